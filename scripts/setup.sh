@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that the build, the program and the tests need, then configures
+# and builds. Quick when everything is already there.
+set -euo pipefail
+
+PACKAGES=(
+    cmake g++ ninja-build pkg-config      # build
+    qt6-base-dev libgl-dev                # Qt 6 widgets (libgl-dev: Qt6Gui's CMake files need OpenGL)
+    zlib1g-dev libxlsxwriter-dev          # archive compression, workbook export
+    ruby-prawn                            # AFM font metrics copied into the program folder
+    xvfb xauth                            # a display for the program on a headless machine
+    poppler-utils qpdf fonts-urw-base35 fonts-dejavu-core  # PDF checks of the tests
+    util-linux                            # flock(1), the second opener in the file-lock test
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+    sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    "${sudo[@]}" apt-get update
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=${TREVOLUX_BUILD_DIR:-$root/build}
+if [ ! -f "$build/build.ninja" ]; then
+    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+elif (($#)); then
+    cmake "$build" "$@"
+fi
+cmake --build "$build"

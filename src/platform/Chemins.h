@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+// Paths of the product's own settings and files may be written the Windows way; off Windows the
+// backslash becomes the separator, so "D:\Fiches\a.trvx" and "/home/u/a.trvx" both work.
+QString cheminNatif(const QString &chemin);
+
+// The path as it exists on disk when its components differ from it only in letter case (the
+// product spells some of its own names two ways); the path unchanged when nothing matches.
+QString resoudreSansCasse(const QString &chemin);
+
+// Where the last "\" or "/" of the text stands; -1 when it has neither.
+qsizetype dernierSeparateur(QStringView chemin);

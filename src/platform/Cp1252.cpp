@@ -1,0 +1,74 @@
+#include "Cp1252.h"
+
+#include <array>
+
+namespace {
+
+// 0x80 to 0x9F; the other bytes are their own code points.
+constexpr std::array<char16_t, 32> kHaut = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+char16_t versUnicode(unsigned char octet)
+{
+    return (octet >= 0x80 && octet <= 0x9F) ? kHaut[octet - 0x80] : char16_t(octet);
+}
+
+// -1 when the character has no byte.
+int versOctet(char16_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return c;
+    for (std::size_t i = 0; i < kHaut.size(); ++i) {
+        if (kHaut[i] == c)
+            return int(0x80 + i);
+    }
+    return -1;
+}
+
+} // namespace
+
+namespace Cp1252 {
+
+QString decode(QByteArrayView octets)
+{
+    QString texte(octets.size(), Qt::Uninitialized);
+    QChar *sortie = texte.data();
+    for (qsizetype i = 0; i < octets.size(); ++i)
+        sortie[i] = QChar(versUnicode(static_cast<unsigned char>(octets[i])));
+    return texte;
+}
+
+QByteArray encode(QStringView texte, bool *ok)
+{
+    QByteArray octets(texte.size(), Qt::Uninitialized);
+    bool tousCodes = true;
+    for (qsizetype i = 0; i < texte.size(); ++i) {
+        const int octet = versOctet(texte[i].unicode());
+        if (octet < 0)
+            tousCodes = false;
+        octets[i] = octet < 0 ? '?' : char(octet);
+    }
+    if (ok)
+        *ok = tousCodes;
+    return octets;
+}
+
+bool peutCoder(QChar c)
+{
+    return versOctet(c.unicode()) >= 0;
+}
+
+bool peutCoder(QStringView texte)
+{
+    for (QChar c : texte) {
+        if (!peutCoder(c))
+            return false;
+    }
+    return true;
+}
+
+} // namespace Cp1252

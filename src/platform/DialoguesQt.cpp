@@ -1,0 +1,85 @@
+#include "DialoguesQt.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace {
+
+QMessageBox::StandardButton boutonDe(int reponse)
+{
+    switch (reponse) {
+    case Reponse::OK: return QMessageBox::Ok;
+    case Reponse::Annuler: return QMessageBox::Cancel;
+    case Reponse::Abandon: return QMessageBox::Abort;
+    case Reponse::Reessayer: return QMessageBox::Retry;
+    case Reponse::Ignorer: return QMessageBox::Ignore;
+    case Reponse::Oui: return QMessageBox::Yes;
+    case Reponse::Non: return QMessageBox::No;
+    default: return QMessageBox::NoButton;
+    }
+}
+
+QMessageBox::Icon iconeDe(Icone icone)
+{
+    switch (icone) {
+    case Icone::Aucune: return QMessageBox::NoIcon;
+    case Icone::Critique: return QMessageBox::Critical;
+    case Icone::Question: return QMessageBox::Question;
+    case Icone::Exclamation: return QMessageBox::Warning;
+    case Icone::Information: return QMessageBox::Information;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// The closing button of a box answers as its Cancel would, or as its only button.
+int reponseFermeture(std::span<const int> reponses)
+{
+    for (int reponse : reponses) {
+        if (reponse == Reponse::Annuler)
+            return reponse;
+    }
+    return reponses.size() == 1 ? reponses.front() : Reponse::Aucune;
+}
+
+QStringList unSeul(const QString &chemin)
+{
+    return chemin.isEmpty() ? QStringList() : QStringList{chemin};
+}
+
+} // namespace
+
+int DialoguesQt::message(const Message &m)
+{
+    const auto reponses = reponsesDes(m.boutons);
+    QMessageBox boite(iconeDe(m.icone), m.titre.isEmpty() ? nomProgramme() : m.titre, m.texte,
+                      QMessageBox::NoButton, QApplication::activeWindow());
+    for (int reponse : reponses)
+        boite.addButton(boutonDe(reponse));
+    boite.setDefaultButton(boutonDe(reponseParDefaut(m.boutons, m.defaut)));
+    const int choisi = boite.exec();
+    for (int reponse : reponses) {
+        if (boutonDe(reponse) == choisi)
+            return reponse;
+    }
+    return reponseFermeture(reponses);
+}
+
+QStringList DialoguesQt::fichiers(const DialogueFichier &d)
+{
+    QWidget *parent = QApplication::activeWindow();
+    QString depart = d.dossierDepart;
+    if (!d.nomPropose.isEmpty())
+        depart = depart.isEmpty() ? d.nomPropose : depart + QLatin1Char('/') + d.nomPropose;
+    switch (d.sorte) {
+    case DialogueFichier::Sorte::Ouvrir:
+        return unSeul(QFileDialog::getOpenFileName(parent, d.titre, depart, d.filtre));
+    case DialogueFichier::Sorte::OuvrirPlusieurs:
+        return QFileDialog::getOpenFileNames(parent, d.titre, depart, d.filtre);
+    case DialogueFichier::Sorte::Enregistrer:
+        return unSeul(QFileDialog::getSaveFileName(parent, d.titre, depart, d.filtre));
+    case DialogueFichier::Sorte::Dossier:
+        return unSeul(QFileDialog::getExistingDirectory(parent, d.titre, d.dossierDepart));
+    }
+    return {};
+}

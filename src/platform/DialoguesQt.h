@@ -1,0 +1,13 @@
+#pragma once
+
+#include "Dialogues.h"
+
+// The real dialogs: QMessageBox and QFileDialog, modal over the active window.
+class DialoguesQt final : public Dialogues
+{
+public:
+    using Dialogues::fichier;
+    using Dialogues::message;
+    int message(const Message &message) override;
+    QStringList fichiers(const DialogueFichier &dialogue) override;
+};

@@ -1,0 +1,45 @@
+#include "DialoguesScriptes.h"
+
+DialoguesScriptes::DialoguesScriptes()
+    : m_precedents(&dialogues())
+{
+    installerDialogues(this);
+}
+
+DialoguesScriptes::~DialoguesScriptes()
+{
+    installerDialogues(m_precedents);
+}
+
+void DialoguesScriptes::repondre(int reponse)
+{
+    m_reponses.enqueue(reponse);
+}
+
+void DialoguesScriptes::choisir(const QString &chemin)
+{
+    m_choix.enqueue(chemin.isEmpty() ? QStringList() : QStringList{chemin});
+}
+
+void DialoguesScriptes::choisir(const QStringList &chemins)
+{
+    m_choix.enqueue(chemins);
+}
+
+void DialoguesScriptes::oublier()
+{
+    m_messages.clear();
+    m_dialogues.clear();
+}
+
+int DialoguesScriptes::message(const Message &message)
+{
+    m_messages.append(message);
+    return m_reponses.isEmpty() ? reponseParDefaut(message.boutons, message.defaut) : m_reponses.dequeue();
+}
+
+QStringList DialoguesScriptes::fichiers(const DialogueFichier &dialogue)
+{
+    m_dialogues.append(dialogue);
+    return m_choix.isEmpty() ? QStringList() : m_choix.dequeue();
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+// The program folder (Images, Fonts, Doc, Menu, TEMP, Base, the price file): the executable's
+// folder, or the folder that the environment variable TREVOLUX_HOME names. Without trailing
+// separator.
+QString RepertoireProgramme();
+
+// A file or folder of the program folder, given as the product names it ("Images\Angle0.jpg"),
+// found whatever the letter case of its components on disk.
+QString cheminProgramme(const QString &relatif);

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QByteArray>
+#include <QIODevice>
+#include <QString>
+
+#include <functional>
+
+// Every file the program replaces is written here: into a temporary file beside it, checked,
+// then renamed over the old one, so that a failure leaves the old file whole. The reason of a
+// failure, in the user's words, goes to *erreur.
+bool ecrireFichierAtomique(const QString &chemin, const QByteArray &contenu, QString *erreur = nullptr);
+
+// The same for content written piece by piece: the writer returns false to abandon the file.
+bool ecrireFichierAtomique(const QString &chemin, const std::function<bool(QIODevice &)> &ecrivain,
+                           QString *erreur = nullptr);
+
+// Tests make every write fail after this many bytes (-1: never), to show what a full disk does.
+void simulerEchecEcritureApres(qint64 octets);

@@ -1,0 +1,45 @@
+#include "ReglagesRegistre.h"
+
+#include <QSettings>
+
+#include <memory>
+
+namespace {
+
+QString &fichierIni()
+{
+    static QString chemin;
+    return chemin;
+}
+
+std::unique_ptr<QSettings> ouvrir()
+{
+    if (!fichierIni().isEmpty())
+        return std::make_unique<QSettings>(fichierIni(), QSettings::IniFormat);
+    return std::make_unique<QSettings>(QString::fromLatin1(ReglagesRegistre::Organisation),
+                                       QString::fromLatin1(ReglagesRegistre::Application));
+}
+
+QString cleQt(QString cle)
+{
+    return cle.replace(QLatin1Char('\\'), QLatin1Char('/'));
+}
+
+} // namespace
+
+void ReglagesRegistre::utiliserFichier(const QString &cheminIni)
+{
+    fichierIni() = cheminIni;
+}
+
+QString ReglagesRegistre::lire(const QString &cle)
+{
+    return ouvrir()->value(cleQt(cle)).toString();
+}
+
+void ReglagesRegistre::ecrire(const QString &cle, const QString &valeur)
+{
+    auto reglages = ouvrir();
+    reglages->setValue(cleQt(cle), valeur);
+    reglages->sync();
+}

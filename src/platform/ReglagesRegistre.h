@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+
+// The program's settings: string values under the product's own branch, with keys written the
+// Windows way ("Paramètres\Langue") or the Qt way ("Paramètres/Langue"). A value that was never
+// stored reads as empty text, and a write that cannot be made is passed over: no setting is worth
+// stopping the program for.
+class ReglagesRegistre
+{
+public:
+    static constexpr auto Organisation = "VORN";
+    static constexpr auto Application = "Zizadi Roderozido";
+
+    // Tests, and runs that must not touch the user's settings, point the store at an INI file.
+    // An empty path goes back to the user's own store.
+    static void utiliserFichier(const QString &cheminIni);
+
+    static QString lire(const QString &cle);
+    static void ecrire(const QString &cle, const QString &valeur);
+};
+
+// The value names of the store, as the program has always spelled them.
+namespace CleRegistre {
+inline const QString Langue = QStringLiteral("Paramètres/Langue");
+inline const QString AdresseArchive = QStringLiteral("Paramètres/AdresseArchive");
+inline const QString Couleur = QStringLiteral("Paramètres/Couleur");
+inline const QString Separateur = QStringLiteral("Paramètres/Séparateur");
+inline const QString OptionsXLS = QStringLiteral("Paramètres/OptionsXLS/");
+inline const QString Recent1 = QStringLiteral("RecentFiles/Recent1");
+inline const QString Recent2 = QStringLiteral("RecentFiles/Recent2");
+inline const QString Recent3 = QStringLiteral("RecentFiles/Recent3");
+inline const QString Recent4 = QStringLiteral("RecentFiles/Recent4");
+inline const QString Ouvrir = QStringLiteral("RecentFiles/Ouvrir");
+inline const QString Compare1 = QStringLiteral("RecentFiles/Compare1");
+inline const QString Compare2 = QStringLiteral("RecentFiles/Compare2");
+inline const QString Copie1 = QStringLiteral("RecentFiles/Copie1");
+inline const QString Copie2 = QStringLiteral("RecentFiles/Copie2");
+inline const QString PhotoAss = QStringLiteral("RecentFiles/PhotoAss");
+inline const QString PhotoMac = QStringLiteral("RecentFiles/PhotoMac");
+inline const QString CPDF = QStringLiteral("RecentFiles/CPDF");
+inline const QString OPDF = QStringLiteral("RecentFiles/OPDF");
+} // namespace CleRegistre

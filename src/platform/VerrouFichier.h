@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+// Holding a file so that other openers, this program's other copies included, find it in use.
+// On Windows an open that shares nothing; elsewhere an exclusive advisory lock, which every copy
+// of the program asks for before it reads or rewrites a shared file.
+class VerrouFichier
+{
+public:
+    explicit VerrouFichier(const QString &chemin);
+    ~VerrouFichier();
+    VerrouFichier(const VerrouFichier &) = delete;
+    VerrouFichier &operator=(const VerrouFichier &) = delete;
+
+    // False when the file does not exist or another opener holds it.
+    bool tenu() const;
+    // True only when the file exists and another opener holds it.
+    bool refuse() const { return m_refuse; }
+
+private:
+    qintptr m_poignee = -1;
+    bool m_refuse = false;
+};

@@ -1,0 +1,47 @@
+#include "ReglagesDemarrage.h"
+
+#include "platform/ReglagesRegistre.h"
+
+#include <QDir>
+
+#include <array>
+#include <utility>
+
+QString lireLangueDemarrage()
+{
+    QString langue = ReglagesRegistre::lire(CleRegistre::Langue);
+    if (langue.isEmpty()) {
+        langue = QStringLiteral("Fr");
+        ReglagesRegistre::ecrire(CleRegistre::Langue, langue);
+    }
+    return langue;
+}
+
+ReglagesDemarrage lireReglagesDemarrage(const QString &dossierProgramme)
+{
+    ReglagesDemarrage r;
+    r.couleur = ReglagesRegistre::lire(CleRegistre::Couleur);
+    CheminsMemorises &c = r.chemins;
+    const std::array<std::pair<const QString *, QString *>, 8> chemins = {{
+        {&CleRegistre::Ouvrir, &c.ouvrir},
+        {&CleRegistre::Compare1, &c.compare1},
+        {&CleRegistre::Compare2, &c.compare2},
+        {&CleRegistre::PhotoAss, &c.photoAss},
+        {&CleRegistre::PhotoMac, &c.photoMac},
+        {&CleRegistre::Copie1, &c.copie1},
+        {&CleRegistre::CPDF, &c.creerPDF},
+        {&CleRegistre::OPDF, &c.openPDF},
+    }};
+    for (const auto &[cle, variable] : chemins)
+        *variable = ReglagesRegistre::lire(*cle);
+    r.adresseArchive = ReglagesRegistre::lire(CleRegistre::AdresseArchive);
+
+    const QString dossier = QDir::toNativeSeparators(QDir::cleanPath(dossierProgramme));
+    for (const auto &[cle, variable] : chemins) {
+        if (variable->isEmpty())
+            ReglagesRegistre::ecrire(*cle, dossier);
+    }
+    if (r.couleur.isEmpty())
+        r.couleur = QStringLiteral("jaune");
+    return r;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+// What start-up reads from the settings store, with the defaults a first start writes.
+
+// The interface language; an empty value becomes "Fr" and is written back. Any other text is
+// returned as it stands.
+QString lireLangueDemarrage();
+
+// The folders the file dialogs remember. A value never stored reads as empty for this run, and
+// the program folder is written in its place so that the next run starts there.
+struct CheminsMemorises
+{
+    QString ouvrir;     // str_CheminRep
+    QString compare1;
+    QString compare2;
+    QString photoAss;   // str_CheminPhotoAssemblage
+    QString photoMac;   // str_CheminPhotoMacro
+    QString copie1;
+    QString creerPDF;   // str_CheminCreerPDF
+    QString openPDF;    // str_CheminOpenPDF
+};
+
+struct ReglagesDemarrage
+{
+    QString couleur;        // "jaune" when never stored (not written back)
+    QString adresseArchive; // empty: no archive folder
+    CheminsMemorises chemins;
+};
+
+ReglagesDemarrage lireReglagesDemarrage(const QString &dossierProgramme);

@@ -1,0 +1,20 @@
+#include "TitreFenetre.h"
+
+#include "platform/Chemins.h"
+
+QString TitreFenetre::nouvelleFiche(const QString &langue)
+{
+    if (langue == QLatin1String("Fr"))
+        return NouvelleFiche;
+    if (langue == QLatin1String("En"))
+        return NewSheet;
+    return Conception;
+}
+
+QString NomFichierEnCours(const QString &fichier, QString *nomFichierEnCours)
+{
+    const QString nom = fichier.mid(dernierSeparateur(fichier) + 1);
+    if (nomFichierEnCours)
+        *nomFichierEnCours = nom;
+    return nom + TitreFenetre::Suffixe;
+}

@@ -1,0 +1,7 @@
+// Built against trevolux_core alone, this must not compile.
+#include <QWidget>
+
+int main()
+{
+    return 0;
+}

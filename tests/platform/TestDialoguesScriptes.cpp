@@ -1,0 +1,84 @@
+#include "platform/DialoguesScriptes.h"
+
+#include <QTest>
+
+class TestDialoguesScriptes : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void reponseParDefaut_data()
+    {
+        QTest::addColumn<Boutons>("boutons");
+        QTest::addColumn<BoutonDefaut>("defaut");
+        QTest::addColumn<int>("reponse");
+        QTest::addRow("OK") << Boutons::OK << BoutonDefaut::Premier << int(Reponse::OK);
+        QTest::addRow("Yes No Cancel, Cancel default") << Boutons::OuiNonAnnuler << BoutonDefaut::Troisieme << int(Reponse::Annuler);
+        QTest::addRow("Yes No Cancel, Yes default") << Boutons::OuiNonAnnuler << BoutonDefaut::Premier << int(Reponse::Oui);
+        QTest::addRow("Yes No, No default") << Boutons::OuiNon << BoutonDefaut::Deuxieme << int(Reponse::Non);
+        QTest::addRow("OK Cancel, third default falls back") << Boutons::OKAnnuler << BoutonDefaut::Troisieme << int(Reponse::OK);
+        QTest::addRow("Retry Cancel") << Boutons::ReessayerAnnuler << BoutonDefaut::Premier << int(Reponse::Reessayer);
+    }
+    void reponseParDefaut()
+    {
+        QFETCH(Boutons, boutons);
+        QFETCH(BoutonDefaut, defaut);
+        QFETCH(int, reponse);
+        DialoguesScriptes d;
+        QCOMPARE(dialogues().message(QStringLiteral("?"), boutons, Icone::Question, {}, defaut), reponse);
+    }
+
+    void repondEtEnregistre()
+    {
+        DialoguesScriptes d;
+        d.repondre(Reponse::Non);
+        d.repondre(Reponse::Oui);
+        QCOMPARE(dialogues().message(QStringLiteral("Premier"), Boutons::OuiNon, Icone::Question,
+                                     QStringLiteral("Titre"), BoutonDefaut::Deuxieme),
+                 int(Reponse::Non));
+        QCOMPARE(dialogues().message(QStringLiteral("Second"), Boutons::OuiNonAnnuler, Icone::Exclamation), int(Reponse::Oui));
+        QCOMPARE(d.reponsesRestantes(), 0);
+        QCOMPARE(d.messages().size(), 2);
+        const Message &premier = d.messages().first();
+        QCOMPARE(premier.texte, QStringLiteral("Premier"));
+        QCOMPARE(premier.titre, QStringLiteral("Titre"));
+        QCOMPARE(premier.boutons, Boutons::OuiNon);
+        QCOMPARE(premier.icone, Icone::Question);
+        QCOMPARE(premier.defaut, BoutonDefaut::Deuxieme);
+        QCOMPARE(d.dernierTexte(), QStringLiteral("Second"));
+    }
+
+    void dialoguesDeFichiers()
+    {
+        DialoguesScriptes d;
+        d.choisir(QStringLiteral("/tmp/a.trvx"));
+        d.choisir(QString());
+        d.choisir(QStringList{QStringLiteral("/tmp/b.trvx"), QStringLiteral("/tmp/c.trvx")});
+        DialogueFichier ouvrir{DialogueFichier::Sorte::Ouvrir, QStringLiteral("Ouvrir"), QStringLiteral("/tmp"),
+                               {}, QStringLiteral("Fiche (*.trvx)")};
+        QCOMPARE(dialogues().fichier(ouvrir), QStringLiteral("/tmp/a.trvx"));
+        QCOMPARE(dialogues().fichier(ouvrir), QString());
+        ouvrir.sorte = DialogueFichier::Sorte::OuvrirPlusieurs;
+        QCOMPARE(dialogues().fichiers(ouvrir).size(), 2);
+        QCOMPARE(dialogues().fichier(ouvrir), QString()); // nothing scripted: cancelled
+        QCOMPARE(d.dialoguesFichier().size(), 4);
+        QCOMPARE(d.dialoguesFichier().first().dossierDepart, QStringLiteral("/tmp"));
+    }
+
+    void remetLesDialoguesPrecedents()
+    {
+        Dialogues *avant = &dialogues();
+        {
+            DialoguesScriptes exterieur;
+            {
+                DialoguesScriptes interieur;
+                QCOMPARE(&dialogues(), &interieur);
+            }
+            QCOMPARE(&dialogues(), &exterieur);
+        }
+        QCOMPARE(&dialogues(), avant);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDialoguesScriptes)
+#include "TestDialoguesScriptes.moc"

@@ -1,0 +1,92 @@
+#include "EnvironnementTest.h"
+#include "platform/ReglagesRegistre.h"
+#include "settings/ReglagesDemarrage.h"
+
+#include <QDir>
+#include <QSettings>
+#include <QTest>
+
+class TestReglagesRegistre : public QObject
+{
+    Q_OBJECT
+
+    QStringList clesStockees(const EnvironnementTest &env)
+    {
+        QSettings s(env.fichierReglages(), QSettings::IniFormat);
+        QStringList cles = s.allKeys();
+        cles.sort();
+        return cles;
+    }
+
+private slots:
+    void valeurAbsenteLueVide()
+    {
+        EnvironnementTest env;
+        QCOMPARE(ReglagesRegistre::lire(CleRegistre::Langue), QString());
+        QCOMPARE(ReglagesRegistre::lire(QStringLiteral("Paramètres\\Inconnu\\Valeur")), QString());
+    }
+
+    void cleAvecBarreOblique_data()
+    {
+        QTest::addColumn<QString>("ecrite");
+        QTest::addColumn<QString>("lue");
+        QTest::addRow("windows form read the Qt way") << QStringLiteral("Paramètres\\Couleur") << CleRegistre::Couleur;
+        QTest::addRow("Qt form read the windows way") << CleRegistre::Couleur << QStringLiteral("Paramètres\\Couleur");
+        QTest::addRow("column switch") << QStringLiteral("Paramètres\\OptionsXLS\\Intesite")
+                                       << QString(CleRegistre::OptionsXLS + QStringLiteral("Intesite"));
+    }
+    void cleAvecBarreOblique()
+    {
+        QFETCH(QString, ecrite);
+        QFETCH(QString, lue);
+        EnvironnementTest env;
+        ReglagesRegistre::ecrire(ecrite, QStringLiteral("vert é€"));
+        QCOMPARE(ReglagesRegistre::lire(lue), QStringLiteral("vert é€"));
+    }
+
+    void premierDemarrageEcritLesDefauts()
+    {
+        EnvironnementTest env;
+        QCOMPARE(lireLangueDemarrage(), QStringLiteral("Fr"));
+        const ReglagesDemarrage r = lireReglagesDemarrage(env.dossierProgramme());
+
+        QCOMPARE(r.couleur, QStringLiteral("jaune"));
+        QCOMPARE(r.adresseArchive, QString());
+        QCOMPARE(r.chemins.ouvrir, QString()); // empty for this run, the default serves the next
+        QCOMPARE(r.chemins.openPDF, QString());
+
+        const QStringList attendues = {
+            QStringLiteral("Paramètres/Langue"), QStringLiteral("RecentFiles/CPDF"),
+            QStringLiteral("RecentFiles/Compare1"), QStringLiteral("RecentFiles/Compare2"),
+            QStringLiteral("RecentFiles/Copie1"), QStringLiteral("RecentFiles/OPDF"),
+            QStringLiteral("RecentFiles/Ouvrir"), QStringLiteral("RecentFiles/PhotoAss"),
+            QStringLiteral("RecentFiles/PhotoMac")};
+        QCOMPARE(clesStockees(env), attendues);
+        QCOMPARE(ReglagesRegistre::lire(CleRegistre::Langue), QStringLiteral("Fr"));
+        const QString dossier = QDir::toNativeSeparators(env.dossierProgramme());
+        for (const QString &cle : {CleRegistre::Ouvrir, CleRegistre::Compare1, CleRegistre::Compare2,
+                                   CleRegistre::PhotoAss, CleRegistre::PhotoMac, CleRegistre::Copie1,
+                                   CleRegistre::CPDF, CleRegistre::OPDF})
+            QCOMPARE(ReglagesRegistre::lire(cle), dossier);
+    }
+
+    void valeursStockeesGardees()
+    {
+        EnvironnementTest env;
+        ReglagesRegistre::ecrire(CleRegistre::Langue, QStringLiteral("De"));
+        ReglagesRegistre::ecrire(CleRegistre::Couleur, QStringLiteral("bleu"));
+        ReglagesRegistre::ecrire(CleRegistre::Ouvrir, QStringLiteral("D:\\Fiches\\a.trvx"));
+        ReglagesRegistre::ecrire(CleRegistre::AdresseArchive, QStringLiteral("/srv/archives"));
+
+        QCOMPARE(lireLangueDemarrage(), QStringLiteral("De"));
+        const ReglagesDemarrage r = lireReglagesDemarrage(env.dossierProgramme());
+        QCOMPARE(r.couleur, QStringLiteral("bleu"));
+        QCOMPARE(r.adresseArchive, QStringLiteral("/srv/archives"));
+        QCOMPARE(r.chemins.ouvrir, QStringLiteral("D:\\Fiches\\a.trvx"));
+        QCOMPARE(ReglagesRegistre::lire(CleRegistre::Ouvrir), QStringLiteral("D:\\Fiches\\a.trvx"));
+        QCOMPARE(ReglagesRegistre::lire(CleRegistre::Langue), QStringLiteral("De"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestReglagesRegistre)
+#include "TestReglagesRegistre.moc"

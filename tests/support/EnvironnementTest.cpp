@@ -1,0 +1,101 @@
+#include "EnvironnementTest.h"
+
+#include "platform/EcritureAtomique.h"
+#include "platform/Horloge.h"
+#include "platform/OuvertureDocument.h"
+#include "platform/ReglagesRegistre.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+
+namespace {
+
+const QStringList kDossiers = {QStringLiteral("Images/imagesPDF"), QStringLiteral("Fonts"),
+                               QStringLiteral("Doc"), QStringLiteral("Menu"), QStringLiteral("TEMP"),
+                               QStringLiteral("Base")};
+
+// What the build made (fonts, pictures, help), so tests see the program folder as users do.
+void copierConstruit(const QString &destination)
+{
+    const QString source = QStringLiteral(TREVOLUX_BUILD_PROGRAM_DIR);
+    for (const QString &sous : {QStringLiteral("Fonts"), QStringLiteral("Images"), QStringLiteral("Doc")}) {
+        QDirIterator it(source + QLatin1Char('/') + sous, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString fichier = it.next();
+            const QString cible = destination + fichier.mid(source.size());
+            QDir().mkpath(QFileInfo(cible).path());
+            QFile::copy(fichier, cible);
+        }
+    }
+}
+
+} // namespace
+
+EnvironnementTest::EnvironnementTest()
+    : m_homePrecedent(qgetenv("TREVOLUX_HOME"))
+{
+    QVERIFY2(m_racine.isValid(), "no temporary folder");
+    for (const QString &d : kDossiers)
+        QDir().mkpath(dossierProgramme() + QLatin1Char('/') + d);
+    copierConstruit(dossierProgramme());
+    qputenv("TREVOLUX_HOME", QFile::encodeName(dossierProgramme()));
+    ReglagesRegistre::utiliserFichier(fichierReglages());
+    Horloge::definirEchelle(0);
+    definirOuvreurDocuments([this](const QString &chemin) {
+        documentsOuverts.append(chemin);
+        return true;
+    });
+}
+
+EnvironnementTest::~EnvironnementTest()
+{
+    definirOuvreurDocuments({});
+    Horloge::definirEchelle(1);
+    ReglagesRegistre::utiliserFichier({});
+    if (m_homePrecedent.isEmpty())
+        qunsetenv("TREVOLUX_HOME");
+    else
+        qputenv("TREVOLUX_HOME", m_homePrecedent);
+}
+
+QString EnvironnementTest::dossierProgramme() const
+{
+    return m_racine.filePath(QStringLiteral("programme"));
+}
+
+QString EnvironnementTest::fichierReglages() const
+{
+    return m_racine.filePath(QStringLiteral("reglages.ini"));
+}
+
+QString EnvironnementTest::chemin(const QString &relatif) const
+{
+    return m_racine.filePath(relatif);
+}
+
+EchecEcriture::EchecEcriture(qint64 octets)
+{
+    simulerEchecEcritureApres(octets);
+}
+
+EchecEcriture::~EchecEcriture()
+{
+    simulerEchecEcritureApres(-1);
+}
+
+void ecrireOctets(const QString &chemin, const QByteArray &octets)
+{
+    QDir().mkpath(QFileInfo(chemin).path());
+    QFile f(chemin);
+    if (!f.open(QIODevice::WriteOnly) || f.write(octets) != octets.size())
+        QFAIL(qPrintable(QStringLiteral("cannot write %1").arg(chemin)));
+}
+
+QByteArray lireOctets(const QString &chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/DialoguesScriptes.h"
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// A fresh program folder (with the build's fonts and pictures), a settings file of its own,
+// scripted dialogs, a clock that does not wait and a recorder of the documents the program would
+// show. Everything is put back when it goes out of scope, so no test touches the user's files.
+class EnvironnementTest
+{
+public:
+    EnvironnementTest();
+    ~EnvironnementTest();
+    EnvironnementTest(const EnvironnementTest &) = delete;
+    EnvironnementTest &operator=(const EnvironnementTest &) = delete;
+
+    QString dossierProgramme() const;
+    QString fichierReglages() const;
+    // A path inside the temporary folder, outside the program folder.
+    QString chemin(const QString &relatif) const;
+
+    DialoguesScriptes dialogues;
+    QStringList documentsOuverts;
+
+private:
+    QTemporaryDir m_racine;
+    QByteArray m_homePrecedent;
+};
+
+// Makes every atomic write fail after the given number of bytes while it lives.
+class EchecEcriture
+{
+public:
+    explicit EchecEcriture(qint64 octets);
+    ~EchecEcriture();
+};
+
+// Writes bytes to a file, creating its folders; fails the test on error.
+void ecrireOctets(const QString &chemin, const QByteArray &octets);
+QByteArray lireOctets(const QString &chemin);
