@@ -1,0 +1,17 @@
+// The container reader on any bytes: it must refuse or expand without reading past its input or
+// trusting the length field, and what it expands must pack back to a container that reads the same.
+#include "archive/FichierCompresse.h"
+
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *donnees, size_t taille)
+{
+    const QByteArrayView octets(reinterpret_cast<const char *>(donnees), qsizetype(taille));
+    const auto texte = FichierCompresse::decompresser(octets);
+    if (!texte)
+        return 0;
+    const auto conteneur = FichierCompresse::compresser(*texte);
+    if (!conteneur || FichierCompresse::decompresser(*conteneur) != texte)
+        std::abort();
+    return 0;
+}

@@ -1,0 +1,51 @@
+// The record parser on any database text: lines, the quoted record of each, its fields, the
+// duplicate test and the appending of a record, without reading past the input.
+#include "archive/DoublonArchive.h"
+#include "archive/EnregistrementArchive.h"
+#include "archive/TexteArchive.h"
+#include "sheet/FicheParametres.h"
+
+#include <cstdlib>
+
+namespace {
+
+FicheParametres fiche()
+{
+    FicheParametres f;
+    for (std::size_t i = 8; i < f.comboMAG.size(); ++i)
+        f.comboMAG[i] = QString::number(i);
+    f.comboMAG[29] = QStringLiteral("cm/min");
+    f.comboMAG[36] = QStringLiteral("0");
+    f.optSR = {true, false};
+    f.optionSens = {false, false, true};
+    return f;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *donnees, size_t taille)
+{
+    static const DoublonArchive doublon(fiche());
+    static const QByteArray nouvelle = EnregistrementArchive::depuisFiche(fiche()).ligne();
+
+    const QByteArrayView texte(reinterpret_cast<const char *>(donnees), qsizetype(taille));
+    TexteArchive::Lecteur lecteur(texte);
+    QByteArrayView ligne;
+    qsizetype lu = 0;
+    while (lecteur.suivante(&ligne)) {
+        lu += ligne.size();
+        const auto champs = TexteArchive::champs(TexteArchive::element(ligne));
+        qsizetype longueur = 0;
+        for (const QString &c : champs)
+            longueur += c.size();
+        if (longueur > ligne.size())
+            std::abort();
+        doublon.estDoublon(ligne);
+    }
+    if (lu > texte.size())
+        std::abort();
+    const QByteArray agrandi = TexteArchive::ajouterLigne(texte.toByteArray(), nouvelle);
+    if (!agrandi.endsWith(nouvelle) || !doublon.trouveDans(agrandi))
+        std::abort();
+    return 0;
+}

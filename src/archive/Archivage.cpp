@@ -1,0 +1,142 @@
+#include "Archivage.h"
+
+#include "BaseArchive.h"
+#include "DoublonArchive.h"
+#include "EnregistrementArchive.h"
+#include "FichierCompresse.h"
+#include "TexteArchive.h"
+
+#include "platform/Chemins.h"
+#include "platform/Dialogues.h"
+#include "platform/VerrouFichier.h"
+#include "sheet/FicheParametres.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// The fields without which a sheet is not archived, beside the position.
+constexpr std::array<int, 25> kRequis = {8, 9, 10, 11, 12, 16, 18, 19, 20, 21, 22, 23, 24,
+                                         25, 26, 27, 28, 29, 54, 55, 56, 57, 58, 59, 60};
+
+constexpr int LongueurNomAffiche = 40;
+
+bool champsRequisRemplis(const FicheParametres &fiche)
+{
+    return std::none_of(kRequis.begin(), kRequis.end(),
+                        [&fiche](int i) { return fiche.comboMAG[std::size_t(i)].isEmpty(); });
+}
+
+// The failures the product never used to report, in the interface language (French for any
+// language but English).
+QString texteSelonLangue(const QString &langue, const QString &francais, const QString &anglais)
+{
+    return langue == QLatin1String("En") ? anglais : francais;
+}
+
+void signalerOccupee(const QString &langue, const QString &base)
+{
+    dialogues().message(
+        texteSelonLangue(langue,
+                         QStringLiteral("La base de données %1 est utilisée par un autre programme : "
+                                        "la fiche n'a pas été archivée."),
+                         QStringLiteral("The database %1 is in use by another program: the sheet was not archived."))
+            .arg(base),
+        Boutons::OK, Icone::Exclamation);
+}
+
+void signalerIllisible(const QString &langue, const QString &base)
+{
+    dialogues().message(
+        texteSelonLangue(langue,
+                         QStringLiteral("La base de données %1 est illisible ou endommagée : la fiche n'a pas été "
+                                        "archivée et la base n'a pas été modifiée."),
+                         QStringLiteral("The database %1 cannot be read or is damaged: the sheet was not archived "
+                                        "and the database was left unchanged."))
+            .arg(base),
+        Boutons::OK, Icone::Critique);
+}
+
+void signalerEchecEcriture(const QString &langue, const QString &base, const QString &raison)
+{
+    dialogues().message(
+        texteSelonLangue(langue,
+                         QStringLiteral("La fiche n'a pas été archivée : la base de données %1 n'a pas pu être "
+                                        "écrite (%2)."),
+                         QStringLiteral("The sheet was not archived: the database %1 could not be written (%2)."))
+            .arg(base, raison),
+        Boutons::OK, Icone::Critique);
+}
+
+// The database text; empty for a database not created yet, or left empty (0 bytes).
+std::optional<QByteArray> lireBase(const QString &chemin)
+{
+    const QFileInfo info(chemin);
+    if (!info.exists() || (info.isFile() && info.size() == 0))
+        return QByteArray();
+    return FichierCompresse::lire(chemin);
+}
+
+} // namespace
+
+QString titreQuestionArchivage(const QString &langue, const QString &code)
+{
+    const QString base = QLatin1String("Archive") + code + QLatin1String(".trvd");
+    if (langue == QLatin1String("Fr"))
+        return QLatin1String("Archivage dans la base ") + base;
+    if (langue == QLatin1String("En"))
+        return QLatin1String("Archiving in the database ") + base;
+    return {};
+}
+
+ResultatArchivage Archive(const FicheParametres &fiche, const ContexteArchivage &contexte,
+                          QuestionArchivage &question, bool &memoAfficheArchivage)
+{
+    const QString &position = fiche.comboMAG[15];
+    if (position.isEmpty() || !fiche.cordonConforme)
+        return ResultatArchivage::NonValidee;
+    if (!champsRequisRemplis(fiche))
+        return ResultatArchivage::ChampManquant;
+
+    const QString code = CodePosition(position);
+    const QString base = cheminNatif(cheminBaseArchive(contexte.dossierArchive, code));
+
+    // Held from the reading to the replacing, the question included, so that no other copy of
+    // the program appends in between and has its record overwritten.
+    const VerrouFichier verrou(base);
+    if (verrou.refuse()) {
+        signalerOccupee(contexte.langue, base);
+        return ResultatArchivage::BaseOccupee;
+    }
+    auto texte = lireBase(base);
+    if (!texte) {
+        signalerIllisible(contexte.langue, base);
+        return ResultatArchivage::BaseIllisible;
+    }
+
+    if (DoublonArchive(fiche).trouveDans(*texte)) {
+        dialogues().message(MessagesArchivage::DejaArchive, Boutons::OK, Icone::Information);
+        return ResultatArchivage::Doublon;
+    }
+
+    if (memoAfficheArchivage && !contexte.depuisMenu)
+        return ResultatArchivage::NonDemande;
+    const ReponseArchivage reponse = question.poser(titreQuestionArchivage(contexte.langue, code),
+                                                    contexte.nomFichier.left(LongueurNomAffiche),
+                                                    memoAfficheArchivage);
+    memoAfficheArchivage = reponse.nePlusAfficher;
+    if (!reponse.archiver)
+        return ResultatArchivage::Refusee;
+
+    const QByteArray agrandi = TexteArchive::ajouterLigne(std::move(*texte), EnregistrementArchive::depuisFiche(fiche).ligne());
+    QString raison;
+    if (!FichierCompresse::ecrire(base, agrandi, FichierCompresse::NiveauArchive, &raison)) {
+        signalerEchecEcriture(contexte.langue, base, raison);
+        return ResultatArchivage::EchecEcriture;
+    }
+    dialogues().message(MessagesArchivage::Termine, Boutons::OK, Icone::Information);
+    return ResultatArchivage::Archivee;
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+#include <optional>
+
+// The container of every archive database: the length of the text it holds as a 32-bit signed
+// little-endian integer, then that text as one zlib stream. Nothing else is in it: no signature,
+// no version, no checksum but the stream's own.
+//
+// A container comes from disk and may be damaged or hostile, so its length field is never taken
+// on trust: it must be a length the stream can really produce, below a cap, and the stream must
+// end exactly there. What fails these checks is refused whole, and nothing is written from it.
+namespace FichierCompresse {
+
+// No text above this is packed or unpacked; a length field above it is damage, not a size.
+inline constexpr qint64 TailleMaximale = qint64(256) * 1024 * 1024;
+
+// The fastest level: what every database of the program is packed with.
+inline constexpr int NiveauArchive = 1;
+
+// The container of a text; nothing when the text is above the cap or the level is not one of
+// zlib's (-1 to 9).
+std::optional<QByteArray> compresser(QByteArrayView texte, int niveau = NiveauArchive,
+                                     QString *erreur = nullptr);
+
+// The text of a container. Bytes after the end of the stream are ignored.
+std::optional<QByteArray> decompresser(QByteArrayView conteneur, QString *erreur = nullptr);
+
+// The text of a container file. A missing, empty, oversized or damaged file gives nothing.
+std::optional<QByteArray> lire(const QString &chemin, QString *erreur = nullptr);
+
+// Packs the text into the file, replacing it atomically: on failure the old file stays whole.
+bool ecrire(const QString &chemin, QByteArrayView texte, int niveau = NiveauArchive,
+            QString *erreur = nullptr);
+
+} // namespace FichierCompresse
+
+// Writes the container of the source file over the destination. A missing or empty source, or
+// any failure, leaves the destination as it was.
+bool CompresserFichier(const QString &source, const QString &destination,
+                       int niveau = FichierCompresse::NiveauArchive, QString *erreur = nullptr);
+
+// Writes the text of the container file at source over the destination. A missing, empty or
+// damaged source, or any failure, leaves the destination as it was.
+bool DecompresserFichier(const QString &source, const QString &destination, QString *erreur = nullptr);

@@ -1,0 +1,184 @@
+#include "EnvironnementTest.h"
+#include "archive/FichierCompresse.h"
+
+#include <QRandomGenerator>
+#include <QTest>
+#include <QtEndian>
+
+#include <zlib.h>
+
+namespace {
+
+QByteArray conteneur(qint32 longueur, const QByteArray &flux)
+{
+    QByteArray c(4, '\0');
+    qToLittleEndian(longueur, c.data());
+    return c + flux;
+}
+
+// A zlib stream made apart from the code under test.
+QByteArray fluxZlib(const QByteArray &texte)
+{
+    uLongf taille = compressBound(uLong(texte.size()));
+    QByteArray flux(qsizetype(taille), Qt::Uninitialized);
+    compress2(reinterpret_cast<Bytef *>(flux.data()), &taille, reinterpret_cast<const Bytef *>(texte.constData()),
+              uLong(texte.size()), 1);
+    flux.truncate(qsizetype(taille));
+    return flux;
+}
+
+QByteArray texteBase(int lignes)
+{
+    QByteArray t;
+    for (int i = 0; i < lignes; ++i)
+        t += "\"M21;15;1." + QByteArray::number(i % 7) + ";G3Si1;#;#;0\r\"\r\n";
+    return t;
+}
+
+} // namespace
+
+class TestFichierCompresse : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void allerRetour_data()
+    {
+        QTest::addColumn<QByteArray>("texte");
+        QTest::addRow("one record") << texteBase(1);
+        QTest::addRow("many records") << texteBase(5000);
+        QByteArray octets(70000, Qt::Uninitialized);
+        QRandomGenerator(7).fillRange(reinterpret_cast<quint32 *>(octets.data()), octets.size() / 4);
+        QTest::addRow("incompressible bytes") << octets;
+        QTest::addRow("every byte value") << [] {
+            QByteArray b;
+            for (int i = 0; i < 256; ++i)
+                b += char(i);
+            return b;
+        }();
+    }
+    void allerRetour()
+    {
+        QFETCH(QByteArray, texte);
+        const auto c = FichierCompresse::compresser(texte);
+        QVERIFY(c);
+        QCOMPARE(qFromLittleEndian<qint32>(c->constData()), qint32(texte.size()));
+        QCOMPARE(quint8(c->at(4)), quint8(0x78)); // zlib header of level 1
+        QCOMPARE(quint8(c->at(5)), quint8(0x01));
+        QCOMPARE(FichierCompresse::decompresser(*c).value(), texte);
+        QCOMPARE(FichierCompresse::compresser(texte).value(), *c); // the same text packs the same
+    }
+
+    void lectureDeConteneursEtrangers()
+    {
+        const QByteArray texte = texteBase(20);
+        // A stream made by zlib apart, followed by bytes that are not read.
+        QCOMPARE(FichierCompresse::decompresser(conteneur(qint32(texte.size()), fluxZlib(texte)) + "reste").value(),
+                 texte);
+        QCOMPARE(FichierCompresse::decompresser(conteneur(0, fluxZlib({}))).value(), QByteArray());
+    }
+
+    void conteneursRefuses_data()
+    {
+        QTest::addColumn<QByteArray>("octets");
+        const QByteArray texte = texteBase(50);
+        const QByteArray flux = fluxZlib(texte);
+        const qint32 n = qint32(texte.size());
+        QTest::addRow("empty") << QByteArray();
+        QTest::addRow("three bytes") << QByteArray("\x10\0\0", 3);
+        QTest::addRow("length only") << conteneur(n, {});
+        QTest::addRow("negative length") << conteneur(-1, flux);
+        QTest::addRow("most negative length") << conteneur(std::numeric_limits<qint32>::min(), flux);
+        QTest::addRow("length above the cap") << conteneur(std::numeric_limits<qint32>::max(), flux);
+        QTest::addRow("length the stream cannot hold") << conteneur(200 * 1024 * 1024, QByteArray("x\x01", 2) + QByteArray(60, '\0'));
+        QTest::addRow("length larger than the text") << conteneur(n + 1, flux);
+        QTest::addRow("length smaller than the text") << conteneur(n - 1, flux);
+        QTest::addRow("length zero for a text") << conteneur(0, flux);
+        QTest::addRow("truncated stream") << conteneur(n, flux.first(flux.size() / 2));
+        QTest::addRow("stream without its checksum") << conteneur(n, flux.chopped(4));
+        QByteArray abime = flux;
+        abime[abime.size() - 1] = char(abime.back() ^ 0x55);
+        QTest::addRow("wrong checksum") << conteneur(n, abime);
+        QTest::addRow("garbage") << conteneur(n, QByteArray(200, '\x5a'));
+        QTest::addRow("plain text") << texte;
+        QTest::addRow("gzip stream") << conteneur(n, QByteArray("\x1f\x8b\x08\x00", 4) + flux);
+    }
+    void conteneursRefuses()
+    {
+        QFETCH(QByteArray, octets);
+        QString erreur;
+        QVERIFY(!FichierCompresse::decompresser(octets, &erreur));
+        QVERIFY(!erreur.isEmpty());
+    }
+
+    // Damaged containers on disk: the destination keeps its bytes.
+    void fichiersRefusesSansRienEcrire_data()
+    {
+        QTest::addColumn<QByteArray>("source");
+        QTest::addColumn<bool>("existe");
+        QTest::addRow("missing") << QByteArray() << false;
+        QTest::addRow("empty") << QByteArray() << true;
+        QTest::addRow("negative length") << conteneur(-5, fluxZlib("abc")) << true;
+        QTest::addRow("truncated") << conteneur(30, fluxZlib(texteBase(1)).first(6)) << true;
+        QTest::addRow("garbage") << QByteArray(500, '\xff') << true;
+    }
+    void fichiersRefusesSansRienEcrire()
+    {
+        QFETCH(QByteArray, source);
+        QFETCH(bool, existe);
+        EnvironnementTest env;
+        const QString chemin = env.chemin(QStringLiteral("ArchivePA.trvd"));
+        const QString destination = env.chemin(QStringLiteral("Base/ArchivePA"));
+        if (existe)
+            ecrireOctets(chemin, source);
+        ecrireOctets(destination, "ancien texte");
+        QVERIFY(!DecompresserFichier(chemin, destination));
+        QCOMPARE(lireOctets(destination), QByteArray("ancien texte"));
+        QVERIFY(!FichierCompresse::lire(chemin));
+    }
+
+    void fichiers()
+    {
+        EnvironnementTest env;
+        const QString texte = env.chemin(QStringLiteral("Base/ArchivePA"));
+        const QString base = env.chemin(QStringLiteral("ArchivePA.trvd"));
+        const QString retour = env.chemin(QStringLiteral("Base/Retour"));
+        ecrireOctets(texte, texteBase(300));
+        ecrireOctets(base, "ancienne base, plus longue que la nouvelle ne le sera jamais" + QByteArray(20000, '-'));
+        QVERIFY(CompresserFichier(texte, base));
+        QCOMPARE(lireOctets(base), FichierCompresse::compresser(texteBase(300)).value());
+        QVERIFY(DecompresserFichier(base, retour));
+        QCOMPARE(lireOctets(retour), texteBase(300));
+        // Windows-style paths of the settings work too.
+        QString windows = base;
+        QVERIFY(FichierCompresse::lire(windows.replace(QLatin1Char('/'), QLatin1Char('\\'))));
+    }
+
+    void compresserUnFichierVideOuAbsentEchoue()
+    {
+        EnvironnementTest env;
+        const QString vide = env.chemin(QStringLiteral("vide"));
+        const QString base = env.chemin(QStringLiteral("ArchivePA.trvd"));
+        ecrireOctets(vide, {});
+        ecrireOctets(base, "base");
+        QVERIFY(!CompresserFichier(vide, base));
+        QVERIFY(!CompresserFichier(env.chemin(QStringLiteral("absent")), base));
+        QCOMPARE(lireOctets(base), QByteArray("base"));
+    }
+
+    void echecEcritureLaisseLaBaseEntiere()
+    {
+        EnvironnementTest env;
+        const QString base = env.chemin(QStringLiteral("ArchivePA.trvd"));
+        const QByteArray ancienne = FichierCompresse::compresser(texteBase(10)).value();
+        ecrireOctets(base, ancienne);
+        EchecEcriture echec(10);
+        QString erreur;
+        QVERIFY(!FichierCompresse::ecrire(base, texteBase(400), FichierCompresse::NiveauArchive, &erreur));
+        QVERIFY(!erreur.isEmpty());
+        QCOMPARE(lireOctets(base), ancienne);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFichierCompresse)
+#include "TestFichierCompresse.moc"

@@ -1,0 +1,116 @@
+#include "FicheArchivee.h"
+#include "archive/EnregistrementArchive.h"
+#include "archive/TexteArchive.h"
+
+#include <QTest>
+
+namespace {
+
+QList<QByteArray> lignes(const QByteArray &texte)
+{
+    QList<QByteArray> resultat;
+    TexteArchive::Lecteur lecteur(texte);
+    QByteArrayView ligne;
+    while (lecteur.suivante(&ligne))
+        resultat.append(ligne.toByteArray());
+    return resultat;
+}
+
+} // namespace
+
+class TestTexteArchive : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void lignes_data()
+    {
+        QTest::addColumn<QByteArray>("texte");
+        QTest::addColumn<QList<QByteArray>>("attendues");
+        QTest::addRow("empty") << QByteArray() << QList<QByteArray>{};
+        QTest::addRow("records") << QByteArray("\"a;b\r\"\r\n\"c;d\r\"\r\n") << QList<QByteArray>{"\"a;b\r\"", "\"c;d\r\""};
+        QTest::addRow("lone CR and LF stay") << QByteArray("a\rb\nc\r\nd") << QList<QByteArray>{"a\rb\nc", "d"};
+        QTest::addRow("empty lines") << QByteArray("\r\n\r\nx\r\n") << QList<QByteArray>{"", "", "x"};
+        QTest::addRow("CR at the very end") << QByteArray("x\r") << QList<QByteArray>{"x\r"};
+    }
+    void lignes()
+    {
+        QFETCH(QByteArray, texte);
+        QFETCH(QList<QByteArray>, attendues);
+        QCOMPARE(::lignes(texte), attendues);
+    }
+
+    void element_data()
+    {
+        QTest::addColumn<QByteArray>("ligne");
+        QTest::addColumn<QByteArray>("attendu");
+        QTest::addRow("record") << QByteArray("\"a;b;1\r\"") << QByteArray("a;b;1\r");
+        QTest::addRow("unclosed") << QByteArray("\"a;b") << QByteArray("a;b");
+        QTest::addRow("after the closing quote") << QByteArray("\"a\"b;c") << QByteArray("a");
+        QTest::addRow("not quoted") << QByteArray("Version 7") << QByteArray("Version 7");
+        QTest::addRow("lone quote") << QByteArray("\"") << QByteArray();
+    }
+    void element()
+    {
+        QFETCH(QByteArray, ligne);
+        QFETCH(QByteArray, attendu);
+        QCOMPARE(TexteArchive::element(ligne).toByteArray(), attendu);
+    }
+
+    // A record the archive writes reads back field for field.
+    void champsDUnEnregistrement()
+    {
+        const EnregistrementArchive e = EnregistrementArchive::depuisFiche(ficheArchivee());
+        const QByteArray texte = e.ligne();
+        TexteArchive::Lecteur lecteur(texte);
+        QByteArrayView ligne;
+        QVERIFY(lecteur.suivante(&ligne));
+        const QByteArrayView element = TexteArchive::element(ligne);
+        QVERIFY(!lecteur.suivante(&ligne));
+        QCOMPARE(element.toByteArray(), e.texte());
+        const auto champs = TexteArchive::champs(element);
+        for (int i = 0; i < EnregistrementArchive::NombreChamps; ++i)
+            QCOMPARE(champs[std::size_t(i)], e.champ(i));
+        QCOMPARE(champs[56], QString());
+        QCOMPARE(champs[5], QStringLiteral("PA Position à Plat"));
+    }
+
+    void champsDeLignesIrregulieres_data()
+    {
+        QTest::addColumn<QByteArray>("element");
+        QTest::addColumn<int>("rang");
+        QTest::addColumn<QString>("attendu");
+        QTest::addRow("short record, missing field empty") << QByteArray("a;b\r") << 2 << "";
+        QTest::addRow("CR ends the record") << QByteArray("a;b\rjunk;x") << 1 << "b";
+        QTest::addRow("no CR") << QByteArray("a;b") << 1 << "b";
+        QTest::addRow("empty field") << QByteArray("a;;c") << 1 << "";
+        const QByteArray long57 = QByteArray("x;").repeated(56) + "last;past;more\r";
+        QTest::addRow("field 56 kept") << long57 << 56 << "last";
+        QTest::addRow("field 55") << long57 << 55 << "x";
+    }
+    void champsDeLignesIrregulieres()
+    {
+        QFETCH(QByteArray, element);
+        QFETCH(int, rang);
+        QFETCH(QString, attendu);
+        QCOMPARE(TexteArchive::champs(element)[std::size_t(rang)], attendu);
+    }
+
+    void ajouterLigne_data()
+    {
+        QTest::addColumn<QByteArray>("texte");
+        QTest::addColumn<QByteArray>("attendu");
+        QTest::addRow("empty database") << QByteArray() << QByteArray("\"n\r\"\r\n");
+        QTest::addRow("after a record") << QByteArray("\"a\r\"\r\n") << QByteArray("\"a\r\"\r\n\"n\r\"\r\n");
+        QTest::addRow("after a line without CR LF") << QByteArray("\"a\r\"") << QByteArray("\"a\r\"\r\n\"n\r\"\r\n");
+    }
+    void ajouterLigne()
+    {
+        QFETCH(QByteArray, texte);
+        QFETCH(QByteArray, attendu);
+        QCOMPARE(TexteArchive::ajouterLigne(texte, "\"n\r\"\r\n"), attendu);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTexteArchive)
+#include "TestTexteArchive.moc"
