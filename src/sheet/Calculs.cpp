@@ -2,6 +2,7 @@
 
 #include "NombreTexte.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
