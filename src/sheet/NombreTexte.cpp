@@ -1,0 +1,179 @@
+#include "NombreTexte.h"
+
+#include <QLocale>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+bool estChiffre(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+bool estBlanc(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r';
+}
+
+// The digits of |valeur| in plain notation with "." (at most 15 significant digits, no trailing
+// zeros), and whether it is negative.
+struct Decimal
+{
+    bool negatif = false;
+    QString entier;
+    QString fraction;
+};
+
+Decimal decimal(double valeur)
+{
+    Decimal d;
+    // 'e' with 14 decimals: exactly 15 significant digits, the precision the sheet has always
+    // shown and compared numbers with.
+    const QString e = QString::number(valeur, 'e', 14);
+    qsizetype i = 0;
+    if (e.startsWith(u'-')) {
+        d.negatif = true;
+        ++i;
+    }
+    const qsizetype posE = e.indexOf(u'e');
+    QString chiffres = e.mid(i, posE - i).remove(u'.');
+    const int exposant = e.mid(posE + 1).toInt();
+    while (chiffres.size() > 1 && chiffres.endsWith(u'0'))
+        chiffres.chop(1);
+    if (chiffres == u"0") {
+        d.negatif = false;
+        d.entier = QStringLiteral("0");
+        return d;
+    }
+    const int nbEntiers = exposant + 1;
+    if (nbEntiers <= 0) {
+        d.entier = QStringLiteral("0");
+        d.fraction = QString(-nbEntiers, u'0') + chiffres;
+    } else if (nbEntiers >= chiffres.size()) {
+        d.entier = chiffres + QString(nbEntiers - chiffres.size(), u'0');
+    } else {
+        d.entier = chiffres.left(nbEntiers);
+        d.fraction = chiffres.mid(nbEntiers);
+    }
+    return d;
+}
+
+// Adds one unit in the last place of a digit string; "99" gives "100".
+QString plusUn(QString chiffres)
+{
+    for (qsizetype i = chiffres.size() - 1; i >= 0; --i) {
+        if (chiffres[i] != u'9') {
+            chiffres[i] = QChar(chiffres[i].unicode() + 1);
+            return chiffres;
+        }
+        chiffres[i] = u'0';
+    }
+    return u'1' + chiffres;
+}
+
+bool toutZero(const QString &chiffres)
+{
+    for (QChar c : chiffres) {
+        if (c != u'0')
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+namespace NombreTexte {
+
+double lirePoint(QStringView texte)
+{
+    QByteArray nombre;
+    bool chiffres = false;
+    bool point = false;
+    for (QChar c : texte) {
+        if (estBlanc(c))
+            continue;
+        if (nombre.isEmpty() && (c == u'-' || c == u'+')) {
+            nombre += char(c.unicode());
+        } else if (estChiffre(c)) {
+            nombre += char(c.unicode());
+            chiffres = true;
+        } else if (c == u'.' && !point) {
+            nombre += '.';
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (!chiffres)
+        return 0;
+    const double v = nombre.toDouble();
+    return std::isfinite(v) ? v : 0;
+}
+
+std::optional<double> lireVirgule(QStringView texte)
+{
+    const QStringView t = texte.trimmed();
+    QByteArray nombre;
+    bool chiffres = false;
+    bool separateur = false;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const QChar c = t[i];
+        if (i == 0 && (c == u'-' || c == u'+')) {
+            nombre += char(c.unicode());
+        } else if (estChiffre(c)) {
+            nombre += char(c.unicode());
+            chiffres = true;
+        } else if ((c == u',' || c == u'.') && !separateur) {
+            nombre += '.';
+            separateur = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!chiffres)
+        return std::nullopt;
+    bool ok = false;
+    const double v = nombre.toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+QString ecrireCourt(double valeur, QChar separateur)
+{
+    if (!std::isfinite(valeur))
+        return {};
+    const Decimal d = decimal(valeur);
+    QString texte = d.negatif ? QStringLiteral("-") : QString();
+    texte += d.entier;
+    if (!d.fraction.isEmpty())
+        texte += separateur + d.fraction;
+    return texte;
+}
+
+QString ecrireMotif(double valeur, int decimales, QChar separateur)
+{
+    if (!std::isfinite(valeur))
+        return {};
+    const Decimal d = decimal(valeur);
+    QString chiffres = d.entier + d.fraction.left(decimales);
+    if (d.fraction.size() > decimales && d.fraction[decimales] >= u'5')
+        chiffres = plusUn(chiffres);
+    chiffres += QString(std::max<qsizetype>(0, decimales - d.fraction.size()), u'0');
+    const qsizetype nbEntiers = chiffres.size() - decimales;
+    QString texte = (d.negatif && !toutZero(chiffres)) ? QStringLiteral("-") : QString();
+    texte += chiffres.left(nbEntiers);
+    if (decimales > 0)
+        texte += separateur + chiffres.mid(nbEntiers);
+    return texte;
+}
+
+QChar separateurLocal()
+{
+    const QString point = QLocale().decimalPoint();
+    return point.isEmpty() ? QChar(u'.') : point.front();
+}
+
+} // namespace NombreTexte

@@ -1,0 +1,205 @@
+#include "sheet/VerifMaxiMini.h"
+
+#include <QLocale>
+#include <QTest>
+
+using VerifMaxiMini::Contexte;
+
+Q_DECLARE_METATYPE(Contexte)
+
+namespace {
+
+Contexte francais(int uniteArc = 0, int uniteVitesse = 0, int uniteArcOn = 1)
+{
+    Contexte c;
+    c.langue = QStringLiteral("Fr");
+    c.marqueGenerateur = QStringLiteral("FRONIUS");
+    c.uniteCorrectionArc = uniteArc;
+    c.uniteVitesse = uniteVitesse;
+    c.uniteArcOn = uniteArcOn;
+    c.uniteArcOff = 1;
+    return c;
+}
+
+} // namespace
+
+class TestVerifMaxiMini : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::French, QLocale::France)); }
+
+    void normaliser_data()
+    {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<QString>("attendu");
+        QTest::addRow("final point") << "12." << "12";
+        QTest::addRow("leading point") << ".5" << "0.5";
+        QTest::addRow("leading comma") << ",5" << "0,5";
+        QTest::addRow("minus point") << "-.5" << "-0.5";
+        QTest::addRow("free text final point") << "Cordon 3." << "Cordon 3";
+        QTest::addRow("lone point") << "." << "";
+        QTest::addRow("final blank kept, point removed") << "12. " << "12 ";
+        QTest::addRow("leading blank kept") << " .5" << " 0.5";
+        QTest::addRow("inner spaces untouched") << "Pulvé Axial " << "Pulvé Axial ";
+    }
+    void normaliser()
+    {
+        QFETCH(QString, texte);
+        QFETCH(QString, attendu);
+        QCOMPARE(VerifMaxiMini::normaliser(texte), attendu);
+    }
+
+    // Leaving ComboMAG(index): the tidied text, the refused field and the message.
+    void plages_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<Contexte>("contexte");
+        QTest::addColumn<QString>("texteFinal");
+        QTest::addColumn<int>("refuse");
+        QTest::addColumn<QString>("message");
+
+        const QString ok;
+        QTest::addRow("wire speed above") << 23 << "45" << francais() << "45" << 23
+                                          << "La donnée saisie (45) est supérieur au maxi (40)";
+        QTest::addRow("wire speed below") << 23 << "0.5" << francais() << "0.5" << 23
+                                          << "La donnée saisie (0.5) est inférieur au mini (1)";
+        QTest::addRow("tidied then read") << 23 << "12." << francais() << "12" << -1 << ok;
+        QTest::addRow("empty: nothing") << 23 << " " << francais() << " " << -1 << ok;
+        QTest::addRow("arc -35 in percent")
+            << 25 << "-35" << francais(0) << "-35" << 25
+            << "La donnée saisie (-35) est inférieur au mini (-30)";
+        QTest::addRow("arc -35 in volts") << 25 << "-35" << francais(1) << "-35" << -1 << ok;
+        QTest::addRow("arc -35 in amperes") << 25 << "-35" << francais(2) << "-35" << -1 << ok;
+        QTest::addRow("arc -101 without unit") << 25 << "-101" << francais(-1) << "-101" << 25
+                                               << "La donnée saisie (-101) est inférieur au mini (-100)";
+        QTest::addRow("burnback -1") << 31 << "-1" << francais() << "-1" << -1 << ok;
+        QTest::addRow("burnback 1") << 31 << "1" << francais() << "1" << -1 << ok;
+        QTest::addRow("burnback -1.01") << 31 << "-1.01" << francais() << "-1.01" << 31
+                                        << "La donnée saisie (-1.01) est inférieur au mini (-1)";
+        QTest::addRow("pre-gas 0") << 32 << "0" << francais() << "0" << -1 << ok;
+        QTest::addRow("arc-on current 400 A") << 34 << "400" << francais(0, 0, 1) << "400" << -1
+                                              << ok;
+        QTest::addRow("arc-on current 400 percent")
+            << 34 << "400" << francais(0, 0, 0) << "400" << 34
+            << "La donnée saisie (400) est supérieur au maxi (300)";
+        QTest::addRow("speed mm/s 60") << 28 << "60" << francais(0, 0) << "60" << 28
+                                       << "La donnée saisie (60) est supérieur au maxi (50)";
+        QTest::addRow("speed mm/s 50,9 whole value")
+            << 28 << "50,9" << francais(0, 0) << "50,9" << 28
+            << "La donnée saisie (50,9) est supérieur au maxi (50)";
+        QTest::addRow("speed mm/s 50") << 28 << "50" << francais(0, 0) << "50" << -1 << ok;
+        QTest::addRow("speed mm/s 0,5") << 28 << "0,5" << francais(0, 0) << "0,5" << 28
+                                        << "La donnée saisie (0,5) est inférieur au mini (1)";
+        QTest::addRow("speed m/min 0,05") << 28 << "0,05" << francais(0, 2) << "0,05" << 28
+                                          << "La donnée saisie (0,05) est inférieur au mini (0,06)";
+        QTest::addRow("speed m/min 0,5") << 28 << "0,5" << francais(0, 2) << "0,5" << -1 << ok;
+        QTest::addRow("speed m/min 3,5") << 28 << "3,5" << francais(0, 2) << "3,5" << 28
+                                         << "La donnée saisie (3,5) est supérieur au maxi (3)";
+        QTest::addRow("speed cm/min 5") << 28 << "5" << francais(0, 1) << "5" << 28
+                                        << "La donnée saisie (5) est inférieur au mini (6)";
+        QTest::addRow("speed written with a point") << 28 << "12.5" << francais(0, 0) << "12.5"
+                                                    << -1 << ok;
+        QTest::addRow("speed comma first") << 28 << ",5" << francais(0, 2) << "0,5" << -1 << ok;
+        QTest::addRow("speed unreadable") << 28 << "1,2,3" << francais(0, 0) << "1,2,3" << 28
+                                          << "La donnée saisie (1,2,3) est inférieur au mini (1)";
+        QTest::addRow("speed without unit") << 28 << "999" << francais(0, -1) << "999" << -1
+                                            << ok;
+        QTest::addRow("designation has no range") << 14 << ".5" << francais() << "0.5" << -1
+                                                  << ok;
+
+        Contexte anglais = francais();
+        anglais.langue = QStringLiteral("En");
+        QTest::addRow("English above") << 23 << "45" << anglais << "45" << 23
+                                       << "The data input (45) is greater than the maximum (40)";
+        QTest::addRow("English below") << 23 << "0.5" << anglais << "0.5" << 23
+                                       << "The data input (0.5) is below the minimum (1)";
+        Contexte sansLangue = francais();
+        sansLangue.langue.clear();
+        QTest::addRow("no language: refused silently") << 23 << "45" << sansLangue << "45" << 23
+                                                       << ok;
+    }
+    void plages()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, texte);
+        QFETCH(Contexte, contexte);
+        QFETCH(QString, texteFinal);
+        QFETCH(int, refuse);
+        QFETCH(QString, message);
+        const VerifMaxiMini::Resultat r = VerifMaxiMini::verifier(index, texte, contexte);
+        QCOMPARE(r.texte, texteFinal);
+        QCOMPARE(r.champRefuse, refuse);
+        QCOMPARE(r.message, message);
+        QVERIFY(!r.titre);
+    }
+
+    // Leaving a current's unit checks the current beside it, which is then the refused field.
+    void uniteCourant_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("courant");
+        QTest::addColumn<int>("unite");
+        QTest::addColumn<int>("refuse");
+        QTest::addColumn<QString>("message");
+        QTest::addRow("arc-on 400 now in percent")
+            << 35 << "400" << 0 << 34 << "La donnée saisie (400) est supérieur au maxi (300)";
+        QTest::addRow("arc-on 400 in amperes") << 35 << "400" << 1 << -1 << QString();
+        QTest::addRow("arc-off 400 now in percent")
+            << 39 << "400" << 0 << 38 << "La donnée saisie (400) est supérieur au maxi (300)";
+        QTest::addRow("empty current") << 35 << " " << 0 << -1 << QString();
+    }
+    void uniteCourant()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, courant);
+        QFETCH(int, unite);
+        QFETCH(int, refuse);
+        QFETCH(QString, message);
+        Contexte c = francais();
+        c.uniteArcOn = c.uniteArcOff = unite;
+        c.courantArcOn = c.courantArcOff = courant;
+        const VerifMaxiMini::Resultat r =
+            VerifMaxiMini::verifier(index, index == 35 ? QStringLiteral("%") : QStringLiteral("A"), c);
+        QCOMPARE(r.champRefuse, refuse);
+        QCOMPARE(r.message, message);
+    }
+
+    void numeroParametre_data()
+    {
+        QTest::addColumn<QString>("langue");
+        QTest::addColumn<QString>("marque");
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<QString>("texteFinal");
+        QTest::addColumn<QString>("titre"); // "-" for no new title
+        QTest::addRow("one zero goes") << "Fr" << "FRONIUS" << "007" << "07"
+                                       << "FICHE PARAMETRES SOUDURE MIG/MAG 07";
+        QTest::addRow("lone zero stays") << "Fr" << "FRONIUS" << "0" << "0" << "-";
+        QTest::addRow("lone digit, no title") << "Fr" << "FRONIUS" << "5" << "5" << "-";
+        QTest::addRow("SKS keeps its zero") << "Fr" << "sks" << "0-1-2" << "0-1-2"
+                                            << "FICHE PARAMETRES SOUDURE MIG/MAG G0-T1-P2";
+        QTest::addRow("English") << "En" << "ESAB" << "012" << "12"
+                                 << "SHEET PARAMETERS WELD MIG/MAG 12";
+        QTest::addRow("other language") << "De" << "ESAB" << "012" << "12" << "-";
+    }
+    void numeroParametre()
+    {
+        QFETCH(QString, langue);
+        QFETCH(QString, marque);
+        QFETCH(QString, texte);
+        QFETCH(QString, texteFinal);
+        QFETCH(QString, titre);
+        Contexte c = francais();
+        c.langue = langue;
+        c.marqueGenerateur = marque;
+        const VerifMaxiMini::Resultat r = VerifMaxiMini::verifier(13, texte, c);
+        QCOMPARE(r.texte, texteFinal);
+        QCOMPARE(r.titre.value_or(QStringLiteral("-")), titre);
+        QCOMPARE(r.champRefuse, -1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestVerifMaxiMini)
+#include "TestVerifMaxiMini.moc"
