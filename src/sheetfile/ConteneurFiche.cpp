@@ -4,9 +4,8 @@
 
 #include "platform/Cp1252.h"
 
+#include <QHash>
 #include <QtEndian>
-
-#include <algorithm>
 
 #include <limits>
 
@@ -133,6 +132,7 @@ std::optional<QList<MembreConteneur>> desassembler(QByteArrayView octets, Erreur
         endommage(erreur);
         return std::nullopt;
     }
+    QHash<QString, qsizetype> places;
     for (qint32 k = 0; k < *nombre; ++k) {
         const auto nomBrut = lecteur.bloc(NomMax);
         if (!nomBrut) {
@@ -150,12 +150,13 @@ std::optional<QList<MembreConteneur>> desassembler(QByteArrayView octets, Erreur
             return std::nullopt;
         }
         MembreConteneur membre{nom, donnees->toByteArray()};
-        const auto meme = std::find_if(membres.begin(), membres.end(),
-                                       [&nom](const MembreConteneur &m) { return m.nom == nom; });
-        if (meme != membres.end())
-            *meme = std::move(membre);
-        else
+        if (const auto meme = places.constFind(nom); meme != places.cend()) {
+            membres[*meme] = std::move(membre);
+        }
+        else {
+            places.insert(nom, membres.size());
             membres.append(std::move(membre));
+        }
     }
     if (lecteur.reste() != 0) {
         endommage(erreur);
