@@ -12,7 +12,7 @@
 
 namespace {
 
-using C = Champ::Contenu;
+using C = ChampBloc::Contenu;
 
 constexpr int IndexUniteVitesse = 29;
 constexpr int IndexPente = 54;
@@ -66,7 +66,7 @@ std::optional<QString> nomLu(const ElementBloc &e)
     return e.texte;
 }
 
-void appliquer(LectureBloc &l, Champ champ, const ElementBloc &e)
+void appliquer(LectureBloc &l, ChampBloc champ, const ElementBloc &e)
 {
     FicheParametres &f = l.fiche;
     const auto i = static_cast<std::size_t>(champ.index);
@@ -184,7 +184,7 @@ std::optional<QString> extensionDeVersion(FormatBloc f)
     return std::nullopt;
 }
 
-ElementBloc elementEcrit(const FicheParametres &f, Champ champ)
+ElementBloc elementEcrit(const FicheParametres &f, ChampBloc champ)
 {
     const auto i = static_cast<std::size_t>(champ.index);
     switch (champ.contenu) {
@@ -239,7 +239,7 @@ FicheParametres ficheVidee()
 QByteArray ecrire(const FicheParametres &fiche)
 {
     QByteArray bloc;
-    for (const Champ &champ : FormatsBloc::elements(FormatBloc::FormatV6Long))
+    for (const ChampBloc &champ : FormatsBloc::elements(FormatBloc::FormatV6Long))
         bloc += EcrireElement(elementEcrit(fiche, champ));
     return bloc;
 }
@@ -256,7 +256,7 @@ LectureBloc lire(QByteArrayView octets)
         l.fiche.verificateur = QString();
         l.fiche.approbateur = QString();
     }
-    const QList<Champ> &plan = FormatsBloc::elements(l.format);
+    const QList<ChampBloc> &plan = FormatsBloc::elements(l.format);
     for (qsizetype i = 0; i < plan.size() && i < elements.size(); ++i)
         appliquer(l, plan[i], elements[i]);
     corrigerFormat(l);

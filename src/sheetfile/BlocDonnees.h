@@ -37,7 +37,7 @@ struct LectureBloc
     int nombreElements = 0;                  // items the block held
 
     // The layout holds the field at all (the colour of FormatV6Court counts, though optional).
-    bool tient(Champ champ) const { return FormatsBloc::position(format, champ).has_value(); }
+    bool tient(ChampBloc champ) const { return FormatsBloc::position(format, champ).has_value(); }
 
     // Version-6 blocks select each welding field's list entry equal to its text while reading.
     bool selectionnerEntrees() const;

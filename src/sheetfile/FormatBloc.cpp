@@ -5,7 +5,7 @@
 
 namespace {
 
-using C = Champ::Contenu;
+using C = ChampBloc::Contenu;
 
 // A run of consecutive items: `nombre` fields of one kind, indexes from `premier` on.
 struct Plage
@@ -67,8 +67,8 @@ const Disposition &disposition(FormatBloc format)
 
 struct Listes
 {
-    std::array<QList<Champ>, 7> elements;
-    std::array<QList<Champ>, 7> champs;
+    std::array<QList<ChampBloc>, 7> elements;
+    std::array<QList<ChampBloc>, 7> champs;
 };
 
 const Listes &listes()
@@ -78,7 +78,7 @@ const Listes &listes()
         for (std::size_t f = 0; f < kDispositions.size(); ++f) {
             for (const Plage &p : kDispositions[f].plages) {
                 for (int i = p.premier; i < p.premier + p.nombre; ++i) {
-                    const Champ champ{p.contenu, i};
+                    const ChampBloc champ{p.contenu, i};
                     r.elements[f].append(champ);
                     if (champ.estDonnee())
                         r.champs[f].append(champ);
@@ -111,17 +111,17 @@ FormatBloc reconnaitre(const QString &marque)
     return FormatBloc::FormatSansVersion;
 }
 
-const QList<Champ> &elements(FormatBloc format)
+const QList<ChampBloc> &elements(FormatBloc format)
 {
     return listes().elements[static_cast<std::size_t>(format)];
 }
 
-const QList<Champ> &champs(FormatBloc format)
+const QList<ChampBloc> &champs(FormatBloc format)
 {
     return listes().champs[static_cast<std::size_t>(format)];
 }
 
-std::optional<int> position(FormatBloc format, Champ champ)
+std::optional<int> position(FormatBloc format, ChampBloc champ)
 {
     const qsizetype i = elements(format).indexOf(champ);
     return i < 0 ? std::nullopt : std::optional<int>(int(i));

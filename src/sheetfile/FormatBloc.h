@@ -22,7 +22,7 @@ enum class FormatBloc {
 // no mark and is dropped); Libre the spare item after it (" " when written); Reserve one of the
 // four reserved items of FormatV6Long ("#" when written). The others are the sheet's fields; the
 // index counts within Combo, ComboMAG and the three option groups.
-struct Champ
+struct ChampBloc
 {
     enum class Contenu {
         Marque,
@@ -48,7 +48,7 @@ struct Champ
     {
         return contenu != Contenu::Marque && contenu != Contenu::Libre && contenu != Contenu::Reserve;
     }
-    bool operator==(const Champ &) const = default;
+    bool operator==(const ChampBloc &) const = default;
 };
 
 namespace FormatsBloc {
@@ -59,14 +59,14 @@ FormatBloc reconnaitre(const QString &marque);
 
 // Item by item, what the layout holds: item i holds elements(format)[i]. The colour item of
 // FormatV6Court is optional (82 or 83 items).
-const QList<Champ> &elements(FormatBloc format);
+const QList<ChampBloc> &elements(FormatBloc format);
 
 // The sheet's fields that the layout holds, in the order the items give them: the order in which
 // a reader applies them.
-const QList<Champ> &champs(FormatBloc format);
+const QList<ChampBloc> &champs(FormatBloc format);
 
 // The item number of a field in a layout; nothing when the layout does not hold it.
-std::optional<int> position(FormatBloc format, Champ champ);
+std::optional<int> position(FormatBloc format, ChampBloc champ);
 
 // The layout's name as the product has always called it ("FormatV6Long").
 QString nom(FormatBloc format);

@@ -154,6 +154,48 @@ private slots:
         QCOMPARE(FormatsBloc::nom(l.format), format);
     }
 
+    // Where each layout keeps a field, as the copy and batch code look items up.
+    void positions_data()
+    {
+        using C = ChampBloc::Contenu;
+        QTest::addColumn<int>("format");
+        QTest::addColumn<int>("contenu");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("position"); // -1: not held
+        QTest::addColumn<int>("elements");
+        const auto ligne = [](const char *nom, FormatBloc f, C c, int index, int position, int elements) {
+            QTest::addRow("%s", nom) << int(f) << int(c) << index << position << elements;
+        };
+        ligne("no mark: Combo(0)", FormatBloc::FormatSansVersion, C::Combo, 0, 1, 76);
+        ligne("no mark: Opt_SR(1)", FormatBloc::FormatSansVersion, C::OptSR, 1, 75, 76);
+        ligne("no mark: no resistance", FormatBloc::FormatSansVersion, C::Resistivite, 0, -1, 76);
+        ligne("3: inductance", FormatBloc::FormatV3, C::Inductance, 0, 78, 79);
+        ligne("3: no verifier", FormatBloc::FormatV3, C::Verificateur, 0, -1, 79);
+        ligne("3.4: approver", FormatBloc::FormatV3_4, C::Approbateur, 0, 80, 81);
+        ligne("5: ComboMAG(55)", FormatBloc::FormatV5, C::ComboMAG, 55, 68, 81);
+        ligne("5: no joint type", FormatBloc::FormatV5, C::ComboMAG, 56, -1, 81);
+        ligne("6 short: joint type", FormatBloc::FormatV6Court, C::ComboMAG, 56, 69, 83);
+        ligne("6 short: no ComboMAG(57)", FormatBloc::FormatV6Court, C::ComboMAG, 57, -1, 83);
+        ligne("6 short: colour", FormatBloc::FormatV6Court, C::Couleur, 0, 82, 83);
+        ligne("6 long: orientation", FormatBloc::FormatV6Long, C::ComboMAG, 60, 73, 92);
+        ligne("6 long: last reserved", FormatBloc::FormatV6Long, C::Reserve, 3, 77, 92);
+        ligne("6 long: Option_Phase(0)", FormatBloc::FormatV6Long, C::OptionPhase, 0, 78, 92);
+        ligne("6 long: verifier", FormatBloc::FormatV6Long, C::Verificateur, 0, 88, 92);
+        ligne("6 long: tick", FormatBloc::FormatV6Long, C::CordonOK, 0, 90, 92);
+        ligne("6 long: colour", FormatBloc::FormatV6Long, C::Couleur, 0, 91, 92);
+    }
+    void positions()
+    {
+        QFETCH(int, format);
+        QFETCH(int, contenu);
+        QFETCH(int, index);
+        QFETCH(int, position);
+        QFETCH(int, elements);
+        const auto f = FormatBloc(format);
+        QCOMPARE(FormatsBloc::position(f, {ChampBloc::Contenu(contenu), index}).value_or(-1), position);
+        QCOMPARE(FormatsBloc::elements(f).size(), elements);
+    }
+
     // Each generation's sample reads into the fields its layout gives, with its fix-ups.
     void echantillons_data()
     {
