@@ -1,0 +1,292 @@
+#include "BlocDonnees.h"
+
+#include "ElementBloc.h"
+#include "ErreurFiche.h"
+
+#include "platform/Chemins.h"
+#include "platform/EcritureAtomique.h"
+#include "platform/ReglagesRegistre.h"
+#include "sheet/CouleurFiche.h"
+
+#include <QFile>
+
+namespace {
+
+using C = ChampBloc::Contenu;
+
+constexpr int IndexUniteVitesse = 29;
+constexpr int IndexPente = 54;
+constexpr int IndexMatiere1 = 22;
+constexpr int IndexMatiere2 = 55;
+constexpr int IndexTypeJoint = 56;
+
+// A real block is a few kilobytes; a file far larger is no block, and is not read whole.
+constexpr qint64 TailleLueMax = 1 << 20;
+
+bool estV6(FormatBloc f)
+{
+    return f == FormatBloc::FormatV6Court || f == FormatBloc::FormatV6Long;
+}
+
+// Leading and trailing spaces only, as the sheet's writers have always trimmed.
+QString sansEspaces(const QString &texte)
+{
+    qsizetype debut = 0;
+    qsizetype fin = texte.size();
+    while (debut < fin && texte[debut] == QLatin1Char(' '))
+        ++debut;
+    while (fin > debut && texte[fin - 1] == QLatin1Char(' '))
+        --fin;
+    return texte.mid(debut, fin - debut);
+}
+
+// Version-6 sheets were saved with the speed unit spelled "cm/mn", "m/mn" or "mm/sec".
+QString uniteCorrigee(QString unite)
+{
+    if (unite.endsWith(QLatin1Char('n')))
+        return unite.replace(QLatin1String("/mn"), QLatin1String("/min"));
+    return unite.replace(QLatin1String("/sec"), QLatin1String("/s"));
+}
+
+// Setting an option true clears the others of its group, as option buttons do.
+template <std::size_t N>
+void choisirOption(std::array<bool, N> &groupe, int index, std::optional<bool> valeur)
+{
+    if (!valeur)
+        return;
+    if (*valeur)
+        groupe.fill(false);
+    groupe[static_cast<std::size_t>(index)] = *valeur;
+}
+
+std::optional<QString> nomLu(const ElementBloc &e)
+{
+    if (e.forme == ElementBloc::Forme::Vide)
+        return std::nullopt;
+    return e.texte;
+}
+
+void appliquer(LectureBloc &l, ChampBloc champ, const ElementBloc &e)
+{
+    FicheParametres &f = l.fiche;
+    const auto i = static_cast<std::size_t>(champ.index);
+    switch (champ.contenu) {
+    case C::Marque:
+    case C::Libre:
+    case C::Reserve:
+        break;
+    case C::Combo:
+        f.combo[i] = e.texte;
+        break;
+    case C::ComboMAG:
+        l.valeurFichier[i] = e.texte;
+        f.comboMAG[i] = estV6(l.format) && champ.index == IndexUniteVitesse ? uniteCorrigee(e.texte) : e.texte;
+        break;
+    case C::OptionPhase:
+        choisirOption(f.optionPhase, champ.index, e.booleen());
+        break;
+    case C::OptionSens:
+        choisirOption(f.optionSens, champ.index, e.booleen());
+        break;
+    case C::OptSR:
+        choisirOption(f.optSR, champ.index, e.booleen());
+        break;
+    case C::Resistivite:
+        f.resistivite = e.texte;
+        break;
+    case C::Inductance:
+        f.inductance = e.texte;
+        break;
+    case C::Verificateur:
+        f.verificateur = nomLu(e);
+        break;
+    case C::Approbateur:
+        f.approbateur = nomLu(e);
+        break;
+    case C::CordonOK:
+        if (const auto n = e.entier(); n && (*n == 0 || *n == 1))
+            f.cordonConforme = *n == 1;
+        break;
+    case C::Couleur:
+        if (!e.texte.isEmpty()) {
+            f.couleur = CouleurFiche::mot(CouleurFiche::valeur(e.texte));
+            l.couleurDesReglages = false;
+        }
+        break;
+    }
+}
+
+void viderChamp(LectureBloc &l, int index)
+{
+    l.fiche.comboMAG[static_cast<std::size_t>(index)].clear();
+    l.valeurFichier[static_cast<std::size_t>(index)].clear();
+}
+
+// Older sheets wrote "#" for a field without value.
+void viderDiese(LectureBloc &l, int index)
+{
+    if (l.fiche.comboMAG[static_cast<std::size_t>(index)] == QLatin1String("#"))
+        viderChamp(l, index);
+}
+
+void poserChamp(LectureBloc &l, int index, const QString &texte)
+{
+    l.fiche.comboMAG[static_cast<std::size_t>(index)] = texte;
+    l.valeurFichier[static_cast<std::size_t>(index)] = texte;
+}
+
+// Version-4 sheets held both materials in one field, "material 1 + material 2", or one material
+// for both parts.
+void separerMatieres(LectureBloc &l)
+{
+    const QString matieres = l.fiche.comboMAG[IndexMatiere2];
+    const qsizetype p = matieres.indexOf(QLatin1String(" +"));
+    if (p < 0) {
+        poserChamp(l, IndexMatiere1, matieres);
+        poserChamp(l, IndexMatiere2, matieres);
+        return;
+    }
+    poserChamp(l, IndexMatiere1, sansEspaces(matieres.left(p)));
+    poserChamp(l, IndexMatiere2, sansEspaces(matieres.mid(p + 2)));
+}
+
+void corrigerFormat(LectureBloc &l)
+{
+    switch (l.format) {
+    case FormatBloc::FormatSansVersion:
+        break;
+    case FormatBloc::FormatV3:
+    case FormatBloc::FormatV3_4:
+        viderChamp(l, IndexPente);
+        break;
+    case FormatBloc::FormatV4:
+        viderDiese(l, IndexPente);
+        separerMatieres(l);
+        break;
+    case FormatBloc::FormatV5:
+        viderDiese(l, IndexPente);
+        break;
+    case FormatBloc::FormatV6Court:
+    case FormatBloc::FormatV6Long:
+        viderDiese(l, IndexPente);
+        for (int i = IndexTypeJoint; i < FicheParametres::NombreComboMAG; ++i)
+            viderDiese(l, i);
+        break;
+    }
+}
+
+std::optional<QString> extensionDeVersion(FormatBloc f)
+{
+    if (f == FormatBloc::FormatV3_4)
+        return QStringLiteral(".4");
+    if (f == FormatBloc::FormatV3)
+        return QString();
+    return std::nullopt;
+}
+
+ElementBloc elementEcrit(const FicheParametres &f, ChampBloc champ)
+{
+    const auto i = static_cast<std::size_t>(champ.index);
+    switch (champ.contenu) {
+    case C::Marque:
+        return ElementBloc::deTexte(BlocDonnees::MarqueEcrite);
+    case C::Libre:
+        return ElementBloc::deTexte(QStringLiteral(" "));
+    case C::Reserve:
+        return ElementBloc::deTexte(QStringLiteral("#"));
+    case C::Combo:
+        return ElementBloc::deTexte(f.combo[i]);
+    case C::ComboMAG:
+        return ElementBloc::deTexte(sansEspaces(f.comboMAG[i]));
+    case C::OptionPhase:
+        return ElementBloc::deBooleen(f.optionPhase[i]);
+    case C::OptionSens:
+        return ElementBloc::deBooleen(f.optionSens[i]);
+    case C::OptSR:
+        return ElementBloc::deBooleen(f.optSR[i]);
+    case C::Resistivite:
+        return ElementBloc::deTexte(f.resistivite);
+    case C::Inductance:
+        return ElementBloc::deTexte(f.inductance);
+    case C::Verificateur:
+        return f.verificateur ? ElementBloc::deTexte(*f.verificateur) : ElementBloc::vide();
+    case C::Approbateur:
+        return f.approbateur ? ElementBloc::deTexte(*f.approbateur) : ElementBloc::vide();
+    case C::CordonOK:
+        return ElementBloc::dEntier(f.cordonConforme ? 1 : 0);
+    case C::Couleur:
+        return ElementBloc::deTexte(CouleurFiche::mot(CouleurFiche::valeur(f.couleur)));
+    }
+    return ElementBloc::vide();
+}
+
+} // namespace
+
+bool LectureBloc::selectionnerEntrees() const
+{
+    return estV6(format);
+}
+
+namespace BlocDonnees {
+
+FicheParametres ficheVidee()
+{
+    FicheParametres f;
+    f.optSR[1] = true;
+    return f;
+}
+
+QByteArray ecrire(const FicheParametres &fiche)
+{
+    QByteArray bloc;
+    for (const ChampBloc &champ : FormatsBloc::elements(FormatBloc::FormatV6Long))
+        bloc += EcrireElement(elementEcrit(fiche, champ));
+    return bloc;
+}
+
+LectureBloc lire(QByteArrayView octets)
+{
+    const QList<ElementBloc> elements = DecouperElements(octets);
+    LectureBloc l;
+    l.format = FormatsBloc::reconnaitre(elements.isEmpty() ? QString() : elements.first().texte);
+    l.fiche = ficheVidee();
+    l.nombreElements = int(elements.size());
+    l.versionExtension = extensionDeVersion(l.format);
+    if (!l.tient({C::Verificateur})) {
+        l.fiche.verificateur = QString();
+        l.fiche.approbateur = QString();
+    }
+    const QList<ChampBloc> &plan = FormatsBloc::elements(l.format);
+    for (qsizetype i = 0; i < plan.size() && i < elements.size(); ++i)
+        appliquer(l, plan[i], elements[i]);
+    corrigerFormat(l);
+    return l;
+}
+
+} // namespace BlocDonnees
+
+bool EcrireBlocDonnees(const QString &chemin, const FicheParametres &fiche, ErreurFiche *erreur)
+{
+    QString raison;
+    if (!ecrireFichierAtomique(chemin, BlocDonnees::ecrire(fiche), &raison))
+        return ErreurFiche::signaler(erreur, ErreurFiche::Cause::EcritureImpossible, raison);
+    return true;
+}
+
+LectureBloc LireBlocDonnees(const QString &chemin)
+{
+    QFile fichier(cheminNatif(chemin));
+    if (!fichier.open(QIODevice::ReadOnly))
+        return BlocDonnees::lire({});
+    return BlocDonnees::lire(fichier.read(TailleLueMax));
+}
+
+QString MotCouleurReglages(QString &strCouleur)
+{
+    const QString stocke = ReglagesRegistre::lire(CleRegistre::Couleur);
+    if (!stocke.isEmpty())
+        strCouleur = stocke;
+    if (strCouleur.isEmpty())
+        strCouleur = QStringLiteral("jaune");
+    return CouleurFiche::mot(CouleurFiche::valeur(strCouleur));
+}

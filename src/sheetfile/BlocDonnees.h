@@ -1,0 +1,76 @@
+#pragma once
+
+#include "sheet/FicheParametres.h"
+#include "sheetfile/FormatBloc.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+#include <array>
+#include <optional>
+
+class ErreurFiche;
+
+// What reading a data block gives, as plain values. The main window applies it to its controls:
+//
+//  1. empty every field as reading a sheet does (fiche below starts from that state: texts empty,
+//     no option set but Opt_SR(1) "Non", unticked, names never given);
+//  2. for each field of FormatsBloc::champs(format), in that order, set the control from `fiche`,
+//     so the controls' own events fire in the order the file gives the fields; while doing so,
+//     when selectionnerEntrees() is true, select in each welding field but 29 the last list entry
+//     equal to its text (the change rule is held off by b_open);
+//  3. str_ValeurFichier := valeurFichier; when versionExtension holds a value,
+//     str_VersionExtension := it;
+//  4. the colour: fiche.couleur when couleurDesReglages is false, otherwise the settings colour
+//     (MotCouleurReglages).
+//
+// The values are final: the layout fix-ups (slope "#", V4 material split, units of version-6
+// blocks, reserved "#" of fields 57 to 60) are already applied.
+struct LectureBloc
+{
+    FormatBloc format = FormatBloc::FormatSansVersion;
+    FicheParametres fiche;
+    std::array<QString, FicheParametres::NombreComboMAG> valeurFichier; // welding items as read
+    std::optional<QString> versionExtension; // ".4" or "" after a "Version 3" block only
+    bool couleurDesReglages = true;          // no colour word in the block; fiche.couleur empty
+    int nombreElements = 0;                  // items the block held
+
+    // The layout holds the field at all (the colour of FormatV6Court counts, though optional).
+    bool tient(ChampBloc champ) const { return FormatsBloc::position(format, champ).has_value(); }
+
+    // Version-6 blocks select each welding field's list entry equal to its text while reading.
+    bool selectionnerEntrees() const;
+};
+
+namespace BlocDonnees {
+
+inline const QString MarqueEcrite = QStringLiteral("Version 6.8");
+
+// The sheet as the 92 items of FormatV6Long, Windows-1252, CR LF. Welding texts lose their
+// leading and trailing blanks; a name never given is an empty line; the colour is the word of the
+// sheet's colour ("jaune" for a word that is none of the six). A double quote inside a text is
+// written as U+201D (see EcrireElements): the layout has no escape for it.
+QByteArray ecrire(const FicheParametres &fiche);
+
+// Any block, of any of the seven layouts: never fails and never reads past its input. Items an
+// item's field cannot take (a word where a Boolean is expected) and items missing from a short
+// block leave the field as emptied.
+LectureBloc lire(QByteArrayView octets);
+
+// The sheet as emptied before reading: the state a field keeps when the block does not give it.
+FicheParametres ficheVidee();
+
+} // namespace BlocDonnees
+
+// Writes the block of the sheet to a file, replacing it whole; false with the reason on failure.
+bool EcrireBlocDonnees(const QString &chemin, const FicheParametres &fiche, ErreurFiche *erreur = nullptr);
+
+// Reads the block of a file. A file that cannot be read reads as an empty block (FormatSansVersion,
+// every field as emptied).
+LectureBloc LireBlocDonnees(const QString &chemin);
+
+// The settings colour, as reading a block without colour word takes it:
+// strCouleur (the window's str_Couleur) takes the stored setting when there is one and "jaune"
+// when it is still empty; the result is the word of the colour it names ("jaune" for any other).
+QString MotCouleurReglages(QString &strCouleur);

@@ -1,0 +1,168 @@
+#include "ConteneurFiche.h"
+
+#include "ErreurFiche.h"
+
+#include "platform/Cp1252.h"
+
+#include <QHash>
+#include <QtEndian>
+
+#include <limits>
+
+namespace {
+
+using Cause = ErreurFiche::Cause;
+
+constexpr int NomMax = 255;
+// The smallest member: a name length, one name byte, a data length, one data byte.
+constexpr qint64 MembreMin = 4 + 1 + 4 + 1;
+
+void ajouterEntier(QByteArray &octets, qint32 valeur)
+{
+    char le[4];
+    qToLittleEndian(valeur, le);
+    octets.append(le, 4);
+}
+
+// Reads the container front to back and never past its end.
+class Lecteur
+{
+public:
+    explicit Lecteur(QByteArrayView octets)
+        : m_octets(octets)
+    {
+    }
+
+    qint64 reste() const { return m_octets.size() - m_pos; }
+
+    std::optional<qint32> entier()
+    {
+        if (reste() < 4)
+            return std::nullopt;
+        const qint32 v = qFromLittleEndian<qint32>(m_octets.data() + m_pos);
+        m_pos += 4;
+        return v;
+    }
+
+    // A length followed by that many bytes, the length between 1 and `max`.
+    std::optional<QByteArrayView> bloc(qint64 max)
+    {
+        const auto longueur = entier();
+        if (!longueur || *longueur < 1 || *longueur > max || *longueur > reste())
+            return std::nullopt;
+        const QByteArrayView vue = m_octets.sliced(m_pos, *longueur);
+        m_pos += *longueur;
+        return vue;
+    }
+
+private:
+    QByteArrayView m_octets;
+    qint64 m_pos = 0;
+};
+
+bool endommage(ErreurFiche *erreur)
+{
+    return ErreurFiche::signaler(erreur, Cause::FichierEndommage);
+}
+
+} // namespace
+
+namespace MembreFiche {
+QString image(int index)
+{
+    return QStringLiteral("Pic%1.Tmp").arg(index);
+}
+} // namespace MembreFiche
+
+namespace ConteneurFiche {
+
+bool nomValide(const QString &nom)
+{
+    if (nom.isEmpty() || nom.size() > NomMax || nom == QLatin1String(".") || nom.contains(QLatin1String("..")))
+        return false;
+    for (const QChar c : nom) {
+        if (c == u'/' || c == u'\\' || c == u':' || c.category() == QChar::Other_Control)
+            return false;
+    }
+    return Cp1252::peutCoder(nom);
+}
+
+std::optional<QByteArray> assembler(const QList<MembreConteneur> &membres, ErreurFiche *erreur)
+{
+    if (membres.size() > MembresMax) {
+        ErreurFiche::signaler(erreur, Cause::EcritureImpossible, QStringLiteral("%1 > %2").arg(membres.size()).arg(MembresMax));
+        return std::nullopt;
+    }
+    QByteArray octets;
+    ajouterEntier(octets, qint32(membres.size()));
+    for (const MembreConteneur &m : membres) {
+        if (!nomValide(m.nom)) {
+            ErreurFiche::signaler(erreur, Cause::NomRefuse, m.nom);
+            return std::nullopt;
+        }
+        if (m.donnees.isEmpty()) {
+            ErreurFiche::signaler(erreur, Cause::MembreVide, m.nom);
+            return std::nullopt;
+        }
+        if (octets.size() + m.donnees.size() + 8 + m.nom.size() > TailleMax) {
+            ErreurFiche::signaler(erreur, Cause::EcritureImpossible, m.nom);
+            return std::nullopt;
+        }
+        const QByteArray nom = Cp1252::encode(m.nom);
+        ajouterEntier(octets, qint32(nom.size()));
+        octets += nom;
+        ajouterEntier(octets, qint32(m.donnees.size()));
+        octets += m.donnees;
+    }
+    return octets;
+}
+
+std::optional<QList<MembreConteneur>> desassembler(QByteArrayView octets, ErreurFiche *erreur)
+{
+    QList<MembreConteneur> membres;
+    if (octets.isEmpty())
+        return membres;
+    if (octets.size() > TailleMax) {
+        endommage(erreur);
+        return std::nullopt;
+    }
+    Lecteur lecteur(octets);
+    const auto nombre = lecteur.entier();
+    if (!nombre || *nombre < 0 || *nombre > MembresMax || *nombre > lecteur.reste() / MembreMin) {
+        endommage(erreur);
+        return std::nullopt;
+    }
+    QHash<QString, qsizetype> places;
+    for (qint32 k = 0; k < *nombre; ++k) {
+        const auto nomBrut = lecteur.bloc(NomMax);
+        if (!nomBrut) {
+            endommage(erreur);
+            return std::nullopt;
+        }
+        const QString nom = Cp1252::decode(*nomBrut);
+        if (!nomValide(nom)) {
+            ErreurFiche::signaler(erreur, Cause::NomRefuse, nom);
+            return std::nullopt;
+        }
+        const auto donnees = lecteur.bloc(std::numeric_limits<qint32>::max());
+        if (!donnees) {
+            endommage(erreur);
+            return std::nullopt;
+        }
+        MembreConteneur membre{nom, donnees->toByteArray()};
+        if (const auto meme = places.constFind(nom); meme != places.cend()) {
+            membres[*meme] = std::move(membre);
+        }
+        else {
+            places.insert(nom, membres.size());
+            membres.append(std::move(membre));
+        }
+    }
+    if (lecteur.reste() != 0) {
+        endommage(erreur);
+        return std::nullopt;
+    }
+    return membres;
+}
+
+} // namespace ConteneurFiche

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+class ErreurFiche;
+
+// One named file inside a sheet file.
+struct MembreConteneur
+{
+    QString nom;
+    QByteArray donnees;
+
+    bool operator==(const MembreConteneur &) const = default;
+};
+
+// The members a sheet file holds: the data block and up to three pictures.
+namespace MembreFiche {
+inline const QString Donnees = QStringLiteral("Donnees.Tmp");
+// Pic0.Tmp assembly photo, Pic1.Tmp macro-cut photo, Pic2.Tmp header logo (FicheParametres::Image).
+QString image(int index);
+} // namespace MembreFiche
+
+// The sheet file *.trvx as bytes: a member count, then per member its name length, its name
+// (Windows-1252), its data length and its data; every integer 32 bits, little-endian; nothing
+// else, and nothing after the last member. This is the in-memory form: the working-folder
+// operations (Concatène, Déconcatène) and the comparison, copy and batch code build on it.
+namespace ConteneurFiche {
+
+inline constexpr int MembresMax = 32767;
+// A sheet file is a data block and three reduced pictures; a file larger than this is not one.
+inline constexpr qint64 TailleMax = qint64(512) << 20;
+
+// A member name is a bare file name: not empty, no folder, drive or parent part ("/", "\", ":",
+// ".."), no control character, "." refused, at most 255 characters, all of them in Windows-1252.
+bool nomValide(const QString &nom);
+
+// The container of the members, in their order. Refused (nothing returned, the reason in
+// *erreur) for a refused name, an empty member, or more members or bytes than the layout holds.
+std::optional<QByteArray> assembler(const QList<MembreConteneur> &membres, ErreurFiche *erreur = nullptr);
+
+// The members of a container. Zero bytes are an empty container. Every count and length is
+// checked against the bytes: a damaged or foreign file, or one with a refused name, gives nothing
+// and the reason. A later member of the same name replaces an earlier one, at its place.
+std::optional<QList<MembreConteneur>> desassembler(QByteArrayView octets, ErreurFiche *erreur = nullptr);
+
+} // namespace ConteneurFiche

@@ -1,0 +1,136 @@
+#include "DossierTemp.h"
+
+#include "ConteneurFiche.h"
+#include "ErreurFiche.h"
+
+#include "platform/Chemins.h"
+#include "platform/DossierProgramme.h"
+#include "platform/EcritureAtomique.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+using Cause = ErreurFiche::Cause;
+
+QString dans(const QString &dossier, const QString &nom)
+{
+    return cheminNatif(dossier) + QLatin1Char('/') + nom;
+}
+
+bool dossierPresent(const QString &dossier, ErreurFiche *erreur)
+{
+    if (QFileInfo(cheminNatif(dossier)).isDir())
+        return true;
+    return ErreurFiche::signaler(erreur, Cause::DossierTempAbsent, dossier);
+}
+
+std::optional<MembreConteneur> lireMembre(const QString &dossier, const QString &nom, ErreurFiche *erreur)
+{
+    if (!ConteneurFiche::nomValide(nom)) {
+        ErreurFiche::signaler(erreur, Cause::NomRefuse, nom);
+        return std::nullopt;
+    }
+    QFile fichier(dans(dossier, nom));
+    if (!fichier.open(QIODevice::ReadOnly) || fichier.size() > ConteneurFiche::TailleMax) {
+        ErreurFiche::signaler(erreur, Cause::MembreIllisible, nom);
+        return std::nullopt;
+    }
+    MembreConteneur membre{nom, fichier.readAll()};
+    if (fichier.error() != QFileDevice::NoError) {
+        ErreurFiche::signaler(erreur, Cause::MembreIllisible, nom);
+        return std::nullopt;
+    }
+    if (membre.donnees.isEmpty()) {
+        ErreurFiche::signaler(erreur, Cause::MembreVide, nom);
+        return std::nullopt;
+    }
+    return membre;
+}
+
+std::optional<QByteArray> lireConteneur(const QString &chemin, ErreurFiche *erreur)
+{
+    QFile fichier(cheminNatif(chemin));
+    if (!fichier.open(QIODevice::ReadOnly)) {
+        ErreurFiche::signaler(erreur, Cause::FichierIllisible, fichier.errorString());
+        return std::nullopt;
+    }
+    if (fichier.size() > ConteneurFiche::TailleMax) {
+        ErreurFiche::signaler(erreur, Cause::FichierEndommage);
+        return std::nullopt;
+    }
+    QByteArray octets = fichier.readAll();
+    if (fichier.error() != QFileDevice::NoError) {
+        ErreurFiche::signaler(erreur, Cause::FichierIllisible, fichier.errorString());
+        return std::nullopt;
+    }
+    return octets;
+}
+
+} // namespace
+
+QString DossierTemp()
+{
+    return RepertoireProgramme() + QStringLiteral("/TEMP");
+}
+
+bool Concatène(const QString &dossier, const QStringList &membres, const QString &destination, ErreurFiche *erreur)
+{
+    if (!dossierPresent(dossier, erreur))
+        return false;
+    QList<MembreConteneur> lus;
+    for (const QString &nom : membres) {
+        auto membre = lireMembre(dossier, nom, erreur);
+        if (!membre)
+            return false;
+        lus.append(std::move(*membre));
+    }
+    const auto octets = ConteneurFiche::assembler(lus, erreur);
+    if (!octets)
+        return false;
+    QString raison;
+    if (!ecrireFichierAtomique(destination, *octets, &raison))
+        return ErreurFiche::signaler(erreur, Cause::EcritureImpossible, raison);
+    return true;
+}
+
+bool Déconcatène(const QString &fichier, QStringList *membres, ErreurFiche *erreur)
+{
+    const QString dossier = DossierTemp();
+    if (!dossierPresent(dossier, erreur))
+        return false;
+    const auto octets = lireConteneur(fichier, erreur);
+    if (!octets)
+        return false;
+    const auto lus = ConteneurFiche::desassembler(*octets, erreur);
+    if (!lus)
+        return false;
+    QStringList ecrits;
+    for (const MembreConteneur &m : *lus) {
+        QString raison;
+        if (!ecrireFichierAtomique(dans(dossier, m.nom), m.donnees, &raison)) {
+            SupprimerMembres(ecrits);
+            return ErreurFiche::signaler(erreur, Cause::EcritureImpossible, raison);
+        }
+        ecrits.append(m.nom);
+    }
+    if (membres)
+        *membres = ecrits;
+    return true;
+}
+
+bool SupprimerMembres(const QStringList &membres)
+{
+    const QString dossier = DossierTemp();
+    bool tous = true;
+    for (const QString &nom : membres) {
+        if (!ConteneurFiche::nomValide(nom))
+            continue;
+        const QString chemin = dans(dossier, nom);
+        if (QFileInfo::exists(chemin) && !QFile::remove(chemin))
+            tous = false;
+    }
+    return tous;
+}

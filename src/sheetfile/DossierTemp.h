@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class ErreurFiche;
+
+// The working folder TEMP of the program folder, where a sheet file's members are unpacked to be
+// read and written to be packed. The program never creates it: a missing folder is reported.
+QString DossierTemp();
+
+// Packs the named files of `dossier`, in that order, into the container `destination`, which is
+// replaced at once: a failure leaves the old file whole. Only the files named enter it, so a stray
+// file of the folder never joins a sheet. Refused, with the reason: a missing folder, a refused
+// name, a file that cannot be read or holds no byte, a destination that cannot be written.
+bool Concatène(const QString &dossier, const QStringList &membres, const QString &destination,
+               ErreurFiche *erreur = nullptr);
+
+// Unpacks a sheet file into the working folder, each member replacing a file of its name, and
+// puts the names written into *membres: the caller reads them and deletes them
+// (SupprimerMembres). A file that cannot be read, a damaged or foreign file, a refused name, a
+// missing working folder or a failed write is refused with the reason, and then nothing is left
+// in the folder. An empty file unpacks nothing.
+bool Déconcatène(const QString &fichier, QStringList *membres, ErreurFiche *erreur = nullptr);
+
+// Deletes the named files of the working folder; true when none is left.
+bool SupprimerMembres(const QStringList &membres);

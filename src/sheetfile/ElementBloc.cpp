@@ -1,0 +1,141 @@
+#include "ElementBloc.h"
+
+#include "platform/Cp1252.h"
+
+namespace {
+
+constexpr char Guillemet = '"';
+constexpr QChar GuillemetFermant(0x201D);
+
+bool finDeLigne(char c)
+{
+    return c == '\r' || c == '\n';
+}
+
+bool blanc(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+// Steps over one delimiter: a comma, or a line end (CR LF counts as one).
+qsizetype apresDelimiteur(QByteArrayView octets, qsizetype pos)
+{
+    if (pos >= octets.size())
+        return pos;
+    if (octets[pos] == '\r' && pos + 1 < octets.size() && octets[pos + 1] == '\n')
+        return pos + 2;
+    return pos + 1;
+}
+
+qsizetype prochainDelimiteur(QByteArrayView octets, qsizetype pos)
+{
+    while (pos < octets.size() && octets[pos] != ',' && !finDeLigne(octets[pos]))
+        ++pos;
+    return pos;
+}
+
+ElementBloc lireElement(QByteArrayView octets, qsizetype &pos)
+{
+    while (pos < octets.size() && blanc(octets[pos]))
+        ++pos;
+    if (pos < octets.size() && octets[pos] == Guillemet) {
+        const qsizetype debut = pos + 1;
+        qsizetype fin = octets.indexOf(Guillemet, debut);
+        if (fin < 0)
+            fin = octets.size();
+        pos = apresDelimiteur(octets, prochainDelimiteur(octets, fin));
+        return ElementBloc::deTexte(Cp1252::decode(octets.sliced(debut, fin - debut)));
+    }
+    const qsizetype debut = pos;
+    qsizetype fin = prochainDelimiteur(octets, pos);
+    pos = apresDelimiteur(octets, fin);
+    while (fin > debut && blanc(octets[fin - 1]))
+        --fin;
+    if (fin == debut)
+        return ElementBloc::vide();
+    return {ElementBloc::Forme::Mot, Cp1252::decode(octets.sliced(debut, fin - debut))};
+}
+
+} // namespace
+
+ElementBloc ElementBloc::deTexte(const QString &t)
+{
+    return {Forme::Texte, t};
+}
+
+ElementBloc ElementBloc::deBooleen(bool valeur)
+{
+    return {Forme::Mot, valeur ? QStringLiteral("#TRUE#") : QStringLiteral("#FALSE#")};
+}
+
+ElementBloc ElementBloc::dEntier(int valeur)
+{
+    return {Forme::Mot, QString::number(valeur)};
+}
+
+ElementBloc ElementBloc::vide()
+{
+    return {};
+}
+
+std::optional<bool> ElementBloc::booleen() const
+{
+    const QString t = texte.trimmed();
+    for (const auto *vrai : {"#TRUE#", "True", "Vrai"}) {
+        if (t.compare(QLatin1String(vrai), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    for (const auto *faux : {"#FALSE#", "False", "Faux"}) {
+        if (t.compare(QLatin1String(faux), Qt::CaseInsensitive) == 0)
+            return false;
+    }
+    if (const auto n = entier())
+        return *n != 0;
+    return std::nullopt;
+}
+
+std::optional<int> ElementBloc::entier() const
+{
+    const QString t = texte.trimmed();
+    if (t.isEmpty())
+        return 0;
+    bool ok = false;
+    const int n = t.toInt(&ok, 10);
+    return ok ? std::optional<int>(n) : std::nullopt;
+}
+
+QList<ElementBloc> DecouperElements(QByteArrayView octets)
+{
+    QList<ElementBloc> elements;
+    qsizetype pos = 0;
+    while (pos < octets.size())
+        elements.append(lireElement(octets, pos));
+    return elements;
+}
+
+QByteArray EcrireElement(const ElementBloc &element)
+{
+    QByteArray ligne;
+    switch (element.forme) {
+    case ElementBloc::Forme::Texte: {
+        QString texte = element.texte;
+        texte.replace(QLatin1Char(Guillemet), GuillemetFermant);
+        ligne = Guillemet + Cp1252::encode(texte) + Guillemet;
+        break;
+    }
+    case ElementBloc::Forme::Mot:
+        ligne = Cp1252::encode(element.texte);
+        break;
+    case ElementBloc::Forme::Vide:
+        break;
+    }
+    return ligne + "\r\n";
+}
+
+QByteArray EcrireElements(const QList<ElementBloc> &elements)
+{
+    QByteArray bloc;
+    for (const ElementBloc &e : elements)
+        bloc += EcrireElement(e);
+    return bloc;
+}

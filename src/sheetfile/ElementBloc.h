@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// One item of a data block in the sequential-file form the sheet files have always used: a text
+// between double quotes, a bare word (#TRUE#, #FALSE#, digits, or whatever an older tool wrote),
+// or an empty line. Code that rewrites a block item by item (copy, batch replacement) keeps each
+// item in the form it was read, so the forms are kept apart here.
+struct ElementBloc
+{
+    enum class Forme { Texte, Mot, Vide };
+
+    Forme forme = Forme::Vide;
+    QString texte;
+
+    static ElementBloc deTexte(const QString &texte);
+    static ElementBloc deBooleen(bool valeur); // #TRUE# or #FALSE#
+    static ElementBloc dEntier(int valeur);
+    static ElementBloc vide();
+
+    // The item as an option's value: #TRUE#/#FALSE#, the words True/False and Vrai/Faux (older
+    // tools wrote the locale's word), a number (non-zero is true) or an empty item (false), in
+    // quotes or not. Anything else has no Boolean value.
+    std::optional<bool> booleen() const;
+
+    // The item as a whole number (an empty item is 0); nothing for any other text.
+    std::optional<int> entier() const;
+
+    bool operator==(const ElementBloc &) const = default;
+};
+
+// The items of a block. A quoted item runs to the next double quote, whatever lies between (the
+// format has no escape), and whatever follows it up to the next comma or line end is dropped; an
+// unquoted item ends at a comma or a line end and loses its surrounding blanks. Never fails: a
+// truncated block gives the items it holds.
+QList<ElementBloc> DecouperElements(QByteArrayView octets);
+
+// The items one per line, Windows-1252, each line ended by CR LF. A double quote cannot stand
+// inside a quoted item, so it is written as the closing typographic quote (U+201D), which reads
+// back as itself: the block never loses its item boundaries.
+QByteArray EcrireElements(const QList<ElementBloc> &elements);
+QByteArray EcrireElement(const ElementBloc &element);

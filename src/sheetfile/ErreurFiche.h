@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+// Why a sheet file, a working file or the working folder could not be read or written. The
+// windows show message(langue) in a message box that also names the file.
+class ErreurFiche
+{
+public:
+    enum class Cause {
+        Aucune,
+        FichierIllisible,   // the file cannot be opened or read (detail: the system's reason)
+        FichierEndommage,   // not a sheet file, or a damaged one
+        NomRefuse,          // a member name that is no bare file name (detail: the name)
+        MembreVide,         // a working file of no bytes cannot be packed (detail: the name)
+        MembreIllisible,    // a working file to pack cannot be read (detail: the name)
+        DossierTempAbsent,  // the working folder is missing (detail: its path)
+        EcritureImpossible, // a file cannot be written (detail: the system's reason)
+    };
+
+    ErreurFiche() = default;
+    ErreurFiche(Cause cause, const QString &detail = {})
+        : m_cause(cause), m_detail(detail)
+    {
+    }
+
+    Cause cause() const { return m_cause; }
+    const QString &detail() const { return m_detail; }
+    bool estErreur() const { return m_cause != Cause::Aucune; }
+
+    // The reason in the interface language: English for "En", French otherwise.
+    QString message(const QString &langue) const;
+
+    // Stores the error where the caller asked for it; always returns false, for `return`.
+    static bool signaler(ErreurFiche *destination, Cause cause, const QString &detail = {});
+
+private:
+    Cause m_cause = Cause::Aucune;
+    QString m_detail;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "sheetfile/BlocDonnees.h"
+
+#include <QString>
+
+#include <optional>
+
+class ErreurFiche;
+
+// The file work of saving and of reading a sheet, without the window: what Save and reading a
+// sheet file do between the dialog and the controls.
+
+// Writes the data block and each picture the sheet has (BMP) into the working folder, packs
+// exactly those members over the sheet file at once, and deletes them again. On failure the old
+// sheet file is whole and no member is left; the reason goes to *erreur.
+bool EnregistrerFiche(const QString &chemin, const FicheParametres &fiche, ErreurFiche *erreur = nullptr);
+
+// Unpacks a sheet file into the working folder, reads its data block and its pictures
+// (fiche.images: a null picture for a member the file does not hold) and deletes every member it
+// unpacked. A file that is refused by unpacking, or holds no data block, gives nothing and the
+// reason; the caller's sheet is then still untouched.
+std::optional<LectureBloc> OuvrirFiche(const QString &chemin, ErreurFiche *erreur = nullptr);

@@ -1,0 +1,35 @@
+#include "FichiersRecents.h"
+
+#include "platform/ReglagesRegistre.h"
+
+#include <algorithm>
+
+namespace {
+
+const std::array<QString, 4> &cles()
+{
+    static const std::array<QString, 4> c = {CleRegistre::Recent1, CleRegistre::Recent2, CleRegistre::Recent3,
+                                             CleRegistre::Recent4};
+    return c;
+}
+
+} // namespace
+
+std::array<QString, 4> LireFichiersRecents()
+{
+    std::array<QString, 4> liste;
+    for (std::size_t i = 0; i < liste.size(); ++i)
+        liste[i] = ReglagesRegistre::lire(cles()[i]);
+    return liste;
+}
+
+void AffectFichierRecent(const QString &fichier)
+{
+    const std::array<QString, 4> anciens = LireFichiersRecents();
+    if (std::find(anciens.begin(), anciens.end(), fichier) != anciens.end())
+        return;
+    ReglagesRegistre::ecrire(cles()[0], fichier);
+    for (std::size_t i = 1; i < anciens.size(); ++i)
+        ReglagesRegistre::ecrire(cles()[i], anciens[i - 1]);
+    ReglagesRegistre::ecrire(CleRegistre::Ouvrir, fichier);
+}

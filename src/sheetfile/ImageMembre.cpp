@@ -1,0 +1,61 @@
+#include "ImageMembre.h"
+
+#include "platform/Chemins.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QPainter>
+
+namespace {
+
+QImage surBlanc(const QImage &image)
+{
+    if (!image.hasAlphaChannel())
+        return image.convertToFormat(QImage::Format_RGB32);
+    QImage fond(image.size(), QImage::Format_RGB32);
+    fond.setDotsPerMeterX(image.dotsPerMeterX());
+    fond.setDotsPerMeterY(image.dotsPerMeterY());
+    fond.fill(Qt::white);
+    QPainter peintre(&fond);
+    peintre.drawImage(0, 0, image);
+    return fond;
+}
+
+QImage lire(QImageReader &lecteur)
+{
+    lecteur.setDecideFormatFromContent(true);
+    return lecteur.read();
+}
+
+} // namespace
+
+namespace ImageMembre {
+
+QByteArray versBmp(const QImage &image)
+{
+    if (image.isNull())
+        return {};
+    QByteArray octets;
+    QBuffer tampon(&octets);
+    tampon.open(QIODevice::WriteOnly);
+    if (!surBlanc(image).save(&tampon, "BMP"))
+        return {};
+    return octets;
+}
+
+QImage depuisOctets(const QByteArray &octets)
+{
+    QBuffer tampon;
+    tampon.setData(octets);
+    tampon.open(QIODevice::ReadOnly);
+    QImageReader lecteur(&tampon);
+    return lire(lecteur);
+}
+
+QImage depuisFichier(const QString &chemin)
+{
+    QImageReader lecteur(cheminNatif(chemin));
+    return lire(lecteur);
+}
+
+} // namespace ImageMembre

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+// The sheet's pictures travel in sheet files as Windows bitmaps (BMP), as they always have.
+namespace ImageMembre {
+
+// The picture as a 24-bit BMP file; a transparent picture is laid on white first, as it shows
+// on the sheet. Empty for a null picture: the sheet has no such member.
+QByteArray versBmp(const QImage &image);
+
+// A picture from a member's bytes or file, its format told by the content (older files, or other
+// tools, may hold another format than BMP). A null picture when it is none.
+QImage depuisOctets(const QByteArray &octets);
+QImage depuisFichier(const QString &chemin);
+
+} // namespace ImageMembre

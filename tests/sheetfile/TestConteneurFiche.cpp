@@ -1,0 +1,279 @@
+#include "EnvironnementTest.h"
+
+#include "sheetfile/ConteneurFiche.h"
+#include "sheetfile/DossierTemp.h"
+#include "sheetfile/ErreurFiche.h"
+
+#include <QDir>
+#include <QTest>
+#include <QtEndian>
+
+#include <limits>
+
+namespace {
+
+using Cause = ErreurFiche::Cause;
+
+QByteArray entier(qint32 v)
+{
+    char le[4];
+    qToLittleEndian(v, le);
+    return QByteArray(le, 4);
+}
+
+constexpr qint32 Vraie = std::numeric_limits<qint32>::min();
+
+// One member as stored, with lengths that may lie.
+QByteArray membre(const QByteArray &nom, const QByteArray &donnees, qint32 longueurNom = Vraie,
+                  qint32 longueur = Vraie)
+{
+    return entier(longueurNom == Vraie ? qint32(nom.size()) : longueurNom) + nom
+           + entier(longueur == Vraie ? qint32(donnees.size()) : longueur) + donnees;
+}
+
+QByteArray conteneur(qint32 nombre, const QList<QByteArray> &membres)
+{
+    QByteArray c = entier(nombre);
+    for (const QByteArray &m : membres)
+        c += m;
+    return c;
+}
+
+QStringList contenuTemp()
+{
+    return QDir(DossierTemp()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+QString dansTemp(const QString &nom)
+{
+    return DossierTemp() + QLatin1Char('/') + nom;
+}
+
+} // namespace
+
+class TestConteneurFiche : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void unMembreDe3000Octets()
+    {
+        EnvironnementTest env;
+        const QByteArray bloc(3000, 'x');
+        ecrireOctets(dansTemp("Donnees.Tmp"), bloc);
+        const QString fiche = env.chemin("a.trvx");
+        QVERIFY(Concatène(DossierTemp(), {"Donnees.Tmp"}, fiche));
+        const QByteArray octets = lireOctets(fiche);
+        QCOMPARE(octets.size(), 3023);
+        QCOMPARE(octets, entier(1) + entier(11) + "Donnees.Tmp" + entier(3000) + bloc);
+    }
+
+    void rienAEmballer()
+    {
+        EnvironnementTest env;
+        ecrireOctets(dansTemp("Perdu.Tmp"), "stray");
+        const QString fiche = env.chemin("vide.trvx");
+        QVERIFY(Concatène(DossierTemp(), {}, fiche));
+        QCOMPARE(lireOctets(fiche), QByteArray(4, '\0'));
+        QStringList membres{"avant"};
+        QVERIFY(Déconcatène(fiche, &membres));
+        QCOMPARE(membres, QStringList());
+        QCOMPARE(contenuTemp(), QStringList{"Perdu.Tmp"});
+    }
+
+    void fichierVideNeDonneRien()
+    {
+        EnvironnementTest env;
+        const QString fiche = env.chemin("zero.trvx");
+        ecrireOctets(fiche, {});
+        QStringList membres;
+        QVERIFY(Déconcatène(fiche, &membres));
+        QVERIFY(membres.isEmpty());
+        QVERIFY(contenuTemp().isEmpty());
+    }
+
+    // Packing then unpacking gives every member back byte for byte, replacing longer files whole.
+    void allerRetour()
+    {
+        EnvironnementTest env;
+        const QList<MembreConteneur> membres = {
+            {"Donnees.Tmp", "\"Version 6.8\"\r\n"},
+            {"Pic2.Tmp", QByteArray("BM\0\x01\xff", 5)},
+            {"NOTES.TMP", "n"},
+        };
+        for (const MembreConteneur &m : membres)
+            ecrireOctets(dansTemp(m.nom), m.donnees);
+        ecrireOctets(dansTemp("Pic1.Tmp"), "not packed");
+        const QString fiche = env.chemin("a.trvx");
+        QVERIFY(Concatène(DossierTemp(), {"Donnees.Tmp", "Pic2.Tmp", "NOTES.TMP"}, fiche));
+        const QByteArray octets = lireOctets(fiche);
+        QCOMPARE(ConteneurFiche::desassembler(octets), membres);
+        QCOMPARE(ConteneurFiche::assembler(membres), octets);
+
+        for (const MembreConteneur &m : membres)
+            ecrireOctets(dansTemp(m.nom), QByteArray(100, 'o'));
+        QStringList ecrits;
+        QVERIFY(Déconcatène(fiche, &ecrits));
+        QCOMPARE(ecrits, (QStringList{"Donnees.Tmp", "Pic2.Tmp", "NOTES.TMP"}));
+        for (const MembreConteneur &m : membres)
+            QCOMPARE(lireOctets(dansTemp(m.nom)), m.donnees);
+        QVERIFY(SupprimerMembres(ecrits));
+        QCOMPARE(contenuTemp(), QStringList{"Pic1.Tmp"});
+    }
+
+    void memeNomRemplace()
+    {
+        const auto lus = ConteneurFiche::desassembler(
+            conteneur(3, {membre("Pic0.Tmp", "1"), membre("Donnees.Tmp", "d"), membre("Pic0.Tmp", "22")}));
+        QVERIFY(lus);
+        QCOMPARE(*lus, (QList<MembreConteneur>{{"Pic0.Tmp", "22"}, {"Donnees.Tmp", "d"}}));
+    }
+
+    // A damaged, lying or hostile container is refused whole: nothing reaches the working folder,
+    // not even the sound members before the fault.
+    void conteneurRefuse_data()
+    {
+        QTest::addColumn<QByteArray>("octets");
+        QTest::addColumn<int>("cause");
+        const QByteArray bon = membre("Donnees.Tmp", "bloc");
+        const auto nom = [&](const QByteArray &n) { return conteneur(2, {bon, membre(n, "x")}); };
+        const int endommage = int(Cause::FichierEndommage);
+        const int refuse = int(Cause::NomRefuse);
+        QTest::addRow("parent folder") << nom("../Donnees.Tmp") << refuse;
+        QTest::addRow("dots alone") << nom("..") << refuse;
+        QTest::addRow("dot") << nom(".") << refuse;
+        QTest::addRow("slash") << nom("sous/Pic0.Tmp") << refuse;
+        QTest::addRow("backslash") << nom("..\\..\\autoexec.bat") << refuse;
+        QTest::addRow("drive") << nom("C:Pic0.Tmp") << refuse;
+        QTest::addRow("absolute") << nom("/tmp/x") << refuse;
+        QTest::addRow("control character") << nom("Pic\n0.Tmp") << refuse;
+        QTest::addRow("NUL") << nom(QByteArray("Pic0\0.Tmp", 9)) << refuse;
+        QTest::addRow("empty name") << conteneur(2, {bon, membre("", "x")}) << endommage;
+        QTest::addRow("count beyond members") << conteneur(3, {bon, membre("Pic0.Tmp", "x")}) << endommage;
+        QTest::addRow("count below members") << conteneur(1, {bon, membre("Pic0.Tmp", "x")}) << endommage;
+        QTest::addRow("negative count") << conteneur(-1, {bon}) << endommage;
+        QTest::addRow("huge count") << conteneur(0x7fffffff, {bon}) << endommage;
+        QTest::addRow("name past the end") << conteneur(2, {bon, membre("Pic0.Tmp", "x", 400)}) << endommage;
+        QTest::addRow("negative name length") << conteneur(2, {bon, membre("Pic0.Tmp", "x", -8)}) << endommage;
+        QTest::addRow("data past the end") << conteneur(2, {bon, membre("Pic0.Tmp", "xyz", Vraie, 1000000)}) << endommage;
+        QTest::addRow("negative data length") << conteneur(2, {bon, membre("Pic0.Tmp", "x", Vraie, -5)}) << endommage;
+        QTest::addRow("empty member") << conteneur(2, {bon, membre("Pic0.Tmp", "")}) << endommage;
+        QTest::addRow("cut in a length") << conteneur(1, {bon}).left(4 + 4 + 11 + 2) << endommage;
+        QTest::addRow("shorter than a count") << QByteArray("\x01\x00", 2) << endommage;
+        QTest::addRow("foreign file") << QByteArray("%PDF-1.5\n%\xe2\xe3\xcf\xd3\n1 0 obj") << endommage;
+    }
+    void conteneurRefuse()
+    {
+        QFETCH(QByteArray, octets);
+        QFETCH(int, cause);
+        ErreurFiche erreur;
+        QVERIFY(!ConteneurFiche::desassembler(octets, &erreur));
+        QCOMPARE(int(erreur.cause()), cause);
+
+        EnvironnementTest env;
+        ecrireOctets(dansTemp("Donnees.Tmp"), "previous");
+        const QString fiche = env.chemin("mauvais.trvx");
+        ecrireOctets(fiche, octets);
+        QStringList membres{"avant"};
+        QVERIFY(!Déconcatène(fiche, &membres, &erreur));
+        QCOMPARE(int(erreur.cause()), cause);
+        QCOMPARE(membres, QStringList{"avant"});
+        QCOMPARE(contenuTemp(), QStringList{"Donnees.Tmp"});
+        QCOMPARE(lireOctets(dansTemp("Donnees.Tmp")), QByteArray("previous"));
+        QVERIFY(QDir(env.dossierProgramme()).entryList({"Donnees.Tmp", "autoexec.bat", "x"}).isEmpty());
+    }
+
+    void nombreDeMembres_data()
+    {
+        QTest::addColumn<int>("nombre");
+        QTest::addColumn<bool>("lu");
+        QTest::addRow("32767") << 32767 << true;
+        QTest::addRow("32768") << 32768 << false;
+    }
+    void nombreDeMembres()
+    {
+        QFETCH(int, nombre);
+        QFETCH(bool, lu);
+        QList<QByteArray> membres;
+        for (int i = 0; i < nombre; ++i)
+            membres.append(membre(QByteArray::number(i), "x"));
+        const auto lus = ConteneurFiche::desassembler(conteneur(nombre, membres));
+        QCOMPARE(lus.has_value(), lu);
+        if (lu)
+            QCOMPARE(lus->size(), nombre);
+    }
+
+    void emballageRefuse_data()
+    {
+        QTest::addColumn<QStringList>("membres");
+        QTest::addColumn<int>("cause");
+        QTest::addRow("empty file") << QStringList{"Donnees.Tmp", "Vide.Tmp"} << int(Cause::MembreVide);
+        QTest::addRow("missing file") << QStringList{"Donnees.Tmp", "Pic0.Tmp"} << int(Cause::MembreIllisible);
+        QTest::addRow("name outside the folder") << QStringList{"../reglages.ini"} << int(Cause::NomRefuse);
+    }
+    void emballageRefuse()
+    {
+        QFETCH(QStringList, membres);
+        QFETCH(int, cause);
+        EnvironnementTest env;
+        ecrireOctets(dansTemp("Donnees.Tmp"), "bloc");
+        ecrireOctets(dansTemp("Vide.Tmp"), {});
+        const QString fiche = env.chemin("a.trvx");
+        ecrireOctets(fiche, "old sheet");
+        ErreurFiche erreur;
+        QVERIFY(!Concatène(DossierTemp(), membres, fiche, &erreur));
+        QCOMPARE(int(erreur.cause()), cause);
+        QCOMPARE(lireOctets(fiche), QByteArray("old sheet"));
+    }
+
+    void ecritureEchoueeGardeLAncien()
+    {
+        EnvironnementTest env;
+        ecrireOctets(dansTemp("Donnees.Tmp"), QByteArray(500, 'd'));
+        const QString fiche = env.chemin("a.trvx");
+        ecrireOctets(fiche, "old sheet");
+        ErreurFiche erreur;
+        {
+            EchecEcriture disquePlein(300);
+            QVERIFY(!Concatène(DossierTemp(), {"Donnees.Tmp"}, fiche, &erreur));
+        }
+        QCOMPARE(erreur.cause(), Cause::EcritureImpossible);
+        QVERIFY(!erreur.detail().isEmpty());
+        QCOMPARE(lireOctets(fiche), QByteArray("old sheet"));
+    }
+
+    void deballageEchoueNeLaisseRien()
+    {
+        EnvironnementTest env;
+        const QString fiche = env.chemin("a.trvx");
+        ecrireOctets(fiche, conteneur(2, {membre("Donnees.Tmp", "bloc"), membre("Pic0.Tmp", QByteArray(400, 'p'))}));
+        ErreurFiche erreur;
+        {
+            EchecEcriture disquePlein(100);
+            QVERIFY(!Déconcatène(fiche, nullptr, &erreur));
+        }
+        QCOMPARE(erreur.cause(), Cause::EcritureImpossible);
+        QVERIFY(contenuTemp().isEmpty());
+    }
+
+    void dossierOuFichierAbsent()
+    {
+        EnvironnementTest env;
+        ErreurFiche erreur;
+        QVERIFY(!Déconcatène(env.chemin("absent.trvx"), nullptr, &erreur));
+        QCOMPARE(erreur.cause(), Cause::FichierIllisible);
+
+        const QString fiche = env.chemin("a.trvx");
+        ecrireOctets(fiche, conteneur(1, {membre("Donnees.Tmp", "bloc")}));
+        QVERIFY(QDir(DossierTemp()).removeRecursively());
+        QVERIFY(!Déconcatène(fiche, nullptr, &erreur));
+        QCOMPARE(erreur.cause(), Cause::DossierTempAbsent);
+        QVERIFY(erreur.message(QStringLiteral("Fr")).contains(DossierTemp()));
+        QVERIFY(!Concatène(DossierTemp(), {}, env.chemin("b.trvx"), &erreur));
+        QCOMPARE(erreur.cause(), Cause::DossierTempAbsent);
+        QVERIFY(!QFileInfo::exists(DossierTemp()));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestConteneurFiche)
+#include "TestConteneurFiche.moc"

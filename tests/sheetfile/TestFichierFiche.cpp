@@ -1,0 +1,197 @@
+#include "EnvironnementTest.h"
+
+#include "sheetfile/ConteneurFiche.h"
+#include "sheetfile/DossierTemp.h"
+#include "sheetfile/ErreurFiche.h"
+#include "sheetfile/FichierFiche.h"
+#include "sheetfile/ImageMembre.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QPainter>
+#include <QTest>
+
+namespace {
+
+using Cause = ErreurFiche::Cause;
+
+QImage photo(int largeur, int hauteur, QColor couleur)
+{
+    QImage image(largeur, hauteur, QImage::Format_RGB32);
+    image.fill(couleur);
+    QPainter p(&image);
+    p.fillRect(largeur / 4, hauteur / 4, largeur / 2, hauteur / 2, Qt::darkGray);
+    p.drawLine(0, 0, largeur - 1, hauteur - 1);
+    return image;
+}
+
+FicheParametres ficheComplete()
+{
+    QFile f(QFINDTESTDATA("blocs/V6Long.Tmp"));
+    if (!f.open(QIODevice::ReadOnly))
+        qFatal("missing sample");
+    FicheParametres fiche = BlocDonnees::lire(f.readAll()).fiche;
+    fiche.images = {photo(727, 545, Qt::yellow), photo(640, 480, Qt::cyan), photo(109, 70, Qt::white)};
+    return fiche;
+}
+
+QStringList contenuTemp()
+{
+    return QDir(DossierTemp()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+QString dansTemp(const QString &nom)
+{
+    return DossierTemp() + QLatin1Char('/') + nom;
+}
+
+QStringList nomsMembres(const QString &fiche)
+{
+    const auto membres = ConteneurFiche::desassembler(lireOctets(fiche));
+    QStringList noms;
+    for (const MembreConteneur &m : membres.value())
+        noms << m.nom;
+    return noms;
+}
+
+} // namespace
+
+class TestFichierFiche : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void enregistrerPuisOuvrir()
+    {
+        EnvironnementTest env;
+        const FicheParametres fiche = ficheComplete();
+        const QString chemin = env.chemin("Trevolux_42.trvx");
+        ErreurFiche erreur;
+        QVERIFY2(EnregistrerFiche(chemin, fiche, &erreur), qPrintable(erreur.message("En")));
+        QVERIFY(contenuTemp().isEmpty());
+
+        const auto lu = OuvrirFiche(chemin, &erreur);
+        QVERIFY(lu);
+        QVERIFY(contenuTemp().isEmpty());
+        QCOMPARE(lu->format, FormatBloc::FormatV6Long);
+        for (std::size_t i = 0; i < fiche.images.size(); ++i)
+            QCOMPARE(lu->fiche.images[i].convertToFormat(QImage::Format_RGB32), fiche.images[i]);
+        FicheParametres sansImages = lu->fiche;
+        sansImages.images = fiche.images;
+        QCOMPARE(sansImages, fiche);
+    }
+
+    // A save packs the members it wrote, and only those; what else lies in the working folder
+    // stays there and out of the sheet.
+    void membresEcrits_data()
+    {
+        QTest::addColumn<QList<int>>("images");
+        QTest::addColumn<QStringList>("membres");
+        QTest::addRow("no picture") << QList<int>{} << QStringList{"Donnees.Tmp"};
+        QTest::addRow("no macro-cut photo") << QList<int>{0, 2} << QStringList{"Donnees.Tmp", "Pic0.Tmp", "Pic2.Tmp"};
+        QTest::addRow("three pictures") << QList<int>{0, 1, 2}
+                                        << QStringList{"Donnees.Tmp", "Pic0.Tmp", "Pic1.Tmp", "Pic2.Tmp"};
+    }
+    void membresEcrits()
+    {
+        QFETCH(QList<int>, images);
+        QFETCH(QStringList, membres);
+        EnvironnementTest env;
+        const QStringList etrangers = {"NOTES.TMP", "Pic1.Tmp", "Soud.Tmp"};
+        for (const QString &nom : etrangers)
+            ecrireOctets(dansTemp(nom), "left by another command");
+        FicheParametres fiche = ficheComplete();
+        for (int i = 0; i < 3; ++i) {
+            if (!images.contains(i))
+                fiche.images[std::size_t(i)] = QImage();
+        }
+        const QString chemin = env.chemin("a.trvx");
+        QVERIFY(EnregistrerFiche(chemin, fiche));
+        QCOMPARE(nomsMembres(chemin), membres);
+        const QStringList reste = images.contains(1) ? QStringList{"NOTES.TMP", "Soud.Tmp"} : etrangers;
+        QCOMPARE(contenuTemp(), reste);
+    }
+
+    void enregistrementEchoue()
+    {
+        EnvironnementTest env;
+        FicheParametres fiche = ficheComplete();
+        fiche.images = {};
+        const QString chemin = env.chemin("a.trvx");
+        ecrireOctets(chemin, "old sheet");
+        ErreurFiche erreur;
+        {
+            EchecEcriture disquePlein(BlocDonnees::ecrire(fiche).size() + 10);
+            QVERIFY(!EnregistrerFiche(chemin, fiche, &erreur));
+        }
+        QCOMPARE(erreur.cause(), Cause::EcritureImpossible);
+        QCOMPARE(lireOctets(chemin), QByteArray("old sheet"));
+        QVERIFY(contenuTemp().isEmpty());
+
+        QVERIFY(QDir(DossierTemp()).removeRecursively());
+        QVERIFY(!EnregistrerFiche(chemin, fiche, &erreur));
+        QCOMPARE(erreur.cause(), Cause::DossierTempAbsent);
+        QCOMPARE(lireOctets(chemin), QByteArray("old sheet"));
+    }
+
+    // A container without data block is no sheet: refused, and nothing of it stays behind.
+    void pasUneFiche_data()
+    {
+        QTest::addColumn<QByteArray>("octets");
+        QTest::addColumn<int>("cause");
+        QTest::addRow("empty file") << QByteArray() << int(Cause::FichierEndommage);
+        QTest::addRow("empty container") << QByteArray(4, '\0') << int(Cause::FichierEndommage);
+        QTest::addRow("pictures only") << ConteneurFiche::assembler({{"Pic0.Tmp", "BM"}}).value()
+                                       << int(Cause::FichierEndommage);
+        QTest::addRow("text file") << QByteArray("\"Version 6.8\"\r\n") << int(Cause::FichierEndommage);
+    }
+    void pasUneFiche()
+    {
+        QFETCH(QByteArray, octets);
+        QFETCH(int, cause);
+        EnvironnementTest env;
+        const QString chemin = env.chemin("x.trvx");
+        ecrireOctets(chemin, octets);
+        ErreurFiche erreur;
+        QVERIFY(!OuvrirFiche(chemin, &erreur));
+        QCOMPARE(int(erreur.cause()), cause);
+        QVERIFY(contenuTemp().isEmpty());
+    }
+
+    // Other tools may have stored a picture member in another format: the content tells.
+    void imageDAutreFormat()
+    {
+        EnvironnementTest env;
+        const QImage image = photo(40, 30, Qt::green);
+        QByteArray png;
+        QBuffer tampon(&png);
+        tampon.open(QIODevice::WriteOnly);
+        QVERIFY(image.save(&tampon, "PNG"));
+        const QString chemin = env.chemin("png.trvx");
+        ecrireOctets(chemin, ConteneurFiche::assembler({{"Donnees.Tmp", BlocDonnees::ecrire({})}, {"Pic1.Tmp", png}})
+                                 .value());
+        const auto lu = OuvrirFiche(chemin);
+        QVERIFY(lu);
+        QVERIFY(lu->fiche.images[0].isNull());
+        QCOMPARE(lu->fiche.images[1].convertToFormat(QImage::Format_RGB32), image);
+        QVERIFY(lu->fiche.images[2].isNull());
+    }
+
+    void bmpSurBlanc()
+    {
+        QImage logo(4, 2, QImage::Format_ARGB32);
+        logo.fill(Qt::transparent);
+        logo.setPixel(1, 1, qRgba(255, 0, 0, 255));
+        const QByteArray bmp = ImageMembre::versBmp(logo);
+        QVERIFY(bmp.startsWith("BM"));
+        const QImage relue = ImageMembre::depuisOctets(bmp);
+        QCOMPARE(relue.size(), logo.size());
+        QCOMPARE(relue.pixel(0, 0), qRgb(255, 255, 255));
+        QCOMPARE(relue.pixel(1, 1), qRgb(255, 0, 0));
+        QVERIFY(ImageMembre::versBmp(QImage()).isEmpty());
+        QVERIFY(ImageMembre::depuisOctets("no picture").isNull());
+    }
+};
+
+QTEST_MAIN(TestFichierFiche)
+#include "TestFichierFiche.moc"
