@@ -10,7 +10,6 @@ class HoteOptions;
 class QAction;
 class QButtonGroup;
 class QCheckBox;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
