@@ -1,0 +1,90 @@
+#include "Legendes.h"
+
+#include <QMetaProperty>
+
+namespace {
+
+bool aPropriete(const QObject *objet, const char *nom)
+{
+    return objet->metaObject()->indexOfProperty(nom) >= 0;
+}
+
+QByteArray nomPropriete(const QObject *objet, Propriete propriete, bool estFenetre)
+{
+    switch (propriete) {
+    case Propriete::Caption:
+        if (estFenetre)
+            return QByteArrayLiteral("windowTitle");
+        return aPropriete(objet, "title") ? QByteArrayLiteral("title") : QByteArrayLiteral("text");
+    case Propriete::ToolTipText:
+        return QByteArrayLiteral("toolTip");
+    case Propriete::Text:
+        if (!aPropriete(objet, "text")) {
+            const QMetaProperty utilisateur = objet->metaObject()->userProperty();
+            if (utilisateur.isValid())
+                return utilisateur.name();
+        }
+        return QByteArrayLiteral("text");
+    }
+    return QByteArrayLiteral("text");
+}
+
+} // namespace
+
+std::optional<Langue> langueInterface(const QString &str_Language)
+{
+    if (str_Language == u"Fr")
+        return Langue::Francais;
+    if (str_Language == u"En")
+        return Langue::Anglais;
+    return std::nullopt;
+}
+
+TrouveurFenetre fenetresNommees(QList<QObject *> fenetres)
+{
+    fenetres.removeAll(nullptr);
+    return [fenetres](QStringView nom) -> QObject * {
+        for (QObject *f : fenetres) {
+            if (f->objectName() == nom)
+                return f;
+        }
+        return nullptr;
+    };
+}
+
+QObject *controleNomme(QObject *fenetre, QStringView controle)
+{
+    if (!fenetre || controle.isEmpty())
+        return fenetre;
+    return fenetre->findChild<QObject *>(controle.toString());
+}
+
+QString lireTexte(const QObject *objet, Propriete propriete, bool estFenetre)
+{
+    if (!objet)
+        return {};
+    return objet->property(nomPropriete(objet, propriete, estFenetre).constData()).toString();
+}
+
+void ecrireTexte(QObject *objet, Propriete propriete, const QString &texte, bool estFenetre)
+{
+    if (objet)
+        objet->setProperty(nomPropriete(objet, propriete, estFenetre).constData(), texte);
+}
+
+void appliquerLegendes(std::span<const Legende> lignes, Langue langue, const TrouveurFenetre &trouver)
+{
+    QStringView nomCourant;
+    QObject *fenetre = nullptr;
+    for (const Legende &ligne : lignes) {
+        const std::optional<QStringView> texte = ligne.texte(langue);
+        if (!texte)
+            continue;
+        if (ligne.fenetre != nomCourant) {
+            nomCourant = ligne.fenetre;
+            fenetre = trouver(nomCourant);
+        }
+        if (QObject *cible = controleNomme(fenetre, ligne.controle))
+            ecrireTexte(cible, ligne.propriete, texte->toString(), ligne.controle.isEmpty());
+    }
+}

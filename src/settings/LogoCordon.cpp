@@ -1,0 +1,70 @@
+#include "LogoCordon.h"
+
+#include "platform/Chemins.h"
+#include "platform/DossierProgramme.h"
+#include "platform/EcritureAtomique.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+void rendreModifiable(const QString &chemin)
+{
+    QFile fichier(chemin);
+    if (fichier.exists())
+        fichier.setPermissions(fichier.permissions() | QFileDevice::WriteOwner);
+}
+
+} // namespace
+
+QString LogoCordon::chemin()
+{
+    return cheminProgramme(QStringLiteral("Images\\LogoSR1"));
+}
+
+bool LogoCordon::existe()
+{
+    return QFileInfo(chemin()).isFile();
+}
+
+bool LogoCordon::copier(const QString &source, QString *erreur)
+{
+    QFile entree(cheminNatif(source));
+    if (!entree.open(QIODevice::ReadOnly)) {
+        if (erreur)
+            *erreur = entree.errorString();
+        return false;
+    }
+    const QString cible = chemin();
+    rendreModifiable(cible);
+    return ecrireFichierAtomique(
+        cible,
+        [&entree](QIODevice &sortie) {
+            char tampon[64 * 1024];
+            for (;;) {
+                const qint64 lu = entree.read(tampon, sizeof tampon);
+                if (lu < 0)
+                    return false;
+                if (lu == 0)
+                    return true;
+                if (sortie.write(tampon, lu) != lu)
+                    return false;
+            }
+        },
+        erreur);
+}
+
+bool LogoCordon::supprimer(QString *erreur)
+{
+    const QString cible = chemin();
+    QFile fichier(cible);
+    if (!fichier.exists())
+        return true;
+    rendreModifiable(cible);
+    if (fichier.remove())
+        return true;
+    if (erreur)
+        *erreur = fichier.errorString();
+    return false;
+}
