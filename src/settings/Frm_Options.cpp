@@ -10,6 +10,7 @@
 #include "platform/ReglagesRegistre.h"
 #include "sheet/CouleurFiche.h"
 #include "sheet/TestFichier.h"
+#include "sheet/VerifCaractere.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -498,15 +499,17 @@ void Frm_Options::reglePrixB()
 
 bool Frm_Options::casePrix_KeyPress(QLineEdit *boiteSaisie, QChar touche)
 {
-    const bool devise = boiteSaisie == m_TB_Devise;
-    const int longueur = devise ? 1 : (boiteSaisie == m_TB_PoidsFil ? 7 : 5);
-    const std::optional<QChar> acceptee =
-        toucheCasePrix(touche, boiteSaisie->text(), devise ? SaisiePrix::Devise : SaisiePrix::Nombre, longueur);
-    if (!acceptee) {
+    const QString &tag = boiteSaisie == m_TB_Devise      ? TagPrix::Devise
+                         : boiteSaisie == m_TB_PoidsFil ? TagPrix::PoidsFil
+                         : boiteSaisie == m_TB_PrixGaz  ? TagPrix::PrixGaz
+                                                        : TagPrix::PrixFil;
+    const char16_t acceptee =
+        VerifCaractere::filtrer(tag, boiteSaisie->text(), touche.unicode(), VerifCaractere::IndexPrix);
+    if (acceptee == VerifCaractere::Refus) {
         QApplication::beep();
         return true;
     }
-    if (*acceptee == u'\r') {
+    if (acceptee == VerifCaractere::Entree) {
         if (boiteSaisie == m_TB_PrixKG_Fil)
             m_TB_PoidsFil->setFocus(Qt::TabFocusReason);
         else if (boiteSaisie == m_TB_PoidsFil)
@@ -515,8 +518,8 @@ bool Frm_Options::casePrix_KeyPress(QLineEdit *boiteSaisie, QChar touche)
             m_CMD_Prix_OK->setFocus(Qt::TabFocusReason);
         return true;
     }
-    if (*acceptee != touche) {
-        boiteSaisie->insert(QString(*acceptee));
+    if (acceptee != touche) {
+        boiteSaisie->insert(QString(QChar(acceptee)));
         return true;
     }
     return false;

@@ -112,22 +112,3 @@ bool deviseModifiee(const ConfigurationPrix &saisie, const PrixValides &valides)
     }
     return false;
 }
-
-std::optional<QChar> toucheCasePrix(QChar touche, QStringView texte, SaisiePrix saisie, int longueurMaxi)
-{
-    if (touche == u'\b' || touche == u'\r')
-        return touche;
-    if (touche == u';' || texte.size() >= longueurMaxi)
-        return std::nullopt;
-    if (saisie == SaisiePrix::Devise) {
-        const bool lettre = (touche >= u'A' && touche <= u'Z') || (touche >= u'a' && touche <= u'z');
-        if (lettre || touche == u'£' || touche == u'$')
-            return touche;
-        return std::nullopt;
-    }
-    if (touche >= u'0' && touche <= u'9')
-        return touche;
-    if (touche == u'.' && !texte.contains(u'.') && !texte.contains(u','))
-        return QChar(u',');
-    return std::nullopt;
-}

@@ -48,9 +48,12 @@ std::optional<CasePrix> premiereCaseNonNumerique(const ConfigurationPrix &saisie
 bool prixModifies(const ConfigurationPrix &saisie, const PrixValides &valides);
 bool deviseModifiee(const ConfigurationPrix &saisie, const PrixValides &valides);
 
-// The keystroke filter of the price boxes: the number boxes take digits and one decimal point,
-// typed "." and shown ","; the currency box takes a letter, "£" or "$". Backspace and Enter always
-// pass; ";" never does; nothing more passes once the text has its length (5, 7, 5 and 1
-// characters), whatever is selected. Gives the character to insert, or none for a refused key.
-enum class SaisiePrix { Nombre, Devise };
-std::optional<QChar> toucheCasePrix(QChar touche, QStringView texte, SaisiePrix saisie, int longueurMaxi);
+// The Tags of the four price boxes: digits and one decimal comma in the three numbers, one
+// currency letter (or "£", "$") in the last. The shared keystroke filter applies them with the
+// price index, which writes a typed "." as ",".
+namespace TagPrix {
+inline const QString PrixFil = QStringLiteral("V5");
+inline const QString PoidsFil = QStringLiteral("V7");
+inline const QString PrixGaz = QStringLiteral("V5");
+inline const QString Devise = QStringLiteral("D1");
+} // namespace TagPrix

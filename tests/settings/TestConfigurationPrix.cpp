@@ -1,5 +1,6 @@
 #include "settings/ConfigurationPrix.h"
 #include "settings/PrixValides.h"
+#include "sheet/VerifCaractere.h"
 
 #include "EnvironnementTest.h"
 
@@ -265,8 +266,9 @@ private slots:
         QFETCH(QString, texte);
         QFETCH(bool, devise);
         QFETCH(QString, insere);
-        const auto resultat = toucheCasePrix(touche[0], texte, devise ? SaisiePrix::Devise : SaisiePrix::Nombre, devise ? 1 : 5);
-        QCOMPARE(resultat ? QString(*resultat) : QString(), insere);
+        const char16_t resultat = VerifCaractere::filtrer(devise ? TagPrix::Devise : TagPrix::PrixFil, texte,
+                                                          touche[0].unicode(), VerifCaractere::IndexPrix);
+        QCOMPARE(resultat == VerifCaractere::Refus ? QString() : QString(QChar(resultat)), insere);
     }
 };
 
