@@ -6,6 +6,7 @@
 #include "platform/Dialogues.h"
 
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -80,13 +81,16 @@ Dlg_Liste::Dlg_Liste(ChampsFiche *champs, std::function<QString()> langue, QWidg
     gras.setBold(true);
     m_supprimer->setFont(gras);
     m_supprimer->setMinimumHeight(32);
-    // The check box lies on the left end of the button, as one bar.
-    m_toutSupprimer = new QCheckBox(QStringLiteral("Tout supprimer"), m_supprimer);
+    // The check box lies on the left end of the button, as one bar, but stays usable while the
+    // button is disabled.
+    m_toutSupprimer = new QCheckBox(QStringLiteral("Tout supprimer"), this);
     m_toutSupprimer->setObjectName(QStringLiteral("Check_TousSupprimer"));
-    auto *barre = new QHBoxLayout(m_supprimer);
-    barre->setContentsMargins(8, 0, 0, 0);
-    barre->addWidget(m_toutSupprimer);
-    barre->addStretch();
+    auto *barre = new QGridLayout;
+    barre->addWidget(m_supprimer, 0, 0);
+    barre->addWidget(m_toutSupprimer, 0, 0, Qt::AlignLeft | Qt::AlignVCenter);
+    barre->setContentsMargins(0, 0, 0, 0);
+    m_toutSupprimer->setContentsMargins(8, 0, 0, 0);
+    m_toutSupprimer->raise();
 
     m_label2 = new QLabel(QStringLiteral("Nouvelle liste à Charger"), this);
     m_label2->setObjectName(QStringLiteral("Label2"));
@@ -122,7 +126,7 @@ Dlg_Liste::Dlg_Liste(ChampsFiche *champs, std::function<QString()> langue, QWidg
     auto *disposition = new QVBoxLayout(this);
     disposition->addWidget(m_label1);
     disposition->addWidget(m_actuelle, 1);
-    disposition->addWidget(m_supprimer);
+    disposition->addLayout(barre);
     disposition->addWidget(m_label2);
     disposition->addWidget(m_nouvelle, 1);
     disposition->addLayout(boutons);

@@ -247,8 +247,13 @@ bool Frm_NomValidation::eventFilter(QObject *objet, QEvent *event)
     const int index = objet == m_verificateur ? 1 : objet == m_approbateur ? 2 : 0;
     if (index == 0)
         return QDialog::eventFilter(objet, event);
-    if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason)
-        EcrireListeNom(index);
+    // A box is left when the focus goes to another control of this window; opening its list,
+    // its menu or another window does not leave it.
+    if (event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason raison = static_cast<QFocusEvent *>(event)->reason();
+        if (raison != Qt::PopupFocusReason && raison != Qt::ActiveWindowFocusReason && raison != Qt::MenuBarFocusReason)
+            EcrireListeNom(index);
+    }
     if (event->type() == QEvent::KeyPress) {
         const auto *touche = static_cast<QKeyEvent *>(event);
         const QString texte = touche->text();
