@@ -59,6 +59,45 @@ void remplir(QListWidget *liste, const QStringList &entrees, bool avecCoches)
     enColonnes(liste);
 }
 
+// The check box lies on the left end of the button, as one bar, and stays usable while the
+// button is disabled.
+QLayout *barreSupprimer(QPushButton *supprimer, QCheckBox *toutSupprimer)
+{
+    QFont gras = supprimer->font();
+    gras.setBold(true);
+    supprimer->setFont(gras);
+    supprimer->setMinimumHeight(32);
+    auto *gauche = new QHBoxLayout;
+    gauche->setContentsMargins(10, 0, 0, 0);
+    gauche->addWidget(toutSupprimer);
+    gauche->addStretch();
+    auto *barre = new QGridLayout;
+    barre->addWidget(supprimer, 0, 0);
+    barre->addLayout(gauche, 0, 0);
+    toutSupprimer->raise();
+    return barre;
+}
+
+// The "empty list" banner, centred over the new list.
+QLabel *banniere(const QString &texte, QListWidget *liste)
+{
+    auto *label = new QLabel(texte, liste);
+    label->setObjectName(QStringLiteral("Txt_ListeVide"));
+    label->setAlignment(Qt::AlignCenter);
+    label->setAutoFillBackground(true);
+    QPalette fondVert = label->palette();
+    fondVert.setColor(QPalette::Window, QColor(0xC0, 0xFF, 0xC0));
+    fondVert.setColor(QPalette::WindowText, QColor(0x00, 0x80, 0x00));
+    label->setPalette(fondVert);
+    QFont grand = label->font();
+    grand.setBold(true);
+    grand.setPointSizeF(24);
+    label->setFont(grand);
+    auto *centre = new QVBoxLayout(liste);
+    centre->addWidget(label, 0, Qt::AlignCenter);
+    return label;
+}
+
 } // namespace
 
 Dlg_Liste::Dlg_Liste(ChampsFiche *champs, std::function<QString()> langue, QWidget *parent)
@@ -70,47 +109,23 @@ Dlg_Liste::Dlg_Liste(ChampsFiche *champs, std::function<QString()> langue, QWidg
     setWindowTitle(QStringLiteral("Suppression de données dans une liste"));
     setFixedSize(Largeur, Hauteur);
 
-    m_label1 = new QLabel(QStringLiteral("Cochez les données à supprimer"), this);
-    m_label1->setObjectName(QStringLiteral("Label1"));
-    m_label1->setAlignment(Qt::AlignCenter);
+    auto *label1 = new QLabel(QStringLiteral("Cochez les données à supprimer"), this);
+    label1->setObjectName(QStringLiteral("Label1"));
+    label1->setAlignment(Qt::AlignCenter);
     m_actuelle = creerListe(QStringLiteral("List_Actuelle"), QColor(0xFF, 0xC0, 0xFF), QColor(0x80, 0x00, 0x80), this);
 
     m_supprimer = new QPushButton(QStringLiteral("Supprimer"), this);
     m_supprimer->setObjectName(QStringLiteral("Cmd_Charger"));
-    QFont gras = m_supprimer->font();
-    gras.setBold(true);
-    m_supprimer->setFont(gras);
-    m_supprimer->setMinimumHeight(32);
-    // The check box lies on the left end of the button, as one bar, but stays usable while the
-    // button is disabled.
     m_toutSupprimer = new QCheckBox(QStringLiteral("Tout supprimer"), this);
     m_toutSupprimer->setObjectName(QStringLiteral("Check_TousSupprimer"));
-    auto *barre = new QGridLayout;
-    barre->addWidget(m_supprimer, 0, 0);
-    barre->addWidget(m_toutSupprimer, 0, 0, Qt::AlignLeft | Qt::AlignVCenter);
-    barre->setContentsMargins(0, 0, 0, 0);
-    m_toutSupprimer->setContentsMargins(8, 0, 0, 0);
-    m_toutSupprimer->raise();
+    QLayout *barre = barreSupprimer(m_supprimer, m_toutSupprimer);
 
-    m_label2 = new QLabel(QStringLiteral("Nouvelle liste à Charger"), this);
-    m_label2->setObjectName(QStringLiteral("Label2"));
-    m_label2->setAlignment(Qt::AlignCenter);
+    auto *label2 = new QLabel(QStringLiteral("Nouvelle liste à Charger"), this);
+    label2->setObjectName(QStringLiteral("Label2"));
+    label2->setAlignment(Qt::AlignCenter);
     m_nouvelle = creerListe(QStringLiteral("List_New"), QColor(0xC0, 0xFF, 0xC0), QColor(0x00, 0x80, 0x00), this);
 
-    m_listeVide = new QLabel(QStringLiteral("LISTE VIDE"), m_nouvelle);
-    m_listeVide->setObjectName(QStringLiteral("Txt_ListeVide"));
-    m_listeVide->setAlignment(Qt::AlignCenter);
-    m_listeVide->setAutoFillBackground(true);
-    QPalette fondVert = m_listeVide->palette();
-    fondVert.setColor(QPalette::Window, QColor(0xC0, 0xFF, 0xC0));
-    fondVert.setColor(QPalette::WindowText, QColor(0x00, 0x80, 0x00));
-    m_listeVide->setPalette(fondVert);
-    QFont grand = m_listeVide->font();
-    grand.setBold(true);
-    grand.setPointSizeF(24);
-    m_listeVide->setFont(grand);
-    auto *centre = new QVBoxLayout(m_nouvelle);
-    centre->addWidget(m_listeVide, 0, Qt::AlignCenter);
+    m_listeVide = banniere(QStringLiteral("LISTE VIDE"), m_nouvelle);
 
     m_sauver = new QPushButton(QStringLiteral("Sauver"), this);
     m_sauver->setObjectName(QStringLiteral("OKButton"));
@@ -124,10 +139,10 @@ Dlg_Liste::Dlg_Liste(ChampsFiche *champs, std::function<QString()> langue, QWidg
     boutons->addWidget(m_annuler);
     boutons->addStretch();
     auto *disposition = new QVBoxLayout(this);
-    disposition->addWidget(m_label1);
+    disposition->addWidget(label1);
     disposition->addWidget(m_actuelle, 1);
     disposition->addLayout(barre);
-    disposition->addWidget(m_label2);
+    disposition->addWidget(label2);
     disposition->addWidget(m_nouvelle, 1);
     disposition->addLayout(boutons);
 

@@ -34,9 +34,6 @@ public:
     // then ModifList once per field code (twice for the materials).
     void executerCommande(const CommandeListe &commande, const QString &captionItem);
 
-    // The editor's state, for the windows that drive it.
-    const EditionListe &edition() const { return m_edition; }
-
 protected:
     void showEvent(QShowEvent *event) override;
 
@@ -55,11 +52,9 @@ private:
     QString m_fichier;
     QString m_code;
 
-    QLabel *m_label1;
     QListWidget *m_actuelle;
     QPushButton *m_supprimer;
     QCheckBox *m_toutSupprimer;
-    QLabel *m_label2;
     QListWidget *m_nouvelle;
     QLabel *m_listeVide;
     QPushButton *m_sauver;

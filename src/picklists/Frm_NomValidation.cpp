@@ -7,7 +7,6 @@
 
 #include "platform/Dialogues.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
