@@ -1,0 +1,101 @@
+#include "CacheListes.h"
+
+#include "AttributListe.h"
+#include "FichierListe.h"
+
+#include "platform/DossierProgramme.h"
+#include "platform/EcritureAtomique.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace fs = std::filesystem;
+
+QString CacheListes::chemin(const QString &nom)
+{
+    return cheminProgramme(QStringLiteral("Menu/") + nom);
+}
+
+CacheListes::Lecture CacheListes::lire(const QString &nom)
+{
+    const QString fichier = chemin(nom);
+    const fs::path p = QFileInfo(fichier).filesystemFilePath();
+    std::error_code ec;
+    const fs::file_status statut = fs::status(p, ec);
+    if (!fs::exists(statut)) {
+        m_entrees.remove(fichier);
+        return {};
+    }
+    Entree entree;
+    entree.taille = fs::is_regular_file(statut) ? fs::file_size(p, ec) : 0;
+    entree.date = fs::last_write_time(p, ec);
+    const auto connue = m_entrees.constFind(fichier);
+    if (connue != m_entrees.cend() && connue->taille == entree.taille && connue->date == entree.date)
+        return {Etat::Lue, connue->items, {}};
+
+    QFile f(fichier);
+    if (!fs::is_regular_file(statut) || !f.open(QIODevice::ReadOnly)) {
+        m_entrees.remove(fichier);
+        return {Etat::Illisible, {}, f.errorString()};
+    }
+    entree.items = FichierListe::lire(f.readAll());
+    if (f.error() != QFileDevice::NoError) {
+        m_entrees.remove(fichier);
+        return {Etat::Illisible, {}, f.errorString()};
+    }
+    m_entrees.insert(fichier, entree);
+    return {Etat::Lue, entree.items, {}};
+}
+
+bool CacheListes::existe(const QString &nom) const
+{
+    return QFileInfo(chemin(nom)).isFile();
+}
+
+bool CacheListes::ecrire(const QString &nom, const QByteArray &contenu, QString *erreur)
+{
+    const QString fichier = chemin(nom);
+    m_entrees.remove(fichier);
+    rendreNormal(fichier);
+    const bool ecrit = ecrireFichierAtomique(fichier, contenu, erreur);
+    cacher(fichier);
+    return ecrit;
+}
+
+bool CacheListes::ajouter(const QString &nom, const QByteArray &ligne, QString *erreur)
+{
+    const QString fichier = chemin(nom);
+    QByteArray avant;
+    if (QFileInfo::exists(fichier)) {
+        QFile f(fichier);
+        if (!f.open(QIODevice::ReadOnly)) {
+            if (erreur)
+                *erreur = f.errorString();
+            return false;
+        }
+        avant = f.readAll();
+    }
+    return ecrire(nom, FichierListe::avecLigne(avant, ligne), erreur);
+}
+
+bool CacheListes::supprimer(const QString &nom, QString *erreur)
+{
+    const QString fichier = chemin(nom);
+    m_entrees.remove(fichier);
+    QFile f(fichier);
+    if (!f.exists())
+        return true;
+    rendreNormal(fichier);
+    if (f.remove())
+        return true;
+    if (erreur)
+        *erreur = f.errorString();
+    cacher(fichier);
+    return false;
+}
+
+CacheListes &cacheListes()
+{
+    static CacheListes cache;
+    return cache;
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <filesystem>
+
+// The list files of the folder Menu, read once and kept in memory until the file changes on disk
+// (its size or modification time), so that leaving a field does not read its list again. Every
+// change goes through an atomic write, so a failure leaves the old file whole. Names are found on
+// disk whatever their letter case ("Gaz" is the file "GAZ"); a file created here takes the name as
+// the caller spells it.
+class CacheListes
+{
+public:
+    enum class Etat { Lue, Absente, Illisible };
+    struct Lecture
+    {
+        Etat etat = Etat::Absente;
+        QStringList items;
+        QString erreur; // why an existing file could not be read
+    };
+
+    // The file of a list, as it is named on disk; for a missing file, the name as given.
+    static QString chemin(const QString &nom);
+
+    Lecture lire(const QString &nom);
+    bool existe(const QString &nom) const;
+
+    // Replaces the whole file, creating it when missing.
+    bool ecrire(const QString &nom, const QByteArray &contenu, QString *erreur = nullptr);
+
+    // One line more at the end; a missing file is created holding it alone.
+    bool ajouter(const QString &nom, const QByteArray &ligne, QString *erreur = nullptr);
+
+    bool supprimer(const QString &nom, QString *erreur = nullptr);
+
+private:
+    struct Entree
+    {
+        std::uintmax_t taille = 0;
+        std::filesystem::file_time_type date;
+        QStringList items;
+    };
+    QHash<QString, Entree> m_entrees; // by path on disk
+};
+
+// The cache of the running program.
+CacheListes &cacheListes();

@@ -1,0 +1,146 @@
+#include "EcritureListe.h"
+
+#include "CacheListes.h"
+#include "ChampsFiche.h"
+#include "CleListe.h"
+#include "CompletionNombre.h"
+#include "FichierListe.h"
+#include "ListesDesChamps.h"
+#include "TableMarques.h"
+
+namespace {
+
+struct RegleSortie
+{
+    int index;
+    Completion completion;
+    Calculs calculs;
+    int champUnite = -1; // the unit field the completion reads
+};
+
+// The welding fields that are completed or recalculated when left; list fields are in
+// ListesDesChamps.
+constexpr RegleSortie ReglesSortie[] = {
+    {10, Completion::Aucune, Calculs::Tous},
+    {24, Completion::Aucune, Calculs::Tous},
+    {29, Completion::Aucune, Calculs::Tous},
+    {23, Completion::PointZeroSiNonVide, Calculs::Tous},
+    {27, Completion::PointZeroSiNonVide, Calculs::Tous},
+    {28, Completion::VitesseSelonUnite, Calculs::Tous, 29},
+    {17, Completion::Aucune, Calculs::FilGaz},
+    {32, Completion::PointZeroSiPositif, Calculs::FilGaz},
+    {33, Completion::PointZeroSiPositif, Calculs::FilGaz},
+    {36, Completion::PointZeroSiPositif, Calculs::FilGaz},
+    {37, Completion::PointZeroSiPositif, Calculs::FilGaz},
+    {40, Completion::PointZeroSiPositif, Calculs::FilGaz},
+    {41, Completion::PointZeroSiPositif, Calculs::FilGaz},
+    {25, Completion::PointZeroSiVolts, Calculs::Aucun, 26},
+    {31, Completion::PointZeroZeroSiNonVide, Calculs::Aucun},
+    {20, Completion::PointZeroSiPositif, Calculs::Aucun},
+    {21, Completion::PointZeroSiPositif, Calculs::Aucun},
+};
+
+const RegleSortie *regleSortie(int index)
+{
+    for (const RegleSortie &r : ReglesSortie) {
+        if (r.index == index)
+            return &r;
+    }
+    return nullptr;
+}
+
+// The file of a field's list: its own, or the one of the brand selected in its brand field;
+// empty when no brand entry is selected.
+QString fichierDe(const ListeDuChamp &liste, const ChampsFiche &champs)
+{
+    if (!liste.fichier.isEmpty())
+        return liste.fichier;
+    const auto deMarque = TableMarques::listeDuChamp(liste.champ.index);
+    return TableMarques::fichier(deMarque->sorte, champs.positionChoisie(champMAG(deMarque->champMarque)));
+}
+
+// Offers the file's items again in the field and in those that share the list, each partner
+// keeping its text; the field shows the value.
+void reproposer(const ListeDuChamp &liste, const QStringList &items, const QString &valeur, ChampsFiche &champs)
+{
+    champs.remplacerListe(liste.champ, items);
+    if (liste.partenaire) {
+        const QString textePartenaire = champs.texte(*liste.partenaire);
+        champs.remplacerListe(*liste.partenaire, items);
+        champs.definirTexte(*liste.partenaire, textePartenaire);
+    }
+    if (liste.baseGaz)
+        champs.remplacerListe(ChampBaseGaz, items);
+    champs.definirTexte(liste.champ, valeur);
+}
+
+// A header list is offered again only when the value was new; a welding list every time, since
+// its field may show the list of another brand.
+QString joindre(const ListeDuChamp &liste, const QString &valeur, bool toujoursReproposer,
+                ChampsFiche &champs, CacheListes &cache)
+{
+    const QString fichier = fichierDe(liste, champs);
+    if (fichier.isEmpty() || !peutEntrerDansListe(valeur))
+        return {};
+    QString erreur;
+    CacheListes::Lecture lecture = cache.lire(fichier);
+    if (lecture.etat == CacheListes::Etat::Absente) {
+        cache.ajouter(fichier, FichierListe::ligne(valeur), &erreur);
+        return erreur;
+    }
+    if (lecture.etat == CacheListes::Etat::Illisible)
+        return lecture.erreur;
+    if (estDansListe(lecture.items, valeur, Comparaison::SansBlancs)) {
+        if (toujoursReproposer)
+            reproposer(liste, lecture.items, valeur, champs);
+        return {};
+    }
+    if (!cache.ajouter(fichier, FichierListe::ligne(valeur), &erreur))
+        return erreur;
+    lecture = cache.lire(fichier);
+    if (lecture.etat != CacheListes::Etat::Lue)
+        return lecture.erreur;
+    reproposer(liste, lecture.items, valeur, champs);
+    return {};
+}
+
+bool assezLong(const QString &texte, int minimum)
+{
+    return texte.trimmed().size() >= minimum;
+}
+
+} // namespace
+
+SortieChamp EcrireListeCombo(int index, ChampsFiche &champs, CacheListes &cache)
+{
+    const ListeDuChamp *liste = listeDuChamp(champCombo(index));
+    if (!liste || !assezLong(champs.texte(liste->champ), liste->minimumSaisie))
+        return {};
+    const QString valeur = enMajuscules(champs.texte(liste->champ));
+    champs.definirTexte(liste->champ, valeur);
+    return {Calculs::Aucun, joindre(*liste, valeur, false, champs, cache)};
+}
+
+SortieChamp EcrireListeComboMAG(int index, ChampsFiche &champs, CacheListes &cache)
+{
+    const Champ champ = champMAG(index);
+    if (index == 1 || index == 3 || index == 5) {
+        const bool typeDonne = assezLong(champs.texte(champ), 2);
+        champs.definirValeurFichier(index - 1, typeDonne ? champs.texte(champMAG(index - 1)) : QString());
+    }
+    SortieChamp sortie;
+    if (const RegleSortie *regle = regleSortie(index)) {
+        sortie.calculs = regle->calculs;
+        const QString texte = champs.texte(champ);
+        const QString unite = regle->champUnite < 0 ? QString() : champs.texte(champMAG(regle->champUnite));
+        const QString complete = completer(regle->completion, texte, unite);
+        if (complete != texte)
+            champs.definirTexte(champ, complete);
+    }
+    const ListeDuChamp *liste = listeDuChamp(champ);
+    if (liste && assezLong(champs.texte(champ), liste->minimumSaisie)) {
+        const QString texte = champs.texte(champ);
+        sortie.erreur = joindre(*liste, liste->majuscules ? enMajuscules(texte) : texte, true, champs, cache);
+    }
+    return sortie;
+}

@@ -1,0 +1,275 @@
+#include "Frm_NomValidation.h"
+
+#include "CacheListes.h"
+#include "CommandesListes.h"
+#include "Dlg_Liste.h"
+#include "ListesNoms.h"
+
+#include "platform/Dialogues.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int LongueurNom = 20;
+
+// Places and sizes of the design, in twips (15 to a pixel).
+QRect enPixels(int gauche, int haut, int largeur, int hauteur)
+{
+    return {gauche / 15, haut / 15, largeur / 15, hauteur / 15};
+}
+
+// A name is typed with the letters A to Z in either case, spaces and "-", 20 characters at most.
+bool toucheAdmise(QChar c, qsizetype longueur)
+{
+    if (c == u';' || longueur >= LongueurNom)
+        return false;
+    const QChar majuscule = c.toUpper();
+    return (majuscule >= u'A' && majuscule <= u'Z') || c == u' ' || c == u'-';
+}
+
+void remplirBoite(QComboBox *boite, const QStringList &noms, const QString &texte)
+{
+    boite->clear();
+    boite->addItems(noms);
+    boite->setEditText(texte);
+}
+
+} // namespace
+
+BoiteNom::BoiteNom(QWidget *parent)
+    : QComboBox(parent)
+{
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+}
+
+void BoiteNom::setVerrouille(bool verrouille)
+{
+    m_verrouille = verrouille;
+    lineEdit()->setReadOnly(verrouille);
+}
+
+void BoiteNom::showPopup()
+{
+    if (!m_verrouille)
+        QComboBox::showPopup();
+}
+
+void BoiteNom::keyPressEvent(QKeyEvent *event)
+{
+    const bool choisit = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down || event->key() == Qt::Key_PageUp
+                         || event->key() == Qt::Key_PageDown || event->key() == Qt::Key_F4;
+    if (m_verrouille && choisit)
+        return;
+    QComboBox::keyPressEvent(event);
+}
+
+void BoiteNom::wheelEvent(QWheelEvent *event)
+{
+    if (!m_verrouille)
+        QComboBox::wheelEvent(event);
+}
+
+Frm_NomValidation::Frm_NomValidation(Dlg_Liste &listes, std::function<QString()> langue, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , m_listes(listes)
+    , m_langue(std::move(langue))
+{
+    setObjectName(QStringLiteral("Frm_NomValidation"));
+    setWindowTitle(QStringLiteral("Nom des personnes pour validation fiche PDF"));
+
+    auto *barre = new QMenuBar(this);
+    QMenu *menu = barre->addMenu(QStringLiteral("&Modifier Liste"));
+    menu->menuAction()->setObjectName(QStringLiteral("mnuModifierListe"));
+    QAction *itemVerificateur = menu->addAction(QStringLiteral("Nom &Vérificateur"));
+    itemVerificateur->setObjectName(QStringLiteral("mnuNomVerificateur"));
+    QAction *itemApprobateur = menu->addAction(QStringLiteral("Nom &Approbateur"));
+    itemApprobateur->setObjectName(QStringLiteral("mnuNomApprobateur"));
+    connect(itemVerificateur, &QAction::triggered, this, [=, this] { modifierListe(1, itemVerificateur); });
+    connect(itemApprobateur, &QAction::triggered, this, [=, this] { modifierListe(2, itemApprobateur); });
+
+    auto *zone = new QWidget(this);
+    zone->setFixedSize(6240 / 15, 1800 / 15);
+    QFont fontTitre(QStringLiteral("Comic Sans MS"));
+    fontTitre.setPointSizeF(9.75);
+    fontTitre.setBold(true);
+    fontTitre.setItalic(true);
+    QFont fontBoite(QStringLiteral("MS Sans Serif"));
+    fontBoite.setPointSizeF(9.75);
+
+    const auto titre = [&](const QString &nom, const QString &texte, const QRect &place) {
+        auto *label = new QLabel(texte, zone);
+        label->setObjectName(nom);
+        label->setAlignment(Qt::AlignCenter);
+        label->setFont(fontTitre);
+        label->setAutoFillBackground(true);
+        label->setGeometry(place);
+        return label;
+    };
+    m_label1 = titre(QStringLiteral("Label1"), QStringLiteral("Vérificateur"), enPixels(120, 240, 2895, 375));
+    m_label2 = titre(QStringLiteral("Label2"), QStringLiteral("Approbateur"), enPixels(3240, 240, 2895, 375));
+
+    const auto boiteNom = [&](const QString &nom, const QRect &place) {
+        auto *boite = new BoiteNom(zone);
+        boite->setObjectName(nom);
+        boite->setFont(fontBoite);
+        boite->setGeometry(place);
+        boite->installEventFilter(this);
+        return boite;
+    };
+    m_verificateur = boiteNom(QStringLiteral("CB_Verificateur"), enPixels(120, 720, 2895, 360));
+    m_approbateur = boiteNom(QStringLiteral("CB_Approbateur"), enPixels(3240, 720, 2895, 360));
+
+    const auto bouton = [&](const QString &nom, const QString &texte, const QRect &place) {
+        auto *b = new QPushButton(texte, zone);
+        b->setObjectName(nom);
+        b->setGeometry(place);
+        // Neither button answers Enter: names are confirmed with a click.
+        b->setAutoDefault(false);
+        return b;
+    };
+    QPushButton *ok = bouton(QStringLiteral("Cmd_OK"), QStringLiteral("OK"), enPixels(1920, 1320, 1095, 375));
+    QPushButton *annuler = bouton(QStringLiteral("Cmd_Annuler"), QStringLiteral("Annuler"), enPixels(3240, 1320, 1095, 375));
+    setTabOrder(m_verificateur, m_approbateur);
+    setTabOrder(m_approbateur, ok);
+    setTabOrder(ok, annuler);
+    connect(ok, &QPushButton::clicked, this, &Frm_NomValidation::ok);
+    connect(annuler, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto *disposition = new QVBoxLayout(this);
+    disposition->setContentsMargins(0, 0, 0, 0);
+    disposition->setMenuBar(barre);
+    disposition->addWidget(zone);
+    disposition->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+BoiteNom *Frm_NomValidation::boite(int index) const
+{
+    return index == 1 ? m_verificateur : index == 2 ? m_approbateur : nullptr;
+}
+
+std::optional<NomsValidation> Frm_NomValidation::choisirNoms(const NomsValidation &fiche, const QColor &couleurFiche)
+{
+    m_fiche = fiche;
+    for (QLabel *label : {m_label1, m_label2}) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::Window, couleurFiche);
+        label->setPalette(palette);
+    }
+    if (!remplir())
+        return std::nullopt;
+    if (exec() != QDialog::Accepted)
+        return std::nullopt;
+    return m_choix;
+}
+
+// Each time the window becomes active it shows the lists as they are on disk and the sheet's
+// names; what was typed and not confirmed is dropped.
+bool Frm_NomValidation::remplir()
+{
+    for (int index : {1, 2}) {
+        const QString &nomFiche = index == 1 ? m_fiche.verificateur : m_fiche.approbateur;
+        const CacheListes::Lecture lecture = ListesNoms::pourActivation(index, nomFiche, cacheListes());
+        if (lecture.etat == CacheListes::Etat::Illisible) {
+            signalerEchec(index, lecture.erreur);
+            return false;
+        }
+        remplirBoite(boite(index), lecture.items, nomFiche);
+    }
+    return true;
+}
+
+void Frm_NomValidation::EcrireListeNom(int index)
+{
+    BoiteNom *b = boite(index);
+    if (!b)
+        return;
+    const QString texte = b->currentText();
+    QString erreur;
+    if (const auto noms = ListesNoms::EcrireListeNom(index, texte, cacheListes(), &erreur))
+        remplirBoite(b, *noms, texte);
+    if (!erreur.isEmpty())
+        signalerEchec(index, erreur);
+}
+
+void Frm_NomValidation::VerifListeNom(int index, const QString &nomFiche)
+{
+    if (ListesNoms::VerifListeNom(index, nomFiche, cacheListes()))
+        boite(index)->addItem(nomFiche);
+}
+
+void Frm_NomValidation::verrouiller(bool valeur)
+{
+    m_approbateur->setVerrouille(valeur);
+    m_verificateur->setVerrouille(valeur);
+}
+
+// The names reach the sheet even when a list cannot take them: a list is a convenience, the
+// sheet's names are the user's data.
+void Frm_NomValidation::ok()
+{
+    for (int index : {1, 2}) {
+        QString erreur;
+        if (!ListesNoms::confirmerNom(index, boite(index)->currentText(), cacheListes(), &erreur))
+            signalerEchec(index, erreur);
+    }
+    m_choix = {m_verificateur->currentText(), m_approbateur->currentText()};
+    accept();
+}
+
+void Frm_NomValidation::modifierListe(int index, QAction *item)
+{
+    CommandeListe commande;
+    commande.fichier = ListesNoms::fichier(index);
+    commande.codes = {QStringLiteral("C0")};
+    m_listes.executerCommande(commande, item->text());
+    remplir();
+}
+
+void Frm_NomValidation::signalerEchec(int index, const QString &raison)
+{
+    const bool anglais = m_langue() == u"En";
+    const QString chemin = CacheListes::chemin(ListesNoms::fichier(index));
+    const QString texte = anglais ? QStringLiteral("The list %1 cannot be used.") : QStringLiteral("La liste %1 ne peut pas être utilisée.");
+    dialogues().message(texte.arg(chemin) + QLatin1Char('\n') + raison, Boutons::OK, Icone::Exclamation, windowTitle());
+}
+
+bool Frm_NomValidation::eventFilter(QObject *objet, QEvent *event)
+{
+    const int index = objet == m_verificateur ? 1 : objet == m_approbateur ? 2 : 0;
+    if (index == 0)
+        return QDialog::eventFilter(objet, event);
+    // A box is left when the focus goes to another control of this window; opening its list,
+    // its menu or another window does not leave it.
+    if (event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason raison = static_cast<QFocusEvent *>(event)->reason();
+        if (raison != Qt::PopupFocusReason && raison != Qt::ActiveWindowFocusReason && raison != Qt::MenuBarFocusReason)
+            EcrireListeNom(index);
+    }
+    if (event->type() == QEvent::KeyPress) {
+        const auto *touche = static_cast<QKeyEvent *>(event);
+        const QString texte = touche->text();
+        const bool caractere = texte.size() == 1 && texte[0].isPrint()
+                               && !(touche->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+        if (caractere && !boite(index)->estVerrouille() && !toucheAdmise(texte[0], boite(index)->currentText().size())) {
+            QApplication::beep();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(objet, event);
+}
+
+void Frm_NomValidation::keyPressEvent(QKeyEvent *event)
+{
+    // Enter and Escape do nothing here; the window closes with its buttons or its close box.
+    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        return;
+    QDialog::keyPressEvent(event);
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QColor>
+#include <QComboBox>
+#include <QDialog>
+
+#include <functional>
+#include <optional>
+
+class Dlg_Liste;
+class QLabel;
+class QPushButton;
+
+// The names of the two persons who validate a sheet's PDF page.
+struct NomsValidation
+{
+    QString verificateur;
+    QString approbateur;
+
+    bool operator==(const NomsValidation &) const = default;
+};
+
+// A name box: an editable, unsorted list. Locked, it keeps its text and list as they are.
+class BoiteNom : public QComboBox
+{
+    Q_OBJECT
+
+public:
+    explicit BoiteNom(QWidget *parent = nullptr);
+    void setVerrouille(bool verrouille);
+    bool estVerrouille() const { return m_verrouille; }
+    void showPopup() override;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+
+private:
+    bool m_verrouille = false;
+};
+
+// The window in which the verifier's and the approver's names of the sheet are picked or typed.
+// A name joins its list when its box is left, on OK, and when a sheet is read; the menu edits the
+// two lists in the list editor. Created once and hidden between uses; its title, headings and
+// buttons stay French in both languages.
+class Frm_NomValidation : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // listes: the program's list editor; langue: the interface language now ("Fr", "En").
+    Frm_NomValidation(Dlg_Liste &listes, std::function<QString()> langue, QWidget *parent = nullptr);
+
+    // mnuNomValidation: shows the window modally on the sheet's names, its headings in the sheet's
+    // colour. The names chosen on OK (also when a list could not be written); none after Annuler
+    // or the close box. The caller marks the sheet changed when they differ from its names.
+    std::optional<NomsValidation> choisirNoms(const NomsValidation &fiche, const QColor &couleurFiche);
+
+    // Leaving a name box (1 verifier, 2 approver): a new name joins its list.
+    void EcrireListeNom(int index);
+
+    // After a sheet is read: its name for the role joins an existing list that lacks it.
+    void VerifListeNom(int index, const QString &nomFiche);
+
+    // A validated sheet locks both boxes (VerrouParam).
+    void verrouiller(bool valeur);
+
+    BoiteNom *boite(int index) const;
+
+protected:
+    bool eventFilter(QObject *objet, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    bool remplir();
+    void ok();
+    void modifierListe(int index, QAction *item);
+    void signalerEchec(int index, const QString &raison);
+
+    Dlg_Liste &m_listes;
+    std::function<QString()> m_langue;
+    NomsValidation m_fiche;
+    NomsValidation m_choix;
+    QLabel *m_label1;
+    QLabel *m_label2;
+    BoiteNom *m_verificateur;
+    BoiteNom *m_approbateur;
+};

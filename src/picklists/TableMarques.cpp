@@ -1,0 +1,83 @@
+#include "TableMarques.h"
+
+namespace TableMarques {
+
+namespace {
+
+const QStringList Robots = {
+    QStringLiteral("ABB"),       QStringLiteral("CLOOS"),    QStringLiteral("COMAU"),
+    QStringLiteral("FANUC"),     QStringLiteral("KUKA"),     QStringLiteral("KAWASAKI"),
+    QStringLiteral("MOTOMAN"),   QStringLiteral("PANASONIC"), QStringLiteral("SAFMATIC"),
+    QStringLiteral("STAUBLI"),   QStringLiteral("YASKAWA"),  QStringLiteral("IGM"),
+    QStringLiteral("NACHI")};
+
+// The robot lists by brand position; YASKAWA robots are sold under the MOTOMAN name, so both
+// share one type list.
+const QStringList MotsRobot = {
+    QStringLiteral("ABB"),       QStringLiteral("CLOOS"),    QStringLiteral("COMAU"),
+    QStringLiteral("FANUC"),     QStringLiteral("KUKA"),     QStringLiteral("KAWASAKI"),
+    QStringLiteral("MOTOMAN"),   QStringLiteral("PANASONIC"), QStringLiteral("SAFMATIC"),
+    QStringLiteral("STAUBLI"),   QStringLiteral("MOTOMAN"),  QStringLiteral("IGM"),
+    QStringLiteral("NACHI")};
+
+const QStringList Generateurs = {
+    QStringLiteral("ABB"),     QStringLiteral("CLOOS"),   QStringLiteral("COMMERCY"),
+    QStringLiteral("ESAB"),    QStringLiteral("FRONIUS"), QStringLiteral("LINCOLN"),
+    QStringLiteral("PANASONIC"), QStringLiteral("SAF"),   QStringLiteral("SELCO"),
+    QStringLiteral("SKS")};
+
+constexpr ListeDeMarque Listes[] = {
+    {1, 0, Sorte::Robot},
+    {3, 2, Sorte::Generateur},
+    {5, 4, Sorte::Devidoir},
+    {6, 2, Sorte::Synergie},
+};
+
+QString prefixe(Sorte sorte)
+{
+    switch (sorte) {
+    case Sorte::Robot: return QStringLiteral("Robot");
+    case Sorte::Generateur: return QStringLiteral("Generateur");
+    case Sorte::Synergie: return QStringLiteral("Synergie");
+    case Sorte::Devidoir: return QStringLiteral("Devidoir");
+    }
+    return {};
+}
+
+} // namespace
+
+std::optional<ListeDeMarque> listeDuChamp(int champType)
+{
+    for (const ListeDeMarque &l : Listes) {
+        if (l.champType == champType)
+            return l;
+    }
+    return std::nullopt;
+}
+
+const QStringList &marques(int champMarque)
+{
+    static const QStringList aucune;
+    if (champMarque == 0)
+        return Robots;
+    return champMarque == 2 || champMarque == 4 ? Generateurs : aucune;
+}
+
+QString motMarque(Sorte sorte, int position)
+{
+    const QStringList &mots = sorte == Sorte::Robot ? MotsRobot : Generateurs;
+    return position >= 0 && position < mots.size() ? mots[position] : QString();
+}
+
+QString fichier(Sorte sorte, int position)
+{
+    const QString mot = motMarque(sorte, position);
+    return mot.isEmpty() ? QString() : prefixe(sorte) + mot;
+}
+
+int position(int champMarque, const QString &texte)
+{
+    return int(marques(champMarque).indexOf(texte));
+}
+
+} // namespace TableMarques

@@ -1,0 +1,126 @@
+#include "EnvironnementTest.h"
+
+#include "picklists/CacheListes.h"
+#include "picklists/ChargementListes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+// Start-up: every list-fed field gets its file's items; a missing file is created with the
+// blank item and the designed entries; a list that fails does not keep the others from loading.
+class TestChargementListes : public QObject
+{
+    Q_OBJECT
+
+    static QString menu(const EnvironnementTest &env, const QString &nom)
+    {
+        return env.dossierProgramme() + QStringLiteral("/Menu/") + nom;
+    }
+
+    static QStringList itemsDe(const QList<ListeChargee> &listes, Champ champ)
+    {
+        for (const ListeChargee &l : listes) {
+            if (l.champ == champ)
+                return l.items;
+        }
+        return {QStringLiteral("<not loaded>")};
+    }
+
+private slots:
+    void fichiersCrees_data()
+    {
+        QTest::addColumn<QString>("fichier");
+        QTest::addColumn<QByteArray>("octets");
+        QTest::addRow("GAZ") << "GAZ"
+                             << QByteArray("\" \"\r\n\"C1 100% CO2\"\r\n\"I1 100% Argon\"\r\n\"I2 100% He\"\r\n"
+                                           "\"I3 15% Argon 85% H\xe9lium\"\r\n\"I3 25% Argon 75% H\xe9lium\"\r\n"
+                                           "\"I3 50% Argon 50% H\xe9lium\"\r\n\"I3 70% Argon 30% H\xe9lium\"\r\n"
+                                           "\"M21 82% Argon 18% CO2\"\r\n\"M21 92% Argon 8% CO2\"\r\n");
+        QTest::addRow("CLASSIFICATION") << "CLASSIFICATION"
+                                        << QByteArray("\" \"\r\n\"AlMG 4,5 Mn\"\r\n\"AlSi 5\"\r\n\"CrNi 19 9\"\r\n"
+                                                      "\"CuAl 5 Ni 2\"\r\n\"CuAl 8\"\r\n\"CuSi 3\"\r\n\"G3 Si 1\"\r\n");
+        QTest::addRow("EPAISSEUR") << "EPAISSEUR"
+                                   << QByteArray("\" \"\r\n\"1.0\"\r\n\"1.5\"\r\n\"10.0\"\r\n\"10.5\"\r\n\"11.0\"\r\n"
+                                                 "\"11.5\"\r\n\"2.0\"\r\n\"2.5\"\r\n\"3.0\"\r\n\"3.5\"\r\n");
+        QTest::addRow("MATIERE") << "MATIERE" << QByteArray("\" \"\r\n");
+        QTest::addRow("DATA6") << "DATA6" << QByteArray("\" \"\r\n");
+        QTest::addRow("Nom") << "Nom" << QByteArray("\" \"\r\n");
+        QTest::addRow("Produit") << "Produit" << QByteArray("\" \"\r\n");
+    }
+    void fichiersCrees()
+    {
+        QFETCH(QString, fichier);
+        QFETCH(QByteArray, octets);
+        EnvironnementTest env;
+        CacheListes cache;
+        ChargCombo(cache);
+        ChargComboMag(cache);
+        QCOMPARE(lireOctets(menu(env, fichier)), octets);
+    }
+
+    void premierDemarrage()
+    {
+        EnvironnementTest env;
+        CacheListes cache;
+        const QList<ListeChargee> entete = ChargCombo(cache);
+        const QList<ListeChargee> soudure = ChargComboMag(cache);
+        QCOMPARE(itemsDe(entete, champCombo(3)), QStringList{" "});
+        QCOMPARE(itemsDe(entete, champCombo(7)), QStringList{" "});
+        QCOMPARE(itemsDe(soudure, champMAG(8)).size(), 10);
+        QCOMPARE(itemsDe(soudure, champMAG(8)).at(5), QStringLiteral("I3 25% Argon 75% Hélium"));
+        QCOMPARE(itemsDe(soudure, champMAG(21)), itemsDe(soudure, champMAG(20)));
+        QCOMPARE(itemsDe(soudure, champMAG(20)).last(), QStringLiteral("3.5"));
+        QCOMPARE(itemsDe(soudure, champMAG(22)), QStringList{" "});
+        QCOMPARE(itemsDe(soudure, champMAG(55)), QStringList{" "});
+        QCOMPARE(itemsDe(soudure, champMAG(53)), QStringList{" "});
+        // Brand-dependent types wait for a brand.
+        QCOMPARE(itemsDe(soudure, champMAG(1)), QStringList{"<not loaded>"});
+    }
+
+    void fichiersExistantsLusTelsQuels()
+    {
+        EnvironnementTest env;
+        ecrireOctets(menu(env, QStringLiteral("Gaz")), "\"\"\r\n\"ARGON\"\r\n\"ARGON\"\r\n");
+        ecrireOctets(menu(env, QStringLiteral("CLASSIFICATION")), QByteArray());
+        CacheListes cache;
+        const QList<ListeChargee> soudure = ChargComboMag(cache);
+        QCOMPARE(itemsDe(soudure, champMAG(8)), (QStringList{"", "ARGON", "ARGON"}));
+        QCOMPARE(itemsDe(soudure, champMAG(11)), QStringList());
+        QCOMPARE(lireOctets(menu(env, QStringLiteral("CLASSIFICATION"))), QByteArray());
+        QCOMPARE(lireOctets(menu(env, QStringLiteral("Gaz"))), QByteArray("\"\"\r\n\"ARGON\"\r\n\"ARGON\"\r\n"));
+        QVERIFY(!QFile::exists(menu(env, QStringLiteral("GAZ"))));
+    }
+
+    void uneListeEnEchecNArretePasLesAutres()
+    {
+        EnvironnementTest env;
+        QDir().mkpath(menu(env, QStringLiteral("GAZ")));
+        QDir().mkpath(menu(env, QStringLiteral("Usine")));
+        CacheListes cache;
+        QStringList erreurs;
+        const QList<ListeChargee> entete = ChargCombo(cache, &erreurs);
+        const QList<ListeChargee> soudure = ChargComboMag(cache, &erreurs);
+        QCOMPARE(itemsDe(soudure, champMAG(8)), QStringList{"<not loaded>"});
+        QCOMPARE(itemsDe(entete, champCombo(8)), QStringList{"<not loaded>"});
+        QCOMPARE(itemsDe(soudure, champMAG(11)).size(), 8);
+        QCOMPARE(itemsDe(soudure, champMAG(59)), QStringList{" "});
+        QCOMPARE(itemsDe(entete, champCombo(10)), QStringList{" "});
+        QCOMPARE(erreurs.size(), 2);
+    }
+
+    void sansDossierMenu()
+    {
+        EnvironnementTest env;
+        QDir(env.dossierProgramme() + QStringLiteral("/Menu")).removeRecursively();
+        CacheListes cache;
+        QStringList erreurs;
+        QVERIFY(ChargCombo(cache, &erreurs).isEmpty());
+        QVERIFY(ChargComboMag(cache, &erreurs).isEmpty());
+        QCOMPARE(erreurs.size(), planChargCombo().size() + planChargComboMag().size());
+        QVERIFY(!QFile::exists(env.dossierProgramme() + QStringLiteral("/Menu")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestChargementListes)
+#include "TestChargementListes.moc"

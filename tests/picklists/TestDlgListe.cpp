@@ -1,0 +1,223 @@
+#include "ChampsMemoire.h"
+#include "EnvironnementTest.h"
+
+#include "picklists/CommandesListes.h"
+#include "picklists/Dlg_Liste.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+// The list editor as the user drives it: tick, "Supprimer", "Sauver", "Tout supprimer",
+// "Annuler", and the message of an empty list.
+class TestDlgListe : public QObject
+{
+    Q_OBJECT
+
+    static QString menu(const EnvironnementTest &env, const QString &nom)
+    {
+        return env.dossierProgramme() + QStringLiteral("/Menu/") + nom;
+    }
+
+    template<typename T>
+    static T *controle(QWidget *w, const char *nom)
+    {
+        T *c = w->findChild<T *>(QString::fromLatin1(nom));
+        if (!c)
+            qFatal("no control %s", nom);
+        return c;
+    }
+
+    static QStringList entrees(QListWidget *liste)
+    {
+        QStringList textes;
+        for (int i = 0; i < liste->count(); ++i)
+            textes.append(liste->item(i)->text());
+        return textes;
+    }
+
+    // Runs the steps once the dialog is up; the steps end by closing it.
+    void pendant(std::function<void(Dlg_Liste *)> etapes)
+    {
+        QTimer::singleShot(0, this, [etapes] {
+            auto *dlg = qobject_cast<Dlg_Liste *>(QApplication::activeModalWidget());
+            QVERIFY(dlg);
+            etapes(dlg);
+            // A step that failed leaves the dialog up: close it so the test can report.
+            if (dlg->isVisible() && QApplication::activeModalWidget() == dlg)
+                dlg->reject();
+        });
+    }
+
+    QString m_langue = QStringLiteral("Fr");
+
+private slots:
+    void init() { m_langue = QStringLiteral("Fr"); }
+
+    void listeVide_data()
+    {
+        QTest::addColumn<QByteArray>("octets"); // null: no file
+        QTest::addColumn<QString>("langue");
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<QString>("titre");
+        QTest::addRow("missing file") << QByteArray() << "Fr" << "Liste vide" << "Liste Gaz";
+        QTest::addRow("blank items only") << QByteArray("\"\"\r\n\" \"\r\n\r\n") << "Fr" << "Liste vide" << "Liste Gaz";
+        QTest::addRow("English") << QByteArray("") << "En" << "Empty list" << "List Gaz";
+        QTest::addRow("other language: nothing said") << QByteArray("") << "De" << "" << "";
+    }
+    void listeVide()
+    {
+        QFETCH(QByteArray, octets);
+        QFETCH(QString, langue);
+        QFETCH(QString, texte);
+        QFETCH(QString, titre);
+        EnvironnementTest env;
+        if (!octets.isNull())
+            ecrireOctets(menu(env, QStringLiteral("GAZ")), octets);
+        m_langue = langue;
+        Dlg_Liste dlg(nullptr, [this] { return m_langue; });
+        dlg.ModifList(QStringLiteral("Gaz"), QStringLiteral("8"));
+        QVERIFY(!dlg.isVisible());
+        QCOMPARE(env.dialogues.messages().size(), texte.isEmpty() ? 0 : 1);
+        if (!texte.isEmpty()) {
+            QCOMPARE(env.dialogues.dernierTexte(), texte);
+            QCOMPARE(env.dialogues.messages().last().titre, titre);
+            QCOMPARE(env.dialogues.messages().last().icone, Icone::Information);
+        }
+        QCOMPARE(QFile::exists(menu(env, QStringLiteral("GAZ"))), !octets.isNull());
+    }
+
+    void retirerLesEntreesCochees()
+    {
+        EnvironnementTest env;
+        ecrireOctets(menu(env, QStringLiteral("EPAISSEUR")), "\"\"\r\n\"1.0\"\r\n\"2.0\"\r\n\" 3.0 \"\r\n\"2.0\"\r\n");
+        ChampsMemoire champs;
+        champs[champMAG(20)] = {QStringLiteral("2.0"), {QStringLiteral("OLD")}, -1};
+        champs[champMAG(21)] = {QStringLiteral("1.0"), {QStringLiteral("OLD")}, -1};
+        Dlg_Liste dlg(&champs, [this] { return m_langue; });
+        pendant([](Dlg_Liste *d) {
+            auto *actuelle = controle<QListWidget>(d, "List_Actuelle");
+            QCOMPARE(entrees(actuelle), (QStringList{"1.0", "2.0", " 3.0 ", "2.0"}));
+            QVERIFY(!controle<QPushButton>(d, "Cmd_Charger")->isEnabled());
+            QVERIFY(!controle<QPushButton>(d, "OKButton")->isEnabled());
+            actuelle->item(1)->setCheckState(Qt::Checked);
+            QVERIFY(controle<QPushButton>(d, "Cmd_Charger")->isEnabled());
+            QTest::mouseClick(controle<QPushButton>(d, "Cmd_Charger"), Qt::LeftButton);
+            QCOMPARE(entrees(controle<QListWidget>(d, "List_New")), (QStringList{"1.0", " 3.0 ", "2.0"}));
+            QCOMPARE(entrees(actuelle), (QStringList{"1.0", " 3.0 ", "2.0"}));
+            QVERIFY(!controle<QLabel>(d, "Txt_ListeVide")->isVisible());
+            QTest::mouseClick(controle<QPushButton>(d, "OKButton"), Qt::LeftButton);
+        });
+        dlg.executerCommande(commandesModifListe()[7], QStringLiteral(" &Epaisseur d'assemblage"));
+        QCOMPARE(dlg.windowTitle(), QStringLiteral("Suppression des données dans la liste :  Epaisseur d'assemblage"));
+        QVERIFY(!dlg.isVisible());
+        QCOMPARE(lireOctets(menu(env, QStringLiteral("EPAISSEUR"))), QByteArray("\"\"\r\n\"1.0\"\r\n\" 3.0 \"\r\n\"2.0\"\r\n"));
+        const QStringList offerts = {"", "1.0", " 3.0 ", "2.0"};
+        QCOMPARE(champs.etat(champMAG(20)).items, offerts);
+        QCOMPARE(champs.etat(champMAG(21)).items, offerts);
+        QCOMPARE(champs.texte(champMAG(20)), QStringLiteral("2.0"));
+        QCOMPARE(champs.texte(champMAG(21)), QStringLiteral("1.0"));
+    }
+
+    void toutSupprimerEffaceLeFichier()
+    {
+        EnvironnementTest env;
+        ecrireOctets(menu(env, QStringLiteral("Nom")), "\"PAUL\"\r\n\"MARIE\"\r\n");
+        ChampsMemoire champs;
+        champs[champCombo(3)] = {QStringLiteral("PAUL"), {QStringLiteral("PAUL")}, 0};
+        champs[champCombo(7)] = {QStringLiteral("MARIE"), {QStringLiteral("MARIE")}, 0};
+        Dlg_Liste dlg(&champs, [this] { return m_langue; });
+        pendant([](Dlg_Liste *d) {
+            QTest::mouseClick(controle<QCheckBox>(d, "Check_TousSupprimer"), Qt::LeftButton);
+            QVERIFY(controle<QPushButton>(d, "Cmd_Charger")->isEnabled());
+            QTest::mouseClick(controle<QPushButton>(d, "Cmd_Charger"), Qt::LeftButton);
+            QVERIFY(controle<QLabel>(d, "Txt_ListeVide")->isVisible());
+            QCOMPARE(controle<QListWidget>(d, "List_Actuelle")->count(), 2);
+            QTest::mouseClick(controle<QPushButton>(d, "OKButton"), Qt::LeftButton);
+        });
+        dlg.ModifList(QStringLiteral("Nom"), QStringLiteral("C3"));
+        QVERIFY(!QFile::exists(menu(env, QStringLiteral("Nom"))));
+        QCOMPARE(champs.etat(champCombo(3)).items, QStringList{""});
+        QCOMPARE(champs.etat(champCombo(7)).items, QStringList{""});
+        QCOMPARE(champs.texte(champCombo(3)), QStringLiteral("PAUL"));
+        QCOMPARE(champs.texte(champCombo(7)), QStringLiteral("MARIE"));
+    }
+
+    void echecDEcritureGardeLeDialogue()
+    {
+        EnvironnementTest env;
+        const QByteArray avant = "\"LYON\"\r\n\"METZ\"\r\n";
+        ecrireOctets(menu(env, QStringLiteral("Usine")), avant);
+        ChampsMemoire champs;
+        champs[champCombo(8)] = {QStringLiteral("LYON"), {QStringLiteral("LYON"), QStringLiteral("METZ")}, 0};
+        Dlg_Liste dlg(&champs, [this] { return m_langue; });
+        bool resteOuvert = false;
+        pendant([&](Dlg_Liste *d) {
+            controle<QListWidget>(d, "List_Actuelle")->item(0)->setCheckState(Qt::Checked);
+            QTest::mouseClick(controle<QPushButton>(d, "Cmd_Charger"), Qt::LeftButton);
+            {
+                EchecEcriture echec(1);
+                QTest::mouseClick(controle<QPushButton>(d, "OKButton"), Qt::LeftButton);
+            }
+            resteOuvert = d->isVisible();
+            QTest::mouseClick(controle<QPushButton>(d, "CancelButton"), Qt::LeftButton);
+        });
+        dlg.ModifList(QStringLiteral("Usine"), QStringLiteral("C8"));
+        QVERIFY(resteOuvert);
+        QCOMPARE(env.dialogues.messages().size(), 1);
+        QCOMPARE(env.dialogues.messages().last().icone, Icone::Critique);
+        QCOMPARE(lireOctets(menu(env, QStringLiteral("Usine"))), avant);
+        QCOMPARE(champs.etat(champCombo(8)).items, (QStringList{"LYON", "METZ"}));
+    }
+
+    void annulerNEcritRien()
+    {
+        EnvironnementTest env;
+        const QByteArray avant = "\"ISO\"\r\n";
+        ecrireOctets(menu(env, QStringLiteral("NORMES")), avant);
+        ChampsMemoire champs;
+        champs[champMAG(59)] = {QStringLiteral("ISO"), {QStringLiteral("ISO")}, 0};
+        Dlg_Liste dlg(&champs, [this] { return m_langue; });
+        pendant([](Dlg_Liste *d) {
+            controle<QListWidget>(d, "List_Actuelle")->item(0)->setCheckState(Qt::Checked);
+            QTest::mouseClick(controle<QPushButton>(d, "Cmd_Charger"), Qt::LeftButton);
+            d->close();
+        });
+        dlg.ModifList(QStringLiteral("Normes"), QStringLiteral("59"));
+        QCOMPARE(lireOctets(menu(env, QStringLiteral("NORMES"))), avant);
+        QCOMPARE(champs.etat(champMAG(59)).items, QStringList{"ISO"});
+    }
+
+    // The material command shows the dialog twice, the second time on the list as the first left it.
+    void matiereDeuxFois()
+    {
+        EnvironnementTest env;
+        ecrireOctets(menu(env, QStringLiteral("MATIERE")), "\"ACIER\"\r\n\"ALU\"\r\n");
+        ChampsMemoire champs;
+        Dlg_Liste dlg(&champs, [this] { return m_langue; });
+        QStringList secondeFois;
+        pendant([&](Dlg_Liste *d) {
+            controle<QListWidget>(d, "List_Actuelle")->item(0)->setCheckState(Qt::Checked);
+            QTest::mouseClick(controle<QPushButton>(d, "Cmd_Charger"), Qt::LeftButton);
+            QTest::mouseClick(controle<QPushButton>(d, "OKButton"), Qt::LeftButton);
+            pendant([&](Dlg_Liste *d2) {
+                secondeFois = entrees(controle<QListWidget>(d2, "List_Actuelle"));
+                QTest::mouseClick(controle<QPushButton>(d2, "CancelButton"), Qt::LeftButton);
+            });
+        });
+        const auto matiere = std::find_if(commandesModifListe().begin(), commandesModifListe().end(),
+                                          [](const CommandeListe &c) { return c.objet == u"mnuMatiere"; });
+        dlg.executerCommande(*matiere, QStringLiteral(" M&atière"));
+        QCOMPARE(secondeFois, QStringList{"ALU"});
+        QCOMPARE(champs.etat(champMAG(22)).items, (QStringList{"", "ALU"}));
+        QCOMPARE(champs.etat(champMAG(55)).items, (QStringList{"", "ALU"}));
+    }
+};
+
+QTEST_MAIN(TestDlgListe)
+#include "TestDlgListe.moc"
