@@ -1,11 +1,14 @@
 #include "Frm_NomValidation.h"
 
+#include "sheet/VerifCaractere.h"
+
 #include "CacheListes.h"
 #include "CommandesListes.h"
 #include "Dlg_Liste.h"
 #include "ListesNoms.h"
 
 #include "platform/Dialogues.h"
+#include "sheet/VerifCaractere.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -17,7 +20,6 @@
 
 namespace {
 
-constexpr int LongueurNom = 20;
 
 // Places and sizes of the design, in twips (15 to a pixel).
 QRect enPixels(int gauche, int haut, int largeur, int hauteur)
@@ -26,13 +28,7 @@ QRect enPixels(int gauche, int haut, int largeur, int hauteur)
 }
 
 // A name is typed with the letters A to Z in either case, spaces and "-", 20 characters at most.
-bool toucheAdmise(QChar c, qsizetype longueur)
-{
-    if (c == u';' || longueur >= LongueurNom)
-        return false;
-    const QChar majuscule = c.toUpper();
-    return (majuscule >= u'A' && majuscule <= u'Z') || c == u' ' || c == u'-';
-}
+const QString TagNom = QStringLiteral("A20");
 
 void remplirBoite(QComboBox *boite, const QStringList &noms, const QString &texte)
 {
@@ -258,7 +254,7 @@ bool Frm_NomValidation::eventFilter(QObject *objet, QEvent *event)
         const QString texte = touche->text();
         const bool caractere = texte.size() == 1 && texte[0].isPrint()
                                && !(touche->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-        if (caractere && !boite(index)->estVerrouille() && !toucheAdmise(texte[0], boite(index)->currentText().size())) {
+        if (caractere && !boite(index)->estVerrouille() && VerifCaractere::filtrer(TagNom, boite(index)->currentText(), texte[0].unicode(), 0) == VerifCaractere::Refus) {
             QApplication::beep();
             return true;
         }
