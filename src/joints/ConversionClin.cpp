@@ -31,11 +31,11 @@ std::optional<ConversionClin> conversionClin(const QString &cle, const QString &
                                              const QString &orientation, const QString &angleSoudage)
 {
     if (cle == QLatin1String("PA")) {
-        if (typeJoint != QLatin1String("Tôles à clin"))
+        if (typeJoint != QStringLiteral("Tôles à clin"))
             return std::nullopt;
         return ConversionClin{kPB, kClinHorizontal, std::nullopt, std::nullopt};
     }
-    if (cle != QLatin1String("PC") || typeJoint != QLatin1String("Tôles corniche à clin"))
+    if (cle != QLatin1String("PC") || typeJoint != QStringLiteral("Tôles corniche à clin"))
         return std::nullopt;
     if (orientations(-25, 15).contains(orientation))
         return ConversionClin{kPB, kClinVertical, std::nullopt, std::nullopt};

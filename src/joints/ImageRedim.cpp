@@ -74,37 +74,42 @@ void ImageRedim::LoadImage(const QString &Filename)
     update();
 }
 
+QRectF ImageRedim::placer(Placement placement, QSizeF taille, QPointF origine) const
+{
+    if (placement == Placement::Centre)
+        origine = Cadrage::centre(boite(), taille);
+    else if (placement == Placement::HautGauche)
+        origine = QPointF(0, 0);
+    return QRectF(origine, taille);
+}
+
+QRectF ImageRedim::rectImage() const
+{
+    if (boite() == m_boiteAjustee)
+        return m_rect;
+    return placer(m_placement, Cadrage::ajuster(boite(), m_image.size()).taille, QPointF(0, 0));
+}
+
 void ImageRedim::ajuster(Placement placement, bool calculerLogo)
 {
     const Cadrage::Ajustement a = Cadrage::ajuster(boite(), m_image.size());
-    QPointF origine = m_rect.topLeft();
     if (placement != Placement::Aucune)
         m_placement = placement;
-    if (placement == Placement::Centre)
-        origine = Cadrage::centre(boite(), a.taille);
-    else if (placement == Placement::HautGauche)
-        origine = QPointF(0, 0);
-    m_rect = QRectF(origine, a.taille);
+    m_rect = placer(placement, a.taille, rectImage().topLeft());
+    m_boiteAjustee = boite();
     if (calculerLogo) {
         m_etat->l_LargeurImage = a.logo.width();
         m_etat->l_HauteurImage = a.logo.height();
     }
 }
 
-void ImageRedim::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    // A new size fits the picture again with its proportions, where the last load placed it.
-    m_rect.moveTopLeft(QPointF(0, 0));
-    ajuster(m_placement, false);
-}
-
 void ImageRedim::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    if (!m_image.isNull() && !m_rect.isEmpty()) {
+    const QRectF zone = rectImage();
+    if (!m_image.isNull() && !zone.isEmpty()) {
         p.setRenderHint(QPainter::SmoothPixmapTransform);
-        const QRectF pixels(m_rect.topLeft() / Cadrage::TwipsParPixel, m_rect.size() / Cadrage::TwipsParPixel);
+        const QRectF pixels(zone.topLeft() / Cadrage::TwipsParPixel, zone.size() / Cadrage::TwipsParPixel);
         p.drawImage(pixels, m_image);
     }
     if (m_cadre) {

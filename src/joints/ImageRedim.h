@@ -32,23 +32,25 @@ public:
     EtatImages &etat() const { return *m_etat; }
 
     QImage image() const { return m_image; }
-    // Where the picture lies in the box, in twips.
-    QRectF rectImage() const { return m_rect; }
+    // Where the picture lies in the box, in twips. A box that has changed size since the last
+    // load fits the picture again with its proportions, where the last mode placed it.
+    QRectF rectImage() const;
     bool cadreVisible() const { return m_cadre; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
     enum class Placement { Aucune, Centre, HautGauche };
 
     QSizeF boite() const;
+    QRectF placer(Placement placement, QSizeF taille, QPointF origine) const;
     void ajuster(Placement placement, bool calculerLogo);
 
     EtatImages *m_etat;
     QImage m_image;
     QRectF m_rect;
+    QSizeF m_boiteAjustee; // the box m_rect was fitted into
     Placement m_placement = Placement::Aucune;
     bool m_cadre = true;
     bool m_placeFiche = false;
