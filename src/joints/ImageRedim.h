@@ -25,7 +25,6 @@ public:
     // Makes this control one of the sheet's picture places: its loads in the modes "Assemblage",
     // "macro" and "logoG" replace the sheet's stored picture (and the logo's size on the page).
     void definirPlaceFiche(bool placeFiche);
-    bool placeFiche() const { return m_placeFiche; }
 
     // The shared state this control reads and writes (the program's by default).
     void definirEtat(EtatImages *etat);
