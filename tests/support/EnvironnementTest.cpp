@@ -6,10 +6,11 @@
 #include "platform/ReglagesRegistre.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
+
+#include <filesystem>
 
 namespace {
 
@@ -17,18 +18,17 @@ const QStringList kDossiers = {QStringLiteral("Images/imagesPDF"), QStringLitera
                                QStringLiteral("Doc"), QStringLiteral("Menu"), QStringLiteral("TEMP"),
                                QStringLiteral("Base")};
 
-// What the build made (fonts, pictures, help), so tests see the program folder as users do.
+// What the build made (fonts, pictures, help), so tests see the program folder as users do. The
+// picture set holds over a thousand files: a plain recursive copy keeps this quick.
 void copierConstruit(const QString &destination)
 {
-    const QString source = QStringLiteral(TREVOLUX_BUILD_PROGRAM_DIR);
-    for (const QString &sous : {QStringLiteral("Fonts"), QStringLiteral("Images"), QStringLiteral("Doc")}) {
-        QDirIterator it(source + QLatin1Char('/') + sous, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString fichier = it.next();
-            const QString cible = destination + fichier.mid(source.size());
-            QDir().mkpath(QFileInfo(cible).path());
-            QFile::copy(fichier, cible);
-        }
+    namespace fs = std::filesystem;
+    const fs::path source(TREVOLUX_BUILD_PROGRAM_DIR);
+    for (const char *sous : {"Fonts", "Images", "Doc"}) {
+        std::error_code erreur;
+        if (fs::exists(source / sous, erreur))
+            fs::copy(source / sous, fs::path(QFile::encodeName(destination).toStdString()) / sous,
+                     fs::copy_options::recursive | fs::copy_options::overwrite_existing, erreur);
     }
 }
 

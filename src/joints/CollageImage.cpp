@@ -1,0 +1,33 @@
+#include "CollageImage.h"
+
+#include "CommandesImages.h"
+#include "ImageRedim.h"
+
+#include "platform/Dialogues.h"
+#include "platform/DossierProgramme.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+
+bool collerImage(ImageRedim &place, const QString &mode, const QString &langue, QString *chemin)
+{
+    if (!CommandesImages::pressePapiersAImage())
+        return false;
+    const QString fichier = cheminProgramme(QStringLiteral("Temp.bmp"));
+    if (!QGuiApplication::clipboard()->image().save(fichier, "BMP")) {
+        QFile::remove(fichier);
+        dialogues().message(langue == QLatin1String("En")
+                                ? QStringLiteral("The picture could not be pasted: the work file %1 cannot be written.").arg(fichier)
+                                : QStringLiteral("L'image n'a pas pu être collée : le fichier de travail %1 ne peut pas être écrit.").arg(fichier),
+                            Boutons::OK, Icone::Exclamation);
+        return false;
+    }
+    if (chemin)
+        *chemin = fichier;
+    place.etat().str_MemMenu = mode;
+    place.LoadImage(fichier);
+    QFile::remove(fichier);
+    QGuiApplication::clipboard()->clear();
+    return true;
+}

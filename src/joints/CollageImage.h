@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+class ImageRedim;
+
+// Pastes the clipboard's picture into a picture place with the given mode. The picture goes
+// through the work file Temp.bmp of the program folder, whose path goes to *chemin, and is
+// deleted after; the clipboard is then emptied. False, with nothing changed, when the clipboard
+// holds no picture or the work file cannot be written (the user is told).
+bool collerImage(ImageRedim &place, const QString &mode, const QString &langue, QString *chemin);

@@ -1,0 +1,7 @@
+#include "EtatImages.h"
+
+EtatImages &EtatImages::programme()
+{
+    static EtatImages etat;
+    return etat;
+}

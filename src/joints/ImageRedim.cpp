@@ -1,0 +1,119 @@
+#include "ImageRedim.h"
+
+#include "Cadrage.h"
+#include "CommandesImages.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+namespace {
+
+// Which stored photo the zoom window asks every load to show.
+const QImage *photoDuZoom(const EtatImages &etat)
+{
+    if (etat.tagZoom == QLatin1String("assemblage"))
+        return &etat.ImageSave[EtatImages::Assemblage];
+    if (etat.tagZoom == QLatin1String("macro"))
+        return &etat.ImageSave[EtatImages::Macro];
+    return nullptr;
+}
+
+} // namespace
+
+ImageRedim::ImageRedim(QWidget *parent)
+    : QWidget(parent), m_etat(&EtatImages::programme())
+{
+}
+
+void ImageRedim::definirPlaceFiche(bool placeFiche)
+{
+    m_placeFiche = placeFiche;
+}
+
+void ImageRedim::definirEtat(EtatImages *etat)
+{
+    m_etat = etat;
+}
+
+QSizeF ImageRedim::boite() const
+{
+    return QSizeF(std::nearbyint(width() * Cadrage::TwipsParPixel), std::nearbyint(height() * Cadrage::TwipsParPixel));
+}
+
+void ImageRedim::LoadImage(const QString &Filename)
+{
+    const QString mode = m_etat->str_MemMenu;
+    const QImage *zoom = photoDuZoom(*m_etat);
+    const bool depuisFichier = !zoom && !Filename.isEmpty();
+    if (zoom)
+        m_image = *zoom;
+    else if (Filename.isEmpty())
+        m_image = QImage();
+    else if (auto lue = CommandesImages::lireImage(Filename))
+        m_image = *lue;
+
+    const bool logo = mode == ModeImage::LogoG;
+    const bool centre = mode == ModeImage::AvecCadre || mode == ModeImage::SansCadre
+        || mode == ModeImage::Assemblage || mode == ModeImage::Macro;
+    ajuster(logo ? Placement::HautGauche : centre ? Placement::Centre : Placement::Aucune, logo && m_placeFiche);
+    if (mode == ModeImage::SansCadre || logo)
+        m_cadre = false;
+
+    if (m_placeFiche) {
+        if (mode == ModeImage::Assemblage || mode == ModeImage::Macro) {
+            const auto place = mode == ModeImage::Assemblage ? EtatImages::Assemblage : EtatImages::Macro;
+            // A photo from a file is kept as reduced on the work canvas, so sheets stay small.
+            m_etat->ImageSave[place] = depuisFichier ? Cadrage::photoSurToile(m_image) : m_image;
+        }
+        else if (logo) {
+            m_etat->ImageSave[EtatImages::Logo] = m_image;
+        }
+    }
+    m_etat->str_MemMenu.clear();
+    update();
+}
+
+QRectF ImageRedim::placer(Placement placement, QSizeF taille, QPointF origine) const
+{
+    if (placement == Placement::Centre)
+        origine = Cadrage::centre(boite(), taille);
+    else if (placement == Placement::HautGauche)
+        origine = QPointF(0, 0);
+    return QRectF(origine, taille);
+}
+
+QRectF ImageRedim::rectImage() const
+{
+    if (boite() == m_boiteAjustee)
+        return m_rect;
+    return placer(m_placement, Cadrage::ajuster(boite(), m_image.size()).taille, QPointF(0, 0));
+}
+
+void ImageRedim::ajuster(Placement placement, bool calculerLogo)
+{
+    const Cadrage::Ajustement a = Cadrage::ajuster(boite(), m_image.size());
+    if (placement != Placement::Aucune)
+        m_placement = placement;
+    m_rect = placer(placement, a.taille, rectImage().topLeft());
+    m_boiteAjustee = boite();
+    if (calculerLogo) {
+        m_etat->l_LargeurImage = a.logo.width();
+        m_etat->l_HauteurImage = a.logo.height();
+    }
+}
+
+void ImageRedim::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    const QRectF zone = rectImage();
+    if (!m_image.isNull() && !zone.isEmpty()) {
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        const QRectF pixels(zone.topLeft() / Cadrage::TwipsParPixel, zone.size() / Cadrage::TwipsParPixel);
+        p.drawImage(pixels, m_image);
+    }
+    if (m_cadre) {
+        p.setPen(QPen(palette().color(QPalette::WindowText), 3));
+        p.drawRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
+    }
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "EtatImages.h"
+
+#include <QImage>
+#include <QRectF>
+#include <QWidget>
+
+// The program's one picture control: it shows a picture fitted into its box with its proportions
+// kept, placed by the mode the caller put into str_MemMenu, inside a frame line that the sketch
+// modes hide. The sheet window's three picture places also keep what they load as the sheet's
+// stored pictures; any other control only shows.
+class ImageRedim : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ImageRedim(QWidget *parent = nullptr);
+
+    // Loads a picture file (empty: no picture) by the mode in EtatImages::str_MemMenu, then
+    // empties the mode. A file that cannot be read leaves the picture as it was, silently. While
+    // the zoom window shows a stored photo, that photo is shown instead of the file.
+    void LoadImage(const QString &Filename);
+
+    // Makes this control one of the sheet's picture places: its loads in the modes "Assemblage",
+    // "macro" and "logoG" replace the sheet's stored picture (and the logo's size on the page).
+    void definirPlaceFiche(bool placeFiche);
+
+    // The shared state this control reads and writes (the program's by default).
+    void definirEtat(EtatImages *etat);
+    EtatImages &etat() const { return *m_etat; }
+
+    QImage image() const { return m_image; }
+    // Where the picture lies in the box, in twips. A box that has changed size since the last
+    // load fits the picture again with its proportions, where the last mode placed it.
+    QRectF rectImage() const;
+    bool cadreVisible() const { return m_cadre; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    enum class Placement { Aucune, Centre, HautGauche };
+
+    QSizeF boite() const;
+    QRectF placer(Placement placement, QSizeF taille, QPointF origine) const;
+    void ajuster(Placement placement, bool calculerLogo);
+
+    EtatImages *m_etat;
+    QImage m_image;
+    QRectF m_rect;
+    QSizeF m_boiteAjustee; // the box m_rect was fitted into
+    Placement m_placement = Placement::Aucune;
+    bool m_cadre = true;
+    bool m_placeFiche = false;
+};

@@ -1,0 +1,187 @@
+#include "joints/AngleAvance.h"
+#include "joints/DefautsPA.h"
+
+#include <QTest>
+
+using namespace Joint;
+
+class TestAngleAvance : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void nombreEnTete_data()
+    {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<double>("nombre");
+        QTest::addRow("empty") << "" << 0.0;
+        QTest::addRow("whole") << "75" << 75.0;
+        QTest::addRow("decimals") << "37.505" << 37.505;
+        QTest::addRow("leading blanks") << "  90" << 90.0;
+        QTest::addRow("trailing text") << "110°" << 110.0;
+        QTest::addRow("negative") << "-5" << -5.0;
+        QTest::addRow("comma is not a decimal point") << "37,5" << 37.0;
+        QTest::addRow("no number") << "abc" << 0.0;
+        QTest::addRow("lone point") << "." << 0.0;
+        QTest::addRow("point first") << ".5" << 0.5;
+    }
+    void nombreEnTete()
+    {
+        QFETCH(QString, texte);
+        QFETCH(double, nombre);
+        QCOMPARE(Joint::nombreEnTete(texte), nombre);
+    }
+
+    void sens_data()
+    {
+        QTest::addColumn<double>("angle");
+        QTest::addColumn<int>("sens");
+        QTest::addRow("no angle") << 0.0 << int(Sens::Pousse);
+        QTest::addRow("89") << 89.0 << int(Sens::Pousse);
+        QTest::addRow("90") << 90.0 << int(Sens::Neutre);
+        QTest::addRow("90.5") << 90.5 << int(Sens::Tire);
+        QTest::addRow("91") << 91.0 << int(Sens::Tire);
+    }
+    void sens()
+    {
+        QFETCH(double, angle);
+        QFETCH(int, sens);
+        QCOMPARE(int(sensPourAngle(angle)), sens);
+    }
+
+    // The sheet window's bands, with no gap between them.
+    void bandesFenetre_data()
+    {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<int>("numero");
+        QTest::addRow("empty") << "" << 0;
+        QTest::addRow("0") << "0" << 0;
+        QTest::addRow("1") << "1" << 0;
+        QTest::addRow("1.02 nearer 1") << "1.02" << 0;
+        QTest::addRow("1.05 halfway goes up") << "1.05" << 35;
+        QTest::addRow("2") << "2" << 35;
+        QTest::addRow("37.5") << "37.5" << 35;
+        QTest::addRow("37.501 nearer 35") << "37.501" << 35;
+        QTest::addRow("37.505 halfway goes up") << "37.505" << 40;
+        QTest::addRow("37.509 nearer 40") << "37.509" << 40;
+        QTest::addRow("43") << "43" << 45;
+        QTest::addRow("45") << "45" << 45;
+        QTest::addRow("45.5") << "45.5" << 45;
+        QTest::addRow("45.508") << "45.508" << 50;
+        QTest::addRow("46") << "46" << 50;
+        QTest::addRow("47") << "47" << 50;
+        QTest::addRow("57.5") << "57.5" << 55;
+        QTest::addRow("57.505") << "57.505" << 60;
+        QTest::addRow("88") << "88" << 90;
+        QTest::addRow("92") << "92" << 90;
+        QTest::addRow("142.5") << "142.5" << 140;
+        QTest::addRow("143") << "143" << 145;
+        QTest::addRow("999") << "999" << 145;
+        QTest::addRow("negative means no angle") << "-20" << 0;
+        QTest::addRow("text") << "abc" << 0;
+    }
+    void bandesFenetre()
+    {
+        QFETCH(QString, texte);
+        QFETCH(int, numero);
+        QCOMPARE(numeroImageAvance(Joint::nombreEnTete(texte)), numero);
+    }
+
+    void bandesPage_data()
+    {
+        QTest::addColumn<double>("angle");
+        QTest::addColumn<int>("numero");
+        QTest::addRow("no number") << 0.0 << 35;
+        QTest::addRow("37") << 37.0 << 35;
+        QTest::addRow("37.9") << 37.9 << 35;
+        QTest::addRow("37.92 nearer 35") << 37.92 << 35;
+        QTest::addRow("37.98 nearer 40") << 37.98 << 40;
+        QTest::addRow("38") << 38.0 << 40;
+        QTest::addRow("90") << 90.0 << 90;
+        QTest::addRow("147") << 147.0 << 145;
+        QTest::addRow("148") << 148.0 << 90;
+        QTest::addRow("999") << 999.0 << 90;
+        QTest::addRow("negative") << -1.0 << 90;
+    }
+    void bandesPage()
+    {
+        QFETCH(double, angle);
+        QFETCH(int, numero);
+        QCOMPARE(numeroImageAvancePage(angle), numero);
+    }
+
+    void fichier()
+    {
+        QCOMPARE(fichierImageAvance(0), QStringLiteral("Images\\Angle0.jpg"));
+        QCOMPARE(fichierImageAvance(145), QStringLiteral("Images\\Angle145.jpg"));
+    }
+
+    void defautsPA_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("avance");
+        QTest::addColumn<QString>("soudage");
+        QTest::addColumn<int>("pente");
+        QTest::addRow("butt") << 0 << "70" << "90" << 18;
+        QTest::addRow("lap gutter") << 1 << "75" << "45" << 18;
+        QTest::addRow("flanged") << 2 << "70" << "90" << 18;
+        QTest::addRow("corner") << 3 << "70" << "45" << 18;
+        QTest::addRow("corner vertical inclined") << 8 << "70" << "45" << 18;
+        QTest::addRow("tube on plate") << 10 << "70" << "45" << 18;
+        QTest::addRow("tubes") << 11 << "70" << "90" << 16;
+        QTest::addRow("tubes gutter") << 12 << "70" << "45" << 18;
+        QTest::addRow("flanged tube gutter") << 13 << "70" << "45" << 18;
+        QTest::addRow("slot") << 14 << "70" << "90" << 18;
+        QTest::addRow("plug") << 15 << "90" << "90" << 18;
+        QTest::addRow("flanged tube") << 16 << "90" << "90" << 16;
+    }
+    void defautsPA()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, avance);
+        QFETCH(QString, soudage);
+        QFETCH(int, pente);
+        const auto d = Joint::defautsPA(index);
+        QVERIFY(d);
+        QCOMPARE(d->angleAvance, avance);
+        QCOMPARE(d->angleSoudage, soudage);
+        QCOMPARE(d->indexPente, pente);
+    }
+
+    void sansTypeSansDefauts()
+    {
+        QCOMPARE(Joint::defautsPA(-1), std::nullopt);
+        QCOMPARE(Joint::defautsPA(17), std::nullopt);
+    }
+
+    // Only the answer to the position's own photo question lets the defaults overwrite what the
+    // user typed.
+    void applicables_data()
+    {
+        QTest::addColumn<QString>("cle");
+        QTest::addColumn<QString>("avance");
+        QTest::addColumn<QString>("soudage");
+        QTest::addColumn<QString>("pente");
+        QTest::addColumn<bool>("photoRemplacee");
+        QTest::addColumn<bool>("applicables");
+        QTest::addRow("PA all empty") << "PA" << "" << "" << "" << false << true;
+        QTest::addRow("PA travel angle typed") << "PA" << "75" << "" << "" << false << false;
+        QTest::addRow("PA slope chosen") << "PA" << "" << "" << "Horizontale" << false << false;
+        QTest::addRow("PA photo replaced") << "PA" << "75" << "45" << "Horizontale" << true << true;
+        QTest::addRow("PB all empty") << "PB" << "" << "" << "" << false << false;
+        QTest::addRow("PB photo replaced") << "PB" << "" << "" << "" << true << false;
+    }
+    void applicables()
+    {
+        QFETCH(QString, cle);
+        QFETCH(QString, avance);
+        QFETCH(QString, soudage);
+        QFETCH(QString, pente);
+        QFETCH(bool, photoRemplacee);
+        QFETCH(bool, applicables);
+        QCOMPARE(defautsPAApplicables(cle, avance, soudage, pente, photoRemplacee), applicables);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestAngleAvance)
+#include "TestAngleAvance.moc"

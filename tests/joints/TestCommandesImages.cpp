@@ -1,0 +1,229 @@
+#include "EnvironnementTest.h"
+#include "joints/CommandesImages.h"
+
+#include "platform/ReglagesRegistre.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageWriter>
+#include <QTest>
+
+using namespace CommandesImages;
+
+namespace {
+
+QByteArray encoder(const QImage &image, const char *format)
+{
+    QByteArray octets;
+    QBuffer tampon(&octets);
+    tampon.open(QIODevice::WriteOnly);
+    QImageWriter(&tampon, format).write(image);
+    return octets;
+}
+
+// The smallest GIF there is (Qt reads GIF but does not write it).
+const QByteArray kGif = QByteArray::fromHex("47494638396101000100800000ffffff00000021f90401000000002c00000000010001000002024401003b");
+
+QImage damier(int largeur, int hauteur)
+{
+    QImage image(largeur, hauteur, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    return image;
+}
+
+} // namespace
+
+class TestCommandesImages : public QObject
+{
+    Q_OBJECT
+
+    EnvironnementTest *m_env = nullptr;
+    QString m_photo;   // a readable JPEG outside the program folder
+    QString m_pasUneImage;
+
+private slots:
+    void init()
+    {
+        m_env = new EnvironnementTest;
+        m_photo = m_env->chemin(QStringLiteral("Photos/soudure.jpg"));
+        ecrireOctets(m_photo, encoder(damier(40, 30), "jpeg"));
+        m_pasUneImage = m_env->chemin(QStringLiteral("Photos/notes.jpg"));
+        ecrireOctets(m_pasUneImage, "not a picture at all");
+    }
+    void cleanup()
+    {
+        delete m_env;
+    }
+
+    // Pictures are read by their content, whatever their extension says.
+    void lecture_data()
+    {
+        QTest::addColumn<QByteArray>("octets");
+        QTest::addColumn<bool>("lisible");
+        QTest::addRow("jpeg") << encoder(damier(8, 6), "jpeg") << true;
+        QTest::addRow("bmp named jpg") << encoder(damier(8, 6), "bmp") << true;
+        QTest::addRow("gif") << kGif << true;
+        QTest::addRow("icon") << encoder(damier(16, 16), "ico") << true;
+        QTest::addRow("text") << QByteArray("hello") << false;
+        QTest::addRow("empty") << QByteArray() << false;
+    }
+    void lecture()
+    {
+        QFETCH(QByteArray, octets);
+        QFETCH(bool, lisible);
+        const QString chemin = m_env->chemin(QStringLiteral("image.jpg"));
+        ecrireOctets(chemin, octets);
+        QCOMPARE(lireImage(chemin).has_value(), lisible);
+        QVERIFY(!lireImage(m_env->chemin(QStringLiteral("absent.jpg"))));
+    }
+
+    void photoChoisie()
+    {
+        ReglagesRegistre::ecrire(CleRegistre::PhotoAss, m_env->chemin(QStringLiteral("Anciennes/vieille.jpg")));
+        m_env->dialogues.choisir(m_photo);
+        QCOMPARE(choisirPhoto(EtatImages::Assemblage, QStringLiteral("Fr")), m_photo);
+        const DialogueFichier &d = m_env->dialogues.dialoguesFichier().last();
+        QCOMPARE(d.titre, QStringLiteral("Sélectionner une image 'ASSEMBLAGE' à insérer"));
+        QCOMPARE(d.dossierDepart, m_env->chemin(QStringLiteral("Anciennes")));
+        QCOMPARE(ReglagesRegistre::lire(CleRegistre::PhotoAss), m_photo);
+        QVERIFY(ReglagesRegistre::lire(CleRegistre::PhotoMac).isEmpty());
+    }
+
+    // A cancelled dialog or a file that is no picture leaves everything as it was; the second
+    // says so.
+    void photoRefusee_data()
+    {
+        QTest::addColumn<bool>("annulee");
+        QTest::addRow("cancelled") << true;
+        QTest::addRow("not a picture") << false;
+    }
+    void photoRefusee()
+    {
+        QFETCH(bool, annulee);
+        const QString avant = m_env->chemin(QStringLiteral("Anciennes/vieille.jpg"));
+        ReglagesRegistre::ecrire(CleRegistre::PhotoMac, avant);
+        m_env->dialogues.choisir(annulee ? QString() : m_pasUneImage);
+        QCOMPARE(choisirPhoto(EtatImages::Macro, QStringLiteral("En")), QString());
+        QCOMPARE(m_env->dialogues.dialoguesFichier().last().titre, QStringLiteral("Select a picture 'MACRO CUTTING' to insert"));
+        QCOMPARE(ReglagesRegistre::lire(CleRegistre::PhotoMac), avant);
+        QCOMPARE(m_env->dialogues.messages().size(), annulee ? 0 : 1);
+        if (!annulee)
+            QVERIFY(m_env->dialogues.dernierTexte().contains(m_pasUneImage));
+    }
+
+    // The logo dialog opens where the last picture dialog left off.
+    void dossierDuLogo()
+    {
+        ReglagesRegistre::ecrire(CleRegistre::PhotoAss, m_env->chemin(QStringLiteral("Anciennes/vieille.jpg")));
+        m_env->dialogues.choisir(QString());
+        choisirPhoto(EtatImages::Assemblage, QStringLiteral("Fr"));
+        m_env->dialogues.choisir(m_photo);
+        QCOMPARE(choisirLogo(QStringLiteral("Fr")), m_photo);
+        QCOMPARE(m_env->dialogues.dialoguesFichier().last().dossierDepart, m_env->chemin(QStringLiteral("Anciennes")));
+        m_env->dialogues.choisir(QString());
+        choisirLogo(QStringLiteral("Fr"));
+        QCOMPARE(m_env->dialogues.dialoguesFichier().last().dossierDepart, m_env->chemin(QStringLiteral("Photos")));
+    }
+
+    void logoParDefautRemplace()
+    {
+        ecrireOctets(m_env->chemin(QStringLiteral("Photos/logo.gif")), kGif);
+        QVERIFY(remplacerLogoDefaut(m_env->chemin(QStringLiteral("Photos/logo.gif")), QStringLiteral("Fr")));
+        // A byte copy, whatever the format.
+        QCOMPARE(lireOctets(cheminLogoDefaut()), lireOctets(m_env->chemin(QStringLiteral("Photos/logo.gif"))));
+        QVERIFY(m_env->dialogues.messages().isEmpty());
+    }
+
+    void logoParDefautChoisiLuiMeme()
+    {
+        const QByteArray avant = lireOctets(cheminLogoDefaut());
+        QVERIFY(!avant.isEmpty());
+        QVERIFY(remplacerLogoDefaut(cheminLogoDefaut(), QStringLiteral("Fr")));
+        QCOMPARE(lireOctets(cheminLogoDefaut()), avant);
+    }
+
+    // A copy that fails keeps the old logo whole and tells the user.
+    void logoParDefautEchec_data()
+    {
+        QTest::addColumn<bool>("sourceAbsente");
+        QTest::addRow("disk full") << false;
+        QTest::addRow("source vanished") << true;
+    }
+    void logoParDefautEchec()
+    {
+        QFETCH(bool, sourceAbsente);
+        const QByteArray avant = lireOctets(cheminLogoDefaut());
+        EchecEcriture echec(10);
+        const QString source = sourceAbsente ? m_env->chemin(QStringLiteral("Photos/parti.jpg")) : m_photo;
+        QVERIFY(!remplacerLogoDefaut(source, QStringLiteral("En")));
+        QCOMPARE(lireOctets(cheminLogoDefaut()), avant);
+        QVERIFY(m_env->dialogues.dernierTexte().startsWith(QStringLiteral("The default logo could not be replaced")));
+    }
+
+    void logoFabricantInstalle()
+    {
+        QVERIFY(installerLogoFabricant(QStringLiteral("Fr")));
+        QFile fichier(cheminLogoDefaut());
+        QVERIFY(fichier.open(QIODevice::ReadOnly));
+        QCOMPARE(fichier.peek(3), QByteArray("\xFF\xD8\xFF"));
+        fichier.close();
+        QCOMPARE(lireImage(cheminLogoDefaut())->size(), QSize(108, 55));
+        QVERIFY(m_env->dialogues.messages().isEmpty());
+    }
+
+    void logoFabricantEchec()
+    {
+        const QByteArray avant = lireOctets(cheminLogoDefaut());
+        EchecEcriture echec(100);
+        QVERIFY(!installerLogoFabricant(QStringLiteral("Fr")));
+        QCOMPARE(lireOctets(cheminLogoDefaut()), avant);
+        QCOMPARE(m_env->dialogues.messages().size(), 1);
+    }
+
+    void questionsDeSuppression_data()
+    {
+        QTest::addColumn<int>("place");
+        QTest::addColumn<QString>("langue");
+        QTest::addColumn<QString>("texte"); // empty: nothing asked
+        QTest::addColumn<int>("reponseParDefaut");
+        QTest::addRow("assembly") << int(EtatImages::Assemblage) << "Fr" << "Suppression de l'image Assemblage ?" << 7;
+        QTest::addRow("macro cut") << int(EtatImages::Macro) << "Fr" << "Suppression de l'image Macro/Examen visuel ?" << 6;
+        QTest::addRow("logo") << int(EtatImages::Logo) << "En" << "Deleting LOGO ?" << 6;
+        QTest::addRow("other language") << int(EtatImages::Logo) << "De" << "" << 0;
+    }
+    void questionsDeSuppression()
+    {
+        QFETCH(int, place);
+        QFETCH(QString, langue);
+        QFETCH(QString, texte);
+        QFETCH(int, reponseParDefaut);
+        QCOMPARE(confirmerSuppression(EtatImages::Place(place), langue), reponseParDefaut);
+        QCOMPARE(m_env->dialogues.dernierTexte(), texte);
+        if (!texte.isEmpty())
+            QCOMPARE(m_env->dialogues.messages().last().titre, QStringLiteral("Confirmation"));
+    }
+
+    void popups_data()
+    {
+        QTest::addColumn<int>("popup");
+        QTest::addColumn<bool>("image");
+        QTest::addColumn<QList<bool>>("etats"); // logo, assembly, paste assembly, macro, paste macro, maker's logo
+        QTest::addRow("assembly with a picture") << int(Popup::Assemblage) << true << QList<bool>{false, true, true, false, false, false};
+        QTest::addRow("assembly without") << int(Popup::Assemblage) << false << QList<bool>{false, true, false, false, false, false};
+        QTest::addRow("macro with a picture") << int(Popup::Macro) << true << QList<bool>{false, false, false, true, true, false};
+        QTest::addRow("logo with a picture") << int(Popup::Logo) << true << QList<bool>{true, false, false, false, false, true};
+    }
+    void popups()
+    {
+        QFETCH(int, popup);
+        QFETCH(bool, image);
+        QFETCH(QList<bool>, etats);
+        const EtatsInsertion e = etatsPopup(Popup(popup), image);
+        QCOMPARE((QList<bool>{e.mnuInsertLogo, e.mnuImageAssemblage, e.mnuCollerImageAssemblage, e.mnuImageMacro,
+                              e.mnuCollerImageCoupeMacro, e.mnuLogoDefaut}),
+                 etats);
+    }
+};
+
+QTEST_MAIN(TestCommandesImages)
+#include "TestCommandesImages.moc"
