@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QByteArray>
+
+// Numbers as the PDF writer puts them into the file: always with a point, never with an exponent,
+// never in the system's number format.
+
+// The value with exactly `decimales` decimals, halves rounded away from zero. The rounding works
+// on the shortest decimal form of the value, so 2.675 gives 2.68 as the user wrote it; a value
+// that rounds to zero is written without a minus sign. Appended to `sortie`.
+void FormatNumber(QByteArray &sortie, double valeur, int decimales);
+QByteArray FormatNumber(double valeur, int decimales);
+
+// The value with at most 15 significant digits, without trailing zeros or trailing point
+// (595.28, 612, 28.3464566929134): media boxes and link rectangles.
+void FormatCourt(QByteArray &sortie, double valeur);
+QByteArray FormatCourt(double valeur);
+
+// The value rounded to the nearest whole number, halves to the even neighbour, which must fit in
+// 16 bits; ErreurPlumet otherwise.
+qint16 Entier16(double valeur);
+
+// Whole numbers in decimal.
+void ajouterEntier(QByteArray &sortie, qint64 valeur);
