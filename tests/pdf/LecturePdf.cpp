@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTest>
 
 namespace {
 
@@ -148,6 +149,19 @@ QByteArray executer(const QString &chemin, const QStringList &arguments, int *co
     return p.readAllStandardOutput();
 }
 
+QString controleQpdf(const QString &chemin)
+{
+    const QString qpdf = programme(QStringLiteral("qpdf"));
+    if (qpdf.isEmpty())
+        return {};
+    int code = -1;
+    QByteArray erreurs;
+    const QByteArray sortie = executer(qpdf, {QStringLiteral("--check"), chemin}, &code, &erreurs);
+    if (code == 0 && !sortie.contains("WARNING") && erreurs.isEmpty())
+        return {};
+    return QString::fromUtf8(sortie + erreurs);
+}
+
 QByteArray documentDessine(const QString &chemin, const std::function<void(Plumet &)> &dessin)
 {
     Plumet pdf;
@@ -158,6 +172,8 @@ QByteArray documentDessine(const QString &chemin, const std::function<void(Plume
     dessin(pdf);
     pdf.PDFEndPage();
     pdf.PDFEndDoc();
+    if (const QString erreur = controleQpdf(chemin); !erreur.isEmpty())
+        QTest::qFail(qPrintable(erreur), __FILE__, __LINE__);
     QFile f(chemin);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }

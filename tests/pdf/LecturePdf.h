@@ -45,6 +45,15 @@ QString programme(const QString &nom);
 // Runs it; its standard output, and its exit code in *code.
 QByteArray executer(const QString &chemin, const QStringList &arguments, int *code = nullptr, QByteArray *erreurs = nullptr);
 
+// What `qpdf --check` finds wrong with the file, warnings included; empty when nothing (or when
+// qpdf is not installed).
+QString controleQpdf(const QString &chemin);
+#define VERIFIER_QPDF(chemin)                                                                            \
+    do {                                                                                                 \
+        const QString constat = controleQpdf(chemin);                                                    \
+        QVERIFY2(constat.isEmpty(), qPrintable(constat));                                                \
+    } while (false)
+
 // Writes a one-page A4 document in points with the program folder's fonts (the caller's test
 // environment must be alive), after `dessin` has drawn on it. The file's bytes.
 QByteArray documentDessine(const QString &chemin, const std::function<void(Plumet &)> &dessin);

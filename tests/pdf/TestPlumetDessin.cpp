@@ -234,6 +234,7 @@ private slots:
         p.PDFBeginDoc();
         p.PDFDrawLine(0, 0, 1, 1);
         p.PDFEndDoc();
+        VERIFIER_QPDF(env.chemin(QStringLiteral("cm.pdf")));
         QVERIFY(LecturePdf(lireOctets(env.chemin(QStringLiteral("cm.pdf")))).lignesContenu(1).contains("16.07 w"));
     }
 
@@ -526,6 +527,7 @@ private slots:
         p.PDFNewPage();
         p.PDFLink(5, 5, QStringLiteral("B"), QStringLiteral("http://2"));
         p.PDFEndDoc();
+        VERIFIER_QPDF(chemin);
         const LecturePdf pdf(lireOctets(chemin));
         QVERIFY2(pdf.erreur().isEmpty(), qPrintable(pdf.erreur()));
         const Lignes page = pdf.lignes(pdf.pages().first());
@@ -741,6 +743,7 @@ private slots:
         p.PDFImage(image, 10, 10, 40, 30);
         QFile::remove(image);
         p.PDFEndDoc();
+        VERIFIER_QPDF(chemin);
         const LecturePdf pdf(lireOctets(chemin));
         QVERIFY2(pdf.erreur().isEmpty(), qPrintable(pdf.erreur()));
         QCOMPARE(pdf.lignesContenu(2).value(1), QByteArray("40.00 0 0 30.00 10.00 801.89 cm /ImgJPEG2 Do Q"));

@@ -16,11 +16,6 @@ using Reglage = std::function<void(Plumet &)>;
 // The program's Fonts folder holds three AFM files.
 constexpr int kPolicesProgramme = 3;
 
-QByteArray lire(const QString &chemin)
-{
-    return lireOctets(chemin);
-}
-
 // A document of `pages` empty pages; `avant` runs before PDFBeginDoc, `pendant(page)` on each page.
 QByteArray document(const QString &chemin, const Reglage &avant, int pages = 1,
                     const std::function<void(Plumet &, int)> &pendant = {})
@@ -39,7 +34,9 @@ QByteArray document(const QString &chemin, const Reglage &avant, int pages = 1,
         pdf.PDFEndPage();
     }
     pdf.PDFEndDoc();
-    return lire(chemin);
+    if (const QString erreur = controleQpdf(chemin); !erreur.isEmpty())
+        QTest::qFail(qPrintable(erreur), __FILE__, __LINE__);
+    return lireOctets(chemin);
 }
 
 QString boiteMedia(const LecturePdf &pdf, int page)
@@ -168,7 +165,8 @@ private slots:
         p.PDFNewPage();
         p.PDFNewPage();
         p.PDFEndDoc();
-        const LecturePdf pdf(lire(chemin));
+        VERIFIER_QPDF(chemin);
+        const LecturePdf pdf(lireOctets(chemin));
         QVERIFY2(pdf.erreur().isEmpty(), qPrintable(pdf.erreur()));
         QCOMPARE(boiteMedia(pdf, 1), QStringLiteral("[ 0 0 595.28 841.89]"));
         QCOMPARE(boiteMedia(pdf, 2), QStringLiteral("[ 0 0 841.89 1190.55]"));
@@ -432,9 +430,10 @@ private slots:
         p.PDFConfirm(true);
         p.PDFView(true);
         p.PDFBeginDoc();
-        QCOMPARE(lire(chemin), QByteArray("ancien")); // replaced only when the document is whole
+        QCOMPARE(lireOctets(chemin), QByteArray("ancien")); // replaced only when the document is whole
         p.PDFEndDoc();
-        QVERIFY(lire(chemin).startsWith("%PDF-1.5"));
+        VERIFIER_QPDF(chemin);
+        QVERIFY(lireOctets(chemin).startsWith("%PDF-1.5"));
         QCOMPARE(env.dialogues.messages().size(), 1);
         QCOMPARE(env.dialogues.messages().first().titre, QStringLiteral("Génération du Fichier PDF - Plumet 4.1"));
         QCOMPARE(env.dialogues.messages().first().texte, QStringLiteral("Fichier PDF généré."));
@@ -456,7 +455,7 @@ private slots:
             EchecEcriture echec(500);
             QVERIFY_THROWS_EXCEPTION(ErreurPlumet, p.PDFEndDoc());
         }
-        QCOMPARE(lire(chemin), QByteArray("ancien"));
+        QCOMPARE(lireOctets(chemin), QByteArray("ancien"));
         QCOMPARE(QDir(env.chemin({})).entryList(QDir::Files), QStringList{QStringLiteral("sortie.pdf")});
         QVERIFY(env.documentsOuverts.isEmpty());
     }
@@ -488,7 +487,7 @@ private slots:
         QVERIFY(verrou.tenu());
         Plumet p;
         QVERIFY_THROWS_EXCEPTION(ErreurPlumet, p.PDFFileName(chemin));
-        QCOMPARE(lire(chemin), QByteArray("ancien"));
+        QCOMPARE(lireOctets(chemin), QByteArray("ancien"));
     }
 
     // Lines drawn before the document begins are dropped when the first page opens.

@@ -134,13 +134,7 @@ private slots:
 
     void qpdfSansAvertissement()
     {
-        int code = -1;
-        QByteArray erreurs;
-        const QByteArray sortie = executer(programme(QStringLiteral("qpdf")), {QStringLiteral("--check"), m_chemin},
-                                           &code, &erreurs);
-        QVERIFY2(code == 0, (sortie + erreurs).constData());
-        QVERIFY2(!(sortie + erreurs).contains("WARNING"), (sortie + erreurs).constData());
-        QVERIFY(sortie.contains("No syntax or stream encoding errors found"));
+        VERIFIER_QPDF(m_chemin);
     }
 
     void texteRelu()
