@@ -5,6 +5,7 @@
 #include <QByteArray>
 
 #include <concepts>
+#include <cstring>
 
 // What the PDF writer's objects and page contents are made of: lines of text pieces, each ended
 // by CR LF, appended to a byte buffer without passing through QString.
@@ -22,37 +23,86 @@ struct NbCourt
     double valeur;
 };
 
-namespace morceaux_pdf {
-
-inline void ajouter(QByteArray &t, const char *s) { t.append(s); }
-inline void ajouter(QByteArray &t, const QByteArray &s) { t.append(s); }
-inline void ajouter(QByteArray &t, QByteArrayView s) { t.append(s); }
-inline void ajouter(QByteArray &t, char c) { t.append(c); }
-inline void ajouter(QByteArray &t, Nb n) { FormatNumber(t, n.valeur, n.decimales); }
-inline void ajouter(QByteArray &t, NbCourt n) { FormatCourt(t, n.valeur); }
-
-template <std::integral T>
-    requires(!std::same_as<T, char> && !std::same_as<T, bool>)
-void ajouter(QByteArray &t, T n)
+// Gathers the pieces of a line on the stack and hands them to the buffer in one append: most
+// pieces are a few characters, and the buffer takes millions of them in a long document.
+class Morceaux
 {
-    ajouterEntier(t, qint64(n));
-}
+public:
+    explicit Morceaux(QByteArray &tampon) : m_tampon(tampon) {}
+    Morceaux(const Morceaux &) = delete;
+    Morceaux &operator=(const Morceaux &) = delete;
+    ~Morceaux() { vider(); }
 
-} // namespace morceaux_pdf
+    void ajouter(QByteArrayView s)
+    {
+        if (s.size() > reste()) {
+            vider();
+            if (s.size() > kTaille) {
+                m_tampon.append(s);
+                return;
+            }
+        }
+        std::memcpy(m_fin, s.data(), size_t(s.size()));
+        m_fin += s.size();
+    }
+    void ajouter(const char *s) { ajouter(QByteArrayView(s, qsizetype(std::strlen(s)))); }
+    void ajouter(const QByteArray &s) { ajouter(QByteArrayView(s)); }
+    void ajouter(char c)
+    {
+        place(1);
+        *m_fin++ = c;
+    }
+    void ajouter(Nb n)
+    {
+        place(kLongueurNombre);
+        m_fin = FormatNumber(m_fin, n.valeur, n.decimales);
+    }
+    void ajouter(NbCourt n)
+    {
+        place(kLongueurNombre);
+        m_fin = FormatCourt(m_fin, n.valeur);
+    }
+    template <std::integral T>
+        requires(!std::same_as<T, char> && !std::same_as<T, bool>)
+    void ajouter(T n)
+    {
+        place(24);
+        m_fin = ecrireEntier(m_fin, qint64(n));
+    }
+
+private:
+    static constexpr qsizetype kTaille = 1024;
+
+    qsizetype reste() const { return kTaille - (m_fin - m_ligne); }
+    void place(qsizetype n)
+    {
+        if (reste() < n)
+            vider();
+    }
+    void vider()
+    {
+        m_tampon.append(m_ligne, m_fin - m_ligne);
+        m_fin = m_ligne;
+    }
+
+    QByteArray &m_tampon;
+    char m_ligne[kTaille];
+    char *m_fin = m_ligne;
+};
 
 // Appends the pieces to the buffer.
-template <typename... Morceaux>
-void Append(QByteArray &tampon, const Morceaux &...morceaux)
+template <typename... Pieces>
+void Append(QByteArray &tampon, const Pieces &...pieces)
 {
-    (morceaux_pdf::ajouter(tampon, morceaux), ...);
+    Morceaux m(tampon);
+    (m.ajouter(pieces), ...);
 }
 
 // Appends the pieces and CR LF: one line of an object or of a page's content.
-template <typename... Morceaux>
-void AppendLine(QByteArray &tampon, const Morceaux &...morceaux)
+template <typename... Pieces>
+void AppendLine(QByteArray &tampon, const Pieces &...pieces)
 {
-    Append(tampon, morceaux...);
-    tampon.append("\r\n", 2);
+    Append(tampon, pieces..., "\r\n");
 }
 
 // The title of the writer's messages follows their context: "Nom de Font - Plumet 4.1".

@@ -30,8 +30,9 @@ bool incrementer(char *debut, char *fin)
 
 } // namespace
 
-void FormatNumber(QByteArray &sortie, double valeur, int decimales)
+char *FormatNumber(char *sortie, double valeur, int decimales)
 {
+    Q_ASSERT(decimales >= 0 && decimales <= 9);
     if (!std::isfinite(valeur))
         valeur = 0;
     // The shortest form that reads back as the same double: its digits are those the value was
@@ -45,7 +46,7 @@ void FormatNumber(QByteArray &sortie, double valeur, int decimales)
     const qsizetype decimalesLues = point == finCourt ? 0 : finCourt - point - 1;
 
     // Result: one leading spare digit for the carry, the whole part, the point, the decimals.
-    char resultat[kTailleTampon + 2];
+    char resultat[kTailleTampon + 12];
     char *r = resultat;
     *r++ = '0';
     r = std::copy(chiffres, point, r);
@@ -61,8 +62,14 @@ void FormatNumber(QByteArray &sortie, double valeur, int decimales)
     char *debut = resultat[0] == '0' ? resultat + 1 : resultat;
     const bool zero = std::all_of(debut, fin, [](char c) { return c == '0' || c == '.'; });
     if (negatif && !zero)
-        sortie.append('-');
-    sortie.append(debut, fin - debut);
+        *sortie++ = '-';
+    return std::copy(debut, fin, sortie);
+}
+
+void FormatNumber(QByteArray &sortie, double valeur, int decimales)
+{
+    char tampon[kLongueurNombre];
+    sortie.append(tampon, FormatNumber(tampon, valeur, decimales) - tampon);
 }
 
 QByteArray FormatNumber(double valeur, int decimales)
@@ -72,14 +79,14 @@ QByteArray FormatNumber(double valeur, int decimales)
     return texte;
 }
 
-void FormatCourt(QByteArray &sortie, double valeur)
+char *FormatCourt(char *sortie, double valeur)
 {
     if (!std::isfinite(valeur) || valeur == 0) {
-        sortie.append('0');
-        return;
+        *sortie = '0';
+        return sortie + 1;
     }
     const int exposant = int(std::floor(std::log10(std::fabs(valeur))));
-    const int decimales = std::max(0, 14 - exposant);
+    const int decimales = std::clamp(14 - exposant, 0, kTailleTampon / 2);
     char tampon[kTailleTampon];
     const auto [fin, ec] = std::to_chars(tampon, tampon + kTailleTampon, valeur, std::chars_format::fixed, decimales);
     Q_ASSERT(ec == std::errc());
@@ -90,8 +97,17 @@ void FormatCourt(QByteArray &sortie, double valeur)
         if (dernier[-1] == '.')
             --dernier;
     }
-    const QByteArrayView texte(tampon, dernier - tampon);
-    sortie.append(texte == "-0" ? QByteArrayView("0") : texte);
+    if (dernier - tampon == 2 && tampon[0] == '-' && tampon[1] == '0') {
+        *sortie = '0';
+        return sortie + 1;
+    }
+    return std::copy(tampon, dernier, sortie);
+}
+
+void FormatCourt(QByteArray &sortie, double valeur)
+{
+    char tampon[kLongueurNombre];
+    sortie.append(tampon, FormatCourt(tampon, valeur) - tampon);
 }
 
 QByteArray FormatCourt(double valeur)
@@ -110,10 +126,15 @@ qint16 Entier16(double valeur)
     return qint16(arrondi);
 }
 
+char *ecrireEntier(char *sortie, qint64 valeur)
+{
+    const auto [fin, ec] = std::to_chars(sortie, sortie + 24, valeur);
+    Q_ASSERT(ec == std::errc());
+    return fin;
+}
+
 void ajouterEntier(QByteArray &sortie, qint64 valeur)
 {
     char tampon[24];
-    const auto [fin, ec] = std::to_chars(tampon, tampon + sizeof tampon, valeur);
-    Q_ASSERT(ec == std::errc());
-    sortie.append(tampon, fin - tampon);
+    sortie.append(tampon, ecrireEntier(tampon, valeur) - tampon);
 }

@@ -88,7 +88,9 @@ void Plumet::PDFBeginDoc()
     a_PageObjects.clear();
     a_Links.clear();
     a_FontObjects.clear();
+    a_Output.clear();
     o_Output.clear();
+    l_Offset = 0;
     m_etat = Etat::Document;
     WriteHeader();
     WriteInfo();
@@ -158,7 +160,7 @@ int Plumet::nouvelObjet()
 void Plumet::commencerObjet(int numero)
 {
     Q_ASSERT(a_Offsets.size() == numero - 1);
-    a_Offsets.append(o_Output.size());
+    a_Offsets.append(decalage());
     AppendLine(o_Output, numero, " 0 obj");
 }
 
@@ -166,6 +168,15 @@ void Plumet::finirObjet()
 {
     AppendLine(o_Output, "endobj");
     o_Output.append("\r\n", 2);
+}
+
+// Large runs of bytes join the file as they are; what follows them starts a new piece.
+void Plumet::ajouterMorceau(const QByteArray &octets)
+{
+    l_Offset += o_Output.size() + octets.size();
+    a_Output.append(std::move(o_Output));
+    a_Output.append(octets);
+    o_Output = QByteArray();
 }
 
 int Plumet::emplacementFormat(int page) const
@@ -201,6 +212,7 @@ void Plumet::OpenContent()
 {
     nouvelObjet();
     str_Content.clear();
+    str_Content.reserve(m_taillePagePrecedente); // pages of one document tend to look alike
 }
 
 void Plumet::CloseContent()
@@ -210,11 +222,12 @@ void Plumet::CloseContent()
     AppendLine(o_Output, "<< /Length ", flux + 1, " 0 R");
     AppendLine(o_Output, " >>");
     AppendLine(o_Output, "stream");
-    o_Output.append(str_Content);
+    const qsizetype longueur = str_Content.size();
+    m_taillePagePrecedente = longueur;
+    ajouterMorceau(str_Content);
+    str_Content = QByteArray();
     AppendLine(o_Output, "endstream");
     finirObjet();
-    const qsizetype longueur = str_Content.size();
-    str_Content.clear();
     commencerObjet(nouvelObjet());
     AppendLine(o_Output, longueur);
     finirObjet();
@@ -349,12 +362,12 @@ void Plumet::WriteCatalog()
 void Plumet::WriteXref()
 {
     const int taille = i_ObjectNumber + 1;
-    const qint64 debut = o_Output.size();
+    const qint64 debut = decalage();
     AppendLine(o_Output, "xref");
     AppendLine(o_Output, "0 ", taille);
     AppendLine(o_Output, "0000000000 65535 f");
-    for (const qint64 decalage : std::as_const(a_Offsets)) {
-        PadOffset(o_Output, decalage);
+    for (const qint64 debutObjet : std::as_const(a_Offsets)) {
+        PadOffset(o_Output, debutObjet);
         AppendLine(o_Output, " 00000 n");
     }
     AppendLine(o_Output, "trailer");

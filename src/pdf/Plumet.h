@@ -199,6 +199,8 @@ private:
     int nouvelObjet();
     void commencerObjet(int numero);
     void finirObjet();
+    qint64 decalage() const { return l_Offset + o_Output.size(); }
+    void ajouterMorceau(const QByteArray &octets);
     void WriteHeader();
     void WriteInfo();
     void OpenContent();
@@ -221,7 +223,8 @@ private:
 
     // Fonts
     void listerPolices(const QString &dossier);
-    int numeroPolice() const;
+    void oublierPoliceCourante();
+    int numeroPolice();
     const LargeursPolice &largeurs(const QString &nom);
     const LargeursPolice &largeursCourantes();
     double largeurTexte(QByteArrayView octets, int taille);
@@ -257,7 +260,12 @@ private:
     QString str_PathAFM;
     QList<Bookmark> a_Bookmarks;
     QList<int> a_PageObjects;
-    QByteArray o_Output; // the file's bytes; written whole when the document ends
+    // The file's bytes: the pieces finished (page contents and pictures kept as they came, never
+    // copied into one large buffer), then the piece being written. All go out in one atomic write
+    // when the document ends.
+    QList<QByteArray> a_Output;
+    QByteArray o_Output;
+    qint64 l_Offset = 0; // bytes in a_Output
     QString str_OutputPath;
     QStringList a_Fonts;
     double d_Unit = 72 / 2.54;
@@ -312,7 +320,6 @@ private:
     int v_FontCount = 0;
     int v_ImageCount = 0;
     int i_BookmarkCount = 0; // once the outline is written, the object number of its root
-    int i_FirstOutlineObject = 0;
     QList<double> a_FormatWidth;
     QList<double> a_FormatHeight;
     QList<char> a_FormatOrientation;
@@ -327,6 +334,10 @@ private:
     QByteArray str_Content;
 
     Etat m_etat = Etat::Reglage;
+    qsizetype m_taillePagePrecedente = 0;
     // Metrics read from the font folder, once per font and folder.
     QHash<QString, std::shared_ptr<const LargeursPolice>> m_metriques;
+    // The current font's resource number and widths, found once per choice of font.
+    int m_numeroPolice = 0;
+    const LargeursPolice *m_largeursCourantes = nullptr;
 };

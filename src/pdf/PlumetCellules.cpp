@@ -55,10 +55,9 @@ void Plumet::PDFSetBorder(int gBorder)
 
 void Plumet::PDFCell(const QString &str_Text, double x, double y, double w, double h)
 {
-    numeroPolice();
+    const LargeursPolice &table = largeursCourantes();
     if (i_FontSize == 0)
         i_FontSize = 10;
-    const LargeursPolice &table = largeursCourantes();
     const QByteArray texte = Cp1252::encode(str_Text);
     const qsizetype nb = texte.size();
     const int taille = i_FontSize;

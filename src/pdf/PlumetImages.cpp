@@ -32,9 +32,13 @@ bool Plumet::lireImage(const QString &pFileName, bool majusculesAdmises, JPEGIma
     }
     else {
         QFile fichier(cheminNatif(pFileName));
-        if (!fichier.open(QIODevice::ReadOnly) || fichier.size() < kTailleMiniJpeg)
-            raison = QStringLiteral("Fichier image non JPEG.");
-        else if (image.a_Data = fichier.readAll(); image.a_Data.size() != fichier.size())
+        const qint64 taille = fichier.open(QIODevice::ReadOnly | QIODevice::Unbuffered) ? fichier.size() : 0;
+        if (taille >= kTailleMiniJpeg) {
+            image.a_Data.resize(taille);
+            if (fichier.read(image.a_Data.data(), taille) != taille)
+                image.a_Data.clear();
+        }
+        if (image.a_Data.isEmpty())
             raison = QStringLiteral("Fichier image non JPEG.");
         else
             lireEnteteJpeg(image.a_Data, image, raison);
@@ -100,8 +104,8 @@ void Plumet::WriteImageObject(int n)
     AppendLine(o_Output, "/Length ", image.a_Data.size());
     AppendLine(o_Output, "/Name /ImgJPEG", n, ">>");
     AppendLine(o_Output, "stream");
-    AppendLine(o_Output, image.a_Data);
+    ajouterMorceau(image.a_Data);
+    AppendLine(o_Output);
     AppendLine(o_Output, "endstream");
     finirObjet();
-    image.a_Data = QByteArray(); // the bytes are in the file now
 }

@@ -43,12 +43,20 @@ void Plumet::listerPolices(const QString &dossier)
     a_Fonts = polices;
     str_PathAFM = dossier;
     m_metriques.clear();
+    oublierPoliceCourante();
+}
+
+void Plumet::oublierPoliceCourante()
+{
+    m_numeroPolice = 0;
+    m_largeursCourantes = nullptr;
 }
 
 void Plumet::PDFPathConfiguration(const QString &sPathConfig)
 {
     str_PathAFM = cheminNatif(sPathConfig);
     m_metriques.clear();
+    oublierPoliceCourante();
 }
 
 void Plumet::PDFLoadAfm(const QString &sPathAFM)
@@ -81,22 +89,24 @@ void Plumet::PDFSetFont(int str_Fontname, int in_FontSize, int str_Style)
     }
     i_FontSize = taille;
     // A font the document cannot declare or measure is reported now, before any text uses it.
-    numeroPolice();
+    oublierPoliceCourante();
     largeursCourantes();
 }
 
-int Plumet::numeroPolice() const
+int Plumet::numeroPolice()
 {
+    if (m_numeroPolice > 0)
+        return m_numeroPolice;
     if (a_Fonts.isEmpty())
         throw ErreurPlumet(QStringLiteral("Aucune police : le dossier « %1 » ne contient aucun fichier de métriques .afm.")
                                .arg(str_PathAFM));
     if (str_FontName.isEmpty())
-        return 1;
+        return m_numeroPolice = 1;
     const qsizetype position = a_Fonts.indexOf(str_FontName);
     if (position < 0)
         throw ErreurPlumet(QStringLiteral("La police %1 n'est pas disponible : le dossier des polices « %2 » n'a pas "
                                           "de fichier %1.afm.").arg(str_FontName, str_PathAFM));
-    return int(position) + 1;
+    return m_numeroPolice = int(position) + 1;
 }
 
 const LargeursPolice &Plumet::largeurs(const QString &nom)
@@ -119,8 +129,11 @@ const LargeursPolice &Plumet::largeurs(const QString &nom)
 // No font chosen yet means the first of the list, as the font resource /F1 does.
 const LargeursPolice &Plumet::largeursCourantes()
 {
-    numeroPolice();
-    return largeurs(str_FontName.isEmpty() ? a_Fonts.first() : str_FontName);
+    if (!m_largeursCourantes) {
+        numeroPolice();
+        m_largeursCourantes = &largeurs(str_FontName.isEmpty() ? a_Fonts.first() : str_FontName);
+    }
+    return *m_largeursCourantes;
 }
 
 double Plumet::largeurTexte(QByteArrayView octets, int taille)

@@ -58,8 +58,7 @@ void Plumet::WriteOutlines()
         niveauPrecedent = niveau;
     }
 
-    const int b = i_ObjectNumber + 1;
-    i_FirstOutlineObject = b;
+    const int b = i_ObjectNumber + 1; // the first item
     for (int i = 0; i < n; ++i) {
         const Bookmark &signet = a_Bookmarks[i];
         const Place &place = places[i];

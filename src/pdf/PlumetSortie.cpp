@@ -12,6 +12,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 
 bool tenuAilleurs(const QString &chemin)
@@ -41,9 +43,17 @@ void Plumet::PDFFileName(const QString &str_FileName)
 // was there before untouched and never a half-written one.
 void Plumet::ecrireFichier()
 {
+    a_Output.append(std::move(o_Output));
     QString erreur;
-    const bool ecrit = ecrireFichierAtomique(str_OutputPath, o_Output, &erreur);
-    o_Output = QByteArray();
+    const bool ecrit = ecrireFichierAtomique(
+        str_OutputPath,
+        [this](QIODevice &fichier) {
+            return std::all_of(a_Output.cbegin(), a_Output.cend(),
+                               [&fichier](const QByteArray &morceau) { return fichier.write(morceau) == morceau.size(); });
+        },
+        &erreur);
+    a_Output.clear();
+    a_Images.clear();
     if (!ecrit)
         throw ErreurPlumet(QStringLiteral("Le fichier PDF « %1 » n'a pas pu être écrit : %2")
                                .arg(str_OutputName, erreur));

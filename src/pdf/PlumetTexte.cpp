@@ -21,8 +21,8 @@ void Plumet::PDFTextOut(const QString &str_Text, double x, double y)
 // x and y of 0 stand for the current position; both come back as used.
 void Plumet::ecrireTexte(QByteArrayView octets, double &x, double &y)
 {
-    const int police = numeroPolice();
     largeursCourantes();
+    const int police = numeroPolice();
     if (x == 0)
         x = d_X;
     if (y == 0)
@@ -94,7 +94,7 @@ QByteArray Plumet::UnderlineBar(int mode, QByteArrayView octets, double x0, doub
 
 void Plumet::PDFLink(double x, double y, const QString &str_Text, const QString &str_Link)
 {
-    numeroPolice();
+    largeursCourantes(); // a font that cannot be measured fails before anything is drawn
     if (i_FontSize == 0)
         i_FontSize = 10;
     AppendLine(str_Content, "%DEBUT_LINK/%");
