@@ -59,12 +59,27 @@ private slots:
         QTest::addRow("zero") << 0.0 << QByteArray("0");
         QTest::addRow("small, no exponent") << 1e-5 << QByteArray("0.00001");
         QTest::addRow("rounding to a power of ten") << 999.99999999999999 << QByteArray("1000");
+        QTest::addRow("negative, too small to show") << -1e-300 << QByteArray("0");
     }
     void formatCourt()
     {
         QFETCH(double, valeur);
         QFETCH(QByteArray, texte);
         QCOMPARE(FormatCourt(valeur), texte);
+    }
+
+    // Whatever the magnitude, the digits stand in full: a PDF number has no exponent.
+    void grandsNombres()
+    {
+        for (const double v : {1e300, -1.7976931348623157e308}) {
+            const QByteArray fixe = FormatNumber(v, 3);
+            QVERIFY(!fixe.contains('e'));
+            QCOMPARE(fixe.indexOf('.'), v > 0 ? 301 : 310);
+            QCOMPARE(fixe.size() - fixe.indexOf('.'), 4);
+            const QByteArray court = FormatCourt(v);
+            QVERIFY(!court.contains('e') && !court.contains('.'));
+            QCOMPARE(court.size(), v > 0 ? 301 : 310);
+        }
     }
 
     void entier16_data()
