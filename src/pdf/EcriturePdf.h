@@ -69,6 +69,23 @@ public:
         place(24);
         m_fin = ecrireEntier(m_fin, qint64(n));
     }
+    // The bytes of a literal string: "\", "(" and ")" each after a "\".
+    void ajouterEchappe(QByteArrayView octets)
+    {
+        for (char c : octets) {
+            place(2);
+            if (c == '\\' || c == '(' || c == ')')
+                *m_fin++ = '\\';
+            *m_fin++ = c;
+        }
+    }
+    // The pieces and CR LF.
+    template <typename... Pieces>
+    void ligne(const Pieces &...pieces)
+    {
+        (ajouter(pieces), ...);
+        ajouter(QByteArrayView("\r\n", 2));
+    }
 
 private:
     static constexpr qsizetype kTaille = 1024;

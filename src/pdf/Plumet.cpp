@@ -300,26 +300,27 @@ void Plumet::WritePage(int p)
     AppendLine(o_Output, "/Resources ", v_ResourcesObject, " 0 R");
     const QList<Lien> liens = p <= a_Links.size() ? a_Links.at(p - 1) : QList<Lien>();
     if (!liens.isEmpty()) {
-        o_Output.append("/Annots [");
+        Morceaux m(o_Output);
+        m.ajouter("/Annots [");
         for (const Lien &l : liens) {
-            o_Output.append("<</Type /Annot /Subtype /Link /Rect [");
-            FormatCourt(o_Output, l.x);
-            o_Output.append(' ');
-            FormatCourt(o_Output, l.y);
-            o_Output.append(' ');
-            FormatCourt(o_Output, l.x + l.w);
-            o_Output.append(' ');
-            FormatCourt(o_Output, l.y - l.h);
-            o_Output.append("] /Border [0 0 0] ");
+            m.ajouter("<</Type /Annot /Subtype /Link /Rect [");
+            m.ajouter(NbCourt{l.x});
+            m.ajouter(' ');
+            m.ajouter(NbCourt{l.y});
+            m.ajouter(' ');
+            m.ajouter(NbCourt{l.x + l.w});
+            m.ajouter(' ');
+            m.ajouter(NbCourt{l.y - l.h});
+            m.ajouter("] /Border [0 0 0] ");
             if (l.cible.isEmpty()) {
-                AppendLine(o_Output, ">>");
+                m.ligne(">>");
                 continue;
             }
-            o_Output.append("/A <</S /URI /URI (");
-            echapperChaine(o_Output, l.cible);
-            AppendLine(o_Output, ")>>>>");
+            m.ajouter("/A <</S /URI /URI (");
+            m.ajouterEchappe(l.cible);
+            m.ligne(")>>>>");
         }
-        AppendLine(o_Output, "]");
+        m.ligne("]");
     }
     AppendLine(o_Output, "/Contents ", a_PageContents.at(p - 1), " 0 R");
     AppendLine(o_Output, ">>");

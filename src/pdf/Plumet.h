@@ -242,7 +242,7 @@ private:
 
     // Text and links
     void ecrireTexte(QByteArrayView octets, double &x, double &y);
-    void WriteTextMatrix(double angle, double x, double y);
+    QByteArray matriceDeTexte(double angle, double x, double y) const;
     QByteArray UnderlineBar(int mode, QByteArrayView octets, double x0, double y0);
     void AttachLink(const QString &url, bool surImage, double x, double y);
     void AddLinkRecord(double x, double y, double largeur, double hauteur, const QString &cible);

@@ -1,7 +1,6 @@
 #include "Plumet.h"
 
 #include "EcriturePdf.h"
-#include "TextePdf.h"
 
 #include "platform/Cp1252.h"
 
@@ -194,17 +193,18 @@ void Plumet::DrawCellLine(QByteArrayView octets, double x, double y, double w, d
     // The baseline lies at the middle of the box, lowered by three tenths of the font size.
     const double ligneDeBase = H - (y * k + h * k / 2 + 0.3 * taille);
     const QByteArray barre = boUnderline ? UnderlineBar(-1, octets, decalage + x * k, ligneDeBase) : QByteArray();
-    AppendLine(str_Content, "q ", str_TextColor, ' ');
+    Morceaux m(str_Content);
+    m.ligne("q ", str_TextColor, ' ');
     if (!barre.isEmpty())
-        AppendLine(str_Content, barre);
-    AppendLine(str_Content, "BT");
-    AppendLine(str_Content, "/F", police, ' ', taille, " Tf");
-    AppendLine(str_Content, Nb{decalage + x * k}, ' ', Nb{ligneDeBase}, " Td");
-    str_Content.append('(');
-    echapperChaine(str_Content, octets);
-    AppendLine(str_Content, ") Tj");
-    AppendLine(str_Content, "ET");
-    AppendLine(str_Content, "Q");
+        m.ligne(barre);
+    m.ligne("BT");
+    m.ligne("/F", police, ' ', taille, " Tf");
+    m.ligne(Nb{decalage + x * k}, ' ', Nb{ligneDeBase}, " Td");
+    m.ajouter('(');
+    m.ajouterEchappe(octets);
+    m.ligne(") Tj");
+    m.ligne("ET");
+    m.ligne("Q");
     d_X = x + w;
     d_Y = y + h;
 }

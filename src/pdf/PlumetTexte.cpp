@@ -1,7 +1,6 @@
 #include "Plumet.h"
 
 #include "EcriturePdf.h"
-#include "TextePdf.h"
 
 #include "platform/Cp1252.h"
 
@@ -30,26 +29,27 @@ void Plumet::ecrireTexte(QByteArrayView octets, double &x, double &y)
     if (i_FontSize == 0)
         i_FontSize = 10;
     const double k = d_Unit;
-    AppendLine(str_Content, "q ", str_TextColor, ' ');
     const QByteArray barre = boUnderline ? UnderlineBar(0, octets, x * k, y * k) : QByteArray();
-    AppendLine(str_Content, "%DEBUT_TEXT/%");
-    AppendLine(str_Content, "BT");
+    Morceaux m(str_Content);
+    m.ligne("q ", str_TextColor, ' ');
+    m.ligne("%DEBUT_TEXT/%");
+    m.ligne("BT");
     if (d_Rotation == 0) {
-        AppendLine(str_Content, Nb{(i_LeftMargin + x) * k}, ' ', Nb{hauteurPage() - y * k}, " Td");
+        m.ligne(Nb{(i_LeftMargin + x) * k}, ' ', Nb{hauteurPage() - y * k}, " Td");
     }
     else {
-        WriteTextMatrix(d_Rotation, x, y);
+        m.ligne(matriceDeTexte(d_Rotation, x, y));
         d_Rotation = 0;
     }
-    AppendLine(str_Content, "/F", police, ' ', Nb{double(i_FontSize)}, " Tf");
-    str_Content.append('(');
-    echapperChaine(str_Content, octets);
-    AppendLine(str_Content, ") Tj");
-    AppendLine(str_Content, "ET");
+    m.ligne("/F", police, ' ', Nb{double(i_FontSize)}, " Tf");
+    m.ajouter('(');
+    m.ajouterEchappe(octets);
+    m.ligne(") Tj");
+    m.ligne("ET");
     if (!barre.isEmpty())
-        AppendLine(str_Content, barre);
-    AppendLine(str_Content, "Q");
-    AppendLine(str_Content, "%FIN_TEXT/%");
+        m.ligne(barre);
+    m.ligne("Q");
+    m.ligne("%FIN_TEXT/%");
     boUnderline = false;
     // Widths and sizes are in points; the position is in user units.
     d_X = x + largeurTexte(octets, i_FontSize) / k;
@@ -57,12 +57,14 @@ void Plumet::ecrireTexte(QByteArrayView octets, double &x, double &y)
 }
 
 // Turned text starts at x itself: the left margin is not added.
-void Plumet::WriteTextMatrix(double angle, double x, double y)
+QByteArray Plumet::matriceDeTexte(double angle, double x, double y) const
 {
     const double radians = angle * 3.1416 / 180;
     const double k = d_Unit;
-    AppendLine(str_Content, Nb{std::cos(radians), 5}, ' ', Nb{-std::sin(radians), 5}, ' ', Nb{std::sin(radians), 5},
-               ' ', Nb{std::cos(radians), 5}, ' ', Nb{x * k}, ' ', Nb{hauteurPage() - y * k}, " Tm");
+    QByteArray texte;
+    Append(texte, Nb{std::cos(radians), 5}, ' ', Nb{-std::sin(radians), 5}, ' ', Nb{std::sin(radians), 5}, ' ',
+           Nb{std::cos(radians), 5}, ' ', Nb{x * k}, ' ', Nb{hauteurPage() - y * k}, " Tm");
+    return texte;
 }
 
 // A thin filled bar under the text, in the text colour. Mode 0 is a line of text, -1 a cell line.

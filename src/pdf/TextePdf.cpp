@@ -32,21 +32,6 @@ bool caractereDeNom(unsigned char c)
 
 } // namespace
 
-void echapperChaine(QByteArray &sortie, QByteArrayView octets)
-{
-    // Runs without a delimiter go out whole.
-    qsizetype debut = 0;
-    for (qsizetype i = 0; i < octets.size(); ++i) {
-        const char octet = octets[i];
-        if (octet != '\\' && octet != '(' && octet != ')')
-            continue;
-        sortie.append(octets.sliced(debut, i - debut));
-        sortie.append('\\');
-        debut = i;
-    }
-    sortie.append(octets.sliced(debut));
-}
-
 QByteArray chaineTexte(const QString &texte)
 {
     QByteArray sortie;

@@ -5,10 +5,6 @@
 
 // Strings and names as the PDF writer puts them into the file.
 
-// The bytes of a literal string of page content: every "\" doubled, a "\" before every "(" and
-// ")"; nothing else changed. Appended to `sortie`.
-void echapperChaine(QByteArray &sortie, QByteArrayView octets);
-
 // A text string of the document information or the outline, escaped for the inside of "( )":
 // one byte per character when every character means the same in PDFDocEncoding as in Latin-1,
 // otherwise UTF-16BE after its byte-order mark, so that "€", "œ" or a quote mark read back as
