@@ -1,0 +1,210 @@
+#include "Plumet.h"
+
+#include "EcriturePdf.h"
+
+#include "platform/Cp1252.h"
+
+#include <cmath>
+
+namespace {
+
+const QByteArray kAlignements[] = {"C", "L", "R", "FJ"};
+
+} // namespace
+
+void Plumet::PDFSetAlignement(int gAlignement)
+{
+    if (gAlignement < 0 || gAlignement >= int(std::size(kAlignements))) {
+        signaler(QStringLiteral("Code Alignement de Cellule - "),
+                 QStringLiteral("Code alignement incorrect : %1.\r\nL'alignement utilisé sera l'alignement à gauche.")
+                     .arg(gAlignement));
+        gAlignement = 1;
+    }
+    str_Alignement = kAlignements[gAlignement];
+}
+
+QString Plumet::PDFGetAlignement() const
+{
+    if (str_Alignement == "C")
+        return QStringLiteral("Center");
+    if (str_Alignement == "R")
+        return QStringLiteral("Right");
+    return QStringLiteral("Left");
+}
+
+void Plumet::PDFSetBorder(int gBorder)
+{
+    static const QByteArray kBords[] = {"0", "1", "T", "B", "L", "R"};
+    if (gBorder >= 0 && gBorder < int(std::size(kBords))) {
+        str_Border = kBords[gBorder];
+        return;
+    }
+    // Other codes are read by their digits: 2345 gives every side, 24 the left and the top.
+    const QByteArray chiffres = QByteArray::number(gBorder);
+    str_Border.clear();
+    if (chiffres.contains('4'))
+        str_Border += 'L';
+    if (chiffres.contains('5'))
+        str_Border += 'R';
+    if (chiffres.contains('2'))
+        str_Border += 'T';
+    if (chiffres.contains('3'))
+        str_Border += 'B';
+}
+
+void Plumet::PDFCell(const QString &str_Text, double x, double y, double w, double h)
+{
+    const LargeursPolice &table = largeursCourantes();
+    if (i_FontSize == 0)
+        i_FontSize = 10;
+    const QByteArray texte = Cp1252::encode(str_Text);
+    const qsizetype nb = texte.size();
+    const int taille = i_FontSize;
+    // The inner width scaled by 10 / size: it equals the inner width at size 10 only.
+    const double largeurMaxi = (w - 2 * i_CellMargin) * 10.0 / taille;
+
+    // Sides of the first line, then of the lines after it; the last line closes the bottom.
+    const QByteArray bord = str_Border.toUpper();
+    QByteArray cotes;
+    QByteArray cotesSuivants;
+    if (bord == "1") {
+        cotes = "LRT";
+        cotesSuivants = "LR";
+    }
+    else {
+        if (bord.contains('L'))
+            cotesSuivants += 'L';
+        if (bord.contains('R'))
+            cotesSuivants += 'R';
+        cotes = cotesSuivants;
+        if (bord.contains('T'))
+            cotes += 'T';
+    }
+
+    AppendLine(str_Content, "%DEBUT_CELL/%");
+    bool premiere = true;
+    double yLigne = y;
+    auto dessiner = [&](qsizetype debut, qsizetype fin, double xLigne, const QByteArray &code) {
+        str_Border = code;
+        DrawCellLine(QByteArrayView(texte).sliced(debut, fin - debut), xLigne, yLigne, w, h);
+        yLigne = d_Y;
+        premiere = false;
+    };
+
+    qsizetype i = 0;
+    qsizetype j = 0;
+    qsizetype coupure = -1;
+    double largeur = 0;
+    while (i < nb) {
+        if (texte[i] == '\r' && i + 1 < nb && texte[i + 1] == '\n') {
+            dessiner(j, i, x, premiere ? cotes : cotesSuivants);
+            i += 2;
+            j = i;
+            coupure = -1;
+            largeur = 0;
+            continue;
+        }
+        const auto c = static_cast<unsigned char>(texte[i]);
+        if (c == ' ')
+            coupure = i;
+        largeur = std::nearbyint(largeur + double(table[c]) * taille / 1000);
+        if (largeur <= largeurMaxi) {
+            ++i;
+            continue;
+        }
+        if (coupure < 0) {
+            if (i == j)
+                ++i; // a line holds at least one character
+            dessiner(j, i, x, premiere ? cotes : cotesSuivants);
+        }
+        else {
+            dessiner(j, coupure, x - i_CellMargin, premiere ? cotes : cotesSuivants);
+            i = coupure + 1;
+        }
+        j = i;
+        coupure = -1;
+        largeur = 0;
+    }
+    QByteArray derniers = premiere ? cotes : cotesSuivants;
+    if (bord == "1" || bord.contains('B'))
+        derniers += 'B';
+    if (bord == "0")
+        derniers = "0";
+    dessiner(j, nb, x - i_CellMargin, derniers);
+
+    boUnderline = false;
+    if (str_Alignement == "FJ") {
+        AppendLine(str_Content, "0 Tw");
+        d_WordSpacing = 0;
+    }
+    AppendLine(str_Content, "%FIN_CELL/%");
+}
+
+void Plumet::DrawCellLine(QByteArrayView octets, double x, double y, double w, double h)
+{
+    const int police = numeroPolice();
+    const double k = d_Unit;
+    const double H = hauteurPage();
+    const int cm = i_CellMargin;
+    const int taille = i_FontSize;
+    AppendLine(str_Content, str_LineColor.trimmed());
+    AppendLine(str_Content, str_DrawColor.trimmed());
+
+    // The box and its sides, each operator line ended by a CR, go out as one line.
+    QByteArray dessin;
+    if (boFill)
+        Append(dessin, Nb{x * k}, ' ', Nb{H - y * k}, ' ', Nb{w * k}, ' ', Nb{-h * k}, " re f\r");
+    if (str_Border != "0" && str_Border != "1") {
+        AppendLine(str_Content, epaisseur());
+        const QByteArray cotes = str_Border.toUpper();
+        auto cote = [&](char lettre, double x1, double y1, double x2, double y2, const char *fin) {
+            if (cotes.contains(lettre))
+                Append(dessin, Nb{x1 * k}, ' ', Nb{H - y1 * k}, " m ", Nb{x2 * k}, ' ', Nb{H - y2 * k}, fin, '\r');
+        };
+        cote('L', x, y, x, y + h, " l S");
+        cote('T', x, y, x + w, y, " l S ");
+        cote('R', x + w, y, x + w, y + h, " l S ");
+        cote('B', x, y + h, x + w, y + h, " l S ");
+    }
+    str_Border = "0"; // a border lasts one cell
+    if (str_Alignement.isEmpty())
+        str_Alignement = "L";
+
+    const double largeurTxt = largeurTexte(octets, taille);
+    double decalage = 0; // in points
+    if (str_Alignement == "R") {
+        decalage = std::nearbyint(k * w - cm - std::nearbyint(largeurTxt));
+    }
+    else if (str_Alignement == "C") {
+        decalage = std::nearbyint((k * w - std::nearbyint(largeurTxt)) / 2);
+    }
+    else if (str_Alignement == "L") {
+        decalage = 2 * cm;
+    }
+    else if (str_Alignement == "FJ") {
+        const auto blancs = octets.count(' ');
+        d_WordSpacing = (k * w - (blancs + 1) * cm - largeurTxt) / double(blancs > 0 ? blancs : 1);
+        AppendLine(str_Content, Nb{k * d_WordSpacing, 3}, " Tw");
+        decalage = 2 * cm;
+    }
+    if (!dessin.isEmpty())
+        AppendLine(str_Content, dessin);
+
+    // The baseline lies at the middle of the box, lowered by three tenths of the font size.
+    const double ligneDeBase = H - (y * k + h * k / 2 + 0.3 * taille);
+    const QByteArray barre = boUnderline ? UnderlineBar(-1, octets, decalage + x * k, ligneDeBase) : QByteArray();
+    Morceaux m(str_Content);
+    m.ligne("q ", str_TextColor, ' ');
+    if (!barre.isEmpty())
+        m.ligne(barre);
+    m.ligne("BT");
+    m.ligne("/F", police, ' ', taille, " Tf");
+    m.ligne(Nb{decalage + x * k}, ' ', Nb{ligneDeBase}, " Td");
+    m.ajouter('(');
+    m.ajouterEchappe(octets);
+    m.ligne(") Tj");
+    m.ligne("ET");
+    m.ligne("Q");
+    d_X = x + w;
+    d_Y = y + h;
+}

@@ -1,0 +1,111 @@
+#include "Plumet.h"
+
+#include "EcriturePdf.h"
+
+#include "platform/Chemins.h"
+
+#include <QFile>
+
+namespace {
+
+// The endings the writer takes for JPEG files, letter case included; the width query alone also
+// takes them in capitals.
+bool extensionAdmise(const QString &nom, bool majusculesAdmises)
+{
+    if (nom.endsWith(QLatin1String("jpg")) || nom.endsWith(QLatin1String("jpeg")))
+        return true;
+    return majusculesAdmises && (nom.endsWith(QLatin1String("JPG")) || nom.endsWith(QLatin1String("JPEG")));
+}
+
+} // namespace
+
+// Reads the whole file once: the writer keeps its own copy, so the caller may delete the file as
+// soon as the picture is placed.
+bool Plumet::lireImage(const QString &pFileName, bool majusculesAdmises, JPEGImage &image) const
+{
+    QString raison;
+    if (!pFileName.contains(QLatin1Char('.'))) {
+        raison = QStringLiteral("Le fichier image %1 ne possède pas d'extension.").arg(pFileName);
+    }
+    else if (!extensionAdmise(pFileName, majusculesAdmises)) {
+        raison = QStringLiteral("Format d'image non supportée.\r\nSeule les images de types JPG sont supportées.");
+    }
+    else {
+        QFile fichier(cheminNatif(pFileName));
+        const qint64 taille = fichier.open(QIODevice::ReadOnly | QIODevice::Unbuffered) ? fichier.size() : 0;
+        if (taille >= kTailleMiniJpeg) {
+            image.a_Data.resize(taille);
+            if (fichier.read(image.a_Data.data(), taille) != taille)
+                image.a_Data.clear();
+        }
+        if (image.a_Data.isEmpty())
+            raison = QStringLiteral("Fichier image non JPEG.");
+        else
+            lireEnteteJpeg(image.a_Data, image, raison);
+    }
+    if (raison.isEmpty())
+        return true;
+    signaler(QStringLiteral("Fichier Image - "), raison + QStringLiteral("\r\nImpossible d'inclure l'image dans le fichier PDF."));
+    return false;
+}
+
+double Plumet::PDFImageWidth(const QString &pFileName)
+{
+    JPEGImage image;
+    return lireImage(pFileName, true, image) ? image.l_Width : 0;
+}
+
+double Plumet::PDFImageHeight(const QString &pFileName)
+{
+    JPEGImage image;
+    return lireImage(pFileName, false, image) ? image.l_Height : 0;
+}
+
+void Plumet::PDFImage(const QString &pFileName, double x, double y, double w, double h, const QString &URLLink)
+{
+    JPEGImage image;
+    if (!lireImage(pFileName, false, image))
+        return;
+    const double k = d_Unit;
+    const double largeurPixels = image.l_Width;
+    const double hauteurPixels = image.l_Height;
+    if (w == 0 && h == 0) {
+        w = largeurPixels / k; // one point per pixel
+        h = hauteurPixels / k;
+    }
+    if (w == 0)
+        w = h * largeurPixels / hauteurPixels;
+    if (h == 0)
+        h = w * hauteurPixels / largeurPixels;
+    const int n = ++v_ImageCount;
+    a_Images.resize(n - 1);
+    a_Images.append(std::move(image));
+    AppendLine(str_Content, "q");
+    AppendLine(str_Content, Nb{k * w}, " 0 0 ", Nb{k * h}, ' ', Nb{k * x}, ' ', Nb{hauteurPage() - k * (y + h)},
+               " cm /ImgJPEG", n, " Do Q");
+    d_ImageWidth = w;
+    d_ImageHeight = h;
+    AttachLink(URLLink, true, x, y);
+    d_X = x + w;
+    d_Y = y + h;
+}
+
+void Plumet::WriteImageObject(int n)
+{
+    JPEGImage &image = a_Images[n - 1];
+    commencerObjet(nouvelObjet());
+    AppendLine(o_Output, "<</Type /XObject");
+    AppendLine(o_Output, "/Subtype /Image");
+    AppendLine(o_Output, "/Filter [/DCTDecode ]");
+    AppendLine(o_Output, "/Width ", image.l_Width);
+    AppendLine(o_Output, "/Height ", image.l_Height);
+    AppendLine(o_Output, "/ColorSpace /", image.str_ColorSpace);
+    AppendLine(o_Output, "/BitsPerComponent ", image.i_BitsPerComponent);
+    AppendLine(o_Output, "/Length ", image.a_Data.size());
+    AppendLine(o_Output, "/Name /ImgJPEG", n, ">>");
+    AppendLine(o_Output, "stream");
+    ajouterMorceau(image.a_Data);
+    AppendLine(o_Output);
+    AppendLine(o_Output, "endstream");
+    finirObjet();
+}

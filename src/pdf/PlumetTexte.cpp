@@ -1,0 +1,151 @@
+#include "Plumet.h"
+
+#include "EcriturePdf.h"
+
+#include "platform/Cp1252.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int kBleu = 0xFF0000;
+
+} // namespace
+
+void Plumet::PDFTextOut(const QString &str_Text, double x, double y)
+{
+    ecrireTexte(Cp1252::encode(str_Text), x, y);
+}
+
+// x and y of 0 stand for the current position; both come back as used.
+void Plumet::ecrireTexte(QByteArrayView octets, double &x, double &y)
+{
+    largeursCourantes();
+    const int police = numeroPolice();
+    if (x == 0)
+        x = d_X;
+    if (y == 0)
+        y = d_Y;
+    if (i_FontSize == 0)
+        i_FontSize = 10;
+    const double k = d_Unit;
+    const QByteArray barre = boUnderline ? UnderlineBar(0, octets, x * k, y * k) : QByteArray();
+    Morceaux m(str_Content);
+    m.ligne("q ", str_TextColor, ' ');
+    m.ligne("%DEBUT_TEXT/%");
+    m.ligne("BT");
+    if (d_Rotation == 0) {
+        m.ligne(Nb{(i_LeftMargin + x) * k}, ' ', Nb{hauteurPage() - y * k}, " Td");
+    }
+    else {
+        m.ligne(matriceDeTexte(d_Rotation, x, y));
+        d_Rotation = 0;
+    }
+    m.ligne("/F", police, ' ', Nb{double(i_FontSize)}, " Tf");
+    m.ajouter('(');
+    m.ajouterEchappe(octets);
+    m.ligne(") Tj");
+    m.ligne("ET");
+    if (!barre.isEmpty())
+        m.ligne(barre);
+    m.ligne("Q");
+    m.ligne("%FIN_TEXT/%");
+    boUnderline = false;
+    // Widths and sizes are in points; the position is in user units.
+    d_X = x + largeurTexte(octets, i_FontSize) / k;
+    d_Y = y + i_FontSize / k;
+}
+
+// Turned text starts at x itself: the left margin is not added.
+QByteArray Plumet::matriceDeTexte(double angle, double x, double y) const
+{
+    const double radians = angle * 3.1416 / 180;
+    const double k = d_Unit;
+    QByteArray texte;
+    Append(texte, Nb{std::cos(radians), 5}, ' ', Nb{-std::sin(radians), 5}, ' ', Nb{std::sin(radians), 5}, ' ',
+           Nb{std::cos(radians), 5}, ' ', Nb{x * k}, ' ', Nb{hauteurPage() - y * k}, " Tm");
+    return texte;
+}
+
+// A thin filled bar under the text, in the text colour. Mode 0 is a line of text, -1 a cell line.
+QByteArray Plumet::UnderlineBar(int mode, QByteArrayView octets, double x0, double y0)
+{
+    const int taille = i_FontSize;
+    const int cm = i_CellMargin;
+    const double u = std::nearbyint(largeurTexte("up", taille));
+    const auto blancs = octets.count(' ');
+    const double largeurBlanc = largeurTexte(" ", taille);
+    const double ws = d_WordSpacing;
+    double largeur = blancs * largeurBlanc + largeurTexte(octets, taille) + blancs * ws;
+    if (ws != 0)
+        largeur -= (blancs + 1) * cm;
+    const double epaisseurBarre = largeur * (-2.0 / 1000);
+    double x = x0;
+    double y = y0 - 3;
+    if (mode == 0) {
+        x = std::nearbyint(i_LeftMargin * d_Unit + x0);
+        y = hauteurPage() - (y0 - u * taille / 1000) - 2;
+    }
+    else {
+        largeur -= cm;
+    }
+    QByteArray texte;
+    Append(texte, Nb{x}, ' ', Nb{y}, ' ', Nb{largeur}, ' ', Nb{epaisseurBarre}, " re f");
+    return texte;
+}
+
+void Plumet::PDFLink(double x, double y, const QString &str_Text, const QString &str_Link)
+{
+    largeursCourantes(); // a font that cannot be measured fails before anything is drawn
+    if (i_FontSize == 0)
+        i_FontSize = 10;
+    AppendLine(str_Content, "%DEBUT_LINK/%");
+    boUnderline = true;
+    const QByteArray octets = Cp1252::encode(str_Text);
+    // The area: the image just placed, the text that sized the shape, the rectangle's width, or
+    // the text itself, which is then the only one drawn.
+    double largeur = 0;
+    double hauteur = i_FontSize;
+    QByteArray dessine;
+    if (boImageLink) {
+        PDFSetTextColor(kBleu);
+        largeur = std::floor(d_ImageWidth);
+        hauteur = std::floor(d_ImageHeight);
+    }
+    else if (str_LinkShape == "ELLIPSE" || str_LinkShape == "CELL") {
+        largeur = std::floor(largeurTexte(str_LinkText, i_FontSize));
+    }
+    else if (str_LinkShape == "RECTANGLE") {
+        largeur = Entier16(l_LinkWidth);
+    }
+    else {
+        largeur = std::floor(largeurTexte(octets, i_FontSize));
+        dessine = octets;
+    }
+    ecrireTexte(dessine, x, y);
+    boImageLink = false;
+    boUnderline = false;
+    str_LinkShape.clear();
+    AddLinkRecord(x, y, largeur, hauteur, str_Link.isEmpty() ? str_Text : str_Link);
+    AppendLine(str_Content, "%FIN_LINK/%");
+}
+
+void Plumet::AttachLink(const QString &url, bool surImage, double x, double y)
+{
+    boImageLink = surImage;
+    if (!url.isEmpty())
+        PDFLink(x, y, url);
+    str_LinkText.clear();
+    boImageLink = false;
+}
+
+// The area's top edge is at y, in points up from the bottom of the page; it reaches down.
+void Plumet::AddLinkRecord(double x, double y, double largeur, double hauteur, const QString &cible)
+{
+    if (i_PageCount < 1)
+        return; // drawn before the document began: dropped with the rest of that content
+    const double k = d_Unit;
+    if (a_Links.size() < i_PageCount)
+        a_Links.resize(i_PageCount);
+    a_Links[i_PageCount - 1].append(Lien{x * k, hauteurPage() - y * k, largeur * k, hauteur * k, Cp1252::encode(cible)});
+}
