@@ -1,0 +1,57 @@
+#include "Form1.h"
+
+#include "platform/Dialogues.h"
+#include "platform/DossierProgramme.h"
+#include "sheet/Frm_Start.h"
+#include "sheet/TestFichier.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFile>
+#include <QTimer>
+
+void Form1::closeEvent(QCloseEvent *event)
+{
+    if (Form_QueryUnload())
+        event->accept();
+    else
+        event->ignore();
+}
+
+// Closing the window, whatever asked for it, ends the program as Quit does, or the window stays.
+bool Form1::Form_QueryUnload()
+{
+    const int reponse = DemandeSauvegarde(QuestionSauvegarde::Fermer);
+    const bool inchangee = !Mem_ChangeDonnee && !Mem_ChangeCombo;
+    if (reponse == Reponse::Non || (reponse == Reponse::Aucune && inchangee)) {
+        terminerProgramme();
+        return true;
+    }
+    if (reponse == Reponse::Oui) {
+        // Only a save that was written lets the program end: after a refusal, a cancelled dialog
+        // or a failure the sheet would be lost with the window.
+        if (Save() == IssueSauvegarde::Enregistree) {
+            terminerProgramme();
+            return true;
+        }
+        return false;
+    }
+    supprimerSR();
+    return false;
+}
+
+void Form1::terminerProgramme()
+{
+    NettoyerDossierTemp();
+    Timer1->stop();
+    Timer2->stop();
+    Frm_Start->hide();
+    QCoreApplication::quit();
+}
+
+void Form1::supprimerSR()
+{
+    str_CheminImage[10] = cheminProgramme(QStringLiteral("TEMP\\SR.jpg"));
+    if (FichierExiste(str_CheminImage[10]))
+        QFile::remove(str_CheminImage[10]);
+}
