@@ -1,8 +1,8 @@
 #include "Form1.h"
 
-#include "platform/Dialogues.h"
 #include "platform/DossierProgramme.h"
 #include "sheet/Frm_Start.h"
+#include "sheet/SuiteFermeture.h"
 #include "sheet/TestFichier.h"
 
 #include <QCloseEvent>
@@ -22,19 +22,18 @@ void Form1::closeEvent(QCloseEvent *event)
 bool Form1::Form_QueryUnload()
 {
     const int reponse = DemandeSauvegarde(QuestionSauvegarde::Fermer);
-    const bool inchangee = !Mem_ChangeDonnee && !Mem_ChangeCombo;
-    if (reponse == Reponse::Non || (reponse == Reponse::Aucune && inchangee)) {
+    switch (suiteFermeture(reponse, Mem_ChangeDonnee || Mem_ChangeCombo)) {
+    case SuiteFermeture::Terminer:
         terminerProgramme();
         return true;
-    }
-    if (reponse == Reponse::Oui) {
-        // Only a save that was written lets the program end: after a refusal, a cancelled dialog
-        // or a failure the sheet would be lost with the window.
-        if (Save() == IssueSauvegarde::Enregistree) {
+    case SuiteFermeture::Enregistrer:
+        if (terminerApres(Save())) {
             terminerProgramme();
             return true;
         }
         return false;
+    case SuiteFermeture::Rester:
+        break;
     }
     supprimerSR();
     return false;

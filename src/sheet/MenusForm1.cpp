@@ -140,7 +140,8 @@ std::vector<ElementMenu> construire()
     }
 
     t.insert(t.end(), {
-        item(0, "mnuBaseDonnee", "&Base de données"),
+        // The database menu waits for the end of the splash, and for an archive folder.
+        inactif(item(0, "mnuBaseDonnee", "&Base de données")),
         item(1, "mnuAssemblagePA", "P&A Position à plat"),
         item(1, "mnuAssemblagePB", "P&B Position à plat angle intérieur"),
         item(1, "mnuAssemblagePC", "P&C Position corniche"),
