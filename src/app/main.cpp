@@ -1,5 +1,6 @@
 #include "platform/DialoguesQt.h"
 #include "sheet/Form1.h"
+#include "sheet/LigneCommande.h"
 
 #include <QApplication>
 
@@ -9,7 +10,7 @@ int main(int argc, char *argv[])
     DialoguesQt dialoguesQt;
     installerDialogues(&dialoguesQt);
 
-    Form1 fenetre;
+    Form1 fenetre(ligneCommande(QCoreApplication::arguments()));
     fenetre.showMaximized();
     const int code = QApplication::exec();
     installerDialogues(nullptr);

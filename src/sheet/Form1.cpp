@@ -1,11 +1,304 @@
 #include "Form1.h"
 
-#include "settings/ReglagesDemarrage.h"
-#include "sheetfile/TitreFenetre.h"
+#include "platform/DossierProgramme.h"
+#include "sheet/BoiteCombo.h"
+#include "sheet/BoutonOption.h"
+#include "sheet/CouleurFiche.h"
+#include "sheet/DessinsConception.h"
+#include "sheet/Etiquette.h"
+#include "sheet/Frm_Start.h"
+#include "sheet/PoliceConception.h"
+#include "sheet/TableChampsFiche.h"
 
-Form1::Form1(QWidget *parent)
-    : QMainWindow(parent)
+#include <QAction>
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace {
+
+int pixels(double twips)
 {
-    resize(1024, 768);
-    setWindowTitle(TitreFenetre::nouvelleFiche(lireLangueDemarrage()));
+    return int(std::lround(twips / ConceptionForm1::TwipsParPixel));
+}
+
+Qt::Alignment alignement(Alignement a)
+{
+    switch (a) {
+    case Alignement::Centre:
+        return Qt::AlignHCenter;
+    case Alignement::Droite:
+        return Qt::AlignRight;
+    case Alignement::Gauche:
+        break;
+    }
+    return Qt::AlignLeft;
+}
+
+// Font, text colour and background of the design. role is where the background goes: the
+// window colour for labels, frames and shapes, the edit colour for boxes.
+void appliquerStyle(QWidget *w, const StyleControle &s, QPalette::ColorRole role)
+{
+    w->setFont(policeConception(s.police, s.points, s.gras));
+    QPalette p = w->palette();
+    const QColor texte = CouleurFiche::couleur(s.couleurTexte);
+    p.setColor(QPalette::WindowText, texte);
+    p.setColor(QPalette::Text, texte);
+    if (role == QPalette::Button)
+        p.setColor(QPalette::ButtonText, texte);
+    if (s.couleurFond != StyleControle::Transparent) {
+        // Buttons and check boxes fill with the button colour, labels and frames with the window's.
+        const bool fond = role == QPalette::Window;
+        p.setColor(fond ? w->backgroundRole() : role, CouleurFiche::couleur(s.couleurFond));
+        w->setAutoFillBackground(fond);
+    }
+    w->setPalette(p);
+}
+
+QPixmap dessin(DessinConception d, const QSize &taille)
+{
+    return QPixmap::fromImage(dessinConception(d, taille));
+}
+
+template<typename T>
+T *trouver(const QHash<QString, QWidget *> &controles, const QString &nom)
+{
+    T *w = qobject_cast<T *>(controles.value(nom));
+    Q_ASSERT_X(w, "Form1", qPrintable(nom));
+    return w;
+}
+
+template<typename T>
+T *trouver(const QHash<QString, QWidget *> &controles, const char *nom)
+{
+    return trouver<T>(controles, QString::fromUtf8(nom));
+}
+
+} // namespace
+
+Form1::Form1(const QString &ligneCommande, QWidget *parent)
+    : QMainWindow(parent)
+    , strfile(ligneCommande)
+{
+    setObjectName(QStringLiteral("Form1"));
+    construireMenus();
+    construireControles();
+    Frm_Start = new ::Frm_Start(this);
+    creerMinuteries();
+    connecterEvenements();
+    Form_Load();
+}
+
+QWidget *Form1::creerControle(const ControleConception &c, QWidget *parent)
+{
+    switch (c.sorte) {
+    case SorteControle::Forme: {
+        auto *f = new QFrame(parent);
+        f->setFrameStyle(QFrame::Box | QFrame::Plain);
+        f->setLineWidth(2);
+        appliquerStyle(f, c.style, QPalette::Window);
+        return f;
+    }
+    case SorteControle::Etiquette: {
+        auto *l = new Etiquette(c.legende, parent);
+        appliquerStyle(l, c.style, QPalette::Window);
+        l->setAlignment(alignement(c.style.alignement) | Qt::AlignTop);
+        return l;
+    }
+    case SorteControle::Cadre: {
+        auto *g = new QGroupBox(c.legende, parent);
+        appliquerStyle(g, c.style, QPalette::Window);
+        return g;
+    }
+    case SorteControle::Combo: {
+        auto *b = new BoiteCombo(parent);
+        appliquerStyle(b, c.style, QPalette::Base);
+        return b;
+    }
+    case SorteControle::Option: {
+        auto *o = new BoutonOption(parent);
+        o->setText(c.legende);
+        appliquerStyle(o, c.style, QPalette::Window);
+        o->setChecked(c.coche);
+        return o;
+    }
+    case SorteControle::Case: {
+        auto *k = new QCheckBox(c.legende, parent);
+        appliquerStyle(k, c.style, QPalette::Window);
+        return k;
+    }
+    case SorteControle::Texte: {
+        auto *t = new QLineEdit(parent);
+        appliquerStyle(t, c.style, QPalette::Base);
+        t->setAlignment(alignement(c.style.alignement));
+        t->setReadOnly(c.verrouille);
+        return t;
+    }
+    case SorteControle::Image: {
+        auto *i = new QLabel(parent);
+        i->setAlignment(Qt::AlignCenter);
+        if (c.nom.startsWith(QLatin1String("ImageRedim"))) {
+            // Picture controls are white panels, photo or not.
+            i->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+            i->setAutoFillBackground(true);
+            QPalette blanc = i->palette();
+            blanc.setColor(QPalette::Window, Qt::white);
+            i->setPalette(blanc);
+        }
+        return i;
+    }
+    case SorteControle::Bouton: {
+        auto *p = new QPushButton(c.legende, parent);
+        appliquerStyle(p, c.style, QPalette::Button);
+        return p;
+    }
+    }
+    return nullptr;
+}
+
+void Form1::construireControles()
+{
+    m_feuille = new QWidget(this);
+    m_feuille->setObjectName(QStringLiteral("Feuille"));
+    m_feuille->setAutoFillBackground(true);
+    QPalette p = m_feuille->palette();
+    p.setColor(QPalette::Window, Qt::white);
+    m_feuille->setPalette(p);
+    setCentralWidget(m_feuille);
+    m_feuille->installEventFilter(this);
+
+    const auto conception = ConceptionForm1::controles();
+    for (const ControleConception &c : conception) {
+        QWidget *parent = c.conteneur.isEmpty() ? m_feuille : m_controles.value(c.conteneur);
+        Q_ASSERT_X(parent, "Form1", qPrintable(c.conteneur));
+        QWidget *w = creerControle(c, parent);
+        w->setObjectName(c.nom);
+        w->setGeometry(pixels(c.gauche), pixels(c.haut), pixels(c.largeur), pixels(c.hauteur));
+        if (c.tailleAuto)
+            w->resize(w->sizeHint().width(), w->height());
+        if (!c.infobulle.isEmpty())
+            w->setToolTip(c.infobulle);
+        if (!c.visible)
+            w->hide();
+        m_controles.insert(c.nom, w);
+    }
+    // Labels and shapes are drawn under the other controls, shapes lowest.
+    for (SorteControle dessous : {SorteControle::Etiquette, SorteControle::Forme}) {
+        for (auto it = conception.rbegin(); it != conception.rend(); ++it) {
+            if (it->sorte == dessous)
+                m_controles.value(it->nom)->lower();
+        }
+    }
+
+    for (const ChampFiche &champ : TableChampsFiche::champs()) {
+        auto *b = trouver<BoiteCombo>(m_controles, champ.nom());
+        b->setTag(champ.tag);
+        b->setTriee(champ.liste.triee);
+        if (!champ.liste.parDemarrage)
+            b->ajouterElements(champ.liste.elementsConception());
+        b->setTexte(champ.texteDepart);
+        b->setVerrouille(champ.verrouilleConception);
+        if (champ.tableau == TableauChamp::Combo)
+            Combo[std::size_t(champ.index)] = b;
+        else
+            ComboMAG[std::size_t(champ.index)] = b;
+    }
+    for (std::size_t i = 0; i < Option_Phase.size(); ++i) {
+        Option_Phase[i] = trouver<BoutonOption>(m_controles, TableChampsFiche::nomElement(QStringLiteral("Option_Phase"), int(i)));
+        Option_Sens[i] = trouver<BoutonOption>(m_controles, TableChampsFiche::nomElement(QStringLiteral("Option_Sens"), int(i)));
+    }
+    for (std::size_t i = 0; i < Opt_SR.size(); ++i)
+        Opt_SR[i] = trouver<BoutonOption>(m_controles, TableChampsFiche::nomElement(QStringLiteral("Opt_SR"), int(i)));
+
+    const auto &c = m_controles;
+    Check_CordonOK = trouver<QCheckBox>(c, "Check_CordonOK");
+    TB_Resistivite = trouver<QLineEdit>(c, "TB_Resistivite");
+    TB_Inductance = trouver<QLineEdit>(c, "TB_Inductance");
+    TB_Energie = trouver<QLineEdit>(c, "TB_Energie");
+    TB_Section = trouver<QLineEdit>(c, "TB_Section");
+    TB_FilConsomme = trouver<QLineEdit>(c, "TB_FilConsomme");
+    TB_GazConsomme = trouver<QLineEdit>(c, "TB_GazConsomme");
+    TB_TpsArc = trouver<QLineEdit>(c, "TB_TpsArc");
+    Lbl_TypeFiche = trouver<Etiquette>(c, "Lbl_TypeFiche");
+    Lbl_Heure = trouver<Etiquette>(c, "Lbl_Heure");
+    Lbl_DateCreation = trouver<Etiquette>(c, "Lbl_DateCréation");
+    Label2_DateModif = trouver<Etiquette>(c, "Label2_DateModif");
+    Label16 = trouver<Etiquette>(c, "Label16");
+    Label47_FilConsomme = trouver<Etiquette>(c, "Label47_FilConsomme");
+    Label48_GazConsomme = trouver<Etiquette>(c, "Label48_GazConsomme");
+    Label5_PhotoAssemblage = trouver<Etiquette>(c, "Label5_PhotoAssemblage");
+    Label6_CoupeMacro = trouver<Etiquette>(c, "Label6_CoupeMacro");
+    Label34 = trouver<Etiquette>(c, "Label34");
+    Lbl_FichePDF = trouver<Etiquette>(c, "Lbl_FichePDF");
+    Frm_ParamStand = trouver<QGroupBox>(c, "Frm_ParamStand");
+    Frm_ParamSpecif = trouver<QGroupBox>(c, "Frm_ParamSpecif");
+    Frame4 = trouver<QGroupBox>(c, "Frame4");
+    Frm_FichePDFok = trouver<QGroupBox>(c, "Frm_FichePDFok");
+    Shape4 = trouver<QFrame>(c, "Shape4");
+    ImageRedim1 = trouver<QLabel>(c, "ImageRedim1");
+    ImageRedim2 = trouver<QLabel>(c, "ImageRedim2");
+    ImageRedim4 = trouver<QLabel>(c, "ImageRedim4");
+    ImageRedim5 = trouver<QLabel>(c, "ImageRedim5");
+    ImageRedim6 = trouver<QLabel>(c, "ImageRedim6");
+    Ima_LogoSR = trouver<QLabel>(c, "Ima_LogoSR");
+    Cmd_ZoomAssemblage = trouver<QPushButton>(c, "Cmd_ZoomAssemblage");
+    Cmd_SupprimePhotoAssemblage = trouver<QPushButton>(c, "Cmd_SupprimePhotoAssemblage");
+    Cmd_ZoomMacro = trouver<QPushButton>(c, "Cmd_ZoomMacro");
+    Cmd_SupprimePhotoCoupeMacro = trouver<QPushButton>(c, "Cmd_SupprimePhotoCoupeMacro");
+    Cmd_ParamStand = trouver<QPushButton>(c, "Cmd_ParamStand");
+    Cmd_ParamSpecif = trouver<QPushButton>(c, "Cmd_ParamSpecif");
+
+    // The design's own pictures.
+    for (const char *nom : {"Image2", "Image3", "Image5"}) {
+        auto *image = trouver<QLabel>(c, nom);
+        const auto d = QByteArray(nom) == "Image2" ? DessinConception::Embleme : DessinConception::DocumentPdf;
+        image->setPixmap(dessin(d, image->size()));
+    }
+    const QImage impact(cheminProgramme(QStringLiteral("Images\\ImpactFil.jpg")));
+    if (!impact.isNull()) {
+        auto *image6 = trouver<QLabel>(c, "Image6");
+        image6->setPixmap(QPixmap::fromImage(impact.scaled(image6->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    }
+    const QSize icone(pixels(495) - 8, pixels(495) - 8);
+    for (QPushButton *b : {Cmd_ZoomAssemblage, Cmd_ZoomMacro}) {
+        b->setIcon(dessin(DessinConception::Loupe, icone));
+        b->setIconSize(icone);
+    }
+    for (QPushButton *b : {Cmd_SupprimePhotoAssemblage, Cmd_SupprimePhotoCoupeMacro}) {
+        b->setIcon(dessin(DessinConception::Suppression, icone));
+        b->setIconSize(icone);
+    }
+}
+
+Form1::~Form1()
+{
+    // Unload: the PDF's working picture goes with the window.
+    supprimerSR();
+    if (m_curseurAttente)
+        QGuiApplication::restoreOverrideCursor();
+}
+
+QAction *Form1::mnu(const QString &nom) const
+{
+    QAction *a = m_menus.value(nom);
+    Q_ASSERT_X(a, "Form1::mnu", qPrintable(nom));
+    return a;
+}
+
+QMenu *Form1::sousMenu(const QString &nom) const
+{
+    return mnu(nom)->menu();
+}
+
+bool Form1::eventFilter(QObject *objet, QEvent *event)
+{
+    if (objet == m_feuille && event->type() == QEvent::Resize)
+        Form_Resize();
+    return QMainWindow::eventFilter(objet, event);
 }

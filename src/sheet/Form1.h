@@ -1,12 +1,264 @@
 #pragma once
 
-#include <QMainWindow>
+#include "sheet/ConceptionForm1.h"
+#include "sheet/FicheParametres.h"
+#include "sheet/Frm_Donnees.h"
+#include "sheet/IssueSauvegarde.h"
 
-// The main window: it holds the one sheet of the program in its fields.
+#include <QHash>
+#include <QMainWindow>
+#include <QString>
+
+#include <array>
+#include <optional>
+
+class BoiteCombo;
+class BoutonOption;
+class Etiquette;
+class Frm_Start;
+class QAction;
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QTimer;
+
+// The main window, hub of the program: its fields are the sheet in memory, its public members
+// the settings, flags and names every window shares, and its public procedures are what the other
+// windows call. The code is split by concern: construction (Form1.cpp, Form1Menus.cpp), start-up
+// and timers, layout, closing, dates and help, and one file per neighbouring subsystem in that
+// subsystem's folder.
 class Form1 : public QMainWindow
 {
     Q_OBJECT
 
 public:
-    explicit Form1(QWidget *parent = nullptr);
+    // ligneCommande: the whole command line after the program's name; empty for a new sheet.
+    explicit Form1(const QString &ligneCommande = {}, QWidget *parent = nullptr);
+    ~Form1() override;
+
+    // --- The sheet's fields -------------------------------------------------------------------
+    std::array<BoiteCombo *, 11> Combo{};    // header: dates, names, plant, machine, product
+    std::array<BoiteCombo *, 61> ComboMAG{}; // welding fields; the index is the field's identity
+    std::array<BoutonOption *, 3> Option_Phase{}; // Proto, Démarrage, Série
+    std::array<BoutonOption *, 3> Option_Sens{};  // Tiré, Poussé, Neutre
+    std::array<BoutonOption *, 2> Opt_SR{};       // safety bead Oui, Non
+    QCheckBox *Check_CordonOK = nullptr;          // bead validated: locks the sheet
+    QLineEdit *TB_Resistivite = nullptr;
+    QLineEdit *TB_Inductance = nullptr;
+    // Derived values, locked.
+    QLineEdit *TB_Energie = nullptr;
+    QLineEdit *TB_Section = nullptr;
+    QLineEdit *TB_FilConsomme = nullptr;
+    QLineEdit *TB_GazConsomme = nullptr;
+    QLineEdit *TB_TpsArc = nullptr;
+
+    // --- Other controls the procedures use (every control is also found by its objectName) ----
+    Etiquette *Lbl_TypeFiche = nullptr; // the title, in the sheet colour
+    Etiquette *Lbl_Heure = nullptr;
+    Etiquette *Lbl_DateCreation = nullptr; // objectName "Lbl_DateCréation"
+    Etiquette *Label2_DateModif = nullptr;
+    Etiquette *Label16 = nullptr;          // the maker's mark
+    Etiquette *Label47_FilConsomme = nullptr;
+    Etiquette *Label48_GazConsomme = nullptr;
+    Etiquette *Label5_PhotoAssemblage = nullptr;
+    Etiquette *Label6_CoupeMacro = nullptr;
+    Etiquette *Label34 = nullptr;          // unit of the section box
+    Etiquette *Lbl_FichePDF = nullptr;
+    QGroupBox *Frm_ParamStand = nullptr;
+    QGroupBox *Frm_ParamSpecif = nullptr;
+    QGroupBox *Frame4 = nullptr;
+    QGroupBox *Frm_FichePDFok = nullptr;
+    QFrame *Shape4 = nullptr;              // beside Check_CordonOK, in its colour
+    // Picture controls: macro cut, header logo, assembly photo, travel-angle and joint sketches.
+    QLabel *ImageRedim1 = nullptr;
+    QLabel *ImageRedim2 = nullptr;
+    QLabel *ImageRedim4 = nullptr;
+    QLabel *ImageRedim5 = nullptr;
+    QLabel *ImageRedim6 = nullptr;
+    QLabel *Ima_LogoSR = nullptr;
+    QPushButton *Cmd_ZoomAssemblage = nullptr;
+    QPushButton *Cmd_SupprimePhotoAssemblage = nullptr;
+    QPushButton *Cmd_ZoomMacro = nullptr;
+    QPushButton *Cmd_SupprimePhotoCoupeMacro = nullptr;
+    QPushButton *Cmd_ParamStand = nullptr;
+    QPushButton *Cmd_ParamSpecif = nullptr;
+    QTimer *Timer1 = nullptr;         // keeps the splash in front
+    QTimer *Timer2 = nullptr;         // ends the splash
+    QTimer *Timer3 = nullptr;         // the clock
+    QTimer *Timer_FichePDF = nullptr; // ends the PDF banner
+
+    // A menu item or menu by its control name ("mnuArchiverFiche"); every name of the menus
+    // exists, an unknown one is a programming error.
+    QAction *mnu(const QString &nom) const;
+    QMenu *sousMenu(const QString &nom) const;
+
+    // The windows the main window owns for the whole run.
+    ::Frm_Start *Frm_Start = nullptr;
+    ::Frm_Donnees Frm_Donnees;
+
+    // --- Shared state ---------------------------------------------------------------------------
+    QString str_Language;       // "Fr" or "En"; any other value leaves most texts unset
+    QString str_AdresseArchive; // archive folder, without final separator
+    QString str_Couleur;        // colour word of the settings: the colour of new sheets
+    QString str_MemoCouleur;    // colour word of new sheets as last confirmed
+    long CouleurOption = 0;     // colour value of the open sheet, the title's colour
+    // Folders the file dialogs remember.
+    QString str_CheminRep;
+    QString str_CheminCompare1;
+    QString str_CheminCompare2;
+    QString str_CheminCopie1;
+    QString str_CheminPhotoAssemblage;
+    QString str_CheminPhotoMacro;
+    QString str_CheminCreerPDF;
+    QString str_CheminOpenPDF;
+    // Prices.
+    QString str_NomFichierPrix;
+    QString str_MemoPrixFil;  // per kilogram
+    QString str_MemoPoidsFil; // grams per metre
+    QString str_MemoPrixGaz;  // per 1000 litres
+    QString str_MemoDevise;
+    int i_MemoAfficherPrix = 0;
+    double v_RapportPrixFil = 0;  // 0: no price
+    double v_RapportPoidsFil = 0; // grams per millimetre
+    double v_RapportGaz = 0;      // price per litre
+    // Names: a verifier never given is written as an empty line, apart from an empty name.
+    std::optional<QString> mem_Verificateur;
+    QString mem_Approbateur;
+    QString strfile; // the command line
+    QString str_NomFichierEnCours;
+    QString str_VersionExtension;
+    bool Mem_ChangeDonnee = false; // a change the field snapshot cannot show
+    bool Mem_ChangeCombo = false;  // result of the last comparison with the snapshot
+    int mem_CordonOK = 0;
+    bool b_open = false; // a sheet is being filled by program
+    bool b_annule = false;
+    int i_Cancel = 0;
+    bool b_RetourToucheDlgArchiveBase = false;
+    bool b_MemoAfficheArchivage = false;
+    QString str_MemMenu; // placement mode of the next picture load
+    int l_LargeurImage = 0;
+    int l_HauteurImage = 0;
+    QString str_FichierDestination;
+    int Angle = 0;
+    QString str_ValCancel;
+    QString str_ValCancel1;
+    QString str_ValCancel2;
+    QString str_ValCancel3;
+    QString str_ValCancel4;
+    int i_message = 0; // answer of the last question: 6 Yes, 7 No, 2 Cancel
+
+    // --- Working tables of the main window's procedures -----------------------------------------
+    std::array<QString, 21> str_CheminTravail;     // 10: the current sheet file, empty for a new one
+    std::array<QString, 11> str_CheminImage;       // picture paths; 10: TEMP\SR.jpg
+    std::array<QString, 61> str_ValeurFichier;     // welding values as read from a sheet file
+    std::array<QString, 11> str_TexteTemp;
+    std::array<QString, 4> str_FichierRecent;
+    std::array<bool, 11> b_ImageUtilisateur{};     // 4: the assembly photo is the user's own
+    std::array<QString, 11> str_MemoTexteCombo;    // the snapshot of the sheet
+    std::array<QString, 61> str_MemoTexteComboMAG;
+
+    // --- The sheet --------------------------------------------------------------------------------
+    // The sheet in the window as values, for files, archive and PDF.
+    FicheParametres ficheActuelle() const;
+    // Takes the snapshot of the field texts and of "Cordon conforme" for the unsaved-changes test.
+    void MemoriserFiche();
+    // Pushes an undo entry (nothing for an empty value) and enables the undo command.
+    void MemoCancel(const QString &valeur, const QString &controle);
+    // Colours "Cordon conforme" and its shape: green when ticked, red when not.
+    void CouleurCordonOK();
+
+    // --- Events ---------------------------------------------------------------------------------
+    void Combo_Click(int index);
+    void Combo_Change(int index);
+    void ComboMAG_Click(int index);
+    void Timer1_Timer();
+    void Timer2_Timer();
+    void Timer3_Timer();
+    void Lbl_DateCreation_DblClick();
+    void Label2_DateModif_DblClick();
+    void mnuAideDoc_Click();
+    void Label16_DblClick();
+    // Puts the menu bitmaps of a top-level menu (0 File, 1 Edit) in place.
+    void IconMenu(int NumMenu);
+
+    // --- Field rules of this window, written with the rules of the fields ------------------------
+    void ChangementComboMAG(int index, int codeTouche);
+    void ConversionVitesse(int unite);
+    // The parameter-number list of ComboMAG(13) for the generator brand, keeping its text.
+    void ReconstruireListeNumParam();
+
+    // --- Pick lists (picklists/Form1Listes.cpp) ----------------------------------------------------
+    void ChargCombo();
+    void ChargComboMag();
+    void ChargListeMarque(int index);
+
+    // --- Pictures (joints/Form1Images.cpp) ---------------------------------------------------------
+    // Loads a picture file into a picture control in the mode of str_MemMenu, then empties it.
+    void LoadImage(QLabel *ImageRedim, const QString &Filename);
+
+    // --- Settings and captions (settings/Form1Reglages.cpp) ----------------------------------------
+    void ChoixLangue();
+    // Reads ConfigurationPrix into the settings window and the price memos and ratios.
+    void LireConfigurationPrix();
+    // Shows str_AdresseArchive in the settings window's folder box.
+    void OptionsAdresseArchive();
+    // Sets the settings window's colour option of str_Couleur; its colour buttons start disabled.
+    void OptionsCouleur();
+    // The text of the settings window's folder box, which decides the database menus.
+    QString adresseArchiveOptions() const;
+
+    // --- Archive (archive/Form1Archive.cpp) --------------------------------------------------------
+    void CtrlMenuAssemblage();
+    // The archive browser's option and conversion menus, usable for the whole run.
+    void ActiverMenusFrm_Base();
+
+    // --- Sheet files (sheetfile/Form1Fichiers.cpp) -------------------------------------------------
+    // Asks whether to save a changed sheet before the command; 6, 7, 2, or 0 without a question.
+    int DemandeSauvegarde(QuestionSauvegarde question);
+    IssueSauvegarde Save();
+    void NettoyerDossierTemp();
+    void lisOpen(const QString &fichier);
+
+    // --- Batch replacement (batch/Form1Remplacement.cpp) -------------------------------------------
+    // Copies every welding field's list into the batch window's field of the same index.
+    void ChargerListesRemplacement();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *objet, QEvent *event) override;
+
+private:
+    void construireControles();
+    QWidget *creerControle(const ControleConception &c, QWidget *parent);
+    void construireMenus();
+    void creerMinuteries();
+    void connecterEvenements();
+    void Form_Load();
+    void textesFrm_Start();
+    void OuvrirLigneCommande();
+    void effacerDateModif();
+
+    // Closing: true when the program ends, false when the window stays open.
+    bool Form_QueryUnload();
+    void terminerProgramme();
+    void supprimerSR();
+
+    // Layout: each block of the composition placed for the inner width, in twips.
+    void Form_Resize();
+    void PositionBlocEntete(double largeur);
+    void PositionBlocPhotos(double largeur);
+    void PositionBlocMachine(double largeur);
+    void PositionBlocMateriel(double largeur);
+    void PositionBlocCordon(double largeur);
+    void PositionBlocParametres(double largeur);
+    void placerBloc(Bloc bloc, double largeur);
+
+    QWidget *m_feuille = nullptr;
+    QHash<QString, QWidget *> m_controles; // window-level controls by name, for the layout
+    QHash<QString, QAction *> m_menus;
+    bool m_curseurAttente = false;
 };

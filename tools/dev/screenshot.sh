@@ -12,14 +12,15 @@ d=open('/tmp/shot.xwd','rb').read()
 hs=struct.unpack('>I',d[0:4])[0]
 f=struct.unpack('>25I',d[:100])
 w,h=f[4],f[5]; bpl=f[12]; ncolors=f[19]
+n=f[11]//8  # bytes per pixel: Xvfb packs 24-bit screens in 3 bytes
 off=hs+ncolors*12
 import zlib
 rows=[]
 for y in range(h):
-    r=d[off+y*bpl:off+y*bpl+w*4]
+    r=d[off+y*bpl:off+y*bpl+w*n]
     px=bytearray()
     for x in range(w):
-        b,g,rr,_=r[x*4:x*4+4]
+        b,g,rr=r[x*n:x*n+3]
         px+=bytes((rr,g,b))
     rows.append(b'\x00'+bytes(px))
 raw=b''.join(rows)

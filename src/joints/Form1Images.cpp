@@ -1,0 +1,9 @@
+#include "sheet/Form1.h"
+
+// The picture control fits a picture file into its box by the placement mode of str_MemMenu.
+// Until it does, the boxes stay empty; the mode is used up all the same, as each load does.
+
+void Form1::LoadImage(QLabel * /*ImageRedim*/, const QString & /*Filename*/)
+{
+    str_MemMenu.clear();
+}

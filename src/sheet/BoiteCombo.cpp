@@ -1,0 +1,224 @@
+#include "BoiteCombo.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListView>
+#include <QScopedValueRollback>
+#include <QSignalBlocker>
+#include <QWheelEvent>
+
+#include <algorithm>
+
+namespace {
+
+bool avant(const QString &a, const QString &b)
+{
+    return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+}
+
+bool changeEntree(const QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_F4:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+BoiteCombo::BoiteCombo(QWidget *parent)
+    : QComboBox(parent)
+{
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    // A typed value is the user's own: no completion rewrites it.
+    setCompleter(nullptr);
+    // Long lists (9999 items) must not be measured item by item to size the box.
+    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    if (auto *liste = qobject_cast<QListView *>(view()))
+        liste->setUniformItemSizes(true);
+
+    connect(this, &QComboBox::activated, this, &BoiteCombo::activation);
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
+        m_choisi = false;
+        emit change();
+    });
+}
+
+QString BoiteCombo::texte() const
+{
+    return lineEdit()->text();
+}
+
+void BoiteCombo::setTexte(const QString &texte)
+{
+    if (texte == lineEdit()->text())
+        return;
+    lineEdit()->setText(texte);
+    m_choisi = false;
+    emit change();
+}
+
+int BoiteCombo::indexListe() const
+{
+    return m_choisi ? currentIndex() : -1;
+}
+
+void BoiteCombo::setIndexListe(int index)
+{
+    if (index == -1) {
+        {
+            const QSignalBlocker bloqueur(this);
+            setCurrentIndex(-1);
+        }
+        lineEdit()->clear();
+        m_choisi = false;
+        return;
+    }
+    if (index < 0 || index >= count())
+        return;
+    {
+        const QSignalBlocker bloqueur(this);
+        setCurrentIndex(index);
+    }
+    // Chosen again after the text was typed over: the entry's text comes back.
+    lineEdit()->setText(itemText(index));
+    m_choisi = true;
+    emit clic();
+}
+
+QStringList BoiteCombo::elements() const
+{
+    QStringList l;
+    l.reserve(count());
+    for (int i = 0; i < count(); ++i)
+        l << itemText(i);
+    return l;
+}
+
+template<typename F>
+void BoiteCombo::sansEffet(F &&modification)
+{
+    QLineEdit *edition = lineEdit();
+    const QString texteAvant = edition->text();
+    const int curseur = edition->cursorPosition();
+    const QSignalBlocker bloqueur(this);
+    const QSignalBlocker bloqueurEdition(edition);
+    modification();
+    // Qt chooses the first item of a list that was empty; the text and the choice stay ours.
+    if (!m_choisi && currentIndex() != -1)
+        setCurrentIndex(-1);
+    if (edition->text() != texteAvant) {
+        edition->setText(texteAvant);
+        edition->setCursorPosition(curseur);
+    }
+}
+
+int BoiteCombo::placeTriee(const QString &element) const
+{
+    int bas = 0;
+    int haut = count();
+    while (bas < haut) {
+        const int milieu = (bas + haut) / 2;
+        if (avant(element, itemText(milieu)))
+            haut = milieu;
+        else
+            bas = milieu + 1;
+    }
+    return bas;
+}
+
+void BoiteCombo::ajouterElement(const QString &element)
+{
+    sansEffet([&] { insertItem(m_triee ? placeTriee(element) : count(), element); });
+}
+
+void BoiteCombo::ajouterElements(const QStringList &elements)
+{
+    sansEffet([&] {
+        if (!m_triee) {
+            insertItems(count(), elements);
+        } else if (count() == 0) {
+            QStringList tries = elements;
+            std::stable_sort(tries.begin(), tries.end(), avant);
+            insertItems(0, tries);
+        } else {
+            for (const QString &e : elements)
+                insertItem(placeTriee(e), e);
+        }
+    });
+}
+
+void BoiteCombo::retirerElement(int index)
+{
+    if (index < 0 || index >= count())
+        return;
+    if (m_choisi && index == currentIndex())
+        m_choisi = false;
+    sansEffet([&] { removeItem(index); });
+}
+
+void BoiteCombo::vider()
+{
+    const bool avaitTexte = !lineEdit()->text().isEmpty();
+    {
+        const QSignalBlocker bloqueur(this);
+        const QSignalBlocker bloqueurEdition(lineEdit());
+        clear();
+        lineEdit()->clear();
+    }
+    m_choisi = false;
+    if (avaitTexte)
+        emit change();
+}
+
+void BoiteCombo::setVerrouille(bool verrouille)
+{
+    m_verrouille = verrouille;
+    lineEdit()->setReadOnly(verrouille);
+}
+
+void BoiteCombo::activation(int index)
+{
+    // Qt takes a typed text that equals an item as that item when Enter is pressed or the box is
+    // left; the entry was typed, not chosen.
+    if (m_finEdition || index < 0)
+        return;
+    m_choisi = true;
+    emit clic();
+}
+
+void BoiteCombo::showPopup()
+{
+    if (!m_verrouille)
+        QComboBox::showPopup();
+}
+
+void BoiteCombo::keyPressEvent(QKeyEvent *event)
+{
+    if (m_verrouille && changeEntree(event)) {
+        event->accept();
+        return;
+    }
+    const bool fin = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const QScopedValueRollback garde(m_finEdition, fin);
+    QComboBox::keyPressEvent(event);
+}
+
+void BoiteCombo::wheelEvent(QWheelEvent *event)
+{
+    // The wheel scrolls the window, never the value of a closed box under the pointer.
+    event->ignore();
+}
+
+void BoiteCombo::focusOutEvent(QFocusEvent *event)
+{
+    const QScopedValueRollback garde(m_finEdition, true);
+    QComboBox::focusOutEvent(event);
+}

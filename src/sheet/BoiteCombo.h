@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QComboBox>
+#include <QString>
+#include <QStringList>
+
+// The combo box of every window of the program: a text the user may type, with a drop-down list.
+// The sheet's rules rely on these semantics, so they live here and nowhere else:
+// - setIndexListe() runs clic() even when the entry was already chosen; picking an entry from the
+//   list or with the arrow keys runs clic() too;
+// - setTexte() and typing run change() when the text differs, never clic(); a typed text is no
+//   list entry (indexListe() is -1) even when it equals one;
+// - vider() empties the list and the text;
+// - a locked box takes the focus but refuses typing and every change of entry;
+// - a sorted list inserts each item at its place in text order (case ignored; "10.0" before
+//   "2.0"); items are otherwise kept in the order they were added, duplicates included;
+// - ajouterElements() fills a list in one pass without a signal (thousands of items).
+// Use these members rather than QComboBox's own addItem(), clear() or setCurrentIndex().
+class BoiteCombo : public QComboBox
+{
+    Q_OBJECT
+
+public:
+    explicit BoiteCombo(QWidget *parent = nullptr);
+
+    QString texte() const;
+    void setTexte(const QString &texte);
+
+    // The chosen entry, -1 for none. An index outside the list changes nothing; -1 empties the
+    // choice and the text without clic().
+    int indexListe() const;
+    void setIndexListe(int index);
+
+    int nombreElements() const { return count(); }
+    QString element(int index) const { return itemText(index); }
+    QStringList elements() const;
+
+    void ajouterElement(const QString &element);
+    void ajouterElements(const QStringList &elements);
+    void retirerElement(int index);
+    void vider();
+
+    bool verrouille() const { return m_verrouille; }
+    void setVerrouille(bool verrouille);
+
+    bool triee() const { return m_triee; }
+    void setTriee(bool triee) { m_triee = triee; }
+
+    // The field's Tag code ("A15", "V4"); the keystroke filter reads it.
+    QString tag() const { return m_tag; }
+    void setTag(const QString &tag) { m_tag = tag; }
+
+signals:
+    void clic();
+    void change();
+
+protected:
+    void showPopup() override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    void activation(int index);
+    int placeTriee(const QString &element) const;
+    // Runs a change of the list that must leave the text and the choice as they were.
+    template<typename F>
+    void sansEffet(F &&modification);
+
+    QString m_tag;
+    bool m_verrouille = false;
+    bool m_triee = false;
+    bool m_choisi = false;     // the current entry was chosen (list index), not typed over
+    bool m_finEdition = false; // Enter or leaving the box: Qt's own matching is no choice
+};

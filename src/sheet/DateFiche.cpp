@@ -1,0 +1,16 @@
+#include "DateFiche.h"
+
+std::optional<MarquesDate> marquesDate(const QString &langue)
+{
+    if (langue == QLatin1String("Fr"))
+        return MarquesDate{QStringLiteral("jj"), QStringLiteral("mm"), QStringLiteral("aaaa")};
+    if (langue == QLatin1String("En"))
+        return MarquesDate{QStringLiteral("dd"), QStringLiteral("mm"), QStringLiteral("yyyy")};
+    return std::nullopt;
+}
+
+QString texteHeure(const QTime &heure)
+{
+    return QString::number(heure.hour()) + QLatin1Char(':')
+           + QStringLiteral("%1").arg(heure.minute(), 2, 10, QLatin1Char('0'));
+}

@@ -1,0 +1,94 @@
+#include "Form1.h"
+
+#include "platform/Dialogues.h"
+#include "platform/DossierProgramme.h"
+#include "platform/OuvertureDocument.h"
+#include "sheet/BoiteCombo.h"
+#include "sheet/DateFiche.h"
+#include "sheet/Frm_Start.h"
+#include "sheet/TableChampsFiche.h"
+#include "sheet/TestFichier.h"
+
+#include <QCheckBox>
+#include <QDate>
+
+namespace {
+
+const QString kCombo = QStringLiteral("Combo");
+
+} // namespace
+
+// Today's date into the creation date; its own click and change rules then reset the
+// modification date. The three former texts go on the undo stack.
+void Form1::Lbl_DateCreation_DblClick()
+{
+    if (Check_CordonOK->isChecked())
+        return;
+    str_ValCancel = Combo[0]->texte();
+    str_ValCancel1 = Combo[1]->texte();
+    str_ValCancel2 = Combo[2]->texte();
+    const QDate aujourdhui = QDate::currentDate();
+    Combo[0]->setIndexListe(aujourdhui.day() - 1);
+    Combo[1]->setIndexListe(aujourdhui.month() - 1);
+    Combo[2]->setTexte(QString::number(aujourdhui.year()));
+    MemoCancel(str_ValCancel, TableChampsFiche::nomElement(kCombo, 0));
+    MemoCancel(str_ValCancel1, TableChampsFiche::nomElement(kCombo, 1));
+    MemoCancel(str_ValCancel2, TableChampsFiche::nomElement(kCombo, 2));
+    str_ValCancel.clear();
+    str_ValCancel1.clear();
+    str_ValCancel2.clear();
+}
+
+// Today's date into the modification date, once a creation date has been entered at least in
+// part. The undo entries are pushed in every case; undoing them then restores the same texts.
+void Form1::Label2_DateModif_DblClick()
+{
+    if (Check_CordonOK->isChecked())
+        return;
+    str_ValCancel = Combo[4]->texte();
+    str_ValCancel1 = Combo[5]->texte();
+    str_ValCancel2 = Combo[6]->texte();
+    if (const auto marques = marquesDate(str_Language)) {
+        const bool creationSaisie = Combo[0]->texte() != marques->jour || Combo[1]->texte() != marques->mois
+                                    || Combo[2]->texte() != marques->annee;
+        if (creationSaisie) {
+            const QDate aujourdhui = QDate::currentDate();
+            Combo[4]->setIndexListe(aujourdhui.day() - 1);
+            Combo[5]->setIndexListe(aujourdhui.month() - 1);
+            Combo[6]->setTexte(QString::number(aujourdhui.year()));
+        }
+    }
+    MemoCancel(str_ValCancel, TableChampsFiche::nomElement(kCombo, 4));
+    MemoCancel(str_ValCancel1, TableChampsFiche::nomElement(kCombo, 5));
+    MemoCancel(str_ValCancel2, TableChampsFiche::nomElement(kCombo, 6));
+    str_ValCancel.clear();
+    str_ValCancel1.clear();
+    str_ValCancel2.clear();
+}
+
+// The user guide of the interface language. A missing guide shows nothing: the desktop would
+// otherwise report a file the user never named.
+void Form1::mnuAideDoc_Click()
+{
+    QString document;
+    if (str_Language == QLatin1String("Fr"))
+        document = cheminProgramme(QStringLiteral("Doc\\Aide.pdf"));
+    else if (str_Language == QLatin1String("En"))
+        document = cheminProgramme(QStringLiteral("Doc\\Aide_En.pdf"));
+    if (!document.isEmpty() && FichierExiste(document))
+        ouvrirDocument(document);
+}
+
+void Form1::Label16_DblClick()
+{
+    if (Frm_Start->isVisible())
+        return;
+    QString texte;
+    if (str_Language == QLatin1String("Fr"))
+        texte = QStringLiteral("Programme réalisé par Falkmar");
+    else if (str_Language == QLatin1String("En"))
+        texte = QStringLiteral("Program directed by Falkmar");
+    else
+        return;
+    i_message = dialogues().message(texte, Boutons::OK, Icone::Information, nomProgramme());
+}

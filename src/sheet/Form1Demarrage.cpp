@@ -1,0 +1,182 @@
+#include "Form1.h"
+
+#include "platform/DossierProgramme.h"
+#include "platform/Horloge.h"
+#include "platform/ReglagesRegistre.h"
+#include "settings/ReglagesDemarrage.h"
+#include "sheet/BoiteCombo.h"
+#include "sheet/BoutonOption.h"
+#include "sheet/CouleurFiche.h"
+#include "sheet/DateFiche.h"
+#include "sheet/Etiquette.h"
+#include "sheet/Frm_Start.h"
+#include "sheet/TableChampsFiche.h"
+#include "sheet/TestFichier.h"
+#include "sheetfile/TitreFenetre.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QTime>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+// The menu items the design enables and start-up enables again whatever came before.
+const char *const kMenusActifs[] = {
+    "mnuExporterBase", "mnuCopierParam", "mnuComparerParam", "mnuPDF", "mnuPlusieursPDF",
+    "mnuModifListe",   "mnuRemplacer",   "mnuInsertLogo",    "mnuSupprimeLogo",
+};
+
+bool langueConnue(const QString &langue)
+{
+    return langue == QLatin1String("Fr") || langue == QLatin1String("En");
+}
+
+} // namespace
+
+// The Load event: everything the window needs before it first shows, in this order.
+void Form1::Form_Load()
+{
+    str_Language = lireLangueDemarrage();
+    str_AdresseArchive = ReglagesRegistre::lire(CleRegistre::AdresseArchive);
+    ChoixLangue();
+
+    // Restored size of 15360 by 11520 twips, centred; the window shows maximised.
+    resize(1024, 768);
+    Lbl_Heure->setText(texteHeure(QTime::currentTime()));
+    setWindowTitle(TitreFenetre::nouvelleFiche(str_Language));
+    if (const QScreen *ecran = screen())
+        move(ecran->availableGeometry().center() - rect().center());
+    QCoreApplication::processEvents();
+
+    BoiteCombo *uniteCorrection = ComboMAG[26];
+    uniteCorrection->vider();
+    uniteCorrection->ajouterElements(TableChampsFiche::comboMAG(26).liste.elements);
+
+    for (const char *nom : kMenusActifs)
+        mnu(QString::fromLatin1(nom))->setEnabled(true);
+    ActiverMenusFrm_Base();
+    mnu(QStringLiteral("mnuArchiverFiche"))->setEnabled(RepertoireExiste(str_AdresseArchive));
+
+    ComboMAG[17]->ajouterElements(TableChampsFiche::comboMAG(17).liste.elementsConception());
+    IconMenu(0);
+    IconMenu(1);
+
+    textesFrm_Start();
+    Frm_Start->show();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_curseurAttente = true;
+    QCoreApplication::processEvents();
+    Timer2->start(Horloge::duree(4000));
+
+    Frm_Donnees.ImageSave = {};
+    str_CheminImage[3] = cheminProgramme(QStringLiteral("Images\\LogoDef.jpg"));
+    str_CheminImage[2] = str_CheminImage[3];
+    str_MemMenu = QStringLiteral("logoG");
+    LoadImage(ImageRedim2, str_CheminImage[2]);
+
+    for (BoutonOption *phase : Option_Phase) {
+        if (phase->valeur()) {
+            QFont f = phase->font();
+            f.setBold(true);
+            phase->setFont(f);
+        }
+    }
+
+    const ReglagesDemarrage reglages = lireReglagesDemarrage(RepertoireProgramme());
+    str_Couleur = reglages.couleur;
+    str_CheminRep = reglages.chemins.ouvrir;
+    str_CheminCompare1 = reglages.chemins.compare1;
+    str_CheminCompare2 = reglages.chemins.compare2;
+    str_CheminPhotoAssemblage = reglages.chemins.photoAss;
+    str_CheminPhotoMacro = reglages.chemins.photoMac;
+    str_CheminCopie1 = reglages.chemins.copie1;
+    str_CheminCreerPDF = reglages.chemins.creerPDF;
+    str_CheminOpenPDF = reglages.chemins.openPDF;
+    str_AdresseArchive = reglages.adresseArchive;
+
+    OptionsAdresseArchive();
+    if (!RepertoireExiste(adresseArchiveOptions())) {
+        mnu(QStringLiteral("mnuArchiverFiche"))->setEnabled(false);
+        mnu(QStringLiteral("mnuBaseDonnee"))->setEnabled(false);
+    }
+
+    v_RapportPrixFil = 0;
+    v_RapportPoidsFil = 0;
+    v_RapportGaz = 0;
+    str_MemoPrixFil.clear();
+    str_MemoPrixGaz.clear();
+    str_MemoPoidsFil.clear();
+    i_MemoAfficherPrix = 0;
+    if (langueConnue(str_Language)) {
+        const QString cout = QStringLiteral("Double clic pour afficher la fenêtre coût");
+        Label47_FilConsomme->setToolTip(cout);
+        Label48_GazConsomme->setToolTip(cout);
+    }
+    str_NomFichierPrix = cheminProgramme(QStringLiteral("ConfigurationPrix"));
+    LireConfigurationPrix();
+
+    str_MemoCouleur = str_Couleur;
+    const auto &mots = CouleurFiche::mots();
+    // A word edited by hand into the settings keeps the colour the title had: black at start.
+    if (std::find(mots.begin(), mots.end(), str_Couleur) != mots.end())
+        CouleurOption = CouleurFiche::valeur(str_Couleur);
+    if (str_Language == QLatin1String("Fr"))
+        Lbl_TypeFiche->setText(QStringLiteral("FICHE PARAMETRES SOUDURE MIG/MAG "));
+    else if (str_Language == QLatin1String("En"))
+        Lbl_TypeFiche->setText(QStringLiteral("SHEET PARAMETERS WELD MIG/MAG "));
+    QPalette titre = Lbl_TypeFiche->palette();
+    titre.setColor(QPalette::WindowText, CouleurFiche::couleur(CouleurOption));
+    Lbl_TypeFiche->setPalette(titre);
+
+    str_CheminImage[5] = cheminProgramme(QStringLiteral("Images\\Angle0.jpg"));
+    str_MemMenu = QStringLiteral("SansCadre");
+    LoadImage(ImageRedim5, str_CheminImage[5]);
+    str_CheminImage[6] = cheminProgramme(QStringLiteral("Images\\AS_PB00P00.jpg"));
+    str_MemMenu = QStringLiteral("SansCadre");
+    LoadImage(ImageRedim6, str_CheminImage[6]);
+
+    // Each selection runs the field's click: it unlocks the field and runs its change rule.
+    ComboMAG[29]->setIndexListe(0);
+    ConversionVitesse(0);
+    ComboMAG[26]->setIndexListe(0);
+    ComboMAG[29]->setIndexListe(0);
+    ComboMAG[35]->setIndexListe(1);
+    ComboMAG[39]->setIndexListe(1);
+
+    Ima_LogoSR->hide();
+    ChargCombo();
+    ChargComboMag();
+    CtrlMenuAssemblage();
+    MemoriserFiche();
+    ChargerListesRemplacement();
+    CouleurCordonOK();
+
+    Mem_ChangeDonnee = false;
+    Mem_ChangeCombo = false;
+    mem_Verificateur.reset();
+    mem_Approbateur.clear();
+
+    str_Couleur = ReglagesRegistre::lire(CleRegistre::Couleur);
+    if (str_Couleur.isEmpty())
+        str_Couleur = QStringLiteral("jaune");
+    OptionsCouleur();
+
+    if (!strfile.isEmpty())
+        OuvrirLigneCommande();
+}
+
+void Form1::textesFrm_Start()
+{
+    if (str_Language == QLatin1String("Fr"))
+        Frm_Start->Label1->setText(QStringLiteral("Programme pour créer des fiches paramètres"));
+    else if (str_Language == QLatin1String("En"))
+        Frm_Start->Label1->setText(QStringLiteral("Program to create settings files"));
+    else
+        return;
+    Frm_Start->Lbl_Copy->setText(::Frm_Start::NoticeFabricant);
+}

@@ -1,0 +1,74 @@
+#include "Form1.h"
+
+#include "sheet/BoiteCombo.h"
+#include "sheet/BoutonOption.h"
+#include "sheet/CouleurFiche.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFrame>
+#include <QLineEdit>
+
+#include <algorithm>
+
+FicheParametres Form1::ficheActuelle() const
+{
+    FicheParametres f;
+    for (std::size_t i = 0; i < Combo.size(); ++i)
+        f.combo[i] = Combo[i]->texte();
+    for (std::size_t i = 0; i < ComboMAG.size(); ++i)
+        f.comboMAG[i] = ComboMAG[i]->texte();
+    for (std::size_t i = 0; i < Option_Phase.size(); ++i) {
+        f.optionPhase[i] = Option_Phase[i]->valeur();
+        f.optionSens[i] = Option_Sens[i]->valeur();
+    }
+    for (std::size_t i = 0; i < Opt_SR.size(); ++i)
+        f.optSR[i] = Opt_SR[i]->valeur();
+    f.resistivite = TB_Resistivite->text();
+    f.inductance = TB_Inductance->text();
+    f.verificateur = mem_Verificateur;
+    f.approbateur = mem_Approbateur;
+    f.cordonConforme = Check_CordonOK->isChecked();
+    // The sheet's colour is the title's.
+    f.couleur = CouleurFiche::mot(CouleurOption);
+    f.images = Frm_Donnees.ImageSave;
+    return f;
+}
+
+void Form1::MemoriserFiche()
+{
+    for (std::size_t i = 0; i < Combo.size(); ++i)
+        str_MemoTexteCombo[i] = Combo[i]->texte();
+    for (std::size_t i = 0; i < ComboMAG.size(); ++i)
+        str_MemoTexteComboMAG[i] = ComboMAG[i]->texte();
+    mem_CordonOK = Check_CordonOK->isChecked() ? 1 : 0;
+}
+
+void Form1::MemoCancel(const QString &valeur, const QString &controle)
+{
+    // A field that was empty has nothing to give back.
+    if (valeur.isEmpty())
+        return;
+    mnu(QStringLiteral("mnuUndo"))->setEnabled(true);
+    auto &valeurs = Frm_Donnees.TB_Cancel;
+    auto &noms = Frm_Donnees.TB_CancelControl;
+    std::move_backward(valeurs.begin(), valeurs.end() - 1, valeurs.end());
+    std::move_backward(noms.begin(), noms.end() - 1, noms.end());
+    valeurs[0] = valeur;
+    noms[0] = controle;
+}
+
+void Form1::CouleurCordonOK()
+{
+    const long couleur = Check_CordonOK->isChecked() ? 0x8000 : 0xFF;
+    for (QWidget *w : {static_cast<QWidget *>(Check_CordonOK), static_cast<QWidget *>(Shape4)}) {
+        QPalette p = w->palette();
+        p.setColor(w->backgroundRole(), CouleurFiche::couleur(couleur));
+        w->setPalette(p);
+        w->setAutoFillBackground(true);
+    }
+    // The shape's border takes the colour too.
+    QPalette p = Shape4->palette();
+    p.setColor(QPalette::WindowText, CouleurFiche::couleur(couleur));
+    Shape4->setPalette(p);
+}

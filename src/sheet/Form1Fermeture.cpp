@@ -1,0 +1,56 @@
+#include "Form1.h"
+
+#include "platform/DossierProgramme.h"
+#include "sheet/Frm_Start.h"
+#include "sheet/SuiteFermeture.h"
+#include "sheet/TestFichier.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFile>
+#include <QTimer>
+
+void Form1::closeEvent(QCloseEvent *event)
+{
+    if (Form_QueryUnload())
+        event->accept();
+    else
+        event->ignore();
+}
+
+// Closing the window, whatever asked for it, ends the program as Quit does, or the window stays.
+bool Form1::Form_QueryUnload()
+{
+    const int reponse = DemandeSauvegarde(QuestionSauvegarde::Fermer);
+    switch (suiteFermeture(reponse, Mem_ChangeDonnee || Mem_ChangeCombo)) {
+    case SuiteFermeture::Terminer:
+        terminerProgramme();
+        return true;
+    case SuiteFermeture::Enregistrer:
+        if (terminerApres(Save())) {
+            terminerProgramme();
+            return true;
+        }
+        return false;
+    case SuiteFermeture::Rester:
+        break;
+    }
+    supprimerSR();
+    return false;
+}
+
+void Form1::terminerProgramme()
+{
+    NettoyerDossierTemp();
+    Timer1->stop();
+    Timer2->stop();
+    Frm_Start->hide();
+    QCoreApplication::quit();
+}
+
+void Form1::supprimerSR()
+{
+    str_CheminImage[10] = cheminProgramme(QStringLiteral("TEMP\\SR.jpg"));
+    if (FichierExiste(str_CheminImage[10]))
+        QFile::remove(str_CheminImage[10]);
+}

@@ -1,0 +1,207 @@
+#include "sheet/BoiteCombo.h"
+#include "sheet/BoutonOption.h"
+
+#include <QAbstractItemView>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+class TestBoiteCombo : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void indexDepuisLeCodeCliqueToujours();
+    void texteSansClic();
+    void texteTapeNEstPasUnChoix();
+    void choixAuClavier();
+    void viderEfface();
+    void verrouRefuseToutChangement();
+    void triee_data();
+    void triee();
+    void remplissageEnBloc();
+    void retirerLeChoix();
+    void optionCliqueToujours();
+
+private:
+    BoiteCombo *m_boite = nullptr;
+};
+
+void TestBoiteCombo::init()
+{
+    m_boite = new BoiteCombo;
+    m_boite->ajouterElements({QStringLiteral("%"), QStringLiteral("V"), QStringLiteral("A")});
+    m_boite->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_boite));
+}
+
+void TestBoiteCombo::cleanup()
+{
+    delete m_boite;
+    m_boite = nullptr;
+}
+
+void TestBoiteCombo::indexDepuisLeCodeCliqueToujours()
+{
+    QSignalSpy clics(m_boite, &BoiteCombo::clic);
+    m_boite->setIndexListe(1);
+    m_boite->setIndexListe(1);
+    QCOMPARE(clics.count(), 2);
+    QCOMPARE(m_boite->texte(), QStringLiteral("V"));
+    QCOMPARE(m_boite->indexListe(), 1);
+
+    m_boite->setIndexListe(7); // outside the list: nothing
+    QCOMPARE(clics.count(), 2);
+    QCOMPARE(m_boite->indexListe(), 1);
+
+    m_boite->setIndexListe(-1);
+    QCOMPARE(m_boite->indexListe(), -1);
+    QCOMPARE(m_boite->texte(), QString());
+    QCOMPARE(clics.count(), 2);
+}
+
+void TestBoiteCombo::texteSansClic()
+{
+    QSignalSpy clics(m_boite, &BoiteCombo::clic);
+    QSignalSpy changes(m_boite, &BoiteCombo::change);
+    m_boite->setTexte(QStringLiteral("12"));
+    m_boite->setTexte(QStringLiteral("12"));
+    QCOMPARE(changes.count(), 1);
+    QCOMPARE(clics.count(), 0);
+    // Choosing an entry is a click, not a change of text.
+    m_boite->setIndexListe(0);
+    QCOMPARE(changes.count(), 1);
+}
+
+void TestBoiteCombo::texteTapeNEstPasUnChoix()
+{
+    QSignalSpy clics(m_boite, &BoiteCombo::clic);
+    QSignalSpy changes(m_boite, &BoiteCombo::change);
+    m_boite->setIndexListe(2);
+    m_boite->lineEdit()->selectAll();
+    QTest::keyClicks(m_boite, QStringLiteral("V"));
+    QCOMPARE(changes.count(), 1);
+    QCOMPARE(m_boite->texte(), QStringLiteral("V"));
+    QCOMPARE(m_boite->indexListe(), -1);
+    // Enter on a typed text that equals an entry keeps it typed.
+    QTest::keyClick(m_boite, Qt::Key_Return);
+    QCOMPARE(m_boite->indexListe(), -1);
+    QCOMPARE(clics.count(), 1);
+}
+
+void TestBoiteCombo::choixAuClavier()
+{
+    QSignalSpy clics(m_boite, &BoiteCombo::clic);
+    m_boite->setIndexListe(0);
+    QTest::keyClick(m_boite, Qt::Key_Down);
+    QCOMPARE(m_boite->indexListe(), 1);
+    QCOMPARE(m_boite->texte(), QStringLiteral("V"));
+    QCOMPARE(clics.count(), 2);
+}
+
+void TestBoiteCombo::viderEfface()
+{
+    m_boite->setIndexListe(1);
+    QSignalSpy changes(m_boite, &BoiteCombo::change);
+    m_boite->vider();
+    QCOMPARE(m_boite->nombreElements(), 0);
+    QCOMPARE(m_boite->texte(), QString());
+    QCOMPARE(m_boite->indexListe(), -1);
+    QCOMPARE(changes.count(), 1);
+}
+
+void TestBoiteCombo::verrouRefuseToutChangement()
+{
+    m_boite->setIndexListe(0);
+    m_boite->setVerrouille(true);
+    m_boite->setFocus();
+    QTRY_VERIFY(m_boite->hasFocus());
+    QSignalSpy clics(m_boite, &BoiteCombo::clic);
+    QTest::keyClicks(m_boite, QStringLiteral("12"));
+    QTest::keyClick(m_boite, Qt::Key_Down);
+    QTest::keyClick(m_boite, Qt::Key_Down, Qt::AltModifier);
+    QCOMPARE(m_boite->texte(), QStringLiteral("%"));
+    QCOMPARE(m_boite->indexListe(), 0);
+    QCOMPARE(clics.count(), 0);
+    QVERIFY(!m_boite->view()->isVisible());
+    // Code still sets a locked field.
+    m_boite->setIndexListe(2);
+    QCOMPARE(m_boite->texte(), QStringLiteral("A"));
+}
+
+void TestBoiteCombo::triee_data()
+{
+    QTest::addColumn<bool>("enBloc");
+    QTest::newRow("one by one") << false;
+    QTest::newRow("in one pass") << true;
+}
+
+void TestBoiteCombo::triee()
+{
+    QFETCH(bool, enBloc);
+    BoiteCombo b;
+    b.setTriee(true);
+    const QStringList ajout = {QStringLiteral("2.0"), QStringLiteral("10.0"), QStringLiteral("acier"),
+                               QStringLiteral("1.5"), QStringLiteral("INOX")};
+    if (enBloc) {
+        b.ajouterElements(ajout);
+    } else {
+        for (const QString &e : ajout)
+            b.ajouterElement(e);
+    }
+    b.ajouterElement(QStringLiteral("Alu"));
+    QCOMPARE(b.elements(), (QStringList{QStringLiteral("1.5"), QStringLiteral("10.0"), QStringLiteral("2.0"),
+                                        QStringLiteral("acier"), QStringLiteral("Alu"), QStringLiteral("INOX")}));
+}
+
+void TestBoiteCombo::remplissageEnBloc()
+{
+    QStringList longueurs;
+    for (int i = 1; i <= 9999; ++i)
+        longueurs << QString::number(i);
+    BoiteCombo b;
+    b.setTexte(QStringLiteral("250"));
+    QSignalSpy clics(&b, &BoiteCombo::clic);
+    QSignalSpy changes(&b, &BoiteCombo::change);
+    QSignalSpy index(&b, &QComboBox::currentIndexChanged);
+    b.ajouterElements(longueurs);
+    QCOMPARE(b.nombreElements(), 9999);
+    QCOMPARE(b.element(9998), QStringLiteral("9999"));
+    QCOMPARE(b.texte(), QStringLiteral("250"));
+    QCOMPARE(b.indexListe(), -1);
+    QCOMPARE(clics.count() + changes.count() + index.count(), 0);
+}
+
+void TestBoiteCombo::retirerLeChoix()
+{
+    m_boite->setIndexListe(1);
+    m_boite->retirerElement(0);
+    QCOMPARE(m_boite->indexListe(), 0); // the chosen "V" moved up
+    m_boite->retirerElement(0);
+    QCOMPARE(m_boite->indexListe(), -1);
+    QCOMPARE(m_boite->texte(), QStringLiteral("V"));
+    QCOMPARE(m_boite->elements(), QStringList{QStringLiteral("A")});
+}
+
+void TestBoiteCombo::optionCliqueToujours()
+{
+    QWidget groupe;
+    auto *a = new BoutonOption(&groupe);
+    auto *b = new BoutonOption(&groupe);
+    QSignalSpy clics(a, &BoutonOption::clic);
+    a->setValeur(true);
+    a->setValeur(true);
+    QCOMPARE(clics.count(), 2);
+    b->setValeur(true);
+    QVERIFY(!a->valeur());
+    // Unsetting runs nothing and may leave the group with no option set.
+    QSignalSpy clicsB(b, &BoutonOption::clic);
+    b->setValeur(false);
+    QVERIFY(!a->valeur() && !b->valeur());
+    QCOMPARE(clicsB.count(), 0);
+}
+
+QTEST_MAIN(TestBoiteCombo)
+#include "TestBoiteCombo.moc"

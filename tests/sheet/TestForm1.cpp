@@ -1,0 +1,513 @@
+#include "EnvironnementTest.h"
+
+#include "platform/ReglagesRegistre.h"
+#include "sheet/BoiteCombo.h"
+#include "sheet/BoutonOption.h"
+#include "sheet/CouleurFiche.h"
+#include "sheet/DateFiche.h"
+#include "sheet/Etiquette.h"
+#include "sheet/Form1.h"
+#include "sheet/Frm_Start.h"
+#include "sheet/TableChampsFiche.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+const QStringList kCheminsMemorises = {
+    CleRegistre::Ouvrir, CleRegistre::Compare1, CleRegistre::Compare2, CleRegistre::PhotoAss,
+    CleRegistre::PhotoMac, CleRegistre::Copie1, CleRegistre::CPDF, CleRegistre::OPDF};
+
+QColor couleurTitre(const Form1 &f)
+{
+    return f.Lbl_TypeFiche->palette().color(QPalette::WindowText);
+}
+
+void attendreFinSplash(const Form1 &f)
+{
+    QTRY_VERIFY(!f.Timer2->isActive());
+}
+
+} // namespace
+
+class TestForm1 : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void premierDemarrage();
+    void langueInconnue();
+    void couleurDuTitre_data();
+    void couleurDuTitre();
+    void champsSelonLaTable();
+    void listesDeDepart();
+    void controlesNommes();
+    void imagesDeMenus();
+    void finDuSplash_data();
+    void finDuSplash();
+    void horloge();
+    void disposition();
+    void dateCreation();
+    void dateCreationFicheValidee();
+    void dateModification_data();
+    void dateModification();
+    void aide_data();
+    void aide();
+    void aPropos();
+    void ficheActuelle();
+    void ligneCommande_data();
+    void ligneCommande();
+    void fermeture();
+
+private:
+    Form1 &ouvrir(const QString &ligneCommande = {});
+
+    std::unique_ptr<EnvironnementTest> m_env;
+    std::unique_ptr<Form1> m_form;
+};
+
+void TestForm1::init()
+{
+    m_env = std::make_unique<EnvironnementTest>();
+}
+
+void TestForm1::cleanup()
+{
+    m_form.reset();
+    m_env.reset();
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+}
+
+Form1 &TestForm1::ouvrir(const QString &ligneCommande)
+{
+    m_form = std::make_unique<Form1>(ligneCommande);
+    return *m_form;
+}
+
+void TestForm1::premierDemarrage()
+{
+    Form1 &f = ouvrir();
+    QCOMPARE(ReglagesRegistre::lire(CleRegistre::Langue), QStringLiteral("Fr"));
+    const QString dossier = QDir::toNativeSeparators(m_env->dossierProgramme());
+    for (const QString &cle : kCheminsMemorises)
+        QCOMPARE(ReglagesRegistre::lire(cle), dossier);
+    // The folders were empty: the variables stay empty for this run.
+    QCOMPARE(f.str_CheminRep, QString());
+    QCOMPARE(f.str_CheminOpenPDF, QString());
+    // The colour is not written back.
+    QCOMPARE(ReglagesRegistre::lire(CleRegistre::Couleur), QString());
+    QCOMPARE(f.str_Couleur, QStringLiteral("jaune"));
+
+    QCOMPARE(f.windowTitle(), QStringLiteral("Nouvelle Fiche - VORN International"));
+    QCOMPARE(f.Lbl_TypeFiche->text(), QStringLiteral("FICHE PARAMETRES SOUDURE MIG/MAG "));
+    QCOMPARE(couleurTitre(f), QColor(255, 255, 0));
+    QVERIFY(!f.mnu(QStringLiteral("mnuArchiverFiche"))->isEnabled());
+    QVERIFY(!f.mnu(QStringLiteral("mnuBaseDonnee"))->isEnabled());
+    QVERIFY(!f.mnu(QStringLiteral("mnuUndo"))->isEnabled());
+    QVERIFY(f.mnu(QStringLiteral("mnuExporterBase"))->isEnabled());
+    QVERIFY(!f.mnu(QStringLiteral("mnuSupprimeAssemblage"))->isEnabled());
+
+    // No price file: no price.
+    QCOMPARE(f.v_RapportPrixFil, 0.0);
+    QCOMPARE(f.v_RapportGaz, 0.0);
+    QCOMPARE(f.str_MemoPrixFil, QString());
+    QCOMPARE(f.i_MemoAfficherPrix, 0);
+    QVERIFY(f.str_NomFichierPrix.endsWith(QLatin1String("ConfigurationPrix")));
+    QCOMPARE(f.Label47_FilConsomme->toolTip(), QStringLiteral("Double clic pour afficher la fenêtre coût"));
+
+    QCOMPARE(f.str_CheminTravail[10], QString());
+    QVERIFY(f.str_CheminImage[3].endsWith(QLatin1String("LogoDef.jpg")));
+    QVERIFY(f.str_CheminImage[5].endsWith(QLatin1String("Angle0.jpg")));
+    QVERIFY(f.str_CheminImage[6].endsWith(QLatin1String("AS_PB00P00.jpg")));
+    QCOMPARE(f.str_MemMenu, QString());
+    QVERIFY(!f.Mem_ChangeDonnee && !f.Mem_ChangeCombo);
+    QVERIFY(!f.mem_Verificateur.has_value());
+}
+
+void TestForm1::langueInconnue()
+{
+    ReglagesRegistre::ecrire(CleRegistre::Langue, QStringLiteral("De"));
+    Form1 &f = ouvrir();
+    QCOMPARE(f.str_Language, QStringLiteral("De"));
+    QCOMPARE(f.windowTitle(), QStringLiteral("Fiche paramètres"));
+    QCOMPARE(f.Lbl_TypeFiche->text(), QStringLiteral("FICHE PARAMETRES"));
+    QCOMPARE(f.Label47_FilConsomme->toolTip(), QString());
+}
+
+void TestForm1::couleurDuTitre_data()
+{
+    QTest::addColumn<QString>("mot");
+    QTest::addColumn<QColor>("titre");
+    QTest::addColumn<QString>("motRetenu");
+    QTest::newRow("never set") << QString() << QColor(255, 255, 0) << "jaune";
+    QTest::newRow("vert") << "vert" << QColor(0, 255, 0) << "vert";
+    QTest::newRow("magenta") << "magenta" << QColor(255, 0, 255) << "magenta";
+    // A word edited by hand: the settings keep it, the title stays black.
+    QTest::newRow("unknown word") << "violet" << QColor(0, 0, 0) << "violet";
+}
+
+void TestForm1::couleurDuTitre()
+{
+    QFETCH(QString, mot);
+    QFETCH(QColor, titre);
+    QFETCH(QString, motRetenu);
+    if (!mot.isEmpty())
+        ReglagesRegistre::ecrire(CleRegistre::Couleur, mot);
+    Form1 &f = ouvrir();
+    QCOMPARE(couleurTitre(f), titre);
+    QCOMPARE(f.str_Couleur, motRetenu);
+    QCOMPARE(f.str_MemoCouleur, motRetenu);
+}
+
+void TestForm1::champsSelonLaTable()
+{
+    Form1 &f = ouvrir();
+    for (const ChampFiche &c : TableChampsFiche::champs()) {
+        const BoiteCombo *b = c.tableau == TableauChamp::Combo ? f.Combo[std::size_t(c.index)]
+                                                               : f.ComboMAG[std::size_t(c.index)];
+        const QByteArray nom = c.nom().toUtf8();
+        QVERIFY2(b, nom);
+        QCOMPARE(b->objectName(), c.nom());
+        QVERIFY2(b->texte() == c.texteDepart, nom);
+        QVERIFY2(b->verrouille() == c.verrouille, nom);
+        QVERIFY2(b->tag() == c.tag, nom);
+        QVERIFY2(b->triee() == c.liste.triee, nom);
+        // Lists that the rules or the list files build are theirs to check.
+        if (c.liste.sorte == ListeChamp::Sorte::Fixe)
+            QVERIFY2(b->elements() == c.liste.elementsConception(), nom);
+    }
+}
+
+void TestForm1::listesDeDepart()
+{
+    Form1 &f = ouvrir();
+    QCOMPARE(f.ComboMAG[17]->nombreElements(), 9999);
+    QCOMPARE(f.ComboMAG[17]->element(0), QStringLiteral("1"));
+    QCOMPARE(f.ComboMAG[17]->element(9998), QStringLiteral("9999"));
+    QCOMPARE(f.ComboMAG[26]->elements(), (QStringList{QStringLiteral("%"), QStringLiteral("V"), QStringLiteral("A")}));
+    QCOMPARE(f.ComboMAG[54]->nombreElements(), 35);
+    QCOMPARE(f.ComboMAG[54]->element(10), QStringLiteral("Montante 30°"));
+    QCOMPARE(f.ComboMAG[15]->element(1), QStringLiteral("PB Position à Plat Angle Interieur "));
+    QCOMPARE(f.ComboMAG[0]->nombreElements(), 13);
+    QCOMPARE(f.ComboMAG[0]->element(12), QStringLiteral("NACHI"));
+    // The units start chosen, which unlocked them.
+    QCOMPARE(f.ComboMAG[29]->indexListe(), 0);
+    QCOMPARE(f.ComboMAG[35]->indexListe(), 1);
+    QCOMPARE(f.ComboMAG[39]->texte(), QStringLiteral("A"));
+    QCOMPARE(f.ComboMAG[26]->texte(), QStringLiteral("%"));
+
+    // Options of the design, and the phase set in bold.
+    QVERIFY(f.Option_Phase[2]->valeur() && f.Option_Phase[2]->font().bold());
+    QVERIFY(!f.Option_Phase[0]->font().bold());
+    QVERIFY(f.Option_Sens[0]->valeur());
+    QVERIFY(f.Opt_SR[1]->valeur());
+    QVERIFY(!f.Check_CordonOK->isChecked());
+    QCOMPARE(f.Check_CordonOK->palette().color(f.Check_CordonOK->backgroundRole()), QColor(255, 0, 0));
+    QCOMPARE(f.Shape4->palette().color(QPalette::Window), QColor(255, 0, 0));
+    QVERIFY(f.Frm_ParamStand->isVisibleTo(&f));
+    QVERIFY(!f.Frm_ParamSpecif->isVisibleTo(&f));
+    QVERIFY(!f.Ima_LogoSR->isVisibleTo(&f));
+    QVERIFY(f.TB_Energie->isReadOnly() && !f.TB_Resistivite->isReadOnly());
+
+    // The snapshot holds the start texts.
+    QCOMPARE(f.str_MemoTexteComboMAG[29], QStringLiteral("mm/s"));
+    QCOMPARE(f.str_MemoTexteCombo[0], QStringLiteral("jj"));
+    QCOMPARE(f.mem_CordonOK, 0);
+}
+
+void TestForm1::controlesNommes()
+{
+    Form1 &f = ouvrir();
+    for (const ControleConception &c : ConceptionForm1::controles())
+        QVERIFY2(f.findChild<QWidget *>(c.nom), qPrintable(c.nom));
+    QVERIFY(f.findChild<Etiquette *>(QStringLiteral("Lbl_DateCréation")));
+    QVERIFY(f.findChild<BoutonOption *>(QStringLiteral("Option_Phase(0)")));
+    QVERIFY(f.findChild<QAction *>(QStringLiteral("mnuAssemblagePA")));
+    QVERIFY(f.findChild<QMenu *>(QStringLiteral("mnuRecent")));
+    QVERIFY(f.findChild<QTimer *>(QStringLiteral("Timer_FichePDF")));
+    // Controls inside a frame stand inside it.
+    QCOMPARE(f.ComboMAG[23]->parentWidget(), f.Frm_ParamStand);
+    QCOMPARE(f.ComboMAG[23]->geometry(), QRect(152, 16, 152, 24));
+}
+
+void TestForm1::imagesDeMenus()
+{
+    Form1 &f = ouvrir();
+    for (const char *nom : {"mnuNouvelleFiche", "mnuOuvrir", "mnuEnregistrer", "mnuArchiverFiche", "mnuPDF",
+                            "mnuCopierParam", "mnuComparerParam", "mnuSupprimeImage"})
+        QVERIFY2(!f.mnu(QString::fromLatin1(nom))->icon().isNull(), nom);
+    QVERIFY(f.mnu(QStringLiteral("mnuQuitter"))->icon().isNull());
+}
+
+void TestForm1::finDuSplash_data()
+{
+    QTest::addColumn<bool>("archive");
+    QTest::newRow("archive folder") << true;
+    QTest::newRow("no archive folder") << false;
+}
+
+void TestForm1::finDuSplash()
+{
+    QFETCH(bool, archive);
+    if (archive) {
+        const QString dossier = m_env->chemin(QStringLiteral("Archives"));
+        QDir().mkpath(dossier);
+        ReglagesRegistre::ecrire(CleRegistre::AdresseArchive, dossier);
+    }
+    Form1 &f = ouvrir();
+    QVERIFY(f.Frm_Start->isVisible());
+    QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    QCOMPARE(f.Frm_Start->Label1->text(), QStringLiteral("Programme pour créer des fiches paramètres"));
+    QVERIFY(f.Frm_Start->Lbl_Copy->text().startsWith(QStringLiteral("©")));
+    QCOMPARE(f.mnu(QStringLiteral("mnuArchiverFiche"))->isEnabled(), archive);
+    QVERIFY(!f.mnu(QStringLiteral("mnuBaseDonnee"))->isEnabled());
+
+    attendreFinSplash(f);
+    QVERIFY(!f.Frm_Start->isVisible());
+    QVERIFY(!f.Timer1->isActive());
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+    QCOMPARE(f.mnu(QStringLiteral("mnuBaseDonnee"))->isEnabled(), archive);
+    QVERIFY(f.mnu(QStringLiteral("mnuFichier"))->isEnabled());
+}
+
+void TestForm1::horloge()
+{
+    Form1 &f = ouvrir();
+    const QString avant = texteHeure(QTime::currentTime());
+    const QString lu = f.Lbl_Heure->text();
+    QVERIFY2(lu == avant || lu == texteHeure(QTime::currentTime().addSecs(-60)), qPrintable(lu));
+    QVERIFY(f.Timer3->isActive());
+    QCOMPARE(f.Timer3->interval(), 1000);
+}
+
+// The composition at its place in a 1024-pixel window, centred at 1280, and back.
+void TestForm1::disposition()
+{
+    Form1 &f = ouvrir();
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    auto x = [&f](const char *nom) { return f.findChild<QWidget *>(QString::fromUtf8(nom))->x(); };
+    const struct
+    {
+        int largeur;
+        int shape1, shape3, combo0, heure, label16, banniere;
+    } cas[] = {
+        {1016, 8, 352, 176, 944, 968, 288},   // the design's own width: fixed
+        {1024, 12, 356, 180, 948, 972, 293},  // 172.5 twips: centred by half a column gap
+        {1280, 140, 484, 308, 1076, 1100, 421},
+        {1016, 8, 352, 176, 944, 968, 288},   // no drift after a round trip
+    };
+    for (const auto &c : cas) {
+        f.resize(c.largeur, 768);
+        QTRY_COMPARE(f.centralWidget()->width(), c.largeur);
+        QCOMPARE(x("Shape1"), c.shape1);
+        QCOMPARE(x("Shape2"), c.shape1);
+        QCOMPARE(x("Shape3"), c.shape3);
+        QCOMPARE(x("Combo(0)"), c.combo0);
+        QCOMPARE(x("Lbl_Heure"), c.heure);
+        QCOMPARE(x("Label16"), c.label16);
+        QCOMPARE(x("Frm_FichePDFok"), c.banniere);
+        // Vertical places never move, nor do controls inside frames.
+        QCOMPARE(f.findChild<QWidget *>(QStringLiteral("Shape3"))->y(), 48);
+        QCOMPARE(f.ComboMAG[23]->x(), 152);
+    }
+}
+
+void TestForm1::dateCreation()
+{
+    Form1 &f = ouvrir();
+    f.Combo[4]->setIndexListe(2);
+    f.Combo[7]->setTexte(QStringLiteral("DUPONT"));
+    QTest::mouseDClick(f.Lbl_DateCreation, Qt::LeftButton);
+
+    const QDate d = QDate::currentDate();
+    QCOMPARE(f.Combo[0]->texte(), QStringLiteral("%1").arg(d.day(), 2, 10, QLatin1Char('0')));
+    QCOMPARE(f.Combo[1]->texte(), QStringLiteral("%1").arg(d.month(), 2, 10, QLatin1Char('0')));
+    QCOMPARE(f.Combo[2]->texte(), QString::number(d.year()));
+    // The creation date's own rules put the modification date back to its placeholders.
+    QCOMPARE(f.Combo[4]->texte(), QStringLiteral("jj"));
+    QCOMPARE(f.Combo[7]->texte(), QString());
+
+    const auto &valeurs = f.Frm_Donnees.TB_Cancel;
+    const auto &noms = f.Frm_Donnees.TB_CancelControl;
+    QCOMPARE(noms[0], QStringLiteral("Combo(2)"));
+    QCOMPARE(valeurs[0], QStringLiteral("aaaa"));
+    QCOMPARE(noms[1], QStringLiteral("Combo(1)"));
+    QCOMPARE(valeurs[2], QStringLiteral("jj"));
+    QCOMPARE(noms[2], QStringLiteral("Combo(0)"));
+    QCOMPARE(noms[3], QString());
+    QVERIFY(f.mnu(QStringLiteral("mnuUndo"))->isEnabled());
+    QCOMPARE(f.str_ValCancel, QString());
+}
+
+void TestForm1::dateCreationFicheValidee()
+{
+    Form1 &f = ouvrir();
+    f.Check_CordonOK->setChecked(true);
+    QTest::mouseDClick(f.Lbl_DateCreation, Qt::LeftButton);
+    QTest::mouseDClick(f.Label2_DateModif, Qt::LeftButton);
+    QCOMPARE(f.Combo[0]->texte(), QStringLiteral("jj"));
+    QCOMPARE(f.Combo[4]->texte(), QStringLiteral("jj"));
+    QCOMPARE(f.Frm_Donnees.TB_CancelControl[0], QString());
+    QVERIFY(!f.mnu(QStringLiteral("mnuUndo"))->isEnabled());
+}
+
+void TestForm1::dateModification_data()
+{
+    QTest::addColumn<QString>("jourCreation"); // empty: creation date not entered
+    QTest::addColumn<bool>("dateMise");
+    QTest::newRow("creation date still placeholders") << QString() << false;
+    QTest::newRow("only the creation day entered") << "05" << true;
+}
+
+void TestForm1::dateModification()
+{
+    QFETCH(QString, jourCreation);
+    QFETCH(bool, dateMise);
+    Form1 &f = ouvrir();
+    if (!jourCreation.isEmpty())
+        f.Combo[0]->setIndexListe(jourCreation.toInt() - 1);
+    QTest::mouseDClick(f.Label2_DateModif, Qt::LeftButton);
+
+    const QDate d = QDate::currentDate();
+    QCOMPARE(f.Combo[6]->texte(), dateMise ? QString::number(d.year()) : QStringLiteral("aaaa"));
+    QCOMPARE(f.Combo[5]->indexListe(), dateMise ? d.month() - 1 : -1);
+    // Pushed in every case, holding the texts as they were.
+    QCOMPARE(f.Frm_Donnees.TB_CancelControl[0], QStringLiteral("Combo(6)"));
+    QCOMPARE(f.Frm_Donnees.TB_Cancel[0], QStringLiteral("aaaa"));
+    QCOMPARE(f.Frm_Donnees.TB_CancelControl[2], QStringLiteral("Combo(4)"));
+    QCOMPARE(f.Frm_Donnees.TB_Cancel[2], QStringLiteral("jj"));
+}
+
+void TestForm1::aide_data()
+{
+    QTest::addColumn<QString>("langue");
+    QTest::addColumn<bool>("present");
+    QTest::addColumn<QString>("document"); // empty: nothing opened
+    QTest::newRow("French") << "Fr" << true << "Aide.pdf";
+    QTest::newRow("English") << "En" << true << "Aide_En.pdf";
+    QTest::newRow("missing guide") << "Fr" << false << "";
+    QTest::newRow("other language") << "De" << true << "";
+}
+
+void TestForm1::aide()
+{
+    QFETCH(QString, langue);
+    QFETCH(bool, present);
+    QFETCH(QString, document);
+    ReglagesRegistre::ecrire(CleRegistre::Langue, langue);
+    const QString doc = m_env->dossierProgramme() + QStringLiteral("/Doc/");
+    QFile::remove(doc + QStringLiteral("Aide.pdf"));
+    QFile::remove(doc + QStringLiteral("Aide_En.pdf"));
+    if (present) {
+        ecrireOctets(doc + QStringLiteral("Aide.pdf"), "%PDF-1.5\n");
+        ecrireOctets(doc + QStringLiteral("Aide_En.pdf"), "%PDF-1.5\n");
+    }
+    Form1 &f = ouvrir();
+    f.mnu(QStringLiteral("mnuAideDoc"))->trigger();
+    if (document.isEmpty()) {
+        QVERIFY(m_env->documentsOuverts.isEmpty());
+    } else {
+        QCOMPARE(m_env->documentsOuverts.size(), 1);
+        QCOMPARE(QFileInfo(m_env->documentsOuverts.first()).fileName(), document);
+    }
+    QVERIFY(m_env->dialogues.messages().isEmpty());
+    QCOMPARE(f.mnu(QStringLiteral("mnuAideDoc"))->shortcut(), QKeySequence(Qt::Key_F1));
+}
+
+void TestForm1::aPropos()
+{
+    Form1 &f = ouvrir();
+    QTest::mouseDClick(f.Label16, Qt::LeftButton); // during the splash: nothing
+    QVERIFY(m_env->dialogues.messages().isEmpty());
+    attendreFinSplash(f);
+    QTest::mouseDClick(f.Label16, Qt::LeftButton);
+    QCOMPARE(m_env->dialogues.messages().size(), 1);
+    const Message &m = m_env->dialogues.messages().first();
+    QCOMPARE(m.texte, QStringLiteral("Programme réalisé par Falkmar"));
+    QCOMPARE(m.icone, Icone::Information);
+    QCOMPARE(m.boutons, Boutons::OK);
+    QCOMPARE(m.titre, nomProgramme());
+}
+
+void TestForm1::ficheActuelle()
+{
+    Form1 &f = ouvrir();
+    f.ComboMAG[24]->setTexte(QStringLiteral("230"));
+    f.TB_Resistivite->setText(QStringLiteral("12"));
+    f.Frm_Donnees.ImageSave[FicheParametres::Logo] = QImage(4, 4, QImage::Format_RGB32);
+    const FicheParametres fiche = f.ficheActuelle();
+    QCOMPARE(fiche.combo[0], QStringLiteral("jj"));
+    QCOMPARE(fiche.comboMAG[24], QStringLiteral("230"));
+    QCOMPARE(fiche.comboMAG[29], QStringLiteral("mm/s"));
+    QVERIFY((fiche.optionPhase == std::array<bool, 3>{false, false, true}));
+    QVERIFY((fiche.optionSens == std::array<bool, 3>{true, false, false}));
+    QVERIFY((fiche.optSR == std::array<bool, 2>{false, true}));
+    QCOMPARE(fiche.resistivite, QStringLiteral("12"));
+    QVERIFY(!fiche.verificateur.has_value());
+    QVERIFY(fiche.approbateur == QString());
+    QVERIFY(!fiche.cordonConforme);
+    QCOMPARE(fiche.couleur, QStringLiteral("jaune"));
+    QCOMPARE(fiche.images[FicheParametres::Logo].size(), QSize(4, 4));
+}
+
+void TestForm1::ligneCommande_data()
+{
+    QTest::addColumn<QString>("ligne");
+    QTest::addColumn<QString>("chemin");
+    QTest::addColumn<QString>("titre");
+    QTest::newRow("none") << "" << "" << "Nouvelle Fiche - VORN International";
+    QTest::newRow("quoted path with blanks") << "\"/data/mes fiches/Trevolux_12.trvx\""
+                                             << "/data/mes fiches/Trevolux_12.trvx"
+                                             << "Trevolux_12.trvx - VORN International";
+}
+
+void TestForm1::ligneCommande()
+{
+    QFETCH(QString, ligne);
+    QFETCH(QString, chemin);
+    QFETCH(QString, titre);
+    Form1 &f = ouvrir(ligne);
+    QCOMPARE(f.strfile, ligne);
+    QCOMPARE(f.str_CheminTravail[10], chemin);
+    QCOMPARE(f.windowTitle(), titre);
+}
+
+void TestForm1::fermeture()
+{
+    Form1 &f = ouvrir();
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    const QString sr = m_env->dossierProgramme() + QStringLiteral("/TEMP/SR.jpg");
+
+    // A change that no question could be asked about keeps the window; the PDF picture goes.
+    ecrireOctets(sr, "jpeg");
+    f.Mem_ChangeDonnee = true;
+    QVERIFY(!f.close());
+    QVERIFY(f.isVisible());
+    QVERIFY(!QFile::exists(sr));
+
+    // An unchanged sheet closes.
+    f.Mem_ChangeDonnee = false;
+    QVERIFY(f.close());
+    QVERIFY(!f.isVisible());
+}
+
+QTEST_MAIN(TestForm1)
+#include "TestForm1.moc"
