@@ -10,3 +10,7 @@ void Form1::CtrlMenuAssemblage()
 void Form1::ActiverMenusFrm_Base()
 {
 }
+
+void Form1::Archive(bool /*depuisMenu*/)
+{
+}

@@ -7,3 +7,32 @@ void Form1::LoadImage(QLabel * /*ImageRedim*/, const QString & /*Filename*/)
 {
     str_MemMenu.clear();
 }
+
+void Form1::ListeTypeJoint()
+{
+}
+
+void Form1::ListIndexComboMag56_Fr()
+{
+}
+
+void Form1::ChargImageAngleSoud()
+{
+}
+
+void Form1::ChoixImageOrientJoint()
+{
+}
+
+void Form1::ChargImageAvance()
+{
+}
+
+void Form1::AngleDefautPA()
+{
+}
+
+void Form1::CorrectionClin(QString & /*position*/, QString & /*typeJoint*/, QString & /*orientation*/,
+                           QString & /*angleSoudage*/)
+{
+}

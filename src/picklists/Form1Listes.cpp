@@ -14,3 +14,31 @@ void Form1::ChargComboMag()
 void Form1::ChargListeMarque(int /*index*/)
 {
 }
+
+void Form1::EcrireListeCombo(int /*index*/)
+{
+}
+
+void Form1::EcrireListeComboMAG(int /*index*/)
+{
+}
+
+void Form1::VerifListeCombo(int /*index*/)
+{
+}
+
+void Form1::VerifListeComboMAG(int /*index*/)
+{
+}
+
+void Form1::OuvrirList(int /*index*/)
+{
+}
+
+void Form1::VerifListeNoms()
+{
+}
+
+void Form1::VerrouNomsValidation(bool /*verrouille*/)
+{
+}

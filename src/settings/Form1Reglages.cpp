@@ -23,3 +23,7 @@ QString Form1::adresseArchiveOptions() const
 {
     return str_AdresseArchive;
 }
+
+void Form1::Caption_Frm_SaveEnCours()
+{
+}

@@ -150,6 +150,8 @@ public:
     QString str_ValCancel3;
     QString str_ValCancel4;
     int i_message = 0; // answer of the last question: 6 Yes, 7 No, 2 Cancel
+    // The answer to the position rule's own photo question: the PA defaults follow it alone.
+    bool b_PhotoRemplacee = false;
 
     // --- Working tables of the main window's procedures -----------------------------------------
     std::array<QString, 21> str_CheminTravail;     // 10: the current sheet file, empty for a new one
@@ -190,15 +192,44 @@ public:
     void ConversionVitesse(int unite);
     // The parameter-number list of ComboMAG(13) for the generator brand, keeping its text.
     void ReconstruireListeNumParam();
+    // The recalculations of the derived boxes and of the cost window.
+    void CalculEnergie();
+    void CalculSection();
+    void CalculFil();
+    void CalculGaz();
+    // Ticks or unticks "Cordon conforme" consequences: colours, locks of the fields and names.
+    void VerrouParam(bool valide);
 
     // --- Pick lists (picklists/Form1Listes.cpp) ----------------------------------------------------
     void ChargCombo();
     void ChargComboMag();
     void ChargListeMarque(int index);
+    // Leaving a field: a typed value joins its list file (the range check and the
+    // recalculations around it belong to the field rules).
+    void EcrireListeCombo(int index);
+    void EcrireListeComboMAG(int index);
+    // After a sheet is read: values missing from their lists join them.
+    void VerifListeCombo(int index);
+    void VerifListeComboMAG(int index);
+    // The brand fields select their list entries, keeping their dependent fields' texts.
+    void OuvrirList(int index);
+    // The verifier and approver names of a read sheet join the name lists.
+    void VerifListeNoms();
+    // The names window follows the lock of a validated sheet.
+    void VerrouNomsValidation(bool verrouille);
 
     // --- Pictures (joints/Form1Images.cpp) ---------------------------------------------------------
     // Loads a picture file into a picture control in the mode of str_MemMenu, then empties it.
     void LoadImage(QLabel *ImageRedim, const QString &Filename);
+    // Joint types of the position, the joint and travel-angle sketches, the PA defaults and the
+    // conversion of old lap-joint sheets.
+    void ListeTypeJoint();
+    void ListIndexComboMag56_Fr();
+    void ChargImageAngleSoud();
+    void ChoixImageOrientJoint();
+    void ChargImageAvance();
+    void AngleDefautPA();
+    void CorrectionClin(QString &position, QString &typeJoint, QString &orientation, QString &angleSoudage);
 
     // --- Settings and captions (settings/Form1Reglages.cpp) ----------------------------------------
     void ChoixLangue();
@@ -210,11 +241,16 @@ public:
     void OptionsCouleur();
     // The text of the settings window's folder box, which decides the database menus.
     QString adresseArchiveOptions() const;
+    // The save banner's text in the current language.
+    void Caption_Frm_SaveEnCours();
 
     // --- Archive (archive/Form1Archive.cpp) --------------------------------------------------------
     void CtrlMenuAssemblage();
     // The archive browser's option and conversion menus, usable for the whole run.
     void ActiverMenusFrm_Base();
+    // Archives the sheet in the window into its position's database; depuisMenu: the menu
+    // command, which always asks.
+    void Archive(bool depuisMenu);
 
     // --- Sheet files (sheetfile/Form1Fichiers.cpp) -------------------------------------------------
     // Asks whether to save a changed sheet before the command; 6, 7, 2, or 0 without a question.

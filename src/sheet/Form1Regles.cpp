@@ -14,3 +14,23 @@ void Form1::ConversionVitesse(int /*unite*/)
 void Form1::ReconstruireListeNumParam()
 {
 }
+
+void Form1::CalculEnergie()
+{
+}
+
+void Form1::CalculSection()
+{
+}
+
+void Form1::CalculFil()
+{
+}
+
+void Form1::CalculGaz()
+{
+}
+
+void Form1::VerrouParam(bool /*valide*/)
+{
+}
