@@ -26,7 +26,9 @@ set(_mkdirs)
 foreach(_d IN LISTS TREVOLUX_PROGRAM_SUBDIRS)
     list(APPEND _mkdirs COMMAND ${CMAKE_COMMAND} -E make_directory ${TREVOLUX_PROGRAM_DIR}/${_d})
 endforeach()
-add_custom_target(program_folder ALL ${_mkdirs} DEPENDS ${_font_outputs} VERBATIM)
+add_custom_target(program_fonts DEPENDS ${_font_outputs})
+add_custom_target(program_folder ALL ${_mkdirs} VERBATIM)
+add_dependencies(program_folder program_fonts)
 
 # cmake --install lays out the same tree under its prefix; empty folders are created too.
 foreach(_d IN LISTS TREVOLUX_PROGRAM_SUBDIRS)
