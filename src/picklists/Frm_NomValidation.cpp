@@ -1,25 +1,22 @@
 #include "Frm_NomValidation.h"
 
-#include "sheet/VerifCaractere.h"
-
 #include "CacheListes.h"
 #include "CommandesListes.h"
 #include "Dlg_Liste.h"
 #include "ListesNoms.h"
 
 #include "platform/Dialogues.h"
+#include "sheet/BoiteCombo.h"
 #include "sheet/VerifCaractere.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
-
 
 // Places and sizes of the design, in twips (15 to a pixel).
 QRect enPixels(int gauche, int haut, int largeur, int hauteur)
@@ -30,48 +27,14 @@ QRect enPixels(int gauche, int haut, int largeur, int hauteur)
 // A name is typed with the letters A to Z in either case, spaces and "-", 20 characters at most.
 const QString TagNom = QStringLiteral("A20");
 
-void remplirBoite(QComboBox *boite, const QStringList &noms, const QString &texte)
+void remplirBoite(BoiteCombo *boite, const QStringList &noms, const QString &texte)
 {
-    boite->clear();
-    boite->addItems(noms);
-    boite->setEditText(texte);
+    boite->vider();
+    boite->ajouterElements(noms);
+    boite->setTexte(texte);
 }
 
 } // namespace
-
-BoiteNom::BoiteNom(QWidget *parent)
-    : QComboBox(parent)
-{
-    setEditable(true);
-    setInsertPolicy(QComboBox::NoInsert);
-}
-
-void BoiteNom::setVerrouille(bool verrouille)
-{
-    m_verrouille = verrouille;
-    lineEdit()->setReadOnly(verrouille);
-}
-
-void BoiteNom::showPopup()
-{
-    if (!m_verrouille)
-        QComboBox::showPopup();
-}
-
-void BoiteNom::keyPressEvent(QKeyEvent *event)
-{
-    const bool choisit = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down || event->key() == Qt::Key_PageUp
-                         || event->key() == Qt::Key_PageDown || event->key() == Qt::Key_F4;
-    if (m_verrouille && choisit)
-        return;
-    QComboBox::keyPressEvent(event);
-}
-
-void BoiteNom::wheelEvent(QWheelEvent *event)
-{
-    if (!m_verrouille)
-        QComboBox::wheelEvent(event);
-}
 
 Frm_NomValidation::Frm_NomValidation(Dlg_Liste &listes, std::function<QString()> langue, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
@@ -113,8 +76,9 @@ Frm_NomValidation::Frm_NomValidation(Dlg_Liste &listes, std::function<QString()>
     m_label2 = titre(QStringLiteral("Label2"), QStringLiteral("Approbateur"), enPixels(3240, 240, 2895, 375));
 
     const auto boiteNom = [&](const QString &nom, const QRect &place) {
-        auto *boite = new BoiteNom(zone);
+        auto *boite = new BoiteCombo(zone);
         boite->setObjectName(nom);
+        boite->setTag(TagNom);
         boite->setFont(fontBoite);
         boite->setGeometry(place);
         boite->installEventFilter(this);
@@ -146,7 +110,7 @@ Frm_NomValidation::Frm_NomValidation(Dlg_Liste &listes, std::function<QString()>
     disposition->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-BoiteNom *Frm_NomValidation::boite(int index) const
+BoiteCombo *Frm_NomValidation::boite(int index) const
 {
     return index == 1 ? m_verificateur : index == 2 ? m_approbateur : nullptr;
 }
@@ -184,10 +148,10 @@ bool Frm_NomValidation::remplir()
 
 void Frm_NomValidation::EcrireListeNom(int index)
 {
-    BoiteNom *b = boite(index);
+    BoiteCombo *b = boite(index);
     if (!b)
         return;
-    const QString texte = b->currentText();
+    const QString texte = b->texte();
     QString erreur;
     if (const auto noms = ListesNoms::EcrireListeNom(index, texte, cacheListes(), &erreur))
         remplirBoite(b, *noms, texte);
@@ -198,7 +162,7 @@ void Frm_NomValidation::EcrireListeNom(int index)
 void Frm_NomValidation::VerifListeNom(int index, const QString &nomFiche)
 {
     if (ListesNoms::VerifListeNom(index, nomFiche, cacheListes()))
-        boite(index)->addItem(nomFiche);
+        boite(index)->ajouterElement(nomFiche);
 }
 
 void Frm_NomValidation::verrouiller(bool valeur)
@@ -213,10 +177,10 @@ void Frm_NomValidation::ok()
 {
     for (int index : {1, 2}) {
         QString erreur;
-        if (!ListesNoms::confirmerNom(index, boite(index)->currentText(), cacheListes(), &erreur))
+        if (!ListesNoms::confirmerNom(index, boite(index)->texte(), cacheListes(), &erreur))
             signalerEchec(index, erreur);
     }
-    m_choix = {m_verificateur->currentText(), m_approbateur->currentText()};
+    m_choix = {m_verificateur->texte(), m_approbateur->texte()};
     accept();
 }
 
@@ -254,7 +218,8 @@ bool Frm_NomValidation::eventFilter(QObject *objet, QEvent *event)
         const QString texte = touche->text();
         const bool caractere = texte.size() == 1 && texte[0].isPrint()
                                && !(touche->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-        if (caractere && !boite(index)->estVerrouille() && VerifCaractere::filtrer(TagNom, boite(index)->currentText(), texte[0].unicode(), 0) == VerifCaractere::Refus) {
+        const BoiteCombo *b = boite(index);
+        if (caractere && !b->verrouille() && VerifCaractere::filtrer(b->tag(), b->texte(), texte[0].unicode(), 0) == VerifCaractere::Refus) {
             QApplication::beep();
             return true;
         }

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <QColor>
-#include <QComboBox>
 #include <QDialog>
 
 #include <functional>
 #include <optional>
 
+class BoiteCombo;
 class Dlg_Liste;
 class QLabel;
 class QPushButton;
@@ -18,25 +18,6 @@ struct NomsValidation
     QString approbateur;
 
     bool operator==(const NomsValidation &) const = default;
-};
-
-// A name box: an editable, unsorted list. Locked, it keeps its text and list as they are.
-class BoiteNom : public QComboBox
-{
-    Q_OBJECT
-
-public:
-    explicit BoiteNom(QWidget *parent = nullptr);
-    void setVerrouille(bool verrouille);
-    bool estVerrouille() const { return m_verrouille; }
-    void showPopup() override;
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
-    void wheelEvent(QWheelEvent *event) override;
-
-private:
-    bool m_verrouille = false;
 };
 
 // The window in which the verifier's and the approver's names of the sheet are picked or typed.
@@ -65,7 +46,8 @@ public:
     // A validated sheet locks both boxes (VerrouParam).
     void verrouiller(bool valeur);
 
-    BoiteNom *boite(int index) const;
+    // The name box of a role (1 verifier, 2 approver); null for another role.
+    BoiteCombo *boite(int index) const;
 
 protected:
     bool eventFilter(QObject *objet, QEvent *event) override;
@@ -83,6 +65,6 @@ private:
     NomsValidation m_choix;
     QLabel *m_label1;
     QLabel *m_label2;
-    BoiteNom *m_verificateur;
-    BoiteNom *m_approbateur;
+    BoiteCombo *m_verificateur;
+    BoiteCombo *m_approbateur;
 };

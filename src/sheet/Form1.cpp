@@ -92,6 +92,7 @@ Form1::Form1(const QString &ligneCommande, QWidget *parent)
     Frm_Start = new ::Frm_Start(this);
     creerMinuteries();
     connecterEvenements();
+    connecterListes();
     Form_Load();
 }
 

@@ -14,7 +14,10 @@
 
 class BoiteCombo;
 class BoutonOption;
+class ChampsForm1;
+class Dlg_Liste;
 class Etiquette;
+class Frm_NomValidation;
 class Frm_Start;
 class QAction;
 class QCheckBox;
@@ -217,6 +220,9 @@ public:
     void VerifListeNoms();
     // The names window follows the lock of a validated sheet.
     void VerrouNomsValidation(bool verrouille);
+    // The list editor and the names window, made with the main window and kept for the run.
+    ::Dlg_Liste *Dlg_Liste = nullptr;
+    ::Frm_NomValidation *Frm_NomValidation = nullptr;
 
     // --- Pictures (joints/Form1Images.cpp) ---------------------------------------------------------
     // Loads a picture file into a picture control in the mode of str_MemMenu, then empties it.
@@ -297,4 +303,12 @@ private:
     QHash<QString, QWidget *> m_controles; // window-level controls by name, for the layout
     QHash<QString, QAction *> m_menus;
     bool m_curseurAttente = false;
+
+    // --- Pick lists (picklists/) ---------------------------------------------------------------
+    void connecterListes();
+    void mnuNomValidation_Click();
+    // The first failure of a list file in the run is said; the others go to the log.
+    void signalerEchecListes(const QString &erreur);
+    ChampsForm1 *m_champsListes = nullptr;
+    bool m_echecListesSignale = false;
 };

@@ -2,6 +2,7 @@
 
 #include "picklists/Dlg_Liste.h"
 #include "picklists/Frm_NomValidation.h"
+#include "sheet/BoiteCombo.h"
 
 #include <QApplication>
 #include <QFile>
@@ -85,7 +86,7 @@ private slots:
         Frm_NomValidation frm(listes, [this] { return m_langue; });
         QString obtenu;
         pendant(frm, [&] {
-            BoiteNom *boite = frm.boite(1);
+            BoiteCombo *boite = frm.boite(1);
             boite->setFocus();
             taper(boite, frappe);
             obtenu = boite->currentText();
@@ -104,7 +105,7 @@ private slots:
         Frm_NomValidation frm(listes, [this] { return m_langue; });
         QStringList offerts;
         pendant(frm, [&] {
-            BoiteNom *boite = frm.boite(1);
+            BoiteCombo *boite = frm.boite(1);
             boite->setFocus();
             boite->clearEditText();
             taper(boite, QStringLiteral("Marie"));

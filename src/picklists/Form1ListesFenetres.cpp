@@ -1,0 +1,43 @@
+#include "sheet/Form1.h"
+
+#include "picklists/ChampsForm1.h"
+#include "picklists/CommandesListes.h"
+#include "picklists/Dlg_Liste.h"
+#include "picklists/Frm_NomValidation.h"
+
+#include "sheet/CouleurFiche.h"
+
+#include <QAction>
+
+// The list editor and the names window live as long as the main window. They are made before
+// start-up, so that the language switch of start-up finds them and gives them their texts.
+void Form1::connecterListes()
+{
+    m_champsListes = new ChampsForm1(*this);
+    const auto langue = [this] { return str_Language; };
+    Dlg_Liste = new ::Dlg_Liste(m_champsListes, langue, this);
+    Frm_NomValidation = new ::Frm_NomValidation(*Dlg_Liste, langue, this);
+
+    for (const CommandeListe &commande : commandesModifListe()) {
+        if (commande.estSousMenu())
+            continue;
+        QAction *item = mnu(commande.objet);
+        // The title takes the item's caption as it stands, in the language of the moment.
+        connect(item, &QAction::triggered, this, [this, commande, item] {
+            Dlg_Liste->executerCommande(commande, item->text());
+        });
+    }
+    connect(mnu(QStringLiteral("mnuNomValidation")), &QAction::triggered, this, &Form1::mnuNomValidation_Click);
+}
+
+void Form1::mnuNomValidation_Click()
+{
+    const NomsValidation fiche{mem_Verificateur.value_or(QString()), mem_Approbateur};
+    const auto noms = Frm_NomValidation->choisirNoms(fiche, CouleurFiche::couleur(CouleurOption));
+    if (!noms)
+        return;
+    if (*noms != fiche)
+        Mem_ChangeDonnee = true;
+    mem_Verificateur = noms->verificateur;
+    mem_Approbateur = noms->approbateur;
+}

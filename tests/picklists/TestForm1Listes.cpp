@@ -1,0 +1,409 @@
+#include "EnvironnementTest.h"
+
+#include "picklists/CommandesListes.h"
+#include "picklists/Dlg_Liste.h"
+#include "picklists/Frm_NomValidation.h"
+#include "sheet/BoiteCombo.h"
+#include "sheet/CouleurFiche.h"
+#include "sheet/Form1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+// The pick lists in the main window: what start-up loads into the fields, a value joining its
+// list when a field is left, the brand lists, the list editor's menu commands and the names window.
+class TestForm1Listes : public QObject
+{
+    Q_OBJECT
+
+    static QString menu(const EnvironnementTest &env, const QString &nom)
+    {
+        return env.dossierProgramme() + QStringLiteral("/Menu/") + nom;
+    }
+
+    static BoiteCombo *boite(Form1 &f, bool entete, int index)
+    {
+        return entete ? f.Combo[std::size_t(index)] : f.ComboMAG[std::size_t(index)];
+    }
+
+    template<typename T>
+    static T *controle(QWidget *w, const char *nom)
+    {
+        T *c = w->findChild<T *>(QString::fromLatin1(nom));
+        if (!c)
+            qFatal("no control %s", nom);
+        return c;
+    }
+
+    // Runs the steps in the modal window once it is up; a window the steps leave open is closed,
+    // so that a failed step reports instead of hanging.
+    void pendant(std::function<void(QDialog *)> etapes)
+    {
+        QTimer::singleShot(0, this, [etapes] {
+            auto *fenetre = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            QVERIFY(fenetre);
+            fenetre->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(fenetre));
+            etapes(fenetre);
+            if (fenetre->isVisible() && QApplication::activeModalWidget() == fenetre)
+                fenetre->reject();
+        });
+    }
+
+    static void cliquer(QWidget *fenetre, const char *bouton)
+    {
+        QTest::mouseClick(controle<QPushButton>(fenetre, bouton), Qt::LeftButton);
+    }
+
+private slots:
+    // --- Start-up ---------------------------------------------------------------------------
+
+    void listesApresDemarrage()
+    {
+        EnvironnementTest env;
+        ecrireOctets(menu(env, QStringLiteral("Nom")), "\"Jean\"\r\n\"ALAIN\"\r\n");
+        ecrireOctets(menu(env, QStringLiteral("GAZ")), "\"Argon\"\r\n\"\"\r\n");
+        ecrireOctets(menu(env, QStringLiteral("AUTRE1")), "\"D\xe9" "bit\"\r\n");
+        ecrireOctets(menu(env, QStringLiteral("EPAISSEUR")), "\"2.0\"\r\n\"10.0\"\r\n");
+        Form1 f;
+
+        const QStringList noms = {"ALAIN", "Jean"};
+        QCOMPARE(f.Combo[3]->elements(), noms);
+        QCOMPARE(f.Combo[7]->elements(), noms);
+        QCOMPARE(f.ComboMAG[8]->elements(), (QStringList{"", "Argon"}));
+        QCOMPARE(f.ComboMAG[20]->elements(), (QStringList{"10.0", "2.0"}));
+        QCOMPARE(f.ComboMAG[21]->elements(), (QStringList{"10.0", "2.0"}));
+        QCOMPARE(f.ComboMAG[42]->elements(), QStringList{"Débit"});
+        // Missing lists are created: the blank item, then the seeds of the designed list.
+        QCOMPARE(f.ComboMAG[22]->elements(), QStringList{" "});
+        QCOMPARE(f.ComboMAG[55]->elements(), QStringList{" "});
+        QCOMPARE(lireOctets(menu(env, QStringLiteral("MATIERE"))), QByteArray("\" \"\r\n"));
+        QCOMPARE(f.ComboMAG[11]->nombreElements(), 8);
+        QCOMPARE(f.ComboMAG[11]->element(1), QStringLiteral("AlMG 4,5 Mn"));
+        // The names of the specific parameters show their start text, which the snapshot holds.
+        for (int index = 42; index <= 52; index += 2)
+            QCOMPARE(f.ComboMAG[std::size_t(index)]->texte(), QStringLiteral("Autre"));
+        QCOMPARE(f.str_MemoTexteComboMAG[42], QStringLiteral("Autre"));
+        QCOMPARE(f.ComboMAG[8]->texte(), QString());
+        QVERIFY(env.dialogues.messages().isEmpty());
+    }
+
+    // A list that cannot be read keeps its field's designed list; the others load all the same,
+    // and the user hears of it once in the run.
+    void listeIllisible()
+    {
+        EnvironnementTest env;
+        QVERIFY(QDir().mkpath(menu(env, QStringLiteral("GAZ"))));
+        ecrireOctets(menu(env, QStringLiteral("NORMES")), "\"ISO 4063\"\r\n");
+        Form1 f;
+        QCOMPARE(f.ComboMAG[8]->nombreElements(), 9);
+        QCOMPARE(f.ComboMAG[8]->element(0), QStringLiteral("C1 100% CO2"));
+        QCOMPARE(f.ComboMAG[59]->elements(), QStringList{"ISO 4063"});
+        QCOMPARE(f.ComboMAG[14]->elements(), QStringList{" "});
+        QCOMPARE(env.dialogues.messages().size(), 1);
+        QVERIFY(env.dialogues.dernierTexte().contains(QLatin1String("GAZ")));
+
+        f.ComboMAG[8]->setTexte(QStringLiteral("Argon"));
+        f.EcrireListeComboMAG(8);
+        QCOMPARE(env.dialogues.messages().size(), 1);
+    }
+
+    // --- Leaving a field ----------------------------------------------------------------------
+
+    void valeurTapeeRejointSaListe_data()
+    {
+        QTest::addColumn<bool>("entete");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("partenaire"); // -1: none
+        QTest::addColumn<QString>("fichier");
+        QTest::addColumn<QByteArray>("avant");
+        QTest::addColumn<QString>("tape");
+        QTest::addColumn<QByteArray>("apres");
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<QStringList>("offerts");
+        QTest::addRow("author, offered by the modifier too")
+            << true << 3 << 7 << "Nom" << QByteArray("\"JEAN\"\r\n") << "paul martin"
+            << QByteArray("\"JEAN\"\r\n\"PAUL MARTIN\"\r\n") << "PAUL MARTIN" << QStringList{"JEAN", "PAUL MARTIN"};
+        QTest::addRow("plant already listed without blanks")
+            << true << 8 << -1 << "Usine" << QByteArray("\"USINENORD\"\r\n") << "usine nord"
+            << QByteArray("\"USINENORD\"\r\n") << "USINE NORD" << QStringList{"USINENORD"};
+        QTest::addRow("gas keeps its case")
+            << false << 8 << -1 << "GAZ" << QByteArray("\"ARGON\"\r\n") << "Argon"
+            << QByteArray("\"ARGON\"\r\n\"Argon\"\r\n") << "Argon" << QStringList{"ARGON", "Argon"};
+        QTest::addRow("thickness completed, offered by the other thickness")
+            << false << 20 << 21 << "EPAISSEUR" << QByteArray("\"1.0\"\r\n") << "5"
+            << QByteArray("\"1.0\"\r\n\"5.0\"\r\n") << "5.0" << QStringList{"1.0", "5.0"};
+    }
+    void valeurTapeeRejointSaListe()
+    {
+        QFETCH(bool, entete);
+        QFETCH(int, index);
+        QFETCH(int, partenaire);
+        QFETCH(QString, fichier);
+        QFETCH(QByteArray, avant);
+        QFETCH(QString, tape);
+        QFETCH(QByteArray, apres);
+        QFETCH(QString, texte);
+        QFETCH(QStringList, offerts);
+        EnvironnementTest env;
+        ecrireOctets(menu(env, fichier), avant);
+        Form1 f;
+        boite(f, entete, index)->setTexte(tape);
+        if (partenaire >= 0)
+            boite(f, entete, partenaire)->setTexte(QStringLiteral("GARDE"));
+
+        if (entete)
+            f.EcrireListeCombo(index);
+        else
+            f.EcrireListeComboMAG(index);
+
+        QCOMPARE(lireOctets(menu(env, fichier)), apres);
+        QCOMPARE(boite(f, entete, index)->texte(), texte);
+        QCOMPARE(boite(f, entete, index)->elements(), offerts);
+        if (partenaire >= 0) {
+            QCOMPARE(boite(f, entete, partenaire)->elements(), offerts);
+            QCOMPARE(boite(f, entete, partenaire)->texte(), QStringLiteral("GARDE"));
+        }
+    }
+
+    // A type joins the list of the brand chosen beside it, and that brand is remembered with it.
+    void typeRejointLaListeDeSaMarque()
+    {
+        EnvironnementTest env;
+        ecrireOctets(menu(env, QStringLiteral("GenerateurFRONIUS")), "\"TPS 320\"\r\n");
+        ecrireOctets(menu(env, QStringLiteral("SynergieFRONIUS")), "\"CuSi\"\r\n");
+        Form1 f;
+        f.ComboMAG[2]->setIndexListe(4);
+        f.ComboMAG[3]->setTexte(QStringLiteral("tps 400"));
+        f.EcrireListeComboMAG(3);
+        QCOMPARE(lireOctets(menu(env, QStringLiteral("GenerateurFRONIUS"))), QByteArray("\"TPS 320\"\r\n\"TPS 400\"\r\n"));
+        QCOMPARE(f.ComboMAG[3]->elements(), (QStringList{"TPS 320", "TPS 400"}));
+        QCOMPARE(f.ComboMAG[3]->texte(), QStringLiteral("TPS 400"));
+        QCOMPARE(f.str_ValeurFichier[2], QStringLiteral("FRONIUS"));
+    }
+
+    // --- Brand lists --------------------------------------------------------------------------
+
+    void choixMarqueGenerateur_data()
+    {
+        QTest::addColumn<QString>("marqueRetenue");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("courbe");
+        QTest::addRow("the sheet's brand: texts stay") << "SKS" << "KS 999" << "CuSi 3";
+        QTest::addRow("another brand: texts go") << "" << "" << "";
+    }
+    void choixMarqueGenerateur()
+    {
+        QFETCH(QString, marqueRetenue);
+        QFETCH(QString, type);
+        QFETCH(QString, courbe);
+        EnvironnementTest env;
+        ecrireOctets(menu(env, QStringLiteral("GenerateurSKS")), "\"KS 400\"\r\n\"KS 200\"\r\n");
+        ecrireOctets(menu(env, QStringLiteral("SynergieSKS")), "\"AlSi 5\"\r\n");
+        Form1 f;
+        f.str_ValeurFichier[2] = marqueRetenue;
+        f.ComboMAG[3]->setTexte(QStringLiteral("KS 999"));
+        f.ComboMAG[6]->setTexte(QStringLiteral("CuSi 3"));
+        f.ComboMAG[5]->setTexte(QStringLiteral("DV 1"));
+
+        f.ComboMAG[2]->setIndexListe(9);
+        f.ChargListeMarque(2);
+
+        QCOMPARE(f.ComboMAG[3]->elements(), (QStringList{"KS 200", "KS 400"}));
+        QCOMPARE(f.ComboMAG[6]->elements(), QStringList{"AlSi 5"});
+        QCOMPARE(f.ComboMAG[3]->texte(), type);
+        QCOMPARE(f.ComboMAG[6]->texte(), courbe);
+        QCOMPARE(f.ComboMAG[5]->texte(), QStringLiteral("DV 1"));
+        QVERIFY(!QFile::exists(menu(env, QStringLiteral("DevidoirSKS"))));
+    }
+
+    // --- The list editor ----------------------------------------------------------------------
+
+    void editeurRetireLesEntreesCochees_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("fichier");
+        QTest::addColumn<QByteArray>("avant");
+        QTest::addColumn<bool>("entete");
+        QTest::addColumn<QList<int>>("champs");
+        QTest::addColumn<QByteArray>("apres");
+        QTest::addColumn<QStringList>("offerts");
+        QTest::addRow("gas") << "mnuGAZ" << "GAZ" << QByteArray("\"Argon\"\r\n\"CO2\"\r\n\"H\xe9lium\"\r\n") << false
+                             << QList<int>{8} << QByteArray("\"\"\r\n\"Argon\"\r\n\"H\xe9lium\"\r\n")
+                             << QStringList{"", "Argon", "Hélium"};
+        QTest::addRow("thicknesses") << "mnuEpaisseur" << "EPAISSEUR" << QByteArray("\"1.0\"\r\n\"2.0\"\r\n\"3.0\"\r\n")
+                                     << false << QList<int>{20, 21} << QByteArray("\"\"\r\n\"1.0\"\r\n\"3.0\"\r\n")
+                                     << QStringList{"", "1.0", "3.0"};
+        QTest::addRow("author and modifier") << "mnuNom" << "Nom" << QByteArray("\"ALAIN\"\r\n\"BRUNO\"\r\n") << true
+                                             << QList<int>{3, 7} << QByteArray("\"\"\r\n\"ALAIN\"\r\n")
+                                             << QStringList{"", "ALAIN"};
+    }
+    void editeurRetireLesEntreesCochees()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, fichier);
+        QFETCH(QByteArray, avant);
+        QFETCH(bool, entete);
+        QFETCH(QList<int>, champs);
+        QFETCH(QByteArray, apres);
+        QFETCH(QStringList, offerts);
+        EnvironnementTest env;
+        ecrireOctets(menu(env, fichier), avant);
+        Form1 f;
+        for (int index : champs)
+            boite(f, entete, index)->setTexte(QStringLiteral("Saisie %1").arg(index));
+        pendant([](QDialog *dlg) {
+            controle<QListWidget>(dlg, "List_Actuelle")->item(1)->setCheckState(Qt::Checked);
+            cliquer(dlg, "Cmd_Charger");
+            cliquer(dlg, "OKButton");
+        });
+        f.mnu(item)->trigger();
+
+        QVERIFY(!f.Dlg_Liste->isVisible());
+        QCOMPARE(lireOctets(menu(env, fichier)), apres);
+        for (int index : champs) {
+            QCOMPARE(boite(f, entete, index)->elements(), offerts);
+            QCOMPARE(boite(f, entete, index)->texte(), QStringLiteral("Saisie %1").arg(index));
+        }
+    }
+
+    // A type field shows its brand's list: editing another brand's list leaves it alone.
+    void editeurSuitLaMarqueAffichee()
+    {
+        EnvironnementTest env;
+        ecrireOctets(menu(env, QStringLiteral("GenerateurCLOOS")), "\"QINEO\"\r\n\"GLC\"\r\n");
+        Form1 f;
+        f.ComboMAG[2]->setIndexListe(9);
+        f.ComboMAG[3]->vider();
+        f.ComboMAG[3]->ajouterElements({QStringLiteral("KS 400")});
+        pendant([](QDialog *dlg) {
+            controle<QListWidget>(dlg, "List_Actuelle")->item(0)->setCheckState(Qt::Checked);
+            cliquer(dlg, "Cmd_Charger");
+            cliquer(dlg, "OKButton");
+        });
+        f.mnu(QStringLiteral("mnuGenerateurCloos"))->trigger();
+        QCOMPARE(lireOctets(menu(env, QStringLiteral("GenerateurCLOOS"))), QByteArray("\"\"\r\n\"GLC\"\r\n"));
+        QCOMPARE(f.ComboMAG[3]->elements(), QStringList{"KS 400"});
+    }
+
+    void toutSupprimerEffaceLeFichier()
+    {
+        EnvironnementTest env;
+        ecrireOctets(menu(env, QStringLiteral("Usine")), "\"NORD\"\r\n\"SUD\"\r\n");
+        Form1 f;
+        f.Combo[8]->setTexte(QStringLiteral("NORD"));
+        pendant([](QDialog *dlg) {
+            QTest::mouseClick(controle<QCheckBox>(dlg, "Check_TousSupprimer"), Qt::LeftButton);
+            cliquer(dlg, "Cmd_Charger");
+            cliquer(dlg, "OKButton");
+        });
+        f.mnu(QStringLiteral("mnuUsine"))->trigger();
+        QVERIFY(!QFile::exists(menu(env, QStringLiteral("Usine"))));
+        QCOMPARE(f.Combo[8]->elements(), QStringList{""});
+        QCOMPARE(f.Combo[8]->texte(), QStringLiteral("NORD"));
+    }
+
+    // Every command of the menu reaches the editor with its own list: with the lists gone, each
+    // says its list is empty (the material command twice, once per material field).
+    void chaqueCommandeOuvreSaListe()
+    {
+        EnvironnementTest env;
+        Form1 f;
+        const QDir dossier(env.dossierProgramme() + QStringLiteral("/Menu"));
+        for (const QString &nom : dossier.entryList(QDir::Files | QDir::Hidden))
+            QVERIFY(QFile::remove(dossier.filePath(nom)));
+        env.dialogues.oublier();
+
+        QStringList attendus;
+        for (const CommandeListe &commande : commandesModifListe()) {
+            if (commande.estSousMenu())
+                continue;
+            for (qsizetype k = 0; k < commande.codes.size(); ++k)
+                attendus.append(QStringLiteral("Liste ") + commande.fichier);
+            f.mnu(commande.objet)->trigger();
+        }
+        QStringList titres;
+        for (const Message &m : env.dialogues.messages()) {
+            QCOMPARE(m.texte, QStringLiteral("Liste vide"));
+            titres.append(m.titre);
+        }
+        QCOMPARE(titres, attendus);
+        QCOMPARE(attendus.size(), 65);
+        QVERIFY(dossier.entryList(QDir::Files | QDir::Hidden).isEmpty());
+    }
+
+    // --- Verifier and approver names ---------------------------------------------------------
+
+    void nomsDeLaFiche_data()
+    {
+        QTest::addColumn<bool>("valide");
+        QTest::addColumn<QString>("bouton");
+        QTest::addColumn<QString>("verificateur"); // what the box holds when the button is clicked
+        QTest::addColumn<QString>("attendu");
+        QTest::addColumn<bool>("change");
+        QTest::addRow("OK, name changed") << false << "Cmd_OK" << "Marie" << "Marie" << true;
+        QTest::addRow("OK, names unchanged") << false << "Cmd_OK" << "Jean" << "Jean" << false;
+        QTest::addRow("Annuler") << false << "Cmd_Annuler" << "Marie" << "Jean" << false;
+        QTest::addRow("validated sheet: typing refused") << true << "Cmd_OK" << "" << "Jean" << false;
+    }
+    void nomsDeLaFiche()
+    {
+        QFETCH(bool, valide);
+        QFETCH(QString, bouton);
+        QFETCH(QString, verificateur);
+        QFETCH(QString, attendu);
+        QFETCH(bool, change);
+        EnvironnementTest env;
+        ecrireOctets(menu(env, QStringLiteral("NomVerificateur")), "\"Jean\"\r\n");
+        Form1 f;
+        f.mem_Verificateur = QStringLiteral("Jean");
+        f.mem_Approbateur = QStringLiteral("Paul");
+        f.CouleurOption = CouleurFiche::valeur(QStringLiteral("vert"));
+        f.VerrouNomsValidation(valide);
+        QColor fond;
+        pendant([&](QDialog *frm) {
+            fond = controle<QLabel>(frm, "Label1")->palette().color(QPalette::Window);
+            BoiteCombo *b = f.Frm_NomValidation->boite(1);
+            b->setFocus();
+            if (valide)
+                QTest::keyClicks(b, QStringLiteral("x"));
+            else
+                b->setTexte(verificateur);
+            cliquer(frm, bouton.toLatin1().constData());
+        });
+        f.mnu(QStringLiteral("mnuNomValidation"))->trigger();
+
+        QVERIFY(!f.Frm_NomValidation->isVisible());
+        QCOMPARE(fond, QColor(0, 255, 0));
+        QCOMPARE(f.mem_Verificateur.value_or(QString()), attendu);
+        QCOMPARE(f.mem_Approbateur, QStringLiteral("Paul"));
+        QCOMPARE(f.Mem_ChangeDonnee, change);
+    }
+
+    // A read sheet's names join the lists that exist; a missing list is not created.
+    void nomsDUneFicheLue()
+    {
+        EnvironnementTest env;
+        ecrireOctets(menu(env, QStringLiteral("NomVerificateur")), "\"Jean\"\r\n");
+        Form1 f;
+        f.mem_Verificateur = QStringLiteral("Paul");
+        f.mem_Approbateur = QStringLiteral("Marie");
+        f.VerifListeNoms();
+        QCOMPARE(lireOctets(menu(env, QStringLiteral("NomVerificateur"))), QByteArray("\"Jean\"\r\n\"Paul\"\r\n"));
+        QVERIFY(!QFile::exists(menu(env, QStringLiteral("NomApprobateur"))));
+        QVERIFY(f.Frm_NomValidation->boite(1)->elements().contains(QStringLiteral("Paul")));
+    }
+};
+
+QTEST_MAIN(TestForm1Listes)
+#include "TestForm1Listes.moc"
