@@ -260,23 +260,24 @@ private slots:
     }
 
     // The placeholders of an untouched date follow the language; what the user entered stays,
-    // also in a date entered only in part.
+    // also in a date entered only in part. Swapping the creation date's placeholders is no entry
+    // of a creation date: the modification date stays.
     void marqueursDate()
     {
         Fenetres f;
         QCOMPARE(f.date(0), (QStringList{"jj", "mm", "aaaa"}));
         QCOMPARE(f.date(4), (QStringList{"jj", "mm", "aaaa"}));
         for (int i = 0; i < 3; ++i)
-            f.form1.Combo[std::size_t(i)]->setTexte(QStringList{"15", "06", "2022"}[i]);
+            f.form1.Combo[std::size_t(4 + i)]->setTexte(QStringList{"15", "06", "2022"}[i]);
 
         f.basculer(QStringLiteral("En"));
-        QCOMPARE(f.date(0), (QStringList{"15", "06", "2022"}));
-        QCOMPARE(f.date(4), (QStringList{"dd", "mm", "yyyy"}));
+        QCOMPARE(f.date(0), (QStringList{"dd", "mm", "yyyy"}));
+        QCOMPARE(f.date(4), (QStringList{"15", "06", "2022"}));
 
-        f.form1.Combo[4]->setTexte(QStringLiteral("03"));
+        f.form1.Combo[0]->setTexte(QStringLiteral("03"));
         f.basculer(QStringLiteral("Fr"));
-        QCOMPARE(f.date(0), (QStringList{"15", "06", "2022"}));
-        QCOMPARE(f.date(4), (QStringList{"03", "mm", "aaaa"}));
+        QCOMPARE(f.date(0), (QStringList{"03", "mm", "aaaa"}));
+        QCOMPARE(f.date(4), (QStringList{"jj", "mm", "aaaa"}));
     }
 
     // The save banner is reached wherever its window was made, with or without an owner.
