@@ -1,29 +1,76 @@
 #include "sheet/Form1.h"
 
-// The settings window and the captions of both languages. Until they exist, the window keeps
-// the captions of its design, and the settings window's folder box is str_AdresseArchive itself.
+#include "settings/ChoixLangue.h"
+#include "settings/Frm_Options.h"
+#include "settings/HoteOptionsForm1.h"
+
+#include <QAction>
+#include <QApplication>
+
+namespace {
+
+// The translated windows by their names: the main window itself, then the windows it made (the
+// settings window and the dialogs of the other commands, hidden between uses), then a window made
+// without a parent. A window that does not exist yet has nothing to set.
+TrouveurFenetre fenetresTraduites(Form1 *form1)
+{
+    return [form1](QStringView nom) -> QObject * {
+        if (form1->objectName() == nom)
+            return form1;
+        const QString n = nom.toString();
+        for (QWidget *w : form1->findChildren<QWidget *>(n)) {
+            if (w->isWindow())
+                return w;
+        }
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (!w->parentWidget() && w->objectName() == nom)
+                return w;
+        }
+        return nullptr;
+    };
+}
+
+} // namespace
+
+::Frm_Options &Form1::fenetreOptions()
+{
+    if (!m_frmOptions) {
+        m_hoteOptions = std::make_unique<HoteOptionsForm1>(*this);
+        m_frmOptions = std::make_unique<::Frm_Options>(*m_hoteOptions, this);
+        m_frmOptions->hide();
+        connect(mnu(QStringLiteral("mnuCouleurFiche")), &QAction::triggered, m_frmOptions.get(), &::Frm_Options::ouvrir);
+    }
+    return *m_frmOptions;
+}
 
 void Form1::ChoixLangue()
 {
+    fenetreOptions();
+    ::ChoixLangue(str_Language, fenetresTraduites(this));
 }
 
 void Form1::LireConfigurationPrix()
 {
+    fenetreOptions().LireConfigurationPrix();
 }
 
 void Form1::OptionsAdresseArchive()
 {
+    fenetreOptions().afficherAdresseArchive(str_AdresseArchive);
 }
 
 void Form1::OptionsCouleur()
 {
+    fenetreOptions().cocherCouleur(str_Couleur);
 }
 
 QString Form1::adresseArchiveOptions() const
 {
-    return str_AdresseArchive;
+    return m_frmOptions ? m_frmOptions->adresseArchiveSaisie() : str_AdresseArchive;
 }
 
 void Form1::Caption_Frm_SaveEnCours()
 {
+    if (const std::optional<Langue> langue = langueInterface(str_Language))
+        ::Caption_Frm_SaveEnCours(*langue, fenetresTraduites(this));
 }

@@ -373,6 +373,8 @@ void Frm_Options::cocherCouleur(const QString &mot)
     const auto trouve = std::find(mots.begin(), mots.end(), mot);
     if (trouve != mots.end())
         cocherOptionCouleur(int(trouve - mots.begin()));
+    // The stored colour is no change to validate.
+    activerPaire(m_Cmd_OK, m_Cmd_Annuler, false);
 }
 
 void Frm_Options::lireCouleurStockee()

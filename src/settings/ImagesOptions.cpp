@@ -99,3 +99,37 @@ QImage ImagesOptions::soudeur()
     p.drawLine(QPointF(240, 60), QPointF(255, 0));
     return image;
 }
+
+QImage ImagesOptions::drapeauFrancais()
+{
+    QImage image(14, 14, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.fillRect(QRect(0, 2, 5, 10), QColor(0, 35, 149));
+    p.fillRect(QRect(9, 2, 5, 10), QColor(237, 41, 57));
+    p.setPen(QColor(120, 120, 120));
+    p.drawRect(QRect(0, 2, 13, 9));
+    return image;
+}
+
+QImage ImagesOptions::drapeauBritannique()
+{
+    QImage image(14, 14, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    const QRect drapeau(0, 2, 14, 10);
+    p.fillRect(drapeau, QColor(1, 33, 105));
+    p.setClipRect(drapeau);
+    // The diagonal crosses, then the white cross under the red one.
+    p.setPen(QPen(Qt::white, 2.5));
+    p.drawLine(drapeau.topLeft(), drapeau.bottomRight() + QPoint(1, 1));
+    p.drawLine(drapeau.bottomLeft() + QPoint(0, 1), drapeau.topRight() + QPoint(1, 0));
+    p.setPen(QPen(QColor(200, 16, 46), 1));
+    p.drawLine(drapeau.topLeft(), drapeau.bottomRight() + QPoint(1, 1));
+    p.drawLine(drapeau.bottomLeft() + QPoint(0, 1), drapeau.topRight() + QPoint(1, 0));
+    p.fillRect(QRect(5, 2, 4, 10), Qt::white);
+    p.fillRect(QRect(0, 5, 14, 4), Qt::white);
+    p.fillRect(QRect(6, 2, 2, 10), QColor(200, 16, 46));
+    p.fillRect(QRect(0, 6, 14, 2), QColor(200, 16, 46));
+    return image;
+}

@@ -15,4 +15,9 @@ QImage emblemeCordon();
 // The window's decoration (255 x 382): a welding torch at work over a plate.
 QImage soudeur();
 
+// The flags beside the language items (14 x 14): pictures 10 and 11 of the main window's menu
+// pictures.
+QImage drapeauFrancais();
+QImage drapeauBritannique();
+
 } // namespace ImagesOptions

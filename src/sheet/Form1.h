@@ -1,5 +1,8 @@
 #pragma once
 
+#include "settings/Frm_Options.h"
+#include "settings/HoteOptions.h"
+#include "settings/PrixValides.h"
 #include "sheet/ConceptionForm1.h"
 #include "sheet/FicheParametres.h"
 #include "sheet/Frm_Donnees.h"
@@ -10,6 +13,7 @@
 #include <QString>
 
 #include <array>
+#include <memory>
 #include <optional>
 
 class BoiteCombo;
@@ -118,16 +122,18 @@ public:
     QString str_CheminPhotoMacro;
     QString str_CheminCreerPDF;
     QString str_CheminOpenPDF;
-    // Prices.
+    // Prices. The validated prices are one record, which the settings window fills; the names
+    // below are that record's fields, as the cost calculations read them.
     QString str_NomFichierPrix;
-    QString str_MemoPrixFil;  // per kilogram
-    QString str_MemoPoidsFil; // grams per metre
-    QString str_MemoPrixGaz;  // per 1000 litres
-    QString str_MemoDevise;
-    int i_MemoAfficherPrix = 0;
-    double v_RapportPrixFil = 0;  // 0: no price
-    double v_RapportPoidsFil = 0; // grams per millimetre
-    double v_RapportGaz = 0;      // price per litre
+    PrixValides prixValides;
+    QString &str_MemoPrixFil = prixValides.str_MemoPrixFil;   // per kilogram
+    QString &str_MemoPoidsFil = prixValides.str_MemoPoidsFil; // grams per metre
+    QString &str_MemoPrixGaz = prixValides.str_MemoPrixGaz;   // per 1000 litres
+    QString &str_MemoDevise = prixValides.str_MemoDevise;
+    qint16 &i_MemoAfficherPrix = prixValides.i_MemoAfficherPrix;
+    double &v_RapportPrixFil = prixValides.v_RapportPrixFil;   // 0: no price
+    double &v_RapportPoidsFil = prixValides.v_RapportPoidsFil; // grams per millimetre
+    double &v_RapportGaz = prixValides.v_RapportGaz;           // price per litre
     // Names: a verifier never given is written as an empty line, apart from an empty name.
     std::optional<QString> mem_Verificateur;
     QString mem_Approbateur;
@@ -238,6 +244,9 @@ public:
     void CorrectionClin(QString &position, QString &typeJoint, QString &orientation, QString &angleSoudage);
 
     // --- Settings and captions (settings/Form1Reglages.cpp) ----------------------------------------
+    // The settings window, made hidden by the first language switch at start-up and kept for the
+    // whole run; its folder box and show-on-sheet box are the current settings.
+    ::Frm_Options *frmOptions() const { return m_frmOptions.get(); }
     void ChoixLangue();
     // Reads ConfigurationPrix into the settings window and the price memos and ratios.
     void LireConfigurationPrix();
@@ -311,4 +320,10 @@ private:
     void signalerEchecListes(const QString &erreur);
     ChampsForm1 *m_champsListes = nullptr;
     bool m_echecListesSignale = false;
+
+    // --- Settings and captions (settings/Form1Reglages.cpp) ----------------------------------------
+    ::Frm_Options &fenetreOptions();
+    // Declared in this order so that the settings window goes before the host it talks to.
+    std::unique_ptr<HoteOptions> m_hoteOptions;
+    std::unique_ptr<::Frm_Options> m_frmOptions;
 };

@@ -1,0 +1,314 @@
+#include "EnvironnementTest.h"
+
+#include "archive/Dlg_ArchiveBase.h"
+#include "joints/Frm_Zoom.h"
+#include "picklists/Dlg_Liste.h"
+#include "picklists/Frm_NomValidation.h"
+#include "settings/Legendes.h"
+#include "settings/TablesLegendes.h"
+#include "sheet/BoiteCombo.h"
+#include "sheet/Etiquette.h"
+#include "sheet/Form1.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QTest>
+
+#include <map>
+#include <memory>
+#include <tuple>
+
+namespace {
+
+using Table = std::span<const Legende> (*)();
+constexpr Table kTables[] = {
+    TablesLegendes::menus,        TablesLegendes::form1,        TablesLegendes::changerDonnees,
+    TablesLegendes::frmBase,      TablesLegendes::archiveBase,  TablesLegendes::exporterBase,
+    TablesLegendes::dlgListe,     TablesLegendes::dlgPDF,       TablesLegendes::dlgSeparateur,
+    TablesLegendes::saveEnCours,  TablesLegendes::zoom,
+};
+
+using Cle = std::tuple<QString, QString, Propriete>;
+
+// The main window with the other translated windows that exist today, made as the program makes
+// them: owned by the main window and hidden until their commands show them.
+struct Fenetres
+{
+    EnvironnementTest env;
+    Form1 form1;
+    QList<QObject *> toutes;
+
+    Fenetres()
+    {
+        const auto langue = [this] { return form1.str_Language; };
+        auto *listes = new Dlg_Liste(nullptr, langue, &form1);
+        toutes = {&form1, form1.frmOptions(), new Dlg_ArchiveBase(&form1), new Frm_Zoom(&form1), listes,
+                  new Frm_NomValidation(*listes, langue, &form1)};
+    }
+
+    QObject *fenetre(QStringView nom) const
+    {
+        for (QObject *f : toutes) {
+            if (f->objectName() == nom)
+                return f;
+        }
+        return nullptr;
+    }
+
+    // The window a control belongs to: the nearest of the translated windows above it.
+    QObject *proprietaire(QObject *controle) const
+    {
+        while (controle && !toutes.contains(controle))
+            controle = controle->parent();
+        return controle;
+    }
+
+    QString lire(const Cle &cle) const
+    {
+        const auto &[nomFenetre, nomControle, propriete] = cle;
+        QObject *f = fenetre(nomFenetre);
+        return lireTexte(controleNomme(f, nomControle), propriete, nomControle.isEmpty());
+    }
+
+    // Every (window, control, property) the tables write on the windows that exist.
+    std::map<Cle, QString> etat() const
+    {
+        std::map<Cle, QString> e;
+        for (Table table : kTables) {
+            for (const Legende &l : table()) {
+                const Cle cle{l.fenetre.toString(), l.controle.toString(), l.propriete};
+                if (fenetre(l.fenetre))
+                    e[cle] = lire(cle);
+            }
+        }
+        return e;
+    }
+
+    void basculer(const QString &langue)
+    {
+        form1.str_Language = langue;
+        form1.ChoixLangue();
+    }
+
+    bool coche(const char *item) const
+    {
+        return form1.frmOptions()->findChild<QAction *>(QString::fromLatin1(item))->isChecked();
+    }
+
+    QStringList date(int premier) const
+    {
+        return {form1.Combo[std::size_t(premier)]->texte(), form1.Combo[std::size_t(premier + 1)]->texte(),
+                form1.Combo[std::size_t(premier + 2)]->texte()};
+    }
+
+    QHash<QString, bool> menusActifs() const
+    {
+        QHash<QString, bool> actifs;
+        for (QAction *a : form1.findChildren<QAction *>()) {
+            if (!a->objectName().isEmpty())
+                actifs.insert(a->objectName(), a->isEnabled());
+        }
+        return actifs;
+    }
+};
+
+// What the tables leave after the given passes, a later write of a control winning.
+void rejouer(std::map<Cle, QString> &attendu, const Fenetres &f, Langue langue)
+{
+    for (Table table : kTables) {
+        for (const Legende &l : table()) {
+            const auto texte = l.texte(langue);
+            if (texte && f.fenetre(l.fenetre))
+                attendu[{l.fenetre.toString(), l.controle.toString(), l.propriete}] = texte->toString();
+        }
+    }
+}
+
+QString nomCle(const Cle &cle)
+{
+    return std::get<0>(cle) + u'.' + std::get<1>(cle);
+}
+
+} // namespace
+
+class TestLangueFenetres : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Each window names its controls as the tables do, and a name finds the window's own
+    // control, not one of a window it owns.
+    void controlesDesTables()
+    {
+        Fenetres f;
+        QStringList absents;
+        for (Table table : kTables) {
+            for (const Legende &l : table()) {
+                QObject *fenetre = f.fenetre(l.fenetre);
+                if (!fenetre || l.controle.isEmpty())
+                    continue;
+                QObject *controle = controleNomme(fenetre, l.controle);
+                if (!controle || f.proprietaire(controle) != fenetre)
+                    absents << l.fenetre.toString() + u'.' + l.controle.toString();
+            }
+        }
+        absents.removeDuplicates();
+        QVERIFY2(absents.isEmpty(), qPrintable(absents.join(QStringLiteral(", "))));
+
+        // Each text lands in a property the control has: one it lacks would only be remembered.
+        f.basculer(QStringLiteral("En"));
+        QStringList sansPropriete;
+        for (QObject *fenetre : f.toutes) {
+            for (QObject *o : fenetre->findChildren<QObject *>()) {
+                for (const QByteArray &nom : o->dynamicPropertyNames()) {
+                    if (nom == "text" || nom == "title" || nom == "toolTip" || nom == "currentText")
+                        sansPropriete << o->objectName() + u'.' + QString::fromLatin1(nom);
+                }
+            }
+        }
+        QVERIFY2(sansPropriete.isEmpty(), qPrintable(sansPropriete.join(QStringLiteral(", "))));
+    }
+
+    void allerRetour()
+    {
+        Fenetres f;
+        const QHash<QString, bool> actifs = f.menusActifs();
+        std::map<Cle, QString> attendu;
+        for (const auto &[langue, code] : {std::pair{Langue::Francais, QStringLiteral("Fr")},
+                                           std::pair{Langue::Anglais, QStringLiteral("En")},
+                                           std::pair{Langue::Francais, QStringLiteral("Fr")}}) {
+            f.basculer(code);
+            rejouer(attendu, f, langue);
+            for (const auto &[cle, texte] : attendu)
+                QVERIFY2(f.lire(cle) == texte, qPrintable(nomCle(cle) + QStringLiteral(": ") + f.lire(cle)));
+            QCOMPARE(f.coche("mnuFrancais"), langue == Langue::Francais);
+            QCOMPARE(f.coche("mnuAnglais"), langue == Langue::Anglais);
+            // Only texts change: a disabled item, such as the archive command without a folder,
+            // stays disabled.
+            QCOMPARE(f.menusActifs(), actifs);
+        }
+        QVERIFY(!actifs.value(QStringLiteral("mnuArchiverFiche")));
+    }
+
+    void autreLangueNeChangeRien_data()
+    {
+        QTest::addColumn<QString>("langue");
+        for (const char *l : {"De", "fr", "EN", ""})
+            QTest::addRow("\"%s\"", l) << QString::fromLatin1(l);
+    }
+    void autreLangueNeChangeRien()
+    {
+        QFETCH(QString, langue);
+        Fenetres f;
+        f.basculer(QStringLiteral("En"));
+        f.form1.ComboMAG[13]->setTexte(QStringLiteral("125"));
+        f.form1.setWindowTitle(QStringLiteral("New Sheet - VORN International"));
+        const auto avant = f.etat();
+        const QString titre = f.form1.Lbl_TypeFiche->text();
+        const QStringList date = f.date(0);
+
+        f.basculer(langue);
+
+        QCOMPARE(f.etat(), avant);
+        QCOMPARE(f.form1.Lbl_TypeFiche->text(), titre);
+        QCOMPARE(f.form1.windowTitle(), QStringLiteral("New Sheet - VORN International"));
+        QVERIFY(f.coche("mnuAnglais"));
+        QVERIFY(!f.coche("mnuFrancais"));
+        QCOMPARE(f.date(0), date);
+    }
+
+    void titreFiche_data()
+    {
+        QTest::addColumn<QString>("langue");
+        QTest::addColumn<QString>("numero");
+        QTest::addColumn<QString>("titre");
+        QTest::addRow("empty, French") << "Fr" << "" << "FICHE PARAMETRES SOUDURE MIG/MAG ";
+        QTest::addRow("empty, English") << "En" << "" << "SHEET PARAMETERS WELD MIG/MAG ";
+        QTest::addRow("125") << "Fr" << "125" << "FICHE PARAMETRES SOUDURE MIG/MAG 125";
+        QTest::addRow("2-15-3") << "Fr" << "2-15-3" << "FICHE PARAMETRES SOUDURE MIG/MAG G2-T15-P3";
+        QTest::addRow("0-1-2, English") << "En" << "0-1-2" << "SHEET PARAMETERS WELD MIG/MAG G0-T1-P2";
+    }
+    void titreFiche()
+    {
+        QFETCH(QString, langue);
+        QFETCH(QString, numero);
+        QFETCH(QString, titre);
+        Fenetres f;
+        f.form1.ComboMAG[13]->setTexte(numero);
+        f.basculer(langue);
+        QCOMPARE(f.form1.Lbl_TypeFiche->text(), titre);
+    }
+
+    void titreFenetre_data()
+    {
+        QTest::addColumn<QString>("titre");
+        QTest::addColumn<QString>("anglais");
+        QTest::addRow("new sheet") << "Nouvelle Fiche - VORN International" << "New Sheet - VORN International";
+        QTest::addRow("sheet file") << "Trevolux_12.trvx - VORN International"
+                                    << "Trevolux_12.trvx - VORN International";
+    }
+    void titreFenetre()
+    {
+        QFETCH(QString, titre);
+        QFETCH(QString, anglais);
+        Fenetres f;
+        f.form1.setWindowTitle(titre);
+        f.basculer(QStringLiteral("En"));
+        QCOMPARE(f.form1.windowTitle(), anglais);
+        f.basculer(QStringLiteral("Fr"));
+        QCOMPARE(f.form1.windowTitle(), titre);
+    }
+
+    // The placeholders of an untouched date follow the language; what the user entered stays,
+    // also in a date entered only in part. Swapping the creation date's placeholders is no entry
+    // of a creation date: the modification date stays.
+    void marqueursDate()
+    {
+        Fenetres f;
+        QCOMPARE(f.date(0), (QStringList{"jj", "mm", "aaaa"}));
+        QCOMPARE(f.date(4), (QStringList{"jj", "mm", "aaaa"}));
+        for (int i = 0; i < 3; ++i)
+            f.form1.Combo[std::size_t(4 + i)]->setTexte(QStringList{"15", "06", "2022"}[i]);
+
+        f.basculer(QStringLiteral("En"));
+        QCOMPARE(f.date(0), (QStringList{"dd", "mm", "yyyy"}));
+        QCOMPARE(f.date(4), (QStringList{"15", "06", "2022"}));
+
+        f.form1.Combo[0]->setTexte(QStringLiteral("03"));
+        f.basculer(QStringLiteral("Fr"));
+        QCOMPARE(f.date(0), (QStringList{"03", "mm", "aaaa"}));
+        QCOMPARE(f.date(4), (QStringList{"jj", "mm", "aaaa"}));
+    }
+
+    // The save banner is reached wherever its window was made, with or without an owner.
+    void banniereSauvegarde_data()
+    {
+        QTest::addColumn<QString>("langue");
+        QTest::addColumn<bool>("possedee");
+        QTest::addColumn<QString>("texte");
+        QTest::addRow("French") << "Fr" << true << "SAUVEGARDE EN COURS ...";
+        QTest::addRow("English") << "En" << true << "BACKUP IN PROGRESS ...";
+        QTest::addRow("English, window without owner") << "En" << false << "BACKUP IN PROGRESS ...";
+        QTest::addRow("other language keeps the last text") << "De" << true << "Comparaison en cours";
+    }
+    void banniereSauvegarde()
+    {
+        QFETCH(QString, langue);
+        QFETCH(bool, possedee);
+        QFETCH(QString, texte);
+        Fenetres f;
+        auto banniere = std::make_unique<QWidget>(nullptr, Qt::Window | Qt::FramelessWindowHint);
+        banniere->setObjectName(QStringLiteral("Frm_SaveEnCours"));
+        if (possedee)
+            banniere->setParent(&f.form1, banniere->windowFlags());
+        auto *label = new QLabel(QStringLiteral("Comparaison en cours"), banniere.get());
+        label->setObjectName(QStringLiteral("Label1"));
+
+        f.form1.str_Language = langue;
+        f.form1.Caption_Frm_SaveEnCours();
+        QCOMPARE(label->text(), texte);
+    }
+};
+
+QTEST_MAIN(TestLangueFenetres)
+#include "TestLangueFenetres.moc"
