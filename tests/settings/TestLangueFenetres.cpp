@@ -38,12 +38,20 @@ struct Fenetres
     Form1 form1;
     QList<QObject *> toutes;
 
+    // A window the main window owns, or one made here as the main window makes it while it does
+    // not own one yet.
+    template<class Fenetre>
+    QObject *possedee()
+    {
+        if (auto *f = form1.findChild<Fenetre *>(QString(), Qt::FindDirectChildrenOnly))
+            return f;
+        return new Fenetre(&form1);
+    }
+
     Fenetres()
     {
-        const auto langue = [this] { return form1.str_Language; };
-        auto *listes = new Dlg_Liste(nullptr, langue, &form1);
-        toutes = {&form1, form1.frmOptions(), new Dlg_ArchiveBase(&form1), new Frm_Zoom(&form1), listes,
-                  new Frm_NomValidation(*listes, langue, &form1)};
+        toutes = {&form1, form1.frmOptions(), form1.Dlg_Liste, form1.Frm_NomValidation,
+                  possedee<Dlg_ArchiveBase>(), possedee<Frm_Zoom>()};
     }
 
     QObject *fenetre(QStringView nom) const
