@@ -205,7 +205,8 @@ public:
     void CalculSection();
     void CalculFil();
     void CalculGaz();
-    // Ticks or unticks "Cordon conforme" consequences: colours, locks of the fields and names.
+    // The lock of a validated sheet: its 72 fields and the two names take no edit and the three
+    // option frames are greyed; False undoes each. "Cordon conforme"'s Click colours and calls it.
     void VerrouParam(bool valide);
     // The cost window, created hidden on first use; its boxes hold the last computed costs.
     ::Frm_Cout &Frm_Cout();
