@@ -48,12 +48,14 @@ Selection selection(const QLineEdit *e)
     return {e->selectionStart(), e->selectedText().size()};
 }
 
-// The pasted text, once filtered, takes the place of the selection.
+// The pasted text, once filtered, takes the place of the selection; a paste of which nothing
+// passes leaves the field as a refused key does.
 void appliquerCollage(QLineEdit *e, const VerifCaractere::Collage &c)
 {
     if (c.refus)
         QApplication::beep();
-    e->insert(c.texte);
+    if (!c.texte.isEmpty())
+        e->insert(c.texte);
 }
 
 } // namespace

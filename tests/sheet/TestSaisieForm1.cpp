@@ -193,6 +193,7 @@ void TestSaisieForm1::collage_data()
     QTest::addRow("not outside Windows-1252") << "ComboMAG(14)" << "" << "a\u4e2db" << "ab";
     QTest::addRow("replaces the selection") << "ComboMAG(14)" << "XYZ" << "ab" << "ab";
     QTest::addRow("pick-only field") << "ComboMAG(10)" << "1.2" << "0.8" << "1.2";
+    QTest::addRow("nothing passes, nothing lost") << "ComboMAG(24)" << "200" << "abc" << "200";
     QTest::addRow("circuit box") << "TB_Inductance" << "" << "1,5x" << "15";
 }
 
