@@ -144,49 +144,16 @@ bool EvenementsChamps::eventFilter(QObject *objet, QEvent *evenement)
         return champ && (t->matches(QKeySequence::Undo) || t->matches(QKeySequence::Redo));
     }
     case QEvent::FocusIn:
-    case QEvent::FocusOut: {
-        if (!champ || focusHorsFenetre(evenement))
-            return false;
-        const bool depart = evenement->type() == QEvent::FocusOut;
-        // A leave counts only for the field whose entry was seen: the focus given back to a
-        // refused field from its own leave takes it away from a field that never had it.
-        if (depart && m_champActif != objet)
-            return false;
-        // The control settles its own focus first; the rules then select, or move the focus.
-        {
-            const QScopedValueRollback garde(m_transmission, true);
-            QCoreApplication::sendEvent(objet, evenement);
-        }
-        if (depart) {
-            m_champActif = nullptr;
-            sortie(objet, c);
-        } else {
-            m_champActif = objet;
-            entree(objet, c);
-        }
-        return true;
-    }
-    case QEvent::MouseButtonRelease: {
-        const auto *souris = static_cast<QMouseEvent *>(evenement);
-        QClipboard *pressePapiers = QApplication::clipboard();
-        if (!champ || souris->button() != Qt::MiddleButton || !pressePapiers->supportsSelection())
-            return false;
-        coller(objet, c, pressePapiers->text(QClipboard::Selection));
-        return true;
-    }
+    case QEvent::FocusOut:
+        return champ && !focusHorsFenetre(evenement) && changementFocus(objet, c, evenement);
+    case QEvent::MouseButtonRelease:
+        return champ && collageSouris(objet, c, static_cast<QMouseEvent *>(evenement));
     case QEvent::ContextMenu:
         // The box's own menu would paste and undo past the sheet's rules.
         return champ;
-    case QEvent::MouseButtonPress: {
-        const QPoint p = static_cast<QMouseEvent *>(evenement)->position().toPoint();
-        const int x = p.x() * ConceptionForm1::TwipsParPixel;
-        const int y = p.y() * ConceptionForm1::TwipsParPixel;
-        if (c.genre == Genre::CadreStand)
-            m_form.Frm_ParamStand_MouseDown(x, y);
-        else if (c.genre == Genre::CadreSpecif)
-            m_form.Frm_ParamSpecif_MouseDown(x, y);
+    case QEvent::MouseButtonPress:
+        appuiCadre(c, static_cast<QMouseEvent *>(evenement));
         return false;
-    }
     case QEvent::MouseButtonDblClick:
         if (c.genre == Genre::CadreSection)
             m_form.Frame4_DblClick();
@@ -194,6 +161,48 @@ bool EvenementsChamps::eventFilter(QObject *objet, QEvent *evenement)
     default:
         return false;
     }
+}
+
+bool EvenementsChamps::changementFocus(QObject *objet, const Cible &c, QEvent *evenement)
+{
+    const bool depart = evenement->type() == QEvent::FocusOut;
+    // A leave counts only for the field whose entry was seen: the focus given back to a refused
+    // field from its own leave takes it away from a field that never had it.
+    if (depart && m_champActif != objet)
+        return false;
+    // The control settles its own focus first; the rules then select, or move the focus.
+    {
+        const QScopedValueRollback garde(m_transmission, true);
+        QCoreApplication::sendEvent(objet, evenement);
+    }
+    if (depart) {
+        m_champActif = nullptr;
+        sortie(objet, c);
+    } else {
+        m_champActif = objet;
+        entree(objet, c);
+    }
+    return true;
+}
+
+bool EvenementsChamps::collageSouris(QObject *objet, const Cible &c, const QMouseEvent *souris)
+{
+    QClipboard *pressePapiers = QApplication::clipboard();
+    if (souris->button() != Qt::MiddleButton || !pressePapiers->supportsSelection())
+        return false;
+    coller(objet, c, pressePapiers->text(QClipboard::Selection));
+    return true;
+}
+
+void EvenementsChamps::appuiCadre(const Cible &c, const QMouseEvent *souris)
+{
+    const QPoint p = souris->position().toPoint();
+    const int x = p.x() * ConceptionForm1::TwipsParPixel;
+    const int y = p.y() * ConceptionForm1::TwipsParPixel;
+    if (c.genre == Genre::CadreStand)
+        m_form.Frm_ParamStand_MouseDown(x, y);
+    else if (c.genre == Genre::CadreSpecif)
+        m_form.Frm_ParamSpecif_MouseDown(x, y);
 }
 
 bool EvenementsChamps::toucheEnfoncee(QObject *objet, const Cible &c, QKeyEvent *touche)

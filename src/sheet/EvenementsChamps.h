@@ -6,6 +6,7 @@
 
 class Form1;
 class QKeyEvent;
+class QMouseEvent;
 
 // Turns the keyboard, focus and mouse events of the sheet's controls into the main window's
 // handlers, in the order a field's rules expect them: a key is first a key down (which may cancel
@@ -45,6 +46,9 @@ private:
         int index;
     };
 
+    bool changementFocus(QObject *objet, const Cible &c, QEvent *evenement);
+    bool collageSouris(QObject *objet, const Cible &c, const QMouseEvent *souris);
+    void appuiCadre(const Cible &c, const QMouseEvent *souris);
     bool toucheEnfoncee(QObject *objet, const Cible &c, QKeyEvent *touche);
     void toucheRelachee(QObject *objet, const Cible &c, const QKeyEvent *touche);
     void entree(QObject *objet, const Cible &c);
