@@ -10,6 +10,7 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 
 #include <array>
@@ -21,6 +22,7 @@ class BoutonOption;
 class ChampsForm1;
 class Dlg_Liste;
 class Etiquette;
+class Frm_Cout;
 class Frm_NomValidation;
 class Frm_Start;
 class QAction;
@@ -32,6 +34,12 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QTimer;
+
+// The field rules' own types, named by the window's private helpers.
+namespace CadresParametres { enum class Commande; }
+namespace Calculs { struct Entrees; struct Prix; }
+namespace DefautsPosition { struct Etape; }
+namespace ReglesChangement { enum class Etape; }
 
 // The main window, hub of the program: its fields are the sheet in memory, its public members
 // the settings, flags and names every window shares, and its public procedures are what the other
@@ -206,8 +214,52 @@ public:
     void CalculSection();
     void CalculFil();
     void CalculGaz();
-    // Ticks or unticks "Cordon conforme" consequences: colours, locks of the fields and names.
+    // The lock of a validated sheet: its 72 fields and the two names take no edit and the three
+    // option frames are greyed; False undoes each. "Cordon conforme"'s Click colours and calls it.
     void VerrouParam(bool valide);
+    // The cost window, created hidden on first use; its boxes hold the last computed costs.
+    ::Frm_Cout &Frm_Cout();
+
+    // Events of the sheet's fields, as the keyboard, the mouse and the focus deliver them. Key
+    // codes are the Windows virtual-key codes (8 Backspace, 13 Enter, 37 Left, 38 Up, 39 Right,
+    // 40 Down, 46 Delete); a handler sets a code or a character to 0 to cancel the key.
+    void Combo_KeyDown(int index, int &codeTouche);
+    void Combo_KeyPress(int index, char16_t &caractere);
+    void Combo_KeyUp(int index);
+    void Combo_GotFocus(int index);
+    void Combo_LostFocus(int index);
+    void Combo_Coller(int index, const QString &colle);
+    void ComboMAG_KeyDown(int index, int &codeTouche);
+    void ComboMAG_KeyPress(int index, char16_t &caractere);
+    void ComboMAG_KeyUp(int index, int codeTouche);
+    void ComboMAG_GotFocus(int index);
+    void ComboMAG_LostFocus(int index);
+    void ComboMAG_Coller(int index, const QString &colle);
+    // TB_Resistivite and TB_Inductance.
+    void TB_Circuit_GotFocus(QLineEdit *boite);
+    void TB_Circuit_KeyPress(QLineEdit *boite, char16_t &caractere);
+    void TB_Circuit_LostFocus(QLineEdit *boite);
+    void TB_Circuit_Coller(QLineEdit *boite, const QString &colle);
+    // TB_FilConsomme, TB_GazConsomme, TB_TpsArc: only Enter acts.
+    void TB_Resultat_KeyPress(QLineEdit *boite, char16_t &caractere);
+    void Check_CordonOK_Click();
+    void Check_CordonOK_KeyPress(char16_t caractere);
+    void Option_Sens_Click(int index);
+    void Opt_SR_Click(int index);
+    void Option_Phase_Click(int index);
+    void Frame4_DblClick();
+    void Label47_FilConsomme_DblClick();
+    void Label48_GazConsomme_DblClick();
+    // The two parameter frames: buttons, menu items and a press on a frame (x, y in twips).
+    void Cmd_ParamStand_Click();
+    void Cmd_ParamSpecif_Click();
+    void mnuParamStand_Click();
+    void mnuParamSpecif_Click();
+    void Frm_ParamStand_MouseDown(int x, int y);
+    void Frm_ParamSpecif_MouseDown(int x, int y);
+    // Undo of the last entry of the stack (slot 0), written back into the field it names.
+    void mnuUndo_Click();
+    void AnnulerSaisie(const QString &nomControle);
 
     // --- Pick lists (picklists/Form1Listes.cpp) ----------------------------------------------------
     void ChargCombo();
@@ -326,4 +378,25 @@ private:
     // Declared in this order so that the settings window goes before the host it talks to.
     std::unique_ptr<HoteOptions> m_hoteOptions;
     std::unique_ptr<::Frm_Options> m_frmOptions;
+
+    // --- Field rules -------------------------------------------------------------------------------
+    void executerEtape(ReglesChangement::Etape etape, int index);
+    void RegleChangementPosition();
+    void appliquerDefautPosition(const DefautsPosition::Etape &etape, QString &typeJointMemorise);
+    void RegleUniteArc();
+    void chargerImageAvance(double angle);
+    void allerAuSuivant(const QString &controle);
+    void donnerFocus(const QString &controle);
+    void basculerCadres(CadresParametres::Commande commande);
+    void verifierSortie(int index);
+    void empilerSortie(int index);
+    // The list index of a unit or position field, also when its text was set rather than chosen.
+    int indexChoisi(int index) const;
+    Calculs::Entrees entreesCalcul() const;
+    Calculs::Prix prixCalcul() const;
+    bool coche() const;
+
+    // The unit the travel speed is written in, as the last conversion left it.
+    QString mem_UniteVitesse;
+    QPointer<::Frm_Cout> m_frmCout;
 };

@@ -1,36 +1,256 @@
 #include "Form1.h"
 
-// The field rules of the sheet: what choosing a value sets off in the other fields, and the
-// travel-speed units. Until they are written, choosing a value changes that field alone.
+#include "joints/AngleAvance.h"
+#include "platform/Dialogues.h"
+#include "platform/DossierProgramme.h"
+#include "sheet/BoiteCombo.h"
+#include "sheet/BoutonOption.h"
+#include "sheet/ConversionVitesse.h"
+#include "sheet/CorrectionArc.h"
+#include "sheet/DefautsPosition.h"
+#include "sheet/Etiquette.h"
+#include "sheet/NumeroParametre.h"
+#include "sheet/ReglesChangement.h"
+#include "sheet/SensSoudage.h"
+#include "sheet/TitreFiche.h"
 
-void Form1::ChangementComboMAG(int /*index*/, int /*codeTouche*/)
+#include <QAction>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
+
+// The field rules of the sheet: what choosing a value or releasing a key in a welding field sets
+// off in the other fields, the position defaults, the direction rule and the travel-speed units.
+
+namespace {
+
+constexpr int NumeroParam = 13;
+constexpr int Position = 15;
+constexpr int AngleAvance = 18;
+constexpr int AngleSoudage = 19;
+constexpr int CorrectionArcChamp = 25;
+constexpr int UniteArc = 26;
+constexpr int Vitesse = 28;
+constexpr int UniteVitesse = 29;
+constexpr int PenteChamp = 54;
+constexpr int TypeJoint = 56;
+
+// Lists of hundreds of values are filled again only when the box does not already hold them.
+void remplirListe(BoiteCombo *b, const QStringList &elements)
 {
+    const int n = b->nombreElements();
+    if (n == elements.size() && (n == 0 || (b->element(0) == elements.first() && b->element(n - 1) == elements.last())))
+        return;
+    b->vider();
+    b->ajouterElements(elements);
 }
 
-void Form1::ConversionVitesse(int /*unite*/)
+} // namespace
+
+int Form1::indexChoisi(int index) const
 {
+    // A unit or a position written by a sheet file or by an undo counts as chosen.
+    const BoiteCombo *b = ComboMAG[std::size_t(index)];
+    const int choix = b->indexListe();
+    if (choix >= 0 || b->texte().isEmpty())
+        return choix;
+    return int(b->elements().indexOf(b->texte()));
+}
+
+void Form1::ChangementComboMAG(int index, int codeTouche)
+{
+    if (coche())
+        return;
+    const ReglesChangement::Regle &regle = ReglesChangement::regle(index);
+    if (regle.touchesSansEffet.contains(codeTouche))
+        return;
+    for (ReglesChangement::Etape etape : regle.etapes)
+        executerEtape(etape, index);
+}
+
+void Form1::executerEtape(ReglesChangement::Etape etape, int index)
+{
+    using E = ReglesChangement::Etape;
+    switch (etape) {
+    case E::ChargListeMarque:
+        ChargListeMarque(index);
+        break;
+    case E::CalculEnergie:
+        CalculEnergie();
+        break;
+    case E::CalculSection:
+        CalculSection();
+        break;
+    case E::CalculFil:
+        CalculFil();
+        break;
+    case E::CalculGaz:
+        CalculGaz();
+        break;
+    case E::TitreNumero:
+        if (const auto titre = TitreFiche::titre(str_Language, ComboMAG[NumeroParam]->texte()))
+            Lbl_TypeFiche->setText(*titre);
+        // Another number is another sheet: the next save asks for its file.
+        str_CheminTravail[10].clear();
+        break;
+    case E::RegleChangementPosition:
+        RegleChangementPosition();
+        break;
+    case E::ChargImageAvance:
+        ChargImageAvance();
+        break;
+    case E::RegleUniteArc:
+        RegleUniteArc();
+        break;
+    case E::ViderSiUniteVide:
+        if (ComboMAG[std::size_t(index)]->texte().isEmpty())
+            ComboMAG[std::size_t(index - 1)]->setTexte({});
+        break;
+    case E::ConversionVitesse:
+        ConversionVitesse(indexChoisi(UniteVitesse));
+        break;
+    case E::ChargImageAngleSoud:
+        ChargImageAngleSoud();
+        break;
+    case E::AngleDefautPA:
+        AngleDefautPA();
+        break;
+    case E::InfoBulleTypeJoint:
+        ComboMAG[TypeJoint]->setToolTip(ComboMAG[TypeJoint]->texte());
+        break;
+    case E::ChoixImageOrientJoint:
+        ChoixImageOrientJoint();
+        break;
+    case E::Decocher:
+        Check_CordonOK->setChecked(false);
+        break;
+    }
+}
+
+void Form1::RegleChangementPosition()
+{
+    i_message = 0;
+    b_PhotoRemplacee = false;
+    if (b_ImageUtilisateur[4]) {
+        if (const auto q = DefautsPosition::questionPhoto(str_Language)) {
+            i_message = dialogues().message(q->texte, Boutons::OuiNon, Icone::Question, q->titre,
+                                            BoutonDefaut::Deuxieme);
+            b_PhotoRemplacee = i_message == Reponse::Oui;
+        }
+    }
+    QString typeJoint = ComboMAG[TypeJoint]->texte();
+    ListeTypeJoint();
+
+    const bool remplacerImage = i_message == Reponse::Oui || !b_ImageUtilisateur[4];
+    const bool anglesVides = ComboMAG[AngleAvance]->texte().isEmpty() && ComboMAG[AngleSoudage]->texte().isEmpty();
+    if (anglesVides || remplacerImage) {
+        const QString cle = DefautsPosition::cle(ComboMAG[Position]->texte());
+        for (const DefautsPosition::Etape &etape : DefautsPosition::etapes(cle))
+            appliquerDefautPosition(etape, typeJoint);
+    }
+    ListIndexComboMag56_Fr();
+    ChargImageAngleSoud();
+    // The joint type survives the change when the new position has it.
+    ComboMAG[TypeJoint]->setTexte(ComboMAG[TypeJoint]->elements().contains(typeJoint) ? typeJoint : QString());
+
+    if (remplacerImage && !ComboMAG[Position]->texte().isEmpty()) {
+        str_MemMenu = QStringLiteral("Assemblage");
+        LoadImage(ImageRedim4, str_CheminImage[4]);
+        b_ImageUtilisateur[4] = false;
+        Cmd_ZoomAssemblage->show();
+        Cmd_SupprimePhotoAssemblage->show();
+        mnu(QStringLiteral("mnuSupprimeAssemblage"))->setEnabled(true);
+    }
+    QCoreApplication::processEvents();
+    chargerImageAvance(Joint::nombreEnTete(ComboMAG[AngleAvance]->texte()));
+}
+
+void Form1::appliquerDefautPosition(const DefautsPosition::Etape &etape, QString &typeJointMemorise)
+{
+    using A = DefautsPosition::Action;
+    switch (etape.action) {
+    case A::CheminImage:
+        str_CheminImage[4] = cheminProgramme(etape.texte);
+        break;
+    case A::AngleAvance:
+        ComboMAG[AngleAvance]->setTexte(etape.texte);
+        break;
+    case A::AngleSoudage:
+        ComboMAG[AngleSoudage]->setTexte(etape.texte);
+        break;
+    case A::IndexPente:
+        ComboMAG[PenteChamp]->setIndexListe(etape.valeur);
+        break;
+    case A::ViderPente:
+        ComboMAG[PenteChamp]->setTexte({});
+        break;
+    case A::Sens:
+        Option_Sens[std::size_t(etape.valeur)]->setValeur(true);
+        break;
+    case A::AucunSens:
+        for (BoutonOption *o : Option_Sens)
+            o->setValeur(false);
+        break;
+    case A::IndexTypeJoint:
+        ComboMAG[TypeJoint]->setIndexListe(etape.valeur);
+        // The 45° positions have one joint type, which is then the one to keep.
+        if (ComboMAG[TypeJoint]->indexListe() == etape.valeur)
+            typeJointMemorise = ComboMAG[TypeJoint]->texte();
+        break;
+    case A::AngleDefautPA:
+        AngleDefautPA();
+        break;
+    }
+}
+
+// The travel-angle sketch of the band the angle falls in ("Images\Angle75.jpg").
+void Form1::chargerImageAvance(double angle)
+{
+    str_CheminImage[5] = cheminProgramme(Joint::fichierImageAvance(Joint::numeroImageAvance(angle)));
+    str_MemMenu = QStringLiteral("SansCadre");
+    LoadImage(ImageRedim5, str_CheminImage[5]);
+}
+
+void Form1::Option_Sens_Click(int index)
+{
+    const SensSoudage::Resultat r = SensSoudage::regle(index, ComboMAG[AngleAvance]->texte(), indexChoisi(Position));
+    if (r.angleAvance)
+        ComboMAG[AngleAvance]->setTexte(*r.angleAvance);
+    chargerImageAvance(r.numeroImage);
+}
+
+void Form1::RegleUniteArc()
+{
+    const int unite = indexChoisi(UniteArc);
+    if (const auto legende = CorrectionArc::legende(unite, str_Language))
+        if (auto *l = qobject_cast<QLabel *>(m_controles.value(QStringLiteral("Label32_CorrectionArc"))))
+            l->setText(*legende);
+    BoiteCombo *correction = ComboMAG[CorrectionArcChamp];
+    // A new sheet keeps the value typed before its unit; an opened one starts again from 0.
+    const QString texte = correction->texte();
+    remplirListe(correction, CorrectionArc::liste(unite));
+    correction->setTexte(CorrectionArc::remettreAZero(str_Language, windowTitle()) ? QStringLiteral("0") : texte);
+}
+
+void Form1::ConversionVitesse(int unite)
+{
+    BoiteCombo *vitesse = ComboMAG[Vitesse];
+    const QString ancien = vitesse->texte();
+    remplirListe(vitesse, ::ConversionVitesse::liste(unite));
+    const QString nouvelleUnite = ComboMAG[UniteVitesse]->texte();
+    const QString texte = ::ConversionVitesse::convertir(ancien, mem_UniteVitesse, nouvelleUnite);
+    mem_UniteVitesse = nouvelleUnite;
+    vitesse->setIndexListe(-1);
+    vitesse->setTexte(texte);
 }
 
 void Form1::ReconstruireListeNumParam()
 {
-}
-
-void Form1::CalculEnergie()
-{
-}
-
-void Form1::CalculSection()
-{
-}
-
-void Form1::CalculFil()
-{
-}
-
-void Form1::CalculGaz()
-{
-}
-
-void Form1::VerrouParam(bool /*valide*/)
-{
+    BoiteCombo *numero = ComboMAG[NumeroParam];
+    const bool sks = NumeroParametre::marqueSks(ComboMAG[2]->texte());
+    const QString texte = numero->texte();
+    remplirListe(numero, NumeroParametre::liste(sks));
+    numero->setToolTip(NumeroParametre::infoBulle(sks));
+    numero->setTexte(texte);
 }

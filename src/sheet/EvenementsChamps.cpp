@@ -1,0 +1,316 @@
+#include "EvenementsChamps.h"
+
+#include "sheet/BoiteCombo.h"
+#include "sheet/ConceptionForm1.h"
+#include "sheet/Form1.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QScopedValueRollback>
+
+namespace {
+
+constexpr char16_t Entree = 13;
+constexpr char16_t RetourArriere = 8;
+// The code given to a key that has no virtual-key code of its own among those the rules name.
+constexpr int ToucheAutre = 255;
+
+// Leaving for a menu, the list of a box or another window is not leaving the field.
+bool focusHorsFenetre(const QEvent *e)
+{
+    const Qt::FocusReason r = static_cast<const QFocusEvent *>(e)->reason();
+    return r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason || r == Qt::MenuBarFocusReason;
+}
+
+bool champSaisi(EvenementsChamps::Genre g)
+{
+    using G = EvenementsChamps::Genre;
+    return g == G::Combo || g == G::ComboMAG || g == G::Circuit;
+}
+
+// The character a key types, as the key rules see it: Enter and Backspace by their codes, a
+// printable character as itself, 0 for a key that types nothing (arrows, Delete, shortcuts). A
+// key that types more than one code unit gives its first one, which the filter refuses, so no
+// text reaches a field past the filter.
+char16_t caractereTape(const QKeyEvent *t)
+{
+    switch (t->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return Entree;
+    case Qt::Key_Backspace:
+        return RetourArriere;
+    default:
+        break;
+    }
+    // Ctrl with Alt is AltGr on Windows, which types characters.
+    const Qt::KeyboardModifiers m = t->modifiers();
+    if ((m & (Qt::ControlModifier | Qt::MetaModifier)) && !(m & Qt::AltModifier))
+        return 0;
+    const QString texte = t->text();
+    if (texte.isEmpty() || (!texte[0].isPrint() && !texte[0].isSurrogate()))
+        return 0;
+    return texte[0].unicode();
+}
+
+QLineEdit *ligne(QObject *controle)
+{
+    if (auto *b = qobject_cast<BoiteCombo *>(controle))
+        return b->lineEdit();
+    return qobject_cast<QLineEdit *>(controle);
+}
+
+} // namespace
+
+EvenementsChamps::EvenementsChamps(Form1 &form)
+    : QObject(&form)
+    , m_form(form)
+{
+}
+
+void EvenementsChamps::suivre(QObject *controle, Genre genre, int index)
+{
+    m_cibles.insert(controle, {genre, index});
+    controle->installEventFilter(this);
+    if (!champSaisi(genre))
+        return;
+    // Text reaches a field through its keys and pastes only: no drop, no input method composing
+    // past the filter. The box's own line takes the mouse, so its middle-button paste is caught.
+    QLineEdit *l = ligne(controle);
+    l->setAcceptDrops(false);
+    l->setAttribute(Qt::WA_InputMethodEnabled, false);
+    if (auto *w = qobject_cast<QWidget *>(controle))
+        w->setAttribute(Qt::WA_InputMethodEnabled, false);
+    if (l != controle) {
+        m_cibles.insert(l, {genre, index});
+        l->installEventFilter(this);
+    }
+}
+
+int EvenementsChamps::codeTouche(const QKeyEvent *touche)
+{
+    const int k = touche->key();
+    if ((k >= Qt::Key_0 && k <= Qt::Key_9) || (k >= Qt::Key_A && k <= Qt::Key_Z))
+        return k;
+    if (k >= Qt::Key_F1 && k <= Qt::Key_F24)
+        return 112 + (k - Qt::Key_F1);
+    switch (k) {
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return 9;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt: return 18;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Space: return 32;
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_End: return 35;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Insert: return 45;
+    case Qt::Key_Delete: return 46;
+    default: return ToucheAutre;
+    }
+}
+
+bool EvenementsChamps::eventFilter(QObject *objet, QEvent *evenement)
+{
+    if (m_transmission)
+        return false;
+    const auto it = m_cibles.constFind(objet);
+    if (it == m_cibles.cend())
+        return false;
+    const Cible c = *it;
+    const bool champ = champSaisi(c.genre);
+    switch (evenement->type()) {
+    case QEvent::KeyPress:
+        return toucheEnfoncee(objet, c, static_cast<QKeyEvent *>(evenement));
+    case QEvent::KeyRelease:
+        toucheRelachee(objet, c, static_cast<QKeyEvent *>(evenement));
+        return false;
+    case QEvent::ShortcutOverride: {
+        // Undo is the sheet's own command (mnuUndo), never the box's.
+        const auto *t = static_cast<QKeyEvent *>(evenement);
+        return champ && (t->matches(QKeySequence::Undo) || t->matches(QKeySequence::Redo));
+    }
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        return champ && !focusHorsFenetre(evenement) && changementFocus(objet, c, evenement);
+    case QEvent::MouseButtonRelease:
+        return champ && collageSouris(objet, c, static_cast<QMouseEvent *>(evenement));
+    case QEvent::ContextMenu:
+        // The box's own menu would paste and undo past the sheet's rules.
+        return champ;
+    case QEvent::MouseButtonPress:
+        appuiCadre(c, static_cast<QMouseEvent *>(evenement));
+        return false;
+    case QEvent::MouseButtonDblClick:
+        if (c.genre == Genre::CadreSection)
+            m_form.Frame4_DblClick();
+        return false;
+    default:
+        return false;
+    }
+}
+
+bool EvenementsChamps::changementFocus(QObject *objet, const Cible &c, QEvent *evenement)
+{
+    const bool depart = evenement->type() == QEvent::FocusOut;
+    // A leave counts only for the field whose entry was seen: the focus given back to a refused
+    // field from its own leave takes it away from a field that never had it.
+    if (depart && m_champActif != objet)
+        return false;
+    // The control settles its own focus first; the rules then select, or move the focus.
+    {
+        const QScopedValueRollback garde(m_transmission, true);
+        QCoreApplication::sendEvent(objet, evenement);
+    }
+    if (depart) {
+        m_champActif = nullptr;
+        sortie(objet, c);
+    } else {
+        m_champActif = objet;
+        entree(objet, c);
+    }
+    return true;
+}
+
+bool EvenementsChamps::collageSouris(QObject *objet, const Cible &c, const QMouseEvent *souris)
+{
+    QClipboard *pressePapiers = QApplication::clipboard();
+    if (souris->button() != Qt::MiddleButton || !pressePapiers->supportsSelection())
+        return false;
+    coller(objet, c, pressePapiers->text(QClipboard::Selection));
+    return true;
+}
+
+void EvenementsChamps::appuiCadre(const Cible &c, const QMouseEvent *souris)
+{
+    const QPoint p = souris->position().toPoint();
+    const int x = p.x() * ConceptionForm1::TwipsParPixel;
+    const int y = p.y() * ConceptionForm1::TwipsParPixel;
+    if (c.genre == Genre::CadreStand)
+        m_form.Frm_ParamStand_MouseDown(x, y);
+    else if (c.genre == Genre::CadreSpecif)
+        m_form.Frm_ParamSpecif_MouseDown(x, y);
+}
+
+bool EvenementsChamps::toucheEnfoncee(QObject *objet, const Cible &c, QKeyEvent *touche)
+{
+    // Moving between controls with Tab is the window's; the frames take no key.
+    if (touche->key() == Qt::Key_Tab || touche->key() == Qt::Key_Backtab)
+        return false;
+    if (c.genre == Genre::CadreStand || c.genre == Genre::CadreSpecif || c.genre == Genre::CadreSection)
+        return false;
+    const bool champ = champSaisi(c.genre);
+    if (champ && (touche->matches(QKeySequence::Undo) || touche->matches(QKeySequence::Redo)))
+        return true;
+    m_appui = objet;
+    int code = codeTouche(touche);
+    const bool annulee = !keyDown(c, code);
+    char16_t caractere = caractereTape(touche);
+    // A key cancelled when pressed goes no further; Enter still moves the focus on.
+    if (annulee && caractere != Entree)
+        return true;
+    if (champ && touche->matches(QKeySequence::Paste)) {
+        coller(objet, c, QApplication::clipboard()->text());
+        return true;
+    }
+    if (caractere == 0)
+        return false;
+    const char16_t tape = caractere;
+    keyPress(objet, c, caractere);
+    if (caractere == 0 || caractere == Entree)
+        return true;
+    if (caractere == tape)
+        return false;
+    // The filter replaced the character ("." by "," in the travel speed, a blank by "_").
+    if (QLineEdit *l = ligne(objet); l && !l->isReadOnly())
+        l->insert(QString(QChar(caractere)));
+    return true;
+}
+
+void EvenementsChamps::toucheRelachee(QObject *objet, const Cible &c, const QKeyEvent *touche)
+{
+    // A key whose press went to another field (Enter or Tab moving the focus here) is no key of
+    // this field: merely passing through a field never sets off its change rule.
+    if (touche->isAutoRepeat() || m_appui != objet)
+        return;
+    m_appui = nullptr;
+    if (c.genre == Genre::Combo)
+        m_form.Combo_KeyUp(c.index);
+    else if (c.genre == Genre::ComboMAG)
+        m_form.ComboMAG_KeyUp(c.index, codeTouche(touche));
+}
+
+bool EvenementsChamps::keyDown(const Cible &c, int &code)
+{
+    if (c.genre == Genre::Combo)
+        m_form.Combo_KeyDown(c.index, code);
+    else if (c.genre == Genre::ComboMAG)
+        m_form.ComboMAG_KeyDown(c.index, code);
+    return code != 0;
+}
+
+void EvenementsChamps::keyPress(QObject *objet, const Cible &c, char16_t &caractere)
+{
+    switch (c.genre) {
+    case Genre::Combo:
+        m_form.Combo_KeyPress(c.index, caractere);
+        break;
+    case Genre::ComboMAG:
+        m_form.ComboMAG_KeyPress(c.index, caractere);
+        break;
+    case Genre::Circuit:
+        m_form.TB_Circuit_KeyPress(ligne(objet), caractere);
+        break;
+    case Genre::Resultat:
+        m_form.TB_Resultat_KeyPress(ligne(objet), caractere);
+        break;
+    case Genre::CaseCordon:
+        m_form.Check_CordonOK_KeyPress(caractere);
+        break;
+    default:
+        break;
+    }
+}
+
+void EvenementsChamps::entree(QObject *objet, const Cible &c)
+{
+    if (c.genre == Genre::Combo)
+        m_form.Combo_GotFocus(c.index);
+    else if (c.genre == Genre::ComboMAG)
+        m_form.ComboMAG_GotFocus(c.index);
+    else if (c.genre == Genre::Circuit)
+        m_form.TB_Circuit_GotFocus(ligne(objet));
+}
+
+void EvenementsChamps::sortie(QObject *objet, const Cible &c)
+{
+    if (c.genre == Genre::Combo)
+        m_form.Combo_LostFocus(c.index);
+    else if (c.genre == Genre::ComboMAG)
+        m_form.ComboMAG_LostFocus(c.index);
+    else if (c.genre == Genre::Circuit)
+        m_form.TB_Circuit_LostFocus(ligne(objet));
+}
+
+void EvenementsChamps::coller(QObject *objet, const Cible &c, const QString &colle)
+{
+    if (c.genre == Genre::Combo)
+        m_form.Combo_Coller(c.index, colle);
+    else if (c.genre == Genre::ComboMAG)
+        m_form.ComboMAG_Coller(c.index, colle);
+    else if (c.genre == Genre::Circuit)
+        m_form.TB_Circuit_Coller(ligne(objet), colle);
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+
+class Form1;
+class QKeyEvent;
+class QMouseEvent;
+
+// Turns the keyboard, focus and mouse events of the sheet's controls into the main window's
+// handlers, in the order a field's rules expect them: a key is first a key down (which may cancel
+// it), then, when it types a character, a key press (which may refuse or replace it); releasing
+// it is a key up. The focus leaving for a menu, a list or another window is no leave of the field.
+class EvenementsChamps : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class Genre {
+        Combo,
+        ComboMAG,
+        Circuit,       // TB_Resistivite, TB_Inductance
+        Resultat,      // TB_FilConsomme, TB_GazConsomme, TB_TpsArc
+        CaseCordon,    // Check_CordonOK
+        CadreStand,    // Frm_ParamStand
+        CadreSpecif,   // Frm_ParamSpecif
+        CadreSection,  // Frame4
+    };
+
+    explicit EvenementsChamps(Form1 &form);
+
+    // Follows the events of `controle`; index is the field's index in its array.
+    void suivre(QObject *controle, Genre genre, int index = -1);
+
+    // The Windows virtual-key code of a key, which the change rules compare.
+    static int codeTouche(const QKeyEvent *touche);
+
+protected:
+    bool eventFilter(QObject *objet, QEvent *evenement) override;
+
+private:
+    struct Cible
+    {
+        Genre genre;
+        int index;
+    };
+
+    bool changementFocus(QObject *objet, const Cible &c, QEvent *evenement);
+    bool collageSouris(QObject *objet, const Cible &c, const QMouseEvent *souris);
+    void appuiCadre(const Cible &c, const QMouseEvent *souris);
+    bool toucheEnfoncee(QObject *objet, const Cible &c, QKeyEvent *touche);
+    void toucheRelachee(QObject *objet, const Cible &c, const QKeyEvent *touche);
+    void entree(QObject *objet, const Cible &c);
+    void sortie(QObject *objet, const Cible &c);
+    void coller(QObject *objet, const Cible &c, const QString &colle);
+    bool keyDown(const Cible &c, int &codeTouche);
+    void keyPress(QObject *objet, const Cible &c, char16_t &caractere);
+
+    Form1 &m_form;
+    QHash<QObject *, Cible> m_cibles;
+    QPointer<QObject> m_champActif; // the field whose focus was taken, whose leave is awaited
+    QPointer<QObject> m_appui;      // the control that took the last key down
+    bool m_transmission = false;    // an event handed on to its control, past this filter
+};

@@ -1,0 +1,383 @@
+#include "FenetreActive.h"
+
+#include "sheet/BoutonOption.h"
+#include "sheet/Etiquette.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QPushButton>
+
+#include <memory>
+
+// The keys, the focus and the undo of the main window's fields, driven as a user drives them.
+class TestSaisieForm1 : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { m = std::make_unique<FenetreActive>(); }
+    void cleanup() { m.reset(); }
+
+    void chaineEntree();
+    void passerParUnChampNeLeChangePas();
+    void champsQuiRefusentLaFrappe_data();
+    void champsQuiRefusentLaFrappe();
+    void flecheDansUneDate();
+    void filtreDesChamps_data();
+    void filtreDesChamps();
+    void orientationVideeParUneTouche();
+    void collage_data();
+    void collage();
+    void sortieRefusee_data();
+    void sortieRefusee();
+    void rangementEnSortie_data();
+    void rangementEnSortie();
+    void marqueGenerateur();
+    void annulationDansLOrdreInverse();
+    void annulationGardeLesDixDernieres();
+    void annulationParLeClavier();
+    void annulationDesBoitesDuCircuit();
+    void rienNEstEmpileEnLecture();
+
+private:
+    Form1 &f() { return m->f; }
+    std::unique_ptr<FenetreActive> m;
+};
+
+void TestSaisieForm1::chaineEntree()
+{
+    // Enter from the top of the sheet down the standard parameters, through the frame button into
+    // the specific parameters and back.
+    QStringList attendu;
+    for (int i = 1; i <= 10; ++i)
+        attendu << QStringLiteral("Combo(%1)").arg(i);
+    for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 54, 56, 18, 19, 57, 58,
+                  60, 59, 20, 21, 22, 55, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38,
+                  39, 40, 41})
+        attendu << QStringLiteral("ComboMAG(%1)").arg(i);
+    attendu << QStringLiteral("Check_CordonOK") << QStringLiteral("Cmd_ParamStand");
+    for (int i = 42; i <= 53; ++i)
+        attendu << QStringLiteral("ComboMAG(%1)").arg(i);
+    attendu << QStringLiteral("TB_Resistivite") << QStringLiteral("TB_Inductance")
+            << QStringLiteral("Cmd_ParamSpecif") << QStringLiteral("ComboMAG(23)");
+
+    FenetreActive::entrer(f().Combo[0]);
+    QStringList visites;
+    for (qsizetype k = 0; k < attendu.size(); ++k) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        visites << FenetreActive::focus();
+    }
+    QCOMPARE(visites, attendu);
+    QVERIFY(f().Frm_ParamStand->isVisible());
+    QVERIFY(!f().Frm_ParamSpecif->isVisible());
+
+    // The read-only results chain to the top of the sheet, showing the standard frame.
+    f().Cmd_ParamStand->click();
+    FenetreActive::entrer(f().TB_GazConsomme);
+    QTest::keyClick(f().TB_GazConsomme, Qt::Key_Return);
+    QCOMPARE(FenetreActive::focus(), QStringLiteral("TB_TpsArc"));
+    QTest::keyClick(f().TB_TpsArc, Qt::Key_Return);
+    QCOMPARE(FenetreActive::focus(), QStringLiteral("Combo(0)"));
+    QVERIFY(f().Frm_ParamStand->isVisible() && !f().Frm_ParamSpecif->isVisible());
+}
+
+void TestSaisieForm1::passerParUnChampNeLeChangePas()
+{
+    // Enter in the field before the position lands in it; releasing the key there is not a key of
+    // the position, so its defaults do not overwrite the angle set by hand.
+    f().ComboMAG[15]->setIndexListe(1);
+    QCOMPARE(f().ComboMAG[18]->texte(), QStringLiteral("75"));
+    f().ComboMAG[18]->setTexte(QStringLiteral("80"));
+    FenetreActive::entrer(f().ComboMAG[14]);
+    QTest::keyPress(f().ComboMAG[14], Qt::Key_Return);
+    QCOMPARE(FenetreActive::focus(), QStringLiteral("ComboMAG(15)"));
+    QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(f().ComboMAG[18]->texte(), QStringLiteral("80"));
+}
+
+void TestSaisieForm1::champsQuiRefusentLaFrappe_data()
+{
+    QTest::addColumn<bool>("entete");
+    QTest::addColumn<int>("index");
+    QTest::addRow("creation day") << true << 0;
+    QTest::addRow("modification year") << true << 6;
+    QTest::addRow("gas flow") << false << 9;
+    QTest::addRow("wire diameter") << false << 10;
+    QTest::addRow("position") << false << 15;
+    QTest::addRow("travel angle") << false << 18;
+    QTest::addRow("speed unit") << false << 29;
+}
+
+void TestSaisieForm1::champsQuiRefusentLaFrappe()
+{
+    QFETCH(bool, entete);
+    QFETCH(int, index);
+    BoiteCombo *b = entete ? f().Combo[std::size_t(index)] : f().ComboMAG[std::size_t(index)];
+    b->setTexte(QStringLiteral("12"));
+    FenetreActive::entrer(b);
+    b->lineEdit()->end(false);
+    for (Qt::Key k : {Qt::Key_5, Qt::Key_A, Qt::Key_Backspace, Qt::Key_Delete})
+        QTest::keyClick(b, k);
+    b->lineEdit()->selectAll();
+    QTest::keyClick(b, Qt::Key_Backspace);
+    QCOMPARE(b->texte(), QStringLiteral("12"));
+}
+
+void TestSaisieForm1::flecheDansUneDate()
+{
+    BoiteCombo *jour = f().Combo[0];
+    FenetreActive::entrer(jour);
+    QTest::keyClick(jour, Qt::Key_Down);
+    QTest::keyClick(jour, Qt::Key_Down);
+    QCOMPARE(jour->texte(), QStringLiteral("02"));
+    // The key released, the date takes its list again.
+    QTest::keyClick(jour, Qt::Key_Down);
+    QCOMPARE(jour->texte(), QStringLiteral("03"));
+}
+
+void TestSaisieForm1::filtreDesChamps_data()
+{
+    QTest::addColumn<QString>("champ");
+    QTest::addColumn<QString>("touches");
+    QTest::addColumn<QString>("attendu");
+    QTest::addRow("travel speed writes a comma") << "ComboMAG(28)" << "1.5.," << "1,5";
+    QTest::addRow("voltage keeps the point") << "ComboMAG(27)" << "1,5" << "15";
+    QTest::addRow("no separator first") << "ComboMAG(23)" << ".5" << "5";
+    QTest::addRow("whole numbers, three digits") << "ComboMAG(24)" << "12a34" << "123";
+    QTest::addRow("signed") << "ComboMAG(25)" << "-1-.5." << "-1.5";
+    QTest::addRow("slope letters") << "ComboMAG(54)" << "xm" << "m";
+    QTest::addRow("blank to underscore") << "ComboMAG(59)" << "ISO 9606" << "ISO_9606";
+    QTest::addRow("name letters") << "Combo(3)" << "Aé3-b c" << "A-b c";
+    QTest::addRow("no semicolon, no quote") << "Combo(8)" << "a;b\"c" << "abc";
+    QTest::addRow("circuit box") << "TB_Resistivite" << "1.5,2x" << "1.52";
+}
+
+void TestSaisieForm1::filtreDesChamps()
+{
+    QFETCH(QString, champ);
+    QFETCH(QString, touches);
+    QFETCH(QString, attendu);
+    auto *w = f().findChild<QWidget *>(champ);
+    FenetreActive::entrer(w);
+    FenetreActive::frapper(w, touches);
+    auto *b = qobject_cast<BoiteCombo *>(w);
+    QCOMPARE(b ? b->texte() : qobject_cast<QLineEdit *>(w)->text(), attendu);
+}
+
+void TestSaisieForm1::orientationVideeParUneTouche()
+{
+    BoiteCombo *orientation = f().ComboMAG[60];
+    orientation->setTexte(QStringLiteral("+05°"));
+    FenetreActive::entrer(orientation);
+    QTest::keyClick(orientation, Qt::Key_5);
+    QCOMPARE(orientation->texte(), QString());
+
+    // Once the sheet is validated, a key no longer empties it.
+    orientation->setTexte(QStringLiteral("+05°"));
+    f().Check_CordonOK->setChecked(true);
+    QTest::keyClick(orientation, Qt::Key_5);
+    QCOMPARE(orientation->texte(), QStringLiteral("+05°"));
+}
+
+void TestSaisieForm1::collage_data()
+{
+    QTest::addColumn<QString>("champ");
+    QTest::addColumn<QString>("avant");
+    QTest::addColumn<QString>("colle");
+    QTest::addColumn<QString>("attendu");
+    QTest::addRow("factory drops ; and quote") << "Combo(8)" << "" << "A;B\"C" << "ABC";
+    QTest::addRow("travel speed writes a comma") << "ComboMAG(28)" << "" << "1.5" << "1,5";
+    QTest::addRow("current, whole digits up to three") << "ComboMAG(24)" << "" << "12.345" << "123";
+    QTest::addRow("not outside Windows-1252") << "ComboMAG(14)" << "" << "a\u4e2db" << "ab";
+    QTest::addRow("replaces the selection") << "ComboMAG(14)" << "XYZ" << "ab" << "ab";
+    QTest::addRow("pick-only field") << "ComboMAG(10)" << "1.2" << "0.8" << "1.2";
+    QTest::addRow("nothing passes, nothing lost") << "ComboMAG(24)" << "200" << "abc" << "200";
+    QTest::addRow("circuit box") << "TB_Inductance" << "" << "1,5x" << "15";
+}
+
+void TestSaisieForm1::collage()
+{
+    QFETCH(QString, champ);
+    QFETCH(QString, avant);
+    QFETCH(QString, colle);
+    QFETCH(QString, attendu);
+    auto *w = f().findChild<QWidget *>(champ);
+    auto *b = qobject_cast<BoiteCombo *>(w);
+    QLineEdit *ligne = b ? b->lineEdit() : qobject_cast<QLineEdit *>(w);
+    ligne->setText(avant);
+    FenetreActive::entrer(w);
+    ligne->selectAll();
+    QApplication::clipboard()->setText(colle);
+    QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(ligne->text(), attendu);
+}
+
+void TestSaisieForm1::sortieRefusee_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<QString>("message");
+    QTest::addRow("wire speed above") << 23 << "45" << "La donnée saisie (45) est supérieur au maxi (40)";
+    QTest::addRow("wire speed below") << 23 << "0.5" << "La donnée saisie (0.5) est inférieur au mini (1)";
+    QTest::addRow("travel speed in mm/s") << 28 << "60" << "La donnée saisie (60) est supérieur au maxi (50)";
+}
+
+void TestSaisieForm1::sortieRefusee()
+{
+    QFETCH(int, index);
+    QFETCH(QString, texte);
+    QFETCH(QString, message);
+    BoiteCombo *b = f().ComboMAG[std::size_t(index)];
+    FenetreActive::taper(b, texte);
+    m->quitter();
+    QCOMPARE(m->env.dialogues.dernierTexte(), message);
+    QCOMPARE(m->env.dialogues.messages().last().icone, Icone::Critique);
+    QCOMPARE(b->texte(), QString());
+    QCOMPARE(FenetreActive::focus(), b->objectName());
+}
+
+void TestSaisieForm1::rangementEnSortie_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<int>("champ");
+    QTest::addColumn<QString>("avant");
+    QTest::addColumn<QString>("attendu");
+    QTest::addRow("stick-out from the diameter") << 10 << "1.2" << 12 << "" << "18";
+    QTest::addRow("stick-out kept") << 10 << "1.2" << 12 << "16" << "16";
+    QTest::addRow("slope letter") << 54 << "m" << 54 << "" << "Montante 5°";
+    QTest::addRow("offset gets a decimal") << 57 << "05" << 57 << "" << "5.0";
+    QTest::addRow("offset above 9.9") << 58 << "10" << 58 << "" << "0";
+    QTest::addRow("point at the end") << 14 << "AB." << 14 << "" << "AB";
+    QTest::addRow("parameter number loses a zero") << 13 << "007" << 13 << "" << "07";
+}
+
+void TestSaisieForm1::rangementEnSortie()
+{
+    QFETCH(int, index);
+    QFETCH(QString, texte);
+    QFETCH(int, champ);
+    QFETCH(QString, avant);
+    QFETCH(QString, attendu);
+    f().ComboMAG[std::size_t(champ)]->setTexte(avant);
+    BoiteCombo *b = f().ComboMAG[std::size_t(index)];
+    FenetreActive::entrer(b);
+    b->setTexte(texte);
+    m->quitter();
+    QCOMPARE(f().ComboMAG[std::size_t(champ)]->texte(), attendu);
+    if (index == 13)
+        QCOMPARE(f().Lbl_TypeFiche->text(), QStringLiteral("FICHE PARAMETRES SOUDURE MIG/MAG 07"));
+}
+
+void TestSaisieForm1::marqueGenerateur()
+{
+    BoiteCombo *numero = f().ComboMAG[13];
+    numero->setTexte(QStringLiteral("12"));
+    FenetreActive::taper(f().ComboMAG[2], QStringLiteral("sks"));
+    m->quitter();
+    QCOMPARE(numero->nombreElements(), 744);
+    QCOMPARE(numero->element(743), QStringLiteral("3-31-7"));
+    QCOMPARE(numero->toolTip(), QStringLiteral("N° du paramètres Groupe-Tache-Programme"));
+    QCOMPARE(numero->texte(), QStringLiteral("12"));
+
+    numero->setIndexListe(62);
+    QCOMPARE(f().Lbl_TypeFiche->text(), QStringLiteral("FICHE PARAMETRES SOUDURE MIG/MAG G0-T11-P4"));
+
+    FenetreActive::taper(f().ComboMAG[2], QStringLiteral("SELCO"));
+    m->quitter();
+    QCOMPARE(numero->nombreElements(), 1000);
+    QCOMPARE(numero->toolTip(), QStringLiteral("N° du paramètres de 0 à 999"));
+    QCOMPARE(numero->texte(), QStringLiteral("0-11-4"));
+}
+
+void TestSaisieForm1::annulationDansLOrdreInverse()
+{
+    // A position change rewrites the slope, the joint type and both angles: each comes back on
+    // its own, the position last.
+    f().ComboMAG[15]->setIndexListe(1);
+    f().ComboMAG[54]->setTexte(QStringLiteral("Montante 5°"));
+    f().ComboMAG[56]->setTexte(QStringLiteral("Joint d'essai"));
+    FenetreActive::entrer(f().ComboMAG[15]);
+    f().ComboMAG[15]->setIndexListe(2);
+    m->quitter();
+    QVERIFY(f().mnu(QStringLiteral("mnuUndo"))->isEnabled());
+
+    QStringList restaures;
+    const auto suivi = [&](int i) { return i == 15 ? f().ComboMAG[15]->texte().left(2) : f().ComboMAG[std::size_t(i)]->texte(); };
+    for (int i : {19, 18, 56, 54, 15}) {
+        f().mnu(QStringLiteral("mnuUndo"))->trigger();
+        restaures << suivi(i);
+    }
+    QCOMPARE(restaures, QStringList({"45", "75", "Joint d'essai", "Montante 5°", "PB"}));
+    QVERIFY(!f().mnu(QStringLiteral("mnuUndo"))->isEnabled());
+    // Only the texts came back: the position rule did not run again.
+    QCOMPARE(f().Option_Sens[2]->valeur(), true);
+}
+
+void TestSaisieForm1::annulationGardeLesDixDernieres()
+{
+    BoiteCombo *designation = f().ComboMAG[14];
+    designation->setTexte(QStringLiteral("V0"));
+    for (int i = 1; i <= 11; ++i) {
+        FenetreActive::taper(designation, QStringLiteral("V%1").arg(i));
+        m->quitter();
+    }
+    QStringList restaures;
+    while (f().mnu(QStringLiteral("mnuUndo"))->isEnabled()) {
+        f().mnu(QStringLiteral("mnuUndo"))->trigger();
+        restaures << designation->texte();
+    }
+    QCOMPARE(restaures, QStringList({"V10", "V9", "V8", "V7", "V6", "V5", "V4", "V3", "V2", "V1"}));
+}
+
+void TestSaisieForm1::annulationParLeClavier()
+{
+    BoiteCombo *courant = f().ComboMAG[24];
+    courant->setTexte(QStringLiteral("200"));
+    FenetreActive::taper(courant, QStringLiteral("230"));
+    m->quitter();
+    // Ctrl+Z in another field is the sheet's undo, not that field's own.
+    FenetreActive::taper(f().ComboMAG[27], QStringLiteral("25"));
+    QTest::keyClick(f().ComboMAG[27], Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(courant->texte(), QStringLiteral("200"));
+    QCOMPARE(f().ComboMAG[27]->texte(), QStringLiteral("25"));
+    QVERIFY(!f().mnu(QStringLiteral("mnuUndo"))->isEnabled());
+}
+
+void TestSaisieForm1::annulationDesBoitesDuCircuit()
+{
+    f().TB_Resistivite->setText(QStringLiteral("1.5"));
+    FenetreActive::entrer(f().TB_Resistivite);
+    QCOMPARE(f().TB_Resistivite->selectedText(), QString());
+    QCOMPARE(f().TB_Resistivite->cursorPosition(), 3);
+    QTest::keyClick(f().TB_Resistivite, Qt::Key_Backspace);
+    m->quitter();
+    QCOMPARE(f().Frm_Donnees.TB_CancelControl[0], QStringLiteral("TB_Resistivite"));
+    f().mnu(QStringLiteral("mnuUndo"))->trigger();
+    QCOMPARE(f().TB_Resistivite->text(), QStringLiteral("1.5"));
+
+    // A field that was empty has nothing to undo.
+    FenetreActive::entrer(f().TB_Inductance);
+    QTest::keyClicks(f().TB_Inductance, QStringLiteral("2"));
+    m->quitter();
+    QVERIFY(f().Frm_Donnees.TB_CancelControl[0].isEmpty());
+}
+
+void TestSaisieForm1::rienNEstEmpileEnLecture()
+{
+    // While code fills the sheet, nothing is remembered nor pushed, and the parameter list still
+    // follows the brand.
+    f().b_open = true;
+    f().ComboMAG[24]->setTexte(QStringLiteral("200"));
+    FenetreActive::taper(f().ComboMAG[24], QStringLiteral("230"));
+    m->quitter();
+    FenetreActive::taper(f().ComboMAG[2], QStringLiteral("SKS"));
+    m->quitter();
+    QVERIFY(f().Frm_Donnees.TB_CancelControl[0].isEmpty());
+    QCOMPARE(f().ComboMAG[13]->nombreElements(), 744);
+}
+
+QTEST_MAIN(TestSaisieForm1)
+#include "TestSaisieForm1.moc"
