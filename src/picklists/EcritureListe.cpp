@@ -14,30 +14,29 @@ struct RegleSortie
 {
     int index;
     Completion completion;
-    Calculs calculs;
     int champUnite = -1; // the unit field the completion reads
 };
 
-// The welding fields that are completed or recalculated when left; list fields are in
+// The welding fields whose number is completed when left; list fields are in
 // ListesDesChamps.
 constexpr RegleSortie ReglesSortie[] = {
-    {10, Completion::Aucune, Calculs::Tous},
-    {24, Completion::Aucune, Calculs::Tous},
-    {29, Completion::Aucune, Calculs::Tous},
-    {23, Completion::PointZeroSiNonVide, Calculs::Tous},
-    {27, Completion::PointZeroSiNonVide, Calculs::Tous},
-    {28, Completion::VitesseSelonUnite, Calculs::Tous, 29},
-    {17, Completion::Aucune, Calculs::FilGaz},
-    {32, Completion::PointZeroSiPositif, Calculs::FilGaz},
-    {33, Completion::PointZeroSiPositif, Calculs::FilGaz},
-    {36, Completion::PointZeroSiPositif, Calculs::FilGaz},
-    {37, Completion::PointZeroSiPositif, Calculs::FilGaz},
-    {40, Completion::PointZeroSiPositif, Calculs::FilGaz},
-    {41, Completion::PointZeroSiPositif, Calculs::FilGaz},
-    {25, Completion::PointZeroSiVolts, Calculs::Aucun, 26},
-    {31, Completion::PointZeroZeroSiNonVide, Calculs::Aucun},
-    {20, Completion::PointZeroSiPositif, Calculs::Aucun},
-    {21, Completion::PointZeroSiPositif, Calculs::Aucun},
+    {10, Completion::Aucune},
+    {24, Completion::Aucune},
+    {29, Completion::Aucune},
+    {23, Completion::PointZeroSiNonVide},
+    {27, Completion::PointZeroSiNonVide},
+    {28, Completion::VitesseSelonUnite, 29},
+    {17, Completion::Aucune},
+    {32, Completion::PointZeroSiPositif},
+    {33, Completion::PointZeroSiPositif},
+    {36, Completion::PointZeroSiPositif},
+    {37, Completion::PointZeroSiPositif},
+    {40, Completion::PointZeroSiPositif},
+    {41, Completion::PointZeroSiPositif},
+    {25, Completion::PointZeroSiVolts, 26},
+    {31, Completion::PointZeroZeroSiNonVide},
+    {20, Completion::PointZeroSiPositif},
+    {21, Completion::PointZeroSiPositif},
 };
 
 const RegleSortie *regleSortie(int index)
@@ -111,26 +110,25 @@ bool assezLong(const QString &texte, int minimum)
 
 } // namespace
 
-SortieChamp EcrireListeCombo(int index, ChampsFiche &champs, CacheListes &cache)
+QString EcrireListeCombo(int index, ChampsFiche &champs, CacheListes &cache)
 {
     const ListeDuChamp *liste = listeDuChamp(champCombo(index));
     if (!liste || !assezLong(champs.texte(liste->champ), liste->minimumSaisie))
         return {};
     const QString valeur = enMajuscules(champs.texte(liste->champ));
     champs.definirTexte(liste->champ, valeur);
-    return {Calculs::Aucun, joindre(*liste, valeur, false, champs, cache)};
+    return joindre(*liste, valeur, false, champs, cache);
 }
 
-SortieChamp EcrireListeComboMAG(int index, ChampsFiche &champs, CacheListes &cache)
+QString EcrireListeComboMAG(int index, ChampsFiche &champs, CacheListes &cache)
 {
     const Champ champ = champMAG(index);
     if (index == 1 || index == 3 || index == 5) {
         const bool typeDonne = assezLong(champs.texte(champ), 2);
         champs.definirValeurFichier(index - 1, typeDonne ? champs.texte(champMAG(index - 1)) : QString());
     }
-    SortieChamp sortie;
+    QString erreur;
     if (const RegleSortie *regle = regleSortie(index)) {
-        sortie.calculs = regle->calculs;
         const QString texte = champs.texte(champ);
         const QString unite = regle->champUnite < 0 ? QString() : champs.texte(champMAG(regle->champUnite));
         const QString complete = completer(regle->completion, texte, unite);
@@ -140,7 +138,7 @@ SortieChamp EcrireListeComboMAG(int index, ChampsFiche &champs, CacheListes &cac
     const ListeDuChamp *liste = listeDuChamp(champ);
     if (liste && assezLong(champs.texte(champ), liste->minimumSaisie)) {
         const QString texte = champs.texte(champ);
-        sortie.erreur = joindre(*liste, liste->majuscules ? enMajuscules(texte) : texte, true, champs, cache);
+        erreur = joindre(*liste, liste->majuscules ? enMajuscules(texte) : texte, true, champs, cache);
     }
-    return sortie;
+    return erreur;
 }

@@ -57,13 +57,13 @@ void Form1::ChargListeMarque(int index)
 
 void Form1::EcrireListeCombo(int index)
 {
-    signalerEchecListes(::EcrireListeCombo(index, *m_champsListes, cacheListes()).erreur);
+    signalerEchecListes(::EcrireListeCombo(index, *m_champsListes, cacheListes()));
 }
 
 void Form1::EcrireListeComboMAG(int index)
 {
     // The recalculations it names are run by the field rules that called it.
-    signalerEchecListes(::EcrireListeComboMAG(index, *m_champsListes, cacheListes()).erreur);
+    signalerEchecListes(::EcrireListeComboMAG(index, *m_champsListes, cacheListes()));
 }
 
 void Form1::VerifListeCombo(int index)

@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QTest>
 
-Q_DECLARE_METATYPE(Calculs)
 
 // Leaving a field: a typed value joins its list (upper case or not, minimum length, duplicates
 // compared without blanks), measured values get their decimals, and the field asks for its
@@ -104,9 +103,9 @@ private slots:
             champs[*autre] = {texteAutre, {QStringLiteral("OLD")}, -1};
 
         CacheListes cache;
-        const SortieChamp sortie = c.tableau == Tableau::Combo ? EcrireListeCombo(c.index, champs, cache)
-                                                               : EcrireListeComboMAG(c.index, champs, cache);
-        QVERIFY2(sortie.erreur.isEmpty(), qPrintable(sortie.erreur));
+        const QString erreur = c.tableau == Tableau::Combo ? EcrireListeCombo(c.index, champs, cache)
+                                                           : EcrireListeComboMAG(c.index, champs, cache);
+        QVERIFY2(erreur.isEmpty(), qPrintable(erreur));
         QCOMPARE(QFile::exists(chemin), !apres.isNull());
         QCOMPARE(lireOctets(chemin), apres);
         QCOMPARE(champs.texte(c), texteApres);
@@ -123,30 +122,29 @@ private slots:
         QTest::addColumn<QString>("texte");
         QTest::addColumn<QString>("unite");
         QTest::addColumn<QString>("attendu");
-        QTest::addColumn<Calculs>("calculs");
-        QTest::addRow("wire speed") << 23 << "5" << "" << "5.0" << Calculs::Tous;
-        QTest::addRow("wire speed empty") << 23 << "" << "" << "" << Calculs::Tous;
-        QTest::addRow("voltage with point") << 27 << "21.5" << "" << "21.5" << Calculs::Tous;
-        QTest::addRow("current") << 24 << "180" << "" << "180" << Calculs::Tous;
-        QTest::addRow("wire diameter") << 10 << "1.2" << "" << "1.2" << Calculs::Tous;
-        QTest::addRow("mm/s whole") << 28 << "12" << "mm/s" << "12,0" << Calculs::Tous;
-        QTest::addRow("mm/s final comma") << 28 << "12," << "mm/s" << "12,0" << Calculs::Tous;
-        QTest::addRow("mm/s decimals") << 28 << "12,25" << "mm/s" << "12,25" << Calculs::Tous;
-        QTest::addRow("cm/min final comma") << 28 << "72," << "cm/min" << "72" << Calculs::Tous;
-        QTest::addRow("cm/min whole") << 28 << "72" << "cm/min" << "72" << Calculs::Tous;
-        QTest::addRow("m/min whole") << 28 << "2" << "m/min" << "2,00" << Calculs::Tous;
-        QTest::addRow("m/min final comma") << 28 << "2," << "m/min" << "2,00" << Calculs::Tous;
-        QTest::addRow("m/min one decimal") << 28 << "2,5" << "m/min" << "2,50" << Calculs::Tous;
-        QTest::addRow("travel speed empty") << 28 << "" << "mm/s" << "" << Calculs::Tous;
-        QTest::addRow("bead length") << 17 << "150" << "" << "150" << Calculs::FilGaz;
-        QTest::addRow("pre-gas 0 stays") << 32 << "0" << "" << "0" << Calculs::FilGaz;
-        QTest::addRow("post-gas") << 33 << "2" << "" << "2.0" << Calculs::FilGaz;
-        QTest::addRow("arc-off ramp") << 41 << "1" << "" << "1.0" << Calculs::FilGaz;
-        QTest::addRow("arc correction in volts") << 25 << "3" << "V" << "3.0" << Calculs::Aucun;
-        QTest::addRow("arc correction in percent") << 25 << "3" << "%" << "3" << Calculs::Aucun;
-        QTest::addRow("burnback") << 31 << "1" << "" << "1.00" << Calculs::Aucun;
-        QTest::addRow("burnback negative") << 31 << "-0.5" << "" << "-0.5" << Calculs::Aucun;
-        QTest::addRow("self: nothing") << 30 << "2" << "" << "2" << Calculs::Aucun;
+        QTest::addRow("wire speed") << 23 << "5" << "" << "5.0";
+        QTest::addRow("wire speed empty") << 23 << "" << "" << "";
+        QTest::addRow("voltage with point") << 27 << "21.5" << "" << "21.5";
+        QTest::addRow("current") << 24 << "180" << "" << "180";
+        QTest::addRow("wire diameter") << 10 << "1.2" << "" << "1.2";
+        QTest::addRow("mm/s whole") << 28 << "12" << "mm/s" << "12,0";
+        QTest::addRow("mm/s final comma") << 28 << "12," << "mm/s" << "12,0";
+        QTest::addRow("mm/s decimals") << 28 << "12,25" << "mm/s" << "12,25";
+        QTest::addRow("cm/min final comma") << 28 << "72," << "cm/min" << "72";
+        QTest::addRow("cm/min whole") << 28 << "72" << "cm/min" << "72";
+        QTest::addRow("m/min whole") << 28 << "2" << "m/min" << "2,00";
+        QTest::addRow("m/min final comma") << 28 << "2," << "m/min" << "2,00";
+        QTest::addRow("m/min one decimal") << 28 << "2,5" << "m/min" << "2,50";
+        QTest::addRow("travel speed empty") << 28 << "" << "mm/s" << "";
+        QTest::addRow("bead length") << 17 << "150" << "" << "150";
+        QTest::addRow("pre-gas 0 stays") << 32 << "0" << "" << "0";
+        QTest::addRow("post-gas") << 33 << "2" << "" << "2.0";
+        QTest::addRow("arc-off ramp") << 41 << "1" << "" << "1.0";
+        QTest::addRow("arc correction in volts") << 25 << "3" << "V" << "3.0";
+        QTest::addRow("arc correction in percent") << 25 << "3" << "%" << "3";
+        QTest::addRow("burnback") << 31 << "1" << "" << "1.00";
+        QTest::addRow("burnback negative") << 31 << "-0.5" << "" << "-0.5";
+        QTest::addRow("self: nothing") << 30 << "2" << "" << "2";
     }
     void completion()
     {
@@ -154,13 +152,12 @@ private slots:
         QFETCH(QString, texte);
         QFETCH(QString, unite);
         QFETCH(QString, attendu);
-        QFETCH(Calculs, calculs);
         EnvironnementTest env;
         ChampsMemoire champs;
         champs[champMAG(index)].texte = texte;
         champs[champMAG(index == 25 ? 26 : 29)].texte = unite;
         CacheListes cache;
-        QCOMPARE(EcrireListeComboMAG(index, champs, cache).calculs, calculs);
+        QCOMPARE(EcrireListeComboMAG(index, champs, cache), QString());
         QCOMPARE(champs.texte(champMAG(index)), attendu);
     }
 
@@ -198,7 +195,7 @@ private slots:
         ChampsMemoire champs;
         champs[champMAG(14)] = {QStringLiteral("angle"), {QStringLiteral("OLD")}, -1};
         CacheListes cache;
-        QVERIFY(!EcrireListeComboMAG(14, champs, cache).erreur.isEmpty());
+        QVERIFY(!EcrireListeComboMAG(14, champs, cache).isEmpty());
         QCOMPARE(champs.texte(champMAG(14)), QStringLiteral("angle"));
         QCOMPARE(champs.etat(champMAG(14)).items, QStringList{"OLD"});
     }
