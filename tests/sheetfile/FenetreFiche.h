@@ -43,8 +43,10 @@ inline FicheParametres ficheTest()
     return fiche;
 }
 
+// Filled by program, as reading a file fills it: the change rules and the undo memo stand still.
 inline void poserFiche(Form1 &f, const FicheParametres &fiche)
 {
+    f.b_open = true;
     for (std::size_t i = 0; i < fiche.combo.size(); ++i)
         f.Combo[i]->setTexte(fiche.combo[i]);
     for (std::size_t i = 0; i < fiche.comboMAG.size(); ++i)
@@ -67,6 +69,7 @@ inline void poserFiche(Form1 &f, const FicheParametres &fiche)
     f.Check_CordonOK->setChecked(fiche.cordonConforme);
     f.CouleurOption = CouleurFiche::valeur(fiche.couleur);
     f.Frm_Donnees.ImageSave = fiche.images;
+    f.b_open = false;
 }
 
 inline FicheParametres imagesEnRgb32(FicheParametres fiche)
