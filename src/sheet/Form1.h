@@ -14,8 +14,8 @@
 
 class BoiteCombo;
 class BoutonOption;
-class Etiquette;
 class Dlg_ArchiveBase;
+class Etiquette;
 class Frm_SaveEnCours;
 class Frm_Start;
 class QAction;
