@@ -33,6 +33,7 @@ struct DialogueFichier
     QString dossierDepart;
     QString nomPropose;
     QString filtre; // Qt form: "Fiche (*.trvx)", several separated by ";;"
+    QString suffixeDefaut = {}; // a save dialog adds it to a name typed without one ("trvx")
 };
 
 class Dialogues

@@ -47,6 +47,18 @@ QStringList unSeul(const QString &chemin)
     return chemin.isEmpty() ? QStringList() : QStringList{chemin};
 }
 
+// The dialog adds the default suffix before it asks whether to replace a file, so the question
+// names the file that will really be written.
+QStringList enregistrer(QWidget *parent, const DialogueFichier &d, const QString &depart)
+{
+    QFileDialog dialogue(parent, d.titre, depart, d.filtre);
+    dialogue.setAcceptMode(QFileDialog::AcceptSave);
+    dialogue.setDefaultSuffix(d.suffixeDefaut);
+    if (dialogue.exec() != QDialog::Accepted)
+        return {};
+    return unSeul(dialogue.selectedFiles().value(0));
+}
+
 } // namespace
 
 int DialoguesQt::message(const Message &m)
@@ -77,7 +89,7 @@ QStringList DialoguesQt::fichiers(const DialogueFichier &d)
     case DialogueFichier::Sorte::OuvrirPlusieurs:
         return QFileDialog::getOpenFileNames(parent, d.titre, depart, d.filtre);
     case DialogueFichier::Sorte::Enregistrer:
-        return unSeul(QFileDialog::getSaveFileName(parent, d.titre, depart, d.filtre));
+        return enregistrer(parent, d, depart);
     case DialogueFichier::Sorte::Dossier:
         return unSeul(QFileDialog::getExistingDirectory(parent, d.titre, d.dossierDepart));
     }

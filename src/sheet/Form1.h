@@ -20,10 +20,12 @@
 class BoiteCombo;
 class BoutonOption;
 class ChampsForm1;
+class Dlg_ArchiveBase;
 class Dlg_Liste;
 class Etiquette;
 class Frm_Cout;
 class Frm_NomValidation;
+class Frm_SaveEnCours;
 class Frm_Start;
 class QAction;
 class QCheckBox;
@@ -34,6 +36,8 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QTimer;
+struct ChampBloc;
+struct LectureBloc;
 
 // The field rules' own types, named by the window's private helpers.
 namespace CadresParametres { enum class Commande; }
@@ -318,13 +322,33 @@ public:
     // Archives the sheet in the window into its position's database; depuisMenu: the menu
     // command, which always asks.
     void Archive(bool depuisMenu);
+    // The archive command of the File menu: archives the sheet as it stands, without saving it.
+    void mnuArchiverFiche_Click();
+    // The archiving question, one window for the run so that its box keeps its state.
+    ::Dlg_ArchiveBase &Dlg_ArchiveBase();
 
     // --- Sheet files (sheetfile/Form1Fichiers.cpp) -------------------------------------------------
     // Asks whether to save a changed sheet before the command; 6, 7, 2, or 0 without a question.
     int DemandeSauvegarde(QuestionSauvegarde question);
     IssueSauvegarde Save();
     void NettoyerDossierTemp();
-    void lisOpen(const QString &fichier);
+    // Makes a sheet file the sheet of the window. A file that is no sheet, or a damaged one, is
+    // refused with a message and false: the window, its sheet and its file stay as they were. A
+    // path that names no file gives an empty sheet under that name.
+    bool lisOpen(const QString &fichier);
+    // Empties the sheet's values, as the New command does first.
+    void ViderFiche();
+    // The commands of the File menu (sheetfile/Form1CommandesFichier.cpp).
+    void mnuNouvelleFiche_Click();
+    void mnuOuvrir_Click();
+    void mnuEnregistrer_Click();
+    void mnuEnregistrerSous_Click();
+    void mnuQuitter_Click();
+    // Opening the File menu lists the recent files.
+    void mnuFichier_Click();
+    void OuvrirFichierRecent(const QString &nomfichier);
+    // The banner of long commands, one for the run; each command writes its text first.
+    ::Frm_SaveEnCours &Frm_SaveEnCours();
 
     // --- Batch replacement (batch/Form1Remplacement.cpp) -------------------------------------------
     // Copies every welding field's list into the batch window's field of the same index.
@@ -399,4 +423,29 @@ private:
     // The unit the travel speed is written in, as the last conversion left it.
     QString mem_UniteVitesse;
     QPointer<::Frm_Cout> m_frmCout;
+
+    // --- Sheet files ------------------------------------------------------------------------------
+    void connecterFichiers();
+    IssueSauvegarde enregistrer(bool nouveauNom);
+    std::optional<QString> demanderFichierEnregistrement();
+    bool continuerApresQuestion(QuestionSauvegarde question);
+    void lireFicheCommande(const QString &chemin);
+    void viderImagesLecture();
+    void viderChampsLecture();
+    void appliquerLecture(const LectureBloc &lecture);
+    void appliquerChampLu(const ChampBloc &champ, const LectureBloc &lecture);
+    void libelleCorrectionArc();
+    void lireChampsJoint();
+    void selectionnerUnites();
+    void chargerImagesLues(const LectureBloc &lecture, const QStringList &membres);
+    void terminerLecture();
+    void appliquerCouleurFiche(long couleur);
+    void montrerCommandesPhoto(int image, bool presente);
+    void viderPileAnnulation();
+    ::Frm_SaveEnCours *m_frmSaveEnCours = nullptr;
+    QString m_dossierDialogue; // where the window's next file dialog opens
+
+    // --- Archive ----------------------------------------------------------------------------------
+    void connecterArchive();
+    ::Dlg_ArchiveBase *m_dlgArchiveBase = nullptr;
 };

@@ -88,6 +88,8 @@ void Form1::connecterEvenements()
     connect(Label2_DateModif, &Etiquette::doubleClic, this, &Form1::Label2_DateModif_DblClick);
     connect(Label16, &Etiquette::doubleClic, this, &Form1::Label16_DblClick);
     connect(mnu(QStringLiteral("mnuAideDoc")), &QAction::triggered, this, &Form1::mnuAideDoc_Click);
+    connecterFichiers();
+    connecterArchive();
 }
 
 // A creation date being entered makes any modification date meaningless.

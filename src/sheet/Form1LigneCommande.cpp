@@ -1,16 +1,12 @@
 #include "Form1.h"
 
 #include "sheet/LigneCommande.h"
-#include "sheetfile/TitreFenetre.h"
 
 // The sheet named on the command line is read before the window first shows. The file's
-// existence is not tested first: reading a path that names no sheet leaves an empty sheet under
-// that name, as opening it from the recent files would.
+// existence is not tested first: a path that names no file leaves an empty sheet under that name,
+// to be written by the first save; a file that is no sheet is refused and the sheet stays new.
 void Form1::OuvrirLigneCommande()
 {
-    const QString chemin = cheminLigneCommande(strfile);
-    setWindowTitle(NomFichierEnCours(chemin, &str_NomFichierEnCours));
-    str_CheminTravail[10] = chemin;
-    lisOpen(str_CheminTravail[10]);
+    lireFicheCommande(cheminLigneCommande(strfile));
     ReconstruireListeNumParam();
 }

@@ -51,22 +51,30 @@ bool EnregistrerFiche(const QString &chemin, const FicheParametres &fiche, Erreu
     return fait;
 }
 
-std::optional<LectureBloc> OuvrirFiche(const QString &chemin, ErreurFiche *erreur)
+std::optional<LectureBloc> DeballerFiche(const QString &chemin, QStringList *membres, ErreurFiche *erreur)
 {
-    QStringList membres;
-    if (!Déconcatène(chemin, &membres, erreur))
+    membres->clear();
+    if (!Déconcatène(chemin, membres, erreur))
         return std::nullopt;
-    if (!membres.contains(MembreFiche::Donnees)) {
-        SupprimerMembres(membres);
+    if (!membres->contains(MembreFiche::Donnees)) {
+        SupprimerMembres(*membres);
+        membres->clear();
         ErreurFiche::signaler(erreur, Cause::FichierEndommage);
         return std::nullopt;
     }
     LectureBloc lecture = LireBlocDonnees(dansTemp(MembreFiche::Donnees));
     for (int i = 0; i < int(lecture.fiche.images.size()); ++i) {
         const QString nom = MembreFiche::image(i);
-        if (membres.contains(nom))
+        if (membres->contains(nom))
             lecture.fiche.images[static_cast<std::size_t>(i)] = ImageMembre::depuisFichier(dansTemp(nom));
     }
+    return lecture;
+}
+
+std::optional<LectureBloc> OuvrirFiche(const QString &chemin, ErreurFiche *erreur)
+{
+    QStringList membres;
+    std::optional<LectureBloc> lecture = DeballerFiche(chemin, &membres, erreur);
     SupprimerMembres(membres);
     return lecture;
 }

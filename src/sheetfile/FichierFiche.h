@@ -3,6 +3,7 @@
 #include "sheetfile/BlocDonnees.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -21,3 +22,8 @@ bool EnregistrerFiche(const QString &chemin, const FicheParametres &fiche, Erreu
 // unpacked. A file that is refused by unpacking, or holds no data block, gives nothing and the
 // reason; the caller's sheet is then still untouched.
 std::optional<LectureBloc> OuvrirFiche(const QString &chemin, ErreurFiche *erreur = nullptr);
+
+// The same reading, for a caller that still loads the pictures from their files: the members
+// stay in the working folder, their names in *membres, and the caller deletes them
+// (SupprimerMembres). A refused file leaves nothing there.
+std::optional<LectureBloc> DeballerFiche(const QString &chemin, QStringList *membres, ErreurFiche *erreur = nullptr);

@@ -1,0 +1,313 @@
+#include "sheet/Form1.h"
+
+#include "platform/Chemins.h"
+#include "platform/Dialogues.h"
+#include "platform/DossierProgramme.h"
+#include "platform/ReglagesRegistre.h"
+#include "sheet/BoiteCombo.h"
+#include "sheet/BoutonOption.h"
+#include "sheet/CouleurFiche.h"
+#include "sheet/Etiquette.h"
+#include "sheet/TitreFiche.h"
+#include "sheetfile/BlocDonnees.h"
+#include "sheetfile/ConteneurFiche.h"
+#include "sheetfile/DossierTemp.h"
+#include "sheetfile/ErreurFiche.h"
+#include "sheetfile/FichierFiche.h"
+#include "sheetfile/FichiersRecents.h"
+#include "sheetfile/TextesFichiers.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+// Reading a sheet file into the window. The file is unpacked and checked whole before anything
+// changes, so a file that is no sheet leaves the window as it was. The fields are then emptied
+// and filled in the order the file gives them, so that their own events fire as they always have;
+// b_open holds off the change rules and the undo memo until the joint lists are rebuilt.
+
+namespace {
+
+const QString PlanDeJoint = QStringLiteral("Plan de joint");
+
+QString membreTemp(const QString &nom)
+{
+    return DossierTemp() + QLatin1Char('/') + nom;
+}
+
+// The entry of a field's list equal to its text, the last when several are.
+int derniereEntree(const BoiteCombo *b)
+{
+    return b->elements().lastIndexOf(b->texte());
+}
+
+} // namespace
+
+bool Form1::lisOpen(const QString &fichier)
+{
+    // Callers pass str_CheminTravail[10] itself, which the reading rewrites.
+    const QString chemin = fichier;
+    QStringList membres;
+    std::optional<LectureBloc> lecture;
+    if (QFileInfo::exists(cheminNatif(chemin))) {
+        ErreurFiche erreur;
+        lecture = DeballerFiche(chemin, &membres, &erreur);
+        if (!lecture) {
+            dialogues().message(TextesFichiers::echecOuverture(str_Language, chemin, erreur));
+            return false;
+        }
+    } else {
+        // A name given for a file still to be written (the command line) is an empty sheet.
+        lecture = BlocDonnees::lire({});
+    }
+
+    b_open = true;
+    AffectFichierRecent(chemin);
+    ReglagesRegistre::ecrire(CleRegistre::CPDF, chemin);
+    str_CheminCreerPDF = chemin;
+    viderImagesLecture();
+    str_CheminTravail[10] = chemin;
+    viderChampsLecture();
+    appliquerLecture(*lecture);
+    libelleCorrectionArc();
+    lireChampsJoint();
+    b_open = false;
+
+    for (std::size_t i = 0; i < Combo.size(); ++i)
+        VerifListeCombo(int(i));
+    for (std::size_t i = 0; i < ComboMAG.size(); ++i)
+        VerifListeComboMAG(int(i));
+    selectionnerUnites();
+    for (int marque : {0, 2, 4})
+        OuvrirList(marque);
+
+    chargerImagesLues(*lecture, membres);
+    Mem_ChangeDonnee = false;
+    Mem_ChangeCombo = false;
+    SupprimerMembres(membres);
+    terminerLecture();
+    return true;
+}
+
+// The photo boxes empty, the default logo in the header until the file gives its own.
+void Form1::viderImagesLecture()
+{
+    str_MemMenu = QStringLiteral("macro");
+    LoadImage(ImageRedim1, {});
+    str_MemMenu = QStringLiteral("Assemblage");
+    LoadImage(ImageRedim4, {});
+    // Found by name: the header logo box is shown and hidden whatever control it is.
+    m_controles.value(QStringLiteral("ImageRedim2"))->hide();
+    str_CheminImage[3] = cheminProgramme(QStringLiteral("Images\\LogoDef.jpg"));
+    // The previous sheet's logo must not stay when the default one cannot be loaded.
+    Frm_Donnees.ImageSave[FicheParametres::Logo] = QImage();
+    str_MemMenu = QStringLiteral("logoG");
+    LoadImage(ImageRedim2, str_CheminImage[3]);
+    Frm_Donnees.ImageSave[FicheParametres::Assemblage] = QImage();
+    Frm_Donnees.ImageSave[FicheParametres::Macro] = QImage();
+}
+
+void Form1::viderChampsLecture()
+{
+    for (std::size_t i = 0; i < Combo.size(); ++i) {
+        Combo[i]->setTexte({});
+        str_MemoTexteCombo[i].clear();
+    }
+    for (std::size_t i = 0; i < ComboMAG.size(); ++i) {
+        ComboMAG[i]->setTexte({});
+        str_ValeurFichier[i].clear();
+        str_MemoTexteComboMAG[i].clear();
+    }
+    ComboMAG[56]->setToolTip(PlanDeJoint);
+    for (BoutonOption *o : Option_Phase)
+        o->setValeur(false);
+    for (BoutonOption *o : Option_Sens)
+        o->setValeur(false);
+    for (BoutonOption *o : Opt_SR)
+        o->setValeur(false);
+    Opt_SR[1]->setValeur(true);
+    Ima_LogoSR->hide();
+    TB_Resistivite->clear();
+    TB_Inductance->clear();
+    Check_CordonOK->setChecked(false);
+    mem_CordonOK = 0;
+}
+
+void Form1::appliquerLecture(const LectureBloc &lecture)
+{
+    for (const ChampBloc &champ : FormatsBloc::champs(lecture.format))
+        appliquerChampLu(champ, lecture);
+    std::copy(lecture.valeurFichier.begin(), lecture.valeurFichier.end(), str_ValeurFichier.begin());
+    if (lecture.versionExtension)
+        str_VersionExtension = *lecture.versionExtension;
+    const QString mot = lecture.couleurDesReglages ? MotCouleurReglages(str_Couleur) : lecture.fiche.couleur;
+    appliquerCouleurFiche(CouleurFiche::valeur(mot));
+}
+
+// One field as the reader gives it; its control's own event runs.
+void Form1::appliquerChampLu(const ChampBloc &champ, const LectureBloc &lecture)
+{
+    const FicheParametres &f = lecture.fiche;
+    const auto i = std::size_t(champ.index);
+    using C = ChampBloc::Contenu;
+    switch (champ.contenu) {
+    case C::Combo:
+        Combo[i]->setTexte(f.combo[i]);
+        break;
+    case C::ComboMAG:
+        ComboMAG[i]->setTexte(f.comboMAG[i]);
+        // The travel-speed unit is chosen after reading, with its value kept.
+        if (lecture.selectionnerEntrees() && champ.index != 29) {
+            if (const int entree = derniereEntree(ComboMAG[i]); entree >= 0)
+                ComboMAG[i]->setIndexListe(entree);
+        }
+        break;
+    case C::OptionPhase:
+        Option_Phase[i]->setValeur(f.optionPhase[i]);
+        break;
+    case C::OptionSens:
+        Option_Sens[i]->setValeur(f.optionSens[i]);
+        break;
+    case C::OptSR:
+        Opt_SR[i]->setValeur(f.optSR[i]);
+        break;
+    case C::Resistivite:
+        TB_Resistivite->setText(f.resistivite);
+        break;
+    case C::Inductance:
+        TB_Inductance->setText(f.inductance);
+        break;
+    case C::Verificateur:
+        mem_Verificateur = f.verificateur;
+        break;
+    case C::Approbateur:
+        mem_Approbateur = f.approbateur.value_or(QString());
+        break;
+    case C::CordonOK:
+        Check_CordonOK->setChecked(f.cordonConforme);
+        break;
+    case C::Marque:
+    case C::Libre:
+    case C::Reserve:
+    case C::Couleur:
+        break;
+    }
+}
+
+// With the unit "A" the arc correction is a current, whatever the language.
+void Form1::libelleCorrectionArc()
+{
+    auto *libelle = qobject_cast<Etiquette *>(m_controles.value(QStringLiteral("Label32_CorrectionArc")));
+    if (!libelle)
+        return;
+    if (ComboMAG[26]->texte() == QLatin1String("A"))
+        libelle->setText(QStringLiteral("Correction............."));
+    else if (str_Language == QLatin1String("En"))
+        libelle->setText(QStringLiteral("Arc Lenght correction"));
+    else if (str_Language == QLatin1String("Fr"))
+        libelle->setText(QStringLiteral("Correction d'arc......"));
+}
+
+// The joint type list of the position read, the conversion of old lap-joint sheets, then the
+// joint type, its orientations and its picture.
+void Form1::lireChampsJoint()
+{
+    ListeTypeJoint();
+    QString position = ComboMAG[15]->texte().left(2);
+    QString orientation = ComboMAG[60]->texte();
+    QString angle = ComboMAG[19]->texte();
+    CorrectionClin(position, str_ValeurFichier[56], orientation, angle);
+    ComboMAG[56]->setTexte(str_ValeurFichier[56]);
+    ComboMAG[56]->setToolTip(str_ValeurFichier[56]);
+    ListIndexComboMag56_Fr();
+    ChargImageAngleSoud();
+}
+
+// The units choose their list entries, which runs their rules; the values stay as read, the
+// travel speed with a decimal comma.
+void Form1::selectionnerUnites()
+{
+    const QString vitesse = ComboMAG[28]->texte();
+    if (const int entree = ComboMAG[29]->elements().indexOf(ComboMAG[29]->texte()); entree >= 0)
+        ComboMAG[29]->setIndexListe(entree);
+    ComboMAG[28]->setTexte(QString(vitesse).replace(QLatin1Char('.'), QLatin1Char(',')));
+    const QString correction = ComboMAG[25]->texte();
+    if (const int entree = ComboMAG[26]->elements().indexOf(ComboMAG[26]->texte()); entree >= 0)
+        ComboMAG[26]->setIndexListe(entree);
+    ComboMAG[25]->setTexte(correction);
+}
+
+// The travel-angle sketch of the angle read, and the sheet's own pictures. The stored pictures
+// are the file's exactly, whatever fitting the boxes do to show them.
+void Form1::chargerImagesLues(const LectureBloc &lecture, const QStringList &membres)
+{
+    str_CheminImage[5] = cheminProgramme(QLatin1String("Images\\Angle") + ComboMAG[18]->texte() + QLatin1String(".jpg"));
+    str_MemMenu = QStringLiteral("SansCadre");
+    LoadImage(ImageRedim5, str_CheminImage[5]);
+
+    static const QString kModes[] = {QStringLiteral("Assemblage"), QStringLiteral("macro"), QStringLiteral("logoG")};
+    const decltype(ImageRedim4) boites[] = {ImageRedim4, ImageRedim1, ImageRedim2};
+    for (int i = 0; i < 3; ++i) {
+        const QImage &image = lecture.fiche.images[std::size_t(i)];
+        const bool presente = membres.contains(MembreFiche::image(i)) && !image.isNull();
+        if (presente) {
+            str_MemMenu = kModes[i];
+            LoadImage(boites[i], membreTemp(MembreFiche::image(i)));
+            Frm_Donnees.ImageSave[std::size_t(i)] = image;
+        }
+        if (i != FicheParametres::Logo)
+            montrerCommandesPhoto(i, presente);
+    }
+}
+
+// The zoom and delete commands of a photo exist only while the sheet has that photo.
+void Form1::montrerCommandesPhoto(int image, bool presente)
+{
+    const bool assemblage = image == FicheParametres::Assemblage;
+    if (assemblage)
+        b_ImageUtilisateur[4] = presente;
+    (assemblage ? Cmd_ZoomAssemblage : Cmd_ZoomMacro)->setVisible(presente);
+    (assemblage ? Cmd_SupprimePhotoAssemblage : Cmd_SupprimePhotoCoupeMacro)->setVisible(presente);
+    mnu(assemblage ? QStringLiteral("mnuSupprimeAssemblage") : QStringLiteral("mnuSupprimeMacro"))->setEnabled(presente);
+}
+
+// Title, derived values, the snapshot that makes the sheet unchanged, names, undo and the
+// parameter-number list of the generator brand.
+void Form1::terminerLecture()
+{
+    if (const auto titre = TitreFiche::titre(str_Language, ComboMAG[13]->texte()))
+        Lbl_TypeFiche->setText(*titre);
+    Mem_ChangeDonnee = false;
+    Frm_ParamStand->show();
+    Frm_ParamSpecif->hide();
+    CalculEnergie();
+    CalculSection();
+    CalculFil();
+    CalculGaz();
+    MemoriserFiche();
+    m_controles.value(QStringLiteral("ImageRedim2"))->show();
+    VerifListeNoms();
+    viderPileAnnulation();
+    CouleurCordonOK();
+    TB_Energie->setFocus();
+    ReconstruireListeNumParam();
+}
+
+void Form1::viderPileAnnulation()
+{
+    Frm_Donnees.TB_Cancel.fill({});
+    Frm_Donnees.TB_CancelControl.fill({});
+    for (QString *memo : {&str_ValCancel, &str_ValCancel1, &str_ValCancel2, &str_ValCancel3, &str_ValCancel4})
+        memo->clear();
+}
+
+void Form1::appliquerCouleurFiche(long couleur)
+{
+    CouleurOption = couleur;
+    QPalette titre = Lbl_TypeFiche->palette();
+    titre.setColor(QPalette::WindowText, CouleurFiche::couleur(couleur));
+    Lbl_TypeFiche->setPalette(titre);
+}

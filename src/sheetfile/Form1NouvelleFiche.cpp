@@ -1,0 +1,115 @@
+#include "sheet/Form1.h"
+
+#include "platform/DossierProgramme.h"
+#include "sheet/BoiteCombo.h"
+#include "sheet/BoutonOption.h"
+#include "sheet/CouleurFiche.h"
+#include "sheet/DateFiche.h"
+#include "sheet/Etiquette.h"
+#include "sheet/TitreFiche.h"
+#include "sheetfile/TitreFenetre.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+
+// The New command: an empty sheet that belongs to no file, with the date placeholders, the
+// default units, logo and sketches, and the colour of new sheets. The pick lists stay loaded.
+
+namespace {
+
+// Units chosen by list index, as a user's choice would: arc correction "%", travel speed "mm/s",
+// arc-on and arc-off currents "A".
+constexpr std::pair<int, int> kUnitesDefaut[] = {{26, 0}, {29, 0}, {35, 1}, {39, 1}};
+
+} // namespace
+
+void Form1::mnuNouvelleFiche_Click()
+{
+    if (!continuerApresQuestion(QuestionSauvegarde::Nouveau))
+        return;
+    ViderFiche();
+
+    Frm_ParamSpecif->hide();
+    Frm_ParamStand->show();
+    str_CheminTravail[10].clear();
+    str_MemMenu = QStringLiteral("macro");
+    LoadImage(ImageRedim1, {});
+    montrerCommandesPhoto(FicheParametres::Macro, false);
+    str_MemMenu = QStringLiteral("Assemblage");
+    LoadImage(ImageRedim4, {});
+    montrerCommandesPhoto(FicheParametres::Assemblage, false);
+    str_CheminImage[3] = cheminProgramme(QStringLiteral("Images\\LogoDef.jpg"));
+    Frm_Donnees.ImageSave = {};
+    str_MemMenu = QStringLiteral("logoG");
+    LoadImage(ImageRedim2, str_CheminImage[3]);
+    if (const auto titre = TitreFiche::titre(str_Language, {}))
+        Lbl_TypeFiche->setText(*titre);
+    str_CheminImage[5] = cheminProgramme(QStringLiteral("Images\\Angle0.jpg"));
+    str_MemMenu = QStringLiteral("SansCadre");
+    LoadImage(ImageRedim5, str_CheminImage[5]);
+    str_CheminImage[6] = cheminProgramme(QStringLiteral("Images\\AS_PB00P00.jpg"));
+    str_MemMenu = QStringLiteral("SansCadre");
+    LoadImage(ImageRedim6, str_CheminImage[6]);
+
+    for (const auto &[champ, entree] : kUnitesDefaut)
+        ComboMAG[std::size_t(champ)]->setIndexListe(entree);
+    // The default units are no change of the sheet.
+    for (const auto &[champ, entree] : kUnitesDefaut)
+        str_MemoTexteComboMAG[std::size_t(champ)] = ComboMAG[std::size_t(champ)]->texte();
+
+    setWindowTitle(TitreFenetre::nouvelleFiche(str_Language));
+    ComboMAG[56]->setToolTip(QStringLiteral("Plan de joint"));
+    ComboMAG[25]->setTexte({});
+    Mem_ChangeDonnee = false;
+    viderPileAnnulation();
+    mnu(QStringLiteral("mnuUndo"))->setEnabled(false);
+    str_Couleur = str_MemoCouleur;
+    appliquerCouleurFiche(CouleurFiche::valeur(str_Couleur));
+}
+
+void Form1::ViderFiche()
+{
+    for (BoiteCombo *c : Combo)
+        c->setTexte({});
+    if (const auto marques = marquesDate(str_Language)) {
+        for (std::size_t debut : {0u, 4u}) {
+            Combo[debut]->setTexte(marques->jour);
+            Combo[debut + 1]->setTexte(marques->mois);
+            Combo[debut + 2]->setTexte(marques->annee);
+        }
+    }
+    for (std::size_t i = 0; i < ComboMAG.size(); ++i) {
+        ComboMAG[i]->setTexte({});
+        str_ValeurFichier[i].clear();
+    }
+    ComboMAG[60]->vider();
+
+    for (BoutonOption *o : Option_Phase) {
+        o->setValeur(false);
+        QFont police = o->font();
+        police.setBold(false);
+        o->setFont(police);
+    }
+    for (BoutonOption *o : Option_Sens)
+        o->setValeur(false);
+    for (BoutonOption *o : Opt_SR)
+        o->setValeur(false);
+    Opt_SR[1]->setValeur(true);
+    Ima_LogoSR->hide();
+
+    for (QLineEdit *b : {TB_Resistivite, TB_Inductance, TB_FilConsomme, TB_GazConsomme, TB_TpsArc, TB_Energie, TB_Section})
+        b->clear();
+    const QString cout = QStringLiteral("Double clic pour afficher la fenêtre coût");
+    Label47_FilConsomme->setToolTip(cout);
+    Label48_GazConsomme->setToolTip(cout);
+    mem_Verificateur.reset();
+    mem_Approbateur.clear();
+    Check_CordonOK->setChecked(false);
+    CouleurCordonOK();
+    ComboMAG[25]->setTexte({});
+    MemoriserFiche();
+    viderPileAnnulation();
+    mnu(QStringLiteral("mnuUndo"))->setEnabled(false);
+}

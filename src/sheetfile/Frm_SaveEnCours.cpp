@@ -1,0 +1,42 @@
+#include "Frm_SaveEnCours.h"
+
+#include "sheet/ConceptionForm1.h"
+#include "sheet/PoliceConception.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+
+namespace {
+
+QRect enPixels(int gauche, int haut, int largeur, int hauteur)
+{
+    const int t = ConceptionForm1::TwipsParPixel;
+    return {gauche / t, haut / t, largeur / t, hauteur / t};
+}
+
+} // namespace
+
+Frm_SaveEnCours::Frm_SaveEnCours(QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
+    , Label1(new QLabel(QStringLiteral("SAUVEGARDE EN COURS ..."), this))
+{
+    setObjectName(QStringLiteral("Frm_SaveEnCours"));
+    setFixedSize(enPixels(0, 0, 8190, 975).size());
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, p.color(QPalette::Base));
+    setPalette(p);
+
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(enPixels(120, 120, 7935, 735));
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setFont(policeConception(Police::Ronde, 24, true));
+}
+
+void Frm_SaveEnCours::montrerSur(const QWidget *fenetre)
+{
+    const QRect cadre = fenetre->frameGeometry();
+    move(cadre.center() - rect().center());
+    show();
+    QCoreApplication::processEvents();
+}

@@ -1,0 +1,93 @@
+#include "TextesFichiers.h"
+
+#include "ErreurFiche.h"
+
+#include "platform/Chemins.h"
+
+namespace {
+
+bool anglais(const QString &langue)
+{
+    return langue == QLatin1String("En");
+}
+
+QString filtre(const QString &langue, const QString &francais, const QString &english)
+{
+    return (anglais(langue) ? english : francais) + QLatin1String(" *.trvx (*.trvx)");
+}
+
+Message echec(const QString &texte, const QString &chemin, const QString &raison)
+{
+    Message m;
+    m.texte = texte + QLatin1String(" :\r\n") + chemin + QLatin1String("\r\n\r\n") + raison;
+    m.icone = Icone::Critique;
+    return m;
+}
+
+} // namespace
+
+std::optional<Message> TextesFichiers::refusNumeroParametre(const QString &langue)
+{
+    Message m;
+    m.icone = Icone::Information;
+    if (langue == QLatin1String("Fr")) {
+        m.texte = QStringLiteral("Indiquer le numero du paramètre SVP ?");
+        m.titre = QStringLiteral("Absence N° de Paramètre");
+    } else if (anglais(langue)) {
+        m.texte = QStringLiteral("Indicate the number of parameter please ?");
+        m.titre = QStringLiteral("Absence No. Parameter");
+    } else {
+        return std::nullopt;
+    }
+    return m;
+}
+
+Message TextesFichiers::echecEnregistrement(const QString &langue, const QString &chemin, const ErreurFiche &erreur)
+{
+    return echec(anglais(langue) ? QStringLiteral("The sheet could not be saved to the file")
+                                 : QStringLiteral("La fiche n'a pas pu être enregistrée dans le fichier"),
+                 chemin, erreur.message(langue));
+}
+
+Message TextesFichiers::echecOuverture(const QString &langue, const QString &chemin, const ErreurFiche &erreur)
+{
+    return echec(anglais(langue) ? QStringLiteral("The file cannot be opened")
+                                 : QStringLiteral("Le fichier ne peut pas être ouvert"),
+                 chemin, erreur.message(langue));
+}
+
+DialogueFichier TextesFichiers::dialogueEnregistrer(const QString &langue, const QString &dossier,
+                                                    const QString &numeroParametre)
+{
+    DialogueFichier d;
+    d.sorte = DialogueFichier::Sorte::Enregistrer;
+    d.titre = anglais(langue) ? QStringLiteral("Save a Record Setting MIG/MAG")
+                              : QStringLiteral("Sauver une Fiche Paramètre MIG/MAG");
+    d.filtre = filtre(langue, QStringLiteral("Fiche Soudure MAG Général"), QStringLiteral("General file MAG Welding"));
+    d.dossierDepart = dossier;
+    d.nomPropose = nomPropose(numeroParametre);
+    d.suffixeDefaut = Extension.mid(1);
+    return d;
+}
+
+DialogueFichier TextesFichiers::dialogueOuvrir(const QString &langue, const QString &dossier)
+{
+    DialogueFichier d;
+    d.sorte = DialogueFichier::Sorte::Ouvrir;
+    d.titre = anglais(langue) ? QStringLiteral("Open a Record Setting MIG/MAG")
+                              : QStringLiteral("Ouvrir une Fiche Paramètre MIG/MAG");
+    d.filtre = filtre(langue, QStringLiteral("Fichier Soudure MAG Général"), QStringLiteral("General file MAG Welding"));
+    d.dossierDepart = dossier;
+    return d;
+}
+
+QString TextesFichiers::nomPropose(const QString &numeroParametre)
+{
+    return QLatin1String("Trevolux_") + numeroParametre.toUpper() + Extension;
+}
+
+QString TextesFichiers::avecExtension(const QString &chemin)
+{
+    const QString nom = chemin.mid(dernierSeparateur(chemin) + 1);
+    return nom.contains(QLatin1Char('.')) ? chemin : chemin + Extension;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/Dialogues.h"
+
+#include <QString>
+
+#include <optional>
+
+class ErreurFiche;
+
+// The texts and dialogs of the file commands of the main window, in the interface language.
+// Failures the program used to pass over are said in English for "En" and in French otherwise, so
+// that no failure goes unreported; the save and open dialogs take French likewise.
+namespace TextesFichiers {
+
+inline const QString Extension = QStringLiteral(".trvx");
+
+// Save refuses a sheet without parameter number with this message; none for a language other
+// than French and English.
+std::optional<Message> refusNumeroParametre(const QString &langue);
+
+// A save or a reading that failed, naming the file and the reason.
+Message echecEnregistrement(const QString &langue, const QString &chemin, const ErreurFiche &erreur);
+Message echecOuverture(const QString &langue, const QString &chemin, const ErreurFiche &erreur);
+
+// The dialogs of Save and Open: the sheet files only, starting in the given folder.
+DialogueFichier dialogueEnregistrer(const QString &langue, const QString &dossier, const QString &numeroParametre);
+DialogueFichier dialogueOuvrir(const QString &langue, const QString &dossier);
+
+// The sheet file's name offered for a parameter number: "Trevolux_12.trvx".
+QString nomPropose(const QString &numeroParametre);
+
+// A name chosen without extension gets the sheet files' own, so the Open dialog lists it.
+QString avecExtension(const QString &chemin);
+
+} // namespace TextesFichiers

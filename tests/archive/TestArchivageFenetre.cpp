@@ -1,0 +1,256 @@
+#include "EnvironnementTest.h"
+#include "FicheArchivee.h"
+
+#include "archive/Archivage.h"
+#include "archive/BaseArchive.h"
+#include "archive/Dlg_ArchiveBase.h"
+#include "archive/FichierCompresse.h"
+#include "platform/ReglagesRegistre.h"
+#include "sheet/BoiteCombo.h"
+#include "sheet/Form1.h"
+#include "sheetfile/FichierFiche.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QQueue>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+#include <optional>
+
+namespace {
+
+// Answers the archiving question each time it shows, as a user would, and notes what it showed.
+// A question nobody scripted is answered "Non".
+class Repondeur : public QObject
+{
+public:
+    struct Vue
+    {
+        QString titre;
+        QString nomFichier;
+        bool caseCochee = false;
+    };
+
+    Repondeur()
+    {
+        connect(&m_veille, &QTimer::timeout, this, &Repondeur::regarder);
+        m_veille.start(0);
+    }
+
+    // archiver: "Oui" or "Non"; cocher: the box ticked or cleared first, or left as it shows.
+    void repondre(bool archiver, std::optional<bool> cocher = {}) { m_gestes.enqueue({archiver, cocher}); }
+    const QList<Vue> &vues() const { return m_vues; }
+
+private:
+    struct Geste
+    {
+        bool archiver = false;
+        std::optional<bool> cocher;
+    };
+
+    void regarder()
+    {
+        auto *d = qobject_cast<Dlg_ArchiveBase *>(QApplication::activeModalWidget());
+        if (!d || !d->isVisible())
+            return;
+        auto *boite = d->findChild<QCheckBox *>(QStringLiteral("Chk_AfficheArchivage"));
+        m_vues.append({d->windowTitle(), d->findChild<QLabel *>(QStringLiteral("Lbl_NomFichier"))->text(),
+                       boite->isChecked()});
+        const Geste g = m_gestes.isEmpty() ? Geste{} : m_gestes.dequeue();
+        if (g.cocher && boite->isChecked() != *g.cocher)
+            boite->click();
+        d->findChild<QPushButton *>(QLatin1String(g.archiver ? "OKButton" : "CancelButton"))->click();
+    }
+
+    QTimer m_veille;
+    QQueue<Geste> m_gestes;
+    QList<Vue> m_vues;
+};
+
+// The records of a database, one line each.
+int nombreEnregistrements(const QString &base)
+{
+    const std::optional<QByteArray> texte = FichierCompresse::lire(base);
+    return texte ? int(texte->count("\r\n")) : -1;
+}
+
+} // namespace
+
+// Archiving as the main window does it: Save of a validated sheet, the menu command, the
+// question's box for the rest of the run, and the position menus that follow the databases.
+class TestArchivageFenetre : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void enregistrerArchiveUneFois();
+    void nonEtNePlusAfficher();
+    void ficheNonValidee();
+    void menusDesPositions();
+
+private:
+    // The validated sheet, saved in a file and opened from the command line.
+    Form1 &ouvrir(const FicheParametres &fiche = ficheArchivee());
+    void enregistrer() { m_form->mnu(QStringLiteral("mnuEnregistrer"))->trigger(); }
+    QString base(const QString &code) const { return m_dossier + QStringLiteral("/Archive") + code + ".trvd"; }
+
+    std::unique_ptr<EnvironnementTest> m_env;
+    std::unique_ptr<Form1> m_form;
+    QString m_dossier;
+    QString m_fiche;
+};
+
+void TestArchivageFenetre::init()
+{
+    m_env = std::make_unique<EnvironnementTest>();
+    m_dossier = m_env->chemin(QStringLiteral("Archives"));
+    QDir().mkpath(m_dossier);
+    ReglagesRegistre::ecrire(CleRegistre::AdresseArchive, m_dossier);
+    m_fiche = m_env->chemin(QStringLiteral("Fiche soudure PA avec un nom de plus de quarante lettres.trvx"));
+}
+
+void TestArchivageFenetre::cleanup()
+{
+    m_form.reset();
+    m_env.reset();
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+}
+
+Form1 &TestArchivageFenetre::ouvrir(const FicheParametres &fiche)
+{
+    if (!EnregistrerFiche(m_fiche, fiche))
+        qFatal("cannot write the sheet");
+    m_form = std::make_unique<Form1>(m_fiche);
+    return *m_form;
+}
+
+void TestArchivageFenetre::enregistrerArchiveUneFois()
+{
+    Form1 &f = ouvrir();
+    QVERIFY(!f.mnu(QStringLiteral("mnuAssemblagePA"))->isEnabled());
+    Repondeur repondeur;
+    repondeur.repondre(true);
+    enregistrer();
+    QCOMPARE(repondeur.vues().size(), 1);
+    QCOMPARE(repondeur.vues()[0].titre, QStringLiteral("Archivage dans la base ArchivePA.trvd"));
+    QCOMPARE(repondeur.vues()[0].nomFichier, QStringLiteral("Fiche soudure PA avec un nom de plus de "));
+    QCOMPARE(nombreEnregistrements(base("PA")), 1);
+    QCOMPARE(m_env->dialogues.dernierTexte(), MessagesArchivage::Termine);
+    QVERIFY(f.mnu(QStringLiteral("mnuAssemblagePA"))->isEnabled());
+    QVERIFY(!f.mnu(QStringLiteral("mnuAssemblagePB"))->isEnabled());
+
+    // The second save finds the sheet there already: nothing asked, the database as it was.
+    const QByteArray octets = lireOctets(base("PA"));
+    enregistrer();
+    QCOMPARE(repondeur.vues().size(), 1);
+    QCOMPARE(m_env->dialogues.dernierTexte(), MessagesArchivage::DejaArchive);
+    QCOMPARE(lireOctets(base("PA")), octets);
+}
+
+// "Non" appends nothing; once the box is ticked, no save asks or appends for the rest of the run,
+// while the menu command still asks, shows the box ticked, and appends on "Oui" without saving.
+void TestArchivageFenetre::nonEtNePlusAfficher()
+{
+    Form1 &f = ouvrir();
+    Repondeur repondeur;
+    repondeur.repondre(false);
+    enregistrer();
+    QVERIFY(!QFile::exists(base("PA")));
+
+    repondeur.repondre(false, true);
+    enregistrer();
+    QCOMPARE(repondeur.vues().size(), 2);
+    QVERIFY(!repondeur.vues()[1].caseCochee);
+    QVERIFY(!QFile::exists(base("PA")));
+    QVERIFY(f.b_MemoAfficheArchivage);
+
+    f.ComboMAG[9]->setTexte(QStringLiteral("16"));
+    enregistrer();
+    QCOMPARE(repondeur.vues().size(), 2);
+    QVERIFY(!QFile::exists(base("PA")));
+    QVERIFY(!f.Mem_ChangeCombo);
+
+    const QByteArray fiche = lireOctets(m_fiche);
+    f.ComboMAG[9]->setTexte(QStringLiteral("17"));
+    repondeur.repondre(true);
+    f.mnu(QStringLiteral("mnuArchiverFiche"))->trigger();
+    QCOMPARE(repondeur.vues().size(), 3);
+    QVERIFY(repondeur.vues()[2].caseCochee);
+    QCOMPARE(nombreEnregistrements(base("PA")), 1);
+    QVERIFY(!f.b_RetourToucheDlgArchiveBase);
+    QCOMPARE(lireOctets(m_fiche), fiche); // archived, not saved
+    QCOMPARE(f.DemandeSauvegarde(QuestionSauvegarde::Quitter), int(Reponse::Annuler));
+
+    // Cleared in the menu's question, the box lets Save ask again.
+    f.ComboMAG[9]->setTexte(QStringLiteral("18"));
+    repondeur.repondre(false, false);
+    f.mnu(QStringLiteral("mnuArchiverFiche"))->trigger();
+    QVERIFY(!f.b_MemoAfficheArchivage);
+    f.ComboMAG[9]->setTexte(QStringLiteral("19"));
+    repondeur.repondre(false);
+    enregistrer();
+    QCOMPARE(repondeur.vues().size(), 5);
+    QCOMPARE(nombreEnregistrements(base("PA")), 1);
+}
+
+// A sheet not validated is saved and never offered to the archive, from Save or the menu; nor is
+// a validated one while the archive folder is missing.
+void TestArchivageFenetre::ficheNonValidee()
+{
+    FicheParametres fiche = ficheArchivee();
+    fiche.cordonConforme = false;
+    Form1 &f = ouvrir(fiche);
+    Repondeur repondeur;
+    f.ComboMAG[9]->setTexte(QStringLiteral("16"));
+    enregistrer();
+    f.mnu(QStringLiteral("mnuArchiverFiche"))->trigger();
+    QVERIFY(repondeur.vues().isEmpty());
+    QVERIFY(!QFile::exists(base("PA")));
+    QVERIFY(lireOctets(m_fiche).contains("\"16\""));
+
+    f.Check_CordonOK->setChecked(true);
+    QVERIFY(QDir(m_dossier).removeRecursively());
+    enregistrer();
+    QVERIFY(repondeur.vues().isEmpty());
+    QVERIFY(m_env->dialogues.messages().isEmpty());
+}
+
+// Each position's menu is usable exactly while its database exists: at start-up, after a save
+// and whenever the database menu opens.
+void TestArchivageFenetre::menusDesPositions()
+{
+    ecrireOctets(base("PB"), "x");
+    ecrireOctets(base("HL"), "x");
+    Form1 &f = ouvrir();
+    const auto actives = [&f] {
+        QStringList codes;
+        for (const BaseArchive::Position &p : BaseArchive::Positions) {
+            if (f.mnu(p.menu)->isEnabled())
+                codes << p.code;
+        }
+        return codes;
+    };
+    QCOMPARE(actives(), (QStringList{"PB", "HL"}));
+    ecrireOctets(base("PC"), "x");
+    QVERIFY(QFile::remove(base("PB")));
+    emit f.sousMenu(QStringLiteral("mnuBaseDonnee"))->aboutToShow();
+    QCOMPARE(actives(), (QStringList{"PC", "HL"}));
+    ecrireOctets(base("JL"), "x");
+    Repondeur repondeur;
+    repondeur.repondre(false);
+    enregistrer();
+    QCOMPARE(actives(), (QStringList{"PC", "HL", "JL"}));
+}
+
+QTEST_MAIN(TestArchivageFenetre)
+#include "TestArchivageFenetre.moc"

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "EnvironnementTest.h"
+
+#include "sheet/BoiteCombo.h"
+#include "sheet/BoutonOption.h"
+#include "sheet/CouleurFiche.h"
+#include "sheet/Form1.h"
+#include "sheetfile/BlocDonnees.h"
+#include "sheetfile/DossierTemp.h"
+#include "sheetfile/FichierFiche.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPainter>
+#include <QTest>
+
+// What the window tests of the file commands share: a full sheet with three pictures, put into
+// the window's controls as a user would leave them, and a look at the working folder.
+
+inline QImage photoTest(int largeur, int hauteur, QColor couleur)
+{
+    QImage image(largeur, hauteur, QImage::Format_RGB32);
+    image.fill(couleur);
+    QPainter p(&image);
+    p.fillRect(largeur / 4, hauteur / 4, largeur / 2, hauteur / 2, Qt::darkGray);
+    p.drawLine(0, 0, largeur - 1, hauteur - 1);
+    return image;
+}
+
+// Every field of the frozen version-6 sample, validated, blue, with three pictures.
+inline FicheParametres ficheTest()
+{
+    QFile f(QFINDTESTDATA("blocs/V6Long.Tmp"));
+    if (!f.open(QIODevice::ReadOnly))
+        qFatal("missing sample");
+    FicheParametres fiche = BlocDonnees::lire(f.readAll()).fiche;
+    fiche.cordonConforme = true;
+    fiche.couleur = QStringLiteral("bleu");
+    fiche.images = {photoTest(160, 120, Qt::yellow), photoTest(80, 60, Qt::cyan), photoTest(109, 70, Qt::white)};
+    return fiche;
+}
+
+// Filled by program, as reading a file fills it: the change rules and the undo memo stand still.
+inline void poserFiche(Form1 &f, const FicheParametres &fiche)
+{
+    f.b_open = true;
+    for (std::size_t i = 0; i < fiche.combo.size(); ++i)
+        f.Combo[i]->setTexte(fiche.combo[i]);
+    for (std::size_t i = 0; i < fiche.comboMAG.size(); ++i)
+        f.ComboMAG[i]->setTexte(fiche.comboMAG[i]);
+    const auto options = [](auto &boutons, const auto &valeurs) {
+        for (auto *b : boutons)
+            b->setValeur(false);
+        for (std::size_t i = 0; i < valeurs.size(); ++i) {
+            if (valeurs[i])
+                boutons[i]->setValeur(true);
+        }
+    };
+    options(f.Option_Phase, fiche.optionPhase);
+    options(f.Option_Sens, fiche.optionSens);
+    options(f.Opt_SR, fiche.optSR);
+    f.TB_Resistivite->setText(fiche.resistivite);
+    f.TB_Inductance->setText(fiche.inductance);
+    f.mem_Verificateur = fiche.verificateur;
+    f.mem_Approbateur = fiche.approbateur.value_or(QString());
+    f.Check_CordonOK->setChecked(fiche.cordonConforme);
+    f.CouleurOption = CouleurFiche::valeur(fiche.couleur);
+    f.Frm_Donnees.ImageSave = fiche.images;
+    f.b_open = false;
+}
+
+inline FicheParametres imagesEnRgb32(FicheParametres fiche)
+{
+    for (QImage &image : fiche.images) {
+        if (!image.isNull())
+            image = image.convertToFormat(QImage::Format_RGB32);
+    }
+    return fiche;
+}
+
+inline QStringList contenuTemp()
+{
+    return QDir(DossierTemp()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+// A small sheet file on disk, other than the one in the window.
+inline QString ficheSurDisque(const EnvironnementTest &env, const QString &numero)
+{
+    FicheParametres fiche;
+    fiche.comboMAG[13] = numero;
+    fiche.comboMAG[8] = QStringLiteral("M21");
+    const QString chemin = env.chemin(QStringLiteral("autre %1.trvx").arg(numero));
+    if (!EnregistrerFiche(chemin, fiche))
+        qFatal("cannot write the fixture");
+    return chemin;
+}

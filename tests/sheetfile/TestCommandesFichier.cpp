@@ -1,0 +1,370 @@
+#include "FenetreFiche.h"
+
+#include "sheet/Etiquette.h"
+#include "sheetfile/ConteneurFiche.h"
+#include "sheetfile/FichiersRecents.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+using Q = QuestionSauvegarde;
+
+} // namespace
+
+class TestCommandesFichier : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+
+    void enregistrerPuisOuvrir();
+    void enregistrerRefuse();
+    void enregistrerSous_data();
+    void enregistrerSous();
+    void enregistrementEchoue();
+    void nouvelleFiche();
+    void quitterVideLeDossierDeTravail();
+    void fichierRefuse_data();
+    void fichierRefuse();
+    void ligneCommande();
+    void menuRecent();
+
+private:
+    Form1 &ouvrir(const QString &ligneCommande = {});
+
+    std::unique_ptr<EnvironnementTest> m_env;
+    std::unique_ptr<Form1> m_form;
+};
+
+void TestCommandesFichier::cleanup()
+{
+    m_form.reset();
+    m_env.reset();
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+}
+
+Form1 &TestCommandesFichier::ouvrir(const QString &ligneCommande)
+{
+    if (!m_env)
+        m_env = std::make_unique<EnvironnementTest>();
+    m_form = std::make_unique<Form1>(ligneCommande);
+    return *m_form;
+}
+
+// Every field and the three pictures come back; the working folder is left empty; the same
+// sheet saved again gives the same file.
+void TestCommandesFichier::enregistrerPuisOuvrir()
+{
+    Form1 &f = ouvrir();
+    const FicheParametres fiche = ficheTest();
+    poserFiche(f, fiche);
+    const QString chemin = m_env->chemin(QStringLiteral("Robot 12.trvx"));
+    m_env->dialogues.choisir(chemin);
+    f.mnu(QStringLiteral("mnuEnregistrer"))->trigger();
+    QVERIFY(QFile::exists(chemin));
+    QCOMPARE(f.windowTitle(), QStringLiteral("Robot 12.trvx - VORN International"));
+    QCOMPARE(LireFichiersRecents()[0], chemin);
+    QVERIFY(contenuTemp().isEmpty());
+    const QByteArray octets = lireOctets(chemin);
+
+    f.mnu(QStringLiteral("mnuNouvelleFiche"))->trigger();
+    QVERIFY(m_env->dialogues.messages().isEmpty());
+    QCOMPARE(f.ComboMAG[13]->texte(), QString());
+
+    m_env->dialogues.choisir(chemin);
+    f.mnu(QStringLiteral("mnuOuvrir"))->trigger();
+    QCOMPARE(f.str_CheminTravail[10], chemin);
+    QCOMPARE(f.windowTitle(), QStringLiteral("Robot 12.trvx - VORN International"));
+    const FicheParametres lue = imagesEnRgb32(f.ficheActuelle());
+    QCOMPARE(QStringList(lue.combo.begin(), lue.combo.end()), QStringList(fiche.combo.begin(), fiche.combo.end()));
+    QCOMPARE(QStringList(lue.comboMAG.begin(), lue.comboMAG.end()),
+             QStringList(fiche.comboMAG.begin(), fiche.comboMAG.end()));
+    for (std::size_t i = 0; i < fiche.images.size(); ++i)
+        QCOMPARE(lue.images[i], fiche.images[i]);
+    QCOMPARE(lue, fiche);
+    QVERIFY(f.b_ImageUtilisateur[4]);
+    QVERIFY(f.mnu(QStringLiteral("mnuSupprimeMacro"))->isEnabled());
+    QVERIFY(!f.Mem_ChangeDonnee && !f.Mem_ChangeCombo);
+    QCOMPARE(f.DemandeSauvegarde(Q::Fermer), 0);
+    QVERIFY(contenuTemp().isEmpty());
+
+    f.mnu(QStringLiteral("mnuEnregistrer"))->trigger();
+    QCOMPARE(m_env->dialogues.dialoguesFichier().size(), 2); // the file is known: no dialog
+    QCOMPARE(lireOctets(chemin), octets);
+}
+
+void TestCommandesFichier::enregistrerRefuse()
+{
+    Form1 &f = ouvrir();
+    f.show();
+    QTRY_VERIFY(!f.Timer2->isActive()); // the splash has gone
+    f.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    f.i_Cancel = 0;
+    QCOMPARE(f.Save(), IssueSauvegarde::Refusee);
+    QVERIFY(!f.b_annule);
+    QCOMPARE(f.i_Cancel, 1);
+    QCOMPARE(m_env->dialogues.dernierTexte(), QStringLiteral("Indiquer le numero du paramètre SVP ?"));
+    QCOMPARE(m_env->dialogues.messages().last().titre, QStringLiteral("Absence N° de Paramètre"));
+    QVERIFY(f.ComboMAG[13]->hasFocus());
+    QVERIFY(m_env->dialogues.dialoguesFichier().isEmpty());
+
+    // A cancelled dialog leaves i_Cancel as the last save left it.
+    f.ComboMAG[13]->setTexte(QStringLiteral("5"));
+    m_env->dialogues.choisir(QString());
+    QCOMPARE(f.Save(), IssueSauvegarde::Annulee);
+    QVERIFY(f.b_annule);
+    QCOMPARE(f.i_Cancel, 1);
+    QCOMPARE(f.str_CheminTravail[10], QString());
+    QCOMPARE(f.windowTitle(), QStringLiteral("Nouvelle Fiche - VORN International"));
+}
+
+// Save as proposes the parameter number's name and gives a name typed without extension the
+// sheet files' own; cancelled, it leaves the sheet with the file it had.
+void TestCommandesFichier::enregistrerSous_data()
+{
+    QTest::addColumn<QString>("choisi");
+    QTest::addColumn<QString>("ecrit");
+    QTest::newRow("typed without extension") << "Robot 12" << "Robot 12.trvx";
+    QTest::newRow("with extension") << "Robot 12.trvx" << "Robot 12.trvx";
+    QTest::newRow("cancelled") << "" << "";
+}
+
+void TestCommandesFichier::enregistrerSous()
+{
+    QFETCH(QString, choisi);
+    QFETCH(QString, ecrit);
+    Form1 &f = ouvrir();
+    f.ComboMAG[13]->setTexte(QStringLiteral("1-12-a"));
+    const QString ancien = m_env->chemin(QStringLiteral("ancien.trvx"));
+    m_env->dialogues.choisir(ancien);
+    f.mnu(QStringLiteral("mnuEnregistrer"))->trigger();
+
+    m_env->dialogues.choisir(choisi.isEmpty() ? QString() : m_env->chemin(choisi));
+    f.mnu(QStringLiteral("mnuEnregistrerSous"))->trigger();
+    const DialogueFichier &d = m_env->dialogues.dialoguesFichier().last();
+    QCOMPARE(d.nomPropose, QStringLiteral("Trevolux_1-12-A.trvx"));
+    QCOMPARE(d.filtre, QStringLiteral("Fiche Soudure MAG Général *.trvx (*.trvx)"));
+    QCOMPARE(d.dossierDepart, QFileInfo(ancien).absolutePath());
+    const QString attendu = ecrit.isEmpty() ? ancien : m_env->chemin(ecrit);
+    QVERIFY(QFile::exists(attendu));
+    QCOMPARE(f.str_CheminTravail[10], attendu);
+    QCOMPARE(f.str_NomFichierEnCours, QFileInfo(attendu).fileName());
+}
+
+// A save that fails says so with the file and the reason, keeps the old file whole, and the
+// sheet stays bound to the file it had, still changed.
+void TestCommandesFichier::enregistrementEchoue()
+{
+    Form1 &f = ouvrir();
+    const QString chemin = m_env->chemin(QStringLiteral("a.trvx"));
+    ecrireOctets(chemin, "old sheet");
+    f.ComboMAG[13]->setTexte(QStringLiteral("7"));
+    m_env->dialogues.choisir(chemin);
+    {
+        const EchecEcriture disquePlein(10);
+        QCOMPARE(f.Save(), IssueSauvegarde::Echouee);
+    }
+    QVERIFY(f.b_annule);
+    QCOMPARE(lireOctets(chemin), QByteArray("old sheet"));
+    QVERIFY(m_env->dialogues.dernierTexte().contains(chemin));
+    QCOMPARE(m_env->dialogues.messages().last().icone, Icone::Critique);
+    QCOMPARE(f.str_CheminTravail[10], QString());
+    QCOMPARE(f.windowTitle(), QStringLiteral("Nouvelle Fiche - VORN International"));
+    QCOMPARE(LireFichiersRecents()[0], QString());
+    QVERIFY(contenuTemp().isEmpty());
+
+    // No working folder: reported, not passed over.
+    QVERIFY(QDir(DossierTemp()).removeRecursively());
+    m_env->dialogues.choisir(chemin);
+    QCOMPARE(f.Save(), IssueSauvegarde::Echouee);
+    QVERIFY(m_env->dialogues.dernierTexte().contains(QLatin1String("TEMP")));
+    QCOMPARE(lireOctets(chemin), QByteArray("old sheet"));
+    QCOMPARE(f.DemandeSauvegarde(Q::Nouveau), int(Reponse::Annuler));
+}
+
+void TestCommandesFichier::nouvelleFiche()
+{
+    Form1 &f = ouvrir();
+    poserFiche(f, ficheTest());
+    f.str_CheminTravail[10] = m_env->chemin(QStringLiteral("x.trvx"));
+    f.MemoCancel(QStringLiteral("3"), QStringLiteral("ComboMAG(20)"));
+    f.str_MemoCouleur = QStringLiteral("vert");
+    m_env->dialogues.repondre(Reponse::Non);
+    f.mnu(QStringLiteral("mnuNouvelleFiche"))->trigger();
+
+    const QStringList dates = {"jj", "mm", "aaaa", "", "jj", "mm", "aaaa", "", "", "", ""};
+    for (std::size_t i = 0; i < f.Combo.size(); ++i)
+        QCOMPARE(f.Combo[i]->texte(), dates[qsizetype(i)]);
+    for (std::size_t i = 0; i < f.ComboMAG.size(); ++i) {
+        const QString unite = i == 26 ? "%" : i == 29 ? "mm/s" : (i == 35 || i == 39) ? "A" : "";
+        QCOMPARE(f.ComboMAG[i]->texte(), unite);
+    }
+    QCOMPARE(f.ComboMAG[60]->nombreElements(), 0);
+    for (const auto *o : f.Option_Phase)
+        QVERIFY(!o->valeur() && !o->font().bold());
+    for (const auto *o : f.Option_Sens)
+        QVERIFY(!o->valeur());
+    QVERIFY(!f.Opt_SR[0]->valeur() && f.Opt_SR[1]->valeur());
+    QVERIFY(!f.Check_CordonOK->isChecked());
+    QVERIFY(f.TB_Resistivite->text().isEmpty());
+    QVERIFY(!f.mem_Verificateur.has_value());
+    QVERIFY(f.mem_Approbateur.isEmpty());
+    QVERIFY(f.Frm_Donnees.ImageSave[0].isNull() && f.Frm_Donnees.ImageSave[1].isNull());
+    QVERIFY(!f.b_ImageUtilisateur[4]);
+    QVERIFY(!f.Cmd_ZoomAssemblage->isVisibleTo(&f) && !f.Cmd_SupprimePhotoCoupeMacro->isVisibleTo(&f));
+    QVERIFY(!f.mnu(QStringLiteral("mnuSupprimeAssemblage"))->isEnabled());
+    QVERIFY(f.Frm_ParamStand->isVisibleTo(&f) && !f.Frm_ParamSpecif->isVisibleTo(&f));
+    QCOMPARE(f.str_CheminTravail[10], QString());
+    QCOMPARE(f.windowTitle(), QStringLiteral("Nouvelle Fiche - VORN International"));
+    QCOMPARE(f.Lbl_TypeFiche->text(), QStringLiteral("FICHE PARAMETRES SOUDURE MIG/MAG "));
+    QCOMPARE(f.str_Couleur, QStringLiteral("vert"));
+    QCOMPARE(f.CouleurOption, CouleurFiche::valeur(QStringLiteral("vert")));
+    QCOMPARE(f.Frm_Donnees.TB_CancelControl[0], QString());
+    QVERIFY(!f.mnu(QStringLiteral("mnuUndo"))->isEnabled());
+
+    // The new sheet is no change: the next command asks nothing.
+    const qsizetype questions = m_env->dialogues.messages().size();
+    QCOMPARE(f.DemandeSauvegarde(Q::Quitter), 0);
+    QCOMPARE(m_env->dialogues.messages().size(), questions);
+}
+
+// Quit removes the working files that sheet work leaves, and only those.
+void TestCommandesFichier::quitterVideLeDossierDeTravail()
+{
+    Form1 &f = ouvrir();
+    f.show();
+    const QStringList travail = {"SR.jpg", "Pic0.Tmp", "Pic1.Tmp", "Pic2.Tmp", "Donnees.Tmp",
+                                 "Copie de Donnees.Tmp", "Copie (2) de Donnees.Tmp", "Copie (3) de Donnees.Tmp",
+                                 "Copie (4) de Donnees.Tmp", "Copie (5) de Donnees.Tmp", "Copie (6) de Donnees.Tmp"};
+    const QStringList autres = {"Copie (7) de Donnees.Tmp", "Soud.Tmp", "notes.txt"};
+    for (const QString &nom : travail + autres)
+        ecrireOctets(DossierTemp() + QLatin1Char('/') + nom, "x");
+    f.mnu(QStringLiteral("mnuQuitter"))->trigger();
+    QVERIFY(m_env->dialogues.messages().isEmpty());
+    QVERIFY(!f.isVisible());
+    QStringList restent = autres;
+    restent.sort();
+    QCOMPARE(contenuTemp(), restent);
+}
+
+// A file that is no sheet, or a damaged one, is refused with a message before anything of the
+// window changes; it does not enter the recent files and leaves nothing in the working folder.
+void TestCommandesFichier::fichierRefuse_data()
+{
+    QTest::addColumn<QByteArray>("octets");
+    QByteArray traversee;
+    const QByteArray nom = "../Donnees.Tmp";
+    const QByteArray bloc = BlocDonnees::ecrire({});
+    for (qint32 n : {1, qint32(nom.size())})
+        traversee.append(reinterpret_cast<const char *>(&n), 4);
+    traversee.append(nom);
+    const qint32 taille = qint32(bloc.size());
+    traversee.append(reinterpret_cast<const char *>(&taille), 4);
+    traversee.append(bloc);
+    QByteArray menteur = ConteneurFiche::assembler({{"Donnees.Tmp", bloc}}).value();
+    menteur.chop(10);
+
+    QTest::newRow("empty file") << QByteArray();
+    QTest::newRow("foreign file") << QByteArray("%PDF-1.5\n%garbage");
+    QTest::newRow("pictures only") << ConteneurFiche::assembler({{"Pic0.Tmp", "BM"}}).value();
+    QTest::newRow("member outside the working folder") << traversee;
+    QTest::newRow("length past the end") << menteur;
+}
+
+void TestCommandesFichier::fichierRefuse()
+{
+    QFETCH(QByteArray, octets);
+    Form1 &f = ouvrir();
+    const FicheParametres fiche = ficheTest();
+    const QString bonne = m_env->chemin(QStringLiteral("bonne.trvx"));
+    QVERIFY(EnregistrerFiche(bonne, fiche));
+    m_env->dialogues.choisir(bonne);
+    f.mnu(QStringLiteral("mnuOuvrir"))->trigger();
+    const FicheParametres avant = f.ficheActuelle();
+    const QString titre = f.windowTitle();
+    const auto recents = LireFichiersRecents();
+
+    const QString mauvaise = m_env->chemin(QStringLiteral("mauvaise.trvx"));
+    ecrireOctets(mauvaise, octets);
+    m_env->dialogues.choisir(mauvaise);
+    f.mnu(QStringLiteral("mnuOuvrir"))->trigger();
+    QCOMPARE(m_env->dialogues.messages().size(), 1);
+    QVERIFY(m_env->dialogues.dernierTexte().contains(mauvaise));
+    QCOMPARE(f.ficheActuelle(), avant);
+    QCOMPARE(f.str_CheminTravail[10], bonne);
+    QCOMPARE(f.windowTitle(), titre);
+    QCOMPARE(f.str_NomFichierEnCours, QStringLiteral("bonne.trvx"));
+    QCOMPARE(LireFichiersRecents(), recents);
+    QVERIFY(contenuTemp().isEmpty());
+    QVERIFY(!QFile::exists(m_env->dossierProgramme() + QStringLiteral("/Donnees.Tmp")));
+    QCOMPARE(f.DemandeSauvegarde(Q::Ouvrir), 0);
+}
+
+// The sheet named on the command line opens before the window shows; a damaged one leaves a new
+// sheet.
+void TestCommandesFichier::ligneCommande()
+{
+    m_env = std::make_unique<EnvironnementTest>();
+    const FicheParametres fiche = ficheTest();
+    const QString chemin = m_env->chemin(QStringLiteral("mes fiches/Trevolux 12.trvx"));
+    QDir().mkpath(QFileInfo(chemin).absolutePath());
+    QVERIFY(EnregistrerFiche(chemin, fiche));
+    {
+        Form1 &f = ouvrir(QLatin1Char('"') + chemin + QLatin1Char('"'));
+        QCOMPARE(f.str_CheminTravail[10], chemin);
+        QCOMPARE(f.windowTitle(), QStringLiteral("Trevolux 12.trvx - VORN International"));
+        QCOMPARE(imagesEnRgb32(f.ficheActuelle()), fiche);
+        QVERIFY(!f.Mem_ChangeDonnee && !f.Mem_ChangeCombo);
+        QCOMPARE(f.DemandeSauvegarde(Q::Fermer), 0);
+    }
+    const QString endommage = m_env->chemin(QStringLiteral("endommage.trvx"));
+    ecrireOctets(endommage, "not a sheet");
+    Form1 &f = ouvrir(endommage);
+    QCOMPARE(f.str_CheminTravail[10], QString());
+    QCOMPARE(f.windowTitle(), QStringLiteral("Nouvelle Fiche - VORN International"));
+    QVERIFY(m_env->dialogues.dernierTexte().contains(endommage));
+}
+
+// The File menu lists the recent files each time it opens; an entry whose file is gone does
+// nothing.
+void TestCommandesFichier::menuRecent()
+{
+    Form1 &f = ouvrir();
+    QMenu *fichier = f.sousMenu(QStringLiteral("mnuFichier"));
+    emit fichier->aboutToShow();
+    QVERIFY(!f.mnu(QStringLiteral("mnuRecent"))->isEnabled());
+
+    const QString a = ficheSurDisque(*m_env, QStringLiteral("1"));
+    const QString b = ficheSurDisque(*m_env, QStringLiteral("2"));
+    AffectFichierRecent(a);
+    AffectFichierRecent(b);
+    emit fichier->aboutToShow();
+    QVERIFY(f.mnu(QStringLiteral("mnuRecent"))->isEnabled());
+    QCOMPARE(f.mnu(QStringLiteral("mnuFichier1"))->text(), QStringLiteral("&1- ") + b);
+    QCOMPARE(f.mnu(QStringLiteral("mnuFichier2"))->text(), QStringLiteral("&2- ") + a);
+    QVERIFY(f.mnu(QStringLiteral("mnuFichier2"))->isVisible());
+    QVERIFY(!f.mnu(QStringLiteral("mnuFichier3"))->isVisible());
+
+    f.mnu(QStringLiteral("mnuFichier2"))->trigger();
+    QCOMPARE(f.ComboMAG[13]->texte(), QStringLiteral("1"));
+    QCOMPARE(f.str_CheminTravail[10], a);
+    QCOMPARE(LireFichiersRecents()[0], b);
+
+    QVERIFY(QFile::remove(b));
+    f.mnu(QStringLiteral("mnuFichier1"))->trigger();
+    QCOMPARE(f.str_CheminTravail[10], a);
+    QVERIFY(m_env->dialogues.messages().isEmpty());
+}
+
+QTEST_MAIN(TestCommandesFichier)
+#include "TestCommandesFichier.moc"
