@@ -23,8 +23,8 @@ struct EtatImages
     enum Place { Assemblage = 0, Macro = 1, Logo = 2 };
 
     QString str_MemMenu;        // mode of the next load; every load empties it
-    long l_LargeurImage = 0;    // header logo on the printed page, in points
-    long l_HauteurImage = 0;
+    int l_LargeurImage = 0;     // header logo on the printed page, in points
+    int l_HauteurImage = 0;
     std::array<QImage, 3> ImageSave; // the sheet's assembly photo, macro-cut photo and logo
     QString tagZoom;            // "assemblage" or "macro" while the zoom window shows that photo
 

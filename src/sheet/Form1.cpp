@@ -93,6 +93,7 @@ Form1::Form1(const QString &ligneCommande, QWidget *parent)
     creerMinuteries();
     connecterEvenements();
     connecterListes();
+    connecterImages();
     Form_Load();
 }
 
@@ -142,16 +143,12 @@ QWidget *Form1::creerControle(const ControleConception &c, QWidget *parent)
         return t;
     }
     case SorteControle::Image: {
+        // The pictures that the program loads go through the picture control; the others are the
+        // design's own drawings.
+        if (c.nom.startsWith(QLatin1String("ImageRedim")) || c.nom == QLatin1String("Ima_LogoSR"))
+            return new ImageRedim(parent);
         auto *i = new QLabel(parent);
         i->setAlignment(Qt::AlignCenter);
-        if (c.nom.startsWith(QLatin1String("ImageRedim"))) {
-            // Picture controls are white panels, photo or not.
-            i->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-            i->setAutoFillBackground(true);
-            QPalette blanc = i->palette();
-            blanc.setColor(QPalette::Window, Qt::white);
-            i->setPalette(blanc);
-        }
         return i;
     }
     case SorteControle::Bouton: {
@@ -242,12 +239,12 @@ void Form1::construireControles()
     Frame4 = trouver<QGroupBox>(c, "Frame4");
     Frm_FichePDFok = trouver<QGroupBox>(c, "Frm_FichePDFok");
     Shape4 = trouver<QFrame>(c, "Shape4");
-    ImageRedim1 = trouver<QLabel>(c, "ImageRedim1");
-    ImageRedim2 = trouver<QLabel>(c, "ImageRedim2");
-    ImageRedim4 = trouver<QLabel>(c, "ImageRedim4");
-    ImageRedim5 = trouver<QLabel>(c, "ImageRedim5");
-    ImageRedim6 = trouver<QLabel>(c, "ImageRedim6");
-    Ima_LogoSR = trouver<QLabel>(c, "Ima_LogoSR");
+    ImageRedim1 = trouver<ImageRedim>(c, "ImageRedim1");
+    ImageRedim2 = trouver<ImageRedim>(c, "ImageRedim2");
+    ImageRedim4 = trouver<ImageRedim>(c, "ImageRedim4");
+    ImageRedim5 = trouver<ImageRedim>(c, "ImageRedim5");
+    ImageRedim6 = trouver<ImageRedim>(c, "ImageRedim6");
+    Ima_LogoSR = trouver<ImageRedim>(c, "Ima_LogoSR");
     Cmd_ZoomAssemblage = trouver<QPushButton>(c, "Cmd_ZoomAssemblage");
     Cmd_SupprimePhotoAssemblage = trouver<QPushButton>(c, "Cmd_SupprimePhotoAssemblage");
     Cmd_ZoomMacro = trouver<QPushButton>(c, "Cmd_ZoomMacro");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "joints/EtatImages.h"
+#include "joints/ImageRedim.h"
 #include "settings/Frm_Options.h"
 #include "settings/HoteOptions.h"
 #include "settings/PrixValides.h"
@@ -27,6 +29,7 @@ class Frm_Cout;
 class Frm_NomValidation;
 class Frm_SaveEnCours;
 class Frm_Start;
+class Frm_Zoom;
 class QAction;
 class QCheckBox;
 class QFrame;
@@ -93,12 +96,12 @@ public:
     QGroupBox *Frm_FichePDFok = nullptr;
     QFrame *Shape4 = nullptr;              // beside Check_CordonOK, in its colour
     // Picture controls: macro cut, header logo, assembly photo, travel-angle and joint sketches.
-    QLabel *ImageRedim1 = nullptr;
-    QLabel *ImageRedim2 = nullptr;
-    QLabel *ImageRedim4 = nullptr;
-    QLabel *ImageRedim5 = nullptr;
-    QLabel *ImageRedim6 = nullptr;
-    QLabel *Ima_LogoSR = nullptr;
+    ImageRedim *ImageRedim1 = nullptr;
+    ImageRedim *ImageRedim2 = nullptr;
+    ImageRedim *ImageRedim4 = nullptr;
+    ImageRedim *ImageRedim5 = nullptr;
+    ImageRedim *ImageRedim6 = nullptr;
+    ImageRedim *Ima_LogoSR = nullptr;
     QPushButton *Cmd_ZoomAssemblage = nullptr;
     QPushButton *Cmd_SupprimePhotoAssemblage = nullptr;
     QPushButton *Cmd_ZoomMacro = nullptr;
@@ -160,9 +163,11 @@ public:
     int i_Cancel = 0;
     bool b_RetourToucheDlgArchiveBase = false;
     bool b_MemoAfficheArchivage = false;
-    QString str_MemMenu; // placement mode of the next picture load
-    int l_LargeurImage = 0;
-    int l_HauteurImage = 0;
+    // Every picture control of the program reads the mode and writes the logo's size in one
+    // shared state; these names are that state, not copies of it.
+    QString &str_MemMenu = EtatImages::programme().str_MemMenu; // mode of the next picture load
+    int &l_LargeurImage = EtatImages::programme().l_LargeurImage;
+    int &l_HauteurImage = EtatImages::programme().l_HauteurImage;
     QString str_FichierDestination;
     int Angle = 0;
     QString str_ValCancel;
@@ -286,9 +291,9 @@ public:
     ::Dlg_Liste *Dlg_Liste = nullptr;
     ::Frm_NomValidation *Frm_NomValidation = nullptr;
 
-    // --- Pictures (joints/Form1Images.cpp) ---------------------------------------------------------
+    // --- Pictures (joints/Form1Images.cpp, joints/Form1Photos.cpp) ----------------------------------
     // Loads a picture file into a picture control in the mode of str_MemMenu, then empties it.
-    void LoadImage(QLabel *ImageRedim, const QString &Filename);
+    void LoadImage(ImageRedim *controle, const QString &Filename);
     // Joint types of the position, the joint and travel-angle sketches, the PA defaults and the
     // conversion of old lap-joint sheets.
     void ListeTypeJoint();
@@ -298,6 +303,23 @@ public:
     void ChargImageAvance();
     void AngleDefautPA();
     void CorrectionClin(QString &position, QString &typeJoint, QString &orientation, QString &angleSoudage);
+    // The zoom window of the stored photos, created hidden with the main window.
+    ::Frm_Zoom *Frm_Zoom = nullptr;
+    // Shows or hides a photo place's zoom and delete buttons and enables its delete item, as
+    // whatever puts a photo in or takes it out does (the logo place has none of these).
+    void AfficherCommandesPhoto(EtatImages::Place place, bool presente);
+    // The commands of the photos and the logo: Edit menu, photo buttons and the sheet's popups.
+    void mnuImageAssemblage_Click();
+    void mnuImageMacro_Click();
+    void mnuCollerImageAssemblage_Click();
+    void mnuCollerImageCoupeMacro_Click();
+    void mnuSupprimeAssemblage_Click();
+    void mnuSupprimeMacro_Click();
+    void mnuSupprimeLogo_Click();
+    void mnuInsertLogo_Click();
+    void mnuLogoDefaut_Click();
+    void Cmd_ZoomAssemblage_Click();
+    void Cmd_ZoomMacro_Click();
 
     // --- Settings and captions (settings/Form1Reglages.cpp) ----------------------------------------
     // The settings window, made hidden by the first language switch at start-up and kept for the
@@ -448,4 +470,12 @@ private:
     // --- Archive ----------------------------------------------------------------------------------
     void connecterArchive();
     ::Dlg_ArchiveBase *m_dlgArchiveBase = nullptr;
+
+    // Pictures: the picture places, commands and popups are connected once, before the Load.
+    void connecterImages();
+    void mnuInsertion_Click();
+    void popupImage(EtatImages::Place place);
+    void insererPhoto(EtatImages::Place place);
+    void collerPhoto(EtatImages::Place place);
+    void supprimerImage(EtatImages::Place place);
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "joints/EtatImages.h"
+
 #include <QImage>
 #include <QString>
 
@@ -16,6 +18,7 @@ struct Frm_Donnees
     std::array<QString, TailleAnnulation> TB_Cancel;
     std::array<QString, TailleAnnulation> TB_CancelControl;
 
-    // Assembly photo, macro-cut photo, header logo (FicheParametres::Image order).
-    std::array<QImage, 3> ImageSave;
+    // Assembly photo, macro-cut photo, header logo (FicheParametres::Image order): the pictures
+    // the picture controls keep for the sheet, so this is their store under the window's name.
+    std::array<QImage, 3> &ImageSave = EtatImages::programme().ImageSave;
 };

@@ -1,0 +1,358 @@
+#include "EnvironnementTest.h"
+#include "joints/ImageRedim.h"
+#include "platform/DossierProgramme.h"
+#include "sheet/BoiteCombo.h"
+#include "sheet/BoutonOption.h"
+#include "sheet/Form1.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QTest>
+
+#include <memory>
+
+// The joint procedures of the main window applied to its controls. The change rules of the
+// position, joint-type and orientation fields call these same procedures; here they are called
+// in the rules' order after each choice, so the test holds with or without those rules.
+
+namespace {
+
+QImage imageProgramme(const QString &relatif)
+{
+    const QImage image(cheminProgramme(relatif));
+    if (image.isNull())
+        qWarning("missing picture %s", qPrintable(relatif));
+    return image;
+}
+
+QString fichierImage(const QString &chemin)
+{
+    return QDir::toNativeSeparators(chemin).section(QDir::separator(), -1);
+}
+
+} // namespace
+
+class TestForm1Joints : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<EnvironnementTest> m_env;
+    std::unique_ptr<Form1> m_form;
+
+    Form1 &ouvrir()
+    {
+        m_form = std::make_unique<Form1>();
+        return *m_form;
+    }
+
+    // What the position rule does with the joint fields after the user picks a position.
+    static void choisirPosition(Form1 &f, int index)
+    {
+        f.ComboMAG[15]->setIndexListe(index);
+        f.ListeTypeJoint();
+        f.ListIndexComboMag56_Fr();
+        f.ChargImageAngleSoud();
+    }
+    static void choisirTypeJoint(Form1 &f, int index)
+    {
+        f.ComboMAG[56]->setIndexListe(index);
+        f.ChargImageAngleSoud();
+    }
+    static void choisirOrientation(Form1 &f, const QString &orientation)
+    {
+        const int index = f.ComboMAG[60]->elements().indexOf(orientation);
+        QVERIFY2(index >= 0, qPrintable(orientation));
+        f.ComboMAG[60]->setIndexListe(index);
+        f.ChoixImageOrientJoint();
+    }
+
+private slots:
+    void init()
+    {
+        m_env = std::make_unique<EnvironnementTest>();
+    }
+    void cleanup()
+    {
+        m_form.reset();
+        m_env.reset();
+    }
+
+    // The start shows the no-angle sketch, the fallback joint sketch and the default logo, which
+    // the sheet keeps as its logo.
+    void demarrage()
+    {
+        Form1 &f = ouvrir();
+        QCOMPARE(f.ImageRedim5->image(), imageProgramme(QStringLiteral("Images\\Angle0.jpg")));
+        QCOMPARE(f.ImageRedim6->image(), imageProgramme(QStringLiteral("Images\\AS_PB00P00.jpg")));
+        const QImage logo = imageProgramme(QStringLiteral("Images\\LogoDef.jpg"));
+        QCOMPARE(f.ImageRedim2->image(), logo);
+        QVERIFY(!f.ImageRedim5->cadreVisible() && !f.ImageRedim2->cadreVisible());
+        QVERIFY(f.ImageRedim4->cadreVisible() && f.ImageRedim4->image().isNull());
+
+        // One store: the window's names, the store window's and the sheet's pictures agree.
+        QCOMPARE(f.Frm_Donnees.ImageSave[EtatImages::Logo], logo);
+        QCOMPARE(f.ficheActuelle().images[EtatImages::Logo], logo);
+        QVERIFY(f.ficheActuelle().images[EtatImages::Assemblage].isNull());
+        QCOMPARE(&f.str_MemMenu, &EtatImages::programme().str_MemMenu);
+        QCOMPARE(f.str_MemMenu, QString());
+        QVERIFY(f.l_LargeurImage > 0 && f.l_HauteurImage > 0);
+    }
+
+    // Position, joint type and orientation, each chosen in turn: the sketch and the orientation
+    // list follow.
+    void choixSuccessifs_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("typeJoint");
+        QTest::addColumn<QString>("orientation"); // picked from the list; empty: none picked
+        QTest::addColumn<QString>("image");
+        QTest::addColumn<QStringList>("liste");   // first and last items, and their count
+        QTest::addColumn<QString>("texteApresRemplissage");
+        QTest::addRow("PA butt, default") << 0 << 0 << "" << "AS_PA00P00.jpg" << QStringList{"-10°", "+10°", "5"} << "0°";
+        QTest::addRow("PA corner +70") << 0 << 4 << "+70°" << "AS_PA03P70.jpg" << QStringList{"+20°", "+70°", "11"} << "+70°";
+        QTest::addRow("PB tubes -15") << 1 << 8 << "-15°" << "AS_PB08M15.jpg" << QStringList{"-15°", "+15°", "7"} << "-15°";
+        QTest::addRow("PF keeps its one sketch") << 5 << 4 << "+20°" << "AS_PF03P00.jpg" << QStringList{"-45°", "+45°", "19"} << "0°";
+        QTest::addRow("J- 45°") << 8 << 0 << "0°" << "AS_JL00P00.jpg" << QStringList{"0°", "0°", "1"} << "0°";
+    }
+    void choixSuccessifs()
+    {
+        QFETCH(int, position);
+        QFETCH(int, typeJoint);
+        QFETCH(QString, orientation);
+        QFETCH(QString, image);
+        QFETCH(QStringList, liste);
+        QFETCH(QString, texteApresRemplissage);
+        Form1 &f = ouvrir();
+
+        choisirPosition(f, position);
+        // A new position leaves the joint type to choose, and with it the sketch as it was.
+        QCOMPARE(f.ComboMAG[56]->indexListe(), -1);
+        QVERIFY(f.ComboMAG[56]->nombreElements() > 0);
+
+        choisirTypeJoint(f, typeJoint);
+        QCOMPARE(f.ComboMAG[60]->elements().first(), liste[0]);
+        QCOMPARE(f.ComboMAG[60]->elements().last(), liste[1]);
+        QCOMPARE(f.ComboMAG[60]->nombreElements(), liste[2].toInt());
+        if (!orientation.isEmpty())
+            choisirOrientation(f, orientation);
+        QCOMPARE(fichierImage(f.str_CheminImage[6]), image);
+        QCOMPARE(f.ImageRedim6->image(), imageProgramme(QStringLiteral("Images\\") + image));
+        QVERIFY(!f.ImageRedim6->cadreVisible());
+
+        // The next refill shows the orientation the sheet keeps.
+        f.ChargImageAngleSoud();
+        QCOMPARE(f.ComboMAG[60]->texte(), texteApresRemplissage);
+        QCOMPARE(f.str_ValeurFichier[60], texteApresRemplissage);
+    }
+
+    // Another joint type of the same position: the list changes and an orientation its group
+    // does not permit gives way to the group's default.
+    void changementDeTypeJoint()
+    {
+        Form1 &f = ouvrir();
+        choisirPosition(f, 0);
+        choisirTypeJoint(f, 0);
+        choisirOrientation(f, QStringLiteral("+05°"));
+        QCOMPARE(fichierImage(f.str_CheminImage[6]), QStringLiteral("AS_PA00P05.jpg"));
+
+        choisirTypeJoint(f, 1);
+        QCOMPARE(f.ComboMAG[60]->elements().first(), QStringLiteral("+20°"));
+        QCOMPARE(f.ComboMAG[60]->texte(), QStringLiteral("+45°"));
+        QCOMPARE(fichierImage(f.str_CheminImage[6]), QStringLiteral("AS_PA01P45.jpg"));
+
+        // A new position without a joint type keeps the sketch and the orientations as they were.
+        const QImage avant = f.ImageRedim6->image();
+        choisirPosition(f, 1);
+        QCOMPARE(f.ImageRedim6->image(), avant);
+        QCOMPARE(f.ComboMAG[60]->elements().first(), QStringLiteral("+20°"));
+    }
+
+    // A joint type put in the field by program is selected by its French text, in either language.
+    void selectionParTexte_data()
+    {
+        QTest::addColumn<QString>("langue");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<int>("index");
+        QTest::addRow("PC plug weld") << "Fr" << 2 << "Soudure bouchon verticale" << 12;
+        QTest::addRow("PC plug weld, English") << "En" << 2 << "Soudure bouchon verticale" << 12;
+        QTest::addRow("PE lap") << "Fr" << 4 << "Tôles à clin" << 1;
+        QTest::addRow("PA lap of old sheets") << "Fr" << 0 << "Tôles à clin" << -1;
+        QTest::addRow("trailing blank") << "Fr" << 4 << "Tôles à clin " << -1;
+    }
+    void selectionParTexte()
+    {
+        QFETCH(QString, langue);
+        QFETCH(int, position);
+        QFETCH(QString, texte);
+        QFETCH(int, index);
+        Form1 &f = ouvrir();
+        f.str_Language = langue;
+        f.ComboMAG[15]->setIndexListe(position);
+        f.ListeTypeJoint();
+        f.ComboMAG[56]->setTexte(texte);
+        f.ListIndexComboMag56_Fr();
+        QCOMPARE(f.ComboMAG[56]->indexListe(), index);
+        QCOMPARE(f.ComboMAG[56]->texte(), texte);
+    }
+
+    // A position text with no key leaves the joint-type list of the position before.
+    void positionInconnue()
+    {
+        Form1 &f = ouvrir();
+        choisirPosition(f, 4);
+        f.ComboMAG[56]->setIndexListe(2);
+        f.ComboMAG[15]->setTexte(QStringLiteral("pa minuscule"));
+        f.ListeTypeJoint();
+        QCOMPARE(f.ComboMAG[56]->nombreElements(), 6);
+        QCOMPARE(f.ComboMAG[56]->texte(), QStringLiteral("Tôles bord relevé"));
+        f.ChargImageAngleSoud();
+        QCOMPARE(fichierImage(f.str_CheminImage[6]), QStringLiteral("AS_PB00P00.jpg"));
+        QCOMPARE(f.str_ValeurFichier[60], QString());
+    }
+
+    // The travel angle ticks the direction and shows the sketch of its band.
+    void angleAvance_data()
+    {
+        QTest::addColumn<QString>("angle");
+        QTest::addColumn<int>("sens");
+        QTest::addColumn<int>("numero");
+        QTest::addRow("empty") << "" << 1 << 0;
+        QTest::addRow("push") << "75" << 1 << 75;
+        QTest::addRow("89") << "89" << 1 << 90;
+        QTest::addRow("neutral") << "90" << 2 << 90;
+        QTest::addRow("pull") << "91" << 0 << 90;
+        QTest::addRow("between two bands") << "37.503" << 1 << 35;
+        QTest::addRow("negative") << "-20" << 1 << 0;
+        QTest::addRow("text after the number") << "143°" << 0 << 145;
+    }
+    void angleAvance()
+    {
+        QFETCH(QString, angle);
+        QFETCH(int, sens);
+        QFETCH(int, numero);
+        Form1 &f = ouvrir();
+        f.ComboMAG[18]->setTexte(angle);
+        f.ChargImageAvance();
+        QVERIFY(f.Option_Sens[std::size_t(sens)]->valeur());
+        QCOMPARE(f.Angle, numero);
+        const QString fichier = QStringLiteral("Angle%1.jpg").arg(numero);
+        QCOMPARE(fichierImage(f.str_CheminImage[5]), fichier);
+        QCOMPARE(f.ImageRedim5->image(), imageProgramme(QStringLiteral("Images\\") + fichier));
+    }
+
+    // The PA defaults fill empty angles, or typed ones only on the position rule's own Yes.
+    void defautsPA_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("typeJoint");
+        QTest::addColumn<QString>("angleTape");
+        QTest::addColumn<bool>("photoRemplacee");
+        QTest::addColumn<QStringList>("attendu"); // travel angle, work angle, slope
+        QTest::addColumn<bool>("pousse");
+        QTest::addRow("lap, empty") << 0 << 1 << "" << false << QStringList{"75", "45", "Descendante 10°"} << true;
+        QTest::addRow("tube butt, empty") << 0 << 11 << "" << false << QStringList{"70", "90", "Horizontale"} << true;
+        QTest::addRow("no joint type") << 0 << -1 << "" << false << QStringList{"", "", ""} << true;
+        QTest::addRow("typed angle kept") << 0 << 1 << "100" << false << QStringList{"100", "", ""} << false;
+        QTest::addRow("typed angle, photo replaced") << 0 << 1 << "100" << true << QStringList{"75", "45", "Descendante 10°"} << true;
+        QTest::addRow("not PA") << 1 << 1 << "" << false << QStringList{"", "", ""} << false;
+    }
+    void defautsPA()
+    {
+        QFETCH(int, position);
+        QFETCH(int, typeJoint);
+        QFETCH(QString, angleTape);
+        QFETCH(bool, photoRemplacee);
+        QFETCH(QStringList, attendu);
+        QFETCH(bool, pousse);
+        Form1 &f = ouvrir();
+        f.ComboMAG[15]->setIndexListe(position);
+        f.ListeTypeJoint();
+        if (typeJoint >= 0)
+            f.ComboMAG[56]->setIndexListe(typeJoint);
+        for (const std::size_t i : {18u, 19u, 54u})
+            f.ComboMAG[i]->setTexte({});
+        f.ComboMAG[18]->setTexte(angleTape);
+        for (BoutonOption *sens : f.Option_Sens)
+            sens->setChecked(false);
+        f.b_PhotoRemplacee = photoRemplacee;
+        f.AngleDefautPA();
+        QCOMPARE(f.ComboMAG[18]->texte(), attendu[0]);
+        QCOMPARE(f.ComboMAG[19]->texte(), attendu[1]);
+        QCOMPARE(f.ComboMAG[54]->texte(), attendu[2]);
+        QCOMPARE(f.Option_Sens[1]->valeur(), pousse);
+    }
+
+    // An old lap-joint sheet read from a file is converted in the window, then selected.
+    void correctionClin_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("typeJoint");
+        QTest::addColumn<QString>("orientation");
+        QTest::addColumn<QString>("nouvellePosition");
+        QTest::addColumn<QString>("nouveauType");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("image");
+        QTest::addRow("PA lap") << 0 << "Tôles à clin" << "0°" << "PB Position à Plat Angle Interieur"
+                                << "Tôles à clin en bord horizontal" << 14 << "AS_PB14P00.jpg";
+        QTest::addRow("PC cornice +45") << 2 << "Tôles corniche à clin" << "+45°" << "PA Position à Plat"
+                                        << "Tôles à clin gouttière" << 1 << "AS_PA01P45.jpg";
+        QTest::addRow("PC cornice -30") << 2 << "Tôles corniche à clin" << "-30°" << "PB Position à Plat Angle Interieur"
+                                        << "Tôles à clin en bord vertical" << 15 << "AS_PB15P15.jpg";
+    }
+    void correctionClin()
+    {
+        QFETCH(int, position);
+        QFETCH(QString, typeJoint);
+        QFETCH(QString, orientation);
+        QFETCH(QString, nouvellePosition);
+        QFETCH(QString, nouveauType);
+        QFETCH(int, index);
+        QFETCH(QString, image);
+        Form1 &f = ouvrir();
+        // The reader's steps around the conversion, with its flag set so no change rule runs.
+        f.b_open = true;
+        f.ComboMAG[15]->setIndexListe(position);
+        f.ComboMAG[60]->setTexte(orientation);
+        f.str_ValeurFichier[56] = typeJoint;
+        f.str_ValeurFichier[60] = orientation;
+        f.ListeTypeJoint();
+        QString cle = f.ComboMAG[15]->texte().left(2);
+        QString orientationLue = f.ComboMAG[60]->texte();
+        QString angleLu = f.ComboMAG[19]->texte();
+        f.CorrectionClin(cle, f.str_ValeurFichier[56], orientationLue, angleLu);
+        f.ComboMAG[56]->setTexte(f.str_ValeurFichier[56]);
+        f.ListIndexComboMag56_Fr();
+        f.ChargImageAngleSoud();
+        f.b_open = false;
+
+        QCOMPARE(f.ComboMAG[15]->texte(), nouvellePosition);
+        QCOMPARE(f.ComboMAG[56]->texte(), nouveauType);
+        QCOMPARE(f.ComboMAG[56]->indexListe(), index);
+        QCOMPARE(fichierImage(f.str_CheminImage[6]), image);
+    }
+
+    // The one conversion that also recomputes the work angle.
+    void correctionClinAngleSoudage()
+    {
+        Form1 &f = ouvrir();
+        f.ComboMAG[15]->setIndexListe(2);
+        f.ComboMAG[19]->setTexte(QStringLiteral("30"));
+        QString cle = QStringLiteral("PC");
+        QString type = QStringLiteral("Tôles corniche à clin");
+        QString orientation = QStringLiteral("+75°");
+        QString angle = QStringLiteral("30");
+        f.CorrectionClin(cle, type, orientation, angle);
+        QCOMPARE(f.str_ValeurFichier[56], QStringLiteral("Tôles à clin en bord horizontal"));
+        QCOMPARE(f.str_ValeurFichier[60], QStringLiteral("+15°"));
+        QCOMPARE(f.ComboMAG[60]->texte(), QStringLiteral("+15°"));
+        QCOMPARE(f.ComboMAG[19]->texte(), QStringLiteral("60"));
+        QCOMPARE(f.str_ValeurFichier[19], QStringLiteral("60"));
+        // The position changed, and the joint-type list with it.
+        QCOMPARE(f.ComboMAG[56]->nombreElements(), 16);
+    }
+};
+
+QTEST_MAIN(TestForm1Joints)
+#include "TestForm1Joints.moc"

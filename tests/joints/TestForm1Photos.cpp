@@ -1,0 +1,424 @@
+#include "EnvironnementTest.h"
+#include "joints/CommandesImages.h"
+#include "joints/Frm_Zoom.h"
+#include "joints/ImageRedim.h"
+#include "platform/DossierProgramme.h"
+#include "platform/ReglagesRegistre.h"
+#include "sheet/Etiquette.h"
+#include "sheet/Form1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSlider>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <memory>
+
+// The photo and logo commands of the main window: menus, buttons, popups, clipboard and zoom.
+
+namespace {
+
+QImage uni(QSize taille, QColor couleur)
+{
+    QImage image(taille, QImage::Format_RGB32);
+    image.fill(couleur);
+    return image;
+}
+
+bool boutonsPhoto(const Form1 &f, EtatImages::Place place)
+{
+    const bool assemblage = place == EtatImages::Assemblage;
+    const bool zoom = (assemblage ? f.Cmd_ZoomAssemblage : f.Cmd_ZoomMacro)->isVisibleTo(&f);
+    const bool suppression = (assemblage ? f.Cmd_SupprimePhotoAssemblage : f.Cmd_SupprimePhotoCoupeMacro)->isVisibleTo(&f);
+    const bool item = f.mnu(assemblage ? QStringLiteral("mnuSupprimeAssemblage") : QStringLiteral("mnuSupprimeMacro"))->isEnabled();
+    if (zoom != suppression || zoom != item)
+        qWarning("the photo's buttons and delete item disagree");
+    return zoom && suppression && item;
+}
+
+// A point of a label that no picture covers: the photo labels' left margin, the title's middle
+// (the logo covers its left end). The picture controls themselves take no click.
+QPoint dansLaMarge(const QWidget *label)
+{
+    if (label->objectName() == QLatin1String("Lbl_TypeFiche"))
+        return label->rect().center();
+    return QPoint(8, label->height() / 2);
+}
+
+// The insert submenu's items as a popup shows them; none when no popup opened.
+struct Popup
+{
+    bool ouvert = false;
+    QStringList actifs;
+};
+
+} // namespace
+
+class TestForm1Photos : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<EnvironnementTest> m_env;
+    std::unique_ptr<Form1> m_form;
+
+    Form1 &ouvrir()
+    {
+        m_form = std::make_unique<Form1>();
+        return *m_form;
+    }
+
+    static ImageRedim *controle(Form1 &f, EtatImages::Place place)
+    {
+        return place == EtatImages::Assemblage ? f.ImageRedim4 : f.ImageRedim1;
+    }
+
+    // The user copies a picture, opens the Edit menu's insert submenu and pastes.
+    static void coller(Form1 &f, EtatImages::Place place, const QImage &image)
+    {
+        QGuiApplication::clipboard()->setImage(image);
+        emit f.sousMenu(QStringLiteral("mnuInsertion"))->aboutToShow();
+        f.mnu(place == EtatImages::Assemblage ? QStringLiteral("mnuCollerImageAssemblage")
+                                              : QStringLiteral("mnuCollerImageCoupeMacro"))
+            ->trigger();
+    }
+
+    // Runs what opens a popup and notes the items of the popup, then closes it.
+    static Popup popup(const std::function<void()> &ouvrirPopup)
+    {
+        Popup vu;
+        QTimer::singleShot(0, [&vu] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            vu.ouvert = true;
+            for (QAction *a : menu->actions()) {
+                if (!a->isSeparator() && a->isEnabled())
+                    vu.actifs.append(a->objectName());
+            }
+            menu->close();
+        });
+        ouvrirPopup();
+        QCoreApplication::processEvents();
+        return vu;
+    }
+
+    QString ecrireImage(const QString &nom, const QImage &image)
+    {
+        const QString chemin = m_env->chemin(nom);
+        QDir().mkpath(QFileInfo(chemin).path());
+        if (!image.save(chemin))
+            qWarning("cannot write %s", qPrintable(chemin));
+        return chemin;
+    }
+
+private slots:
+    void init()
+    {
+        m_env = std::make_unique<EnvironnementTest>();
+        QGuiApplication::clipboard()->clear();
+    }
+    void cleanup()
+    {
+        m_form.reset();
+        m_env.reset();
+        QGuiApplication::clipboard()->clear();
+    }
+
+    // A pasted picture becomes the photo of its place; the clipboard and the work file are emptied.
+    void collage_data()
+    {
+        QTest::addColumn<int>("place");
+        QTest::addRow("assembly") << int(EtatImages::Assemblage);
+        QTest::addRow("macro cut") << int(EtatImages::Macro);
+    }
+    void collage()
+    {
+        QFETCH(int, place);
+        const auto p = EtatImages::Place(place);
+        Form1 &f = ouvrir();
+        QVERIFY(!boutonsPhoto(f, p));
+        coller(f, p, uni(QSize(80, 60), Qt::red));
+
+        QCOMPARE(controle(f, p)->image().size(), QSize(80, 60));
+        QCOMPARE(f.Frm_Donnees.ImageSave[size_t(p)].pixelColor(10, 10), QColor(Qt::red));
+        QCOMPARE(f.ficheActuelle().images[size_t(p)].size(), QSize(80, 60));
+        QCOMPARE(f.b_ImageUtilisateur[4], p == EtatImages::Assemblage);
+        QVERIFY(f.Mem_ChangeDonnee);
+        QVERIFY(boutonsPhoto(f, p));
+        QVERIFY(!CommandesImages::pressePapiersAImage());
+        QVERIFY(QGuiApplication::clipboard()->image().isNull());
+        QVERIFY(!QFile::exists(cheminProgramme(QStringLiteral("Temp.bmp"))));
+        QVERIFY(!f.mnu(p == EtatImages::Assemblage ? QStringLiteral("mnuCollerImageAssemblage")
+                                                    : QStringLiteral("mnuCollerImageCoupeMacro"))
+                     ->isEnabled());
+    }
+
+    // The paste items follow the clipboard each time the insert submenu opens.
+    void collageSelonPressePapiers()
+    {
+        Form1 &f = ouvrir();
+        QMenu *insertion = f.sousMenu(QStringLiteral("mnuInsertion"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("texte"));
+        emit insertion->aboutToShow();
+        QVERIFY(!f.mnu(QStringLiteral("mnuCollerImageAssemblage"))->isEnabled());
+        QVERIFY(!f.mnu(QStringLiteral("mnuCollerImageCoupeMacro"))->isEnabled());
+        // Without a picture the paste commands change nothing.
+        f.mnu(QStringLiteral("mnuCollerImageAssemblage"))->trigger();
+        QVERIFY(!f.Mem_ChangeDonnee);
+
+        QGuiApplication::clipboard()->setImage(uni(QSize(8, 8), Qt::blue));
+        emit insertion->aboutToShow();
+        QVERIFY(f.mnu(QStringLiteral("mnuCollerImageAssemblage"))->isEnabled());
+        QVERIFY(f.mnu(QStringLiteral("mnuCollerImageCoupeMacro"))->isEnabled());
+    }
+
+    // Inserting a photo from a file: the file is remembered for the next dialog, and a file that
+    // is no picture changes nothing.
+    void insertion_data()
+    {
+        QTest::addColumn<int>("place");
+        QTest::addColumn<QString>("fichier"); // "" cancels
+        QTest::addColumn<bool>("lisible");
+        QTest::addRow("assembly") << int(EtatImages::Assemblage) << "photos/assemblage.jpg" << true;
+        QTest::addRow("macro cut") << int(EtatImages::Macro) << "photos/coupe.bmp" << true;
+        QTest::addRow("not a picture") << int(EtatImages::Assemblage) << "photos/notes.jpg" << false;
+        QTest::addRow("cancelled") << int(EtatImages::Macro) << "" << false;
+    }
+    void insertion()
+    {
+        QFETCH(int, place);
+        QFETCH(QString, fichier);
+        QFETCH(bool, lisible);
+        const auto p = EtatImages::Place(place);
+        const QString cle = p == EtatImages::Assemblage ? CleRegistre::PhotoAss : CleRegistre::PhotoMac;
+        QString chemin;
+        if (lisible)
+            chemin = ecrireImage(fichier, uni(QSize(64, 48), Qt::green));
+        else if (!fichier.isEmpty())
+            ecrireOctets(chemin = m_env->chemin(fichier), "not a picture");
+        Form1 &f = ouvrir();
+        const QString registreAvant = ReglagesRegistre::lire(cle);
+        m_env->dialogues.choisir(chemin);
+        f.mnu(p == EtatImages::Assemblage ? QStringLiteral("mnuImageAssemblage") : QStringLiteral("mnuImageMacro"))->trigger();
+
+        QCOMPARE(m_env->dialogues.dialoguesFichier().size(), 1);
+        QCOMPARE(controle(f, p)->image().isNull(), !lisible);
+        QCOMPARE(f.Frm_Donnees.ImageSave[size_t(p)].isNull(), !lisible);
+        QCOMPARE(boutonsPhoto(f, p), lisible);
+        QCOMPARE(f.Mem_ChangeDonnee, lisible);
+        QCOMPARE(f.b_ImageUtilisateur[4], lisible && p == EtatImages::Assemblage);
+        QCOMPARE(ReglagesRegistre::lire(cle), lisible ? chemin : registreAvant);
+        QCOMPARE(m_env->dialogues.messages().size(), !lisible && !fichier.isEmpty() ? 1 : 0);
+    }
+
+    // Deleting asks first; Yes empties the place and the sheet's picture.
+    void suppression_data()
+    {
+        QTest::addColumn<int>("place");
+        QTest::addColumn<QString>("commande");
+        QTest::addColumn<int>("reponse");
+        QTest::addRow("assembly item, Yes") << int(EtatImages::Assemblage) << "mnuSupprimeAssemblage" << 6;
+        QTest::addRow("assembly button, Yes") << int(EtatImages::Assemblage) << "Cmd_SupprimePhotoAssemblage" << 6;
+        QTest::addRow("assembly item, No") << int(EtatImages::Assemblage) << "mnuSupprimeAssemblage" << 7;
+        QTest::addRow("macro button, Yes") << int(EtatImages::Macro) << "Cmd_SupprimePhotoCoupeMacro" << 6;
+    }
+    void suppression()
+    {
+        QFETCH(int, place);
+        QFETCH(QString, commande);
+        QFETCH(int, reponse);
+        const auto p = EtatImages::Place(place);
+        Form1 &f = ouvrir();
+        coller(f, p, uni(QSize(40, 30), Qt::red));
+        f.Mem_ChangeDonnee = false;
+        m_env->dialogues.repondre(reponse);
+        if (auto *bouton = f.findChild<QPushButton *>(commande))
+            bouton->click();
+        else
+            f.mnu(commande)->trigger();
+
+        QCOMPARE(m_env->dialogues.messages().size(), 1);
+        QCOMPARE(m_env->dialogues.messages().first().titre, QStringLiteral("Confirmation"));
+        const bool supprimee = reponse == 6;
+        QCOMPARE(controle(f, p)->image().isNull(), supprimee);
+        QCOMPARE(f.Frm_Donnees.ImageSave[size_t(p)].isNull(), supprimee);
+        QCOMPARE(boutonsPhoto(f, p), !supprimee);
+        QCOMPARE(f.Mem_ChangeDonnee, supprimee);
+        if (p == EtatImages::Assemblage)
+            QCOMPARE(f.b_ImageUtilisateur[4], !supprimee);
+    }
+
+    // A validated sheet keeps its photos: no insert from a file, no delete, no photo popup; the
+    // paste and the logo stay open.
+    void ficheValidee()
+    {
+        Form1 &f = ouvrir();
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        coller(f, EtatImages::Assemblage, uni(QSize(40, 30), Qt::red));
+        f.Check_CordonOK->setChecked(true);
+        f.Mem_ChangeDonnee = false;
+        m_env->dialogues.choisir(ecrireImage(QStringLiteral("autre.jpg"), uni(QSize(40, 30), Qt::green)));
+        m_env->dialogues.repondre(6);
+
+        f.mnu(QStringLiteral("mnuImageAssemblage"))->trigger();
+        f.mnu(QStringLiteral("mnuImageMacro"))->trigger();
+        f.mnu(QStringLiteral("mnuSupprimeAssemblage"))->trigger();
+        f.Cmd_SupprimePhotoAssemblage->click();
+        QCOMPARE(m_env->dialogues.dialoguesFichier().size(), 0);
+        QCOMPARE(m_env->dialogues.messages().size(), 0);
+        QCOMPARE(f.ImageRedim4->image().pixelColor(1, 1), QColor(Qt::red));
+        QVERIFY(f.ImageRedim1->image().isNull());
+        QVERIFY(!f.Mem_ChangeDonnee);
+        QVERIFY(!popup([&] { QTest::mousePress(f.Label5_PhotoAssemblage, Qt::RightButton, {}, dansLaMarge(f.Label5_PhotoAssemblage)); }).ouvert);
+        QVERIFY(!popup([&] { QTest::mouseDClick(f.Label6_CoupeMacro, Qt::LeftButton, {}, dansLaMarge(f.Label6_CoupeMacro)); }).ouvert);
+
+        coller(f, EtatImages::Assemblage, uni(QSize(40, 30), Qt::blue));
+        QCOMPARE(f.ImageRedim4->image().pixelColor(1, 1), QColor(Qt::blue));
+        const Popup logo = popup([&] { QTest::mousePress(f.Lbl_TypeFiche, Qt::RightButton, {}, dansLaMarge(f.Lbl_TypeFiche)); });
+        QVERIFY(logo.ouvert);
+        QVERIFY(logo.actifs.contains(QStringLiteral("mnuInsertLogo")));
+    }
+
+    // Each popup offers the commands of its own place; afterwards the menu bar's are all open.
+    void popups_data()
+    {
+        QTest::addColumn<QString>("etiquette");
+        QTest::addColumn<bool>("doubleClic");
+        QTest::addColumn<QStringList>("actifs");
+        QTest::addRow("assembly, right button") << "Label5_PhotoAssemblage" << false
+                                                << QStringList{"mnuImageAssemblage", "mnuCollerImageAssemblage"};
+        QTest::addRow("macro cut, double click") << "Label6_CoupeMacro" << true
+                                                 << QStringList{"mnuImageMacro", "mnuCollerImageCoupeMacro"};
+        QTest::addRow("logo, right button") << "Lbl_TypeFiche" << false << QStringList{"mnuInsertLogo", "mnuLogoDefaut"};
+    }
+    void popups()
+    {
+        QFETCH(QString, etiquette);
+        QFETCH(bool, doubleClic);
+        QFETCH(QStringList, actifs);
+        Form1 &f = ouvrir();
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QGuiApplication::clipboard()->setImage(uni(QSize(8, 8), Qt::blue));
+        auto *label = f.findChild<Etiquette *>(etiquette);
+        const Popup vu = popup([&] {
+            if (doubleClic)
+                QTest::mouseDClick(label, Qt::LeftButton, {}, dansLaMarge(label));
+            else
+                QTest::mousePress(label, Qt::RightButton, {}, dansLaMarge(label));
+        });
+        QVERIFY(vu.ouvert);
+        for (const char *nom : {"mnuInsertLogo", "mnuImageAssemblage", "mnuCollerImageAssemblage", "mnuImageMacro",
+                                "mnuCollerImageCoupeMacro", "mnuLogoDefaut"})
+            QVERIFY2(vu.actifs.contains(QLatin1String(nom)) == actifs.contains(QLatin1String(nom)), nom);
+        for (const char *nom : {"mnuInsertLogo", "mnuImageAssemblage", "mnuImageMacro", "mnuLogoDefaut"})
+            QVERIFY2(f.mnu(QString::fromLatin1(nom))->isEnabled(), nom);
+        // A single left press opens nothing.
+        QVERIFY(!popup([&] { QTest::mousePress(label, Qt::LeftButton, {}, dansLaMarge(label)); }).ouvert);
+    }
+
+    // The title shows the program's version whenever the mouse passes over it.
+    void versionDuTitre()
+    {
+        Form1 &f = ouvrir();
+        QMouseEvent passage(QEvent::MouseMove, QPointF(4, 4), QPointF(4, 4), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(f.Lbl_TypeFiche, &passage);
+        QVERIFY(QRegularExpression(QStringLiteral("^Version \\d+\\.\\d+\\.\\d+$")).match(f.Lbl_TypeFiche->toolTip()).hasMatch());
+    }
+
+    // The zoom window opens on the stored photo at 100 %, with the photo's own proportions, and
+    // lets the next loads read their files again once closed.
+    void zoom_data()
+    {
+        QTest::addColumn<int>("place");
+        QTest::addColumn<QString>("titre");
+        QTest::addRow("assembly") << int(EtatImages::Assemblage) << "Zoom photo Assemblage";
+        QTest::addRow("macro cut") << int(EtatImages::Macro) << "Zoom photo Coupe Macro. / Examen Visuel";
+    }
+    void zoom()
+    {
+        QFETCH(int, place);
+        QFETCH(QString, titre);
+        const auto p = EtatImages::Place(place);
+        Form1 &f = ouvrir();
+        coller(f, p, uni(QSize(400, 200), Qt::red));
+
+        // What the window shows while it is open, noted before the close button ends it.
+        ::Frm_Zoom *z = f.Frm_Zoom;
+        bool vu = false;
+        QString titreVu;
+        QString pourcent;
+        int curseur = 0;
+        QImage photo;
+        QRectF r;
+        QTimer::singleShot(0, [&] {
+            vu = z->isVisible() && z->isModal();
+            titreVu = z->windowTitle();
+            curseur = z->Slider1->value();
+            pourcent = z->Lbl_Pourcent->text();
+            photo = z->ImageRedim1->image();
+            r = z->ImageRedim1->rectImage();
+            z->Command1->click();
+        });
+        (p == EtatImages::Assemblage ? f.Cmd_ZoomAssemblage : f.Cmd_ZoomMacro)->click();
+        QVERIFY(vu);
+        QCOMPARE(titreVu, titre);
+        QCOMPARE(curseur, 100);
+        QCOMPARE(pourcent, QStringLiteral("100%"));
+        QCOMPARE(photo.pixelColor(5, 5), QColor(Qt::red));
+        QCOMPARE(r.width(), 10095.0);
+        QCOMPARE(r.width() / r.height(), 2.0);
+        QCOMPARE(EtatImages::programme().tagZoom, QStringLiteral("False"));
+
+        f.str_MemMenu = ModeImage::SansCadre;
+        f.LoadImage(f.ImageRedim5, cheminProgramme(QStringLiteral("Images\\Angle90.jpg")));
+        QCOMPARE(f.ImageRedim5->image(), QImage(cheminProgramme(QStringLiteral("Images\\Angle90.jpg"))));
+    }
+
+    // A logo chosen with Yes becomes the default logo of the next sheets; the logo commands do
+    // not mark the sheet as changed, deleting the logo does.
+    void logo()
+    {
+        Form1 &f = ouvrir();
+        const QString choisi = ecrireImage(QStringLiteral("logos/societe.png"), uni(QSize(90, 30), Qt::darkGreen));
+        m_env->dialogues.choisir(choisi);
+        m_env->dialogues.repondre(6);
+        f.mnu(QStringLiteral("mnuInsertLogo"))->trigger();
+        QCOMPARE(f.ImageRedim2->image().size(), QSize(90, 30));
+        QCOMPARE(f.Frm_Donnees.ImageSave[EtatImages::Logo].size(), QSize(90, 30));
+        QCOMPARE(f.l_LargeurImage, 108);
+        QCOMPARE(f.l_HauteurImage, 36);
+        QCOMPARE(lireOctets(cheminProgramme(QStringLiteral("Images\\LogoDef.jpg"))), lireOctets(choisi));
+        QVERIFY(!f.Mem_ChangeDonnee);
+
+        m_env->dialogues.repondre(6);
+        f.mnu(QStringLiteral("mnuLogoDefaut"))->trigger();
+        QCOMPARE(f.ImageRedim2->image().size(), QSize(108, 55));
+        QVERIFY(!f.Mem_ChangeDonnee);
+
+        m_env->dialogues.repondre(6);
+        f.mnu(QStringLiteral("mnuSupprimeLogo"))->trigger();
+        QVERIFY(f.ImageRedim2->image().isNull());
+        QVERIFY(f.ficheActuelle().images[EtatImages::Logo].isNull());
+        QCOMPARE(f.l_LargeurImage, 109);
+        QCOMPARE(f.l_HauteurImage, 0);
+        QVERIFY(f.Mem_ChangeDonnee);
+        QVERIFY(f.mnu(QStringLiteral("mnuSupprimeLogo"))->isEnabled());
+    }
+};
+
+QTEST_MAIN(TestForm1Photos)
+#include "TestForm1Photos.moc"
