@@ -138,9 +138,4 @@ std::optional<Question> questionPhoto(const QString &langue)
     return std::nullopt;
 }
 
-QString imageAngle(const QString &angle)
-{
-    return QStringLiteral("Images\\Angle") + angle + QStringLiteral(".jpg");
-}
-
 } // namespace DefautsPosition

@@ -53,8 +53,4 @@ struct Question
 };
 std::optional<Question> questionPhoto(const QString &langue);
 
-// The travel-angle picture of the program folder for the travel angle's text ("75" gives
-// "Images\Angle75.jpg", "" gives "Images\Angle.jpg").
-QString imageAngle(const QString &angle);
-
 } // namespace DefautsPosition

@@ -1,5 +1,6 @@
 #include "sheet/Form1.h"
 
+#include "joints/AngleAvance.h"
 #include "platform/Chemins.h"
 #include "platform/Dialogues.h"
 #include "platform/DossierProgramme.h"
@@ -240,11 +241,12 @@ void Form1::selectionnerUnites()
     ComboMAG[25]->setTexte(correction);
 }
 
-// The travel-angle sketch of the angle read, and the sheet's own pictures. The stored pictures
+// The travel-angle sketch of the band the angle read falls in, and the sheet's own pictures. The stored pictures
 // are the file's exactly, whatever fitting the boxes do to show them.
 void Form1::chargerImagesLues(const LectureBloc &lecture, const QStringList &membres)
 {
-    str_CheminImage[5] = cheminProgramme(QLatin1String("Images\\Angle") + ComboMAG[18]->texte() + QLatin1String(".jpg"));
+    const int bande = Joint::numeroImageAvance(Joint::nombreEnTete(ComboMAG[18]->texte()));
+    str_CheminImage[5] = cheminProgramme(Joint::fichierImageAvance(bande));
     str_MemMenu = QStringLiteral("SansCadre");
     LoadImage(ImageRedim5, str_CheminImage[5]);
 

@@ -275,7 +275,7 @@ private slots:
             f.ComboMAG[i]->setTexte({});
         f.ComboMAG[18]->setTexte(angleTape);
         for (BoutonOption *sens : f.Option_Sens)
-            sens->setChecked(false);
+            sens->setValeur(false);
         f.b_PhotoRemplacee = photoRemplacee;
         f.AngleDefautPA();
         QCOMPARE(f.ComboMAG[18]->texte(), attendu[0]);

@@ -149,8 +149,6 @@ private slots:
         QCOMPARE(image("PA"), QStringLiteral("Images\\Angle PA.jpg"));
         QCOMPARE(image("H-"), QStringLiteral("Images\\Angle HL.jpg"));
         QCOMPARE(image("J-"), QStringLiteral("Images\\Angle JL.jpg"));
-        QCOMPARE(DefautsPosition::imageAngle(QStringLiteral("75")),
-                 QStringLiteral("Images\\Angle75.jpg"));
     }
 
     // Choosing a PA joint type once PA has emptied the angles.
