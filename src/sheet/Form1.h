@@ -268,7 +268,6 @@ public:
     void Frm_ParamSpecif_MouseDown(int x, int y);
     // Undo of the last entry of the stack (slot 0), written back into the field it names.
     void mnuUndo_Click();
-    void AnnulerSaisie(const QString &nomControle);
 
     // --- Pick lists (picklists/Form1Listes.cpp) ----------------------------------------------------
     void ChargCombo();

@@ -3,6 +3,7 @@
 #include "sheet/BoiteCombo.h"
 #include "sheet/BoutonOption.h"
 #include "sheet/CouleurFiche.h"
+#include "sheet/VerrouParam.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -46,21 +47,13 @@ void Form1::MemoriserFiche()
 
 void Form1::MemoCancel(const QString &valeur, const QString &controle)
 {
-    // A field that was empty has nothing to give back.
-    if (valeur.isEmpty())
-        return;
-    mnu(QStringLiteral("mnuUndo"))->setEnabled(true);
-    auto &valeurs = Frm_Donnees.TB_Cancel;
-    auto &noms = Frm_Donnees.TB_CancelControl;
-    std::move_backward(valeurs.begin(), valeurs.end() - 1, valeurs.end());
-    std::move_backward(noms.begin(), noms.end() - 1, noms.end());
-    valeurs[0] = valeur;
-    noms[0] = controle;
+    if (Frm_Donnees.Annulation.empiler(valeur, controle))
+        mnu(QStringLiteral("mnuUndo"))->setEnabled(true);
 }
 
 void Form1::CouleurCordonOK()
 {
-    const long couleur = Check_CordonOK->isChecked() ? 0x8000 : 0xFF;
+    const long couleur = VerrouParam::couleurCase(Check_CordonOK->isChecked());
     for (QWidget *w : {static_cast<QWidget *>(Check_CordonOK), static_cast<QWidget *>(Shape4)}) {
         QPalette p = w->palette();
         p.setColor(w->backgroundRole(), CouleurFiche::couleur(couleur));

@@ -300,8 +300,7 @@ void Form1::terminerLecture()
 
 void Form1::viderPileAnnulation()
 {
-    Frm_Donnees.TB_Cancel.fill({});
-    Frm_Donnees.TB_CancelControl.fill({});
+    Frm_Donnees.Annulation.vider();
     for (QString *memo : {&str_ValCancel, &str_ValCancel1, &str_ValCancel2, &str_ValCancel3, &str_ValCancel4})
         memo->clear();
 }

@@ -344,14 +344,13 @@ void TestForm1::dateCreation()
     QCOMPARE(f.Combo[4]->texte(), QStringLiteral("jj"));
     QCOMPARE(f.Combo[7]->texte(), QString());
 
-    const auto &valeurs = f.Frm_Donnees.TB_Cancel;
-    const auto &noms = f.Frm_Donnees.TB_CancelControl;
-    QCOMPARE(noms[0], QStringLiteral("Combo(2)"));
-    QCOMPARE(valeurs[0], QStringLiteral("aaaa"));
-    QCOMPARE(noms[1], QStringLiteral("Combo(1)"));
-    QCOMPARE(valeurs[2], QStringLiteral("jj"));
-    QCOMPARE(noms[2], QStringLiteral("Combo(0)"));
-    QCOMPARE(noms[3], QString());
+    const PileAnnulation &pile = f.Frm_Donnees.Annulation;
+    QCOMPARE(pile.entree(0).nom, QStringLiteral("Combo(2)"));
+    QCOMPARE(pile.entree(0).valeur, QStringLiteral("aaaa"));
+    QCOMPARE(pile.entree(1).nom, QStringLiteral("Combo(1)"));
+    QCOMPARE(pile.entree(2).valeur, QStringLiteral("jj"));
+    QCOMPARE(pile.entree(2).nom, QStringLiteral("Combo(0)"));
+    QCOMPARE(pile.entree(3).nom, QString());
     QVERIFY(f.mnu(QStringLiteral("mnuUndo"))->isEnabled());
     QCOMPARE(f.str_ValCancel, QString());
 }
@@ -364,7 +363,7 @@ void TestForm1::dateCreationFicheValidee()
     QTest::mouseDClick(f.Label2_DateModif, Qt::LeftButton);
     QCOMPARE(f.Combo[0]->texte(), QStringLiteral("jj"));
     QCOMPARE(f.Combo[4]->texte(), QStringLiteral("jj"));
-    QCOMPARE(f.Frm_Donnees.TB_CancelControl[0], QString());
+    QCOMPARE(f.Frm_Donnees.Annulation.entree(0).nom, QString());
     QVERIFY(!f.mnu(QStringLiteral("mnuUndo"))->isEnabled());
 }
 
@@ -389,10 +388,10 @@ void TestForm1::dateModification()
     QCOMPARE(f.Combo[6]->texte(), dateMise ? QString::number(d.year()) : QStringLiteral("aaaa"));
     QCOMPARE(f.Combo[5]->indexListe(), dateMise ? d.month() - 1 : -1);
     // Pushed in every case, holding the texts as they were.
-    QCOMPARE(f.Frm_Donnees.TB_CancelControl[0], QStringLiteral("Combo(6)"));
-    QCOMPARE(f.Frm_Donnees.TB_Cancel[0], QStringLiteral("aaaa"));
-    QCOMPARE(f.Frm_Donnees.TB_CancelControl[2], QStringLiteral("Combo(4)"));
-    QCOMPARE(f.Frm_Donnees.TB_Cancel[2], QStringLiteral("jj"));
+    QCOMPARE(f.Frm_Donnees.Annulation.entree(0).nom, QStringLiteral("Combo(6)"));
+    QCOMPARE(f.Frm_Donnees.Annulation.entree(0).valeur, QStringLiteral("aaaa"));
+    QCOMPARE(f.Frm_Donnees.Annulation.entree(2).nom, QStringLiteral("Combo(4)"));
+    QCOMPARE(f.Frm_Donnees.Annulation.entree(2).valeur, QStringLiteral("jj"));
 }
 
 void TestForm1::aide_data()

@@ -354,7 +354,7 @@ void TestSaisieForm1::annulationDesBoitesDuCircuit()
     QCOMPARE(f().TB_Resistivite->cursorPosition(), 3);
     QTest::keyClick(f().TB_Resistivite, Qt::Key_Backspace);
     m->quitter();
-    QCOMPARE(f().Frm_Donnees.TB_CancelControl[0], QStringLiteral("TB_Resistivite"));
+    QCOMPARE(f().Frm_Donnees.Annulation.entree(0).nom, QStringLiteral("TB_Resistivite"));
     f().mnu(QStringLiteral("mnuUndo"))->trigger();
     QCOMPARE(f().TB_Resistivite->text(), QStringLiteral("1.5"));
 
@@ -362,7 +362,7 @@ void TestSaisieForm1::annulationDesBoitesDuCircuit()
     FenetreActive::entrer(f().TB_Inductance);
     QTest::keyClicks(f().TB_Inductance, QStringLiteral("2"));
     m->quitter();
-    QVERIFY(f().Frm_Donnees.TB_CancelControl[0].isEmpty());
+    QVERIFY(f().Frm_Donnees.Annulation.entree(0).nom.isEmpty());
 }
 
 void TestSaisieForm1::rienNEstEmpileEnLecture()
@@ -375,7 +375,7 @@ void TestSaisieForm1::rienNEstEmpileEnLecture()
     m->quitter();
     FenetreActive::taper(f().ComboMAG[2], QStringLiteral("SKS"));
     m->quitter();
-    QVERIFY(f().Frm_Donnees.TB_CancelControl[0].isEmpty());
+    QVERIFY(f().Frm_Donnees.Annulation.entree(0).nom.isEmpty());
     QCOMPARE(f().ComboMAG[13]->nombreElements(), 744);
 }
 

@@ -229,7 +229,7 @@ void TestCommandesFichier::nouvelleFiche()
     QCOMPARE(f.Lbl_TypeFiche->text(), QStringLiteral("FICHE PARAMETRES SOUDURE MIG/MAG "));
     QCOMPARE(f.str_Couleur, QStringLiteral("vert"));
     QCOMPARE(f.CouleurOption, CouleurFiche::valeur(QStringLiteral("vert")));
-    QCOMPARE(f.Frm_Donnees.TB_CancelControl[0], QString());
+    QCOMPARE(f.Frm_Donnees.Annulation.entree(0).nom, QString());
     QVERIFY(!f.mnu(QStringLiteral("mnuUndo"))->isEnabled());
 
     // The new sheet is no change: the next command asks nothing.
