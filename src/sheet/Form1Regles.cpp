@@ -158,9 +158,7 @@ void Form1::RegleChangementPosition()
         str_MemMenu = QStringLiteral("Assemblage");
         LoadImage(ImageRedim4, str_CheminImage[4]);
         b_ImageUtilisateur[4] = false;
-        Cmd_ZoomAssemblage->show();
-        Cmd_SupprimePhotoAssemblage->show();
-        mnu(QStringLiteral("mnuSupprimeAssemblage"))->setEnabled(true);
+        AfficherCommandesPhoto(EtatImages::Assemblage, true);
     }
     QCoreApplication::processEvents();
     chargerImageAvance(Joint::nombreEnTete(ComboMAG[AngleAvance]->texte()));

@@ -268,12 +268,9 @@ void Form1::chargerImagesLues(const LectureBloc &lecture, const QStringList &mem
 // The zoom and delete commands of a photo exist only while the sheet has that photo.
 void Form1::montrerCommandesPhoto(int image, bool presente)
 {
-    const bool assemblage = image == FicheParametres::Assemblage;
-    if (assemblage)
+    if (image == FicheParametres::Assemblage)
         b_ImageUtilisateur[4] = presente;
-    (assemblage ? Cmd_ZoomAssemblage : Cmd_ZoomMacro)->setVisible(presente);
-    (assemblage ? Cmd_SupprimePhotoAssemblage : Cmd_SupprimePhotoCoupeMacro)->setVisible(presente);
-    mnu(assemblage ? QStringLiteral("mnuSupprimeAssemblage") : QStringLiteral("mnuSupprimeMacro"))->setEnabled(presente);
+    AfficherCommandesPhoto(EtatImages::Place(image), presente);
 }
 
 // Title, derived values, the snapshot that makes the sheet unchanged, names, undo and the
