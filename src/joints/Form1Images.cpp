@@ -115,3 +115,14 @@ void Form1::CorrectionClin(QString &position, QString &typeJoint, QString &orien
         ComboMAG[19]->setTexte(*conversion->angleSoudage);
     }
 }
+
+// The sketches of a sheet with no angle and no joint yet: start-up and New.
+void Form1::CroquisParDefaut()
+{
+    str_CheminImage[5] = cheminProgramme(QStringLiteral("Images\\Angle0.jpg"));
+    str_MemMenu = QStringLiteral("SansCadre");
+    LoadImage(ImageRedim5, str_CheminImage[5]);
+    str_CheminImage[6] = cheminProgramme(QStringLiteral("Images\\AS_PB00P00.jpg"));
+    str_MemMenu = QStringLiteral("SansCadre");
+    LoadImage(ImageRedim6, str_CheminImage[6]);
+}

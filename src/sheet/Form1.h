@@ -302,6 +302,8 @@ public:
     void ChargImageAvance();
     void AngleDefautPA();
     void CorrectionClin(QString &position, QString &typeJoint, QString &orientation, QString &angleSoudage);
+    // The travel-angle and joint sketches of a sheet with neither: start-up and New.
+    void CroquisParDefaut();
     // The zoom window of the stored photos, created hidden with the main window.
     ::Frm_Zoom *Frm_Zoom = nullptr;
     // Shows or hides a photo place's zoom and delete buttons and enables its delete item, as

@@ -133,12 +133,7 @@ void Form1::Form_Load()
     titre.setColor(QPalette::WindowText, CouleurFiche::couleur(CouleurOption));
     Lbl_TypeFiche->setPalette(titre);
 
-    str_CheminImage[5] = cheminProgramme(QStringLiteral("Images\\Angle0.jpg"));
-    str_MemMenu = QStringLiteral("SansCadre");
-    LoadImage(ImageRedim5, str_CheminImage[5]);
-    str_CheminImage[6] = cheminProgramme(QStringLiteral("Images\\AS_PB00P00.jpg"));
-    str_MemMenu = QStringLiteral("SansCadre");
-    LoadImage(ImageRedim6, str_CheminImage[6]);
+    CroquisParDefaut();
 
     // Each selection runs the field's click: it unlocks the field and runs its change rule.
     ComboMAG[29]->setIndexListe(0);

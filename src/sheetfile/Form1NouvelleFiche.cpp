@@ -46,12 +46,7 @@ void Form1::mnuNouvelleFiche_Click()
     LoadImage(ImageRedim2, str_CheminImage[3]);
     if (const auto titre = TitreFiche::titre(str_Language, {}))
         Lbl_TypeFiche->setText(*titre);
-    str_CheminImage[5] = cheminProgramme(QStringLiteral("Images\\Angle0.jpg"));
-    str_MemMenu = QStringLiteral("SansCadre");
-    LoadImage(ImageRedim5, str_CheminImage[5]);
-    str_CheminImage[6] = cheminProgramme(QStringLiteral("Images\\AS_PB00P00.jpg"));
-    str_MemMenu = QStringLiteral("SansCadre");
-    LoadImage(ImageRedim6, str_CheminImage[6]);
+    CroquisParDefaut();
 
     for (const auto &[champ, entree] : kUnitesDefaut)
         ComboMAG[std::size_t(champ)]->setIndexListe(entree);
