@@ -25,6 +25,8 @@ private slots:
 
     void defautsPosition_data();
     void defautsPosition();
+    void typeJointPA_data();
+    void typeJointPA();
     void photoUtilisateur_data();
     void photoUtilisateur();
     void regleSens_data();
@@ -63,14 +65,12 @@ void TestReglesForm1::defautsPosition_data()
     QTest::addColumn<QString>("pente");
     QTest::addColumn<int>("sens");
     QTest::addColumn<QString>("image");
-    // The joint list and the travel-angle rule of the joint types belong to the joint rules:
-    // the direction the 45° and PA positions end with is theirs.
     QTest::addRow("PA empties") << 0 << "" << "" << "" << PasVerifie << "Angle PA.jpg";
     QTest::addRow("PB pushed") << 1 << "75" << "45" << "Horizontale" << 1 << "Angle PB.jpg";
     QTest::addRow("PC neutral") << 2 << "90" << "110" << "Horizontale" << 2 << "Angle PC.jpg";
     QTest::addRow("PE pulled to 110") << 4 << "110" << "90" << "Horizontale" << 0 << "Angle PE.jpg";
     QTest::addRow("PG keeps 105") << 6 << "105" << "90" << "Descendante 90°" << 0 << "Angle PG.jpg";
-    QTest::addRow("H-L045 no angle") << 7 << "" << "90" << "Montante 45°" << PasVerifie << "Angle HL.jpg";
+    QTest::addRow("H-L045 no angle, pushed") << 7 << "" << "90" << "Montante 45°" << 1 << "Angle HL.jpg";
     QTest::addRow("J-L045 keeps 110") << 8 << "110" << "90" << "Descendante 45°" << 0 << "Angle JL.jpg";
 }
 
@@ -95,6 +95,32 @@ void TestReglesForm1::defautsPosition()
     QVERIFY(f().Cmd_ZoomAssemblage->isVisible());
     QVERIFY(f().mnu(QStringLiteral("mnuSupprimeAssemblage"))->isEnabled());
     QVERIFY(m->env.dialogues.messages().isEmpty());
+}
+
+// Once PA has emptied the angles, the joint type chosen writes its own defaults, pushed.
+void TestReglesForm1::typeJointPA_data()
+{
+    QTest::addColumn<int>("typeJoint");
+    QTest::addColumn<QString>("avance");
+    QTest::addColumn<QString>("soudage");
+    QTest::addColumn<QString>("pente");
+    QTest::addRow("lap joint") << 1 << "75" << "45" << "Descendante 10°";
+    // Type 15 writes 90, then ticking Poussé brings a PA travel angle of 90 to 70.
+    QTest::addRow("type 15") << 15 << "70" << "90" << "Descendante 10°";
+}
+
+void TestReglesForm1::typeJointPA()
+{
+    QFETCH(int, typeJoint);
+    QFETCH(QString, avance);
+    QFETCH(QString, soudage);
+    QFETCH(QString, pente);
+    f().ComboMAG[15]->setIndexListe(0);
+    f().ComboMAG[56]->setIndexListe(typeJoint);
+    QCOMPARE(f().ComboMAG[18]->texte(), avance);
+    QCOMPARE(f().ComboMAG[19]->texte(), soudage);
+    QCOMPARE(f().ComboMAG[54]->texte(), pente);
+    QCOMPARE(sens(), 1);
 }
 
 void TestReglesForm1::photoUtilisateur_data()
