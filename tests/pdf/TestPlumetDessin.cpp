@@ -785,7 +785,7 @@ private slots:
         QFETCH(bool, largeurLue);
         QFETCH(QString, raison);
         EnvironnementTest env;
-        const QString chemin = nom.contains(QLatin1Char('.')) ? env.chemin(nom) : nom;
+        const QString chemin = env.chemin(nom);
         if (!contenu.isEmpty())
             ecrireOctets(chemin, contenu);
         const QString texte = (raison.contains(QLatin1String("%1")) ? raison.arg(chemin) : raison) + QStringLiteral("\r\nImpossible d'inclure l'image dans le fichier PDF.");

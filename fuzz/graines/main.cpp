@@ -1,0 +1,53 @@
+// Writes the seeds of the fuzz targets whose inputs are binary, so that none is kept in the
+// sources: JPEG files for the header walk, and archive containers made from the text seeds of
+// the record parser (plus an empty database).
+//   fuzz_graines <jpeg folder> <container folder> <archive text seed folder>
+#include "archive/FichierCompresse.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+
+namespace {
+
+bool ecrire(const QString &chemin, const QByteArray &octets)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::WriteOnly) && f.write(octets) == octets.size();
+}
+
+bool jpeg(const QString &chemin, QImage::Format format)
+{
+    QImage image(8, 8, format);
+    image.fill(Qt::darkCyan);
+    return image.save(chemin, "JPG", 90);
+}
+
+bool conteneur(const QString &chemin, const QByteArray &texte)
+{
+    const auto octets = FichierCompresse::compresser(texte);
+    return octets && ecrire(chemin, *octets);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication application(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() != 4)
+        return 2;
+    const QDir jpegs(arguments[1]), conteneurs(arguments[2]), textes(arguments[3]);
+    QDir().mkpath(jpegs.path());
+    QDir().mkpath(conteneurs.path());
+    bool ok = jpeg(jpegs.filePath(QStringLiteral("gris.jpg")), QImage::Format_Grayscale8)
+              && jpeg(jpegs.filePath(QStringLiteral("rvb.jpg")), QImage::Format_RGB32)
+              && conteneur(conteneurs.filePath(QStringLiteral("texte-vide.trvd")), {});
+    for (const QString &nom : textes.entryList(QDir::Files)) {
+        QFile texte(textes.filePath(nom));
+        ok = ok && texte.open(QIODevice::ReadOnly)
+             && conteneur(conteneurs.filePath(nom + QStringLiteral(".trvd")), texte.readAll());
+    }
+    return ok ? 0 : 1;
+}
