@@ -455,6 +455,7 @@ private:
     void lireFicheCommande(const QString &chemin);
     void viderImagesLecture();
     void viderChampsLecture();
+    void viderOptions();
     void appliquerLecture(const LectureBloc &lecture);
     void appliquerChampLu(const ChampBloc &champ, const LectureBloc &lecture);
     void libelleCorrectionArc();

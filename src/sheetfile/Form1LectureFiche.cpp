@@ -123,6 +123,16 @@ void Form1::viderChampsLecture()
         str_MemoTexteComboMAG[i].clear();
     }
     ComboMAG[56]->setToolTip(PlanDeJoint);
+    viderOptions();
+    TB_Resistivite->clear();
+    TB_Inductance->clear();
+    Check_CordonOK->setChecked(false);
+    mem_CordonOK = 0;
+}
+
+// No phase and no direction; no safety bead, so its logo goes. Reading a sheet and New.
+void Form1::viderOptions()
+{
     for (BoutonOption *o : Option_Phase)
         o->setValeur(false);
     for (BoutonOption *o : Option_Sens)
@@ -131,10 +141,6 @@ void Form1::viderChampsLecture()
         o->setValeur(false);
     Opt_SR[1]->setValeur(true);
     Ima_LogoSR->hide();
-    TB_Resistivite->clear();
-    TB_Inductance->clear();
-    Check_CordonOK->setChecked(false);
-    mem_CordonOK = 0;
 }
 
 void Form1::appliquerLecture(const LectureBloc &lecture)

@@ -81,18 +81,12 @@ void Form1::ViderFiche()
     }
     ComboMAG[60]->vider();
 
+    viderOptions();
     for (BoutonOption *o : Option_Phase) {
-        o->setValeur(false);
         QFont police = o->font();
         police.setBold(false);
         o->setFont(police);
     }
-    for (BoutonOption *o : Option_Sens)
-        o->setValeur(false);
-    for (BoutonOption *o : Opt_SR)
-        o->setValeur(false);
-    Opt_SR[1]->setValeur(true);
-    Ima_LogoSR->hide();
 
     for (QLineEdit *b : {TB_Resistivite, TB_Inductance, TB_FilConsomme, TB_GazConsomme, TB_TpsArc, TB_Energie, TB_Section})
         b->clear();
