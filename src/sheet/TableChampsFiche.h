@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "sheet/NomsChamps.h"
+
 #include <optional>
 #include <span>
 
