@@ -192,6 +192,9 @@ public:
     // --- The sheet --------------------------------------------------------------------------------
     // The sheet in the window as values, for files, archive and PDF.
     FicheParametres ficheActuelle() const;
+    // Puts a sheet into the controls as a program fill: b_open holds off the change rules and
+    // the undo memo; the sheet's colour becomes the title's.
+    void poserFiche(const FicheParametres &fiche);
     // Takes the snapshot of the field texts and of "Cordon conforme" for the unsaved-changes test.
     void MemoriserFiche();
     // Pushes an undo entry (nothing for an empty value) and enables the undo command.

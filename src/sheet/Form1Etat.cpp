@@ -36,6 +36,34 @@ FicheParametres Form1::ficheActuelle() const
     return f;
 }
 
+void Form1::poserFiche(const FicheParametres &fiche)
+{
+    b_open = true;
+    for (std::size_t i = 0; i < Combo.size(); ++i)
+        Combo[i]->setTexte(fiche.combo[i]);
+    for (std::size_t i = 0; i < ComboMAG.size(); ++i)
+        ComboMAG[i]->setTexte(fiche.comboMAG[i]);
+    const auto options = [](auto &boutons, const auto &valeurs) {
+        for (auto *b : boutons)
+            b->setValeur(false);
+        for (std::size_t i = 0; i < valeurs.size(); ++i) {
+            if (valeurs[i])
+                boutons[i]->setValeur(true);
+        }
+    };
+    options(Option_Phase, fiche.optionPhase);
+    options(Option_Sens, fiche.optionSens);
+    options(Opt_SR, fiche.optSR);
+    TB_Resistivite->setText(fiche.resistivite);
+    TB_Inductance->setText(fiche.inductance);
+    mem_Verificateur = fiche.verificateur;
+    mem_Approbateur = fiche.approbateur.value_or(QString());
+    Check_CordonOK->setChecked(fiche.cordonConforme);
+    CouleurOption = CouleurFiche::valeur(fiche.couleur);
+    Frm_Donnees.ImageSave = fiche.images;
+    b_open = false;
+}
+
 void Form1::MemoriserFiche()
 {
     for (std::size_t i = 0; i < Combo.size(); ++i)

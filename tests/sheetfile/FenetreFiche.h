@@ -43,35 +43,6 @@ inline FicheParametres ficheTest()
     return fiche;
 }
 
-// Filled by program, as reading a file fills it: the change rules and the undo memo stand still.
-inline void poserFiche(Form1 &f, const FicheParametres &fiche)
-{
-    f.b_open = true;
-    for (std::size_t i = 0; i < fiche.combo.size(); ++i)
-        f.Combo[i]->setTexte(fiche.combo[i]);
-    for (std::size_t i = 0; i < fiche.comboMAG.size(); ++i)
-        f.ComboMAG[i]->setTexte(fiche.comboMAG[i]);
-    const auto options = [](auto &boutons, const auto &valeurs) {
-        for (auto *b : boutons)
-            b->setValeur(false);
-        for (std::size_t i = 0; i < valeurs.size(); ++i) {
-            if (valeurs[i])
-                boutons[i]->setValeur(true);
-        }
-    };
-    options(f.Option_Phase, fiche.optionPhase);
-    options(f.Option_Sens, fiche.optionSens);
-    options(f.Opt_SR, fiche.optSR);
-    f.TB_Resistivite->setText(fiche.resistivite);
-    f.TB_Inductance->setText(fiche.inductance);
-    f.mem_Verificateur = fiche.verificateur;
-    f.mem_Approbateur = fiche.approbateur.value_or(QString());
-    f.Check_CordonOK->setChecked(fiche.cordonConforme);
-    f.CouleurOption = CouleurFiche::valeur(fiche.couleur);
-    f.Frm_Donnees.ImageSave = fiche.images;
-    f.b_open = false;
-}
-
 inline FicheParametres imagesEnRgb32(FicheParametres fiche)
 {
     for (QImage &image : fiche.images) {

@@ -66,7 +66,7 @@ void TestCommandesFichier::enregistrerPuisOuvrir()
 {
     Form1 &f = ouvrir();
     const FicheParametres fiche = ficheTest();
-    poserFiche(f, fiche);
+    f.poserFiche(fiche);
     const QString chemin = m_env->chemin(QStringLiteral("Robot 12.trvx"));
     m_env->dialogues.choisir(chemin);
     f.mnu(QStringLiteral("mnuEnregistrer"))->trigger();
@@ -195,7 +195,7 @@ void TestCommandesFichier::enregistrementEchoue()
 void TestCommandesFichier::nouvelleFiche()
 {
     Form1 &f = ouvrir();
-    poserFiche(f, ficheTest());
+    f.poserFiche(ficheTest());
     f.str_CheminTravail[10] = m_env->chemin(QStringLiteral("x.trvx"));
     f.MemoCancel(QStringLiteral("3"), QStringLiteral("ComboMAG(20)"));
     f.str_MemoCouleur = QStringLiteral("vert");

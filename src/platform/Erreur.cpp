@@ -1,0 +1,50 @@
+#include "Erreur.h"
+
+#include <QDir>
+
+QString Erreur::message(const QString &langue) const
+{
+    const QString &texte = langue == QLatin1String("En") ? m_en : m_fr;
+    return texte.contains(QLatin1String("%1")) ? texte.arg(m_detail) : texte;
+}
+
+namespace {
+
+QString avecRaison(const QString &chemin, const QString &raison)
+{
+    const QString nom = QDir::toNativeSeparators(chemin);
+    return raison.isEmpty() ? nom : nom + QStringLiteral(" (") + raison + QLatin1Char(')');
+}
+
+} // namespace
+
+Erreur Erreur::fichierAbsent(const QString &chemin)
+{
+    return {Cause::FichierAbsent, QStringLiteral("Fichier introuvable : %1"),
+            QStringLiteral("File not found: %1"), QDir::toNativeSeparators(chemin)};
+}
+
+Erreur Erreur::lecture(const QString &chemin, const QString &raison)
+{
+    return {Cause::FichierIllisible, QStringLiteral("Lecture impossible : %1"), QStringLiteral("Cannot read: %1"),
+            avecRaison(chemin, raison)};
+}
+
+Erreur Erreur::endommage(const QString &chemin)
+{
+    return {Cause::FichierEndommage, QStringLiteral("Le fichier %1 est endommagé ou n'a pas le format attendu."),
+            QStringLiteral("The file %1 is damaged or not in the expected format."),
+            QDir::toNativeSeparators(chemin)};
+}
+
+Erreur Erreur::enUsage(const QString &chemin)
+{
+    return {Cause::FichierEnUsage, QStringLiteral("Le fichier %1 est utilisé par un autre programme."),
+            QStringLiteral("The file %1 is in use by another program."), QDir::toNativeSeparators(chemin)};
+}
+
+Erreur Erreur::ecriture(const QString &chemin, const QString &raison)
+{
+    return {Cause::EcritureImpossible, QStringLiteral("Écriture impossible : %1"), QStringLiteral("Cannot write: %1"),
+            avecRaison(chemin, raison)};
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+#include <utility>
+
+// How new code reports a failure: one value holding what went wrong (the cause, for callers and
+// tests to branch on), the detail (usually the file concerned, or the system's reason) and the
+// message in both interface languages. A default Erreur means success. The windows show
+// message(str_Language); nothing is reported through out-parameters, exceptions or bare enums.
+class Erreur
+{
+public:
+    enum class Cause {
+        Aucune,
+        FichierAbsent,      // the file or folder does not exist
+        FichierIllisible,   // it exists but cannot be opened or read
+        FichierEndommage,   // its content is not what it should be
+        FichierEnUsage,     // another program holds it
+        EcritureImpossible, // a file cannot be written or replaced
+        Refus,              // the command refuses the request (same file twice, nothing to do ...)
+    };
+
+    Erreur() = default;
+    // fr and en may hold "%1", replaced by the detail.
+    Erreur(Cause cause, QString fr, QString en, QString detail = {})
+        : m_cause(cause), m_fr(std::move(fr)), m_en(std::move(en)), m_detail(std::move(detail))
+    {
+    }
+
+    Cause cause() const { return m_cause; }
+    const QString &detail() const { return m_detail; }
+    bool estErreur() const { return m_cause != Cause::Aucune; }
+    explicit operator bool() const { return estErreur(); }
+
+    // The message in the interface language: English for "En", French otherwise.
+    QString message(const QString &langue) const;
+
+    // The usual messages, naming the file and, where the system gave one, its reason.
+    static Erreur fichierAbsent(const QString &chemin);
+    static Erreur lecture(const QString &chemin, const QString &raison);
+    static Erreur endommage(const QString &chemin);
+    static Erreur enUsage(const QString &chemin);
+    static Erreur ecriture(const QString &chemin, const QString &raison);
+
+private:
+    Cause m_cause = Cause::Aucune;
+    QString m_fr;
+    QString m_en;
+    QString m_detail;
+};
+
+// A value or the reason there is none.
+template <typename T>
+struct Resultat
+{
+    std::optional<T> valeur;
+    Erreur erreur;
+
+    Resultat(T v) : valeur(std::move(v)) {}
+    Resultat(Erreur e) : erreur(std::move(e)) {}
+    bool ok() const { return valeur.has_value(); }
+};
