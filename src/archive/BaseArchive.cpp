@@ -1,6 +1,6 @@
 #include "BaseArchive.h"
 
-#include "sheet/TestFichier.h"
+#include "sheet/UtilitairesFichier.h"
 
 const std::array<BaseArchive::Position, 9> BaseArchive::Positions = {{
     {QStringLiteral("PA"), QStringLiteral("mnuAssemblagePA")},

@@ -5,7 +5,7 @@
 #include "platform/DossierProgramme.h"
 #include "platform/EcritureAtomique.h"
 #include "platform/ReglagesRegistre.h"
-#include "sheet/TestFichier.h"
+#include "sheet/UtilitairesFichier.h"
 
 #include <QBuffer>
 #include <QClipboard>

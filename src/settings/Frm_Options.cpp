@@ -9,7 +9,7 @@
 #include "platform/Dialogues.h"
 #include "platform/ReglagesRegistre.h"
 #include "sheet/CouleurFiche.h"
-#include "sheet/TestFichier.h"
+#include "sheet/UtilitairesFichier.h"
 #include "sheet/VerifCaractere.h"
 
 #include <QApplication>

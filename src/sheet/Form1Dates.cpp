@@ -7,7 +7,7 @@
 #include "sheet/DateFiche.h"
 #include "sheet/Frm_Start.h"
 #include "sheet/TableChampsFiche.h"
-#include "sheet/TestFichier.h"
+#include "sheet/UtilitairesFichier.h"
 
 #include <QCheckBox>
 #include <QDate>
@@ -75,7 +75,7 @@ void Form1::mnuAideDoc_Click()
         document = cheminProgramme(QStringLiteral("Doc\\Aide.pdf"));
     else if (str_Language == QLatin1String("En"))
         document = cheminProgramme(QStringLiteral("Doc\\Aide_En.pdf"));
-    if (!document.isEmpty() && FichierExiste(document))
+    if (!document.isEmpty() && ExistFichier(document))
         ouvrirDocument(document);
 }
 

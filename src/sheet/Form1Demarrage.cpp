@@ -11,7 +11,7 @@
 #include "sheet/Etiquette.h"
 #include "sheet/Frm_Start.h"
 #include "sheet/TableChampsFiche.h"
-#include "sheet/TestFichier.h"
+#include "sheet/UtilitairesFichier.h"
 #include "sheetfile/TitreFenetre.h"
 
 #include <QAction>

@@ -3,7 +3,7 @@
 #include "platform/DossierProgramme.h"
 #include "sheet/Frm_Start.h"
 #include "sheet/SuiteFermeture.h"
-#include "sheet/TestFichier.h"
+#include "sheet/UtilitairesFichier.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -51,6 +51,6 @@ void Form1::terminerProgramme()
 void Form1::supprimerSR()
 {
     str_CheminImage[10] = cheminProgramme(QStringLiteral("TEMP\\SR.jpg"));
-    if (FichierExiste(str_CheminImage[10]))
+    if (ExistFichier(str_CheminImage[10]))
         QFile::remove(str_CheminImage[10]);
 }

@@ -3,7 +3,7 @@
 #include "sheet/DateFiche.h"
 #include "sheet/Etiquette.h"
 #include "sheet/Frm_Start.h"
-#include "sheet/TestFichier.h"
+#include "sheet/UtilitairesFichier.h"
 
 #include <QAction>
 #include <QGuiApplication>

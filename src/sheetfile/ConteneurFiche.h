@@ -28,7 +28,7 @@ QString image(int index);
 // The sheet file *.trvx as bytes: a member count, then per member its name length, its name
 // (Windows-1252), its data length and its data; every integer 32 bits, little-endian; nothing
 // else, and nothing after the last member. This is the in-memory form: the working-folder
-// operations (Concatène, Déconcatène) and the comparison, copy and batch code build on it.
+// operations (Concatene, Deconcatene) and the comparison, copy and batch code build on it.
 namespace ConteneurFiche {
 
 inline constexpr int MembresMax = 32767;

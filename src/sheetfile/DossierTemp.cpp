@@ -76,7 +76,7 @@ QString DossierTemp()
     return RepertoireProgramme() + QStringLiteral("/TEMP");
 }
 
-bool Concatène(const QString &dossier, const QStringList &membres, const QString &destination, ErreurFiche *erreur)
+bool Concatene(const QString &dossier, const QStringList &membres, const QString &destination, ErreurFiche *erreur)
 {
     if (!dossierPresent(dossier, erreur))
         return false;
@@ -96,7 +96,7 @@ bool Concatène(const QString &dossier, const QStringList &membres, const QStrin
     return true;
 }
 
-bool Déconcatène(const QString &fichier, QStringList *membres, ErreurFiche *erreur)
+bool Deconcatene(const QString &fichier, QStringList *membres, ErreurFiche *erreur)
 {
     const QString dossier = DossierTemp();
     if (!dossierPresent(dossier, erreur))

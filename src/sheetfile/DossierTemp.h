@@ -13,7 +13,7 @@ QString DossierTemp();
 // replaced at once: a failure leaves the old file whole. Only the files named enter it, so a stray
 // file of the folder never joins a sheet. Refused, with the reason: a missing folder, a refused
 // name, a file that cannot be read or holds no byte, a destination that cannot be written.
-bool Concatène(const QString &dossier, const QStringList &membres, const QString &destination,
+bool Concatene(const QString &dossier, const QStringList &membres, const QString &destination,
                ErreurFiche *erreur = nullptr);
 
 // Unpacks a sheet file into the working folder, each member replacing a file of its name, and
@@ -21,7 +21,7 @@ bool Concatène(const QString &dossier, const QStringList &membres, const QStrin
 // (SupprimerMembres). A file that cannot be read, a damaged or foreign file, a refused name, a
 // missing working folder or a failed write is refused with the reason, and then nothing is left
 // in the folder. An empty file unpacks nothing.
-bool Déconcatène(const QString &fichier, QStringList *membres, ErreurFiche *erreur = nullptr);
+bool Deconcatene(const QString &fichier, QStringList *membres, ErreurFiche *erreur = nullptr);
 
 // Deletes the named files of the working folder; true when none is left.
 bool SupprimerMembres(const QStringList &membres);

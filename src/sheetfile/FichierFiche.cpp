@@ -46,7 +46,7 @@ bool EnregistrerFiche(const QString &chemin, const FicheParametres &fiche, Erreu
     if (!QFileInfo(DossierTemp()).isDir())
         return ErreurFiche::signaler(erreur, Cause::DossierTempAbsent, DossierTemp());
     QStringList ecrits;
-    const bool fait = ecrireMembres(fiche, &ecrits, erreur) && Concatène(DossierTemp(), ecrits, chemin, erreur);
+    const bool fait = ecrireMembres(fiche, &ecrits, erreur) && Concatene(DossierTemp(), ecrits, chemin, erreur);
     SupprimerMembres(ecrits);
     return fait;
 }
@@ -54,7 +54,7 @@ bool EnregistrerFiche(const QString &chemin, const FicheParametres &fiche, Erreu
 std::optional<LectureBloc> DeballerFiche(const QString &chemin, QStringList *membres, ErreurFiche *erreur)
 {
     membres->clear();
-    if (!Déconcatène(chemin, membres, erreur))
+    if (!Deconcatene(chemin, membres, erreur))
         return std::nullopt;
     if (!membres->contains(MembreFiche::Donnees)) {
         SupprimerMembres(*membres);

@@ -3,7 +3,7 @@
 #include "platform/Chemins.h"
 #include "platform/Dialogues.h"
 #include "platform/ReglagesRegistre.h"
-#include "sheet/TestFichier.h"
+#include "sheet/UtilitairesFichier.h"
 #include "sheetfile/FichiersRecents.h"
 #include "sheetfile/TextesFichiers.h"
 #include "sheetfile/TitreFenetre.h"
@@ -86,7 +86,7 @@ void Form1::mnuFichier_Click()
 void Form1::OuvrirFichierRecent(const QString &nomfichier)
 {
     QString chemin = nomfichier;
-    if (!FichierExiste(chemin))
+    if (!ExistFichier(chemin))
         return;
     if (continuerApresQuestion(QuestionSauvegarde::OuvrirRecent))
         lireFicheCommande(chemin);

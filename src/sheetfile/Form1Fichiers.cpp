@@ -3,7 +3,7 @@
 #include "platform/Dialogues.h"
 #include "platform/Horloge.h"
 #include "sheet/BoiteCombo.h"
-#include "sheet/TestFichier.h"
+#include "sheet/UtilitairesFichier.h"
 #include "sheetfile/DossierTemp.h"
 #include "sheetfile/ErreurFiche.h"
 #include "sheetfile/FichierFiche.h"

@@ -1,6 +1,6 @@
 #include "EnvironnementTest.h"
 #include "platform/VerrouFichier.h"
-#include "sheet/TestFichier.h"
+#include "sheet/UtilitairesFichier.h"
 
 #include <QProcess>
 #include <QStandardPaths>

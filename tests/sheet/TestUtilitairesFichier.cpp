@@ -1,5 +1,5 @@
 #include "EnvironnementTest.h"
-#include "sheet/TestFichier.h"
+#include "sheet/UtilitairesFichier.h"
 
 #include <QDir>
 #include <QTest>
@@ -39,7 +39,7 @@ private slots:
     void existences_data()
     {
         QTest::addColumn<QString>("modele");
-        QTest::addColumn<bool>("fichier");       // ExistFichier and FichierExiste
+        QTest::addColumn<bool>("fichier");       // ExistFichier
         QTest::addColumn<bool>("repertoire");    // ExistRepertoire
         QTest::addColumn<bool>("repertoireBrut"); // RepertoireExiste
         QTest::addColumn<QString>("nettoye");    // the caller's text after the quote removal
@@ -64,13 +64,11 @@ private slots:
         QFETCH(QString, nettoye);
         const QString texte = remplacer(modele);
 
-        QString a = texte, b = texte, c = texte;
+        QString a = texte, c = texte;
         QCOMPARE(ExistFichier(a), fichier);
-        QCOMPARE(FichierExiste(b), fichier);
         QCOMPARE(ExistRepertoire(c), repertoire);
         QCOMPARE(RepertoireExiste(texte), repertoireBrut);
         QCOMPARE(a, remplacer(nettoye));
-        QCOMPARE(b, remplacer(nettoye));
         QCOMPARE(c, remplacer(nettoye));
     }
 

@@ -62,7 +62,7 @@ private slots:
         const QByteArray bloc(3000, 'x');
         ecrireOctets(dansTemp("Donnees.Tmp"), bloc);
         const QString fiche = env.chemin("a.trvx");
-        QVERIFY(Concatène(DossierTemp(), {"Donnees.Tmp"}, fiche));
+        QVERIFY(Concatene(DossierTemp(), {"Donnees.Tmp"}, fiche));
         const QByteArray octets = lireOctets(fiche);
         QCOMPARE(octets.size(), 3023);
         QCOMPARE(octets, entier(1) + entier(11) + "Donnees.Tmp" + entier(3000) + bloc);
@@ -73,10 +73,10 @@ private slots:
         EnvironnementTest env;
         ecrireOctets(dansTemp("Perdu.Tmp"), "stray");
         const QString fiche = env.chemin("vide.trvx");
-        QVERIFY(Concatène(DossierTemp(), {}, fiche));
+        QVERIFY(Concatene(DossierTemp(), {}, fiche));
         QCOMPARE(lireOctets(fiche), QByteArray(4, '\0'));
         QStringList membres{"avant"};
-        QVERIFY(Déconcatène(fiche, &membres));
+        QVERIFY(Deconcatene(fiche, &membres));
         QCOMPARE(membres, QStringList());
         QCOMPARE(contenuTemp(), QStringList{"Perdu.Tmp"});
     }
@@ -87,7 +87,7 @@ private slots:
         const QString fiche = env.chemin("zero.trvx");
         ecrireOctets(fiche, {});
         QStringList membres;
-        QVERIFY(Déconcatène(fiche, &membres));
+        QVERIFY(Deconcatene(fiche, &membres));
         QVERIFY(membres.isEmpty());
         QVERIFY(contenuTemp().isEmpty());
     }
@@ -105,7 +105,7 @@ private slots:
             ecrireOctets(dansTemp(m.nom), m.donnees);
         ecrireOctets(dansTemp("Pic1.Tmp"), "not packed");
         const QString fiche = env.chemin("a.trvx");
-        QVERIFY(Concatène(DossierTemp(), {"Donnees.Tmp", "Pic2.Tmp", "NOTES.TMP"}, fiche));
+        QVERIFY(Concatene(DossierTemp(), {"Donnees.Tmp", "Pic2.Tmp", "NOTES.TMP"}, fiche));
         const QByteArray octets = lireOctets(fiche);
         QCOMPARE(ConteneurFiche::desassembler(octets), membres);
         QCOMPARE(ConteneurFiche::assembler(membres), octets);
@@ -113,7 +113,7 @@ private slots:
         for (const MembreConteneur &m : membres)
             ecrireOctets(dansTemp(m.nom), QByteArray(100, 'o'));
         QStringList ecrits;
-        QVERIFY(Déconcatène(fiche, &ecrits));
+        QVERIFY(Deconcatene(fiche, &ecrits));
         QCOMPARE(ecrits, (QStringList{"Donnees.Tmp", "Pic2.Tmp", "NOTES.TMP"}));
         for (const MembreConteneur &m : membres)
             QCOMPARE(lireOctets(dansTemp(m.nom)), m.donnees);
@@ -175,7 +175,7 @@ private slots:
         const QString fiche = env.chemin("mauvais.trvx");
         ecrireOctets(fiche, octets);
         QStringList membres{"avant"};
-        QVERIFY(!Déconcatène(fiche, &membres, &erreur));
+        QVERIFY(!Deconcatene(fiche, &membres, &erreur));
         QCOMPARE(int(erreur.cause()), cause);
         QCOMPARE(membres, QStringList{"avant"});
         QCOMPARE(contenuTemp(), QStringList{"Donnees.Tmp"});
@@ -221,7 +221,7 @@ private slots:
         const QString fiche = env.chemin("a.trvx");
         ecrireOctets(fiche, "old sheet");
         ErreurFiche erreur;
-        QVERIFY(!Concatène(DossierTemp(), membres, fiche, &erreur));
+        QVERIFY(!Concatene(DossierTemp(), membres, fiche, &erreur));
         QCOMPARE(int(erreur.cause()), cause);
         QCOMPARE(lireOctets(fiche), QByteArray("old sheet"));
     }
@@ -235,7 +235,7 @@ private slots:
         ErreurFiche erreur;
         {
             EchecEcriture disquePlein(300);
-            QVERIFY(!Concatène(DossierTemp(), {"Donnees.Tmp"}, fiche, &erreur));
+            QVERIFY(!Concatene(DossierTemp(), {"Donnees.Tmp"}, fiche, &erreur));
         }
         QCOMPARE(erreur.cause(), Cause::EcritureImpossible);
         QVERIFY(!erreur.detail().isEmpty());
@@ -250,7 +250,7 @@ private slots:
         ErreurFiche erreur;
         {
             EchecEcriture disquePlein(100);
-            QVERIFY(!Déconcatène(fiche, nullptr, &erreur));
+            QVERIFY(!Deconcatene(fiche, nullptr, &erreur));
         }
         QCOMPARE(erreur.cause(), Cause::EcritureImpossible);
         QVERIFY(contenuTemp().isEmpty());
@@ -260,16 +260,16 @@ private slots:
     {
         EnvironnementTest env;
         ErreurFiche erreur;
-        QVERIFY(!Déconcatène(env.chemin("absent.trvx"), nullptr, &erreur));
+        QVERIFY(!Deconcatene(env.chemin("absent.trvx"), nullptr, &erreur));
         QCOMPARE(erreur.cause(), Cause::FichierIllisible);
 
         const QString fiche = env.chemin("a.trvx");
         ecrireOctets(fiche, conteneur(1, {membre("Donnees.Tmp", "bloc")}));
         QVERIFY(QDir(DossierTemp()).removeRecursively());
-        QVERIFY(!Déconcatène(fiche, nullptr, &erreur));
+        QVERIFY(!Deconcatene(fiche, nullptr, &erreur));
         QCOMPARE(erreur.cause(), Cause::DossierTempAbsent);
         QVERIFY(erreur.message(QStringLiteral("Fr")).contains(DossierTemp()));
-        QVERIFY(!Concatène(DossierTemp(), {}, env.chemin("b.trvx"), &erreur));
+        QVERIFY(!Concatene(DossierTemp(), {}, env.chemin("b.trvx"), &erreur));
         QCOMPARE(erreur.cause(), Cause::DossierTempAbsent);
         QVERIFY(!QFileInfo::exists(DossierTemp()));
     }

@@ -1,4 +1,4 @@
-#include "TestFichier.h"
+#include "UtilitairesFichier.h"
 
 #include "platform/Chemins.h"
 #include "platform/VerrouFichier.h"
@@ -18,11 +18,6 @@ bool ExistFichier(QString &fichier)
 {
     oterGuillemets(fichier);
     return !fichier.isEmpty() && QFileInfo(cheminNatif(fichier)).isFile();
-}
-
-bool FichierExiste(QString &fichier)
-{
-    return ExistFichier(fichier);
 }
 
 bool ExistRepertoire(QString &repertoire)

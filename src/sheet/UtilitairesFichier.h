@@ -8,7 +8,6 @@
 // Deletes every double quote of the caller's text, then tells whether it names a file (hidden
 // and read-only files count; a folder does not).
 bool ExistFichier(QString &fichier);
-bool FichierExiste(QString &fichier);
 
 // Deletes every double quote of the caller's text, then tells whether it names a folder.
 bool ExistRepertoire(QString &repertoire);
