@@ -1,0 +1,168 @@
+#include "RemplacementFichiers.h"
+
+#include "batch/ReecritureBloc.h"
+#include "platform/Chemins.h"
+#include "platform/EcritureAtomique.h"
+#include "sheetfile/ConteneurFiche.h"
+#include "sheetfile/ErreurFiche.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace {
+
+using Cause = Erreur::Cause;
+
+QString natif(const QString &chemin)
+{
+    return QDir::toNativeSeparators(chemin);
+}
+
+// The message of a step, after the file's name: "P12.trvx : <message>".
+Erreur surFichier(const QString &chemin, const Erreur &e)
+{
+    return {e.cause(), natif(chemin) + QStringLiteral(" : ") + e.message(QStringLiteral("Fr")),
+            natif(chemin) + QStringLiteral(": ") + e.message(QStringLiteral("En"))};
+}
+
+Erreur depuisErreurFiche(const QString &chemin, const ErreurFiche &e)
+{
+    return surFichier(chemin, {Cause::FichierEndommage, e.message(QStringLiteral("Fr")), e.message(QStringLiteral("En"))});
+}
+
+Resultat<QByteArray> lire(const QString &chemin)
+{
+    QFile f(cheminNatif(chemin));
+    if (!f.exists())
+        return Erreur::fichierAbsent(chemin);
+    if (!f.open(QIODevice::ReadOnly))
+        return Erreur::lecture(chemin, f.errorString());
+    QByteArray octets = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        return Erreur::lecture(chemin, f.errorString());
+    return octets;
+}
+
+// Replaces a file with these bytes. A read-only file is made writable first, and gets its
+// permissions back when the write fails; a failed write leaves the file whole.
+Erreur ecrire(const QString &chemin, const QByteArray &octets)
+{
+    const QString natifChemin = cheminNatif(chemin);
+    const QFileInfo info(natifChemin);
+    const QFile::Permissions permissions = info.permissions();
+    const bool lectureSeule = info.exists() && !(permissions & QFile::WriteOwner);
+    if (lectureSeule)
+        QFile::setPermissions(natifChemin, permissions | QFile::WriteOwner | QFile::WriteUser);
+    QString raison;
+    if (ecrireFichierAtomique(natifChemin, octets, &raison))
+        return {};
+    if (lectureSeule)
+        QFile::setPermissions(natifChemin, permissions);
+    return Erreur::ecriture(chemin, raison);
+}
+
+// The file holds exactly these bytes.
+Erreur relire(const QString &chemin, const QByteArray &octets)
+{
+    const Resultat<QByteArray> relu = lire(chemin);
+    if (!relu.ok())
+        return relu.erreur;
+    if (*relu.valeur != octets)
+        return {Cause::EcritureImpossible, QStringLiteral("Le fichier %1 ne relit pas ce qui y a été écrit."),
+                QStringLiteral("The file %1 does not read back what was written."), natif(chemin)};
+    return {};
+}
+
+// The members of the new sheet: the data block rewritten, the photos asked for removed, every
+// other member as it was and where it was.
+QList<MembreConteneur> nouveauxMembres(QList<MembreConteneur> membres, const QByteArray &bloc,
+                                       const ChoixRemplacement &choix)
+{
+    for (MembreConteneur &m : membres) {
+        if (m.nom == MembreFiche::Donnees)
+            m.donnees = bloc;
+    }
+    membres.removeIf([&](const MembreConteneur &m) {
+        return (choix.supprimeAssemblage() && m.nom == MembreFiche::image(0))
+               || (choix.supprimeMacro() && m.nom == MembreFiche::image(1));
+    });
+    return membres;
+}
+
+IssueFichier echec(const QString &chemin, const Erreur &erreur)
+{
+    return {chemin, IssueFichier::Etat::Echec, erreur};
+}
+
+} // namespace
+
+QString cheminSauvegarde(const QString &chemin)
+{
+    return chemin + QStringLiteral(".bak");
+}
+
+IssueFichier RemplacerFichier(const QString &chemin, const ChoixRemplacement &choix)
+{
+    const Resultat<QByteArray> ancien = lire(chemin);
+    if (!ancien.ok())
+        return echec(chemin, ancien.erreur);
+
+    ErreurFiche erreurFiche;
+    const auto membres = ConteneurFiche::desassembler(*ancien.valeur, &erreurFiche);
+    if (!membres)
+        return echec(chemin, depuisErreurFiche(chemin, erreurFiche));
+    const auto donnees = std::find_if(membres->begin(), membres->end(),
+                                      [](const MembreConteneur &m) { return m.nom == MembreFiche::Donnees; });
+    if (donnees == membres->end() || donnees->donnees.isEmpty())
+        return echec(chemin, surFichier(chemin, {Cause::FichierEndommage, QStringLiteral("la fiche n'a pas de données."),
+                                                 QStringLiteral("the sheet holds no data.")}));
+
+    const Resultat<QByteArray> bloc = ReecrireBloc(donnees->donnees, choix);
+    if (!bloc.ok()) {
+        const auto etat = bloc.erreur.cause() == Cause::Refus ? IssueFichier::Etat::Inchange : IssueFichier::Etat::Echec;
+        return {chemin, etat, surFichier(chemin, bloc.erreur)};
+    }
+
+    const QList<MembreConteneur> nouveaux = nouveauxMembres(*membres, *bloc.valeur, choix);
+    const std::optional<QByteArray> nouveau = ConteneurFiche::assembler(nouveaux, &erreurFiche);
+    if (!nouveau)
+        return echec(chemin, depuisErreurFiche(chemin, erreurFiche));
+    if (ConteneurFiche::desassembler(*nouveau) != nouveaux)
+        return echec(chemin, Erreur::endommage(chemin));
+
+    const QString sauvegarde = cheminSauvegarde(chemin);
+    Erreur e = ecrire(sauvegarde, *ancien.valeur);
+    if (!e)
+        e = relire(sauvegarde, *ancien.valeur);
+    if (e)
+        return echec(chemin, {e.cause(),
+                              QStringLiteral("Copie de sauvegarde impossible, fiche laissée telle quelle. ") + e.message(QStringLiteral("Fr")),
+                              QStringLiteral("The backup cannot be written; the sheet is left as it was. ") + e.message(QStringLiteral("En"))});
+    if ((e = ecrire(chemin, *nouveau)))
+        return echec(chemin, e);
+    if ((e = relire(chemin, *nouveau))) {
+        // What the disk holds now is not the new sheet: the former one goes back.
+        ecrire(chemin, *ancien.valeur);
+        return echec(chemin, e);
+    }
+    return {chemin, IssueFichier::Etat::Remplace, {}};
+}
+
+QList<IssueFichier> RemplacerFichiers(const QStringList &chemins, const ChoixRemplacement &choix,
+                                      const std::function<void(int, int)> &progression)
+{
+    QList<IssueFichier> issues;
+    issues.reserve(chemins.size());
+    const int total = int(chemins.size());
+    if (progression)
+        progression(0, total);
+    for (const QString &chemin : chemins) {
+        issues.append(RemplacerFichier(chemin, choix));
+        if (progression)
+            progression(int(issues.size()), total);
+    }
+    return issues;
+}

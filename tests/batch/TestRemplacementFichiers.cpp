@@ -1,0 +1,324 @@
+#include "EnvironnementTest.h"
+
+#include "batch/BilanRemplacement.h"
+#include "batch/RemplacementFichiers.h"
+#include "sheetfile/BlocDonnees.h"
+#include "sheetfile/ConteneurFiche.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+
+namespace {
+
+using Etat = IssueFichier::Etat;
+using Cause = Erreur::Cause;
+
+QByteArray blocFiche(const QString &gaz)
+{
+    FicheParametres f;
+    f.comboMAG[8] = gaz;
+    f.cordonConforme = true;
+    f.couleur = QStringLiteral("vert");
+    return BlocDonnees::ecrire(f);
+}
+
+QList<MembreConteneur> membresFiche(const QString &gaz)
+{
+    return {{MembreFiche::Donnees, blocFiche(gaz)},
+            {MembreFiche::image(0), QByteArray("BM assembly photo")},
+            {MembreFiche::image(1), QByteArray("BM macro photo")},
+            {MembreFiche::image(2), QByteArray("BM logo")},
+            {QStringLiteral("Notes.Tmp"), QByteArray("kept as it is")}};
+}
+
+QByteArray fiche(const QList<MembreConteneur> &membres)
+{
+    return *ConteneurFiche::assembler(membres);
+}
+
+// A container built byte by byte, for members the program never writes (an empty block).
+QByteArray conteneurBrut(const QList<MembreConteneur> &membres)
+{
+    const auto entier = [](qsizetype n) {
+        QByteArray o(4, '\0');
+        qToLittleEndian(qint32(n), o.data());
+        return o;
+    };
+    QByteArray o = entier(membres.size());
+    for (const MembreConteneur &m : membres)
+        o += entier(m.nom.size()) + m.nom.toLatin1() + entier(m.donnees.size()) + m.donnees;
+    return o;
+}
+
+ChoixRemplacement choixGaz(const QString &gaz)
+{
+    ChoixRemplacement c;
+    c.cocheComboMAG[8] = true;
+    c.comboMAG[8] = gaz;
+    return c;
+}
+
+QList<MembreConteneur> membresDe(const QString &chemin)
+{
+    return *ConteneurFiche::desassembler(lireOctets(chemin));
+}
+
+QByteArray donneesDe(const QString &chemin)
+{
+    for (const MembreConteneur &m : membresDe(chemin)) {
+        if (m.nom == MembreFiche::Donnees)
+            return m.donnees;
+    }
+    return {};
+}
+
+// Every file of a folder with its bytes, to show that a run touched nothing else.
+QMap<QString, QByteArray> contenu(const QString &dossier)
+{
+    QMap<QString, QByteArray> c;
+    for (const QString &nom : QDir(dossier).entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot))
+        c.insert(nom, QFileInfo(QDir(dossier).filePath(nom)).isDir() ? QByteArray("<folder>") : lireOctets(QDir(dossier).filePath(nom)));
+    return c;
+}
+
+} // namespace
+
+class TestRemplacementFichiers : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_dossier = std::make_unique<QTemporaryDir>();
+    }
+
+    // The backup holds the sheet as it was just before each run.
+    void sauvegardeSurDeuxRuns()
+    {
+        const QString p = chemin("P12.trvx");
+        const QByteArray origine = fiche(membresFiche(QStringLiteral("M21")));
+        ecrireOctets(p, origine);
+
+        IssueFichier i = RemplacerFichier(p, choixGaz(QStringLiteral("C1 100% CO2")));
+        QCOMPARE(int(i.etat), int(Etat::Remplace));
+        QCOMPARE(lireOctets(p + ".bak"), origine);
+        const QByteArray apresUn = lireOctets(p);
+        QVERIFY(donneesDe(p).contains("\"C1 100% CO2\"\r\n"));
+
+        i = RemplacerFichier(p, choixGaz(QStringLiteral("I1 100% Argon")));
+        QCOMPARE(int(i.etat), int(Etat::Remplace));
+        QCOMPARE(lireOctets(p + ".bak"), apresUn);
+        QVERIFY(donneesDe(p).contains("\"I1 100% Argon\"\r\n"));
+        QCOMPARE(contenu(m_dossier->path()).keys(), (QStringList{"P12.trvx", "P12.trvx.bak"}));
+    }
+
+    // The photo ticks take Pic0 and Pic1 out; the logo, other members and their order stay.
+    void photos_data()
+    {
+        QTest::addColumn<bool>("assemblage");
+        QTest::addColumn<bool>("macro");
+        QTest::addColumn<QStringList>("noms");
+        QTest::addRow("assembly") << true << false << QStringList{"Donnees.Tmp", "Pic1.Tmp", "Pic2.Tmp", "Notes.Tmp"};
+        QTest::addRow("macro cut") << false << true << QStringList{"Donnees.Tmp", "Pic0.Tmp", "Pic2.Tmp", "Notes.Tmp"};
+        QTest::addRow("both") << true << true << QStringList{"Donnees.Tmp", "Pic2.Tmp", "Notes.Tmp"};
+    }
+    void photos()
+    {
+        QFETCH(bool, assemblage);
+        QFETCH(bool, macro);
+        QFETCH(QStringList, noms);
+        const QString p = chemin("P1.trvx");
+        const QList<MembreConteneur> avant = membresFiche(QStringLiteral("M21"));
+        ecrireOctets(p, fiche(avant));
+        ChoixRemplacement c;
+        c.cocheComboMAG[17] = assemblage;
+        c.cocheComboMAG[18] = macro;
+        QCOMPARE(int(RemplacerFichier(p, c).etat), int(Etat::Remplace));
+        QStringList apres;
+        for (const MembreConteneur &m : membresDe(p)) {
+            apres.append(m.nom);
+            const auto meme = std::find_if(avant.begin(), avant.end(), [&](const MembreConteneur &a) { return a.nom == m.nom; });
+            QCOMPARE(m.donnees, meme->donnees);
+        }
+        QCOMPARE(apres, noms);
+    }
+
+    void ficheSansPhotoRepaqueeTelleQuelle()
+    {
+        const QString p = chemin("P2.trvx");
+        const QByteArray origine = fiche({{MembreFiche::Donnees, blocFiche(QStringLiteral("M21"))}});
+        ecrireOctets(p, origine);
+        ChoixRemplacement c;
+        c.cocheComboMAG[17] = true;
+        QCOMPARE(int(RemplacerFichier(p, c).etat), int(Etat::Remplace));
+        QCOMPARE(lireOctets(p), origine);
+    }
+
+    // One file of three cannot be changed: it ends as its outcome says, byte for byte as it was,
+    // and the two others are changed with their backups; nothing else appears in the folder.
+    void unFichierEnDefaut_data()
+    {
+        QTest::addColumn<QByteArray>("octets"); // empty: the file is deleted after being chosen
+        QTest::addColumn<int>("etat");
+        QTest::addColumn<int>("cause");
+        QTest::addRow("damaged container") << QByteArray("\x05\x00\x00\x00garbage", 11) << int(Etat::Echec)
+                                           << int(Cause::FichierEndommage);
+        QTest::addRow("empty data block") << conteneurBrut({{MembreFiche::Donnees, {}}, {MembreFiche::image(2), "BM"}})
+                                          << int(Etat::Echec) << int(Cause::FichierEndommage);
+        QTest::addRow("no data block") << fiche({{MembreFiche::image(0), "BM"}}) << int(Etat::Echec)
+                                       << int(Cause::FichierEndommage);
+        QByteArray v5 = blocFiche(QStringLiteral("M21"));
+        v5.replace("Version 6.8", "Version 5.0");
+        QTest::addRow("older layout") << fiche({{MembreFiche::Donnees, v5}, {MembreFiche::image(0), "BM"}})
+                                      << int(Etat::Inchange) << int(Cause::Refus);
+        QByteArray court = blocFiche(QStringLiteral("M21"));
+        court.truncate(court.lastIndexOf("\"vert\""));
+        court.chop(3);
+        QTest::addRow("a block cut short") << fiche({{MembreFiche::Donnees, court}}) << int(Etat::Echec)
+                                           << int(Cause::FichierEndommage);
+        QTest::addRow("deleted since chosen") << QByteArray() << int(Etat::Echec) << int(Cause::FichierAbsent);
+    }
+    void unFichierEnDefaut()
+    {
+        QFETCH(QByteArray, octets);
+        QFETCH(int, etat);
+        QFETCH(int, cause);
+        const QStringList chemins{chemin("A.trvx"), chemin("B.trvx"), chemin("C.trvx")};
+        const QByteArray bon = fiche(membresFiche(QStringLiteral("M21")));
+        ecrireOctets(chemins[0], bon);
+        if (!octets.isEmpty())
+            ecrireOctets(chemins[1], octets);
+        ecrireOctets(chemins[2], bon);
+        QList<int> progression;
+        const QList<IssueFichier> issues = RemplacerFichiers(chemins, choixGaz(QStringLiteral("C1")),
+                                                             [&](int fait, int total) {
+                                                                 QCOMPARE(total, 3);
+                                                                 progression.append(fait);
+                                                             });
+
+        QCOMPARE(progression, (QList<int>{0, 1, 2, 3}));
+        QCOMPARE(issues.size(), 3);
+        QCOMPARE(int(issues[1].etat), etat);
+        QCOMPARE(int(issues[1].erreur.cause()), cause);
+        QVERIFY(issues[1].erreur.message(QStringLiteral("Fr")).contains(QStringLiteral("B.trvx")));
+        QStringList attendus{"A.trvx", "A.trvx.bak", "C.trvx", "C.trvx.bak"};
+        if (!octets.isEmpty()) {
+            attendus.insert(2, QStringLiteral("B.trvx"));
+            QCOMPARE(lireOctets(chemins[1]), octets);
+        }
+        QCOMPARE(contenu(m_dossier->path()).keys(), attendus);
+        for (int i : {0, 2}) {
+            QCOMPARE(int(issues[i].etat), int(Etat::Remplace));
+            QCOMPARE(lireOctets(chemins[i] + ".bak"), bon);
+            QVERIFY(donneesDe(chemins[i]).contains("\"C1\""));
+        }
+    }
+
+    // A read-only sheet or backup is replaced all the same and is writable afterwards.
+    void lectureSeule()
+    {
+        const QString p = chemin("P3.trvx");
+        const QByteArray origine = fiche(membresFiche(QStringLiteral("M21")));
+        ecrireOctets(p, origine);
+        ecrireOctets(p + ".bak", "an old backup");
+        const auto lecture = QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther;
+        QVERIFY(QFile::setPermissions(p, lecture));
+        QVERIFY(QFile::setPermissions(p + ".bak", lecture));
+
+        QCOMPARE(int(RemplacerFichier(p, choixGaz(QStringLiteral("C1"))).etat), int(Etat::Remplace));
+        QCOMPARE(lireOctets(p + ".bak"), origine);
+        QVERIFY(donneesDe(p).contains("\"C1\""));
+        QVERIFY(QFile::permissions(p) & QFile::WriteOwner);
+    }
+
+    // A failure at any write leaves the sheet as it was; only a written backup may remain.
+    void echecsEcriture_data()
+    {
+        QTest::addColumn<int>("limite"); // atomic writes fail after this many bytes
+        QTest::addColumn<bool>("sauvegarde");
+        QTest::addRow("backup cannot be written") << 10 << false;
+        QTest::addRow("sheet cannot be written") << 0 << true; // 0: the size of the old sheet
+    }
+    void echecsEcriture()
+    {
+        QFETCH(int, limite);
+        QFETCH(bool, sauvegarde);
+        const QString p = chemin("P4.trvx");
+        const QByteArray origine = fiche(membresFiche(QStringLiteral("M21")));
+        ecrireOctets(p, origine);
+        IssueFichier i;
+        {
+            // The new sheet is longer than the old one, so only its write goes past the old size.
+            const EchecEcriture echec(limite > 0 ? limite : origine.size());
+            i = RemplacerFichier(p, choixGaz(QStringLiteral("a much longer gas name")));
+        }
+        QCOMPARE(int(i.etat), int(Etat::Echec));
+        QCOMPARE(int(i.erreur.cause()), int(Cause::EcritureImpossible));
+        QCOMPARE(lireOctets(p), origine);
+        QCOMPARE(QFile::exists(p + ".bak"), sauvegarde);
+        if (sauvegarde)
+            QCOMPARE(lireOctets(p + ".bak"), origine);
+        QCOMPARE(contenu(m_dossier->path()).size(), sauvegarde ? 2 : 1);
+    }
+
+    void sauvegardeImpossible()
+    {
+        const QString p = chemin("P5.trvx");
+        const QByteArray origine = fiche(membresFiche(QStringLiteral("M21")));
+        ecrireOctets(p, origine);
+        QVERIFY(QDir().mkpath(p + ".bak"));
+        const IssueFichier i = RemplacerFichier(p, choixGaz(QStringLiteral("C1")));
+        QCOMPARE(int(i.etat), int(Etat::Echec));
+        QVERIFY(i.erreur.message(QStringLiteral("En")).startsWith(QStringLiteral("The backup cannot be written")));
+        QCOMPARE(lireOctets(p), origine);
+    }
+
+    void bilan_data()
+    {
+        QTest::addColumn<QString>("langue");
+        QTest::addColumn<int>("detailMax");
+        QTest::addColumn<QString>("texte");
+        QTest::addRow("French")
+            << "Fr" << 15
+            << "Remplacement terminé.\n\n"
+               "2 fiches modifiées (chaque ancienne est gardée sous le même nom suivi de .bak).\n\n"
+               "1 fiche laissée telle quelle :\n- /f/C.trvx : ancien\n\n"
+               "2 fiches en échec, laissées telles quelles :\n- /f/D.trvx : abîmé\n- /f/E.trvx : absent";
+        QTest::addRow("English, one named") << "En" << 1
+                                            << "Replacement finished.\n\n"
+                                               "2 sheets changed (each former one is kept under the same name followed by .bak).\n\n"
+                                               "1 sheet left as it was:\n- /f/C.trvx: old\n\n"
+                                               "2 sheets failed and were left as they were:\n- /f/D.trvx: damaged\n... and 1 more.";
+    }
+    void bilan()
+    {
+        QFETCH(QString, langue);
+        QFETCH(int, detailMax);
+        QFETCH(QString, texte);
+        const auto issue = [](const char *nom, Etat etat, const char *fr, const char *en) {
+            const QString n = QString::fromLatin1(nom);
+            return IssueFichier{n, etat, Erreur(Cause::Refus, n + QStringLiteral(" : ") + QString::fromUtf8(fr),
+                                                n + QStringLiteral(": ") + QString::fromUtf8(en))};
+        };
+        const QList<IssueFichier> issues{
+            {QStringLiteral("/f/A.trvx"), Etat::Remplace, {}},
+            issue("/f/C.trvx", Etat::Inchange, "ancien", "old"),
+            issue("/f/D.trvx", Etat::Echec, "abîmé", "damaged"),
+            {QStringLiteral("/f/B.trvx"), Etat::Remplace, {}},
+            issue("/f/E.trvx", Etat::Echec, "absent", "missing"),
+        };
+        QCOMPARE(BilanRemplacement(issues, langue, detailMax), texte);
+    }
+
+private:
+    QString chemin(const char *nom) const { return m_dossier->filePath(QString::fromLatin1(nom)); }
+
+    std::unique_ptr<QTemporaryDir> m_dossier;
+};
+
+QTEST_GUILESS_MAIN(TestRemplacementFichiers)
+#include "TestRemplacementFichiers.moc"
