@@ -155,6 +155,12 @@ void BoiteCombo::ajouterElements(const QStringList &elements)
     });
 }
 
+void BoiteCombo::remplacerElement(int index, const QString &element)
+{
+    if (index >= 0 && index < count())
+        sansEffet([&] { setItemText(index, element); });
+}
+
 void BoiteCombo::retirerElement(int index)
 {
     if (index < 0 || index >= count())

@@ -37,6 +37,8 @@ public:
 
     void ajouterElement(const QString &element);
     void ajouterElements(const QStringList &elements);
+    // The item at that place takes another text; the box's text and choice stay as they were.
+    void remplacerElement(int index, const QString &element);
     void retirerElement(int index);
     void vider();
 

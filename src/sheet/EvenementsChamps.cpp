@@ -32,31 +32,6 @@ bool champSaisi(EvenementsChamps::Genre g)
     return g == G::Combo || g == G::ComboMAG || g == G::Circuit;
 }
 
-// The character a key types, as the key rules see it: Enter and Backspace by their codes, a
-// printable character as itself, 0 for a key that types nothing (arrows, Delete, shortcuts). A
-// key that types more than one code unit gives its first one, which the filter refuses, so no
-// text reaches a field past the filter.
-char16_t caractereTape(const QKeyEvent *t)
-{
-    switch (t->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return Entree;
-    case Qt::Key_Backspace:
-        return RetourArriere;
-    default:
-        break;
-    }
-    // Ctrl with Alt is AltGr on Windows, which types characters.
-    const Qt::KeyboardModifiers m = t->modifiers();
-    if ((m & (Qt::ControlModifier | Qt::MetaModifier)) && !(m & Qt::AltModifier))
-        return 0;
-    const QString texte = t->text();
-    if (texte.isEmpty() || (!texte[0].isPrint() && !texte[0].isSurrogate()))
-        return 0;
-    return texte[0].unicode();
-}
-
 QLineEdit *ligne(QObject *controle)
 {
     if (auto *b = qobject_cast<BoiteCombo *>(controle))
@@ -121,6 +96,27 @@ int EvenementsChamps::codeTouche(const QKeyEvent *touche)
     case Qt::Key_Delete: return 46;
     default: return ToucheAutre;
     }
+}
+
+char16_t EvenementsChamps::caractereTape(const QKeyEvent *t)
+{
+    switch (t->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return Entree;
+    case Qt::Key_Backspace:
+        return RetourArriere;
+    default:
+        break;
+    }
+    // Ctrl with Alt is AltGr on Windows, which types characters.
+    const Qt::KeyboardModifiers m = t->modifiers();
+    if ((m & (Qt::ControlModifier | Qt::MetaModifier)) && !(m & Qt::AltModifier))
+        return 0;
+    const QString texte = t->text();
+    if (texte.isEmpty() || (!texte[0].isPrint() && !texte[0].isSurrogate()))
+        return 0;
+    return texte[0].unicode();
 }
 
 bool EvenementsChamps::eventFilter(QObject *objet, QEvent *evenement)

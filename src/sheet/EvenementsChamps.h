@@ -36,6 +36,12 @@ public:
     // The Windows virtual-key code of a key, which the change rules compare.
     static int codeTouche(const QKeyEvent *touche);
 
+    // The character a key types, as the key rules see it: Enter and Backspace by their codes (13,
+    // 8), a printable character as itself, 0 for a key that types nothing (arrows, Delete,
+    // shortcuts). A key that types more than one code unit gives its first one, which the filter
+    // refuses, so no text reaches a field past the filter.
+    static char16_t caractereTape(const QKeyEvent *touche);
+
 protected:
     bool eventFilter(QObject *objet, QEvent *evenement) override;
 

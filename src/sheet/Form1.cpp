@@ -93,6 +93,7 @@ Form1::Form1(const QString &ligneCommande, QWidget *parent)
     creerMinuteries();
     connecterEvenements();
     connecterListes();
+    connecterRemplacement();
     connecterImages();
     Form_Load();
 }

@@ -25,6 +25,7 @@ class ChampsForm1;
 class Dlg_ArchiveBase;
 class Dlg_Liste;
 class Etiquette;
+class Frm_ChangerDonnees;
 class Frm_Cout;
 class Frm_NomValidation;
 class Frm_SaveEnCours;
@@ -379,6 +380,10 @@ public:
     // --- Batch replacement (batch/Form1Remplacement.cpp) -------------------------------------------
     // Copies every welding field's list into the batch window's field of the same index.
     void ChargerListesRemplacement();
+    // The Option menu's command: prepares and shows the replacement window.
+    void mnuRemplacer_Click();
+    // The replacement window, made with the main window and hidden between uses.
+    ::Frm_ChangerDonnees *Frm_ChangerDonnees = nullptr;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -475,6 +480,10 @@ private:
     // --- Archive ----------------------------------------------------------------------------------
     void connecterArchive();
     ::Dlg_ArchiveBase *m_dlgArchiveBase = nullptr;
+
+    // --- Batch replacement -----------------------------------------------------------------------
+    // Makes the replacement window before the Load, so that the language switch finds it.
+    void connecterRemplacement();
 
     // Pictures: the picture places, commands and popups are connected once, before the Load.
     void connecterImages();

@@ -1,6 +1,7 @@
 #include "EnvironnementTest.h"
 
 #include "archive/Dlg_ArchiveBase.h"
+#include "batch/Frm_ChangerDonnees.h"
 #include "joints/Frm_Zoom.h"
 #include "picklists/Dlg_Liste.h"
 #include "picklists/Frm_NomValidation.h"
@@ -51,7 +52,7 @@ struct Fenetres
     Fenetres()
     {
         toutes = {&form1, form1.frmOptions(), form1.Dlg_Liste, form1.Frm_NomValidation,
-                  possedee<Dlg_ArchiveBase>(), possedee<Frm_Zoom>()};
+                  possedee<Dlg_ArchiveBase>(), possedee<Frm_Zoom>(), form1.Frm_ChangerDonnees};
     }
 
     QObject *fenetre(QStringView nom) const
