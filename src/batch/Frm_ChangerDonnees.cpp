@@ -132,10 +132,6 @@ Frm_ChangerDonnees::Frm_ChangerDonnees(std::function<QString()> langue, QWidget 
     construireBanniere();
 
     connecterChamps();
-    connect(TabStrip1, &QTabBar::tabBarClicked, this, [this](int onglet) {
-        TabStrip1->setCurrentIndex(onglet);
-        TabStrip1_Click();
-    });
     connect(TabStrip1, &QTabBar::currentChanged, this, &Frm_ChangerDonnees::TabStrip1_Click);
     TabStrip1_Click();
     resize(kTailleConception.expandedTo(sizeHint()));
@@ -499,12 +495,8 @@ void Frm_ChangerDonnees::construireNomValidation(QFrame *page)
         o->setText(textes[i]);
         // Each option on its own colour, with text that stays readable on it.
         const QColor fond = CouleurFiche::couleur(CouleurFiche::valeur(mots[std::size_t(i)]));
-        o->setAutoFillBackground(true);
-        QPalette p = o->palette();
-        p.setColor(QPalette::Window, fond);
-        p.setColor(QPalette::WindowText, fond.lightness() < 110 ? Qt::white : Qt::black);
-        o->setPalette(p);
-        o->setContentsMargins(6, 2, 6, 2);
+        o->setStyleSheet(QStringLiteral("QRadioButton { background-color: %1; color: %2; padding: 3px 8px; border-radius: 3px; }")
+                             .arg(fond.name(), qGray(fond.rgb()) < 110 ? QStringLiteral("white") : QStringLiteral("black")));
         gc->addWidget(o, i % 3, i / 3);
         OptCouleur[std::size_t(i)] = o;
         m_controles.insert(o->objectName(), o);

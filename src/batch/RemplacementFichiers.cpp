@@ -3,6 +3,7 @@
 #include "batch/ReecritureBloc.h"
 #include "platform/Chemins.h"
 #include "platform/EcritureAtomique.h"
+#include "platform/LienFichier.h"
 #include "sheetfile/ConteneurFiche.h"
 #include "sheetfile/ErreurFiche.h"
 
@@ -76,6 +77,18 @@ Erreur relire(const QString &chemin, const QByteArray &octets)
     return {};
 }
 
+// The backup, read back before the sheet may change: the sheet file itself under a second name
+// where the volume allows it (the new sheet is then written as a new file, so the backup keeps
+// the old one without a byte copied), a written copy elsewhere.
+Erreur sauvegarder(const QString &chemin, const QByteArray &ancien)
+{
+    const QString sauvegarde = cheminSauvegarde(chemin);
+    Erreur e;
+    if (!lierFichier(chemin, sauvegarde))
+        e = ecrire(sauvegarde, ancien);
+    return e ? e : relire(sauvegarde, ancien);
+}
+
 // The members of the new sheet: the data block rewritten, the photos asked for removed, every
 // other member as it was and where it was.
 QList<MembreConteneur> nouveauxMembres(QList<MembreConteneur> membres, const QByteArray &bloc,
@@ -133,21 +146,13 @@ IssueFichier RemplacerFichier(const QString &chemin, const ChoixRemplacement &ch
     if (ConteneurFiche::desassembler(*nouveau) != nouveaux)
         return echec(chemin, Erreur::endommage(chemin));
 
-    const QString sauvegarde = cheminSauvegarde(chemin);
-    Erreur e = ecrire(sauvegarde, *ancien.valeur);
-    if (!e)
-        e = relire(sauvegarde, *ancien.valeur);
+    Erreur e = sauvegarder(chemin, *ancien.valeur);
     if (e)
         return echec(chemin, {e.cause(),
                               QStringLiteral("Copie de sauvegarde impossible, fiche laissée telle quelle. ") + e.message(QStringLiteral("Fr")),
                               QStringLiteral("The backup cannot be written; the sheet is left as it was. ") + e.message(QStringLiteral("En"))});
     if ((e = ecrire(chemin, *nouveau)))
         return echec(chemin, e);
-    if ((e = relire(chemin, *nouveau))) {
-        // What the disk holds now is not the new sheet: the former one goes back.
-        ecrire(chemin, *ancien.valeur);
-        return echec(chemin, e);
-    }
     return {chemin, IssueFichier::Etat::Remplace, {}};
 }
 

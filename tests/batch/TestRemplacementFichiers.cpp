@@ -2,6 +2,7 @@
 
 #include "batch/BilanRemplacement.h"
 #include "batch/RemplacementFichiers.h"
+#include "platform/LienFichier.h"
 #include "sheetfile/BlocDonnees.h"
 #include "sheetfile/ConteneurFiche.h"
 
@@ -235,34 +236,49 @@ private slots:
         QVERIFY(QFile::permissions(p) & QFile::WriteOwner);
     }
 
-    // A failure at any write leaves the sheet as it was; only a written backup may remain.
-    void echecsEcriture_data()
+    // The backup is the old sheet under a second name, or a written copy where the volume has no
+    // links; a failure at any write leaves the sheet as it was, with only a finished backup.
+    void sauvegarde_data()
     {
-        QTest::addColumn<int>("limite"); // atomic writes fail after this many bytes
+        QTest::addColumn<bool>("liens");
+        QTest::addColumn<int>("limite"); // atomic writes fail after this many bytes; -1 never, 0 the old size
+        QTest::addColumn<bool>("remplace");
         QTest::addColumn<bool>("sauvegarde");
-        QTest::addRow("backup cannot be written") << 10 << false;
-        QTest::addRow("sheet cannot be written") << 0 << true; // 0: the size of the old sheet
+        QTest::addRow("linked backup") << true << -1 << true << true;
+        QTest::addRow("written backup") << false << -1 << true << true;
+        QTest::addRow("backup cannot be written") << false << 10 << false << false;
+        QTest::addRow("sheet cannot be written") << true << 0 << false << true;
+        QTest::addRow("sheet cannot be written after a written backup") << false << 0 << false << true;
     }
-    void echecsEcriture()
+    void sauvegarde()
     {
+        QFETCH(bool, liens);
         QFETCH(int, limite);
+        QFETCH(bool, remplace);
         QFETCH(bool, sauvegarde);
         const QString p = chemin("P4.trvx");
         const QByteArray origine = fiche(membresFiche(QStringLiteral("M21")));
         ecrireOctets(p, origine);
+        ecrireOctets(p + ".bak", "an older backup");
         IssueFichier i;
         {
+            simulerLiensImpossibles(!liens);
             // The new sheet is longer than the old one, so only its write goes past the old size.
-            const EchecEcriture echec(limite > 0 ? limite : origine.size());
+            const EchecEcriture echec(limite > 0 ? limite : limite == 0 ? origine.size() : -1);
             i = RemplacerFichier(p, choixGaz(QStringLiteral("a much longer gas name")));
+            simulerLiensImpossibles(false);
         }
-        QCOMPARE(int(i.etat), int(Etat::Echec));
-        QCOMPARE(int(i.erreur.cause()), int(Cause::EcritureImpossible));
-        QCOMPARE(lireOctets(p), origine);
-        QCOMPARE(QFile::exists(p + ".bak"), sauvegarde);
-        if (sauvegarde)
+        QCOMPARE(int(i.etat), int(remplace ? Etat::Remplace : Etat::Echec));
+        if (!remplace)
+            QCOMPARE(int(i.erreur.cause()), int(Cause::EcritureImpossible));
+        QCOMPARE(donneesDe(p).contains("a much longer gas name"), remplace);
+        QCOMPARE(lireOctets(p + ".bak"), sauvegarde ? origine : QByteArray("an older backup"));
+        QCOMPARE(contenu(m_dossier->path()).keys(), (QStringList{"P4.trvx", "P4.trvx.bak"}));
+        if (remplace) {
+            // The backup stays the old sheet when the sheet is written again.
+            ecrireOctets(p, "later");
             QCOMPARE(lireOctets(p + ".bak"), origine);
-        QCOMPARE(contenu(m_dossier->path()).size(), sauvegarde ? 2 : 1);
+        }
     }
 
     void sauvegardeImpossible()

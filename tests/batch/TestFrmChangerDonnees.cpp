@@ -1,0 +1,418 @@
+#include "FenetreTest.h"
+
+#include "batch/Frm_ChangerDonnees.h"
+#include "sheet/BoiteCombo.h"
+#include "sheet/BoutonOption.h"
+#include "sheet/CouleurFiche.h"
+#include "sheet/Etiquette.h"
+#include "sheetfile/BlocDonnees.h"
+#include "sheetfile/ConteneurFiche.h"
+#include "sheetfile/ListesFichiers.h"
+
+#include <QCheckBox>
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+
+// The replacement window in the main window: its opening, the marks of its tabs, its fields'
+// rules, the choice of the files and a run, offscreen with scripted dialogs.
+namespace {
+
+const QStringList kOnglets{"Nom", "Machine", "Matériel", "Matière", "Paramétres", "Nom Validation"};
+
+QStringList onglets(const Frm_ChangerDonnees &w)
+{
+    QStringList t;
+    for (int i = 0; i < w.TabStrip1->count(); ++i)
+        t << w.TabStrip1->tabText(i);
+    return t;
+}
+
+QByteArray ficheAvecGaz(const QString &gaz)
+{
+    FicheParametres f;
+    f.comboMAG[8] = gaz;
+    f.couleur = QStringLiteral("jaune");
+    return *ConteneurFiche::assembler({{MembreFiche::Donnees, BlocDonnees::ecrire(f)}});
+}
+
+QString gazDe(const QString &chemin)
+{
+    const auto membres = ConteneurFiche::desassembler(lireOctets(chemin));
+    return BlocDonnees::lire(membres->first().donnees).fiche.comboMAG[8];
+}
+
+void cliquerFichier(QListWidget *liste, int ligne)
+{
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(liste->item(ligne)).center());
+}
+
+// Types keys into a control as the user does, then moves the focus away with Tab.
+void taper(QWidget *controle, const QString &touches)
+{
+    controle->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(controle, touches);
+}
+
+} // namespace
+
+class TestFrmChangerDonnees : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_t = std::make_unique<FenetreTest>();
+        m_w = m_t->f.Frm_ChangerDonnees;
+        m_dossier = m_t->env.chemin(QStringLiteral("fiches"));
+        for (const char *nom : {"A.trvx", "B.trvx", "C.trvx"})
+            ecrireOctets(m_dossier + u'/' + QLatin1String(nom), ficheAvecGaz(QStringLiteral("M21")));
+        m_t->f.str_CheminCreerPDF = m_dossier + QStringLiteral("/A.trvx");
+        m_t->afficher();
+    }
+    void cleanup()
+    {
+        m_w->hide();
+        m_t.reset();
+    }
+
+    void premiereOuverture_data()
+    {
+        QTest::addColumn<QString>("langue");
+        QTest::addColumn<QString>("titre");
+        QTest::addColumn<QString>("coche");
+        QTest::addRow("French") << "Fr" << "Remplacer des données..." << "Remplacer";
+        QTest::addRow("English") << "En" << "Change to data..." << "Change";
+    }
+    void premiereOuverture()
+    {
+        QFETCH(QString, langue);
+        QFETCH(QString, titre);
+        QFETCH(QString, coche);
+        m_t->f.str_Language = langue;
+        m_t->f.ChoixLangue();
+        ouvrir();
+        QCOMPARE(m_w->windowTitle(), titre);
+        QCOMPARE(onglets(*m_w), kOnglets);
+        QVERIFY(m_w->pages[0]->isVisible());
+        for (std::size_t i = 1; i < m_w->pages.size(); ++i)
+            QVERIFY(!m_w->pages[i]->isVisible());
+        QVERIFY(!m_w->Frame_ChoixFichier->isEnabled());
+        QVERIFY(!m_w->OKButton->isEnabled());
+        QVERIFY(!m_w->Frame14->isVisible());
+        QVERIFY(m_w->Option_Phase[0]->valeur());
+        QVERIFY(m_w->Opt_SR[1]->valeur());
+        QCOMPARE(m_w->ComboMAG[29]->texte(), QStringLiteral("mm/s"));
+        QCOMPARE(m_w->ComboMAG[26]->texte(), QStringLiteral("%"));
+        QCOMPARE(m_w->ComboMAG[25]->nombreElements(), 61);
+        QCOMPARE(m_w->ComboMAG[35]->texte(), QStringLiteral("A"));
+        QCOMPARE(m_w->ComboMAG[39]->texte(), QStringLiteral("A"));
+        QCOMPARE(m_w->ComboMAG[42]->texte(), QStringLiteral("Autre"));
+        // The main window's lists came over at start-up.
+        QCOMPARE(m_w->ComboMAG[0]->nombreElements(), 13);
+        QCOMPARE(m_w->ComboMAG[16]->nombreElements(), 9);
+        QCOMPARE(m_w->Combo[2]->elements(), m_t->f.Combo[2]->elements());
+        QCOMPARE(m_w->Chk_RemplacerComboMAG[1]->text(), coche);
+        QCOMPARE(m_w->Chk_RemplacerComboMAG[17]->text(), langue == u"Fr" ? QStringLiteral("Supprimer") : QStringLiteral("Delete"));
+        QCOMPARE(m_w->findChild<QAction *>(QStringLiteral("mnuFermer"))->text(), langue == u"Fr" ? QStringLiteral("&Fermer") : QStringLiteral("&Close"));
+    }
+
+    // A tab is marked while one of its ticks is; the file choice is usable while any tick is.
+    void marquesDesOnglets_data()
+    {
+        QTest::addColumn<QStringList>("clics");
+        QTest::addColumn<QStringList>("marques");
+        QTest::addColumn<bool>("choix");
+        QTest::addRow("nothing") << QStringList{} << QStringList{} << false;
+        QTest::addRow("author") << QStringList{"Chk_RemplacerCombo(3)"} << QStringList{"Nom"} << true;
+        QTest::addRow("resistance marks the parameters")
+            << QStringList{"Chk_RemplacerComboMAG(13)"} << QStringList{"Paramétres"} << true;
+        QTest::addRow("safety bead marks the materials")
+            << QStringList{"Chk_RemplacerComboMAG(15)"} << QStringList{"Matière"} << true;
+        QTest::addRow("one of two unticked")
+            << QStringList{"Chk_RemplacerCombo(3)", "Chk_RemplacerComboMAG(15)", "Chk_RemplacerCombo(3)"}
+            << QStringList{"Matière"} << true;
+        QTest::addRow("both unticked")
+            << QStringList{"Chk_RemplacerCombo(3)", "Chk_RemplacerComboMAG(15)", "Chk_RemplacerCombo(3)",
+                           "Chk_RemplacerComboMAG(15)"}
+            << QStringList{} << false;
+        QTest::addRow("machine, robot, names")
+            << QStringList{"Chk_RemplacerCombo(10)", "Chk_RemplacerComboMAG(0)", "Chk_RemplacerNom(1)"}
+            << QStringList{"Machine", "Matériel", "Nom Validation"} << true;
+    }
+    void marquesDesOnglets()
+    {
+        QFETCH(QStringList, clics);
+        QFETCH(QStringList, marques);
+        QFETCH(bool, choix);
+        ouvrir();
+        for (const QString &nom : clics) {
+            auto *c = controle<QCheckBox>(*m_w, nom);
+            m_w->TabStrip1->setCurrentIndex(pageDe(c));
+            QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(4, c->height() / 2));
+        }
+        QStringList attendu = kOnglets;
+        for (const QString &m : marques)
+            attendu[kOnglets.indexOf(m)] = m + QStringLiteral(" *");
+        QCOMPARE(onglets(*m_w), attendu);
+        QCOMPARE(m_w->Frame_ChoixFichier->isEnabled(), choix);
+    }
+
+    // Closing keeps everything but the colour tick, which each opening unticks, and the file
+    // choice, which each opening resets; the colour option follows the sheet's colour.
+    void etatEntreDeuxOuvertures()
+    {
+        ouvrir();
+        m_w->TabStrip1->setCurrentIndex(4);
+        m_w->Chk_RemplacerComboMAG[23]->click();
+        m_w->Chk_RemplacerCouleur->click();
+        m_w->ComboMAG[23]->setTexte(QStringLiteral("12.0"));
+        m_w->ComboMAG[25]->setTexte(QStringLiteral("12"));
+        m_w->ComboMAG[29]->setTexte(QString());
+        cliquerFichier(m_w->listes->File1, 1);
+        QVERIFY(m_w->OKButton->isEnabled());
+        m_w->findChild<QAction *>(QStringLiteral("mnuFermer"))->trigger();
+        QVERIFY(!m_w->isVisible());
+
+        m_t->f.CouleurOption = CouleurFiche::valeur(QStringLiteral("rouge"));
+        ouvrir();
+        QVERIFY(m_w->pages[4]->isVisible());
+        QVERIFY(m_w->Chk_RemplacerComboMAG[23]->isChecked());
+        QVERIFY(!m_w->Chk_RemplacerCouleur->isChecked());
+        QCOMPARE(onglets(*m_w)[4], QStringLiteral("Paramétres *"));
+        QCOMPARE(onglets(*m_w)[5], QStringLiteral("Nom Validation"));
+        QCOMPARE(m_w->ComboMAG[23]->texte(), QStringLiteral("12.0"));
+        QCOMPARE(m_w->ComboMAG[25]->texte(), QStringLiteral("12"));
+        QCOMPARE(m_w->ComboMAG[29]->texte(), QStringLiteral("mm/s"));
+        QVERIFY(m_w->OptCouleur[3]->valeur());
+        QVERIFY(m_w->listes->choix().estVide());
+        QVERIFY(!m_w->OKButton->isEnabled());
+        // The close box hides the window too.
+        m_w->close();
+        QVERIFY(!m_w->isVisible());
+    }
+
+    // The states of the choice and OK: single files, all files, Cancel, the arrow keys.
+    void choixDesFichiers()
+    {
+        ouvrir();
+        m_w->Chk_RemplacerComboMAG[8]->click();
+        ListesFichiers *l = m_w->listes;
+        QCOMPARE(QDir(l->dossier()), QDir(m_dossier));
+        cliquerFichier(l->File1, 0);
+        cliquerFichier(l->File1, 1);
+        cliquerFichier(l->File1, 0);
+        QCOMPARE(l->Text1->toPlainText(), QStringLiteral("\"B.trvx\""));
+        QVERIFY(m_w->OKButton->isEnabled());
+        l->File1->setFocus();
+        QTest::keyClick(l->File1, Qt::Key_Down); // moves to B without unchoosing it
+        QCOMPARE(l->choix().noms(), QStringList{"B.trvx"});
+        cliquerFichier(l->File1, 0);
+        QCOMPARE(l->choix().noms(), (QStringList{"B.trvx", "A.trvx"}));
+        cliquerFichier(l->File1, 1);
+        cliquerFichier(l->File1, 0);
+        QVERIFY(l->choix().estVide());
+        QVERIFY(!m_w->OKButton->isEnabled());
+
+        l->Check_Tous->click();
+        QCOMPARE(l->choix().nombre(), 3);
+        QVERIFY(!l->File1->isEnabled());
+        QVERIFY(m_w->OKButton->isEnabled());
+        m_w->CancelButton->click();
+        QVERIFY(!l->Check_Tous->isChecked());
+        QVERIFY(l->File1->isEnabled());
+        QVERIFY(l->choix().estVide());
+        QVERIFY(!m_w->OKButton->isEnabled());
+        QVERIFY(m_w->isVisible());
+    }
+
+    // OK runs over the chosen files and resets the choice; one summary says what happened.
+    void execution()
+    {
+        ecrireOctets(m_dossier + QStringLiteral("/D.trvx"), "not a sheet");
+        ouvrir();
+        m_w->TabStrip1->setCurrentIndex(2);
+        m_w->Chk_RemplacerComboMAG[8]->click();
+        m_w->ComboMAG[8]->setTexte(QStringLiteral("C1 100% CO2"));
+        m_w->listes->Check_Tous->click();
+        m_t->env.dialogues.oublier();
+        m_w->OKButton->click();
+
+        for (const char *nom : {"A.trvx", "B.trvx", "C.trvx"}) {
+            const QString p = m_dossier + u'/' + QLatin1String(nom);
+            QCOMPARE(gazDe(p), QStringLiteral("C1 100% CO2"));
+            QCOMPARE(gazDe(p + ".bak"), QStringLiteral("M21"));
+        }
+        QCOMPARE(lireOctets(m_dossier + QStringLiteral("/D.trvx")), QByteArray("not a sheet"));
+        QVERIFY(!QFileInfo::exists(m_dossier + QStringLiteral("/D.trvx.bak")));
+        QCOMPARE(m_t->env.dialogues.messages().size(), 1);
+        const Message &bilan = m_t->env.dialogues.messages().first();
+        QVERIFY(bilan.texte.contains(QStringLiteral("3 fiches modifiées")));
+        QVERIFY(bilan.texte.contains(QStringLiteral("D.trvx")));
+        QCOMPARE(int(bilan.icone), int(Icone::Exclamation));
+        QVERIFY(!m_w->Frame14->isVisible());
+        QVERIFY(!m_w->listes->Check_Tous->isChecked());
+        QVERIFY(m_w->listes->File1->isEnabled());
+        QVERIFY(!m_w->OKButton->isEnabled());
+        QVERIFY(m_w->Frame_ChoixFichier->isEnabled());
+        QVERIFY(m_w->isVisible() && !m_w->enCours());
+    }
+
+    // The brand picked chooses the list file by its place in the list.
+    void listesDesMarques()
+    {
+        ecrireOctets(menu("RobotMOTOMAN"), "\"DX100\"\r\n\"NX100\"\r\n");
+        ecrireOctets(menu("GenerateurESAB"), "\"Aristo\"\r\n");
+        ouvrir();
+        BoiteCombo *marque = m_w->ComboMAG[0];
+        m_w->ComboMAG[1]->setTexte(QStringLiteral("old type"));
+        marque->setIndexListe(int(marque->elements().indexOf(QStringLiteral("YASKAWA"))));
+        QCOMPARE(m_w->ComboMAG[1]->elements(), (QStringList{"DX100", "NX100"}));
+        QCOMPARE(m_w->ComboMAG[1]->texte(), QString());
+
+        marque->setIndexListe(int(marque->elements().indexOf(QStringLiteral("KUKA"))));
+        QCOMPARE(m_w->ComboMAG[1]->nombreElements(), 0);
+        QCOMPARE(lireOctets(menu("RobotKUKA")), QByteArray("\" \"\r\n"));
+
+        m_w->ComboMAG[6]->setTexte(QStringLiteral("old curve"));
+        m_w->ComboMAG[2]->setIndexListe(int(m_w->ComboMAG[2]->elements().indexOf(QStringLiteral("ESAB"))));
+        QCOMPARE(m_w->ComboMAG[3]->elements(), QStringList{"Aristo"});
+        QCOMPARE(m_w->ComboMAG[6]->texte(), QString());
+        QVERIFY(QFileInfo::exists(menu("SynergieESAB")));
+        // The main window's fields are left alone.
+        QCOMPARE(m_t->f.ComboMAG[1]->nombreElements(), 0);
+    }
+
+    void listesDesUnites()
+    {
+        ouvrir();
+        BoiteCombo *unite = m_w->ComboMAG[26];
+        for (const auto &[position, nombre] : {std::pair{1, 801}, std::pair{2, 801}, std::pair{0, 61}}) {
+            m_w->ComboMAG[25]->setTexte(QStringLiteral("5"));
+            unite->setIndexListe(position);
+            QCOMPARE(m_w->ComboMAG[25]->nombreElements(), nombre);
+            QCOMPARE(m_w->ComboMAG[25]->texte(), QString());
+        }
+        BoiteCombo *vitesse = m_w->ComboMAG[28];
+        vitesse->setTexte(QStringLiteral("12,5"));
+        m_w->ComboMAG[29]->setIndexListe(1);
+        QCOMPARE(vitesse->texte(), QStringLiteral("75"));
+        QCOMPARE(vitesse->nombreElements(), 295);
+        m_w->ComboMAG[29]->setIndexListe(2);
+        QCOMPARE(vitesse->texte(), QStringLiteral("0,75"));
+        m_w->ComboMAG[29]->setIndexListe(0);
+        QCOMPARE(vitesse->texte(), QStringLiteral("12,5"));
+        QCOMPARE(vitesse->nombreElements(), 491);
+    }
+
+    // Typing and leaving a field: the filter, the leaving rule and the entry it selects.
+    void saisie()
+    {
+        ouvrir();
+        m_w->TabStrip1->setCurrentIndex(4);
+        taper(m_w->TB_Resistivite, QStringLiteral("1\"2;a.5"));
+        QCOMPARE(m_w->TB_Resistivite->text(), QStringLiteral("12.5"));
+        taper(m_w->ComboMAG[28], QStringLiteral("12.5"));
+        QCOMPARE(m_w->ComboMAG[28]->texte(), QStringLiteral("12,5"));
+        taper(m_w->ComboMAG[23], QStringLiteral("12"));
+        m_w->ComboMAG[24]->setFocus(Qt::TabFocusReason);
+        QCOMPARE(m_w->ComboMAG[23]->texte(), QStringLiteral("12.0"));
+        QCOMPARE(m_w->ComboMAG[23]->indexListe(), int(m_w->ComboMAG[23]->elements().indexOf(QStringLiteral("12.0"))));
+        taper(m_w->ComboMAG[31], QStringLiteral("0.5"));
+        QTest::keyClick(m_w->ComboMAG[31], Qt::Key_Return);
+        QCOMPARE(m_w->ComboMAG[31]->texte(), QStringLiteral("0.50"));
+        QVERIFY(m_w->ComboMAG[32]->hasFocus());
+        // Entering a welding field selects its text.
+        QCOMPARE(m_w->ComboMAG[32]->lineEdit()->selectedText(), m_w->ComboMAG[32]->texte());
+        m_w->Opt_SR[0]->click();
+        QVERIFY(m_w->Ima_LogoSR->isVisibleTo(m_w->pages[3]));
+    }
+
+    void cyclesEntree_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("depuis");
+        QTest::addColumn<QString>("vers");
+        QTest::addRow("plant to phase") << 0 << "Combo(8)" << "Option_Phase(0)";
+        QTest::addRow("last phase to the first date") << 0 << "Option_Phase(2)" << "Combo(0)";
+        QTest::addRow("product to machine") << 1 << "Combo(10)" << "Combo(9)";
+        QTest::addRow("stick-out to the robot") << 2 << "ComboMAG(12)" << "ComboMAG(0)";
+        QTest::addRow("transfer mode to the safety bead") << 3 << "ComboMAG(16)" << "Opt_SR(0)";
+        QTest::addRow("inductance to the wire speed") << 4 << "TB_Inductance" << "ComboMAG(23)";
+        QTest::addRow("approver to the first colour") << 5 << "CB_Approbateur" << "OptCouleur(0)";
+    }
+    void cyclesEntree()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, depuis);
+        QFETCH(QString, vers);
+        ouvrir();
+        m_w->TabStrip1->setCurrentIndex(page);
+        auto *de = controle<QWidget>(*m_w, depuis);
+        de->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(de, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(), vers);
+    }
+
+    void dateDuJour()
+    {
+        ouvrir();
+        m_w->Label2_DateModif_DblClick();
+        const QDate d = QDate::currentDate();
+        QCOMPARE(m_w->Combo[4]->texte(), QStringLiteral("%1").arg(d.day(), 2, 10, QLatin1Char('0')));
+        QCOMPARE(m_w->Combo[5]->texte(), QStringLiteral("%1").arg(d.month(), 2, 10, QLatin1Char('0')));
+        QCOMPARE(m_w->Combo[6]->texte(), QString::number(d.year()));
+        QVERIFY(!m_w->Chk_RemplacerCombo[6]->isChecked());
+    }
+
+    // The name lists are read at each opening; a list gone leaves the names shown before.
+    void nomsDeValidation()
+    {
+        ecrireOctets(menu("NomVerificateur"), "\"DUPONT\"\r\n\"MARTIN\"\r\n");
+        ouvrir();
+        QCOMPARE(m_w->CB_Verificateur->elements(), (QStringList{"DUPONT", "MARTIN"}));
+        m_w->CB_Verificateur->setTexte(QStringLiteral("MARTIN"));
+        QFile::remove(menu("NomVerificateur"));
+        m_w->hide();
+        ouvrir();
+        QCOMPARE(m_w->CB_Verificateur->elements(), (QStringList{"DUPONT", "MARTIN"}));
+        QCOMPARE(m_w->CB_Verificateur->texte(), QStringLiteral("MARTIN"));
+    }
+
+private:
+    void ouvrir()
+    {
+        m_t->f.mnuRemplacer_Click();
+        QVERIFY(QTest::qWaitForWindowExposed(m_w));
+        m_w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_w));
+    }
+
+    int pageDe(const QWidget *w) const
+    {
+        for (std::size_t i = 0; i < m_w->pages.size(); ++i) {
+            if (m_w->pages[i]->isAncestorOf(w))
+                return int(i);
+        }
+        return -1;
+    }
+
+    QString menu(const char *nom) const
+    {
+        return m_t->env.dossierProgramme() + QStringLiteral("/Menu/") + QLatin1String(nom);
+    }
+
+    std::unique_ptr<FenetreTest> m_t;
+    Frm_ChangerDonnees *m_w = nullptr;
+    QString m_dossier;
+};
+
+QTEST_MAIN(TestFrmChangerDonnees)
+#include "TestFrmChangerDonnees.moc"
