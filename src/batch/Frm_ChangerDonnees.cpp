@@ -67,6 +67,25 @@ QGridLayout *grille(QWidget *w, int colonnes)
     return g;
 }
 
+// Rows of a label, a field and its tick, one under the other from the grid's first row.
+struct Ligne
+{
+    QWidget *etiquette;
+    QWidget *champ;
+    QWidget *coche;
+};
+
+void ajouterLignes(QGridLayout *g, std::initializer_list<Ligne> lignes)
+{
+    int r = 0;
+    for (const Ligne &l : lignes) {
+        g->addWidget(l.etiquette, r, 0);
+        g->addWidget(l.champ, r, 1);
+        g->addWidget(l.coche, r, 2);
+        ++r;
+    }
+}
+
 void finirGrille(QGridLayout *g)
 {
     g->setRowStretch(g->rowCount(), 1);
@@ -217,21 +236,15 @@ void Frm_ChangerDonnees::construireNom(QFrame *page)
     const auto date = [&](int premier) {
         return rangee(page, {combo(page, premier), combo(page, premier + 1), combo(page, premier + 2)});
     };
-    g->addWidget(Lbl_DateCreation, 0, 0);
-    g->addWidget(date(E::JourCreation), 0, 1);
-    g->addWidget(coche(page, chk, CocheCombo::DateCreation), 0, 2);
-    g->addWidget(etiquette(page, QStringLiteral("Label1_Nom"), QStringLiteral("Nom..................... :")), 1, 0);
-    g->addWidget(combo(page, E::Auteur), 1, 1);
-    g->addWidget(coche(page, chk, E::Auteur), 1, 2);
-    g->addWidget(Label2_DateModif, 2, 0);
-    g->addWidget(date(E::JourModif), 2, 1);
-    g->addWidget(coche(page, chk, CocheCombo::DateModif), 2, 2);
-    g->addWidget(etiquette(page, QStringLiteral("Label3_Nom"), QStringLiteral("Nom..................... :")), 3, 0);
-    g->addWidget(combo(page, E::Modificateur), 3, 1);
-    g->addWidget(coche(page, chk, E::Modificateur), 3, 2);
-    g->addWidget(etiquette(page, QStringLiteral("Label4_Usine"), QStringLiteral("Usine................... :")), 4, 0);
-    g->addWidget(combo(page, E::Usine), 4, 1);
-    g->addWidget(coche(page, chk, E::Usine), 4, 2);
+    const QString nom = QStringLiteral("Nom..................... :");
+    ajouterLignes(g, {
+        {Lbl_DateCreation, date(E::JourCreation), coche(page, chk, CocheCombo::DateCreation)},
+        {etiquette(page, QStringLiteral("Label1_Nom"), nom), combo(page, E::Auteur), coche(page, chk, E::Auteur)},
+        {Label2_DateModif, date(E::JourModif), coche(page, chk, CocheCombo::DateModif)},
+        {etiquette(page, QStringLiteral("Label3_Nom"), nom), combo(page, E::Modificateur), coche(page, chk, E::Modificateur)},
+        {etiquette(page, QStringLiteral("Label4_Usine"), QStringLiteral("Usine................... :")), combo(page, E::Usine),
+         coche(page, chk, E::Usine)},
+    });
     for (int i : {E::JourCreation, E::JourModif})
         Combo[std::size_t(i)]->setTexte(QStringLiteral("jj"));
     for (int i : {E::MoisCreation, E::MoisModif})
@@ -260,12 +273,12 @@ void Frm_ChangerDonnees::construireMachine(QFrame *page)
 {
     const QString chk = QStringLiteral("Chk_RemplacerCombo");
     auto *g = grille(page, 3);
-    g->addWidget(etiquette(page, QStringLiteral("Label7_Machine"), QStringLiteral("Machine............ : ")), 0, 0);
-    g->addWidget(combo(page, E::Machine), 0, 1);
-    g->addWidget(coche(page, chk, E::Machine), 0, 2);
-    g->addWidget(etiquette(page, QStringLiteral("Label8_ProduitFab"), QStringLiteral("Produit fabriqué : ")), 1, 0);
-    g->addWidget(combo(page, E::Produit), 1, 1);
-    g->addWidget(coche(page, chk, E::Produit), 1, 2);
+    ajouterLignes(g, {
+        {etiquette(page, QStringLiteral("Label7_Machine"), QStringLiteral("Machine............ : ")), combo(page, E::Machine),
+         coche(page, chk, E::Machine)},
+        {etiquette(page, QStringLiteral("Label8_ProduitFab"), QStringLiteral("Produit fabriqué : ")), combo(page, E::Produit),
+         coche(page, chk, E::Produit)},
+    });
     finirGrille(g);
 }
 
@@ -273,14 +286,14 @@ void Frm_ChangerDonnees::construireMateriel(QFrame *page)
 {
     const QString chk = QStringLiteral("Chk_RemplacerComboMAG");
     auto *g = grille(page, 5);
-    struct Ligne
+    struct Rangee
     {
         const char *nom;
         QString texte;
         int premier;
         int second; // -1: one field
     };
-    const Ligne lignes[] = {
+    const Rangee lignes[] = {
         {"Label9_Robot", QStringLiteral("Robot"), M::MarqueRobot, M::TypeRobot},
         {"Label10_Generateur", QStringLiteral("Générateur"), M::MarqueGenerateur, M::TypeGenerateur},
         {"Label11_Devidoir", QStringLiteral("Dévidoir"), M::MarqueDevidoir, M::TypeDevidoir},
@@ -293,7 +306,7 @@ void Frm_ChangerDonnees::construireMateriel(QFrame *page)
         {"Label22_StcikOut", QStringLiteral("Stick-out"), M::StickOut, -1},
     };
     int r = 0;
-    for (const Ligne &l : lignes) {
+    for (const Rangee &l : lignes) {
         g->addWidget(etiquette(page, QString::fromLatin1(l.nom), l.texte), r, 0);
         g->addWidget(comboMAG(page, l.premier), r, 1);
         g->addWidget(coche(page, chk, l.premier), r, 2);
@@ -391,13 +404,13 @@ void Frm_ChangerDonnees::construireParametres(QFrame *page)
     auto *g = grille(standard, 4);
     g->setVerticalSpacing(3);
     g->setContentsMargins(0, 0, 0, 0);
-    struct Ligne
+    struct Rangee
     {
         const char *nom;
         QString texte;
         int index;
     };
-    const Ligne lignes[] = {
+    const Rangee lignes[] = {
         {"Label30_VitesseFil", QStringLiteral("Vitesse de fil (m/min)"), M::VitesseFil},
         {"Label31_Intensite", QStringLiteral("Intensité (A).........."), M::Intensite},
         {"Label32_CorrectionArc", QStringLiteral("Correction d'arc......"), M::CorrectionArc},
@@ -415,7 +428,7 @@ void Frm_ChangerDonnees::construireParametres(QFrame *page)
         {"Label44_RampeArcOFF", QStringLiteral("Rampe ARC OFF (s)"), M::RampeArcOff},
     };
     int r = 0;
-    for (const Ligne &l : lignes) {
+    for (const Rangee &l : lignes) {
         g->addWidget(etiquette(standard, QString::fromLatin1(l.nom), l.texte), r, 0);
         g->addWidget(comboMAG(standard, l.index), r, 1);
         if (const int unite = ReglesRemplacement::champUnite(l.index); unite >= 0)
@@ -471,19 +484,21 @@ void Frm_ChangerDonnees::construireParametres(QFrame *page)
 void Frm_ChangerDonnees::construireNomValidation(QFrame *page)
 {
     auto *g = grille(page, 3);
-    const auto nom = [&](int ligne, const char *etiquetteNom, const QString &texte, const char *boiteNom) {
-        g->addWidget(etiquette(page, QString::fromLatin1(etiquetteNom), texte), ligne, 0);
+    const auto nom = [&](const char *boiteNom) {
         auto *b = nommer(new BoiteCombo(page), QString::fromLatin1(boiteNom));
         b->setTag(QStringLiteral("A20"));
         b->setFixedWidth(largeurPour(b->tag(), b->fontMetrics()));
         m_controles.insert(b->objectName(), b);
         suivre(b);
-        g->addWidget(b, ligne, 1);
-        g->addWidget(coche(page, QStringLiteral("Chk_RemplacerNom"), ligne), ligne, 2);
         return b;
     };
-    CB_Verificateur = nom(0, "Lbl_Verificateur", QStringLiteral("Vérificateur............:"), "CB_Verificateur");
-    CB_Approbateur = nom(1, "Lbl_Approbateur", QStringLiteral("Approbateur...........:"), "CB_Approbateur");
+    const QString chk = QStringLiteral("Chk_RemplacerNom");
+    ajouterLignes(g, {
+        {etiquette(page, QStringLiteral("Lbl_Verificateur"), QStringLiteral("Vérificateur............:")),
+         CB_Verificateur = nom("CB_Verificateur"), coche(page, chk, 0)},
+        {etiquette(page, QStringLiteral("Lbl_Approbateur"), QStringLiteral("Approbateur...........:")),
+         CB_Approbateur = nom("CB_Approbateur"), coche(page, chk, 1)},
+    });
 
     auto *couleurs = cadre(page, QStringLiteral("Frame13_couleur"), QStringLiteral("Choix des couleurs des fiches"));
     auto *gc = new QGridLayout(couleurs);

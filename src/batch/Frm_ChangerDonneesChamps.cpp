@@ -33,26 +33,12 @@ namespace M = ChampMAG;
 // sheet: a double quote could otherwise enter a sheet file.
 const QString kTagCircuit = QStringLiteral("V5");
 
-// Leaving for a menu, the list of a box or another window is not leaving the field.
-bool focusHorsFenetre(const QEvent *e)
-{
-    const Qt::FocusReason r = static_cast<const QFocusEvent *>(e)->reason();
-    return r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason || r == Qt::MenuBarFocusReason;
-}
-
-QLineEdit *ligne(QWidget *controle)
-{
-    if (auto *b = qobject_cast<BoiteCombo *>(controle))
-        return b->lineEdit();
-    return qobject_cast<QLineEdit *>(controle);
-}
-
 } // namespace
 
 void Frm_ChangerDonnees::suivre(QWidget *controle)
 {
     controle->installEventFilter(this);
-    QLineEdit *l = ligne(controle);
+    QLineEdit *l = EvenementsChamps::ligne(controle);
     if (!l)
         return;
     // Text reaches a field through its keys and pastes only, both filtered.
@@ -111,11 +97,11 @@ bool Frm_ChangerDonnees::eventFilter(QObject *objet, QEvent *evenement)
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
         // The middle button pastes the selection, past the filter.
-        return static_cast<QMouseEvent *>(evenement)->button() == Qt::MiddleButton && ligne(controle);
+        return static_cast<QMouseEvent *>(evenement)->button() == Qt::MiddleButton && EvenementsChamps::ligne(controle);
     case QEvent::FocusIn:
     case QEvent::FocusOut: {
         const int index = indexMAG(controle);
-        if (index < 0 || controle != w || focusHorsFenetre(evenement))
+        if (index < 0 || controle != w || EvenementsChamps::focusHorsFenetre(evenement))
             return false;
         // The box settles its own focus first; the rule then selects or rewrites its text.
         controle->removeEventFilter(this);
@@ -136,7 +122,7 @@ bool Frm_ChangerDonnees::toucheChamp(QWidget *controle, QKeyEvent *touche)
 {
     if (touche->key() == Qt::Key_Tab || touche->key() == Qt::Key_Backtab)
         return false;
-    QLineEdit *l = ligne(controle);
+    QLineEdit *l = EvenementsChamps::ligne(controle);
     if (l && (touche->matches(QKeySequence::Undo) || touche->matches(QKeySequence::Redo)))
         return true;
     if (l && touche->matches(QKeySequence::Paste)) {
@@ -176,7 +162,7 @@ char16_t Frm_ChangerDonnees::filtrer(QWidget *controle, QStringView texte, char1
 
 void Frm_ChangerDonnees::coller(QWidget *controle)
 {
-    QLineEdit *l = ligne(controle);
+    QLineEdit *l = EvenementsChamps::ligne(controle);
     const QString colle = QApplication::clipboard()->text();
     if (colle.isEmpty())
         return;

@@ -24,46 +24,6 @@ BoiteCombo *ChampsForm1::boite(Champ champ) const
     return nullptr;
 }
 
-QString ChampsForm1::texte(Champ champ) const
-{
-    const BoiteCombo *b = boite(champ);
-    return b ? b->texte() : QString();
-}
-
-int ChampsForm1::positionChoisie(Champ champ) const
-{
-    const BoiteCombo *b = boite(champ);
-    return b ? b->indexListe() : -1;
-}
-
-void ChampsForm1::definirTexte(Champ champ, const QString &texte)
-{
-    if (BoiteCombo *b = boite(champ))
-        b->setTexte(texte);
-}
-
-void ChampsForm1::remplacerListe(Champ champ, const QStringList &items)
-{
-    if (BoiteCombo *b = boite(champ)) {
-        b->vider();
-        b->ajouterElements(items);
-    }
-}
-
-void ChampsForm1::ajouterItem(Champ champ, const QString &item)
-{
-    if (BoiteCombo *b = boite(champ))
-        b->ajouterElement(item);
-}
-
-void ChampsForm1::choisirPosition(Champ champ, int position)
-{
-    // -1 would empty the box: a position the list lacks selects nothing.
-    BoiteCombo *b = boite(champ);
-    if (b && position >= 0)
-        b->setIndexListe(position);
-}
-
 QString ChampsForm1::valeurFichier(int index) const
 {
     return index >= 0 && std::size_t(index) < m_form.str_ValeurFichier.size() ? m_form.str_ValeurFichier[std::size_t(index)]

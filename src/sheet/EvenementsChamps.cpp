@@ -19,24 +19,10 @@ constexpr char16_t RetourArriere = 8;
 // The code given to a key that has no virtual-key code of its own among those the rules name.
 constexpr int ToucheAutre = 255;
 
-// Leaving for a menu, the list of a box or another window is not leaving the field.
-bool focusHorsFenetre(const QEvent *e)
-{
-    const Qt::FocusReason r = static_cast<const QFocusEvent *>(e)->reason();
-    return r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason || r == Qt::MenuBarFocusReason;
-}
-
 bool champSaisi(EvenementsChamps::Genre g)
 {
     using G = EvenementsChamps::Genre;
     return g == G::Combo || g == G::ComboMAG || g == G::Circuit;
-}
-
-QLineEdit *ligne(QObject *controle)
-{
-    if (auto *b = qobject_cast<BoiteCombo *>(controle))
-        return b->lineEdit();
-    return qobject_cast<QLineEdit *>(controle);
 }
 
 } // namespace
@@ -96,6 +82,19 @@ int EvenementsChamps::codeTouche(const QKeyEvent *touche)
     case Qt::Key_Delete: return 46;
     default: return ToucheAutre;
     }
+}
+
+bool EvenementsChamps::focusHorsFenetre(const QEvent *e)
+{
+    const Qt::FocusReason r = static_cast<const QFocusEvent *>(e)->reason();
+    return r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason || r == Qt::MenuBarFocusReason;
+}
+
+QLineEdit *EvenementsChamps::ligne(QObject *controle)
+{
+    if (auto *b = qobject_cast<BoiteCombo *>(controle))
+        return b->lineEdit();
+    return qobject_cast<QLineEdit *>(controle);
 }
 
 char16_t EvenementsChamps::caractereTape(const QKeyEvent *t)

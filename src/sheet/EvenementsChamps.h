@@ -6,6 +6,7 @@
 
 class Form1;
 class QKeyEvent;
+class QLineEdit;
 class QMouseEvent;
 
 // Turns the keyboard, focus and mouse events of the sheet's controls into the main window's
@@ -41,6 +42,12 @@ public:
     // shortcuts). A key that types more than one code unit gives its first one, which the filter
     // refuses, so no text reaches a field past the filter.
     static char16_t caractereTape(const QKeyEvent *touche);
+
+    // Focus leaving for a menu, the list of a box or another window: no leave of the field.
+    static bool focusHorsFenetre(const QEvent *focus);
+
+    // The line a field is typed into: a combo box's own line, or the text box itself.
+    static QLineEdit *ligne(QObject *controle);
 
 protected:
     bool eventFilter(QObject *objet, QEvent *evenement) override;
