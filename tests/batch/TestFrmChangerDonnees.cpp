@@ -233,9 +233,12 @@ private slots:
         QVERIFY(m_w->isVisible());
     }
 
-    // OK runs over the chosen files and resets the choice; one summary says what happened.
+    // OK runs over the chosen files and resets the choice; one summary says what happened. A
+    // file left in the working folder joins no sheet.
     void execution()
     {
+        const QString intrus = m_t->env.dossierProgramme() + QStringLiteral("/TEMP/Intrus.Tmp");
+        ecrireOctets(intrus, "stray");
         ecrireOctets(m_dossier + QStringLiteral("/D.trvx"), "not a sheet");
         ouvrir();
         m_w->TabStrip1->setCurrentIndex(2);
@@ -250,6 +253,8 @@ private slots:
             QCOMPARE(gazDe(p), QStringLiteral("C1 100% CO2"));
             QCOMPARE(gazDe(p + ".bak"), QStringLiteral("M21"));
         }
+        QCOMPARE(ConteneurFiche::desassembler(lireOctets(m_dossier + QStringLiteral("/A.trvx")))->size(), 1);
+        QCOMPARE(QDir(m_t->env.dossierProgramme() + QStringLiteral("/TEMP")).entryList(QDir::Files), QStringList{"Intrus.Tmp"});
         QCOMPARE(lireOctets(m_dossier + QStringLiteral("/D.trvx")), QByteArray("not a sheet"));
         QVERIFY(!QFileInfo::exists(m_dossier + QStringLiteral("/D.trvx.bak")));
         QCOMPARE(m_t->env.dialogues.messages().size(), 1);
