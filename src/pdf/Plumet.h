@@ -173,6 +173,9 @@ public:
     // proportions, both 0 one point per pixel. A refused file shows its message and places nothing.
     void PDFImage(const QString &pFileName, double x, double y, double w = 0, double h = 0,
                   const QString &URLLink = {});
+    // The same for the bytes of a JPEG file held in memory, with the same checks.
+    void PDFImageJpeg(const QByteArray &octets, double x, double y, double w = 0, double h = 0,
+                      const QString &URLLink = {});
 
     // --- Bookmarks ------------------------------------------------------------------------------
     // Marks the current page at height y (-1: the current y) under the level given (0 top).
@@ -251,7 +254,10 @@ private:
     void DrawCellLine(QByteArrayView octets, double x, double y, double w, double h);
 
     // Images
+    static bool accepterJpeg(QByteArray octets, JPEGImage &image, QString &raison);
+    void signalerImage(const QString &raison) const;
     bool lireImage(const QString &pFileName, bool majusculesAdmises, JPEGImage &image) const;
+    void placerImage(JPEGImage image, double x, double y, double w, double h, const QString &URLLink);
     void WriteImageObject(int n);
 
     // Bookmarks

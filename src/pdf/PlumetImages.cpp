@@ -19,6 +19,22 @@ bool extensionAdmise(const QString &nom, bool majusculesAdmises)
 
 } // namespace
 
+// What a file's bytes and bytes held in memory both go through before they are embedded.
+bool Plumet::accepterJpeg(QByteArray octets, JPEGImage &image, QString &raison)
+{
+    if (octets.size() < kTailleMiniJpeg) {
+        raison = QStringLiteral("Fichier image non JPEG.");
+        return false;
+    }
+    image.a_Data = std::move(octets);
+    return lireEnteteJpeg(image.a_Data, image, raison);
+}
+
+void Plumet::signalerImage(const QString &raison) const
+{
+    signaler(QStringLiteral("Fichier Image - "), raison + QStringLiteral("\r\nImpossible d'inclure l'image dans le fichier PDF."));
+}
+
 // Reads the whole file once: the writer keeps its own copy, so the caller may delete the file as
 // soon as the picture is placed.
 bool Plumet::lireImage(const QString &pFileName, bool majusculesAdmises, JPEGImage &image) const
@@ -32,20 +48,16 @@ bool Plumet::lireImage(const QString &pFileName, bool majusculesAdmises, JPEGIma
     }
     else {
         QFile fichier(cheminNatif(pFileName));
-        const qint64 taille = fichier.open(QIODevice::ReadOnly | QIODevice::Unbuffered) ? fichier.size() : 0;
-        if (taille >= kTailleMiniJpeg) {
-            image.a_Data.resize(taille);
-            if (fichier.read(image.a_Data.data(), taille) != taille)
-                image.a_Data.clear();
+        QByteArray octets;
+        if (fichier.open(QIODevice::ReadOnly | QIODevice::Unbuffered) && fichier.size() >= kTailleMiniJpeg) {
+            octets.resize(fichier.size());
+            if (fichier.read(octets.data(), octets.size()) != octets.size())
+                octets.clear();
         }
-        if (image.a_Data.isEmpty())
-            raison = QStringLiteral("Fichier image non JPEG.");
-        else
-            lireEnteteJpeg(image.a_Data, image, raison);
+        if (accepterJpeg(std::move(octets), image, raison))
+            return true;
     }
-    if (raison.isEmpty())
-        return true;
-    signaler(QStringLiteral("Fichier Image - "), raison + QStringLiteral("\r\nImpossible d'inclure l'image dans le fichier PDF."));
+    signalerImage(raison);
     return false;
 }
 
@@ -64,8 +76,22 @@ double Plumet::PDFImageHeight(const QString &pFileName)
 void Plumet::PDFImage(const QString &pFileName, double x, double y, double w, double h, const QString &URLLink)
 {
     JPEGImage image;
-    if (!lireImage(pFileName, false, image))
-        return;
+    if (lireImage(pFileName, false, image))
+        placerImage(std::move(image), x, y, w, h, URLLink);
+}
+
+void Plumet::PDFImageJpeg(const QByteArray &octets, double x, double y, double w, double h, const QString &URLLink)
+{
+    JPEGImage image;
+    QString raison;
+    if (accepterJpeg(octets, image, raison))
+        placerImage(std::move(image), x, y, w, h, URLLink);
+    else
+        signalerImage(raison);
+}
+
+void Plumet::placerImage(JPEGImage image, double x, double y, double w, double h, const QString &URLLink)
+{
     const double k = d_Unit;
     const double largeurPixels = image.l_Width;
     const double hauteurPixels = image.l_Height;

@@ -758,6 +758,50 @@ private slots:
         QVERIFY(env.dialogues.messages().isEmpty());
     }
 
+    // Bytes held in memory make the same document as the same bytes read from a file.
+    void imagesEnMemoire()
+    {
+        EnvironnementTest env;
+        const QByteArray jpeg = jpegQt(64, 48, false);
+        const QString fichier = env.chemin(QStringLiteral("photo.jpg"));
+        ecrireOctets(fichier, jpeg);
+        const auto document = [&](bool enMemoire) {
+            const QByteArray octets = documentDessine(env.chemin(QStringLiteral("memoire.pdf")), [&](Plumet &p) {
+                if (enMemoire)
+                    p.PDFImageJpeg(jpeg, 5, 6, 32, 0);
+                else
+                    p.PDFImage(fichier, 5, 6, 32, 0);
+            });
+            const qsizetype date = octets.indexOf("/CreationDate (D:");
+            return octets.left(date) + octets.mid(date + 32); // the date is the document's only difference
+        };
+        const QByteArray depuisMemoire = document(true);
+        QVERIFY(depuisMemoire.contains("stream\r\n" + jpeg + "\r\nendstream"));
+        QCOMPARE(depuisMemoire, document(false));
+        QVERIFY(env.dialogues.messages().isEmpty());
+    }
+
+    void imagesEnMemoireRefusees_data()
+    {
+        QTest::addColumn<QByteArray>("octets");
+        QTest::addColumn<QString>("raison");
+        const QByteArray jpeg = jpegQt(20, 10, false);
+        QTest::addRow("empty") << QByteArray() << QStringLiteral("Fichier image non JPEG.");
+        QTest::addRow("too short") << jpeg.left(100) << QStringLiteral("Fichier image non JPEG.");
+        QTest::addRow("bad header") << jpeg + "x" << QStringLiteral("Marqueur de début JPEG ou marqueur de fin JPEG non valide.");
+    }
+    void imagesEnMemoireRefusees()
+    {
+        QFETCH(QByteArray, octets);
+        QFETCH(QString, raison);
+        EnvironnementTest env;
+        const Lignes lignes = dessiner(env, [&](Plumet &p) { p.PDFImageJpeg(octets, 1, 2, 3, 4); });
+        QVERIFY(lignes.isEmpty());
+        QCOMPARE(env.dialogues.messages().size(), 1);
+        QCOMPARE(env.dialogues.messages().first().texte,
+                 raison + QStringLiteral("\r\nImpossible d'inclure l'image dans le fichier PDF."));
+    }
+
     void imagesRefusees_data()
     {
         QTest::addColumn<QString>("nom");
