@@ -8,6 +8,16 @@
 
 namespace {
 
+QImage lire(QImageReader &lecteur)
+{
+    lecteur.setDecideFormatFromContent(true);
+    return lecteur.read();
+}
+
+} // namespace
+
+namespace ImageMembre {
+
 QImage surBlanc(const QImage &image)
 {
     if (!image.hasAlphaChannel())
@@ -20,16 +30,6 @@ QImage surBlanc(const QImage &image)
     peintre.drawImage(0, 0, image);
     return fond;
 }
-
-QImage lire(QImageReader &lecteur)
-{
-    lecteur.setDecideFormatFromContent(true);
-    return lecteur.read();
-}
-
-} // namespace
-
-namespace ImageMembre {
 
 QByteArray versBmp(const QImage &image)
 {

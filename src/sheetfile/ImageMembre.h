@@ -7,6 +7,9 @@
 // The sheet's pictures travel in sheet files as Windows bitmaps (BMP), as they always have.
 namespace ImageMembre {
 
+// The picture without transparency: a transparent picture laid on white, as it shows on the sheet.
+QImage surBlanc(const QImage &image);
+
 // The picture as a 24-bit BMP file; a transparent picture is laid on white first, as it shows
 // on the sheet. Empty for a null picture: the sheet has no such member.
 QByteArray versBmp(const QImage &image);

@@ -238,9 +238,10 @@ void impactFil(QPainter &p, QSizeF taille)
         texte(d, QRectF(-6, 18, 24, 14), Qt::AlignCenter, QStringLiteral("I1"), 11, Cote, true);
         texte(d, QRectF(-40, -14, 20, 14), Qt::AlignCenter, QStringLiteral("I2"), 11, Cote, true);
     }
-    // Text does not count in a drawing's extent: the labels' room is given here.
+    // Text does not count in a drawing's extent: the labels' room is given here. The printed
+    // sheet writes "I1 =" and "I2 =" with their values over the right quarter of the box.
     dessin.setBoundingRect(QRect(-42, -56, 100, 90));
-    placer(p, dessin, QRectF(QPointF(0, 0), taille).adjusted(6, 6, -6, -6));
+    placer(p, dessin, QRectF(QPointF(0, 0), taille).adjusted(6, 6, -taille.width() * 0.27, -6));
 }
 
 void pasPhoto(QPainter &p, QSizeF taille)
