@@ -1,0 +1,69 @@
+#include "ImagesPage.h"
+
+#include "joints/AngleAvance.h"
+#include "joints/ImagePageJoint.h"
+#include "joints/NomsImages.h"
+#include "joints/TypesJoint.h"
+#include "platform/DossierProgramme.h"
+#include "settings/LogoCordon.h"
+#include "sheet/NomsChamps.h"
+#include "sheetfile/ImageMembre.h"
+
+#include <QFileInfo>
+
+namespace {
+
+// A picture file of the program folder (named the product's way); null when it is missing or
+// cannot be read.
+QImage imageProgramme(const QString &relatif)
+{
+    if (relatif.isEmpty())
+        return {};
+    const QString chemin = cheminProgramme(relatif);
+    return QFileInfo(chemin).isFile() ? ImageMembre::depuisFichier(chemin) : QImage();
+}
+
+// The custom emblem of the settings, the built-in one, then the sheet window's: the first that
+// can be read.
+QImage logoCordon(const EntreePage &entree)
+{
+    QImage logo = LogoCordon::existe() ? ImageMembre::depuisFichier(LogoCordon::chemin()) : QImage();
+    if (logo.isNull())
+        logo = imageProgramme(Joint::ImageLogoSR);
+    return logo.isNull() ? entree.logoCordonFenetre : logo;
+}
+
+} // namespace
+
+ChargementImages chargerImagesPage(const EntreePage &entree)
+{
+    ChargementImages c;
+    const FicheParametres &f = entree.fiche;
+    const auto &mag = f.comboMAG;
+    image(c.images, ImagePage::Logo) = f.images[FicheParametres::Logo];
+    if (f.optSR[0])
+        image(c.images, ImagePage::LogoCordon) = logoCordon(entree);
+    if (mag[ChampMAG::NumeroParam].isEmpty())
+        return c;
+
+    image(c.images, ImagePage::Macro) = f.images[FicheParametres::Macro];
+    if (f.images[FicheParametres::Macro].isNull() && !f.cordonConforme)
+        image(c.images, ImagePage::PasPhoto) = imageProgramme(Joint::ImagePasPhoto);
+    image(c.images, ImagePage::Assemblage) = f.images[FicheParametres::Assemblage];
+    const QString cle = Joint::clePosition(mag[ChampMAG::Position]);
+    if (!mag[ChampMAG::Position].isEmpty())
+        image(c.images, ImagePage::Position) = imageProgramme(Joint::fichierImagePosition(cle));
+    if (!mag[ChampMAG::AngleAvance].isEmpty()) {
+        const int bande = Joint::numeroImageAvancePage(Joint::nombreEnTete(mag[ChampMAG::AngleAvance]));
+        image(c.images, ImagePage::Avance) = imageProgramme(Joint::fichierImageAvance(bande));
+    }
+    if (!mag[ChampMAG::AngleSoudage].isEmpty()) {
+        const std::optional<QString> joint = Joint::fichierImagePageJoint(
+            cle, Joint::indexTypeJoint(cle, mag[ChampMAG::TypeJoint]), mag[ChampMAG::OrientationJoint]);
+        c.jointIntrouvable = !joint || !QFileInfo(cheminProgramme(*joint)).isFile();
+        if (joint)
+            image(c.images, ImagePage::Joint) = imageProgramme(*joint);
+    }
+    image(c.images, ImagePage::Impact) = imageProgramme(Joint::ImageImpactFil);
+    return c;
+}

@@ -1,0 +1,21 @@
+#include "TableParametresPage.h"
+
+#include <array>
+
+namespace {
+
+const QString Fronius = QStringLiteral("FRONIUS");
+
+constexpr std::array<const char16_t *, 15> kAbreviationsFronius = {
+    u"  (P)",  u"",        u"  (AL.1)", u"",       u"",       u"  (dYn)", u"  (bbc)", u"  (GPr)",
+    u"  (GPo)", u"  (I-S)", u"  (t-S)",  u"  (SL)", u"  (I-E)", u"  (t-E)", u"  (SL)",
+};
+
+} // namespace
+
+QString TablePage::abreviation(const QString &marqueGenerateur, int rang)
+{
+    if (marqueGenerateur != Fronius || rang < 1 || rang > int(kAbreviationsFronius.size()))
+        return {};
+    return QString::fromUtf16(kAbreviationsFronius[std::size_t(rang - 1)]);
+}

@@ -1,0 +1,126 @@
+#include "TextesFichePdf.h"
+
+#include "LotPdf.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+bool anglais(const QString &langue)
+{
+    return langue == QLatin1String("En");
+}
+
+QString filtre(const QString &langue)
+{
+    return anglais(langue) ? QStringLiteral("Sheet parameters to PDF *.pdf (*.pdf)")
+                           : QStringLiteral("Fiche paramètres au format PDF *.pdf (*.pdf)");
+}
+
+QString nomSeul(const QString &chemin)
+{
+    return QFileInfo(QDir::fromNativeSeparators(chemin)).fileName();
+}
+
+// A heading followed by one line per sheet.
+QString liste(const QString &titre, const QStringList &lignes)
+{
+    if (lignes.isEmpty())
+        return {};
+    return QStringLiteral("\r\n\r\n") + titre + QStringLiteral("\r\n- ") + lignes.join(QStringLiteral("\r\n- "));
+}
+
+QStringList raisons(const QList<BilanLot::Incident> &incidents, const QString &langue)
+{
+    QStringList lignes;
+    for (const BilanLot::Incident &i : incidents)
+        lignes.append(i.erreur.message(langue));
+    return lignes;
+}
+
+} // namespace
+
+DialogueFichier TextesFichePdf::dialogueEnregistrer(const QString &langue, const QString &dossier,
+                                                     const QString &nomPropose)
+{
+    DialogueFichier d;
+    d.sorte = DialogueFichier::Sorte::Enregistrer;
+    d.titre = anglais(langue) ? QStringLiteral("Save a Record Setting MIG/MAG in PDF format")
+                              : QStringLiteral("Sauver une Fiche Paramètre MIG/MAG au format pdf");
+    d.filtre = filtre(langue);
+    d.dossierDepart = dossier;
+    d.nomPropose = nomPropose;
+    d.suffixeDefaut = QStringLiteral("pdf");
+    return d;
+}
+
+DialogueFichier TextesFichePdf::dialogueOuvrir(const QString &langue, const QString &dossier)
+{
+    DialogueFichier d;
+    d.sorte = DialogueFichier::Sorte::Ouvrir;
+    d.titre = anglais(langue) ? QStringLiteral("Open a Record Setting MIG/MAG in PDF format")
+                              : QStringLiteral("Ouvrir une Fiche Paramètre MIG/MAG au format pdf");
+    d.filtre = filtre(langue);
+    d.dossierDepart = dossier;
+    return d;
+}
+
+Message TextesFichePdf::imageJointIntrouvable()
+{
+    Message m;
+    m.texte = QStringLiteral("Fichier image introuvable!\r\nSélectionnez un type d'assemblage\r\n\r\n"
+                             "Ou réinstaller le logiciel SVP.");
+    m.icone = Icone::Exclamation;
+    return m;
+}
+
+Message TextesFichePdf::echecEcriture(const QString &langue, const Erreur &erreur)
+{
+    Message m;
+    m.texte = erreur.message(langue);
+    m.icone = Icone::Critique;
+    return m;
+}
+
+Message TextesFichePdf::echecOuverture(const QString &langue, const QString &chemin)
+{
+    Message m;
+    m.texte = (anglais(langue) ? QStringLiteral("The PDF file cannot be opened:\r\n%1\r\n\r\nNo program could show it.")
+                               : QStringLiteral("Le fichier PDF ne peut pas être ouvert :\r\n%1\r\n\r\n"
+                                                "Aucun programme n'a pu l'afficher."))
+                  .arg(QDir::toNativeSeparators(chemin));
+    m.icone = Icone::Exclamation;
+    return m;
+}
+
+std::optional<QString> TextesFichePdf::nombreFichiers(const QString &langue, int nombre)
+{
+    if (langue == QLatin1String("Fr"))
+        return QStringLiteral("Nombre de fichiers à convertir : %1").arg(nombre);
+    if (anglais(langue))
+        return QStringLiteral("Number of files to be converted : %1").arg(nombre);
+    return std::nullopt;
+}
+
+Message TextesFichePdf::bilan(const QString &langue, const BilanLot &b)
+{
+    const bool en = anglais(langue);
+    QStringList sansJoint;
+    for (const QString &fiche : b.sansImageJoint)
+        sansJoint.append(nomSeul(fiche));
+    Message m;
+    m.texte = (en ? QStringLiteral("PDF sheets written: %1") : QStringLiteral("Fiches PDF créées : %1")).arg(b.ecrits.size())
+        + liste(en ? QStringLiteral("Sheets not converted:") : QStringLiteral("Fiches non converties :"),
+                raisons(b.ignorees, langue))
+        + liste(en ? QStringLiteral("PDF sheets not written:") : QStringLiteral("Fiches PDF non créées :"),
+                raisons(b.echouees, langue))
+        + liste(en ? QStringLiteral("Written without their joint picture (picture not found: choose a joint type, or "
+                                    "reinstall the program):")
+                   : QStringLiteral("Créées sans leur image de joint (image introuvable : sélectionnez un type "
+                                    "d'assemblage, ou réinstallez le logiciel) :"),
+                sansJoint);
+    m.icone = b.ignorees.isEmpty() && b.echouees.isEmpty() && b.sansImageJoint.isEmpty() ? Icone::Information
+                                                                                          : Icone::Exclamation;
+    return m;
+}
