@@ -24,6 +24,8 @@ class BoutonOption;
 class ChampsForm1;
 class Dlg_ArchiveBase;
 class Dlg_Liste;
+class Dlg_PDF;
+class Erreur;
 class Etiquette;
 class Frm_ChangerDonnees;
 class Frm_Cout;
@@ -41,6 +43,7 @@ class QMenu;
 class QPushButton;
 class QTimer;
 struct ChampBloc;
+struct EntreePage;
 struct LectureBloc;
 
 // The field rules' own types, named by the window's private helpers.
@@ -361,8 +364,9 @@ public:
     void NettoyerDossierTemp();
     // Makes a sheet file the sheet of the window. A file that is no sheet, or a damaged one, is
     // refused with a message and false: the window, its sheet and its file stay as they were. A
-    // path that names no file gives an empty sheet under that name.
-    bool lisOpen(const QString &fichier);
+    // path that names no file gives an empty sheet under that name. With `refus`, the reason goes
+    // there instead of into a message.
+    bool lisOpen(const QString &fichier, Erreur *refus = nullptr);
     // Empties the sheet's values, as the New command does first.
     void ViderFiche();
     // The commands of the File menu (sheetfile/Form1CommandesFichier.cpp).
@@ -376,6 +380,23 @@ public:
     void OuvrirFichierRecent(const QString &nomfichier);
     // The banner of long commands, one for the run; each command writes its text first.
     ::Frm_SaveEnCours &Frm_SaveEnCours();
+
+    // --- Sheet PDF (sheetpdf/Form1FichePDF.cpp) ---------------------------------------------------
+    // The sheet in the window as a PDF file the user names, under the banner; a failure is said.
+    void mnuPDF_Click();
+    void FichePDF_Fr();
+    // Two seconds after a PDF, the banner goes and the menus come back.
+    void Timer_FichePDF_Timer();
+    // After the unsaved-changes question, the batch dialog, then the PDF of each sheet chosen,
+    // beside it, and a summary of the run.
+    void mnuPlusieursPDF_Click();
+    void ConvertirFichesPDF(const QStringList &fiches);
+    // Shows a PDF file the user chooses with the desktop's viewer.
+    void mnuOuvrirFichePDF_Click();
+    // What the printed page of the sheet in the window shows.
+    EntreePage entreePage() const;
+    // The batch dialog, made on first use and kept for the run.
+    ::Dlg_PDF &Dlg_PDF();
 
     // --- Batch replacement (batch/Form1Remplacement.cpp) -------------------------------------------
     // Copies every welding field's list into the batch window's field of the same index.
@@ -484,6 +505,12 @@ private:
     // --- Batch replacement -----------------------------------------------------------------------
     // Makes the replacement window before the Load, so that the language switch finds it.
     void connecterRemplacement();
+
+    // --- Sheet PDF ------------------------------------------------------------------------------
+    void connecterFichePDF();
+    void banniereFichePDF(const QString &texte);
+    void finFichePDF();
+    QPointer<::Dlg_PDF> m_dlgPDF;
 
     // Pictures: the picture places, commands and popups are connected once, before the Load.
     void connecterImages();

@@ -90,6 +90,7 @@ void Form1::connecterEvenements()
     connect(mnu(QStringLiteral("mnuAideDoc")), &QAction::triggered, this, &Form1::mnuAideDoc_Click);
     connecterFichiers();
     connecterArchive();
+    connecterFichePDF();
 }
 
 // A creation date being entered makes any modification date meaningless.

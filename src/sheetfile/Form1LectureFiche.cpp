@@ -4,6 +4,7 @@
 #include "platform/Chemins.h"
 #include "platform/Dialogues.h"
 #include "platform/DossierProgramme.h"
+#include "platform/Erreur.h"
 #include "platform/ReglagesRegistre.h"
 #include "sheet/BoiteCombo.h"
 #include "sheet/BoutonOption.h"
@@ -47,7 +48,7 @@ int derniereEntree(const BoiteCombo *b)
 
 } // namespace
 
-bool Form1::lisOpen(const QString &fichier)
+bool Form1::lisOpen(const QString &fichier, Erreur *refus)
 {
     // Callers pass str_CheminTravail[10] itself, which the reading rewrites.
     const QString chemin = fichier;
@@ -57,7 +58,10 @@ bool Form1::lisOpen(const QString &fichier)
         ErreurFiche erreur;
         lecture = DeballerFiche(chemin, &membres, &erreur);
         if (!lecture) {
-            dialogues().message(TextesFichiers::echecOuverture(str_Language, chemin, erreur));
+            if (refus)
+                *refus = TextesFichiers::refusOuverture(chemin, erreur);
+            else
+                dialogues().message(TextesFichiers::echecOuverture(str_Language, chemin, erreur));
             return false;
         }
     } else {

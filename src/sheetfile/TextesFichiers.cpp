@@ -4,6 +4,8 @@
 
 #include "platform/Chemins.h"
 
+#include <QDir>
+
 namespace {
 
 bool anglais(const QString &langue)
@@ -54,6 +56,15 @@ Message TextesFichiers::echecOuverture(const QString &langue, const QString &che
     return echec(anglais(langue) ? QStringLiteral("The file cannot be opened")
                                  : QStringLiteral("Le fichier ne peut pas être ouvert"),
                  chemin, erreur.message(langue));
+}
+
+Erreur TextesFichiers::refusOuverture(const QString &chemin, const ErreurFiche &erreur)
+{
+    const Erreur::Cause cause = erreur.cause() == ErreurFiche::Cause::FichierIllisible ? Erreur::Cause::FichierIllisible
+                                                                                     : Erreur::Cause::FichierEndommage;
+    return {cause, QStringLiteral("Le fichier ne peut pas être ouvert : %1 (") + erreur.message(QStringLiteral("Fr")) + u')',
+            QStringLiteral("The file cannot be opened: %1 (") + erreur.message(QStringLiteral("En")) + u')',
+            QDir::toNativeSeparators(chemin)};
 }
 
 DialogueFichier TextesFichiers::dialogueEnregistrer(const QString &langue, const QString &dossier,

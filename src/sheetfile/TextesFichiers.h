@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Dialogues.h"
+#include "platform/Erreur.h"
 
 #include <QString>
 
@@ -22,6 +23,8 @@ std::optional<Message> refusNumeroParametre(const QString &langue);
 // A save or a reading that failed, naming the file and the reason.
 Message echecEnregistrement(const QString &langue, const QString &chemin, const ErreurFiche &erreur);
 Message echecOuverture(const QString &langue, const QString &chemin, const ErreurFiche &erreur);
+// The same reading failure as an error value, for a caller that reports it later.
+Erreur refusOuverture(const QString &chemin, const ErreurFiche &erreur);
 
 // The dialogs of Save and Open: the sheet files only, starting in the given folder.
 DialogueFichier dialogueEnregistrer(const QString &langue, const QString &dossier, const QString &numeroParametre);

@@ -10,6 +10,7 @@
 #include "sheet/BoiteCombo.h"
 #include "sheet/Etiquette.h"
 #include "sheet/Form1.h"
+#include "sheetpdf/Dlg_PDF.h"
 
 #include <QAction>
 #include <QLabel>
@@ -52,7 +53,8 @@ struct Fenetres
     Fenetres()
     {
         toutes = {&form1, form1.frmOptions(), form1.Dlg_Liste, form1.Frm_NomValidation,
-                  possedee<Dlg_ArchiveBase>(), possedee<Frm_Zoom>(), form1.Frm_ChangerDonnees};
+                  possedee<Dlg_ArchiveBase>(), possedee<Frm_Zoom>(), form1.Frm_ChangerDonnees,
+                  &form1.Dlg_PDF()};
     }
 
     QObject *fenetre(QStringView nom) const

@@ -1,0 +1,350 @@
+#include "FenetreTest.h"
+#include "FichesPage.h"
+#include "LecturePdf.h"
+
+#include "platform/OuvertureDocument.h"
+#include "platform/ReglagesRegistre.h"
+#include "sheet/BoiteCombo.h"
+#include "sheet/Etiquette.h"
+#include "sheetfile/FichierFiche.h"
+#include "sheetfile/ListesFichiers.h"
+#include "sheetpdf/Dlg_PDF.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QTimer>
+#include <unistd.h>
+
+namespace {
+
+const char *const kMenusPendantPDF[] = {"mnuFichier", "mnuEdition", "mnuModifListe", "mnuNomValidation", "mnuAide",
+                                        "mnuOption"};
+
+QString titrePdf(const QString &pdf)
+{
+    const QString info = QString::fromUtf8(
+        executer(programme(QStringLiteral("pdfinfo")), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf}));
+    const qsizetype debut = info.indexOf(QLatin1String("Title:")) + 6;
+    return info.mid(debut, info.indexOf(u'\n', debut) - debut).trimmed();
+}
+
+// A sheet file on disk, numbered.
+QString ficheSurDisque(const QString &chemin, const QString &numero)
+{
+    FicheParametres f = ficheComplete().fiche;
+    f.comboMAG[ChampMAG::NumeroParam] = numero;
+    if (!EnregistrerFiche(chemin, f))
+        qFatal("cannot write the fixture");
+    return chemin;
+}
+
+} // namespace
+
+class TestFichePdfFenetre : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_t = std::make_unique<FenetreTest>();
+        m_t->f.poserFiche(ficheComplete().fiche);
+        m_t->f.MemoriserFiche();
+        m_t->f.Mem_ChangeDonnee = false; // the options set above count as changes
+        m_dossier = m_t->env.chemin(QStringLiteral("pdf"));
+        QDir().mkpath(m_dossier);
+        ReglagesRegistre::ecrire(CleRegistre::CPDF, m_dossier + QStringLiteral("/ancien.pdf"));
+    }
+    void cleanup() { m_t.reset(); }
+
+    // Ctrl+P asks for the file in the folder of the last PDF, writes it, remembers it, and shows
+    // the banner for two seconds with the menus held.
+    void ctrlPEcritLeFichier()
+    {
+        Form1 &f = m_t->f;
+        m_t->afficher();
+        const QString cible = m_dossier + QStringLiteral("/fiche 12.pdf");
+        m_t->env.dialogues.choisir(cible);
+        QTest::keyClick(&f, Qt::Key_P, Qt::ControlModifier);
+
+        QCOMPARE(m_t->env.dialogues.dialoguesFichier().size(), 1);
+        const DialogueFichier &d = m_t->env.dialogues.dialoguesFichier().first();
+        QCOMPARE(d.sorte, DialogueFichier::Sorte::Enregistrer);
+        QCOMPARE(d.titre, QStringLiteral("Sauver une Fiche Paramètre MIG/MAG au format pdf"));
+        QCOMPARE(d.nomPropose, QStringLiteral("Trevolux_12"));
+        QCOMPARE(QDir(d.dossierDepart).absolutePath(), QDir(m_dossier).absolutePath());
+        QCOMPARE(titrePdf(cible), QStringLiteral("Fiche Paramètre JOB 12"));
+        VERIFIER_QPDF(cible);
+        QCOMPARE(ReglagesRegistre::lire(CleRegistre::CPDF), cible);
+        QCOMPARE(f.str_CheminCreerPDF, cible);
+        QVERIFY(m_t->env.dialogues.messages().isEmpty());
+
+        QVERIFY(f.Frm_FichePDFok->isVisible());
+        QCOMPARE(f.Lbl_FichePDF->text(), QStringLiteral("Création de la fiche *.pdf terminée"));
+        QCOMPARE(f.Frm_FichePDFok->y(), 4800 / 15);
+        QVERIFY(f.Timer_FichePDF->isActive());
+        for (const char *menu : kMenusPendantPDF)
+            QVERIFY2(!f.mnu(QLatin1String(menu))->isEnabled(), menu);
+        QTRY_VERIFY(!f.Frm_FichePDFok->isVisible());
+        QVERIFY(!f.Timer_FichePDF->isActive());
+        for (const char *menu : kMenusPendantPDF)
+            QVERIFY2(f.mnu(QLatin1String(menu))->isEnabled(), menu);
+        // Without an archive folder the database menus stay off.
+        QVERIFY(!f.mnu(QStringLiteral("mnuBaseDonnee"))->isEnabled());
+        QVERIFY(!f.mnu(QStringLiteral("mnuArchiverFiche"))->isEnabled());
+    }
+
+    // With an archive folder the database menus come back too.
+    void menusDesBasesRendus()
+    {
+        Form1 &f = m_t->f;
+        f.str_AdresseArchive = m_t->env.chemin(QStringLiteral("archives"));
+        QDir().mkpath(f.str_AdresseArchive);
+        f.OptionsAdresseArchive();
+        m_t->env.dialogues.choisir(m_dossier + QStringLiteral("/a.pdf"));
+        f.mnuPDF_Click();
+        QVERIFY(!f.mnu(QStringLiteral("mnuBaseDonnee"))->isEnabled());
+        f.Timer_FichePDF_Timer();
+        QVERIFY(f.mnu(QStringLiteral("mnuBaseDonnee"))->isEnabled());
+        QVERIFY(f.mnu(QStringLiteral("mnuArchiverFiche"))->isEnabled());
+    }
+
+    void nomPropose_data()
+    {
+        QTest::addColumn<QString>("fichier"); // the sheet's file; empty for a new sheet
+        QTest::addColumn<QString>("numero");
+        QTest::addColumn<QString>("langue");
+        QTest::addColumn<QString>("nom");
+        QTest::addRow("new sheet") << "" << "1-2-3" << "Fr" << "Trevolux_1-2-3";
+        QTest::addRow("new blank sheet") << "" << "" << "Fr" << "Trevolux_Vierge";
+        QTest::addRow("new blank sheet, English") << "" << "" << "En" << "Trevolux_Blank";
+        QTest::addRow("saved sheet") << "Cordon 12.trvx" << "12" << "Fr" << "Cordon 12";
+        QTest::addRow("saved sheet, short name") << "a.TRVX" << "12" << "En" << "a";
+    }
+    void nomPropose()
+    {
+        QFETCH(QString, fichier);
+        QFETCH(QString, numero);
+        QFETCH(QString, langue);
+        QFETCH(QString, nom);
+        Form1 &f = m_t->f;
+        f.str_Language = langue;
+        f.ChoixLangue();
+        f.ComboMAG[ChampMAG::NumeroParam]->setTexte(numero);
+        if (!fichier.isEmpty()) {
+            f.str_CheminTravail[10] = m_t->env.chemin(fichier);
+            f.setWindowTitle(fichier + QStringLiteral(" - VORN International"));
+        }
+        f.mnuPDF_Click();
+        QCOMPARE(m_t->env.dialogues.dialoguesFichier().value(0).nomPropose, nom);
+    }
+
+    // Cancelling the dialog writes nothing, remembers nothing and holds no menu.
+    void annulerNeFaitRien()
+    {
+        Form1 &f = m_t->f;
+        m_t->env.dialogues.choisir(QString());
+        f.mnuPDF_Click();
+        QCOMPARE(ReglagesRegistre::lire(CleRegistre::CPDF), m_dossier + QStringLiteral("/ancien.pdf"));
+        QVERIFY(QDir(m_dossier).isEmpty());
+        QVERIFY(!f.Frm_FichePDFok->isVisible());
+        QVERIFY(m_t->env.dialogues.messages().isEmpty());
+        for (const char *menu : kMenusPendantPDF)
+            QVERIFY2(f.mnu(QLatin1String(menu))->isEnabled(), menu);
+    }
+
+    // A PDF that cannot be written is said, naming the file; the banner goes, the menus come back,
+    // and an old file stays whole.
+    void echecDEcriture_data()
+    {
+        QTest::addColumn<bool>("disquePlein");
+        QTest::addRow("a folder in the way") << false;
+        QTest::addRow("a write that fails") << true;
+    }
+    void echecDEcriture()
+    {
+        QFETCH(bool, disquePlein);
+        Form1 &f = m_t->f;
+        const QString cible = m_dossier + QStringLiteral("/fiche.pdf");
+        if (disquePlein)
+            ecrireOctets(cible, "old PDF");
+        else
+            QDir().mkpath(cible);
+        m_t->env.dialogues.choisir(cible);
+        {
+            const EchecEcriture echec(disquePlein ? 200 : -1);
+            f.mnuPDF_Click();
+        }
+        QCOMPARE(m_t->env.dialogues.messages().size(), 1);
+        const Message &m = m_t->env.dialogues.messages().first();
+        QVERIFY2(m.texte.contains(QDir::toNativeSeparators(cible)), qPrintable(m.texte));
+        QCOMPARE(m.icone, Icone::Critique);
+        QVERIFY(!f.Frm_FichePDFok->isVisible());
+        QVERIFY(!f.Timer_FichePDF->isActive());
+        for (const char *menu : kMenusPendantPDF)
+            QVERIFY2(f.mnu(QLatin1String(menu))->isEnabled(), menu);
+        if (disquePlein)
+            QCOMPARE(lireOctets(cible), QByteArray("old PDF"));
+        else
+            QVERIFY(QDir(cible).isEmpty());
+    }
+
+    // A joint picture missing from the set is said once, and the page is written without it.
+    void imageDeJointIntrouvable()
+    {
+        Form1 &f = m_t->f;
+        f.ComboMAG[ChampMAG::TypeJoint]->setTexte(QString());
+        const QString cible = m_dossier + QStringLiteral("/fiche.pdf");
+        m_t->env.dialogues.choisir(cible);
+        f.mnuPDF_Click();
+        QCOMPARE(m_t->env.dialogues.messages().size(), 1);
+        QCOMPARE(m_t->env.dialogues.dernierTexte(),
+                 QStringLiteral("Fichier image introuvable!\r\nSélectionnez un type d'assemblage\r\n\r\n"
+                                "Ou réinstaller le logiciel SVP."));
+        QCOMPARE(m_t->env.dialogues.messages().first().icone, Icone::Exclamation);
+        QVERIFY(QFileInfo(cible).size() > 0);
+    }
+
+    // The run over a folder: a sheet with its extension in capitals is converted, a damaged sheet
+    // and a sheet whose PDF cannot be written are named in the summary, and nothing else is
+    // touched.
+    void conversionParLot()
+    {
+        Form1 &f = m_t->f;
+        const QString dossier = m_t->env.chemin(QStringLiteral("fiches"));
+        QDir().mkpath(dossier);
+        ficheSurDisque(dossier + QStringLiteral("/a.TRVX"), QStringLiteral("21"));
+        ficheSurDisque(dossier + QStringLiteral("/c.trvx"), QStringLiteral("23"));
+        ecrireOctets(dossier + QStringLiteral("/damaged.trvx"), "not a sheet");
+        QDir().mkpath(dossier + QStringLiteral("/c.pdf")); // the PDF cannot be written there
+        f.str_CheminCreerPDF = dossier + QStringLiteral("/a.TRVX");
+
+        choisirDansLeDialogue([](Dlg_PDF &d) { d.listes()->Check_Tous->setChecked(true); });
+        f.mnuPlusieursPDF_Click();
+
+        QCOMPARE(titrePdf(dossier + QStringLiteral("/a.pdf")), QStringLiteral("Fiche Paramètre JOB 21"));
+        QCOMPARE(QDir(dossier).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase),
+                 (QStringList{"a.pdf", "a.TRVX", "c.pdf", "c.trvx", "damaged.trvx"}));
+        QVERIFY(QDir(dossier + QStringLiteral("/c.pdf")).isEmpty());
+        QCOMPARE(lireOctets(dossier + QStringLiteral("/damaged.trvx")), QByteArray("not a sheet"));
+
+        QCOMPARE(m_t->env.dialogues.messages().size(), 1); // the summary alone
+        const QString bilan = m_t->env.dialogues.dernierTexte();
+        QVERIFY2(bilan.startsWith(QStringLiteral("Fiches PDF créées : 1")), qPrintable(bilan));
+        QVERIFY2(bilan.contains(QStringLiteral("damaged.trvx")), qPrintable(bilan));
+        QVERIFY2(bilan.contains(QDir::toNativeSeparators(dossier + QStringLiteral("/c.pdf"))), qPrintable(bilan));
+
+        // The window holds the last sheet read; the next showing starts in its folder.
+        QCOMPARE(f.windowTitle(), QStringLiteral("c.trvx - VORN International"));
+        QCOMPARE(f.ComboMAG[ChampMAG::NumeroParam]->texte(), QStringLiteral("23"));
+        QCOMPARE(f.str_CheminCreerPDF, dossier + QStringLiteral("/c.trvx"));
+        QVERIFY(!f.Frm_FichePDFok->isVisible());
+        for (const char *menu : kMenusPendantPDF)
+            QVERIFY2(f.mnu(QLatin1String(menu))->isEnabled(), menu);
+        QVERIFY(f.Dlg_PDF().listes()->choix().estVide());
+    }
+
+    // Where the user may not write, nothing is written and the summary says so.
+    void dossierEnLectureSeule()
+    {
+        if (geteuid() == 0)
+            QSKIP("permissions do not hold for the superuser");
+        Form1 &f = m_t->f;
+        const QString dossier = m_t->env.chemin(QStringLiteral("lecture-seule"));
+        QDir().mkpath(dossier);
+        ficheSurDisque(dossier + QStringLiteral("/b.trvx"), QStringLiteral("22"));
+        QFile::setPermissions(dossier, QFile::ReadOwner | QFile::ExeOwner);
+        f.ConvertirFichesPDF({dossier + QStringLiteral("/b.trvx")});
+        QFile::setPermissions(dossier, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(QDir(dossier).entryList(QDir::Files), QStringList{"b.trvx"});
+        QVERIFY(m_t->env.dialogues.dernierTexte().contains(QStringLiteral("Fiches PDF non créées")));
+    }
+
+    // The run replaces the sheet in the window: a changed sheet is asked about first, as Open
+    // asks, and Cancel stops before the dialog.
+    void questionAvantLot_data()
+    {
+        QTest::addColumn<int>("reponse");
+        QTest::addColumn<bool>("dialogue");
+        QTest::addRow("cancel") << int(Reponse::Annuler) << false;
+        QTest::addRow("no") << int(Reponse::Non) << true;
+    }
+    void questionAvantLot()
+    {
+        QFETCH(int, reponse);
+        QFETCH(bool, dialogue);
+        Form1 &f = m_t->f;
+        f.ComboMAG[ChampMAG::Gaz]->setTexte(QStringLiteral("M12"));
+        m_t->env.dialogues.repondre(reponse);
+        bool montre = false;
+        choisirDansLeDialogue([&montre](Dlg_PDF &) { montre = true; }, false);
+        f.mnuPlusieursPDF_Click();
+        QCOMPARE(m_t->env.dialogues.messages().size(), 1);
+        QVERIFY(m_t->env.dialogues.dernierTexte().endsWith(QStringLiteral("Avant d'ouvrir un fichier ?")));
+        if (!dialogue)
+            QTest::qWait(0);
+        QCOMPARE(montre, dialogue);
+        QCOMPARE(f.ComboMAG[ChampMAG::Gaz]->texte(), QStringLiteral("M12"));
+    }
+
+    // The open-PDF command hands the chosen file to the desktop's viewer and remembers it; a file
+    // that cannot be shown is said.
+    void ouvrirPdf_data()
+    {
+        QTest::addColumn<QString>("choix"); // "" cancels
+        QTest::addColumn<bool>("visionneuse");
+        QTest::addColumn<bool>("message");
+        QTest::addRow("shown") << "fiche.pdf" << true << false;
+        QTest::addRow("cancelled") << "" << true << false;
+        QTest::addRow("no viewer") << "fiche.pdf" << false << true;
+        QTest::addRow("gone") << "partie.pdf" << true << true;
+    }
+    void ouvrirPdf()
+    {
+        QFETCH(QString, choix);
+        QFETCH(bool, visionneuse);
+        QFETCH(bool, message);
+        Form1 &f = m_t->f;
+        ecrireOctets(m_dossier + QStringLiteral("/fiche.pdf"), "%PDF-1.5");
+        ReglagesRegistre::ecrire(CleRegistre::OPDF, m_dossier + QStringLiteral("/ancien.pdf"));
+        if (!visionneuse)
+            definirOuvreurDocuments([](const QString &) { return false; });
+        const QString chemin = choix.isEmpty() ? QString() : m_dossier + u'/' + choix;
+        m_t->env.dialogues.choisir(chemin);
+        f.str_Language = QStringLiteral("En");
+        f.mnuOuvrirFichePDF_Click();
+
+        const DialogueFichier &d = m_t->env.dialogues.dialoguesFichier().first();
+        QCOMPARE(d.sorte, DialogueFichier::Sorte::Ouvrir);
+        QCOMPARE(d.titre, QStringLiteral("Open a Record Setting MIG/MAG in PDF format"));
+        QCOMPARE(QDir(d.dossierDepart).absolutePath(), QDir(m_dossier).absolutePath());
+        QCOMPARE(ReglagesRegistre::lire(CleRegistre::OPDF), choix.isEmpty() ? m_dossier + QStringLiteral("/ancien.pdf") : chemin);
+        QCOMPARE(m_t->env.documentsOuverts, (visionneuse && !message && !choix.isEmpty() ? QStringList{chemin} : QStringList{}));
+        QCOMPARE(m_t->env.dialogues.messages().size(), message ? 1 : 0);
+        if (message)
+            QVERIFY(m_t->env.dialogues.dernierTexte().startsWith(QStringLiteral("The PDF file cannot be opened:")));
+    }
+
+private:
+    // When the batch dialog shows, does what the test asks and presses OK (or Annuler).
+    void choisirDansLeDialogue(std::function<void(Dlg_PDF &)> action, bool ok = true)
+    {
+        QTimer::singleShot(0, &m_t->f, [this, action, ok] {
+            auto *d = m_t->f.findChild<Dlg_PDF *>();
+            if (!d || !d->isVisible())
+                return;
+            action(*d);
+            (ok ? d->OKButton : d->CancelButton)->click();
+        });
+    }
+
+    std::unique_ptr<FenetreTest> m_t;
+    QString m_dossier;
+};
+
+QTEST_MAIN(TestFichePdfFenetre)
+#include "TestFichePdfFenetre.moc"
