@@ -5,6 +5,7 @@
 #include "settings/Legendes.h"
 #include "settings/TablesLegendes.h"
 #include "sheet/Etiquette.h"
+#include "sheet/PoliceConception.h"
 #include "sheetfile/ListesFichiers.h"
 
 #include <QCheckBox>
@@ -50,6 +51,8 @@ Dlg_PDF::Dlg_PDF(const QString &langue, QWidget *parent)
     , m_listes(new ListesFichiers(this))
 {
     setObjectName(QStringLiteral("Dlg_PDF"));
+    // The design's font, in pixels, so that the labels fit their boxes in both languages.
+    setFont(policeConception(Police::SansSerif, 8.25, false));
     setFixedSize(enPixels(0, 0, 6030, 7560).size());
     m_listes->Drive1->setGeometry(enPixels(240, 120, 5535, 315));
     m_listes->Dir1->setGeometry(enPixels(240, 480, 5535, 1665));
