@@ -3,6 +3,8 @@
 // one-second pause of Save is left out (the clock runs at zero): it is a wait, not work.
 //   build/bench/sheetfile/BenchCommandesFichier [-platform offscreen]
 
+#include "PhotoBruitee.h"
+
 #include "platform/Horloge.h"
 #include "platform/ReglagesRegistre.h"
 #include "sheet/BoiteCombo.h"
@@ -12,7 +14,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -26,14 +27,7 @@ constexpr int Tours = 15;
 
 QImage photo(int largeur, int hauteur)
 {
-    QImage image(largeur, hauteur, QImage::Format_RGB32);
-    QRandomGenerator alea(7);
-    for (int y = 0; y < hauteur; ++y) {
-        auto *ligne = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < largeur; ++x)
-            ligne[x] = qRgb(x % 256, y % 256, int(alea.bounded(256)));
-    }
-    return image;
+    return photoBruitee(largeur, hauteur, 7);
 }
 
 double medianeMs(const std::function<void()> &travail)

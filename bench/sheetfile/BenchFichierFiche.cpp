@@ -1,5 +1,7 @@
 // Time to save and to open a sheet file with its three pictures: the data block, the working
 // folder, the container and the BMP members, as Save and Open do them without the window.
+#include "PhotoBruitee.h"
+
 #include "sheetfile/ErreurFiche.h"
 #include "sheetfile/FichierFiche.h"
 
@@ -7,7 +9,6 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -20,14 +21,7 @@ constexpr int Tours = 25;
 
 QImage photo(int largeur, int hauteur)
 {
-    QImage image(largeur, hauteur, QImage::Format_RGB32);
-    QRandomGenerator alea(42);
-    for (int y = 0; y < hauteur; ++y) {
-        auto *ligne = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < largeur; ++x)
-            ligne[x] = qRgb(x % 256, y % 256, int(alea.bounded(256)));
-    }
-    return image;
+    return photoBruitee(largeur, hauteur, 42);
 }
 
 FicheParametres fiche(QSize photos)

@@ -3,6 +3,8 @@
 // costs. Each sheet has two 727 x 545 photos and a logo, as a sheet with photos keeps them.
 //   build/bench/sheetpdf/BenchFichePdf [-platform offscreen]
 
+#include "PhotoBruitee.h"
+
 #include "platform/DialoguesScriptes.h"
 #include "platform/Horloge.h"
 #include "platform/ReglagesRegistre.h"
@@ -15,7 +17,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -29,18 +30,6 @@ namespace {
 constexpr int NombreFiches = 200;
 constexpr int ToursPage = 25;
 constexpr int ToursLot = 5;
-
-QImage photo(int largeur, int hauteur, quint32 graine)
-{
-    QImage image(largeur, hauteur, QImage::Format_RGB32);
-    QRandomGenerator alea(graine);
-    for (int y = 0; y < hauteur; ++y) {
-        auto *ligne = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < largeur; ++x)
-            ligne[x] = qRgb(x % 256, y % 256, int(alea.bounded(256)));
-    }
-    return image;
-}
 
 FicheParametres fiche(int numero)
 {
@@ -58,7 +47,7 @@ FicheParametres fiche(int numero)
     f.comboMAG[ChampMAG::UniteVitesseSoudage] = QStringLiteral("mm/s");
     f.optionPhase[1] = f.optionSens[1] = f.optSR[0] = true;
     f.couleur = QStringLiteral("bleu");
-    f.images = {photo(727, 545, 1), photo(727, 545, 2), photo(300, 190, 3)};
+    f.images = {photoBruitee(727, 545, 1), photoBruitee(727, 545, 2), photoBruitee(300, 190, 3)};
     return f;
 }
 

@@ -2,6 +2,8 @@
 
 #include "LibellesArchiveBase.h"
 
+#include "sheet/Twips.h"
+
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -11,12 +13,6 @@
 namespace {
 
 constexpr int LongueurNomAffiche = 40;
-
-// Places are kept in the window's design units, twips, 15 to a pixel.
-QRect enPixels(int gauche, int haut, int largeur, int hauteur)
-{
-    return {gauche / 15, haut / 15, largeur / 15, hauteur / 15};
-}
 
 QLabel *etiquette(QWidget *parent, const char *nom, const QRect &place)
 {

@@ -8,6 +8,7 @@
 #include "platform/Dialogues.h"
 #include "sheet/BoiteCombo.h"
 #include "sheet/VerifCaractere.h"
+#include "sheet/Twips.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -17,12 +18,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// Places and sizes of the design, in twips (15 to a pixel).
-QRect enPixels(int gauche, int haut, int largeur, int hauteur)
-{
-    return {gauche / 15, haut / 15, largeur / 15, hauteur / 15};
-}
 
 // A name is typed with the letters A to Z in either case, spaces and "-", 20 characters at most.
 const QString TagNom = QStringLiteral("A20");

@@ -2,19 +2,10 @@
 
 #include "sheet/ConceptionForm1.h"
 #include "sheet/PoliceConception.h"
+#include "sheet/Twips.h"
 
 #include <QCoreApplication>
 #include <QLabel>
-
-namespace {
-
-QRect enPixels(int gauche, int haut, int largeur, int hauteur)
-{
-    const int t = ConceptionForm1::TwipsParPixel;
-    return {gauche / t, haut / t, largeur / t, hauteur / t};
-}
-
-} // namespace
 
 Frm_SaveEnCours::Frm_SaveEnCours(QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)

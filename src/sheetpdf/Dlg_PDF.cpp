@@ -6,6 +6,7 @@
 #include "settings/TablesLegendes.h"
 #include "sheet/Etiquette.h"
 #include "sheet/PoliceConception.h"
+#include "sheet/Twips.h"
 #include "sheetfile/ListesFichiers.h"
 
 #include <QCheckBox>
@@ -15,12 +16,6 @@
 #include <QPushButton>
 
 namespace {
-
-// Places are kept in the window's design units, twips, 15 to a pixel.
-QRect enPixels(int gauche, int haut, int largeur, int hauteur)
-{
-    return {gauche / 15, haut / 15, largeur / 15, hauteur / 15};
-}
 
 Etiquette *etiquette(QWidget *parent, const char *nom, const QRect &place)
 {

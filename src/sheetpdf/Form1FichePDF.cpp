@@ -119,7 +119,7 @@ void Form1::FichePDF_Fr()
 void Form1::banniereFichePDF(const QString &texte)
 {
     Lbl_FichePDF->setText(texte);
-    Frm_FichePDFok->move(Frm_FichePDFok->x(), HautBanniere / 15);
+    Frm_FichePDFok->move(Frm_FichePDFok->x(), HautBanniere / ConceptionForm1::TwipsParPixel);
     Frm_FichePDFok->show();
     Frm_FichePDFok->raise();
     for (const char *nom : kMenusPendantPDF)

@@ -12,10 +12,17 @@ bool anglais(const QString &langue)
     return langue == QLatin1String("En");
 }
 
-QString filtre(const QString &langue)
+// The PDF files only, starting in the given folder.
+DialogueFichier dialogue(DialogueFichier::Sorte sorte, const QString &langue, const QString &dossier,
+                         const QString &titreFr, const QString &titreEn)
 {
-    return anglais(langue) ? QStringLiteral("Sheet parameters to PDF *.pdf (*.pdf)")
-                           : QStringLiteral("Fiche paramètres au format PDF *.pdf (*.pdf)");
+    DialogueFichier d;
+    d.sorte = sorte;
+    d.titre = anglais(langue) ? titreEn : titreFr;
+    d.filtre = anglais(langue) ? QStringLiteral("Sheet parameters to PDF *.pdf (*.pdf)")
+                               : QStringLiteral("Fiche paramètres au format PDF *.pdf (*.pdf)");
+    d.dossierDepart = dossier;
+    return d;
 }
 
 QString nomSeul(const QString &chemin)
@@ -44,12 +51,9 @@ QStringList raisons(const QList<BilanLot::Incident> &incidents, const QString &l
 DialogueFichier TextesFichePdf::dialogueEnregistrer(const QString &langue, const QString &dossier,
                                                      const QString &nomPropose)
 {
-    DialogueFichier d;
-    d.sorte = DialogueFichier::Sorte::Enregistrer;
-    d.titre = anglais(langue) ? QStringLiteral("Save a Record Setting MIG/MAG in PDF format")
-                              : QStringLiteral("Sauver une Fiche Paramètre MIG/MAG au format pdf");
-    d.filtre = filtre(langue);
-    d.dossierDepart = dossier;
+    DialogueFichier d = dialogue(DialogueFichier::Sorte::Enregistrer, langue, dossier,
+                                 QStringLiteral("Sauver une Fiche Paramètre MIG/MAG au format pdf"),
+                                 QStringLiteral("Save a Record Setting MIG/MAG in PDF format"));
     d.nomPropose = nomPropose;
     d.suffixeDefaut = QStringLiteral("pdf");
     return d;
@@ -57,13 +61,9 @@ DialogueFichier TextesFichePdf::dialogueEnregistrer(const QString &langue, const
 
 DialogueFichier TextesFichePdf::dialogueOuvrir(const QString &langue, const QString &dossier)
 {
-    DialogueFichier d;
-    d.sorte = DialogueFichier::Sorte::Ouvrir;
-    d.titre = anglais(langue) ? QStringLiteral("Open a Record Setting MIG/MAG in PDF format")
-                              : QStringLiteral("Ouvrir une Fiche Paramètre MIG/MAG au format pdf");
-    d.filtre = filtre(langue);
-    d.dossierDepart = dossier;
-    return d;
+    return dialogue(DialogueFichier::Sorte::Ouvrir, langue, dossier,
+                    QStringLiteral("Ouvrir une Fiche Paramètre MIG/MAG au format pdf"),
+                    QStringLiteral("Open a Record Setting MIG/MAG in PDF format"));
 }
 
 Message TextesFichePdf::imageJointIntrouvable()
