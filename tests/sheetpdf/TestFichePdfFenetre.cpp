@@ -89,6 +89,9 @@ private slots:
         QVERIFY(f.Timer_FichePDF->isActive());
         for (const char *menu : kMenusPendantPDF)
             QVERIFY2(!f.mnu(QLatin1String(menu))->isEnabled(), menu);
+        // While the menus are held, Ctrl+P starts nothing.
+        QTest::keyClick(&f, Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(m_t->env.dialogues.dialoguesFichier().size(), 1);
         QTRY_VERIFY(!f.Frm_FichePDFok->isVisible());
         QVERIFY(!f.Timer_FichePDF->isActive());
         for (const char *menu : kMenusPendantPDF)
