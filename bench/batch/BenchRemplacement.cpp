@@ -2,6 +2,8 @@
 // the same files: each sheet is read, rewritten in memory, backed up and read back, replaced and
 // read back, where a copy reads and writes it once.
 //   BenchRemplacement [sheets] [rounds]     (1000 sheets, 5 rounds by default)
+#include "PhotoBruitee.h"
+
 #include "batch/RemplacementFichiers.h"
 #include "sheetfile/BlocDonnees.h"
 #include "sheetfile/ConteneurFiche.h"
@@ -12,7 +14,6 @@
 #include <QFile>
 #include <QCoreApplication>
 #include <QImage>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -24,14 +25,7 @@ namespace {
 // A photo as the sheet keeps it: the 727 x 545 pixels of its frame, as BMP.
 QByteArray photo(int largeur, int hauteur, quint32 graine)
 {
-    QImage image(largeur, hauteur, QImage::Format_RGB32);
-    QRandomGenerator alea(graine);
-    for (int y = 0; y < hauteur; ++y) {
-        auto *ligne = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < largeur; ++x)
-            ligne[x] = qRgb(x % 256, y % 256, int(alea.bounded(256)));
-    }
-    return ImageMembre::versBmp(image);
+    return ImageMembre::versBmp(photoBruitee(largeur, hauteur, graine));
 }
 
 QByteArray fiche()
