@@ -48,17 +48,6 @@ QString uniteCorrigee(QString unite)
     return unite.replace(QLatin1String("/sec"), QLatin1String("/s"));
 }
 
-// Setting an option true clears the others of its group, as option buttons do.
-template <std::size_t N>
-void choisirOption(std::array<bool, N> &groupe, int index, std::optional<bool> valeur)
-{
-    if (!valeur)
-        return;
-    if (*valeur)
-        groupe.fill(false);
-    groupe[static_cast<std::size_t>(index)] = *valeur;
-}
-
 std::optional<QString> nomLu(const ElementBloc &e)
 {
     if (e.forme == ElementBloc::Forme::Vide)
@@ -83,13 +72,13 @@ void appliquer(LectureBloc &l, ChampBloc champ, const ElementBloc &e)
         f.comboMAG[i] = estV6(l.format) && champ.index == IndexUniteVitesse ? uniteCorrigee(e.texte) : e.texte;
         break;
     case C::OptionPhase:
-        choisirOption(f.optionPhase, champ.index, e.booleen());
+        BlocDonnees::choisirOption(f.optionPhase, champ.index, e.booleen());
         break;
     case C::OptionSens:
-        choisirOption(f.optionSens, champ.index, e.booleen());
+        BlocDonnees::choisirOption(f.optionSens, champ.index, e.booleen());
         break;
     case C::OptSR:
-        choisirOption(f.optSR, champ.index, e.booleen());
+        BlocDonnees::choisirOption(f.optSR, champ.index, e.booleen());
         break;
     case C::Resistivite:
         f.resistivite = e.texte;
@@ -135,19 +124,11 @@ void poserChamp(LectureBloc &l, int index, const QString &texte)
     l.valeurFichier[static_cast<std::size_t>(index)] = texte;
 }
 
-// Version-4 sheets held both materials in one field, "material 1 + material 2", or one material
-// for both parts.
 void separerMatieres(LectureBloc &l)
 {
-    const QString matieres = l.fiche.comboMAG[IndexMatiere2];
-    const qsizetype p = matieres.indexOf(QLatin1String(" +"));
-    if (p < 0) {
-        poserChamp(l, IndexMatiere1, matieres);
-        poserChamp(l, IndexMatiere2, matieres);
-        return;
-    }
-    poserChamp(l, IndexMatiere1, sansEspaces(matieres.left(p)));
-    poserChamp(l, IndexMatiere2, sansEspaces(matieres.mid(p + 2)));
+    const auto [matiere1, matiere2] = BlocDonnees::matieresV4(l.fiche.comboMAG[IndexMatiere2]);
+    poserChamp(l, IndexMatiere1, matiere1);
+    poserChamp(l, IndexMatiere2, matiere2);
 }
 
 void corrigerFormat(LectureBloc &l)
@@ -228,6 +209,14 @@ bool LectureBloc::selectionnerEntrees() const
 }
 
 namespace BlocDonnees {
+
+std::pair<QString, QString> matieresV4(const QString &matieres)
+{
+    const qsizetype p = matieres.indexOf(QLatin1String(" +"));
+    if (p < 0)
+        return {matieres, matieres};
+    return {sansEspaces(matieres.left(p)), sansEspaces(matieres.mid(p + 2))};
+}
 
 FicheParametres ficheVidee()
 {

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 
 class ErreurFiche;
 
@@ -57,6 +58,22 @@ QByteArray ecrire(const FicheParametres &fiche);
 // item's field cannot take (a word where a Boolean is expected) and items missing from a short
 // block leave the field as emptied.
 LectureBloc lire(QByteArrayView octets);
+
+// One option item of a group, as option buttons take it: setting one true clears the others of
+// its group; an item that is no Boolean changes nothing.
+template <std::size_t N>
+void choisirOption(std::array<bool, N> &groupe, int index, std::optional<bool> valeur)
+{
+    if (!valeur)
+        return;
+    if (*valeur)
+        groupe.fill(false);
+    groupe[static_cast<std::size_t>(index)] = *valeur;
+}
+
+// Version-4 sheets held both materials in welding field 55, "material 1 + material 2", or one
+// material for both parts: the texts of fields 22 and 55 as a reader splits them.
+std::pair<QString, QString> matieresV4(const QString &matieres);
 
 // The sheet as emptied before reading: the state a field keeps when the block does not give it.
 FicheParametres ficheVidee();
