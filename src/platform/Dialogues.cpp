@@ -19,6 +19,7 @@ public:
         return reponseParDefaut(m.boutons, m.defaut);
     }
     QStringList fichiers(const DialogueFichier &) override { return {}; }
+    QString saisie(const BoiteSaisie &) override { return {}; }
 };
 
 Dialogues *&installes()

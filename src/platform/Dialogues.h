@@ -5,7 +5,7 @@
 
 #include <span>
 
-// Message boxes and file dialogs behind one interface: the windows ask through it, the program
+// Message boxes, input boxes and file dialogs behind one interface: the windows ask through it, the program
 // answers with real dialogs and the tests with a script. Buttons, icons and answers keep the
 // numbers the product's messages have always used (6 Yes, 7 No, 2 Cancel).
 enum class Boutons { OK = 0, OKAnnuler = 1, AbandonReessayerIgnorer = 2, OuiNonAnnuler = 3, OuiNon = 4, ReessayerAnnuler = 5 };
@@ -36,6 +36,13 @@ struct DialogueFichier
     QString suffixeDefaut = {}; // a save dialog adds it to a name typed without one ("trvx")
 };
 
+// An input box: a prompt, an entry line and OK / Cancel.
+struct BoiteSaisie
+{
+    QString invite;
+    QString titre; // empty: the program's name
+};
+
 class Dialogues
 {
 public:
@@ -47,13 +54,16 @@ public:
     // The chosen paths; empty when the dialog was cancelled.
     virtual QStringList fichiers(const DialogueFichier &dialogue) = 0;
 
+    // The text typed; empty when the box was cancelled.
+    virtual QString saisie(const BoiteSaisie &saisie) = 0;
+
     int message(const QString &texte, Boutons boutons, Icone icone, const QString &titre = {},
                 BoutonDefaut defaut = BoutonDefaut::Premier);
     QString fichier(const DialogueFichier &dialogue);
 };
 
 // The dialogs the program uses now. Until one is installed, messages go to the log and every
-// dialog answers as if cancelled, so code without windows never blocks on a question.
+// dialog and input box answers as if cancelled, so code without windows never blocks on a question.
 Dialogues &dialogues();
 void installerDialogues(Dialogues *d);
 

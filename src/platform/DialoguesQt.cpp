@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 
 namespace {
@@ -94,4 +96,13 @@ QStringList DialoguesQt::fichiers(const DialogueFichier &d)
         return unSeul(QFileDialog::getExistingDirectory(parent, d.titre, d.dossierDepart));
     }
     return {};
+}
+
+QString DialoguesQt::saisie(const BoiteSaisie &s)
+{
+    bool ok = false;
+    const QString texte = QInputDialog::getText(QApplication::activeWindow(),
+                                                s.titre.isEmpty() ? nomProgramme() : s.titre, s.invite,
+                                                QLineEdit::Normal, {}, &ok);
+    return ok ? texte : QString();
 }

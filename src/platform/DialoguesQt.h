@@ -2,7 +2,7 @@
 
 #include "Dialogues.h"
 
-// The real dialogs: QMessageBox and QFileDialog, modal over the active window.
+// The real dialogs: QMessageBox, QInputDialog and QFileDialog, modal over the active window.
 class DialoguesQt final : public Dialogues
 {
 public:
@@ -10,4 +10,5 @@ public:
     using Dialogues::message;
     int message(const Message &message) override;
     QStringList fichiers(const DialogueFichier &dialogue) override;
+    QString saisie(const BoiteSaisie &saisie) override;
 };

@@ -26,10 +26,16 @@ void DialoguesScriptes::choisir(const QStringList &chemins)
     m_choix.enqueue(chemins);
 }
 
+void DialoguesScriptes::saisir(const QString &texte)
+{
+    m_textes.enqueue(texte);
+}
+
 void DialoguesScriptes::oublier()
 {
     m_messages.clear();
     m_dialogues.clear();
+    m_saisies.clear();
 }
 
 int DialoguesScriptes::message(const Message &message)
@@ -42,4 +48,10 @@ QStringList DialoguesScriptes::fichiers(const DialogueFichier &dialogue)
 {
     m_dialogues.append(dialogue);
     return m_choix.isEmpty() ? QStringList() : m_choix.dequeue();
+}
+
+QString DialoguesScriptes::saisie(const BoiteSaisie &s)
+{
+    m_saisies.append(s);
+    return m_textes.isEmpty() ? QString() : m_textes.dequeue();
 }

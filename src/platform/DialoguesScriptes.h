@@ -6,7 +6,8 @@
 #include <QQueue>
 
 // Dialogs that answer from a script and remember every question, for tests. A message with no
-// scripted answer takes its default button; a file dialog with no scripted choice is cancelled.
+// scripted answer takes its default button; a file dialog or an input box with no scripted answer
+// is cancelled.
 class DialoguesScriptes final : public Dialogues
 {
 public:
@@ -16,17 +17,20 @@ public:
     void repondre(int reponse);
     void choisir(const QString &chemin);          // "" cancels
     void choisir(const QStringList &chemins);     // several files, or none to cancel
+    void saisir(const QString &texte);            // "" cancels
 
     const QList<Message> &messages() const { return m_messages; }
     const QList<DialogueFichier> &dialoguesFichier() const { return m_dialogues; }
+    const QList<BoiteSaisie> &saisies() const { return m_saisies; }
     QString dernierTexte() const { return m_messages.isEmpty() ? QString() : m_messages.last().texte; }
-    qsizetype reponsesRestantes() const { return m_reponses.size() + m_choix.size(); }
+    qsizetype reponsesRestantes() const { return m_reponses.size() + m_choix.size() + m_textes.size(); }
     void oublier(); // clears what was recorded, keeps the script
 
     using Dialogues::fichier;
     using Dialogues::message;
     int message(const Message &message) override;
     QStringList fichiers(const DialogueFichier &dialogue) override;
+    QString saisie(const BoiteSaisie &saisie) override;
 
 private:
     Dialogues *m_precedents;
@@ -34,4 +38,6 @@ private:
     QQueue<QStringList> m_choix;
     QList<Message> m_messages;
     QList<DialogueFichier> m_dialogues;
+    QQueue<QString> m_textes;
+    QList<BoiteSaisie> m_saisies;
 };
