@@ -1,0 +1,85 @@
+#include "ColonneComparaison.h"
+
+#include "LectureConteneur.h"
+
+#include "sheet/NomsChamps.h"
+#include "sheetfile/BlocDonnees.h"
+#include "sheetfile/ElementBloc.h"
+
+namespace {
+
+using C = ChampBloc::Contenu;
+
+bool montre(ChampBloc champ)
+{
+    switch (champ.contenu) {
+    case C::Combo:
+    case C::ComboMAG:
+    case C::Resistivite:
+    case C::Inductance:
+    case C::Verificateur:
+    case C::Approbateur:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The layouts whose welding fields were written with the old minute unit.
+bool uniteMinuteAncienne(FormatBloc format)
+{
+    switch (format) {
+    case FormatBloc::FormatV3:
+    case FormatBloc::FormatV3_4:
+    case FormatBloc::FormatV6Court:
+    case FormatBloc::FormatV6Long:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString texteMontre(FormatBloc format, ChampBloc champ, QString texte)
+{
+    if (champ.contenu == C::ComboMAG && champ.index <= ChampMAG::Matiere2 && uniteMinuteAncienne(format))
+        texte.replace(QLatin1String("/mn"), QLatin1String("/min"));
+    return texte;
+}
+
+} // namespace
+
+std::optional<QString> ColonneComparaison::texte(ChampBloc champ) const
+{
+    for (const auto &[c, t] : textes) {
+        if (c == champ)
+            return t;
+    }
+    return std::nullopt;
+}
+
+ColonneComparaison colonneComparaison(QByteArrayView bloc)
+{
+    const QList<ElementBloc> elements = DecouperElements(bloc);
+    ColonneComparaison colonne;
+    colonne.format = FormatsBloc::reconnaitre(elements.isEmpty() ? QString() : elements.first().texte);
+    const QList<ChampBloc> &plan = FormatsBloc::elements(colonne.format);
+    for (qsizetype i = 0; i < plan.size(); ++i) {
+        const ChampBloc champ = plan[i];
+        const ElementBloc element = i < elements.size() ? elements[i] : ElementBloc::vide();
+        if (montre(champ))
+            colonne.textes.append({champ, texteMontre(colonne.format, champ, element.texte)});
+        else if (champ.contenu == C::OptionPhase)
+            BlocDonnees::choisirOption(colonne.phase, champ.index, element.booleen());
+        else if (champ.contenu == C::OptSR)
+            BlocDonnees::choisirOption(colonne.sr, champ.index, element.booleen());
+    }
+    return colonne;
+}
+
+Resultat<ColonneComparaison> LireFichierCompare(const QString &chemin)
+{
+    const auto membres = LireMembresFiche(chemin);
+    if (!membres.ok())
+        return membres.erreur;
+    return colonneComparaison(blocDesMembres(*membres.valeur));
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "EnvironnementTest.h"
+
+#include "sheetfile/ConteneurFiche.h"
+#include "sheetfile/ElementBloc.h"
+#include "sheetfile/FormatBloc.h"
+
+#include <QFile>
+#include <QTest>
+
+#include <utility>
+
+// The frozen data blocks of the sheet files, one per layout ("V6Long"), the same blocks with
+// some fields changed, and sheet files made of them.
+
+inline QByteArray echantillon(const QString &nom)
+{
+    QFile f(QFINDTESTDATA(QStringLiteral("../sheetfile/blocs/") + nom + QStringLiteral(".Tmp")));
+    if (!f.open(QIODevice::ReadOnly))
+        qFatal("missing sample %s", qPrintable(nom));
+    return f.readAll();
+}
+
+using Changement = std::pair<ChampBloc, ElementBloc>;
+
+// The block with the items of some fields replaced, where its own layout places them.
+inline QByteArray avecChamps(const QByteArray &bloc, const QList<Changement> &changements)
+{
+    QList<ElementBloc> elements = DecouperElements(bloc);
+    const FormatBloc format = FormatsBloc::reconnaitre(elements.value(0).texte);
+    for (const auto &[champ, element] : changements) {
+        const std::optional<int> i = FormatsBloc::position(format, champ);
+        if (!i)
+            qFatal("the layout does not hold that field");
+        elements[*i] = element;
+    }
+    return EcrireElements(elements);
+}
+
+inline ElementBloc texte(const char *t)
+{
+    return ElementBloc::deTexte(QString::fromUtf8(t));
+}
+
+constexpr ChampBloc mag(int index)
+{
+    return {ChampBloc::Contenu::ComboMAG, index};
+}
+
+// A sheet file holding the data block and the other members given.
+inline void ecrireFiche(const QString &chemin, const QByteArray &bloc, const QList<MembreConteneur> &autres = {})
+{
+    const auto octets = ConteneurFiche::assembler(QList<MembreConteneur>{{MembreFiche::Donnees, bloc}} + autres);
+    if (!octets)
+        qFatal("cannot build the sheet file");
+    ecrireOctets(chemin, *octets);
+}
