@@ -1,0 +1,163 @@
+#include "CopieFiche.h"
+
+#include "LectureConteneur.h"
+
+#include "platform/Chemins.h"
+#include "platform/EcritureAtomique.h"
+#include "sheet/NombreTexte.h"
+#include "sheet/NomsChamps.h"
+#include "sheetfile/BlocDonnees.h"
+#include "sheetfile/ElementBloc.h"
+#include "sheetfile/FormatBloc.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+using C = ChampBloc::Contenu;
+
+// What each source layout becomes: the copy's version line (none: the source's first item is
+// kept) and the layout it announces, whose items the copy writes.
+struct RegleCopie
+{
+    FormatBloc source;
+    const char16_t *marque;
+    FormatBloc copie;
+};
+
+constexpr RegleCopie kRegles[] = {
+    {FormatBloc::FormatSansVersion, nullptr, FormatBloc::FormatSansVersion},
+    {FormatBloc::FormatV3, u"Version 3.4", FormatBloc::FormatV3_4},
+    {FormatBloc::FormatV3_4, u"Version 3.4", FormatBloc::FormatV3_4},
+    {FormatBloc::FormatV4, u"Version 5.0", FormatBloc::FormatV5},
+    {FormatBloc::FormatV5, u"Version 5.0", FormatBloc::FormatV5},
+    {FormatBloc::FormatV6Court, u"Version 6.2", FormatBloc::FormatV6Long},
+    {FormatBloc::FormatV6Long, u"Version 6.2", FormatBloc::FormatV6Long},
+};
+
+const RegleCopie &regle(FormatBloc source)
+{
+    for (const RegleCopie &r : kRegles) {
+        if (r.source == source)
+            return r;
+    }
+    return kRegles[0];
+}
+
+// An item the source does not give: its layout lacks it, or its block ends early.
+ElementBloc ajoute(ChampBloc champ)
+{
+    return champ.contenu == C::CordonOK ? ElementBloc::dEntier(0) : ElementBloc::deTexte(QString());
+}
+
+ElementBloc element(ChampBloc champ, const RegleCopie &r, const QList<ElementBloc> &source, const QString &numero)
+{
+    if (champ.contenu == C::Marque && r.marque)
+        return ElementBloc::deTexte(QString::fromUtf16(r.marque));
+    if (champ == ChampBloc{C::ComboMAG, ChampMAG::NumeroParam})
+        return ElementBloc::deTexte(numero);
+    if (champ.contenu == C::Reserve)
+        return ajoute(champ);
+    const std::optional<int> i = FormatsBloc::position(r.source, champ);
+    return i && *i < source.size() ? source[*i] : ajoute(champ);
+}
+
+void separerMatieres(QList<ElementBloc> &copie, FormatBloc format)
+{
+    const int i1 = *FormatsBloc::position(format, {C::ComboMAG, ChampMAG::Matiere1});
+    const int i2 = *FormatsBloc::position(format, {C::ComboMAG, ChampMAG::Matiere2});
+    const auto [matiere1, matiere2] = BlocDonnees::matieresV4(copie[i2].texte);
+    copie[i1] = ElementBloc::deTexte(matiere1);
+    copie[i2] = ElementBloc::deTexte(matiere2);
+}
+
+// Work files of the folder the copy was once built in, never members of a copy.
+bool membreGarde(const QString &nom)
+{
+    static const QStringList ecartes = {
+        MembreFiche::image(0),
+        MembreFiche::image(1),
+        QStringLiteral("Copie.Tmp"),
+        QStringLiteral("Copie de Donnees.Tmp"),
+        QStringLiteral("Copie (2) de Donnees.Tmp"),
+        QStringLiteral("Copie (3) de Donnees.Tmp"),
+        QStringLiteral("Copie (4) de Donnees.Tmp"),
+        QStringLiteral("Copie (5) de Donnees.Tmp"),
+        QStringLiteral("Copie (6) de Donnees.Tmp"),
+    };
+    return nom.endsWith(QLatin1String(".Tmp"), Qt::CaseInsensitive) && !ecartes.contains(nom, Qt::CaseInsensitive);
+}
+
+bool memeFichier(const QString &a, const QString &b)
+{
+    const QString ca = QFileInfo(cheminNatif(a)).canonicalFilePath();
+    return !ca.isEmpty() && ca == QFileInfo(cheminNatif(b)).canonicalFilePath();
+}
+
+QByteArray relire(const QString &chemin)
+{
+    QFile f(cheminNatif(chemin));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+bool numeroCopieValide(const QString &numero)
+{
+    const std::optional<double> n = NombreTexte::lireVirgule(numero);
+    return n && *n >= 0 && *n <= 999;
+}
+
+QByteArray RecopierBlocDonnees(QByteArrayView bloc, const QString &numero)
+{
+    const QList<ElementBloc> source = DecouperElements(bloc);
+    const FormatBloc format = FormatsBloc::reconnaitre(source.isEmpty() ? QString() : source.first().texte);
+    const RegleCopie &r = regle(format);
+    QList<ElementBloc> copie;
+    for (const ChampBloc &champ : FormatsBloc::elements(r.copie))
+        copie.append(element(champ, r, source, numero));
+    if (format == FormatBloc::FormatV4)
+        separerMatieres(copie, r.copie);
+    return EcrireElements(copie);
+}
+
+QList<MembreConteneur> membresCopie(const QList<MembreConteneur> &source, const QByteArray &bloc)
+{
+    QList<MembreConteneur> copie;
+    for (const MembreConteneur &m : source) {
+        if (m.nom == MembreFiche::Donnees)
+            copie.append({m.nom, bloc});
+        else if (membreGarde(m.nom))
+            copie.append(m);
+    }
+    return copie;
+}
+
+Erreur CopierFiche(const QString &source, const QString &destination, const QString &numero)
+{
+    if (memeFichier(source, destination)) {
+        return {Erreur::Cause::Refus, QStringLiteral("La copie ne peut pas remplacer la fiche copiée :\r\n%1"),
+                QStringLiteral("The copy cannot replace the sheet being copied:\r\n%1"),
+                QDir::toNativeSeparators(destination)};
+    }
+    const auto membres = LireMembresFiche(source);
+    if (!membres.ok())
+        return membres.erreur;
+    const QByteArray bloc = RecopierBlocDonnees(blocDesMembres(*membres.valeur), numero);
+    const auto octets = ConteneurFiche::assembler(membresCopie(*membres.valeur, bloc));
+    if (!octets)
+        return Erreur::endommage(source);
+    QString raison;
+    if (!ecrireFichierAtomique(destination, *octets, &raison))
+        return Erreur::ecriture(destination, raison);
+    if (relire(destination) != *octets) {
+        QFile::remove(cheminNatif(destination));
+        return {Erreur::Cause::EcritureImpossible,
+                QStringLiteral("La copie écrite ne se relit pas telle qu'elle a été écrite ; elle a été supprimée :\r\n%1"),
+                QStringLiteral("The copy written does not read back as it was written; it was deleted:\r\n%1"),
+                QDir::toNativeSeparators(destination)};
+    }
+    return {};
+}

@@ -1,0 +1,284 @@
+#include "Echantillons.h"
+
+#include "compare/CopieFiche.h"
+#include "sheetfile/BlocDonnees.h"
+#include "sheetfile/DossierTemp.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+using C = ChampBloc::Contenu;
+
+QByteArray sansCouleur(const QByteArray &v6Court)
+{
+    QList<ElementBloc> e = DecouperElements(v6Court);
+    e.removeLast();
+    e[0] = ElementBloc::deTexte(QStringLiteral("Version 6.0"));
+    return EcrireElements(e);
+}
+
+QByteArray avecMarque(const QByteArray &bloc, const char *marque)
+{
+    QList<ElementBloc> e = DecouperElements(bloc);
+    e[0] = texte(marque);
+    return EcrireElements(e);
+}
+
+QList<ElementBloc> elementsCopie(const QByteArray &source, const QString &numero = QStringLiteral("7"))
+{
+    return DecouperElements(RecopierBlocDonnees(source, numero));
+}
+
+QByteArray attendu(const QString &nom)
+{
+    QFile f(QFINDTESTDATA(QStringLiteral("copies/") + nom));
+    if (!f.open(QIODevice::ReadOnly))
+        qFatal("missing expected copy %s", qPrintable(nom));
+    return f.readAll();
+}
+
+QStringList noms(const QList<MembreConteneur> &membres)
+{
+    QStringList n;
+    for (const MembreConteneur &m : membres)
+        n.append(m.nom);
+    return n;
+}
+
+} // namespace
+
+// The copy of a sheet file: its data block rewritten per source layout with the new number, its
+// members, and a file written whole or not at all.
+class TestCopieFiche : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void numero_data();
+    void numero();
+    void recopie_data();
+    void recopie();
+    void copiesAttendues_data();
+    void copiesAttendues();
+    void blocCourtComplete();
+    void membres();
+    void fichierCopie();
+    void destinationSource_data();
+    void destinationSource();
+    void echecEcriture_data();
+    void echecEcriture();
+    void sourceIllisible();
+};
+
+void TestCopieFiche::numero_data()
+{
+    QTest::addColumn<QString>("numero");
+    QTest::addColumn<bool>("valide");
+    QTest::addRow("0") << "0" << true;
+    QTest::addRow("999") << "999" << true;
+    QTest::addRow("12") << "12" << true;
+    QTest::addRow("decimal comma") << "12,5" << true;
+    QTest::addRow("1000") << "1000" << false;
+    QTest::addRow("-1") << "-1" << false;
+    QTest::addRow("a word") << "douze" << false;
+    QTest::addRow("group-task-programme") << "1-12-5" << false;
+    QTest::addRow("empty") << "" << false;
+}
+
+void TestCopieFiche::numero()
+{
+    QFETCH(QString, numero);
+    QFETCH(bool, valide);
+    QCOMPARE(numeroCopieValide(numero), valide);
+}
+
+void TestCopieFiche::recopie_data()
+{
+    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<QString>("entete");
+    QTest::addColumn<int>("nombre");
+    QTest::addColumn<QString>("format"); // as a reader takes the copy
+    QTest::addColumn<QString>("verificateur");
+    QTest::addColumn<bool>("cordon");
+
+    const QByteArray v3 = echantillon(QStringLiteral("V3"));
+    QTest::addRow("3.0") << avecMarque(v3, "Version 3.0") << "Version 3.4" << 81 << "FormatV3_4" << "" << false;
+    QTest::addRow("3.4") << echantillon(QStringLiteral("V3_4")) << "Version 3.4" << 81 << "FormatV3_4" << "LEROY" << false;
+    QTest::addRow("4.0") << echantillon(QStringLiteral("V4")) << "Version 5.0" << 81 << "FormatV5" << "LEROY" << false;
+    QTest::addRow("5.0") << echantillon(QStringLiteral("V5")) << "Version 5.0" << 81 << "FormatV5" << "LEROY" << false;
+    QTest::addRow("6.0") << sansCouleur(echantillon(QStringLiteral("V6Court"))) << "Version 6.2" << 92 << "FormatV6Long"
+                         << "LEROY" << false;
+    const QByteArray v6 = echantillon(QStringLiteral("V6Long"));
+    QTest::addRow("6.2") << avecMarque(v6, "Version 6.2") << "Version 6.2" << 92 << "FormatV6Long" << "LEROY" << true;
+    QTest::addRow("6.8") << v6 << "Version 6.2" << 92 << "FormatV6Long" << "LEROY" << true;
+    QTest::addRow("no version") << echantillon(QStringLiteral("SansVersion")) << "" << 76 << "FormatSansVersion" << ""
+                                << false;
+}
+
+void TestCopieFiche::recopie()
+{
+    QFETCH(QByteArray, source);
+    QFETCH(QString, entete);
+    QFETCH(int, nombre);
+    QFETCH(QString, format);
+    QFETCH(QString, verificateur);
+    QFETCH(bool, cordon);
+    const QByteArray copie = RecopierBlocDonnees(source, QStringLiteral("7"));
+    const QList<ElementBloc> elements = DecouperElements(copie);
+    QCOMPARE(elements.size(), nombre);
+    QCOMPARE(elements.first(), ElementBloc::deTexte(entete));
+
+    const LectureBloc lu = BlocDonnees::lire(copie);
+    const LectureBloc avant = BlocDonnees::lire(source);
+    QCOMPARE(FormatsBloc::nom(lu.format), format);
+    QCOMPARE(lu.fiche.comboMAG[13], QStringLiteral("7"));
+    QCOMPARE(lu.fiche.verificateur.value_or(QString()), verificateur);
+    QCOMPARE(lu.fiche.cordonConforme, cordon);
+    // Every field the source gives reads back the same, but the number.
+    FicheParametres attendue = avant.fiche;
+    attendue.comboMAG[13] = QStringLiteral("7");
+    QCOMPARE(lu.fiche.combo, attendue.combo);
+    QCOMPARE(QList<QString>(lu.fiche.comboMAG.begin(), lu.fiche.comboMAG.begin() + 56),
+             QList<QString>(attendue.comboMAG.begin(), attendue.comboMAG.begin() + 56));
+    QCOMPARE(lu.fiche.optionPhase, attendue.optionPhase);
+    QCOMPARE(lu.fiche.optSR, attendue.optSR);
+}
+
+// Golden copies: a block of each kind of rewrite, compared whole.
+void TestCopieFiche::copiesAttendues_data()
+{
+    QTest::addColumn<QString>("nom");
+    QTest::addRow("3.2 under 3.4, names added") << "V3";
+    QTest::addRow("4.0 under 5.0, materials split") << "V4";
+    QTest::addRow("6.1 under 6.2, fields 57 to 60, reserved items and tick added") << "V6Court";
+}
+
+void TestCopieFiche::copiesAttendues()
+{
+    QFETCH(QString, nom);
+    QCOMPARE(RecopierBlocDonnees(echantillon(nom.section(QLatin1Char('.'), 0, 0)), QStringLiteral("7")),
+             attendu(nom + QStringLiteral(".Tmp")));
+}
+
+// Items missing at the end of a short source are empty, the validated line 0.
+void TestCopieFiche::blocCourtComplete()
+{
+    const QList<ElementBloc> source = DecouperElements(echantillon(QStringLiteral("V6Long")));
+    const QList<ElementBloc> copie = elementsCopie(EcrireElements(source.first(60)));
+    QCOMPARE(copie.size(), 92);
+    QCOMPARE(copie.first(59), [&] {
+        QList<ElementBloc> e = source.first(59);
+        e[0] = texte("Version 6.2");
+        e[26] = texte("7");
+        return e;
+    }());
+    for (int i = 60; i < 92; ++i)
+        QCOMPARE(copie[i], i == 90 ? ElementBloc::dEntier(0) : ElementBloc::deTexte(QString()));
+}
+
+void TestCopieFiche::membres()
+{
+    const QList<MembreConteneur> source = {
+        {QStringLiteral("Donnees.Tmp"), "old"},        {QStringLiteral("Pic0.Tmp"), "assembly"},
+        {QStringLiteral("Pic1.Tmp"), "macro"},         {QStringLiteral("Pic2.Tmp"), "logo"},
+        {QStringLiteral("Copie de Donnees.Tmp"), "x"}, {QStringLiteral("Copie (6) de Donnees.Tmp"), "x"},
+        {QStringLiteral("Copie (7) de Donnees.Tmp"), "kept"}, {QStringLiteral("Copie.Tmp"), "x"},
+        {QStringLiteral("Notes.txt"), "x"},
+    };
+    const QList<MembreConteneur> copie = membresCopie(source, "new");
+    QCOMPARE(noms(copie), (QStringList{"Donnees.Tmp", "Pic2.Tmp", "Copie (7) de Donnees.Tmp"}));
+    QCOMPARE(copie[0].donnees, QByteArray("new"));
+    QCOMPARE(copie[1].donnees, QByteArray("logo"));
+}
+
+// The copy on disk: the logo kept, the photos dropped, nothing taken from the working folder.
+void TestCopieFiche::fichierCopie()
+{
+    EnvironnementTest env;
+    const QString source = env.chemin(QStringLiteral("fiches/Poste 12.trvx"));
+    const QString copie = env.chemin(QStringLiteral("copies/Trevolux_7.trvx"));
+    QDir().mkpath(env.chemin(QStringLiteral("copies")));
+    ecrireFiche(source, echantillon(QStringLiteral("V6Long")),
+                {{QStringLiteral("Pic0.Tmp"), "BM assembly"}, {QStringLiteral("Pic1.Tmp"), "BM macro"},
+                 {QStringLiteral("Pic2.Tmp"), "BM logo"}});
+    const QByteArray sourceAvant = lireOctets(source);
+    ecrireOctets(DossierTemp() + QStringLiteral("/Stray.Tmp"), "left by someone");
+
+    QVERIFY(!CopierFiche(source, copie, QStringLiteral("7")));
+    const auto membres = ConteneurFiche::desassembler(lireOctets(copie));
+    QVERIFY(membres);
+    QCOMPARE(noms(*membres), (QStringList{"Donnees.Tmp", "Pic2.Tmp"}));
+    QCOMPARE(membres->at(0).donnees, RecopierBlocDonnees(echantillon(QStringLiteral("V6Long")), QStringLiteral("7")));
+    QCOMPARE(membres->at(1).donnees, QByteArray("BM logo"));
+    QCOMPARE(lireOctets(source), sourceAvant);
+    QCOMPARE(QDir(DossierTemp()).entryList(QDir::Files | QDir::Hidden), QStringList{"Stray.Tmp"});
+}
+
+void TestCopieFiche::destinationSource_data()
+{
+    QTest::addColumn<QString>("destination"); // relative to the temporary folder
+    QTest::addRow("same path") << "fiches/Poste 12.trvx";
+    QTest::addRow("same file by another path") << "fiches/../fiches/./Poste 12.trvx";
+    QTest::addRow("through a link") << "lien.trvx";
+}
+
+void TestCopieFiche::destinationSource()
+{
+    QFETCH(QString, destination);
+    EnvironnementTest env;
+    const QString source = env.chemin(QStringLiteral("fiches/Poste 12.trvx"));
+    ecrireFiche(source, echantillon(QStringLiteral("V5")));
+    QFile::link(source, env.chemin(QStringLiteral("lien.trvx")));
+    const QByteArray avant = lireOctets(source);
+    const Erreur e = CopierFiche(source, env.chemin(destination), QStringLiteral("7"));
+    QCOMPARE(e.cause(), Erreur::Cause::Refus);
+    QVERIFY(e.message(QStringLiteral("En")).contains(QStringLiteral("cannot replace")));
+    QCOMPARE(lireOctets(source), avant);
+}
+
+void TestCopieFiche::echecEcriture_data()
+{
+    QTest::addColumn<bool>("existante");
+    QTest::addRow("new destination") << false;
+    QTest::addRow("destination replaced") << true;
+}
+
+// A write that fails leaves no copy, or the old file whole, and says why.
+void TestCopieFiche::echecEcriture()
+{
+    QFETCH(bool, existante);
+    EnvironnementTest env;
+    const QString source = env.chemin(QStringLiteral("Poste 12.trvx"));
+    const QString copie = env.chemin(QStringLiteral("Trevolux_7.trvx"));
+    ecrireFiche(source, echantillon(QStringLiteral("V6Long")));
+    if (existante)
+        ecrireOctets(copie, "the old copy");
+    Erreur e;
+    {
+        const EchecEcriture echec(100);
+        e = CopierFiche(source, copie, QStringLiteral("7"));
+    }
+    QCOMPARE(e.cause(), Erreur::Cause::EcritureImpossible);
+    QVERIFY(e.message(QStringLiteral("Fr")).contains(QStringLiteral("Trevolux_7.trvx")));
+    if (existante)
+        QCOMPARE(lireOctets(copie), QByteArray("the old copy"));
+    else
+        QVERIFY(!QFile::exists(copie));
+    QCOMPARE(QDir(env.chemin(QString())).entryList(QDir::Files).size(), existante ? 2 : 1);
+}
+
+void TestCopieFiche::sourceIllisible()
+{
+    EnvironnementTest env;
+    const QString source = env.chemin(QStringLiteral("Poste 12.trvx"));
+    const QString copie = env.chemin(QStringLiteral("Trevolux_7.trvx"));
+    ecrireOctets(source, "not a sheet at all");
+    QCOMPARE(CopierFiche(source, copie, QStringLiteral("7")).cause(), Erreur::Cause::FichierEndommage);
+    QVERIFY(!QFile::exists(copie));
+}
+
+QTEST_GUILESS_MAIN(TestCopieFiche)
+#include "TestCopieFiche.moc"
