@@ -397,6 +397,12 @@ public:
     EntreePage entreePage() const;
     // The batch dialog, made on first use and kept for the run.
     ::Dlg_PDF &Dlg_PDF();
+    // --- Comparison and copy of sheets (compare/Form1Comparaison.cpp, compare/Form1Copie.cpp) ---------
+    void mnuComparerParam_Click();
+    void mnuCopierParam_Click();
+    // Makes a copy just written the window's sheet; a file that cannot be read is refused with a
+    // message and false, and the window keeps its sheet.
+    bool OuvrirFicheCopiee(const QString &chemin);
 
     // --- Batch replacement (batch/Form1Remplacement.cpp) -------------------------------------------
     // Copies every welding field's list into the batch window's field of the same index.
@@ -497,6 +503,12 @@ private:
     void viderPileAnnulation();
     ::Frm_SaveEnCours *m_frmSaveEnCours = nullptr;
     QString m_dossierDialogue; // where the window's next file dialog opens
+
+    // --- Comparison and copy ------------------------------------------------------------------------
+    void connecterComparaison();
+    bool copieEcrite(const QString &source, const QString &destination, const QString &numero);
+    void proposerCopie(const QString &copie);
+    void croquisPositionCopie();
 
     // --- Archive ----------------------------------------------------------------------------------
     void connecterArchive();

@@ -91,6 +91,7 @@ void Form1::connecterEvenements()
     connecterFichiers();
     connecterArchive();
     connecterFichePDF();
+    connecterComparaison();
 }
 
 // A creation date being entered makes any modification date meaningless.

@@ -1,0 +1,337 @@
+#include "Echantillons.h"
+#include "FenetreTest.h"
+
+#include "joints/AngleAvance.h"
+#include "platform/DossierProgramme.h"
+#include "platform/ReglagesRegistre.h"
+#include "sheet/BoiteCombo.h"
+#include "sheet/CouleurFiche.h"
+#include "sheet/Etiquette.h"
+#include "sheet/NomsChamps.h"
+#include "sheetfile/BlocDonnees.h"
+#include "sheetfile/DossierTemp.h"
+#include "sheetfile/FichierFiche.h"
+#include "sheetfile/Frm_SaveEnCours.h"
+#include "sheetfile/QuestionsSauvegarde.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+using C = ChampBloc::Contenu;
+
+QStringList titres(const QList<Message> &messages)
+{
+    QStringList t;
+    for (const Message &m : messages)
+        t.append(m.titre);
+    return t;
+}
+
+// A copy as the copy command writes it, with a logo.
+QByteArray blocCopie(const char *version, const QList<Changement> &changements = {})
+{
+    const QByteArray source = version == QByteArrayView("Version 5.0") ? echantillon(QStringLiteral("V5"))
+                                                                         : echantillon(QStringLiteral("V6Long"));
+    QList<ElementBloc> e = DecouperElements(avecChamps(source, changements));
+    e[0] = texte(version);
+    return EcrireElements(e);
+}
+
+} // namespace
+
+// The copy command of the main window: its dialogs and questions, the sheet in the window settled
+// before the copy is opened, and the opened copy.
+class TestCopieFenetre : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void questions_data();
+    void questions();
+    void saisieRefusee_data();
+    void saisieRefusee();
+    void dialogues();
+    void destinationEgaleSource();
+    void copieOuverte_data();
+    void copieOuverte();
+    void champsVidesAvantLecture();
+    void numeroGroupe();
+    void minutes_data();
+    void minutes();
+    void copieIllisible();
+
+private:
+    // Scripts the command's dialogs (an empty text cancels) and runs it.
+    void copier(const QString &source, const QString &numero, const QString &destination);
+    bool copieOuverteDansFenetre() const;
+
+    std::unique_ptr<FenetreTest> m_t;
+    QString m_source;
+    QString m_copie;
+};
+
+void TestCopieFenetre::init()
+{
+    m_t = std::make_unique<FenetreTest>();
+    m_source = m_t->env.chemin(QStringLiteral("fiches/Poste 12.trvx"));
+    m_copie = m_t->env.chemin(QStringLiteral("copies/Trevolux_7.trvx"));
+    QDir().mkpath(m_t->env.chemin(QStringLiteral("copies")));
+    ecrireFiche(m_source, echantillon(QStringLiteral("V6Long")),
+                {{QStringLiteral("Pic0.Tmp"), "BM assembly"}, {QStringLiteral("Pic2.Tmp"), "BM logo"}});
+}
+
+void TestCopieFenetre::cleanup()
+{
+    m_t.reset();
+}
+
+void TestCopieFenetre::copier(const QString &source, const QString &numero, const QString &destination)
+{
+    m_t->env.dialogues.choisir(source);
+    m_t->env.dialogues.saisir(numero);
+    m_t->env.dialogues.choisir(destination);
+    m_t->f.mnuCopierParam_Click();
+}
+
+bool TestCopieFenetre::copieOuverteDansFenetre() const
+{
+    return m_t->f.str_CheminTravail[SlotTravail::FicheEnCours] == m_copie
+        && m_t->f.ComboMAG[ChampMAG::NumeroParam]->texte() == QLatin1String("7");
+}
+
+void TestCopieFenetre::questions_data()
+{
+    QTest::addColumn<bool>("changee");   // the sheet in the window has unsaved changes
+    QTest::addColumn<QString>("numero"); // its parameter number
+    QTest::addColumn<bool>("fichier");   // it has a file of its own
+    QTest::addColumn<QList<int>>("reponses");
+    QTest::addColumn<QStringList>("questions");
+    QTest::addColumn<bool>("ouverte");
+    QTest::addColumn<bool>("enregistree");
+
+    const QString sauver = QStringLiteral("Demande de sauvegarde");
+    const QString ouvrir = QStringLiteral("Ouverture Fiche ?");
+    QTest::addRow("unchanged, default answer") << false << "5" << true << QList<int>{} << QStringList{ouvrir} << false << false;
+    QTest::addRow("unchanged, open") << false << "5" << true << QList<int>{Reponse::Oui} << QStringList{ouvrir} << true
+                                     << false;
+    QTest::addRow("changed, not saved: opened at once")
+        << true << "5" << true << QList<int>{Reponse::Non} << QStringList{sauver} << true << false;
+    QTest::addRow("changed, saved, opened")
+        << true << "5" << true << QList<int>{Reponse::Oui, Reponse::Oui} << QStringList{sauver, ouvrir} << true << true;
+    QTest::addRow("changed, saved, not opened")
+        << true << "5" << true << QList<int>{Reponse::Oui, Reponse::Non} << QStringList{sauver, ouvrir} << false << true;
+    QTest::addRow("changed, save refused")
+        << true << "" << true << QList<int>{Reponse::Oui} << QStringList{sauver, "Absence N° de Paramètre"} << false
+        << false;
+    QTest::addRow("changed, save dialog cancelled")
+        << true << "5" << false << QList<int>{Reponse::Oui} << QStringList{sauver} << false << false;
+}
+
+void TestCopieFenetre::questions()
+{
+    QFETCH(bool, changee);
+    QFETCH(QString, numero);
+    QFETCH(bool, fichier);
+    QFETCH(QList<int>, reponses);
+    QFETCH(QStringList, questions);
+    QFETCH(bool, ouverte);
+    QFETCH(bool, enregistree);
+    Form1 &f = m_t->f;
+    const QString courante = m_t->env.chemin(QStringLiteral("courante.trvx"));
+    f.ComboMAG[ChampMAG::NumeroParam]->setTexte(numero);
+    if (fichier)
+        f.str_CheminTravail[SlotTravail::FicheEnCours] = courante;
+    f.MemoriserFiche();
+    if (changee)
+        f.ComboMAG[ChampMAG::Designation]->setTexte(QStringLiteral("changée"));
+    for (int r : reponses)
+        m_t->env.dialogues.repondre(r);
+
+    copier(m_source, QStringLiteral("7"), m_copie);
+
+    QVERIFY(QFile::exists(m_copie));
+    QCOMPARE(titres(m_t->env.dialogues.messages()), questions);
+    QCOMPARE(copieOuverteDansFenetre(), ouverte);
+    QCOMPARE(QFile::exists(courante), enregistree);
+    if (!ouverte)
+        QCOMPARE(f.ComboMAG[ChampMAG::Designation]->texte(), changee ? QStringLiteral("changée") : QString());
+}
+
+void TestCopieFenetre::saisieRefusee_data()
+{
+    QTest::addColumn<QString>("numero");
+    QTest::addColumn<bool>("message");
+    QTest::addRow("cancelled") << "" << false;
+    QTest::addRow("1000") << "1000" << true;
+    QTest::addRow("-1") << "-1" << true;
+    QTest::addRow("a word") << "douze" << true;
+    QTest::addRow("group-task-programme") << "1-12-5" << true;
+}
+
+// An empty answer ends the command silently, a number out of range with a message; neither
+// asks for a destination, and the source is remembered all the same.
+void TestCopieFenetre::saisieRefusee()
+{
+    QFETCH(QString, numero);
+    QFETCH(bool, message);
+    copier(m_source, numero, m_copie);
+    QCOMPARE(m_t->env.dialogues.dialoguesFichier().size(), 1);
+    QCOMPARE(m_t->env.dialogues.messages().size(), message ? 1 : 0);
+    if (message) {
+        QCOMPARE(m_t->env.dialogues.dernierTexte(), QStringLiteral("Erreur numéro de paramètre de 0 à 999"));
+        QCOMPARE(m_t->env.dialogues.messages().first().icone, Icone::Critique);
+    }
+    QCOMPARE(ReglagesRegistre::lire(CleRegistre::Copie1), m_source);
+    QVERIFY(!QFile::exists(m_copie));
+}
+
+// Both dialogs start where the last copy's source was; the input box asks for the number; the
+// save dialog offers "Trevolux_<number>.trvx". Each cancel ends the command there.
+void TestCopieFenetre::dialogues()
+{
+    ReglagesRegistre::ecrire(CleRegistre::Copie1, QStringLiteral("/ailleurs/fiches/ancienne.trvx"));
+    ReglagesRegistre::ecrire(CleRegistre::Copie2, QStringLiteral("/avant.trvx"));
+    m_t->env.dialogues.choisir(QString());
+    m_t->f.mnuCopierParam_Click();
+    QCOMPARE(m_t->env.dialogues.saisies().size(), 0);
+    QCOMPARE(ReglagesRegistre::lire(CleRegistre::Copie1), QStringLiteral("/ailleurs/fiches/ancienne.trvx"));
+
+    copier(m_source, QStringLiteral("12"), QString());
+    const QList<DialogueFichier> &d = m_t->env.dialogues.dialoguesFichier();
+    QCOMPARE(d.size(), 3);
+    QCOMPARE(d[1].titre, QStringLiteral("Sélectionner la fiche à copier"));
+    QCOMPARE(d[1].filtre, QStringLiteral("Fiche paramètre de soudure (*.trvx)"));
+    QCOMPARE(d[1].dossierDepart, QStringLiteral("/ailleurs/fiches"));
+    QCOMPARE(m_t->env.dialogues.saisies().first().invite, QStringLiteral("indiquez le n° du paramètre\r\nde 0 à 999"));
+    QCOMPARE(d[2].titre, QStringLiteral("Indiquer la destination du fichier"));
+    QCOMPARE(d[2].dossierDepart, QStringLiteral("/ailleurs/fiches"));
+    QCOMPARE(d[2].nomPropose, QStringLiteral("Trevolux_12.trvx"));
+    QCOMPARE(d[2].sorte, DialogueFichier::Sorte::Enregistrer);
+    QCOMPARE(ReglagesRegistre::lire(CleRegistre::Copie1), m_source);
+    QCOMPARE(ReglagesRegistre::lire(CleRegistre::Copie2), QStringLiteral("/avant.trvx"));
+    QCOMPARE(m_t->env.dialogues.messages().size(), 0);
+}
+
+void TestCopieFenetre::destinationEgaleSource()
+{
+    const QByteArray avant = lireOctets(m_source);
+    copier(m_source, QStringLiteral("7"), m_source);
+    QCOMPARE(lireOctets(m_source), avant);
+    QCOMPARE(m_t->env.dialogues.messages().size(), 1);
+    QVERIFY(m_t->env.dialogues.dernierTexte().contains(QStringLiteral("ne peut pas remplacer")));
+    QVERIFY(!m_t->f.Frm_SaveEnCours().isVisible());
+}
+
+void TestCopieFenetre::copieOuverte_data()
+{
+    QTest::addColumn<QString>("langue");
+    QTest::addColumn<QString>("titre");
+    QTest::addRow("French") << "Fr" << "FICHE PARAMETRES SOUDURE MIG/MAG 7";
+    QTest::addRow("English") << "En" << "SHEET PARAMETERS WELD MIG/MAG 7";
+}
+
+// The opened copy: every field of the source but the number, its title, caption and colour, the
+// sketches of its angle and position, no photo, and nothing to save.
+void TestCopieFenetre::copieOuverte()
+{
+    QFETCH(QString, langue);
+    QFETCH(QString, titre);
+    Form1 &f = m_t->f;
+    f.str_Language = langue;
+    m_t->env.dialogues.repondre(Reponse::Oui);
+    copier(m_source, QStringLiteral("7"), m_copie);
+
+    QVERIFY(copieOuverteDansFenetre());
+    FicheParametres attendue = BlocDonnees::lire(echantillon(QStringLiteral("V6Long"))).fiche;
+    attendue.comboMAG[ChampMAG::NumeroParam] = QStringLiteral("7");
+    const FicheParametres lue = f.ficheActuelle();
+    QCOMPARE(lue.combo, attendue.combo);
+    QCOMPARE(lue.comboMAG, attendue.comboMAG);
+    QCOMPARE(lue.optionPhase, attendue.optionPhase);
+    QCOMPARE(lue.verificateur, attendue.verificateur);
+    QCOMPARE(lue.cordonConforme, true);
+    QCOMPARE(f.Lbl_TypeFiche->text(), titre);
+    QCOMPARE(f.windowTitle(), QStringLiteral("Trevolux_7.trvx - VORN International"));
+    QCOMPARE(f.CouleurOption, CouleurFiche::valeur(QStringLiteral("bleu")));
+    QCOMPARE(f.Lbl_TypeFiche->palette().color(QPalette::WindowText), CouleurFiche::couleur(f.CouleurOption));
+    const double angle = Joint::nombreEnTete(attendue.comboMAG[ChampMAG::AngleAvance]);
+    QCOMPARE(f.str_CheminImage[SlotImage::AngleAvance],
+             cheminProgramme(Joint::fichierImageAvance(Joint::numeroImageAvance(angle))));
+    QCOMPARE(f.str_CheminImage[SlotImage::Assemblage], cheminProgramme(QStringLiteral("Images\\Angle PB.jpg")));
+    QVERIFY(!f.Cmd_ZoomAssemblage->isHidden());
+    QVERIFY(!f.Cmd_SupprimePhotoAssemblage->isHidden());
+    QVERIFY(f.Cmd_ZoomMacro->isHidden());
+    QVERIFY(!f.b_ImageUtilisateur[4]);
+    QVERIFY(f.Frm_Donnees.ImageSave[FicheParametres::Macro].isNull());
+    QVERIFY(!f.Mem_ChangeDonnee);
+    m_t->env.dialogues.oublier();
+    QCOMPARE(f.DemandeSauvegarde(QuestionSauvegarde::Copier), 0);
+    QCOMPARE(m_t->env.dialogues.messages().size(), 0);
+    QCOMPARE(QDir(DossierTemp()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+// Fields the copy's layout lacks do not keep the previous sheet's values.
+void TestCopieFenetre::champsVidesAvantLecture()
+{
+    Form1 &f = m_t->f;
+    f.poserFiche(BlocDonnees::lire(echantillon(QStringLiteral("V6Long"))).fiche);
+    const QString copie = m_t->env.chemin(QStringLiteral("v5.trvx"));
+    ecrireFiche(copie, blocCopie("Version 5.0"));
+    QVERIFY(f.OuvrirFicheCopiee(copie));
+    for (int i = ChampMAG::TypeJoint; i <= ChampMAG::OrientationJoint; ++i)
+        QVERIFY2(f.ComboMAG[std::size_t(i)]->texte().isEmpty(), qPrintable(f.ComboMAG[std::size_t(i)]->texte()));
+    QVERIFY(!f.Check_CordonOK->isChecked());
+    QCOMPARE(f.TB_Resistivite->text(), QStringLiteral("12.5"));
+    QCOMPARE(f.ComboMAG[ChampMAG::UniteVitesseSoudage]->texte(), QStringLiteral("cm/min"));
+}
+
+void TestCopieFenetre::numeroGroupe()
+{
+    const QString copie = m_t->env.chemin(QStringLiteral("sks.trvx"));
+    ecrireFiche(copie, blocCopie("Version 6.2", {{mag(ChampMAG::NumeroParam), texte("1-12-5")}}));
+    QVERIFY(m_t->f.OuvrirFicheCopiee(copie));
+    QCOMPARE(m_t->f.Lbl_TypeFiche->text(), QStringLiteral("FICHE PARAMETRES SOUDURE MIG/MAG G1-T12-P5"));
+}
+
+void TestCopieFenetre::minutes_data()
+{
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<QString>("designation");
+    QTest::addRow("6.2: every field") << "Version 6.2" << "reprise 2 cm/min";
+    QTest::addRow("5.0: as read") << "Version 5.0" << "reprise 2 cm/mn";
+}
+
+void TestCopieFenetre::minutes()
+{
+    QFETCH(QString, version);
+    QFETCH(QString, designation);
+    const QString copie = m_t->env.chemin(QStringLiteral("minutes.trvx"));
+    ecrireFiche(copie, blocCopie(version.toLatin1().constData(), {{mag(ChampMAG::Designation), texte("reprise 2 cm/mn")}}));
+    QVERIFY(m_t->f.OuvrirFicheCopiee(copie));
+    QCOMPARE(m_t->f.ComboMAG[ChampMAG::Designation]->texte(), designation);
+    QCOMPARE(m_t->f.str_ValeurFichier[ChampMAG::Designation], designation);
+}
+
+// A copy that cannot be read leaves the window with its sheet, file and caption.
+void TestCopieFenetre::copieIllisible()
+{
+    Form1 &f = m_t->f;
+    const QString legende = f.windowTitle();
+    f.str_CheminTravail[SlotTravail::FicheEnCours] = m_source;
+    const QString copie = m_t->env.chemin(QStringLiteral("abime.trvx"));
+    ecrireOctets(copie, "damaged");
+    QVERIFY(!f.OuvrirFicheCopiee(copie));
+    QCOMPARE(m_t->env.dialogues.messages().size(), 1);
+    QVERIFY(m_t->env.dialogues.dernierTexte().contains(QStringLiteral("abime.trvx")));
+    QCOMPARE(f.str_CheminTravail[SlotTravail::FicheEnCours], m_source);
+    QCOMPARE(f.windowTitle(), legende);
+}
+
+QTEST_MAIN(TestCopieFenetre)
+#include "TestCopieFenetre.moc"
