@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -71,6 +72,35 @@ private slots:
         d.message(QStringLiteral("Texte"), Boutons::OK, Icone::Critique);
         QCOMPARE(titre, QStringLiteral("TestDialoguesQt"));
         QCOMPARE(icone, QMessageBox::Critical);
+    }
+
+    // The input box gives what was typed, and nothing when it is cancelled.
+    void saisie_data()
+    {
+        QTest::addColumn<int>("touche");
+        QTest::addColumn<QString>("texte");
+        QTest::addRow("OK") << int(Qt::Key_Return) << "12";
+        QTest::addRow("Cancel") << int(Qt::Key_Escape) << "";
+    }
+    void saisie()
+    {
+        QFETCH(int, touche);
+        QFETCH(QString, texte);
+        DialoguesQt d;
+        QString invite;
+        QString titre;
+        QTimer::singleShot(0, this, [&] {
+            auto *boite = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+            if (!boite)
+                return;
+            invite = boite->labelText();
+            titre = boite->windowTitle();
+            boite->setTextValue(QStringLiteral("12"));
+            QTest::keyClick(boite, Qt::Key(touche));
+        });
+        QCOMPARE(d.saisie({QStringLiteral("indiquez le n° du paramètre"), {}}), texte);
+        QCOMPARE(invite, QStringLiteral("indiquez le n° du paramètre"));
+        QCOMPARE(titre, QStringLiteral("TestDialoguesQt"));
     }
 };
 
