@@ -10,9 +10,7 @@
 #include "platform/Horloge.h"
 #include "platform/ReglagesRegistre.h"
 #include "sheet/BoiteCombo.h"
-#include "sheet/Etiquette.h"
 #include "sheet/NomsChamps.h"
-#include "sheet/TitreFiche.h"
 #include "sheet/UtilitairesFichier.h"
 #include "sheetfile/DossierTemp.h"
 #include "sheetfile/ErreurFiche.h"
@@ -49,7 +47,8 @@ void Form1::mnuCopierParam_Click()
         return;
     }
 
-    const QString choisi = dialogues().fichier(TextesCompareCopie::dialogueDestinationCopie(str_Language, dossier, numero));
+    const QString choisi =
+        dialogues().fichier(TextesCompareCopie::dialogueDestinationCopie(str_Language, dossier, numero));
     if (choisi.isEmpty())
         return;
     const QString destination = TextesFichiers::avecExtension(choisi);
@@ -122,17 +121,8 @@ bool Form1::OuvrirFicheCopiee(const QString &chemin)
     chargerImagesLues(*lecture, membres);
     SupprimerMembres(membres);
     croquisPositionCopie();
-
-    if (const auto titre = TitreFiche::titre(str_Language, ComboMAG[ChampMAG::NumeroParam]->texte()))
-        Lbl_TypeFiche->setText(*titre);
-    Mem_ChangeDonnee = false;
     setWindowTitle(NomFichierEnCours(chemin, &str_NomFichierEnCours));
-    CalculEnergie();
-    CalculSection();
-    CalculFil();
-    CalculGaz();
-    MemoriserFiche();
-    viderPileAnnulation();
+    presenterFicheLue();
     return true;
 }
 

@@ -498,6 +498,7 @@ private:
     void selectionnerUnites();
     void chargerImagesLues(const LectureBloc &lecture, const QStringList &membres);
     void terminerLecture();
+    void presenterFicheLue();
     void appliquerCouleurFiche(long couleur);
     void montrerCommandesPhoto(int image, bool presente);
     void viderPileAnnulation();

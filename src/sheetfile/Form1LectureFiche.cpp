@@ -283,9 +283,19 @@ void Form1::montrerCommandesPhoto(int image, bool presente)
     AfficherCommandesPhoto(EtatImages::Place(image), presente);
 }
 
-// Title, derived values, the snapshot that makes the sheet unchanged, names, undo and the
-// parameter-number list of the generator brand.
+// The sheet read as shown, then its names join their lists and the parameter-number list follows
+// the generator brand.
 void Form1::terminerLecture()
+{
+    presenterFicheLue();
+    VerifListeNoms();
+    TB_Energie->setFocus();
+    ReconstruireListeNumParam();
+}
+
+// Title, derived values, the snapshot that makes the sheet unchanged, the logo shown again and
+// an empty undo stack.
+void Form1::presenterFicheLue()
 {
     if (const auto titre = TitreFiche::titre(str_Language, ComboMAG[13]->texte()))
         Lbl_TypeFiche->setText(*titre);
@@ -298,11 +308,8 @@ void Form1::terminerLecture()
     CalculGaz();
     MemoriserFiche();
     m_controles.value(QStringLiteral("ImageRedim2"))->show();
-    VerifListeNoms();
     viderPileAnnulation();
     CouleurCordonOK();
-    TB_Energie->setFocus();
-    ReconstruireListeNumParam();
 }
 
 void Form1::viderPileAnnulation()

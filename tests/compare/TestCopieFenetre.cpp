@@ -11,6 +11,7 @@
 #include "sheetfile/BlocDonnees.h"
 #include "sheetfile/DossierTemp.h"
 #include "sheetfile/FichierFiche.h"
+#include "sheetfile/ImageMembre.h"
 #include "sheetfile/Frm_SaveEnCours.h"
 #include "sheetfile/QuestionsSauvegarde.h"
 
@@ -82,8 +83,11 @@ void TestCopieFenetre::init()
     m_source = m_t->env.chemin(QStringLiteral("fiches/Poste 12.trvx"));
     m_copie = m_t->env.chemin(QStringLiteral("copies/Trevolux_7.trvx"));
     QDir().mkpath(m_t->env.chemin(QStringLiteral("copies")));
+    QImage logo(40, 20, QImage::Format_RGB32);
+    logo.fill(Qt::darkCyan);
     ecrireFiche(m_source, echantillon(QStringLiteral("V6Long")),
-                {{QStringLiteral("Pic0.Tmp"), "BM assembly"}, {QStringLiteral("Pic2.Tmp"), "BM logo"}});
+                {{QStringLiteral("Pic0.Tmp"), ImageMembre::versBmp(logo)},
+                 {QStringLiteral("Pic2.Tmp"), ImageMembre::versBmp(logo)}});
 }
 
 void TestCopieFenetre::cleanup()
@@ -269,6 +273,8 @@ void TestCopieFenetre::copieOuverte()
     QVERIFY(f.Cmd_ZoomMacro->isHidden());
     QVERIFY(!f.b_ImageUtilisateur[4]);
     QVERIFY(f.Frm_Donnees.ImageSave[FicheParametres::Macro].isNull());
+    QCOMPARE(f.Frm_Donnees.ImageSave[FicheParametres::Logo].size(), QSize(40, 20));
+    QVERIFY(!controle(f, QStringLiteral("ImageRedim2"))->isHidden());
     QVERIFY(!f.Mem_ChangeDonnee);
     m_t->env.dialogues.oublier();
     QCOMPARE(f.DemandeSauvegarde(QuestionSauvegarde::Copier), 0);
