@@ -155,7 +155,8 @@ Erreur CopierFiche(const QString &source, const QString &destination, const QStr
     if (relire(destination) != *octets) {
         QFile::remove(cheminNatif(destination));
         return {Erreur::Cause::EcritureImpossible,
-                QStringLiteral("La copie écrite ne se relit pas telle qu'elle a été écrite ; elle a été supprimée :\r\n%1"),
+                QStringLiteral("La copie écrite ne se relit pas telle qu'elle a été écrite ; "
+                               "elle a été supprimée :\r\n%1"),
                 QStringLiteral("The copy written does not read back as it was written; it was deleted:\r\n%1"),
                 QDir::toNativeSeparators(destination)};
     }

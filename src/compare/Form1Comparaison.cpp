@@ -39,7 +39,8 @@ bool choisirFichiers(Form1 &f)
         const DialogueCompare &d = dialogues_[i];
         f.*d.memoire = ReglagesRegistre::lire(d.cle);
         const QString dossier = cheminNatif(RepertoireFichier(f.*d.memoire));
-        const QString chemin = dialogues().fichier(TextesCompareCopie::dialogueComparaison(f.str_Language, i + 1, dossier));
+        const QString chemin =
+            dialogues().fichier(TextesCompareCopie::dialogueComparaison(f.str_Language, i + 1, dossier));
         if (chemin.isEmpty())
             return false;
         f.str_CheminTravail[std::size_t(d.slot)] = chemin;

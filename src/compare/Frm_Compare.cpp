@@ -137,9 +137,11 @@ QList<Legende> placerLegendes(int colonne, const QFontMetrics &mesure)
         const int droite = px(premier->gauche + dx) - Marge;
         const int gauche = px(debut) + Marge;
         const QString texte = premier->texteLegende(colonne);
-        const int largeur = debut == bord ? droite - gauche : std::min(mesure.horizontalAdvance(texte) + 2, droite - gauche);
+        const int largeur =
+            debut == bord ? droite - gauche : std::min(mesure.horizontalAdvance(texte) + 2, droite - gauche);
         const int haut = px(premier->haut) + (px(CC::HauteurValeur) - px(CC::HauteurLegende)) / 2;
-        legendes.append({nom, legendeAjustee(texte, mesure, largeur), QRect(droite - largeur, haut, largeur, px(CC::HauteurLegende))});
+        const QRect place(droite - largeur, haut, largeur, px(CC::HauteurLegende));
+        legendes.append({nom, legendeAjustee(texte, mesure, largeur), place});
     }
     return legendes;
 }
@@ -210,7 +212,8 @@ void Frm_Compare::construireChamps(int colonne)
         obstacles.append(enPixels(c.gauche + dx, c.haut, c.largeurValeur(colonne), CC::HauteurValeur));
     for (const CC::Champ &c : CC::champs()) {
         QLabel *v = etiquette(this, CC::nomValeur(c.champ, colonne), c.texteInitial(colonne));
-        v->setGeometry(placeValeur(enPixels(c.gauche + dx, c.haut, c.largeurValeur(colonne), CC::HauteurValeur), obstacles));
+        const QRect dessin = enPixels(c.gauche + dx, c.haut, c.largeurValeur(colonne), CC::HauteurValeur);
+        v->setGeometry(placeValeur(dessin, obstacles));
         m_valeurs.insert(v->objectName(), v);
     }
 }

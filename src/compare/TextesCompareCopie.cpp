@@ -34,7 +34,8 @@ DialogueFichier dialogueSourceCopie(const QString &langue, const QString &dossie
 {
     DialogueFichier d;
     d.sorte = DialogueFichier::Sorte::Ouvrir;
-    d.titre = anglais(langue) ? QStringLiteral("Select the sheet to copy") : QStringLiteral("Sélectionner la fiche à copier");
+    d.titre = anglais(langue) ? QStringLiteral("Select the sheet to copy")
+                              : QStringLiteral("Sélectionner la fiche à copier");
     d.filtre = filtre(langue);
     d.dossierDepart = dossier;
     return d;
@@ -60,7 +61,8 @@ DialogueFichier dialogueDestinationCopie(const QString &langue, const QString &d
 {
     DialogueFichier d;
     d.sorte = DialogueFichier::Sorte::Enregistrer;
-    d.titre = anglais(langue) ? QStringLiteral("Enter the destination file") : QStringLiteral("Indiquer la destination du fichier");
+    d.titre = anglais(langue) ? QStringLiteral("Enter the destination file")
+                              : QStringLiteral("Indiquer la destination du fichier");
     d.filtre = filtre(langue);
     d.dossierDepart = dossier;
     d.nomPropose = TextesFichiers::nomPropose(numero);
