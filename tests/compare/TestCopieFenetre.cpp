@@ -113,7 +113,7 @@ void TestCopieFenetre::questions_data()
 {
     QTest::addColumn<bool>("changee");   // the sheet in the window has unsaved changes
     QTest::addColumn<QString>("numero"); // its parameter number
-    QTest::addColumn<bool>("fichier");   // it has a file of its own
+    QTest::addColumn<QString>("fichier"); // its file, in the temporary folder; empty for a new sheet
     QTest::addColumn<QList<int>>("reponses");
     QTest::addColumn<QStringList>("questions");
     QTest::addColumn<bool>("ouverte");
@@ -121,36 +121,38 @@ void TestCopieFenetre::questions_data()
 
     const QString sauver = QStringLiteral("Demande de sauvegarde");
     const QString ouvrir = QStringLiteral("Ouverture Fiche ?");
-    QTest::addRow("unchanged, default answer") << false << "5" << true << QList<int>{} << QStringList{ouvrir} << false << false;
-    QTest::addRow("unchanged, open") << false << "5" << true << QList<int>{Reponse::Oui} << QStringList{ouvrir} << true
-                                     << false;
+    const QString courante = QStringLiteral("courante.trvx");
+    QTest::addRow("unchanged, default answer")
+        << false << "5" << courante << QList<int>{} << QStringList{ouvrir} << false << false;
+    QTest::addRow("unchanged, open")
+        << false << "5" << courante << QList<int>{Reponse::Oui} << QStringList{ouvrir} << true << false;
     QTest::addRow("changed, not saved: opened at once")
-        << true << "5" << true << QList<int>{Reponse::Non} << QStringList{sauver} << true << false;
-    QTest::addRow("changed, saved, opened")
-        << true << "5" << true << QList<int>{Reponse::Oui, Reponse::Oui} << QStringList{sauver, ouvrir} << true << true;
-    QTest::addRow("changed, saved, not opened")
-        << true << "5" << true << QList<int>{Reponse::Oui, Reponse::Non} << QStringList{sauver, ouvrir} << false << true;
-    QTest::addRow("changed, save refused")
-        << true << "" << true << QList<int>{Reponse::Oui} << QStringList{sauver, "Absence N° de Paramètre"} << false
-        << false;
+        << true << "5" << courante << QList<int>{Reponse::Non} << QStringList{sauver} << true << false;
+    QTest::addRow("changed, saved, opened") << true << "5" << courante << QList<int>{Reponse::Oui, Reponse::Oui}
+                                            << QStringList{sauver, ouvrir} << true << true;
+    QTest::addRow("changed, saved, not opened") << true << "5" << courante << QList<int>{Reponse::Oui, Reponse::Non}
+                                                << QStringList{sauver, ouvrir} << false << true;
+    QTest::addRow("changed, save refused") << true << "" << courante << QList<int>{Reponse::Oui}
+                                           << QStringList{sauver, "Absence N° de Paramètre"} << false << false;
     QTest::addRow("changed, save dialog cancelled")
-        << true << "5" << false << QList<int>{Reponse::Oui} << QStringList{sauver} << false << false;
+        << true << "5" << "" << QList<int>{Reponse::Oui} << QStringList{sauver} << false << false;
+    QTest::addRow("changed, save fails") << true << "5" << "absent/courante.trvx" << QList<int>{Reponse::Oui}
+                                         << QStringList{sauver, ""} << false << false;
 }
 
 void TestCopieFenetre::questions()
 {
     QFETCH(bool, changee);
     QFETCH(QString, numero);
-    QFETCH(bool, fichier);
+    QFETCH(QString, fichier);
     QFETCH(QList<int>, reponses);
     QFETCH(QStringList, questions);
     QFETCH(bool, ouverte);
     QFETCH(bool, enregistree);
     Form1 &f = m_t->f;
-    const QString courante = m_t->env.chemin(QStringLiteral("courante.trvx"));
+    const QString courante = fichier.isEmpty() ? QString() : m_t->env.chemin(fichier);
     f.ComboMAG[ChampMAG::NumeroParam]->setTexte(numero);
-    if (fichier)
-        f.str_CheminTravail[SlotTravail::FicheEnCours] = courante;
+    f.str_CheminTravail[SlotTravail::FicheEnCours] = courante;
     f.MemoriserFiche();
     if (changee)
         f.ComboMAG[ChampMAG::Designation]->setTexte(QStringLiteral("changée"));
@@ -162,7 +164,7 @@ void TestCopieFenetre::questions()
     QVERIFY(QFile::exists(m_copie));
     QCOMPARE(titres(m_t->env.dialogues.messages()), questions);
     QCOMPARE(copieOuverteDansFenetre(), ouverte);
-    QCOMPARE(QFile::exists(courante), enregistree);
+    QCOMPARE(!courante.isEmpty() && QFile::exists(courante), enregistree);
     if (!ouverte)
         QCOMPARE(f.ComboMAG[ChampMAG::Designation]->texte(), changee ? QStringLiteral("changée") : QString());
 }
