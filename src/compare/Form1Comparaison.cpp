@@ -31,12 +31,12 @@ struct DialogueCompare
 // when either dialog is cancelled. Each choice is remembered as soon as it is made.
 bool choisirFichiers(Form1 &f)
 {
-    const DialogueCompare dialogues_[] = {
+    const DialogueCompare etapes[] = {
         {CleRegistre::Compare1, &Form1::str_CheminCompare1, SlotTravail::Compare1},
         {CleRegistre::Compare2, &Form1::str_CheminCompare2, SlotTravail::Compare2},
     };
     for (int i = 0; i < 2; ++i) {
-        const DialogueCompare &d = dialogues_[i];
+        const DialogueCompare &d = etapes[i];
         f.*d.memoire = ReglagesRegistre::lire(d.cle);
         const QString dossier = cheminNatif(RepertoireFichier(f.*d.memoire));
         const QString chemin =
