@@ -9,10 +9,17 @@ bool anglais(const QString &langue)
     return langue == QLatin1String("En");
 }
 
-QString filtre(const QString &langue)
+// A dialog of the sheet files, with its title in the language, starting in that folder.
+DialogueFichier dialogue(DialogueFichier::Sorte sorte, const QString &langue, const QString &francais,
+                         const QString &english, const QString &dossier)
 {
-    return anglais(langue) ? QStringLiteral("Sheet welding parameter (*.trvx)")
-                           : QStringLiteral("Fiche paramètre de soudure (*.trvx)");
+    DialogueFichier d;
+    d.sorte = sorte;
+    d.titre = anglais(langue) ? english : francais;
+    d.filtre = anglais(langue) ? QStringLiteral("Sheet welding parameter (*.trvx)")
+                               : QStringLiteral("Fiche paramètre de soudure (*.trvx)");
+    d.dossierDepart = dossier;
+    return d;
 }
 
 } // namespace
@@ -21,24 +28,15 @@ namespace TextesCompareCopie {
 
 DialogueFichier dialogueComparaison(const QString &langue, int numero, const QString &dossier)
 {
-    DialogueFichier d;
-    d.sorte = DialogueFichier::Sorte::Ouvrir;
-    d.titre = anglais(langue) ? QStringLiteral("Select to compare File %1").arg(numero)
-                              : QStringLiteral("Sélectionner le Fichier %1 à comparer").arg(numero);
-    d.filtre = filtre(langue);
-    d.dossierDepart = dossier;
-    return d;
+    return dialogue(DialogueFichier::Sorte::Ouvrir, langue,
+                    QStringLiteral("Sélectionner le Fichier %1 à comparer").arg(numero),
+                    QStringLiteral("Select to compare File %1").arg(numero), dossier);
 }
 
 DialogueFichier dialogueSourceCopie(const QString &langue, const QString &dossier)
 {
-    DialogueFichier d;
-    d.sorte = DialogueFichier::Sorte::Ouvrir;
-    d.titre = anglais(langue) ? QStringLiteral("Select the sheet to copy")
-                              : QStringLiteral("Sélectionner la fiche à copier");
-    d.filtre = filtre(langue);
-    d.dossierDepart = dossier;
-    return d;
+    return dialogue(DialogueFichier::Sorte::Ouvrir, langue, QStringLiteral("Sélectionner la fiche à copier"),
+                    QStringLiteral("Select the sheet to copy"), dossier);
 }
 
 BoiteSaisie saisieNumero(const QString &langue)
@@ -59,12 +57,9 @@ Message refusNumero(const QString &langue)
 
 DialogueFichier dialogueDestinationCopie(const QString &langue, const QString &dossier, const QString &numero)
 {
-    DialogueFichier d;
-    d.sorte = DialogueFichier::Sorte::Enregistrer;
-    d.titre = anglais(langue) ? QStringLiteral("Enter the destination file")
-                              : QStringLiteral("Indiquer la destination du fichier");
-    d.filtre = filtre(langue);
-    d.dossierDepart = dossier;
+    DialogueFichier d = dialogue(DialogueFichier::Sorte::Enregistrer, langue,
+                                 QStringLiteral("Indiquer la destination du fichier"),
+                                 QStringLiteral("Enter the destination file"), dossier);
     d.nomPropose = TextesFichiers::nomPropose(numero);
     d.suffixeDefaut = TextesFichiers::Extension.mid(1);
     return d;
