@@ -3,6 +3,7 @@
 #include "batch/ReecritureBloc.h"
 #include "platform/Chemins.h"
 #include "platform/EcritureAtomique.h"
+#include "platform/LectureFichier.h"
 #include "platform/LienFichier.h"
 #include "sheetfile/ConteneurFiche.h"
 #include "sheetfile/ErreurFiche.h"
@@ -34,19 +35,6 @@ Erreur depuisErreurFiche(const QString &chemin, const ErreurFiche &e)
     return surFichier(chemin, {Cause::FichierEndommage, e.message(QStringLiteral("Fr")), e.message(QStringLiteral("En"))});
 }
 
-Resultat<QByteArray> lire(const QString &chemin)
-{
-    QFile f(cheminNatif(chemin));
-    if (!f.exists())
-        return Erreur::fichierAbsent(chemin);
-    if (!f.open(QIODevice::ReadOnly))
-        return Erreur::lecture(chemin, f.errorString());
-    QByteArray octets = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        return Erreur::lecture(chemin, f.errorString());
-    return octets;
-}
-
 // Replaces a file with these bytes. A read-only file is made writable first, and gets its
 // permissions back when the write fails; a failed write leaves the file whole.
 Erreur ecrire(const QString &chemin, const QByteArray &octets)
@@ -65,18 +53,6 @@ Erreur ecrire(const QString &chemin, const QByteArray &octets)
     return Erreur::ecriture(chemin, raison);
 }
 
-// The file holds exactly these bytes.
-Erreur relire(const QString &chemin, const QByteArray &octets)
-{
-    const Resultat<QByteArray> relu = lire(chemin);
-    if (!relu.ok())
-        return relu.erreur;
-    if (*relu.valeur != octets)
-        return {Cause::EcritureImpossible, QStringLiteral("Le fichier %1 ne relit pas ce qui y a été écrit."),
-                QStringLiteral("The file %1 does not read back what was written."), natif(chemin)};
-    return {};
-}
-
 // The backup, read back before the sheet may change: the sheet file itself under a second name
 // where the volume allows it (the new sheet is then written as a new file, so the backup keeps
 // the old one without a byte copied), a written copy elsewhere.
@@ -86,7 +62,7 @@ Erreur sauvegarder(const QString &chemin, const QByteArray &ancien)
     Erreur e;
     if (!lierFichier(chemin, sauvegarde))
         e = ecrire(sauvegarde, ancien);
-    return e ? e : relire(sauvegarde, ancien);
+    return e ? e : relireFichier(sauvegarde, ancien);
 }
 
 // The members of the new sheet: the data block rewritten, the photos asked for removed, every
@@ -119,7 +95,7 @@ QString cheminSauvegarde(const QString &chemin)
 
 IssueFichier RemplacerFichier(const QString &chemin, const ChoixRemplacement &choix)
 {
-    const Resultat<QByteArray> ancien = lire(chemin);
+    const Resultat<QByteArray> ancien = lireFichier(chemin);
     if (!ancien.ok())
         return echec(chemin, ancien.erreur);
 

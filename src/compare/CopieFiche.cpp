@@ -4,6 +4,7 @@
 
 #include "platform/Chemins.h"
 #include "platform/EcritureAtomique.h"
+#include "platform/LectureFichier.h"
 #include "sheet/NombreTexte.h"
 #include "sheet/NomsChamps.h"
 #include "sheetfile/BlocDonnees.h"
@@ -96,12 +97,6 @@ bool memeFichier(const QString &a, const QString &b)
     return !ca.isEmpty() && ca == QFileInfo(cheminNatif(b)).canonicalFilePath();
 }
 
-QByteArray relire(const QString &chemin)
-{
-    QFile f(cheminNatif(chemin));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 } // namespace
 
 bool numeroCopieValide(const QString &numero)
@@ -152,13 +147,10 @@ Erreur CopierFiche(const QString &source, const QString &destination, const QStr
     QString raison;
     if (!ecrireFichierAtomique(destination, *octets, &raison))
         return Erreur::ecriture(destination, raison);
-    if (relire(destination) != *octets) {
+    // A copy that does not read back as written is no copy: it goes.
+    if (Erreur relue = relireFichier(destination, *octets)) {
         QFile::remove(cheminNatif(destination));
-        return {Erreur::Cause::EcritureImpossible,
-                QStringLiteral("La copie écrite ne se relit pas telle qu'elle a été écrite ; "
-                               "elle a été supprimée :\r\n%1"),
-                QStringLiteral("The copy written does not read back as it was written; it was deleted:\r\n%1"),
-                QDir::toNativeSeparators(destination)};
+        return relue;
     }
     return {};
 }

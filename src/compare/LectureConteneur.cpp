@@ -1,22 +1,18 @@
 #include "LectureConteneur.h"
 
 #include "platform/Chemins.h"
+#include "platform/LectureFichier.h"
 
-#include <QFile>
+#include <QFileInfo>
 
 Resultat<QList<MembreConteneur>> LireMembresFiche(const QString &chemin)
 {
-    QFile fichier(cheminNatif(chemin));
-    if (!fichier.exists())
-        return Erreur::fichierAbsent(chemin);
-    if (!fichier.open(QIODevice::ReadOnly))
-        return Erreur::lecture(chemin, fichier.errorString());
-    if (fichier.size() > ConteneurFiche::TailleMax)
+    if (QFileInfo(cheminNatif(chemin)).size() > ConteneurFiche::TailleMax)
         return Erreur::endommage(chemin);
-    const QByteArray octets = fichier.readAll();
-    if (fichier.error() != QFileDevice::NoError)
-        return Erreur::lecture(chemin, fichier.errorString());
-    auto membres = ConteneurFiche::desassembler(octets);
+    const Resultat<QByteArray> octets = lireFichier(chemin);
+    if (!octets.ok())
+        return octets.erreur;
+    auto membres = ConteneurFiche::desassembler(*octets.valeur);
     if (!membres || blocDesMembres(*membres).isEmpty())
         return Erreur::endommage(chemin);
     return std::move(*membres);
