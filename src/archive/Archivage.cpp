@@ -11,8 +11,6 @@
 #include "platform/VerrouFichier.h"
 #include "sheet/FicheParametres.h"
 
-#include <QFileInfo>
-
 #include <algorithm>
 #include <array>
 
@@ -71,15 +69,6 @@ void signalerEchecEcriture(const QString &langue, const QString &base, const QSt
         Boutons::OK, Icone::Critique);
 }
 
-// The database text; empty for a database not created yet, or left empty (0 bytes).
-std::optional<QByteArray> lireBase(const QString &chemin)
-{
-    const QFileInfo info(chemin);
-    if (!info.exists() || (info.isFile() && info.size() == 0))
-        return QByteArray();
-    return FichierCompresse::lire(chemin);
-}
-
 } // namespace
 
 QString titreQuestionArchivage(const QString &langue, const QString &code)
@@ -111,13 +100,13 @@ ResultatArchivage Archive(const FicheParametres &fiche, const ContexteArchivage 
         signalerOccupee(contexte.langue, base);
         return ResultatArchivage::BaseOccupee;
     }
-    auto texte = lireBase(base);
-    if (!texte) {
+    Resultat<QByteArray> texte = lireBaseArchive(base);
+    if (!texte.ok()) {
         signalerIllisible(contexte.langue, base);
         return ResultatArchivage::BaseIllisible;
     }
 
-    if (DoublonArchive(fiche).trouveDans(*texte)) {
+    if (DoublonArchive(fiche).trouveDans(*texte.valeur)) {
         dialogues().message(MessagesArchivage::DejaArchive, Boutons::OK, Icone::Information);
         return ResultatArchivage::Doublon;
     }
@@ -131,7 +120,7 @@ ResultatArchivage Archive(const FicheParametres &fiche, const ContexteArchivage 
     if (!reponse.archiver)
         return ResultatArchivage::Refusee;
 
-    const QByteArray agrandi = TexteArchive::ajouterLigne(std::move(*texte), EnregistrementArchive::depuisFiche(fiche).ligne());
+    const QByteArray agrandi = TexteArchive::ajouterLigne(std::move(*texte.valeur), EnregistrementArchive::depuisFiche(fiche).ligne());
     QString raison;
     if (!FichierCompresse::ecrire(base, agrandi, FichierCompresse::NiveauArchive, &raison)) {
         signalerEchecEcriture(contexte.langue, base, raison);

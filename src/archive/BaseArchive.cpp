@@ -1,18 +1,53 @@
 #include "BaseArchive.h"
 
+#include "FichierCompresse.h"
+
 #include "sheet/UtilitairesFichier.h"
 
+#include <QFileInfo>
+
 const std::array<BaseArchive::Position, 9> BaseArchive::Positions = {{
-    {QStringLiteral("PA"), QStringLiteral("mnuAssemblagePA")},
-    {QStringLiteral("PB"), QStringLiteral("mnuAssemblagePB")},
-    {QStringLiteral("PC"), QStringLiteral("mnuAssemblagePC")},
-    {QStringLiteral("PD"), QStringLiteral("mnuAssemblagePD")},
-    {QStringLiteral("PE"), QStringLiteral("mnuAssemblagePE")},
-    {QStringLiteral("PF"), QStringLiteral("mnuAssemblagePF")},
-    {QStringLiteral("PG"), QStringLiteral("mnuAssemblagePG")},
-    {QStringLiteral("HL"), QStringLiteral("mnuAssemblageHL")},
-    {QStringLiteral("JL"), QStringLiteral("mnuAssemblageJL")},
+    {QStringLiteral("PA"), QStringLiteral("mnuAssemblagePA"), QStringLiteral("Base de données PA Position à plat"),
+     QStringLiteral("Database PA Position flat")},
+    {QStringLiteral("PB"), QStringLiteral("mnuAssemblagePB"),
+     QStringLiteral("Base de données PB Position à Plat Angle Interieur"),
+     QStringLiteral("Database PB Position Angle Flat Interior")},
+    {QStringLiteral("PC"), QStringLiteral("mnuAssemblagePC"), QStringLiteral("Base de données PC Position Corniche"),
+     QStringLiteral("Database PC Position Position Corniche")},
+    {QStringLiteral("PD"), QStringLiteral("mnuAssemblagePD"),
+     QStringLiteral("Base de données PD Position plafond angle intérieur"),
+     QStringLiteral("Database PD Position ceiling internal angle")},
+    {QStringLiteral("PE"), QStringLiteral("mnuAssemblagePE"),
+     QStringLiteral("Base de données PE Position plafond bout à bout"),
+     QStringLiteral("Database PE Position ceiling end to end")},
+    {QStringLiteral("PF"), QStringLiteral("mnuAssemblagePF"), QStringLiteral("Base de données PF Position montante"),
+     QStringLiteral("Database PF Rising position")},
+    {QStringLiteral("PG"), QStringLiteral("mnuAssemblagePG"), QStringLiteral("Base de données PG Position descendante"),
+     QStringLiteral("Database PG Downward position")},
+    {QStringLiteral("HL"), QStringLiteral("mnuAssemblageHL"), QStringLiteral("Base de données HL045 Position Montante"),
+     QStringLiteral("Database HL045 Rising position")},
+    {QStringLiteral("JL"), QStringLiteral("mnuAssemblageJL"),
+     QStringLiteral("Base de données JL045 Position Descendante"),
+     QStringLiteral("Database JL045 Downward position")},
 }};
+
+std::optional<QString> BaseArchive::legendeNavigateur(const Position &position, const QString &langue)
+{
+    if (langue == QLatin1String("Fr"))
+        return position.legendeFr;
+    if (langue == QLatin1String("En"))
+        return position.legendeEn;
+    return std::nullopt;
+}
+
+std::optional<QString> BaseArchive::messageBaseVide(const QString &langue)
+{
+    if (langue == QLatin1String("Fr"))
+        return QStringLiteral("Base de données vide");
+    if (langue == QLatin1String("En"))
+        return QStringLiteral("Blank Database");
+    return std::nullopt;
+}
 
 QString CodePosition(const QString &positionTexte)
 {
@@ -36,4 +71,17 @@ std::array<bool, 9> CtrlMenuAssemblage(const QString &dossierArchive)
         presentes[i] = ExistFichier(chemin);
     }
     return presentes;
+}
+
+Resultat<QByteArray> lireBaseArchive(const QString &chemin)
+{
+    const QFileInfo info(chemin);
+    if (!info.exists() || (info.isFile() && info.size() == 0))
+        return QByteArray();
+    if (!info.isFile() || !info.isReadable())
+        return Erreur::lecture(chemin, {});
+    std::optional<QByteArray> texte = FichierCompresse::lire(chemin);
+    if (!texte)
+        return Erreur::endommage(chemin);
+    return std::move(*texte);
 }

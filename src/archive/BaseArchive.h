@@ -1,21 +1,36 @@
 #pragma once
 
+#include "platform/Erreur.h"
+
+#include <QByteArray>
 #include <QString>
 
 #include <array>
+#include <optional>
 
 // One archive database per welding position, named by the position's two-letter code, in the
 // archive folder the settings hold: "<folder>\ArchivePA.trvd". A missing file means nothing has
 // been archived for that position yet.
 namespace BaseArchive {
 
-// The nine positions in the order of the database menu, with the name of each one's menu item.
+// The nine positions in the order of the database menu: each one's menu item, and the caption of
+// the archive browser opened on its database in French and in English. The browser keeps the
+// code itself; nothing reads it back from a caption.
 struct Position
 {
     QString code;
     QString menu;
+    QString legendeFr;
+    QString legendeEn;
 };
 extern const std::array<Position, 9> Positions;
+
+// The browser's caption in the interface language; nothing for another language.
+std::optional<QString> legendeNavigateur(const Position &position, const QString &langue);
+
+// Said when a position's database has gone by the time its menu item is chosen; nothing for a
+// language other than French and English.
+std::optional<QString> messageBaseVide(const QString &langue);
 
 } // namespace BaseArchive
 
@@ -29,3 +44,8 @@ QString cheminBaseArchive(const QString &dossierArchive, const QString &code);
 // For each position of BaseArchive::Positions, whether its database file exists: the enabled
 // state of the position's item in the database menu.
 std::array<bool, 9> CtrlMenuAssemblage(const QString &dossierArchive);
+
+// The text of a database file. A database not created yet, or left empty (0 bytes), reads as an
+// empty text; a file that cannot be read, or whose container is damaged, is an error. The caller
+// holds the file (VerrouFichier) while it reads.
+Resultat<QByteArray> lireBaseArchive(const QString &chemin);

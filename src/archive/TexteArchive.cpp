@@ -2,6 +2,8 @@
 
 #include "platform/Cp1252.h"
 
+#include <cstring>
+
 namespace {
 
 constexpr QByteArrayView FinLigne("\r\n");
@@ -12,14 +14,21 @@ bool TexteArchive::Lecteur::suivante(QByteArrayView *ligne)
 {
     if (m_fini || m_reste.isEmpty())
         return false;
-    const qsizetype fin = m_reste.indexOf(FinLigne);
-    if (fin < 0) {
-        *ligne = m_reste;
-        m_fini = true;
-        return true;
+    // memchr finds the LF; a LF without its CR belongs to the line.
+    const char *const debut = m_reste.data();
+    const char *const fin = debut + m_reste.size();
+    for (const char *c = debut + 1; c < fin; ++c) {
+        c = static_cast<const char *>(std::memchr(c, '\n', std::size_t(fin - c)));
+        if (!c)
+            break;
+        if (c[-1] == '\r') {
+            *ligne = QByteArrayView(debut, c - 1 - debut);
+            m_reste = QByteArrayView(c + 1, fin - c - 1);
+            return true;
+        }
     }
-    *ligne = m_reste.first(fin);
-    m_reste = m_reste.sliced(fin + FinLigne.size());
+    *ligne = m_reste;
+    m_fini = true;
     return true;
 }
 
@@ -32,20 +41,33 @@ QByteArrayView TexteArchive::element(QByteArrayView ligne)
     return fin < 0 ? apres : apres.first(fin);
 }
 
-std::array<QString, TexteArchive::NombreChampsLus> TexteArchive::champs(QByteArrayView element)
+void TexteArchive::Decoupage::couper(int jusqua)
 {
-    std::array<QString, NombreChampsLus> champs;
-    std::size_t n = 0;
-    qsizetype debut = 0;
-    for (qsizetype i = 0; i <= element.size(); ++i) {
-        const bool fin = i == element.size() || element[i] == '\r';
-        if (fin || element[i] == ';') {
-            champs[n] = Cp1252::decode(element.sliced(debut, i - debut));
-            debut = i + 1;
-            if (fin || ++n == champs.size())
-                break;
+    const char *const octets = m_element.data();
+    const qsizetype taille = m_element.size();
+    for (; m_coupes <= jusqua; ++m_coupes) {
+        const auto n = std::size_t(m_coupes);
+        if (m_fini) {
+            m_debut[n] = taille;
+            m_longueur[n] = 0;
+            continue;
         }
+        qsizetype fin = m_position;
+        while (fin < taille && octets[fin] != ';' && octets[fin] != '\r')
+            ++fin;
+        m_debut[n] = m_position;
+        m_longueur[n] = fin - m_position;
+        m_fini = fin == taille || octets[fin] == '\r';
+        m_position = fin + 1;
     }
+}
+
+TexteArchive::Champs TexteArchive::champs(QByteArrayView element)
+{
+    Decoupage decoupage(element);
+    Champs champs;
+    for (int i = 0; i < NombreChampsLus; ++i)
+        champs[std::size_t(i)] = Cp1252::decode(decoupage.champ(i));
     return champs;
 }
 

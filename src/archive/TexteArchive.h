@@ -6,6 +6,32 @@
 
 #include <array>
 
+// The fields of a record the readers name; the others are read by their number.
+namespace ChampArchive {
+inline constexpr int Gaz = 0;
+inline constexpr int Diametre = 2;
+inline constexpr int Position = 5;
+inline constexpr int Transfert = 6;
+inline constexpr int AngleAvance = 7;
+inline constexpr int AngleSoudage = 8;
+inline constexpr int Epaisseur1 = 9;
+inline constexpr int Epaisseur2 = 10;
+inline constexpr int VitesseFil = 12;
+inline constexpr int CorrectionArc = 14;
+inline constexpr int UniteCorrectionArc = 15;
+inline constexpr int VitesseSoudage = 17;
+inline constexpr int UniteVitesseSoudage = 18;
+inline constexpr int IntensiteArcOn = 23;
+inline constexpr int UniteArcOn = 24;
+inline constexpr int IntensiteArcOff = 27;
+inline constexpr int UniteArcOff = 28;
+inline constexpr int Pente = 43;
+inline constexpr int TypeJoint = 45;
+inline constexpr int OrientationJoint = 49;
+inline constexpr int CordonSecurite = 54;
+inline constexpr int Sens = 55;
+} // namespace ChampArchive
+
 // The expanded text of an archive database, in Windows-1252: one record per line, lines ended by
 // CR LF only. Each record's own CR sits inside its quotes, so a lone CR never ends a line. An old
 // database may also hold lines that are not records ("Version 7 ...").
@@ -29,11 +55,42 @@ private:
 // end of the line when no quote closes it); any other line whole.
 QByteArrayView element(QByteArrayView ligne);
 
+// The mark of an empty field.
+inline const QString ChampVide = QStringLiteral("#");
+
 // The fields of a record as the browser reads them: ";" moves to the next field, CR ends the
 // record, what lies past the last field is dropped, fields the record lacks are empty. Records of
-// the archive writer fill f0 to f55 and leave f56 empty.
+// the archive writer fill f0 to f55 and leave f56 empty. Every reader of the databases (search,
+// exports, maintenance) cuts records with this one parser.
 inline constexpr int NombreChampsLus = 57;
-std::array<QString, NombreChampsLus> champs(QByteArrayView element);
+using Champs = std::array<QString, NombreChampsLus>;
+
+// A record cut into its fields as far as they are asked for and no further, each byte once: a
+// search compares a few leading fields of every record and never cuts the rest.
+class Decoupage
+{
+public:
+    explicit Decoupage(QByteArrayView element) : m_element(element) {}
+
+    QByteArrayView champ(int i)
+    {
+        couper(i);
+        return m_element.sliced(m_debut[std::size_t(i)], m_longueur[std::size_t(i)]);
+    }
+
+private:
+    void couper(int jusqua);
+
+    QByteArrayView m_element;
+    std::array<qsizetype, NombreChampsLus> m_debut;
+    std::array<qsizetype, NombreChampsLus> m_longueur;
+    int m_coupes = 0;         // fields cut so far
+    qsizetype m_position = 0; // where the next field begins
+    bool m_fini = false;      // the record has ended: the fields left are empty
+};
+
+// The fields decoded.
+Champs champs(QByteArrayView element);
 
 // The text with the line appended. A text whose last line lacks its CR LF gets one first, so the
 // new record never runs into the line before it.

@@ -7,7 +7,12 @@ namespace Joint {
 QString fichierImagePosition(const QString &cle)
 {
     const QString code = codeFichierPosition(cle);
-    return code.isEmpty() ? QString() : QStringLiteral("Images\\Angle %1.jpg").arg(code);
+    return code.isEmpty() ? QString() : fichierImagePositionCode(code);
+}
+
+QString fichierImagePositionCode(const QString &code)
+{
+    return QStringLiteral("Images\\Angle %1.jpg").arg(code);
 }
 
 QString fichierAngleSoudage(const QString &code)

@@ -10,6 +10,8 @@ namespace Joint {
 // browser and of the printed sheet ("Images\Angle PA.jpg", "Images\Angle HL.jpg"); empty for an
 // unknown key.
 QString fichierImagePosition(const QString &cle);
+// The same by the position's two-letter code (PA ... PG, HL, JL), which names the archive databases.
+QString fichierImagePositionCode(const QString &code);
 
 // The work-angle sketch of a position code in the archive browser: PF and PG share one, and the
 // two 45° positions use that of PB.

@@ -1,8 +1,10 @@
 #include "NombreTexte.h"
 
 #include <QLocale>
+#include <QVarLengthArray>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -86,21 +88,47 @@ bool toutZero(const QString &chiffres)
 
 namespace NombreTexte {
 
-double lirePoint(QStringView texte)
+namespace {
+
+char16_t unite(QChar c)
 {
-    QByteArray nombre;
+    return c.unicode();
+}
+
+char16_t unite(char c)
+{
+    return char16_t(uchar(c));
+}
+
+// Called for every record of an archive search, so the usual numbers (fewer than 16 digits, few
+// decimals) are computed here: a whole number of units and a power of ten, both exact as doubles,
+// divide into the correctly rounded value, the same as the general conversion gives. Longer
+// numbers go through that conversion.
+template<typename Texte>
+double lirePointDe(Texte texte)
+{
+    constexpr quint64 MantisseExacte = quint64(1) << 53;
+    constexpr int DecimalesExactes = 22;
+    QVarLengthArray<char, 32> nombre;
     bool chiffres = false;
     bool point = false;
-    for (QChar c : texte) {
-        if (estBlanc(c))
+    quint64 mantisse = 0;
+    int decimales = 0;
+    bool exact = true;
+    for (const auto caractere : texte) {
+        const char16_t c = unite(caractere);
+        if (estBlanc(QChar(c)))
             continue;
         if (nombre.isEmpty() && (c == u'-' || c == u'+')) {
-            nombre += char(c.unicode());
-        } else if (estChiffre(c)) {
-            nombre += char(c.unicode());
+            nombre.append(char(c));
+        } else if (estChiffre(QChar(c))) {
+            nombre.append(char(c));
             chiffres = true;
+            mantisse = mantisse * 10 + (c - u'0');
+            exact = exact && mantisse < MantisseExacte;
+            decimales += point ? 1 : 0;
         } else if (c == u'.' && !point) {
-            nombre += '.';
+            nombre.append('.');
             point = true;
         } else {
             break;
@@ -108,8 +136,27 @@ double lirePoint(QStringView texte)
     }
     if (!chiffres)
         return 0;
-    const double v = nombre.toDouble();
+    if (exact && decimales <= DecimalesExactes) {
+        static constexpr std::array<double, DecimalesExactes + 1> puissances = {
+            1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+            1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+        const double v = double(mantisse) / puissances[std::size_t(decimales)];
+        return nombre[0] == '-' ? -v : v;
+    }
+    const double v = QByteArrayView(nombre.constData(), nombre.size()).toDouble();
     return std::isfinite(v) ? v : 0;
+}
+
+} // namespace
+
+double lirePoint(QStringView texte)
+{
+    return lirePointDe(texte);
+}
+
+double lirePoint(QByteArrayView texte)
+{
+    return lirePointDe(texte);
 }
 
 std::optional<double> lireVirgule(QStringView texte)

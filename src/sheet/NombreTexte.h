@@ -12,6 +12,8 @@ namespace NombreTexte {
 // stops at the first character that cannot continue the number, so "1,5" reads 1, "12abc" 12
 // and a text that does not begin with a number 0. It never fails.
 double lirePoint(QStringView texte);
+// The same over 8-bit text (the archive's Windows-1252 fields), without decoding it first.
+double lirePoint(QByteArrayView texte);
 
 // The whole text as a decimal number written with "," or "." (the travel speed, prices, and the
 // texts the calculations show). Surrounding blanks and a leading sign are allowed; anything else

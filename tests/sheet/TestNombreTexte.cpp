@@ -27,12 +27,18 @@ private slots:
         QTest::addRow("second point stops") << "1.2.3" << 1.2;
         QTest::addRow("lone minus") << "-" << 0.0;
         QTest::addRow("minus after digits stops") << "5-3" << 5.0;
+        QTest::addRow("tenths") << "0.1" << 0.1;
+        QTest::addRow("15 digits") << "123456789.012345" << 123456789.012345;
+        QTest::addRow("more digits than a double holds") << "12345678901234567890.5" << 12345678901234567890.5;
+        QTest::addRow("many decimals") << "0.123456789012345678901234567" << 0.123456789012345678901234567;
     }
+    // Exactly the value of the text, read as text or as bytes (the archive's fields).
     void lirePoint()
     {
         QFETCH(QString, texte);
         QFETCH(double, valeur);
-        QCOMPARE(NombreTexte::lirePoint(texte), valeur);
+        QVERIFY(NombreTexte::lirePoint(texte) == valeur);
+        QVERIFY(NombreTexte::lirePoint(QByteArrayView(texte.toLatin1())) == valeur);
     }
 
     void lireVirgule_data()

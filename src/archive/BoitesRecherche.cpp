@@ -1,0 +1,152 @@
+#include "BoitesRecherche.h"
+
+#include "sheet/NomsChamps.h"
+#include "sheet/TableChampsFiche.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+namespace C = ChampArchive;
+
+// In index order; fields 2 and 5 (the criterion and the database itself) and 50 to 53 have none.
+constexpr std::array<BoitesRecherche::Resultat, 46> kResultats = {{
+    {2, C::Gaz},
+    {3, 1},
+    {4, 3},
+    {5, 4},
+    {6, C::Transfert},
+    {7, C::AngleAvance},
+    {8, C::AngleSoudage},
+    {9, C::Sens},
+    {10, C::VitesseFil},
+    {11, 13},
+    {12, C::CorrectionArc, -1, C::UniteCorrectionArc},
+    {13, 16},
+    {14, C::VitesseSoudage, 5, C::UniteVitesseSoudage},
+    {15, 19},
+    {16, 20},
+    {17, 21},
+    {18, 22},
+    {19, C::IntensiteArcOn, -1, C::UniteArcOn},
+    {20, 25},
+    {21, 26},
+    {22, C::IntensiteArcOff, -1, C::UniteArcOff},
+    {23, 29},
+    {24, 30},
+    // The six specific parameters, name then value: field k in box k - 6.
+    {25, 31},
+    {26, 32},
+    {27, 33},
+    {28, 34},
+    {29, 35},
+    {30, 36},
+    {31, 37},
+    {32, 38},
+    {33, 39},
+    {34, 40},
+    {35, 41},
+    {36, 42},
+    {37, C::Pente},
+    {38, 11},
+    {41, C::Epaisseur1},
+    {42, C::Epaisseur2},
+    {43, 44},
+    {44, C::TypeJoint},
+    {45, 46},
+    {46, 47},
+    {47, 48},
+    {48, C::CordonSecurite},
+    {49, C::OrientationJoint},
+}};
+
+// Enter moves to the next box by index, except from these.
+struct Saut
+{
+    int de;
+    int vers; // -1: the search button
+};
+constexpr Saut kSauts[] = {
+    {BoitesRecherche::Epaisseur, 2}, {BoitesRecherche::Diametre, 2}, {8, 45}, {9, 37}, {36, BoitesRecherche::Diametre},
+    {37, 49}, {38, 43}, {BoitesRecherche::Gaz, -1}, {42, 38}, {43, 10}, {44, 48}, {46, 9}, {47, 44}, {48, 41}, {49, 47},
+};
+
+QStringList diametres()
+{
+    return {QStringLiteral("0.6"), QStringLiteral("0.8"), QStringLiteral("0.9"), QStringLiteral("1.0"),
+            QStringLiteral("1.2"), QStringLiteral("1.4"), QStringLiteral("1.6"), QStringLiteral("1.8"),
+            QStringLiteral("2.0"), QStringLiteral("2.4"), QStringLiteral("4.0")};
+}
+
+QStringList epaisseurs()
+{
+    QStringList l;
+    for (int dixiemes = 10; dixiemes <= 100; ++dixiemes)
+        l << QStringLiteral("%1.%2").arg(dixiemes / 10).arg(dixiemes % 10);
+    return l;
+}
+
+} // namespace
+
+bool BoitesRecherche::estCritere(int index)
+{
+    return index == Epaisseur || index == Diametre || index == Transfert || index == Gaz;
+}
+
+std::span<const BoitesRecherche::Resultat> BoitesRecherche::resultats()
+{
+    return kResultats;
+}
+
+QString BoitesRecherche::texte(const Resultat &boite, const TexteArchive::Champs &champs)
+{
+    const QString &champ = champs[std::size_t(boite.champ)];
+    QString t = boite.longueur < 0 ? champ : champ.left(boite.longueur);
+    if (boite.unite >= 0)
+        t += QLatin1Char(' ') + champs[std::size_t(boite.unite)];
+    return t;
+}
+
+QString BoitesRecherche::tag(int index)
+{
+    if (index == Transfert)
+        return QStringLiteral("*8");
+    if (index == Gaz)
+        return QStringLiteral("*25");
+    return QStringLiteral("V4");
+}
+
+bool BoitesRecherche::verrouilleConception(int index)
+{
+    return index == Transfert || index == Gaz || !estCritere(index);
+}
+
+QStringList BoitesRecherche::listeConception(int index)
+{
+    switch (index) {
+    case Diametre:
+        return diametres();
+    case Epaisseur:
+        return epaisseurs();
+    case Transfert:
+        return {QStringLiteral("LISSE"), QStringLiteral("PULSE"), QStringLiteral("CMT"), QStringLiteral("Pulvé Axial "),
+                QStringLiteral("Globulaire")};
+    case Gaz:
+        return TableChampsFiche::comboMAG(ChampMAG::Gaz).liste.elements;
+    default:
+        return {};
+    }
+}
+
+QString BoitesRecherche::suivantEntree(int index)
+{
+    const auto saut = std::find_if(std::begin(kSauts), std::end(kSauts), [index](const Saut &s) { return s.de == index; });
+    const int vers = saut == std::end(kSauts) ? index + 1 : saut->vers;
+    return vers < 0 ? QStringLiteral("Cmd_Valider") : nom(vers);
+}
+
+QString BoitesRecherche::nom(int index)
+{
+    return QStringLiteral("ComboBase(%1)").arg(index);
+}

@@ -1,0 +1,239 @@
+#include "EnvironnementTest.h"
+#include "FicheArchivee.h"
+
+#include "archive/BoitesRecherche.h"
+#include "archive/EnregistrementArchive.h"
+#include "archive/FichierCompresse.h"
+#include "archive/RechercheArchive.h"
+#include "platform/Cp1252.h"
+#include "platform/VerrouFichier.h"
+
+#include <QFileInfo>
+#include <QTest>
+
+namespace {
+
+// A record of the archive writer with some fields changed; its material 1 (f11) names it.
+QByteArray enregistrement(const QString &nom, std::initializer_list<std::pair<int, QString>> changes)
+{
+    const EnregistrementArchive base = EnregistrementArchive::depuisFiche(ficheArchivee());
+    QStringList champs;
+    for (int i = 0; i < EnregistrementArchive::NombreChamps; ++i)
+        champs << base.champ(i);
+    champs[11] = nom;
+    for (const auto &[champ, texte] : changes)
+        champs[champ] = texte;
+    return "\"" + Cp1252::encode(champs.join(u';')) + "\r\"\r\n";
+}
+
+// Diameter f2, thicknesses f9 and f10, transfer mode f6, gas f0.
+QByteArray fixture()
+{
+    return QByteArray("Version 7\r\n")
+        + enregistrement("a", {{2, "1.2"}, {9, "3"}, {10, "4.5"}, {6, "PULSE"}, {0, "M21"}})
+        + enregistrement("b", {{2, "1.20"}, {9, "2"}, {10, "3.0"}, {6, "PULSE"}, {0, "M21"}})
+        + QByteArray("\r\n")
+        + enregistrement("c", {{2, "1.2"}, {9, "3.0"}, {10, "2.0"}, {6, "LISSE"}, {0, "C1"}})
+        + enregistrement("d", {{2, "1.0"}, {9, "2.0"}, {10, "2.0"}, {6, "PULSE"}, {0, "M21"}})
+        + enregistrement("e", {{2, "1.2"}, {9, "#"}, {10, "6"}, {6, "Pulvé Axial "}, {0, "M21"}})
+        + enregistrement("f", {{2, "1.2"}, {9, "2"}, {10, "5"}, {6, "Pulvé Axial"}, {0, "C1"}});
+}
+
+// The names of the matches; "-" for a line that is no record of the writer.
+QString noms(const QList<ResultatArchive> &resultats)
+{
+    QString n;
+    for (const ResultatArchive &r : resultats)
+        n += r.champs({})[11].isEmpty() ? QStringLiteral("-") : r.champs({})[11];
+    return n;
+}
+
+} // namespace
+
+class TestRechercheArchive : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // The eight cases, the diameter compared as a number in cases 1 and 7 only, thicknesses as
+    // numbers (either one, "#" reads 0), transfer and gas as exact texts.
+    void cas_data()
+    {
+        QTest::addColumn<QString>("diametre");
+        QTest::addColumn<QString>("epaisseur");
+        QTest::addColumn<QString>("transfert");
+        QTest::addColumn<QString>("gaz");
+        QTest::addColumn<int>("numero");
+        QTest::addColumn<QString>("trouves");
+        const QString vide;
+        QTest::addRow("1: diameter as a number") << "1.20" << vide << vide << vide << 1 << "abcef";
+        // A version line is tested like a record: its empty diameter reads 0 as well.
+        QTest::addRow("1: empty diameter finds no record") << vide << vide << vide << vide << 1 << "-";
+        QTest::addRow("2: empty diameter as text") << vide << "3" << vide << vide << 2 << "";
+        QTest::addRow("2: diameter as text") << "1.2" << "2.0" << vide << vide << 2 << "cf";
+        QTest::addRow("2: 1.20 as text") << "1.20" << "2.0" << vide << vide << 2 << "b";
+        QTest::addRow("2: thickness 0 finds an empty one") << "1.2" << "0" << vide << vide << 2 << "e";
+        QTest::addRow("3") << "1.2" << "3" << "PULSE" << vide << 3 << "a";
+        QTest::addRow("4") << "1.2" << "2.0" << "LISSE" << "C1" << 4 << "c";
+        QTest::addRow("5: trailing blank counts") << "1.2" << vide << "Pulvé Axial " << "M21" << 5 << "e";
+        QTest::addRow("6") << "1.2" << "6" << vide << "M21" << 6 << "e";
+        QTest::addRow("7: diameter as a number") << "1.20" << vide << vide << "M21" << 7 << "abe";
+        QTest::addRow("8") << "1.2" << vide << "Pulvé Axial" << vide << 8 << "f";
+        QTest::addRow("8: case counts") << "1.2" << vide << "pulse" << vide << 8 << "";
+    }
+    void cas()
+    {
+        QFETCH(QString, diametre);
+        QFETCH(QString, epaisseur);
+        QFETCH(QString, transfert);
+        QFETCH(QString, gaz);
+        QFETCH(int, numero);
+        QFETCH(QString, trouves);
+        const CriteresRecherche criteres{diametre, epaisseur, transfert, gaz};
+        QCOMPARE(RechercheArchive::cas(criteres).numero, numero);
+        QCOMPARE(noms(RechercheArchive::rechercher(fixture(), criteres)), trouves);
+    }
+
+    // Results come in the order of the database with their line (the version line and the empty
+    // line count), the record as read, and two identical records twice.
+    void ordreEtLignes()
+    {
+        const QByteArray texte = fixture() + enregistrement("a", {{2, "1.2"}, {9, "3"}, {10, "4.5"}, {6, "PULSE"}, {0, "M21"}});
+        const QList<ResultatArchive> r = RechercheArchive::rechercher(texte, {QStringLiteral("1.2"), QStringLiteral("3"), {}, {}});
+        QCOMPARE(noms(r), QStringLiteral("aca"));
+        QCOMPARE(r[0].ligne, 1);
+        QCOMPARE(r[1].ligne, 4);
+        QCOMPARE(r[2].ligne, 8);
+        QCOMPARE(r[0].element, r[2].element);
+        QVERIFY(r[0].element.endsWith("\r"));
+        QVERIFY(!r[0].element.contains('"'));
+    }
+
+    // The words of the listing follow the language of the search; other empty fields stay "#".
+    void conversions_data()
+    {
+        QTest::addColumn<QString>("langue");
+        QTest::addColumn<QString>("cordon");
+        QTest::addColumn<QString>("sens");
+        QTest::addColumn<QString>("pente");
+        QTest::addRow("French, pull") << "Fr" << "OUI" << "Tiré" << "Descendante 45°";
+        QTest::addRow("English, pull") << "En" << "YES" << "Pull" << "Descending 45°";
+        QTest::addRow("other language") << "De" << "0" << "0" << "Descendante 45°";
+    }
+    void conversions()
+    {
+        QFETCH(QString, langue);
+        QFETCH(QString, cordon);
+        QFETCH(QString, sens);
+        QFETCH(QString, pente);
+        const QByteArray texte = enregistrement("x", {{12, "#"}, {43, "Descendante 45°"}, {54, "0"}, {55, "0"}});
+        const auto r = RechercheArchive::rechercher(texte, {QStringLiteral("1.2"), {}, {}, {}});
+        QCOMPARE(r.size(), 1);
+        const auto c = r[0].champs(langue);
+        QCOMPARE(c[12], QStringLiteral("0"));
+        QCOMPARE(c[19], QStringLiteral("#"));
+        QCOMPARE(c[54], cordon);
+        QCOMPARE(c[55], sens);
+        QCOMPARE(c[43], pente);
+        QCOMPARE(c[56], QString());
+    }
+
+    void motsAnglais_data()
+    {
+        QTest::addColumn<int>("champ");
+        QTest::addColumn<QString>("stocke");
+        QTest::addColumn<QString>("francais");
+        QTest::addColumn<QString>("anglais");
+        QTest::addRow("safety bead no") << 54 << "1" << "NON" << "NO";
+        QTest::addRow("push") << 55 << "1" << "Poussé" << "Push";
+        QTest::addRow("neutral") << 55 << "2" << "Neutre" << "Neutral";
+        QTest::addRow("unknown digit stays") << 55 << "7" << "7" << "7";
+        QTest::addRow("rising") << 43 << "Montante" << "Montante" << "Rising";
+        QTest::addRow("horizontal") << 43 << "Horizontale" << "Horizontale" << "Horizontal";
+    }
+    void motsAnglais()
+    {
+        QFETCH(int, champ);
+        QFETCH(QString, stocke);
+        QFETCH(QString, francais);
+        QFETCH(QString, anglais);
+        const QByteArray texte = enregistrement("x", {{champ, stocke}});
+        for (const auto &[langue, attendu] : {std::pair{QStringLiteral("Fr"), francais}, std::pair{QStringLiteral("En"), anglais}}) {
+            const auto r = RechercheArchive::rechercher(texte, {QStringLiteral("1.2"), {}, {}, {}});
+            QCOMPARE(r.value(0).champs(langue)[std::size_t(champ)], attendu);
+        }
+    }
+
+    // What the result lists show: a unit after a blank, the travel speed cut to five characters
+    // while the row keeps it whole.
+    void textesDesListes_data()
+    {
+        QTest::addColumn<int>("boite");
+        QTest::addColumn<QString>("attendu");
+        QTest::addRow("travel speed cut") << 14 << "12.34 mm/sec";
+        QTest::addRow("arc correction and unit") << 12 << "0 %";
+        QTest::addRow("arc-on current") << 19 << "80 %";
+        QTest::addRow("specific value 6 is field 42") << 36 << "#";
+        QTest::addRow("direction word") << 9 << "Poussé";
+    }
+    void textesDesListes()
+    {
+        QFETCH(int, boite);
+        QFETCH(QString, attendu);
+        const QByteArray texte = enregistrement("x", {{17, "12.3456"}});
+        const auto r = RechercheArchive::rechercher(texte, {QStringLiteral("1.2"), {}, {}, {}});
+        const auto champs = r[0].champs(QStringLiteral("Fr"));
+        QCOMPARE(champs[17], QStringLiteral("12.3456"));
+        for (const BoitesRecherche::Resultat &b : BoitesRecherche::resultats()) {
+            if (b.boite == boite)
+                QCOMPARE(BoitesRecherche::texte(b, champs), attendu);
+        }
+    }
+
+    // A search reads the file and never writes it; a database in use or damaged is an error and
+    // stays as it was; a missing one is said missing; an empty file holds no record.
+    void fichier_data()
+    {
+        QTest::addColumn<QString>("etat");
+        QTest::addColumn<int>("cause");
+        QTest::addColumn<int>("nombre");
+        QTest::addRow("readable") << "lisible" << int(Erreur::Cause::Aucune) << 5;
+        QTest::addRow("in use") << "occupee" << int(Erreur::Cause::FichierEnUsage) << 0;
+        QTest::addRow("damaged") << "endommagee" << int(Erreur::Cause::FichierEndommage) << 0;
+        QTest::addRow("empty file") << "vide" << int(Erreur::Cause::Aucune) << 0;
+        QTest::addRow("missing") << "absente" << int(Erreur::Cause::FichierAbsent) << 0;
+    }
+    void fichier()
+    {
+        QFETCH(QString, etat);
+        QFETCH(int, cause);
+        QFETCH(int, nombre);
+        EnvironnementTest env;
+        const QString base = env.chemin(QStringLiteral("ArchivePA.trvd"));
+        QByteArray octets = *FichierCompresse::compresser(fixture());
+        if (etat == u"endommagee")
+            octets.chop(6);
+        if (etat == u"vide")
+            octets.clear();
+        if (etat != u"absente")
+            ecrireOctets(base, octets);
+        const QDateTime date = QFileInfo(base).lastModified();
+        std::optional<VerrouFichier> autreCopie;
+        if (etat == u"occupee")
+            autreCopie.emplace(base);
+
+        const auto r = RechercheArchive::rechercherBase(base, {QStringLiteral("1.2"), {}, {}, {}});
+
+        QCOMPARE(int(r.erreur.cause()), cause);
+        QCOMPARE(r.ok() ? r.valeur->size() : 0, nombre);
+        if (etat != u"absente") {
+            QCOMPARE(lireOctets(base), octets);
+            QCOMPARE(QFileInfo(base).lastModified(), date);
+        } else {
+            QVERIFY(!QFileInfo::exists(base));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRechercheArchive)
+#include "TestRechercheArchive.moc"
