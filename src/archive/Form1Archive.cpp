@@ -3,19 +3,53 @@
 #include "archive/Archivage.h"
 #include "archive/BaseArchive.h"
 #include "archive/Dlg_ArchiveBase.h"
+#include "archive/Frm_Base.h"
+#include "archive/HoteFrmBase.h"
+#include "archive/ListeGazBase.h"
 #include "archive/QuestionDlgArchiveBase.h"
+#include "picklists/CacheListes.h"
+#include "platform/Dialogues.h"
+#include "settings/Legendes.h"
+#include "settings/TablesLegendes.h"
+#include "sheet/BoiteCombo.h"
+#include "sheet/UtilitairesFichier.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QMenu>
 
-// The archive as the main window uses it: archiving the sheet, from Save and from the menu, and
-// the position menus, each usable while its database exists in the archive folder.
+// The archive as the main window uses it: archiving the sheet, from Save and from the menu, the
+// position menus, each usable while its database exists in the archive folder, and the browser
+// they open.
+
+namespace {
+
+// The browser's view of the main window.
+class HoteFrmBaseForm1 : public HoteFrmBase
+{
+public:
+    explicit HoteFrmBaseForm1(Form1 &form) : m_form(form) {}
+
+    QString langue() const override { return m_form.str_Language; }
+    QString dossierArchive() const override { return m_form.str_AdresseArchive; }
+    bool ficheValidee() const override { return m_form.Check_CordonOK->isChecked(); }
+    bool ficheModifiee() override { return m_form.ficheModifiee(); }
+    void creerFiche(const TexteArchive::Champs &ligne) override { m_form.creerFicheDepuisArchive(ligne); }
+    ::Frm_SaveEnCours &banniere() override { return m_form.Frm_SaveEnCours(); }
+
+private:
+    Form1 &m_form;
+};
+
+} // namespace
 
 void Form1::connecterArchive()
 {
     connect(mnu(QStringLiteral("mnuArchiverFiche")), &QAction::triggered, this, &Form1::mnuArchiverFiche_Click);
     // Opening the database menu looks again, since other copies of the program may archive too.
     connect(sousMenu(QStringLiteral("mnuBaseDonnee")), &QMenu::aboutToShow, this, &Form1::CtrlMenuAssemblage);
+    for (const BaseArchive::Position &position : BaseArchive::Positions)
+        connect(mnu(position.menu), &QAction::triggered, this, [this, &position] { OuvrirBaseAssemblage(position); });
 }
 
 void Form1::CtrlMenuAssemblage()
@@ -25,9 +59,53 @@ void Form1::CtrlMenuAssemblage()
         mnu(BaseArchive::Positions[i].menu)->setEnabled(presentes[i]);
 }
 
-// The browser's own menus come with the browser; until it exists there is nothing to enable.
 void Form1::ActiverMenusFrm_Base()
 {
+    for (const char *menu : {"mnuOption", "mnuConvertir"})
+        Frm_Base().mnu(QString::fromLatin1(menu))->setEnabled(true);
+}
+
+::Frm_Base &Form1::Frm_Base()
+{
+    if (!m_frmBase) {
+        m_frmBase = new ::Frm_Base(std::make_unique<HoteFrmBaseForm1>(*this), this);
+        if (const auto langue = langueInterface(str_Language)) {
+            const TrouveurFenetre navigateur = fenetresNommees({m_frmBase.data()});
+            appliquerLegendes(TablesLegendes::menus(), *langue, navigateur);
+            appliquerLegendes(TablesLegendes::frmBase(), *langue, navigateur);
+        }
+    }
+    return *m_frmBase;
+}
+
+void Form1::OuvrirBaseAssemblage(const BaseArchive::Position &position)
+{
+    QString base = cheminBaseArchive(str_AdresseArchive, position.code);
+    if (!ExistFichier(base)) {
+        if (const auto message = BaseArchive::messageBaseVide(str_Language))
+            dialogues().message(*message, Boutons::OK, Icone::Information);
+        return;
+    }
+    ::Frm_Base &navigateur = Frm_Base();
+    navigateur.ouvrirSur(position);
+    navigateur.exec();
+    // Its close box ends the browser: the next use makes a new one, in its initial state.
+    if (navigateur.fermeeParSaCase())
+        delete m_frmBase.data();
+    remplirGazBase();
+    ActiverMenusFrm_Base();
+}
+
+void Form1::remplirGazBase()
+{
+    BoiteCombo *gaz = Frm_Base().ComboBase[BoitesRecherche::Gaz];
+    gaz->vider();
+    const Resultat<QStringList> liste = listeGazBase(cacheListes());
+    if (!liste.ok()) {
+        signalerEchecListes(liste.erreur.message(str_Language));
+        return;
+    }
+    gaz->ajouterElements(*liste.valeur);
 }
 
 void Form1::Archive(bool depuisMenu)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "archive/TexteArchive.h"
 #include "joints/EtatImages.h"
 #include "joints/ImageRedim.h"
 #include "settings/Frm_Options.h"
@@ -27,6 +28,7 @@ class Dlg_Liste;
 class Dlg_PDF;
 class Erreur;
 class Etiquette;
+class Frm_Base;
 class Frm_ChangerDonnees;
 class Frm_Cout;
 class Frm_NomValidation;
@@ -47,6 +49,7 @@ struct EntreePage;
 struct LectureBloc;
 
 // The field rules' own types, named by the window's private helpers.
+namespace BaseArchive { struct Position; }
 namespace CadresParametres { enum class Commande; }
 namespace Calculs { struct Entrees; struct Prix; }
 namespace DefautsPosition { struct Etape; }
@@ -205,6 +208,8 @@ public:
     void MemoCancel(const QString &valeur, const QString &controle);
     // Colours "Cordon conforme" and its shape: green when ticked, red when not.
     void CouleurCordonOK();
+    // The sheet's colour value (CouleurOption), which the title Lbl_TypeFiche is drawn in.
+    void appliquerCouleurFiche(long couleur);
 
     // --- Events ---------------------------------------------------------------------------------
     void Combo_Click(int index);
@@ -345,7 +350,7 @@ public:
     // The save banner's text in the current language.
     void Caption_Frm_SaveEnCours();
 
-    // --- Archive (archive/Form1Archive.cpp) --------------------------------------------------------
+    // --- Archive (archive/Form1Archive.cpp, archive/Form1FicheArchive.cpp) ------------------------
     void CtrlMenuAssemblage();
     // The archive browser's option and conversion menus, usable for the whole run.
     void ActiverMenusFrm_Base();
@@ -356,8 +361,19 @@ public:
     void mnuArchiverFiche_Click();
     // The archiving question, one window for the run so that its box keeps its state.
     ::Dlg_ArchiveBase &Dlg_ArchiveBase();
+    // The archive browser, made hidden on first use (in the interface language) and kept until
+    // its close box ends it.
+    ::Frm_Base &Frm_Base();
+    // A position's database menu: the browser shown modally on that position's database, or
+    // "Base de données vide" when the file has gone; the gas criterion refilled after it closes.
+    void OuvrirBaseAssemblage(const BaseArchive::Position &position);
+    // Makes a new unsaved sheet from a result of the browser (its fields as listed).
+    void creerFicheDepuisArchive(const TexteArchive::Champs &ligne);
 
     // --- Sheet files (sheetfile/Form1Fichiers.cpp) -------------------------------------------------
+    // Whether the sheet has changes that are not saved: a change the snapshot cannot show, or a
+    // field or "Cordon conforme" that differs from the snapshot (sets Mem_ChangeCombo).
+    bool ficheModifiee();
     // Asks whether to save a changed sheet before the command; 6, 7, 2, or 0 without a question.
     int DemandeSauvegarde(QuestionSauvegarde question);
     IssueSauvegarde Save();
@@ -418,7 +434,6 @@ protected:
 
 private:
     void construireControles();
-    QWidget *creerControle(const ControleConception &c, QWidget *parent);
     void construireMenus();
     void creerMinuteries();
     void connecterEvenements();
@@ -499,7 +514,6 @@ private:
     void chargerImagesLues(const LectureBloc &lecture, const QStringList &membres);
     void terminerLecture();
     void presenterFicheLue();
-    void appliquerCouleurFiche(long couleur);
     void montrerCommandesPhoto(int image, bool presente);
     void viderPileAnnulation();
     ::Frm_SaveEnCours *m_frmSaveEnCours = nullptr;
@@ -513,7 +527,10 @@ private:
 
     // --- Archive ----------------------------------------------------------------------------------
     void connecterArchive();
+    // The browser's gas criterion from the gas list, which is created when missing.
+    void remplirGazBase();
     ::Dlg_ArchiveBase *m_dlgArchiveBase = nullptr;
+    QPointer<::Frm_Base> m_frmBase;
 
     // --- Batch replacement -----------------------------------------------------------------------
     // Makes the replacement window before the Load, so that the language switch finds it.

@@ -58,12 +58,17 @@ bool textesChanges(const std::array<BoiteCombo *, N> &champs, const std::array<Q
 
 } // namespace
 
+bool Form1::ficheModifiee()
+{
+    Mem_ChangeCombo = textesChanges(Combo, str_MemoTexteCombo) || textesChanges(ComboMAG, str_MemoTexteComboMAG)
+        || (Check_CordonOK->isChecked() ? 1 : 0) != mem_CordonOK;
+    return Mem_ChangeDonnee || Mem_ChangeCombo;
+}
+
 int Form1::DemandeSauvegarde(QuestionSauvegarde question)
 {
     i_message = 0;
-    Mem_ChangeCombo = textesChanges(Combo, str_MemoTexteCombo) || textesChanges(ComboMAG, str_MemoTexteComboMAG)
-        || (Check_CordonOK->isChecked() ? 1 : 0) != mem_CordonOK;
-    if (!Mem_ChangeDonnee && !Mem_ChangeCombo)
+    if (!ficheModifiee())
         return i_message;
     str_TexteTemp[3] = nomFicheQuestion(str_CheminTravail[10], str_Language);
     if (const auto m = questionSauvegarde(question, str_Language, str_TexteTemp[3]))
