@@ -8,10 +8,12 @@
 #include <QLabel>
 
 Frm_SaveEnCours::Frm_SaveEnCours(QWidget *parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus)
     , Label1(new QLabel(QStringLiteral("SAUVEGARDE EN COURS ..."), this))
 {
     setObjectName(QStringLiteral("Frm_SaveEnCours"));
+    // The window the user works in keeps the focus while the banner shows.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setFixedSize(enPixels(0, 0, 8190, 975).size());
     setAutoFillBackground(true);
     QPalette p = palette();

@@ -1,0 +1,547 @@
+#include "FenetreTest.h"
+#include "FicheArchivee.h"
+
+#include "archive/BaseArchive.h"
+#include "archive/EnregistrementArchive.h"
+#include "archive/FichierCompresse.h"
+#include "archive/Frm_Base.h"
+#include "joints/ImageRedim.h"
+#include "joints/NomsImages.h"
+#include "picklists/CacheListes.h"
+#include "picklists/FichierListe.h"
+#include "platform/DossierProgramme.h"
+#include "platform/VerrouFichier.h"
+#include "sheet/BoiteCombo.h"
+#include "sheet/BoutonOption.h"
+#include "sheet/Etiquette.h"
+#include "sheet/NomsChamps.h"
+#include "sheetfile/Frm_SaveEnCours.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+namespace M = ChampMAG;
+
+// Sheets that differ by what the search and the lists look at.
+FicheParametres fiche(const QString &diametre, const QString &epaisseur, const QString &intensite)
+{
+    FicheParametres f = ficheArchivee();
+    f.comboMAG[M::DiametreFil] = diametre;
+    f.comboMAG[M::Epaisseur1] = epaisseur;
+    f.comboMAG[M::Intensite] = intensite;
+    return f;
+}
+
+// Seven records of 1.2 mm wire (currents 200 to 260) and one of 1.0 mm.
+QByteArray baseDeTest()
+{
+    QByteArray texte;
+    for (int i = 0; i < 7; ++i)
+        texte += EnregistrementArchive::depuisFiche(fiche(QStringLiteral("1.2"), QString::number(2 + i), QString::number(200 + 10 * i))).ligne();
+    texte += EnregistrementArchive::depuisFiche(fiche(QStringLiteral("1.0"), QStringLiteral("3"), QStringLiteral("150"))).ligne();
+    return texte;
+}
+
+QList<int> lignesDesListes(const Frm_Base &b)
+{
+    QList<int> lignes;
+    for (const BoitesRecherche::Resultat &r : BoitesRecherche::resultats())
+        lignes << b.ComboBase[std::size_t(r.boite)]->indexListe();
+    return lignes;
+}
+
+QList<int> nombresDesListes(const Frm_Base &b)
+{
+    QList<int> n;
+    for (const BoitesRecherche::Resultat &r : BoitesRecherche::resultats())
+        n << b.ComboBase[std::size_t(r.boite)]->nombreElements();
+    return n;
+}
+
+// The main window with an archive folder holding the databases a test writes.
+class Archives : public FenetreTest
+{
+public:
+    Archives()
+    {
+        dossier = env.chemin(QStringLiteral("Archives"));
+        QDir().mkpath(dossier);
+        f.str_AdresseArchive = dossier;
+    }
+
+    QString base(const QString &code) const { return dossier + QStringLiteral("/Archive") + code + QStringLiteral(".trvd"); }
+
+    void ecrire(const QString &code, const QByteArray &texte = baseDeTest())
+    {
+        QVERIFY(FichierCompresse::ecrire(base(code), texte));
+        f.CtrlMenuAssemblage();
+    }
+
+    // The browser on the PA database, shown without its modal loop.
+    Frm_Base &ouvrir(const QString &langue = QStringLiteral("Fr"))
+    {
+        f.str_Language = langue;
+        ecrire(QStringLiteral("PA"));
+        Frm_Base &b = f.Frm_Base();
+        b.ouvrirSur(BaseArchive::Positions[0]);
+        b.show();
+        return b;
+    }
+
+    Frm_Base &chercher(const QString &diametre = QStringLiteral("1.2"), const QString &langue = QStringLiteral("Fr"))
+    {
+        Frm_Base &b = ouvrir(langue);
+        b.ComboBase[BoitesRecherche::Diametre]->setTexte(diametre);
+        b.Cmd_Valider->click();
+        return b;
+    }
+
+    // The sheet in the window counts as unchanged, as after reading it from a file.
+    void poserCommeLue()
+    {
+        f.MemoriserFiche();
+        f.Mem_ChangeDonnee = false;
+    }
+
+    // The browser as the window the user works in, once the search's banner has gone.
+    void activer(Frm_Base &b)
+    {
+        QTRY_VERIFY(!f.Frm_SaveEnCours().isVisible());
+        b.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &b);
+    }
+
+    // The menu item, with the browser's modal showing scripted: `pendant` runs inside it, then
+    // the browser is closed by its close command.
+    void ouvrirParLeMenu(const QString &menu, const std::function<void(Frm_Base &)> &pendant)
+    {
+        QTimer::singleShot(0, [this, pendant] {
+            Frm_Base &b = f.Frm_Base();
+            QVERIFY(b.isVisible());
+            pendant(b);
+            if (b.isVisible())
+                b.mnu(QStringLiteral("mnuFermer"))->trigger();
+        });
+        f.mnu(menu)->trigger();
+    }
+
+    QString dossier;
+};
+
+} // namespace
+
+class TestFrmBase : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Each position item follows its database file and opens the browser on it with the caption
+    // of the language and the position's three sketches.
+    void menusDesPositions_data()
+    {
+        QTest::addColumn<int>("rang");
+        QTest::addColumn<QString>("langue");
+        for (int i = 0; i < 9; ++i) {
+            const BaseArchive::Position &p = BaseArchive::Positions[std::size_t(i)];
+            QTest::addRow("%s, French", qPrintable(p.code)) << i << "Fr";
+            QTest::addRow("%s, English", qPrintable(p.code)) << i << "En";
+        }
+    }
+    void menusDesPositions()
+    {
+        QFETCH(int, rang);
+        QFETCH(QString, langue);
+        Archives a;
+        a.f.str_Language = langue;
+        const BaseArchive::Position &p = BaseArchive::Positions[std::size_t(rang)];
+        a.f.CtrlMenuAssemblage();
+        QVERIFY(!a.f.mnu(p.menu)->isEnabled());
+        a.ecrire(p.code);
+        QVERIFY(a.f.mnu(p.menu)->isEnabled());
+
+        bool vu = false;
+        a.ouvrirParLeMenu(p.menu, [&](Frm_Base &b) {
+            vu = true;
+            QCOMPARE(b.windowTitle(), langue == u"Fr" ? p.legendeFr : p.legendeEn);
+            QCOMPARE(b.codePosition(), p.code);
+            QCOMPARE(b.cheminBase(), a.base(p.code));
+            QCOMPARE(b.ImageRedim1->image(), QImage(cheminProgramme(Joint::fichierImagePositionCode(p.code))));
+            QCOMPARE(b.ImageRedim2->image(), QImage(cheminProgramme(Joint::fichierAngleSoudage(p.code))));
+            QCOMPARE(b.ImageRedim3->image(), QImage(cheminProgramme(Joint::ImageImpactFil)));
+            QVERIFY(b.mnu(QStringLiteral("mnuOption"))->isEnabled());
+        });
+        QVERIFY(vu);
+        QVERIFY(a.env.dialogues.messages().isEmpty());
+    }
+
+    // A database gone since the menu was enabled: the message, and no browser.
+    void baseDisparue_data()
+    {
+        QTest::addColumn<QString>("langue");
+        QTest::addColumn<QString>("message");
+        QTest::addRow("French") << "Fr" << "Base de données vide";
+        QTest::addRow("English") << "En" << "Blank Database";
+    }
+    void baseDisparue()
+    {
+        QFETCH(QString, langue);
+        QFETCH(QString, message);
+        Archives a;
+        a.f.str_Language = langue;
+        a.ecrire(QStringLiteral("PC"));
+        QFile::remove(a.base(QStringLiteral("PC")));
+        bool montre = false;
+        QTimer::singleShot(0, [&] { montre = a.f.Frm_Base().isVisible(); });
+        a.f.mnu(QStringLiteral("mnuAssemblagePC"))->trigger();
+        QVERIFY(!montre);
+        QCOMPARE(a.env.dialogues.dernierTexte(), message);
+    }
+
+    // The search lists every match in all 46 lists and the count; no row is chosen; the banner
+    // goes; the database is not written.
+    void rechercheRemplit()
+    {
+        Archives a;
+        Frm_Base &b = a.ouvrir();
+        const QByteArray avant = lireOctets(a.base(QStringLiteral("PA")));
+        const QDateTime date = QFileInfo(a.base(QStringLiteral("PA"))).lastModified();
+        b.ComboBase[BoitesRecherche::Diametre]->setTexte(QStringLiteral("1.20"));
+        b.Cmd_Valider->click();
+
+        QCOMPARE(b.Txt_Trouve->text(), QStringLiteral("7"));
+        QCOMPARE(nombresDesListes(b), QList<int>(46, 7));
+        QCOMPARE(lignesDesListes(b), QList<int>(46, -1));
+        QCOMPARE(b.Lbl_NumLigne->text(), QString());
+        QCOMPARE(b.ComboBase[11]->element(3), QStringLiteral("230"));
+        QCOMPARE(b.ComboBase[14]->element(0), QStringLiteral("7.5 mm/sec"));
+        QCOMPARE(b.ComboBase[9]->element(0), QStringLiteral("Poussé"));
+        QTRY_VERIFY(!a.f.Frm_SaveEnCours().isVisible());
+        QCOMPARE(a.f.Frm_SaveEnCours().Label1->text(), QStringLiteral("RECHERCHE EN COURS..."));
+        QCOMPARE(lireOctets(a.base(QStringLiteral("PA"))), avant);
+        QCOMPARE(QFileInfo(a.base(QStringLiteral("PA"))).lastModified(), date);
+
+        // With a thickness the diameter is compared as text: 1.20 is no 1.2.
+        b.ComboBase[BoitesRecherche::Epaisseur]->setTexte(QStringLiteral("3"));
+        b.Cmd_Valider->click();
+        QCOMPARE(b.Txt_Trouve->text(), QStringLiteral("0"));
+        QCOMPARE(nombresDesListes(b), QList<int>(46, 0));
+    }
+
+    // A database in use or damaged: said, no result listed, the file untouched.
+    void baseIllisible_data()
+    {
+        QTest::addColumn<bool>("occupee");
+        QTest::addColumn<QString>("message");
+        QTest::addRow("in use") << true << "utilisé par un autre programme";
+        QTest::addRow("damaged") << false << "endommagé";
+    }
+    void baseIllisible()
+    {
+        QFETCH(bool, occupee);
+        QFETCH(QString, message);
+        Archives a;
+        Frm_Base &b = a.chercher();
+        QCOMPARE(b.Txt_Trouve->text(), QStringLiteral("7"));
+        const QString base = a.base(QStringLiteral("PA"));
+        if (!occupee)
+            ecrireOctets(base, lireOctets(base).left(20));
+        const QByteArray avant = lireOctets(base);
+        std::optional<VerrouFichier> autreCopie;
+        if (occupee)
+            autreCopie.emplace(base);
+
+        b.Cmd_Valider->click();
+
+        QVERIFY2(a.env.dialogues.dernierTexte().contains(message), qPrintable(a.env.dialogues.dernierTexte()));
+        QCOMPARE(b.Txt_Trouve->text(), QString());
+        QCOMPARE(nombresDesListes(b), QList<int>(46, 0));
+        QVERIFY(!a.f.Frm_SaveEnCours().isVisible());
+        QCOMPARE(lireOctets(base), avant);
+    }
+
+    // Choosing a row in any list puts all 46 on it and shows its number; Up moves them all.
+    void navigation()
+    {
+        Archives a;
+        Frm_Base &b = a.chercher();
+        a.activer(b);
+        BoiteCombo *courant = b.ComboBase[11];
+        courant->setFocus();
+        QVERIFY(!courant->verrouille());
+        courant->setIndexListe(5);
+        QCOMPARE(lignesDesListes(b), QList<int>(46, 5));
+        QCOMPARE(b.Lbl_NumLigne->text(), QStringLiteral("6"));
+        QCOMPARE(b.resultatChoisi()->ligne, 5);
+
+        QTest::keyClick(courant, Qt::Key_Up);
+        QCOMPARE(lignesDesListes(b), QList<int>(46, 4));
+        QCOMPARE(b.Lbl_NumLigne->text(), QStringLiteral("5"));
+
+        // A list left behind is brought back by any other key in the list the user is in.
+        {
+            const QSignalBlocker muet(b.ComboBase[30]);
+            b.ComboBase[30]->setIndexListe(1);
+        }
+        QTest::keyClick(courant, Qt::Key_Right);
+        QCOMPARE(lignesDesListes(b), QList<int>(46, 4));
+        QCOMPARE(b.Lbl_NumLigne->text(), QStringLiteral("5"));
+
+        // Any criterion chosen or typed in empties the results.
+        b.ComboBase[BoitesRecherche::Diametre]->setIndexListe(4);
+        QCOMPARE(nombresDesListes(b), QList<int>(46, 0));
+        QCOMPARE(b.Txt_Trouve->text(), QString());
+        QCOMPARE(b.Lbl_NumLigne->text(), QString());
+        QCOMPARE(b.resultatChoisi(), nullptr);
+    }
+
+    // Enter follows the fixed chain; keys go through each box's Tag; the transfer and gas
+    // criteria are chosen, never typed, and Backspace empties them.
+    void clavier()
+    {
+        Archives a;
+        Frm_Base &b = a.chercher();
+        a.activer(b);
+        for (const auto &[de, vers] : {std::pair{36, "ComboBase(1)"}, std::pair{1, "ComboBase(2)"}, std::pair{8, "ComboBase(45)"},
+                                      std::pair{40, "Cmd_Valider"}, std::pair{42, "ComboBase(38)"}, std::pair{5, "ComboBase(6)"}}) {
+            b.ComboBase[std::size_t(de)]->setFocus();
+            QTest::keyClick(b.ComboBase[std::size_t(de)], Qt::Key_Return);
+            QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(vers));
+        }
+
+        BoiteCombo *diametre = b.ComboBase[BoitesRecherche::Diametre];
+        diametre->setFocus();
+        diametre->setTexte({});
+        QTest::keyClicks(diametre, QStringLiteral("1a.2.;57"));
+        QCOMPARE(diametre->texte(), QStringLiteral("1.25"));
+
+        BoiteCombo *transfert = b.ComboBase[BoitesRecherche::Transfert];
+        transfert->setFocus();
+        transfert->setIndexListe(1);
+        b.Cmd_Valider->click();
+        QTest::keyClicks(transfert, QStringLiteral("x"));
+        QCOMPARE(transfert->texte(), QStringLiteral("PULSE"));
+        QCOMPARE(b.Txt_Trouve->text(), QString());
+        QTest::keyClick(transfert, Qt::Key_Backspace);
+        QCOMPARE(transfert->texte(), QString());
+    }
+
+    // While the sheet is validated the transfer and gas criteria and the result rows keep their
+    // lock; the diameter and thickness stay usable. Unticked, the focus unlocks them.
+    void verrouSelonCordon_data()
+    {
+        QTest::addColumn<bool>("valide");
+        QTest::addRow("validated sheet") << true;
+        QTest::addRow("sheet not validated") << false;
+    }
+    void verrouSelonCordon()
+    {
+        QFETCH(bool, valide);
+        Archives a;
+        a.f.Check_CordonOK->setChecked(valide);
+        Frm_Base &b = a.chercher();
+        a.activer(b);
+        for (int i : {BoitesRecherche::Transfert, BoitesRecherche::Gaz, 2, 11, 49}) {
+            b.ComboBase[std::size_t(i)]->setFocus();
+            QCOMPARE(b.ComboBase[std::size_t(i)]->verrouille(), valide);
+        }
+        BoiteCombo *liste = b.ComboBase[11];
+        liste->setFocus();
+        QTest::keyClick(liste, Qt::Key_Down);
+        QCOMPARE(b.Lbl_NumLigne->text(), valide ? QString() : QStringLiteral("1"));
+        for (int i : {BoitesRecherche::Diametre, BoitesRecherche::Epaisseur}) {
+            b.ComboBase[std::size_t(i)]->setFocus();
+            QVERIFY(!b.ComboBase[std::size_t(i)]->verrouille());
+        }
+    }
+
+    // After each closing the gas criterion shows the gas list, which is created when missing.
+    void gazApresFermeture_data()
+    {
+        QTest::addColumn<QStringList>("liste");
+        QTest::addColumn<QStringList>("attendus");
+        QTest::addRow("list file") << QStringList{"M21 Ar-18CO2", "C1 100% CO2", "Argon 4.6"}
+                                   << QStringList{"Argon 4.6", "C1 100% CO2", "M21 Ar-18CO2"};
+        QTest::addRow("no list file") << QStringList() << QStringList{" "};
+    }
+    void gazApresFermeture()
+    {
+        QFETCH(QStringList, liste);
+        QFETCH(QStringList, attendus);
+        Archives a;
+        a.ecrire(QStringLiteral("PA"));
+        const QString fichier = CacheListes::chemin(QStringLiteral("GAZ"));
+        QFile::remove(fichier);
+        if (!liste.isEmpty())
+            ecrireOctets(fichier, FichierListe::contenu(liste));
+        a.ouvrirParLeMenu(QStringLiteral("mnuAssemblagePA"), [](Frm_Base &b) {
+            b.ComboBase[BoitesRecherche::Gaz]->setIndexListe(0);
+        });
+        const BoiteCombo *gaz = a.f.Frm_Base().ComboBase[BoitesRecherche::Gaz];
+        QCOMPARE(gaz->elements(), attendus);
+        QCOMPARE(gaz->texte(), QString());
+        QVERIFY(QFile::exists(fichier));
+    }
+
+    // The close box ends the browser: the next one starts with its design's criteria, in the
+    // interface language.
+    void caseDeFermeture()
+    {
+        Archives a;
+        a.f.str_Language = QStringLiteral("En");
+        a.f.ChoixLangue();
+        a.ecrire(QStringLiteral("PA"));
+        a.ouvrirParLeMenu(QStringLiteral("mnuAssemblagePA"), [](Frm_Base &b) {
+            b.ComboBase[BoitesRecherche::Diametre]->setTexte(QStringLiteral("1.2"));
+            b.close();
+        });
+        QCOMPARE(a.f.Frm_Base().ComboBase[BoitesRecherche::Diametre]->texte(), QString());
+        QCOMPARE(a.f.Frm_Base().Cmd_Valider->text(), QStringLiteral("Validate"));
+        QCOMPARE(a.f.Frm_Base().mnu(QStringLiteral("mnuCreerFiche"))->text(), QStringLiteral(" C&reate a sheet"));
+        a.ouvrirParLeMenu(QStringLiteral("mnuAssemblagePA"), [](Frm_Base &b) {
+            b.ComboBase[BoitesRecherche::Diametre]->setTexte(QStringLiteral("1.0"));
+        });
+        QCOMPARE(a.f.Frm_Base().ComboBase[BoitesRecherche::Diametre]->texte(), QStringLiteral("1.0"));
+        QVERIFY(a.f.Frm_Base().mnu(QStringLiteral("mnuConvertir"))->isEnabled());
+    }
+
+    // A sheet from the chosen result: its fields and units, today's creation date, a new sheet
+    // that is changed and not validated; the English words of the listing go back to French.
+    void ficheDepuisResultat_data()
+    {
+        QTest::addColumn<QString>("langue");
+        QTest::addColumn<QStringList>("marques");
+        QTest::addColumn<QString>("titre");
+        QTest::addColumn<QString>("titreFiche");
+        QTest::addRow("French") << "Fr" << QStringList{"jj", "mm", "aaaa"} << "Nouvelle Fiche - VORN International"
+                                << "FICHE PARAMETRES SOUDURE MIG/MAG";
+        QTest::addRow("English") << "En" << QStringList{"dd", "mm", "yyyy"} << "New Sheet - VORN International"
+                                 << "SHEET PARAMETERS WELD MIG/MAG";
+    }
+    void ficheDepuisResultat()
+    {
+        QFETCH(QString, langue);
+        QFETCH(QStringList, marques);
+        QFETCH(QString, titre);
+        QFETCH(QString, titreFiche);
+        Archives a;
+        FicheParametres avant = ficheArchivee();
+        avant.resistivite = QStringLiteral("12");
+        avant.verificateur = QStringLiteral("Martin");
+        avant.combo[ChampEntete::Usine] = QStringLiteral("Usine 2");
+        a.f.poserFiche(avant);
+        a.poserCommeLue();
+        Frm_Base &b = a.chercher(QStringLiteral("1.2"), langue);
+        b.ComboBase[11]->setIndexListe(2);
+        b.mnu(QStringLiteral("mnuCreerFiche"))->trigger();
+
+        const FicheParametres f = a.f.ficheActuelle();
+        const FicheParametres attendue = fiche(QStringLiteral("1.2"), QStringLiteral("4"), QStringLiteral("220"));
+        for (int i : {M::Gaz, M::DebitGaz, M::DiametreFil, M::Classification, M::StickOut, M::Position, M::ModeTransfert,
+                      M::AngleAvance, M::AngleSoudage, M::Epaisseur1, M::Epaisseur2, M::Matiere1, M::VitesseFil, M::Intensite,
+                      M::CorrectionArc, M::UniteCorrectionArc, M::Tension, M::VitesseSoudage, M::UniteVitesseSoudage,
+                      M::Burnback, M::PreGaz, M::PostGaz, M::IntensiteArcOn, M::UniteArcOn, M::TempsArcOn, M::IntensiteArcOff,
+                      M::UniteArcOff, M::Pente, M::Matiere2, M::TypeJoint, M::ImpactFil1, M::ImpactFil2, M::Norme,
+                      M::OrientationJoint, M::nomParamSpecif(1), M::valeurParamSpecif(1)})
+            QVERIFY2(f.comboMAG[std::size_t(i)] == attendue.comboMAG[std::size_t(i)],
+                     qPrintable(QStringLiteral("ComboMAG(%1): %2").arg(i).arg(f.comboMAG[std::size_t(i)])));
+        for (int i : {M::Self, M::nomParamSpecif(2), M::NumeroParam, M::MarqueRobot, M::LongueurCordon})
+            QCOMPARE(f.comboMAG[std::size_t(i)], QString());
+        QCOMPARE(f.optSR, (std::array<bool, 2>{false, true}));
+        QCOMPARE(f.optionSens, (std::array<bool, 3>{false, true, false}));
+        QCOMPARE(f.optionPhase, (std::array<bool, 3>{}));
+        const QDate aujourdhui = QDate::currentDate();
+        QCOMPARE((QStringList{f.combo[0], f.combo[1], f.combo[2]}),
+                 (QStringList{aujourdhui.toString(QStringLiteral("dd")), aujourdhui.toString(QStringLiteral("MM")),
+                              aujourdhui.toString(QStringLiteral("yyyy"))}));
+        QCOMPARE((QStringList{f.combo[4], f.combo[5], f.combo[6]}), marques);
+        QCOMPARE(f.combo[ChampEntete::Usine], QString());
+        QCOMPARE(f.resistivite, QStringLiteral("12"));
+        QCOMPARE(f.verificateur, std::optional<QString>(QStringLiteral("Martin")));
+        QVERIFY(!f.cordonConforme);
+        QVERIFY(!f.images[FicheParametres::Assemblage].isNull());
+        QCOMPARE(a.f.windowTitle(), titre);
+        QCOMPARE(a.f.Lbl_TypeFiche->text(), titreFiche);
+        QCOMPARE(a.f.str_CheminTravail[SlotTravail::FicheEnCours], QString());
+        QVERIFY(a.f.ficheModifiee());
+
+        QVERIFY(!b.isVisible());
+        QCOMPARE(nombresDesListes(b), QList<int>(46, 0));
+        QCOMPARE(b.ComboBase[BoitesRecherche::Diametre]->texte(), QString());
+
+        // A second one is refused: the sheet just made is not saved.
+        b.show();
+        b.ComboBase[BoitesRecherche::Diametre]->setTexte(QStringLiteral("1.2"));
+        b.Cmd_Valider->click();
+        b.ComboBase[11]->setIndexListe(0);
+        b.mnu(QStringLiteral("mnuCreerFiche"))->trigger();
+        QCOMPARE(a.f.ComboMAG[M::Intensite]->texte(), QStringLiteral("220"));
+    }
+
+    // A validated sheet in the window gives way to an unlocked, unvalidated one.
+    void ficheValideeRemplacee()
+    {
+        Archives a;
+        a.f.poserFiche(ficheArchivee());
+        a.f.Check_CordonOK->setChecked(true);
+        a.poserCommeLue();
+        Frm_Base &b = a.chercher();
+        b.ComboBase[2]->setIndexListe(6);
+        b.mnu(QStringLiteral("mnuCreerFiche"))->trigger();
+        QCOMPARE(a.f.ComboMAG[M::Intensite]->texte(), QStringLiteral("260"));
+        QVERIFY(!a.f.Check_CordonOK->isChecked());
+        QVERIFY(!a.f.ComboMAG[M::Intensite]->verrouille());
+    }
+
+    // Typed edits that only the field snapshot shows refuse the command as unsaved changes do:
+    // the sheet stays, the browser closes with its results emptied.
+    void refusAvecSaisie_data()
+    {
+        QTest::addColumn<QString>("langue");
+        QTest::addColumn<QString>("message");
+        QTest::addRow("French") << "Fr" << "Sauvez la fiche en cours SVP\r\nOù sélectionnez une nouvelle fiche";
+        QTest::addRow("English") << "En" << "Save the current sheet please\r\nWhere to choose a new sheet";
+    }
+    void refusAvecSaisie()
+    {
+        QFETCH(QString, langue);
+        QFETCH(QString, message);
+        Archives a;
+        a.f.poserFiche(ficheArchivee());
+        a.poserCommeLue();
+        a.f.ComboMAG[M::Intensite]->setTexte(QStringLiteral("999"));
+        Frm_Base &b = a.chercher(QStringLiteral("1.2"), langue);
+        b.ComboBase[2]->setIndexListe(1);
+        b.mnu(QStringLiteral("mnuCreerFiche"))->trigger();
+
+        QCOMPARE(a.env.dialogues.dernierTexte(), message);
+        QCOMPARE(a.f.ComboMAG[M::Intensite]->texte(), QStringLiteral("999"));
+        QCOMPARE(a.f.ComboMAG[M::Gaz]->texte(), ficheArchivee().comboMAG[M::Gaz]);
+        QVERIFY(!b.isVisible());
+        QCOMPARE(nombresDesListes(b), QList<int>(46, 0));
+        QCOMPARE(b.Lbl_NumLigne->text(), QString());
+    }
+
+    // Without a chosen row the command says so and the browser stays with its results.
+    void sansSelection()
+    {
+        Archives a;
+        Frm_Base &b = a.chercher();
+        b.mnu(QStringLiteral("mnuCreerFiche"))->trigger();
+        QCOMPARE(a.env.dialogues.dernierTexte(), QStringLiteral("Sélectionner un paramètre pour créer une fiche"));
+        QVERIFY(b.isVisible());
+        QCOMPARE(b.Txt_Trouve->text(), QStringLiteral("7"));
+    }
+};
+
+QTEST_MAIN(TestFrmBase)
+#include "TestFrmBase.moc"
