@@ -1,7 +1,8 @@
 // The record parser on any database text: lines, the quoted record of each, its fields, the
-// duplicate test and the appending of a record, without reading past the input.
+// duplicate test, the search and the appending of a record, without reading past the input.
 #include "archive/DoublonArchive.h"
 #include "archive/EnregistrementArchive.h"
+#include "archive/RechercheArchive.h"
 #include "archive/TexteArchive.h"
 #include "sheet/FicheParametres.h"
 
@@ -44,6 +45,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *donnees, size_t taille)
     }
     if (lu > texte.size())
         std::abort();
+    // Every case of the search; each match is a line of the text and decodes within its record.
+    for (const CriteresRecherche &c : {CriteresRecherche{QStringLiteral("1.2"), {}, {}, {}},
+                                       CriteresRecherche{QStringLiteral("1.2"), QStringLiteral("3"), QStringLiteral("PULSE"),
+                                                         QStringLiteral("M21")}}) {
+        for (const ResultatArchive &r : RechercheArchive::rechercher(texte, c)) {
+            if (r.element.size() > texte.size() || r.champs(QStringLiteral("En"))[0].size() > r.element.size())
+                std::abort();
+        }
+    }
     const QByteArray agrandi = TexteArchive::ajouterLigne(texte.toByteArray(), nouvelle);
     if (!agrandi.endsWith(nouvelle) || !doublon.trouveDans(agrandi))
         std::abort();

@@ -65,7 +65,8 @@ constexpr ItemMenu kConvertir[] = {
 } // namespace
 
 Frm_Base::Frm_Base(std::unique_ptr<HoteFrmBase> hote, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowCloseButtonHint)
     , m_hote(std::move(hote))
     , m_finBanniere(new QTimer(this))
 {

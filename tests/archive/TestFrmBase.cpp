@@ -392,6 +392,16 @@ private slots:
         QVERIFY(QFile::exists(fichier));
     }
 
+    // Leaving the sheet's gas field with a new gas offers it in the browser's gas criterion too.
+    void gazDeLaFiche()
+    {
+        Archives a;
+        ecrireOctets(CacheListes::chemin(QStringLiteral("GAZ")), "\"ARGON\"\r\n");
+        a.f.ComboMAG[M::Gaz]->setTexte(QStringLiteral("CO2"));
+        a.f.EcrireListeComboMAG(M::Gaz);
+        QCOMPARE(a.f.Frm_Base().ComboBase[BoitesRecherche::Gaz]->elements(), (QStringList{"ARGON", "CO2"}));
+    }
+
     // The close box ends the browser: the next one starts with its design's criteria, in the
     // interface language.
     void caseDeFermeture()

@@ -1,6 +1,7 @@
 #!/bin/bash
 # Starts a program, waits, and saves a screenshot of the X display as PNG (run under xvfb-run;
 # needs xwd from x11-apps). Usage: screenshot.sh out.png seconds program [args...]
+# Under Xvfb a dialog reads black from the root window: capture it with xwd -id <its window>.
 out=$1; secs=$2; shift 2
 "$@" & pid=$!
 sleep "$secs"
