@@ -26,18 +26,10 @@ FicheParametres fiche(int n)
     return f;
 }
 
-QByteArray base(int records)
-{
-    QByteArray texte;
-    for (int i = 0; i < records; ++i)
-        texte += EnregistrementArchive::depuisFiche(fiche(i)).ligne();
-    return texte;
-}
-
 // The median of three archivings of new sheets, in milliseconds.
 double mesurer(const QString &dossier, int records)
 {
-    const QByteArray texte = base(records);
+    const QByteArray texte = texteBase(records, fiche);
     if (!FichierCompresse::ecrire(cheminBaseArchive(dossier, QStringLiteral("PA")), texte))
         std::abort();
     std::array<double, 3> durees{};

@@ -33,14 +33,6 @@ FicheParametres fiche(int n)
     return f;
 }
 
-QByteArray base(int records)
-{
-    QByteArray texte;
-    for (int i = 0; i < records; ++i)
-        texte += EnregistrementArchive::depuisFiche(fiche(i)).ligne();
-    return texte;
-}
-
 double millisecondes(const QElapsedTimer &chrono)
 {
     return double(chrono.nsecsElapsed()) / 1e6;
@@ -55,7 +47,7 @@ double mediane(std::vector<double> v)
 // Runs alternate so that both see the same state of the caches and the machine.
 void mesurer(const QString &chemin, int records, const CriteresRecherche &criteres, int essais)
 {
-    const QByteArray texte = base(records);
+    const QByteArray texte = texteBase(records, fiche);
     if (!FichierCompresse::ecrire(chemin, texte))
         std::abort();
     std::vector<double> inflation;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "archive/EnregistrementArchive.h"
 #include "sheet/FicheParametres.h"
+
+#include <QByteArray>
 
 // A validated PA sheet with every field the archive requires, and a few optional ones left empty.
 inline FicheParametres ficheArchivee()
@@ -53,4 +56,14 @@ inline FicheParametres ficheArchivee()
     f.optionSens = {false, true, false};
     f.cordonConforme = true;
     return f;
+}
+
+// A database text of that many records, record i archiving the sheet fiche(i).
+template<typename Fiche>
+QByteArray texteBase(int records, Fiche fiche)
+{
+    QByteArray texte;
+    for (int i = 0; i < records; ++i)
+        texte += EnregistrementArchive::depuisFiche(fiche(i)).ligne();
+    return texte;
 }
