@@ -218,7 +218,6 @@ void bas(Table &t)
     t.etiquette(label1(41), "", 648, 594, 342, QStringLiteral("Nombre de paramètres correspondant :"), 20);
     ControleConception trouve = controle(S::Texte, QStringLiteral("Txt_Trouve"), "", 759, 624, 120, 34,
                                          style(Police::Ronde, 9.75, Blanc));
-    trouve.legende = QStringLiteral("0");
     trouve.verrouille = true;
     t.ajouter(trouve);
 

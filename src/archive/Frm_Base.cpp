@@ -124,7 +124,7 @@ void Frm_Base::construireMenus()
         menu->setObjectName(QString::fromLatin1(nom));
         m_menus.insert(menu->objectName(), menu->menuAction());
         // Usable once the main window has enabled them.
-        menu->setEnabled(false);
+        menu->menuAction()->setEnabled(false);
         for (const ItemMenu &item : items) {
             if (*item.nom == '\0') {
                 menu->addSeparator();
