@@ -10,7 +10,6 @@
 #include "sheet/TitreFiche.h"
 #include "sheetfile/TitreFenetre.h"
 
-#include <algorithm>
 #include <array>
 
 namespace {
@@ -112,24 +111,20 @@ struct MotUnite
     QStringView mot;
     int entree;
 };
+// An empty word stands for any other text.
 constexpr MotUnite kMotsUnites[] = {
-    {Valeur::UniteArc, u"%", 0},        {Valeur::UniteArc, u"A", 2},
-    {Valeur::UniteVitesse, u"mm/sec", 0}, {Valeur::UniteVitesse, u"cm/min", 1},
-    {Valeur::UniteCourant, u"%", 0},
+    {Valeur::UniteArc, u"%", 0},          {Valeur::UniteArc, u"A", 2},         {Valeur::UniteArc, u"", 1},
+    {Valeur::UniteVitesse, u"mm/sec", 0}, {Valeur::UniteVitesse, u"cm/min", 1}, {Valeur::UniteVitesse, u"", 2},
+    {Valeur::UniteCourant, u"%", 0},      {Valeur::UniteCourant, u"", 1},
 };
-// The entry of any other text.
-int entreeParDefaut(Valeur unite)
-{
-    return unite == Valeur::UniteArc ? 1 : unite == Valeur::UniteVitesse ? 2 : 1;
-}
 
 int entreeUnite(Valeur unite, const QString &mot)
 {
     for (const MotUnite &m : kMotsUnites) {
-        if (m.unite == unite && mot == m.mot)
+        if (m.unite == unite && (mot == m.mot || m.mot.isEmpty()))
             return m.entree;
     }
-    return entreeParDefaut(unite);
+    Q_UNREACHABLE();
 }
 
 bool vide(const QString &texte)
