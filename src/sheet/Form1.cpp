@@ -1,6 +1,9 @@
 #include "Form1.h"
 
+#include "joints/ImageRedim.h"
 #include "platform/DossierProgramme.h"
+#include "settings/Frm_Options.h"
+#include "settings/HoteOptions.h"
 #include "sheet/BoiteCombo.h"
 #include "sheet/BoutonOption.h"
 #include "sheet/ConstructionConception.h"

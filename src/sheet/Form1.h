@@ -2,9 +2,6 @@
 
 #include "archive/TexteArchive.h"
 #include "joints/EtatImages.h"
-#include "joints/ImageRedim.h"
-#include "settings/Frm_Options.h"
-#include "settings/HoteOptions.h"
 #include "settings/PrixValides.h"
 #include "sheet/ConceptionForm1.h"
 #include "sheet/FicheParametres.h"
@@ -32,9 +29,12 @@ class Frm_Base;
 class Frm_ChangerDonnees;
 class Frm_Cout;
 class Frm_NomValidation;
+class Frm_Options;
 class Frm_SaveEnCours;
 class Frm_Start;
 class Frm_Zoom;
+class HoteOptions;
+class ImageRedim;
 class QAction;
 class QCheckBox;
 class QFrame;

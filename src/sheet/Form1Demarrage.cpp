@@ -1,5 +1,6 @@
 #include "Form1.h"
 
+#include "joints/ImageRedim.h"
 #include "platform/DossierProgramme.h"
 #include "platform/Horloge.h"
 #include "platform/ReglagesRegistre.h"

@@ -1,5 +1,6 @@
 #include "Form1.h"
 
+#include "joints/ImageRedim.h"
 #include "platform/Dialogues.h"
 #include "sheet/BoiteCombo.h"
 #include "sheet/BoutonOption.h"

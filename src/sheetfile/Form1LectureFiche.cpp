@@ -1,6 +1,7 @@
 #include "sheet/Form1.h"
 
 #include "joints/AngleAvance.h"
+#include "joints/ImageRedim.h"
 #include "platform/Chemins.h"
 #include "platform/Dialogues.h"
 #include "platform/DossierProgramme.h"

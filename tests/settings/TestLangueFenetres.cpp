@@ -6,6 +6,7 @@
 #include "joints/Frm_Zoom.h"
 #include "picklists/Dlg_Liste.h"
 #include "picklists/Frm_NomValidation.h"
+#include "settings/Frm_Options.h"
 #include "settings/Legendes.h"
 #include "settings/TablesLegendes.h"
 #include "sheet/BoiteCombo.h"

@@ -1,5 +1,6 @@
 #include "EnvironnementTest.h"
 
+#include "joints/ImageRedim.h"
 #include "platform/ReglagesRegistre.h"
 #include "sheet/BoiteCombo.h"
 #include "sheet/BoutonOption.h"
