@@ -20,9 +20,9 @@ namespace {
 FicheParametres fiche(int n)
 {
     FicheParametres f = ficheArchivee();
-    f.comboMAG[24] = QString::number(100 + n % 300);
-    f.comboMAG[27] = QString::number(15 + n % 17) + QStringLiteral(".5");
-    f.comboMAG[20] = QString::number(1 + n / 300);
+    f.comboMAG[ChampMAG::Intensite] = QString::number(100 + n % 300);
+    f.comboMAG[ChampMAG::Tension] = QString::number(15 + n % 17) + QStringLiteral(".5");
+    f.comboMAG[ChampMAG::Epaisseur1] = QString::number(1 + n / 300);
     return f;
 }
 

@@ -61,7 +61,7 @@ int main(int argc, char *argv[])
         f.ComboMAG[i]->setTexte(QStringLiteral("%1.5").arg(i));
     f.Frm_Donnees.ImageSave = {photo(727, 545), photo(727, 545), photo(300, 190)};
     const QString chemin = racine.filePath(QStringLiteral("Trevolux_42.trvx"));
-    f.str_CheminTravail[10] = chemin;
+    f.str_CheminTravail[SlotTravail::FicheEnCours] = chemin;
 
     const double enregistrer = medianeMs([&f] {
         if (f.Save() != IssueSauvegarde::Enregistree)

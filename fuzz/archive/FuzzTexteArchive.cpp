@@ -15,8 +15,8 @@ FicheParametres fiche()
     FicheParametres f;
     for (std::size_t i = 8; i < f.comboMAG.size(); ++i)
         f.comboMAG[i] = QString::number(i);
-    f.comboMAG[29] = QStringLiteral("cm/min");
-    f.comboMAG[36] = QStringLiteral("0");
+    f.comboMAG[ChampMAG::UniteVitesseSoudage] = QStringLiteral("cm/min");
+    f.comboMAG[ChampMAG::TempsArcOn] = QStringLiteral("0");
     f.optSR = {true, false};
     f.optionSens = {false, false, true};
     return f;

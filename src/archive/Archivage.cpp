@@ -84,7 +84,7 @@ QString titreQuestionArchivage(const QString &langue, const QString &code)
 ResultatArchivage Archive(const FicheParametres &fiche, const ContexteArchivage &contexte,
                           QuestionArchivage &question, bool &memoAfficheArchivage)
 {
-    const QString &position = fiche.comboMAG[15];
+    const QString &position = fiche.comboMAG[ChampMAG::Position];
     if (position.isEmpty() || !fiche.cordonConforme)
         return ResultatArchivage::NonValidee;
     if (!champsRequisRemplis(fiche))

@@ -19,7 +19,7 @@ namespace {
 
 QString clePosition(const Form1 &f)
 {
-    return Joint::clePosition(f.ComboMAG[15]->texte());
+    return Joint::clePosition(f.ComboMAG[ChampMAG::Position]->texte());
 }
 
 } // namespace
@@ -36,62 +36,62 @@ void Form1::ListeTypeJoint()
     const QStringList *types = Joint::typesJoint(clePosition(*this));
     if (!types)
         return;
-    ComboMAG[56]->vider();
-    ComboMAG[56]->ajouterElements(*types);
+    ComboMAG[ChampMAG::TypeJoint]->vider();
+    ComboMAG[ChampMAG::TypeJoint]->ajouterElements(*types);
 }
 
 void Form1::ListIndexComboMag56_Fr()
 {
-    const int index = Joint::indexTypeJoint(clePosition(*this), ComboMAG[56]->texte());
+    const int index = Joint::indexTypeJoint(clePosition(*this), ComboMAG[ChampMAG::TypeJoint]->texte());
     if (index >= 0)
-        ComboMAG[56]->setIndexListe(index);
+        ComboMAG[ChampMAG::TypeJoint]->setIndexListe(index);
 }
 
 void Form1::ChargImageAngleSoud()
 {
-    const Joint::RemplissageOrientation r = Joint::remplissageOrientation(clePosition(*this), ComboMAG[56]->indexListe());
+    const Joint::RemplissageOrientation r = Joint::remplissageOrientation(clePosition(*this), ComboMAG[ChampMAG::TypeJoint]->indexListe());
     if (!r.choisirImage)
         return;
     ChoixImageOrientJoint();
     if (!r.liste)
         return;
-    BoiteCombo *orientation = ComboMAG[60];
+    BoiteCombo *orientation = ComboMAG[ChampMAG::OrientationJoint];
     orientation->vider();
     orientation->ajouterElements(*r.liste);
-    orientation->setTexte(str_ValeurFichier[60]);
+    orientation->setTexte(str_ValeurFichier[ChampMAG::OrientationJoint]);
 }
 
 void Form1::ChoixImageOrientJoint()
 {
     // Without a picture group the sketch shown before is shown again.
-    if (const auto image = Joint::choixImageJoint(clePosition(*this), ComboMAG[56]->indexListe(), ComboMAG[60]->texte())) {
-        str_CheminImage[6] = cheminProgramme(image->fichier);
-        str_ValeurFichier[60] = image->orientation;
+    if (const auto image = Joint::choixImageJoint(clePosition(*this), ComboMAG[ChampMAG::TypeJoint]->indexListe(), ComboMAG[ChampMAG::OrientationJoint]->texte())) {
+        str_CheminImage[SlotImage::Joint] = cheminProgramme(image->fichier);
+        str_ValeurFichier[ChampMAG::OrientationJoint] = image->orientation;
     }
     str_MemMenu = ModeImage::SansCadre;
-    LoadImage(ImageRedim6, str_CheminImage[6]);
+    LoadImage(ImageRedim6, str_CheminImage[SlotImage::Joint]);
 }
 
 void Form1::ChargImageAvance()
 {
-    const Joint::Sens sens = Joint::sensPourAngle(Joint::nombreEnTete(ComboMAG[18]->texte()));
+    const Joint::Sens sens = Joint::sensPourAngle(Joint::nombreEnTete(ComboMAG[ChampMAG::AngleAvance]->texte()));
     Option_Sens[std::size_t(sens)]->setValeur(true);
     // The direction's rule may have written its own angle: the sketch follows the field as it is now.
-    Angle = Joint::numeroImageAvance(Joint::nombreEnTete(ComboMAG[18]->texte()));
-    str_CheminImage[5] = cheminProgramme(Joint::fichierImageAvance(Angle));
+    Angle = Joint::numeroImageAvance(Joint::nombreEnTete(ComboMAG[ChampMAG::AngleAvance]->texte()));
+    str_CheminImage[SlotImage::AngleAvance] = cheminProgramme(Joint::fichierImageAvance(Angle));
     str_MemMenu = ModeImage::SansCadre;
-    LoadImage(ImageRedim5, str_CheminImage[5]);
+    LoadImage(ImageRedim5, str_CheminImage[SlotImage::AngleAvance]);
 }
 
 void Form1::AngleDefautPA()
 {
-    if (!Joint::defautsPAApplicables(clePosition(*this), ComboMAG[18]->texte(), ComboMAG[19]->texte(),
-                                     ComboMAG[54]->texte(), b_PhotoRemplacee))
+    if (!Joint::defautsPAApplicables(clePosition(*this), ComboMAG[ChampMAG::AngleAvance]->texte(), ComboMAG[ChampMAG::AngleSoudage]->texte(),
+                                     ComboMAG[ChampMAG::Pente]->texte(), b_PhotoRemplacee))
         return;
-    if (const auto defauts = Joint::defautsPA(ComboMAG[56]->indexListe())) {
-        ComboMAG[18]->setTexte(defauts->angleAvance);
-        ComboMAG[19]->setTexte(defauts->angleSoudage);
-        ComboMAG[54]->setIndexListe(defauts->indexPente);
+    if (const auto defauts = Joint::defautsPA(ComboMAG[ChampMAG::TypeJoint]->indexListe())) {
+        ComboMAG[ChampMAG::AngleAvance]->setTexte(defauts->angleAvance);
+        ComboMAG[ChampMAG::AngleSoudage]->setTexte(defauts->angleSoudage);
+        ComboMAG[ChampMAG::Pente]->setIndexListe(defauts->indexPente);
     }
     Option_Sens[std::size_t(Joint::Sens::Pousse)]->setValeur(true);
 }
@@ -103,26 +103,26 @@ void Form1::CorrectionClin(QString &position, QString &typeJoint, QString &orien
     const auto conversion = Joint::conversionClin(position, typeJoint, orientation, angleSoudage);
     if (!conversion)
         return;
-    ComboMAG[15]->setTexte(conversion->position);
+    ComboMAG[ChampMAG::Position]->setTexte(conversion->position);
     ListeTypeJoint();
-    str_ValeurFichier[56] = conversion->typeJoint;
+    str_ValeurFichier[ChampMAG::TypeJoint] = conversion->typeJoint;
     if (conversion->orientation) {
-        str_ValeurFichier[60] = *conversion->orientation;
-        ComboMAG[60]->setTexte(*conversion->orientation);
+        str_ValeurFichier[ChampMAG::OrientationJoint] = *conversion->orientation;
+        ComboMAG[ChampMAG::OrientationJoint]->setTexte(*conversion->orientation);
     }
     if (conversion->angleSoudage) {
-        str_ValeurFichier[19] = *conversion->angleSoudage;
-        ComboMAG[19]->setTexte(*conversion->angleSoudage);
+        str_ValeurFichier[ChampMAG::AngleSoudage] = *conversion->angleSoudage;
+        ComboMAG[ChampMAG::AngleSoudage]->setTexte(*conversion->angleSoudage);
     }
 }
 
 // The sketches of a sheet with no angle and no joint yet: start-up and New.
 void Form1::CroquisParDefaut()
 {
-    str_CheminImage[5] = cheminProgramme(QStringLiteral("Images\\Angle0.jpg"));
+    str_CheminImage[SlotImage::AngleAvance] = cheminProgramme(QStringLiteral("Images\\Angle0.jpg"));
     str_MemMenu = QStringLiteral("SansCadre");
-    LoadImage(ImageRedim5, str_CheminImage[5]);
-    str_CheminImage[6] = cheminProgramme(QStringLiteral("Images\\AS_PB00P00.jpg"));
+    LoadImage(ImageRedim5, str_CheminImage[SlotImage::AngleAvance]);
+    str_CheminImage[SlotImage::Joint] = cheminProgramme(QStringLiteral("Images\\AS_PB00P00.jpg"));
     str_MemMenu = QStringLiteral("SansCadre");
-    LoadImage(ImageRedim6, str_CheminImage[6]);
+    LoadImage(ImageRedim6, str_CheminImage[SlotImage::Joint]);
 }

@@ -198,7 +198,7 @@ void Form1::insererPhoto(EtatImages::Place place)
     str_MemMenu = p.mode;
     LoadImage(p.controle, chemin);
     if (assemblage)
-        b_ImageUtilisateur[4] = true;
+        b_ImageUtilisateur[SlotImage::Assemblage] = true;
     AfficherCommandesPhoto(place, true);
     Mem_ChangeDonnee = true;
 }
@@ -209,7 +209,7 @@ void Form1::collerPhoto(EtatImages::Place place)
     if (!collerImage(*p.controle, p.mode, str_Language, &str_CheminImage[p.slot]))
         return;
     if (place == EtatImages::Assemblage)
-        b_ImageUtilisateur[4] = true;
+        b_ImageUtilisateur[SlotImage::Assemblage] = true;
     AfficherCommandesPhoto(place, true);
     Mem_ChangeDonnee = true;
     mnu(place == EtatImages::Assemblage ? QStringLiteral("mnuCollerImageAssemblage")
@@ -229,7 +229,7 @@ void Form1::supprimerImage(EtatImages::Place place)
     str_MemMenu = p.mode;
     LoadImage(p.controle, QString());
     if (place == EtatImages::Assemblage)
-        b_ImageUtilisateur[4] = false;
+        b_ImageUtilisateur[SlotImage::Assemblage] = false;
     AfficherCommandesPhoto(place, false);
     Mem_ChangeDonnee = true;
 }
@@ -276,7 +276,7 @@ void Form1::mnuInsertLogo_Click()
     if (chemin.isEmpty())
         return;
     QCoreApplication::processEvents();
-    str_CheminImage[2] = chemin;
+    str_CheminImage[SlotImage::Logo] = chemin;
     str_MemMenu = ModeImage::LogoG;
     LoadImage(ImageRedim2, chemin);
     // The sheet repaints with its new logo before the question.
@@ -294,7 +294,7 @@ void Form1::mnuLogoDefaut_Click()
     if (!CommandesImages::confirmerLogoFabricant(str_Language))
         return;
     str_FichierDestination = CommandesImages::cheminLogoDefaut();
-    str_CheminImage[2] = str_FichierDestination;
+    str_CheminImage[SlotImage::Logo] = str_FichierDestination;
     // A failure has been told and leaves the old default logo, which is then shown.
     CommandesImages::installerLogoFabricant(str_Language);
     str_MemMenu = ModeImage::LogoG;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sheet/NomsChamps.h"
+
 #include <QString>
 
 // A field of the sheet as the pick lists name it: the header fields Combo(0..10), the welding

@@ -8,28 +8,28 @@ namespace {
 QList<ListeDemarrage> construirePlanMag()
 {
     QList<ListeDemarrage> plan = {
-        {QStringLiteral("GAZ"), {champMAG(8)},
+        {QStringLiteral("GAZ"), {champMAG(ChampMAG::Gaz)},
          {QStringLiteral("C1 100% CO2"), QStringLiteral("I1 100% Argon"), QStringLiteral("I2 100% He"),
           QStringLiteral("I3 15% Argon 85% Hélium"), QStringLiteral("I3 25% Argon 75% Hélium"),
           QStringLiteral("I3 50% Argon 50% Hélium"), QStringLiteral("I3 70% Argon 30% Hélium"),
           QStringLiteral("M21 82% Argon 18% CO2"), QStringLiteral("M21 92% Argon 8% CO2")}},
-        {QStringLiteral("CLASSIFICATION"), {champMAG(11)},
+        {QStringLiteral("CLASSIFICATION"), {champMAG(ChampMAG::Classification)},
          {QStringLiteral("AlMG 4,5 Mn"), QStringLiteral("AlSi 5"), QStringLiteral("CrNi 19 9"),
           QStringLiteral("CuAl 5 Ni 2"), QStringLiteral("CuAl 8"), QStringLiteral("CuSi 3"),
           QStringLiteral("G3 Si 1")}},
-        {QStringLiteral("DESIGNATION"), {champMAG(14)}, {}},
+        {QStringLiteral("DESIGNATION"), {champMAG(ChampMAG::Designation)}, {}},
     };
-    for (int k = 1; k <= 6; ++k) {
-        plan.append({QStringLiteral("AUTRE%1").arg(k), {champMAG(40 + 2 * k)}, {}});
-        plan.append({QStringLiteral("DATA%1").arg(k), {champMAG(41 + 2 * k)}, {}});
+    for (int k = 1; k <= ChampMAG::NombreParamSpecif; ++k) {
+        plan.append({QStringLiteral("AUTRE%1").arg(k), {champMAG(ChampMAG::nomParamSpecif(k))}, {}});
+        plan.append({QStringLiteral("DATA%1").arg(k), {champMAG(ChampMAG::valeurParamSpecif(k))}, {}});
     }
-    plan.append({QStringLiteral("MATIERE"), {champMAG(55), champMAG(22)}, {}});
+    plan.append({QStringLiteral("MATIERE"), {champMAG(ChampMAG::Matiere2), champMAG(ChampMAG::Matiere1)}, {}});
     // The thickness field's designed list is in text order; only its first ten entries seed.
-    plan.append({QStringLiteral("EPAISSEUR"), {champMAG(20), champMAG(21)},
+    plan.append({QStringLiteral("EPAISSEUR"), {champMAG(ChampMAG::Epaisseur1), champMAG(ChampMAG::Epaisseur2)},
                  {QStringLiteral("1.0"), QStringLiteral("1.5"), QStringLiteral("10.0"), QStringLiteral("10.5"),
                   QStringLiteral("11.0"), QStringLiteral("11.5"), QStringLiteral("2.0"), QStringLiteral("2.5"),
                   QStringLiteral("3.0"), QStringLiteral("3.5")}});
-    plan.append({QStringLiteral("NORMES"), {champMAG(59)}, {}});
+    plan.append({QStringLiteral("NORMES"), {champMAG(ChampMAG::Norme)}, {}});
     return plan;
 }
 
@@ -57,11 +57,11 @@ QList<ListeChargee> charger(const QList<ListeDemarrage> &plan, CacheListes &cach
 const QList<ListeDemarrage> &planChargCombo()
 {
     static const QList<ListeDemarrage> plan = {
-        {QStringLiteral("Nom"), {champCombo(3)}, {}},
-        {QStringLiteral("Usine"), {champCombo(8)}, {}},
-        {QStringLiteral("Machine"), {champCombo(9)}, {}},
-        {QStringLiteral("Produit"), {champCombo(10)}, {}},
-        {QStringLiteral("Nom"), {champCombo(7)}, {}},
+        {QStringLiteral("Nom"), {champCombo(ChampEntete::Auteur)}, {}},
+        {QStringLiteral("Usine"), {champCombo(ChampEntete::Usine)}, {}},
+        {QStringLiteral("Machine"), {champCombo(ChampEntete::Machine)}, {}},
+        {QStringLiteral("Produit"), {champCombo(ChampEntete::Produit)}, {}},
+        {QStringLiteral("Nom"), {champCombo(ChampEntete::Modificateur)}, {}},
     };
     return plan;
 }

@@ -10,7 +10,7 @@ namespace {
 
 bool estChampMarque(int index)
 {
-    return index == 0 || index == 2 || index == 4;
+    return index == ChampMAG::MarqueRobot || index == ChampMAG::MarqueGenerateur || index == ChampMAG::MarqueDevidoir;
 }
 
 // Refills one type field from its file. A missing file is created with the blank item and not
@@ -53,10 +53,10 @@ QString ChargListeMarque(int index, ChampsFiche &champs, CacheListes &cache)
     champs.definirTexte(marque, enMajuscules(champs.texte(marque)));
     const bool memeMarque = TableMarques::motMarque(liste->sorte, position) == champs.valeurFichier(index);
     QString erreur;
-    if (!recharger(type, fichier, memeMarque ? &texteType : nullptr, champs, cache, &erreur) || index != 2)
+    if (!recharger(type, fichier, memeMarque ? &texteType : nullptr, champs, cache, &erreur) || index != ChampMAG::MarqueGenerateur)
         return erreur;
 
-    const Champ synergie = champMAG(6);
+    const Champ synergie = champMAG(ChampMAG::Synergie);
     const QString texteSynergie = champs.texte(synergie);
     recharger(synergie, TableMarques::fichier(TableMarques::Sorte::Synergie, position),
               memeMarque ? &texteSynergie : nullptr, champs, cache, &erreur);
@@ -69,7 +69,7 @@ void OuvrirList(int num, ChampsFiche &champs)
         return;
     const Champ marque = champMAG(num);
     const Champ type = champMAG(num + 1);
-    const Champ synergie = champMAG(6);
+    const Champ synergie = champMAG(ChampMAG::Synergie);
     const QString texteType = champs.texte(type);
     const QString texteSynergie = champs.texte(synergie);
     const int position = TableMarques::position(num, champs.texte(marque));

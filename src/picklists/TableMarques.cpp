@@ -1,5 +1,7 @@
 #include "TableMarques.h"
 
+#include "sheet/NomsChamps.h"
+
 namespace TableMarques {
 
 namespace {
@@ -27,10 +29,10 @@ const QStringList Generateurs = {
     QStringLiteral("SKS")};
 
 constexpr ListeDeMarque Listes[] = {
-    {1, 0, Sorte::Robot},
-    {3, 2, Sorte::Generateur},
-    {5, 4, Sorte::Devidoir},
-    {6, 2, Sorte::Synergie},
+    {ChampMAG::TypeRobot, ChampMAG::MarqueRobot, Sorte::Robot},
+    {ChampMAG::TypeGenerateur, ChampMAG::MarqueGenerateur, Sorte::Generateur},
+    {ChampMAG::TypeDevidoir, ChampMAG::MarqueDevidoir, Sorte::Devidoir},
+    {ChampMAG::Synergie, ChampMAG::MarqueGenerateur, Sorte::Synergie},
 };
 
 QString prefixe(Sorte sorte)
@@ -58,9 +60,10 @@ std::optional<ListeDeMarque> listeDuChamp(int champType)
 const QStringList &marques(int champMarque)
 {
     static const QStringList aucune;
-    if (champMarque == 0)
+    if (champMarque == ChampMAG::MarqueRobot)
         return Robots;
-    return champMarque == 2 || champMarque == 4 ? Generateurs : aucune;
+    return champMarque == ChampMAG::MarqueGenerateur || champMarque == ChampMAG::MarqueDevidoir ? Generateurs
+                                                                                                : aucune;
 }
 
 QString motMarque(Sorte sorte, int position)

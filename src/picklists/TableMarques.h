@@ -20,12 +20,11 @@ struct ListeDeMarque
     Sorte sorte;
 };
 
-// The robot type (1), generator type (3), feeder type (5) and synergy curve (6); nothing for any
-// other field.
+// The robot type, generator type, feeder type and synergy curve; nothing for any other field.
 std::optional<ListeDeMarque> listeDuChamp(int champType);
 
-// The fixed entries of the brand fields: 13 robot brands (field 0); 10 generator brands, which
-// the feeder field (4) shares with the generator field (2).
+// The fixed entries of the brand fields: 13 robot brands; 10 generator brands, which the feeder
+// brand field shares with the generator brand field.
 const QStringList &marques(int champMarque);
 
 // The list file of the brand at this position ("RobotCLOOS", "SynergieSKS"); empty when the

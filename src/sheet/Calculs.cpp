@@ -100,18 +100,18 @@ Entrees Entrees::depuis(const std::array<QString, FicheParametres::NombreComboMA
                         int uniteVitesse)
 {
     Entrees e;
-    e.debitGaz = m[9];
-    e.diametre = m[10];
-    e.longueur = m[17];
-    e.vitesseFil = m[23];
-    e.courant = m[24];
-    e.tension = m[27];
-    e.vitesse = m[28];
+    e.debitGaz = m[ChampMAG::DebitGaz];
+    e.diametre = m[ChampMAG::DiametreFil];
+    e.longueur = m[ChampMAG::LongueurCordon];
+    e.vitesseFil = m[ChampMAG::VitesseFil];
+    e.courant = m[ChampMAG::Intensite];
+    e.tension = m[ChampMAG::Tension];
+    e.vitesse = m[ChampMAG::VitesseSoudage];
     e.uniteVitesse = uniteVitesse;
-    e.preGaz = m[32];
-    e.postGaz = m[33];
-    e.tempsArcOn = m[36];
-    e.rampeArcOff = m[41];
+    e.preGaz = m[ChampMAG::PreGaz];
+    e.postGaz = m[ChampMAG::PostGaz];
+    e.tempsArcOn = m[ChampMAG::TempsArcOn];
+    e.rampeArcOff = m[ChampMAG::RampeArcOff];
     return e;
 }
 

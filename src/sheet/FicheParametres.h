@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sheet/NomsChamps.h"
+
 #include <QImage>
 #include <QString>
 
@@ -14,8 +16,8 @@ struct FicheParametres
     static constexpr int NombreCombo = 11;    // header fields Combo(0..10)
     static constexpr int NombreComboMAG = 61; // welding fields ComboMAG(0..60)
 
-    std::array<QString, NombreCombo> combo;
-    std::array<QString, NombreComboMAG> comboMAG;
+    std::array<QString, NombreCombo> combo;       // indexed by ChampEntete
+    std::array<QString, NombreComboMAG> comboMAG; // indexed by ChampMAG
 
     std::array<bool, 3> optionPhase{}; // Option_Phase: Proto, Démarrage, Série
     std::array<bool, 3> optionSens{};  // Option_Sens: Tiré, Poussé, Neutre

@@ -7,6 +7,7 @@
 #include "sheet/FicheParametres.h"
 #include "sheet/Frm_Donnees.h"
 #include "sheet/IssueSauvegarde.h"
+#include "sheet/NomsChamps.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -187,12 +188,12 @@ public:
     bool b_PhotoRemplacee = false;
 
     // --- Working tables of the main window's procedures -----------------------------------------
-    std::array<QString, 21> str_CheminTravail;     // 10: the current sheet file, empty for a new one
-    std::array<QString, 11> str_CheminImage;       // picture paths; 10: TEMP\SR.jpg
+    std::array<QString, SlotTravail::Nombre> str_CheminTravail; // slots: SlotTravail
+    std::array<QString, SlotImage::Nombre> str_CheminImage;     // slots: SlotImage
     std::array<QString, 61> str_ValeurFichier;     // welding values as read from a sheet file
     std::array<QString, 11> str_TexteTemp;
     std::array<QString, 4> str_FichierRecent;
-    std::array<bool, 11> b_ImageUtilisateur{};     // 4: the assembly photo is the user's own
+    std::array<bool, SlotImage::Nombre> b_ImageUtilisateur{};  // Assemblage: the photo is the user's own
     std::array<QString, 11> str_MemoTexteCombo;    // the snapshot of the sheet
     std::array<QString, 61> str_MemoTexteComboMAG;
 

@@ -24,13 +24,13 @@ void Form1::Lbl_DateCreation_DblClick()
 {
     if (Check_CordonOK->isChecked())
         return;
-    str_ValCancel = Combo[0]->texte();
-    str_ValCancel1 = Combo[1]->texte();
-    str_ValCancel2 = Combo[2]->texte();
+    str_ValCancel = Combo[ChampEntete::JourCreation]->texte();
+    str_ValCancel1 = Combo[ChampEntete::MoisCreation]->texte();
+    str_ValCancel2 = Combo[ChampEntete::AnneeCreation]->texte();
     const QDate aujourdhui = QDate::currentDate();
-    Combo[0]->setIndexListe(aujourdhui.day() - 1);
-    Combo[1]->setIndexListe(aujourdhui.month() - 1);
-    Combo[2]->setTexte(QString::number(aujourdhui.year()));
+    Combo[ChampEntete::JourCreation]->setIndexListe(aujourdhui.day() - 1);
+    Combo[ChampEntete::MoisCreation]->setIndexListe(aujourdhui.month() - 1);
+    Combo[ChampEntete::AnneeCreation]->setTexte(QString::number(aujourdhui.year()));
     MemoCancel(str_ValCancel, TableChampsFiche::nomElement(kCombo, 0));
     MemoCancel(str_ValCancel1, TableChampsFiche::nomElement(kCombo, 1));
     MemoCancel(str_ValCancel2, TableChampsFiche::nomElement(kCombo, 2));
@@ -45,17 +45,17 @@ void Form1::Label2_DateModif_DblClick()
 {
     if (Check_CordonOK->isChecked())
         return;
-    str_ValCancel = Combo[4]->texte();
-    str_ValCancel1 = Combo[5]->texte();
-    str_ValCancel2 = Combo[6]->texte();
+    str_ValCancel = Combo[ChampEntete::JourModif]->texte();
+    str_ValCancel1 = Combo[ChampEntete::MoisModif]->texte();
+    str_ValCancel2 = Combo[ChampEntete::AnneeModif]->texte();
     if (const auto marques = marquesDate(str_Language)) {
-        const bool creationSaisie = Combo[0]->texte() != marques->jour || Combo[1]->texte() != marques->mois
-                                    || Combo[2]->texte() != marques->annee;
+        const bool creationSaisie = Combo[ChampEntete::JourCreation]->texte() != marques->jour || Combo[ChampEntete::MoisCreation]->texte() != marques->mois
+                                    || Combo[ChampEntete::AnneeCreation]->texte() != marques->annee;
         if (creationSaisie) {
             const QDate aujourdhui = QDate::currentDate();
-            Combo[4]->setIndexListe(aujourdhui.day() - 1);
-            Combo[5]->setIndexListe(aujourdhui.month() - 1);
-            Combo[6]->setTexte(QString::number(aujourdhui.year()));
+            Combo[ChampEntete::JourModif]->setIndexListe(aujourdhui.day() - 1);
+            Combo[ChampEntete::MoisModif]->setIndexListe(aujourdhui.month() - 1);
+            Combo[ChampEntete::AnneeModif]->setTexte(QString::number(aujourdhui.year()));
         }
     }
     MemoCancel(str_ValCancel, TableChampsFiche::nomElement(kCombo, 4));

@@ -54,16 +54,16 @@ void Form1::Form_Load()
         move(ecran->availableGeometry().center() - rect().center());
     QCoreApplication::processEvents();
 
-    BoiteCombo *uniteCorrection = ComboMAG[26];
+    BoiteCombo *uniteCorrection = ComboMAG[ChampMAG::UniteCorrectionArc];
     uniteCorrection->vider();
-    uniteCorrection->ajouterElements(TableChampsFiche::comboMAG(26).liste.elements);
+    uniteCorrection->ajouterElements(TableChampsFiche::comboMAG(ChampMAG::UniteCorrectionArc).liste.elements);
 
     for (const char *nom : kMenusActifs)
         mnu(QString::fromLatin1(nom))->setEnabled(true);
     ActiverMenusFrm_Base();
     mnu(QStringLiteral("mnuArchiverFiche"))->setEnabled(RepertoireExiste(str_AdresseArchive));
 
-    ComboMAG[17]->ajouterElements(TableChampsFiche::comboMAG(17).liste.elementsConception());
+    ComboMAG[ChampMAG::LongueurCordon]->ajouterElements(TableChampsFiche::comboMAG(ChampMAG::LongueurCordon).liste.elementsConception());
     IconMenu(0);
     IconMenu(1);
 
@@ -75,10 +75,10 @@ void Form1::Form_Load()
     Timer2->start(Horloge::duree(4000));
 
     Frm_Donnees.ImageSave = {};
-    str_CheminImage[3] = cheminProgramme(QStringLiteral("Images\\LogoDef.jpg"));
-    str_CheminImage[2] = str_CheminImage[3];
+    str_CheminImage[SlotImage::LogoDefaut] = cheminProgramme(QStringLiteral("Images\\LogoDef.jpg"));
+    str_CheminImage[SlotImage::Logo] = str_CheminImage[SlotImage::LogoDefaut];
     str_MemMenu = QStringLiteral("logoG");
-    LoadImage(ImageRedim2, str_CheminImage[2]);
+    LoadImage(ImageRedim2, str_CheminImage[SlotImage::Logo]);
 
     for (BoutonOption *phase : Option_Phase) {
         if (phase->valeur()) {
@@ -137,12 +137,12 @@ void Form1::Form_Load()
     CroquisParDefaut();
 
     // Each selection runs the field's click: it unlocks the field and runs its change rule.
-    ComboMAG[29]->setIndexListe(0);
+    ComboMAG[ChampMAG::UniteVitesseSoudage]->setIndexListe(0);
     ConversionVitesse(0);
-    ComboMAG[26]->setIndexListe(0);
-    ComboMAG[29]->setIndexListe(0);
-    ComboMAG[35]->setIndexListe(1);
-    ComboMAG[39]->setIndexListe(1);
+    ComboMAG[ChampMAG::UniteCorrectionArc]->setIndexListe(0);
+    ComboMAG[ChampMAG::UniteVitesseSoudage]->setIndexListe(0);
+    ComboMAG[ChampMAG::UniteArcOn]->setIndexListe(1);
+    ComboMAG[ChampMAG::UniteArcOff]->setIndexListe(1);
 
     Ima_LogoSR->hide();
     ChargCombo();

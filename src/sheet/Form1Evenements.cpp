@@ -21,13 +21,6 @@
 
 namespace {
 
-constexpr int MarqueGenerateur = 2;
-constexpr int Diametre = 10;
-constexpr int StickOut = 12;
-constexpr int Pente = 54;
-constexpr int DecalageI1 = 57;
-constexpr int DecalageI2 = 58;
-
 // str_ValCancel1 … str_ValCancel4: the texts of the fields a change rule rewrites, in the order
 // of champsLies().
 std::array<QString *, 4> memosLies(Form1 &f)
@@ -101,10 +94,10 @@ void Form1::effacerDateModif()
     const auto marques = marquesDate(str_Language);
     if (!marques)
         return;
-    Combo[4]->setTexte(marques->jour);
-    Combo[5]->setTexte(marques->mois);
-    Combo[6]->setTexte(marques->annee);
-    Combo[7]->setTexte({});
+    Combo[ChampEntete::JourModif]->setTexte(marques->jour);
+    Combo[ChampEntete::MoisModif]->setTexte(marques->mois);
+    Combo[ChampEntete::AnneeModif]->setTexte(marques->annee);
+    Combo[ChampEntete::Modificateur]->setTexte({});
 }
 
 void Form1::Combo_Change(int index)
@@ -181,13 +174,13 @@ void Form1::verifierSortie(int index)
 {
     VerifMaxiMini::Contexte contexte;
     contexte.langue = str_Language;
-    contexte.marqueGenerateur = ComboMAG[MarqueGenerateur]->texte();
+    contexte.marqueGenerateur = ComboMAG[ChampMAG::MarqueGenerateur]->texte();
     contexte.uniteCorrectionArc = indexChoisi(26);
     contexte.uniteVitesse = indexChoisi(29);
     contexte.uniteArcOn = indexChoisi(35);
     contexte.uniteArcOff = indexChoisi(39);
-    contexte.courantArcOn = ComboMAG[34]->texte();
-    contexte.courantArcOff = ComboMAG[38]->texte();
+    contexte.courantArcOn = ComboMAG[ChampMAG::IntensiteArcOn]->texte();
+    contexte.courantArcOff = ComboMAG[ChampMAG::IntensiteArcOff]->texte();
     BoiteCombo *b = ComboMAG[std::size_t(index)];
     const VerifMaxiMini::Resultat v = VerifMaxiMini::verifier(index, b->texte(), contexte);
     b->setTexte(v.texte);
@@ -207,18 +200,18 @@ void Form1::ComboMAG_LostFocus(int index)
         empilerSortie(index);
     BoiteCombo *b = ComboMAG[std::size_t(index)];
     switch (index) {
-    case MarqueGenerateur:
+    case ChampMAG::MarqueGenerateur:
         ReconstruireListeNumParam();
         break;
-    case Diametre:
-        if (const auto s = SortieChamp::stickOut(ComboMAG[StickOut]->texte(), b->texte()))
-            ComboMAG[StickOut]->setTexte(*s);
+    case ChampMAG::DiametreFil:
+        if (const auto s = SortieChamp::stickOut(ComboMAG[ChampMAG::StickOut]->texte(), b->texte()))
+            ComboMAG[ChampMAG::StickOut]->setTexte(*s);
         break;
-    case Pente:
+    case ChampMAG::Pente:
         b->setTexte(SortieChamp::pente(b->texte()));
         break;
-    case DecalageI1:
-    case DecalageI2:
+    case ChampMAG::ImpactFil1:
+    case ChampMAG::ImpactFil2:
         b->setTexte(SortieChamp::decalageImpact(b->texte()));
         break;
     default:

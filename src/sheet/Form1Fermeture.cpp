@@ -50,7 +50,7 @@ void Form1::terminerProgramme()
 
 void Form1::supprimerSR()
 {
-    str_CheminImage[10] = cheminProgramme(QStringLiteral("TEMP\\SR.jpg"));
-    if (ExistFichier(str_CheminImage[10]))
-        QFile::remove(str_CheminImage[10]);
+    str_CheminImage[SlotImage::JpegPdf] = cheminProgramme(QStringLiteral("TEMP\\SR.jpg"));
+    if (ExistFichier(str_CheminImage[SlotImage::JpegPdf]))
+        QFile::remove(str_CheminImage[SlotImage::JpegPdf]);
 }

@@ -25,17 +25,6 @@
 
 namespace {
 
-constexpr int NumeroParam = 13;
-constexpr int Position = 15;
-constexpr int AngleAvance = 18;
-constexpr int AngleSoudage = 19;
-constexpr int CorrectionArcChamp = 25;
-constexpr int UniteArc = 26;
-constexpr int Vitesse = 28;
-constexpr int UniteVitesse = 29;
-constexpr int PenteChamp = 54;
-constexpr int TypeJoint = 56;
-
 // Lists of hundreds of values are filled again only when the box does not already hold them.
 void remplirListe(BoiteCombo *b, const QStringList &elements)
 {
@@ -89,10 +78,10 @@ void Form1::executerEtape(ReglesChangement::Etape etape, int index)
         CalculGaz();
         break;
     case E::TitreNumero:
-        if (const auto titre = TitreFiche::titre(str_Language, ComboMAG[NumeroParam]->texte()))
+        if (const auto titre = TitreFiche::titre(str_Language, ComboMAG[ChampMAG::NumeroParam]->texte()))
             Lbl_TypeFiche->setText(*titre);
         // Another number is another sheet: the next save asks for its file.
-        str_CheminTravail[10].clear();
+        str_CheminTravail[SlotTravail::FicheEnCours].clear();
         break;
     case E::RegleChangementPosition:
         RegleChangementPosition();
@@ -108,7 +97,7 @@ void Form1::executerEtape(ReglesChangement::Etape etape, int index)
             ComboMAG[std::size_t(index - 1)]->setTexte({});
         break;
     case E::ConversionVitesse:
-        ConversionVitesse(indexChoisi(UniteVitesse));
+        ConversionVitesse(indexChoisi(ChampMAG::UniteVitesseSoudage));
         break;
     case E::ChargImageAngleSoud:
         ChargImageAngleSoud();
@@ -117,7 +106,7 @@ void Form1::executerEtape(ReglesChangement::Etape etape, int index)
         AngleDefautPA();
         break;
     case E::InfoBulleTypeJoint:
-        ComboMAG[TypeJoint]->setToolTip(ComboMAG[TypeJoint]->texte());
+        ComboMAG[ChampMAG::TypeJoint]->setToolTip(ComboMAG[ChampMAG::TypeJoint]->texte());
         break;
     case E::ChoixImageOrientJoint:
         ChoixImageOrientJoint();
@@ -132,36 +121,36 @@ void Form1::RegleChangementPosition()
 {
     i_message = 0;
     b_PhotoRemplacee = false;
-    if (b_ImageUtilisateur[4]) {
+    if (b_ImageUtilisateur[SlotImage::Assemblage]) {
         if (const auto q = DefautsPosition::questionPhoto(str_Language)) {
             i_message = dialogues().message(q->texte, Boutons::OuiNon, Icone::Question, q->titre,
                                             BoutonDefaut::Deuxieme);
             b_PhotoRemplacee = i_message == Reponse::Oui;
         }
     }
-    QString typeJoint = ComboMAG[TypeJoint]->texte();
+    QString typeJoint = ComboMAG[ChampMAG::TypeJoint]->texte();
     ListeTypeJoint();
 
-    const bool remplacerImage = i_message == Reponse::Oui || !b_ImageUtilisateur[4];
-    const bool anglesVides = ComboMAG[AngleAvance]->texte().isEmpty() && ComboMAG[AngleSoudage]->texte().isEmpty();
+    const bool remplacerImage = i_message == Reponse::Oui || !b_ImageUtilisateur[SlotImage::Assemblage];
+    const bool anglesVides = ComboMAG[ChampMAG::AngleAvance]->texte().isEmpty() && ComboMAG[ChampMAG::AngleSoudage]->texte().isEmpty();
     if (anglesVides || remplacerImage) {
-        const QString cle = DefautsPosition::cle(ComboMAG[Position]->texte());
+        const QString cle = DefautsPosition::cle(ComboMAG[ChampMAG::Position]->texte());
         for (const DefautsPosition::Etape &etape : DefautsPosition::etapes(cle))
             appliquerDefautPosition(etape, typeJoint);
     }
     ListIndexComboMag56_Fr();
     ChargImageAngleSoud();
     // The joint type survives the change when the new position has it.
-    ComboMAG[TypeJoint]->setTexte(ComboMAG[TypeJoint]->elements().contains(typeJoint) ? typeJoint : QString());
+    ComboMAG[ChampMAG::TypeJoint]->setTexte(ComboMAG[ChampMAG::TypeJoint]->elements().contains(typeJoint) ? typeJoint : QString());
 
-    if (remplacerImage && !ComboMAG[Position]->texte().isEmpty()) {
+    if (remplacerImage && !ComboMAG[ChampMAG::Position]->texte().isEmpty()) {
         str_MemMenu = QStringLiteral("Assemblage");
-        LoadImage(ImageRedim4, str_CheminImage[4]);
-        b_ImageUtilisateur[4] = false;
+        LoadImage(ImageRedim4, str_CheminImage[SlotImage::Assemblage]);
+        b_ImageUtilisateur[SlotImage::Assemblage] = false;
         AfficherCommandesPhoto(EtatImages::Assemblage, true);
     }
     QCoreApplication::processEvents();
-    chargerImageAvance(Joint::nombreEnTete(ComboMAG[AngleAvance]->texte()));
+    chargerImageAvance(Joint::nombreEnTete(ComboMAG[ChampMAG::AngleAvance]->texte()));
 }
 
 void Form1::appliquerDefautPosition(const DefautsPosition::Etape &etape, QString &typeJointMemorise)
@@ -169,19 +158,19 @@ void Form1::appliquerDefautPosition(const DefautsPosition::Etape &etape, QString
     using A = DefautsPosition::Action;
     switch (etape.action) {
     case A::CheminImage:
-        str_CheminImage[4] = cheminProgramme(etape.texte);
+        str_CheminImage[SlotImage::Assemblage] = cheminProgramme(etape.texte);
         break;
     case A::AngleAvance:
-        ComboMAG[AngleAvance]->setTexte(etape.texte);
+        ComboMAG[ChampMAG::AngleAvance]->setTexte(etape.texte);
         break;
     case A::AngleSoudage:
-        ComboMAG[AngleSoudage]->setTexte(etape.texte);
+        ComboMAG[ChampMAG::AngleSoudage]->setTexte(etape.texte);
         break;
     case A::IndexPente:
-        ComboMAG[PenteChamp]->setIndexListe(etape.valeur);
+        ComboMAG[ChampMAG::Pente]->setIndexListe(etape.valeur);
         break;
     case A::ViderPente:
-        ComboMAG[PenteChamp]->setTexte({});
+        ComboMAG[ChampMAG::Pente]->setTexte({});
         break;
     case A::Sens:
         Option_Sens[std::size_t(etape.valeur)]->setValeur(true);
@@ -191,10 +180,10 @@ void Form1::appliquerDefautPosition(const DefautsPosition::Etape &etape, QString
             o->setValeur(false);
         break;
     case A::IndexTypeJoint:
-        ComboMAG[TypeJoint]->setIndexListe(etape.valeur);
+        ComboMAG[ChampMAG::TypeJoint]->setIndexListe(etape.valeur);
         // The 45° positions have one joint type, which is then the one to keep.
-        if (ComboMAG[TypeJoint]->indexListe() == etape.valeur)
-            typeJointMemorise = ComboMAG[TypeJoint]->texte();
+        if (ComboMAG[ChampMAG::TypeJoint]->indexListe() == etape.valeur)
+            typeJointMemorise = ComboMAG[ChampMAG::TypeJoint]->texte();
         break;
     case A::AngleDefautPA:
         AngleDefautPA();
@@ -205,26 +194,26 @@ void Form1::appliquerDefautPosition(const DefautsPosition::Etape &etape, QString
 // The travel-angle sketch of the band the angle falls in ("Images\Angle75.jpg").
 void Form1::chargerImageAvance(double angle)
 {
-    str_CheminImage[5] = cheminProgramme(Joint::fichierImageAvance(Joint::numeroImageAvance(angle)));
+    str_CheminImage[SlotImage::AngleAvance] = cheminProgramme(Joint::fichierImageAvance(Joint::numeroImageAvance(angle)));
     str_MemMenu = QStringLiteral("SansCadre");
-    LoadImage(ImageRedim5, str_CheminImage[5]);
+    LoadImage(ImageRedim5, str_CheminImage[SlotImage::AngleAvance]);
 }
 
 void Form1::Option_Sens_Click(int index)
 {
-    const SensSoudage::Resultat r = SensSoudage::regle(index, ComboMAG[AngleAvance]->texte(), indexChoisi(Position));
+    const SensSoudage::Resultat r = SensSoudage::regle(index, ComboMAG[ChampMAG::AngleAvance]->texte(), indexChoisi(ChampMAG::Position));
     if (r.angleAvance)
-        ComboMAG[AngleAvance]->setTexte(*r.angleAvance);
+        ComboMAG[ChampMAG::AngleAvance]->setTexte(*r.angleAvance);
     chargerImageAvance(r.numeroImage);
 }
 
 void Form1::RegleUniteArc()
 {
-    const int unite = indexChoisi(UniteArc);
+    const int unite = indexChoisi(ChampMAG::UniteCorrectionArc);
     if (const auto legende = CorrectionArc::legende(unite, str_Language))
         if (auto *l = qobject_cast<QLabel *>(m_controles.value(QStringLiteral("Label32_CorrectionArc"))))
             l->setText(*legende);
-    BoiteCombo *correction = ComboMAG[CorrectionArcChamp];
+    BoiteCombo *correction = ComboMAG[ChampMAG::CorrectionArc];
     // A new sheet keeps the value typed before its unit; an opened one starts again from 0.
     const QString texte = correction->texte();
     remplirListe(correction, CorrectionArc::liste(unite));
@@ -233,10 +222,10 @@ void Form1::RegleUniteArc()
 
 void Form1::ConversionVitesse(int unite)
 {
-    BoiteCombo *vitesse = ComboMAG[Vitesse];
+    BoiteCombo *vitesse = ComboMAG[ChampMAG::VitesseSoudage];
     const QString ancien = vitesse->texte();
     remplirListe(vitesse, ::ConversionVitesse::liste(unite));
-    const QString nouvelleUnite = ComboMAG[UniteVitesse]->texte();
+    const QString nouvelleUnite = ComboMAG[ChampMAG::UniteVitesseSoudage]->texte();
     const QString texte = ::ConversionVitesse::convertir(ancien, mem_UniteVitesse, nouvelleUnite);
     mem_UniteVitesse = nouvelleUnite;
     vitesse->setIndexListe(-1);
@@ -245,8 +234,8 @@ void Form1::ConversionVitesse(int unite)
 
 void Form1::ReconstruireListeNumParam()
 {
-    BoiteCombo *numero = ComboMAG[NumeroParam];
-    const bool sks = NumeroParametre::marqueSks(ComboMAG[2]->texte());
+    BoiteCombo *numero = ComboMAG[ChampMAG::NumeroParam];
+    const bool sks = NumeroParametre::marqueSks(ComboMAG[ChampMAG::MarqueGenerateur]->texte());
     const QString texte = numero->texte();
     remplirListe(numero, NumeroParametre::liste(sks));
     numero->setToolTip(NumeroParametre::infoBulle(sks));

@@ -19,7 +19,6 @@ namespace {
 constexpr int ToucheEntree = 13;
 constexpr int FlecheHaut = 38;
 constexpr int FlecheBas = 40;
-constexpr int IndexUniteArc = 26;
 
 // The circuit resistance and inductance take unsigned decimals of five characters.
 const QString kTagCircuit = QStringLiteral("V5");
@@ -147,7 +146,7 @@ void Form1::ComboMAG_KeyPress(int index, char16_t &caractere)
         return;
     }
     BoiteCombo *b = ComboMAG[std::size_t(index)];
-    const auto r = ToucheComboMAG::filtrer(index, b->tag(), b->texte(), ComboMAG[IndexUniteArc]->texte(), caractere);
+    const auto r = ToucheComboMAG::filtrer(index, b->tag(), b->texte(), ComboMAG[ChampMAG::UniteCorrectionArc]->texte(), caractere);
     // A validated sheet keeps its joint orientation whatever key is pressed in it.
     if (r.viderChamp && !b->verrouille())
         b->setTexte({});
@@ -171,7 +170,7 @@ void Form1::ComboMAG_Coller(int index, const QString &colle)
     QLineEdit *e = b->lineEdit();
     const Selection s = selection(e);
     appliquerCollage(e, ToucheComboMAG::coller(index, b->tag(), e->text(), s.debut, s.longueur,
-                                               ComboMAG[IndexUniteArc]->texte(), colle));
+                                               ComboMAG[ChampMAG::UniteCorrectionArc]->texte(), colle));
 }
 
 void Form1::TB_Circuit_KeyPress(QLineEdit *boite, char16_t &caractere)

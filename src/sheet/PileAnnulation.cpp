@@ -77,14 +77,16 @@ ChampAnnulation champAnnulation(const QString &nom)
 QList<int> champsLies(int index)
 {
     switch (index) {
-    case 0:
-    case 2:
-    case 4:
-        return {index + 1};
-    case 15:
-        return {54, 56, 18, 19};
-    case 56:
-        return {54, 18, 19};
+    case ChampMAG::MarqueRobot:
+        return {ChampMAG::TypeRobot};
+    case ChampMAG::MarqueGenerateur:
+        return {ChampMAG::TypeGenerateur};
+    case ChampMAG::MarqueDevidoir:
+        return {ChampMAG::TypeDevidoir};
+    case ChampMAG::Position:
+        return {ChampMAG::Pente, ChampMAG::TypeJoint, ChampMAG::AngleAvance, ChampMAG::AngleSoudage};
+    case ChampMAG::TypeJoint:
+        return {ChampMAG::Pente, ChampMAG::AngleAvance, ChampMAG::AngleSoudage};
     default:
         return {};
     }

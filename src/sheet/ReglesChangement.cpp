@@ -1,5 +1,7 @@
 #include "ReglesChangement.h"
 
+#include "NomsChamps.h"
+
 #include <QHash>
 
 namespace ReglesChangement {
@@ -14,30 +16,33 @@ QHash<int, Regle> construire()
 {
     using E = Etape;
     QHash<int, Regle> t;
-    for (int marque : {0, 2, 4})
+    for (int marque : {ChampMAG::MarqueRobot, ChampMAG::MarqueGenerateur, ChampMAG::MarqueDevidoir})
         t.insert(marque, {{E::ChargListeMarque}, kTouchesEdition});
-    for (int i : {8, 11, 12, 16, 19, 20, 21, 22, 25, 54, 55, 57, 58})
+    for (int i : {ChampMAG::Gaz, ChampMAG::Classification, ChampMAG::StickOut, ChampMAG::ModeTransfert,
+                  ChampMAG::AngleSoudage, ChampMAG::Epaisseur1, ChampMAG::Epaisseur2, ChampMAG::Matiere1,
+                  ChampMAG::CorrectionArc, ChampMAG::Pente, ChampMAG::Matiere2, ChampMAG::ImpactFil1,
+                  ChampMAG::ImpactFil2})
         t.insert(i, {{E::Decocher}, {}});
-    for (int i : {9, 32, 33})
+    for (int i : {ChampMAG::DebitGaz, ChampMAG::PreGaz, ChampMAG::PostGaz})
         t.insert(i, {{E::CalculGaz}, {}});
-    t.insert(10, {{E::CalculSection, E::Decocher}, {}});
-    t.insert(13, {{E::TitreNumero}, {}});
-    t.insert(15, {{E::RegleChangementPosition, E::Decocher}, {}});
-    t.insert(17, {{E::CalculFil, E::CalculGaz}, {}});
-    t.insert(18, {{E::ChargImageAvance, E::Decocher}, {}});
-    t.insert(23, {{E::CalculFil, E::CalculSection, E::Decocher}, {}});
-    t.insert(24, {{E::CalculEnergie, E::Decocher}, {}});
-    t.insert(27, {{E::CalculEnergie, E::Decocher}, {}});
-    t.insert(26, {{E::RegleUniteArc}, {13}});
-    t.insert(28, {{E::CalculEnergie, E::CalculFil, E::CalculSection, E::CalculGaz, E::Decocher},
+    t.insert(ChampMAG::DiametreFil, {{E::CalculSection, E::Decocher}, {}});
+    t.insert(ChampMAG::NumeroParam, {{E::TitreNumero}, {}});
+    t.insert(ChampMAG::Position, {{E::RegleChangementPosition, E::Decocher}, {}});
+    t.insert(ChampMAG::LongueurCordon, {{E::CalculFil, E::CalculGaz}, {}});
+    t.insert(ChampMAG::AngleAvance, {{E::ChargImageAvance, E::Decocher}, {}});
+    t.insert(ChampMAG::VitesseFil, {{E::CalculFil, E::CalculSection, E::Decocher}, {}});
+    t.insert(ChampMAG::Intensite, {{E::CalculEnergie, E::Decocher}, {}});
+    t.insert(ChampMAG::Tension, {{E::CalculEnergie, E::Decocher}, {}});
+    t.insert(ChampMAG::UniteCorrectionArc, {{E::RegleUniteArc}, {13}}); // not on Enter
+    t.insert(ChampMAG::VitesseSoudage, {{E::CalculEnergie, E::CalculFil, E::CalculSection, E::CalculGaz, E::Decocher},
                   {}});
-    t.insert(29, {{E::ViderSiUniteVide, E::ConversionVitesse}, {}});
-    t.insert(35, {{E::ViderSiUniteVide}, {}});
-    t.insert(39, {{E::ViderSiUniteVide}, {}});
-    t.insert(56, {{E::ChargImageAngleSoud, E::AngleDefautPA, E::ChargImageAvance,
+    t.insert(ChampMAG::UniteVitesseSoudage, {{E::ViderSiUniteVide, E::ConversionVitesse}, {}});
+    t.insert(ChampMAG::UniteArcOn, {{E::ViderSiUniteVide}, {}});
+    t.insert(ChampMAG::UniteArcOff, {{E::ViderSiUniteVide}, {}});
+    t.insert(ChampMAG::TypeJoint, {{E::ChargImageAngleSoud, E::AngleDefautPA, E::ChargImageAvance,
                    E::InfoBulleTypeJoint, E::Decocher},
                   {}});
-    t.insert(60, {{E::ChoixImageOrientJoint, E::Decocher}, {}});
+    t.insert(ChampMAG::OrientationJoint, {{E::ChoixImageOrientJoint, E::Decocher}, {}});
     return t;
 }
 
@@ -54,20 +59,20 @@ const Regle &regle(int index)
 QList<Etape> calculsSortie(int index)
 {
     switch (index) {
-    case 10:
-    case 23:
-    case 24:
-    case 27:
-    case 28:
-    case 29:
+    case ChampMAG::DiametreFil:
+    case ChampMAG::VitesseFil:
+    case ChampMAG::Intensite:
+    case ChampMAG::Tension:
+    case ChampMAG::VitesseSoudage:
+    case ChampMAG::UniteVitesseSoudage:
         return {Etape::CalculEnergie, Etape::CalculSection, Etape::CalculFil, Etape::CalculGaz};
-    case 17:
-    case 32:
-    case 33:
-    case 36:
-    case 37:
-    case 40:
-    case 41:
+    case ChampMAG::LongueurCordon:
+    case ChampMAG::PreGaz:
+    case ChampMAG::PostGaz:
+    case ChampMAG::TempsArcOn:
+    case ChampMAG::RampeArcOn:
+    case ChampMAG::TempsArcOff:
+    case ChampMAG::RampeArcOff:
         return {Etape::CalculFil, Etape::CalculGaz};
     default:
         return {};

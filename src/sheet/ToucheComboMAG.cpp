@@ -1,16 +1,17 @@
 #include "ToucheComboMAG.h"
 
+#include "NomsChamps.h"
+
 #include <algorithm>
 #include <array>
 
 namespace {
 
-constexpr int CorrectionArc = 25;
-constexpr int Pente = 54;
-constexpr int TypeJoint = 56;
-constexpr int OrientationJoint = 60;
-
-constexpr std::array<int, 9> kChoixSeul = {9, 10, 15, 18, 19, 26, 29, 35, 39};
+constexpr std::array<int, 9> kChoixSeul = {
+    ChampMAG::DebitGaz,    ChampMAG::DiametreFil,        ChampMAG::Position,
+    ChampMAG::AngleAvance, ChampMAG::AngleSoudage,       ChampMAG::UniteCorrectionArc,
+    ChampMAG::UniteVitesseSoudage, ChampMAG::UniteArcOn, ChampMAG::UniteArcOff,
+};
 
 // The slope field takes one letter, D, H or M, as a shortcut for a slope position.
 bool lettrePente(char16_t c)
@@ -30,19 +31,19 @@ Resultat filtrer(int index, QStringView tag, QStringView texte, QStringView text
     Resultat r;
     r.caractere = caractere;
     switch (index) {
-    case CorrectionArc:
+    case ChampMAG::CorrectionArc:
         if (texteUnite.isEmpty())
             r.caractere = Refus;
         break;
-    case Pente:
+    case ChampMAG::Pente:
         if (!lettrePente(caractere) && caractere != VerifCaractere::RetourArriere)
             r.caractere = Refus;
         break;
-    case TypeJoint:
+    case ChampMAG::TypeJoint:
         if (caractere != VerifCaractere::RetourArriere)
             r.caractere = Refus;
         break;
-    case OrientationJoint:
+    case ChampMAG::OrientationJoint:
         r.viderChamp = true;
         r.caractere = Refus;
         break;

@@ -1,6 +1,7 @@
 #include "VerifCaractere.h"
 
 #include "platform/Cp1252.h"
+#include "sheet/NomsChamps.h"
 
 #include <algorithm>
 
@@ -42,7 +43,7 @@ char16_t regleClasse(char16_t classeTag, QStringView texte, char16_t c, int inde
             return Refus;
         if (contient(texte, u'.') || contient(texte, u','))
             return Refus;
-        return (index == VerifCaractere::IndexVitesse || index == VerifCaractere::IndexPrix)
+        return (index == ChampMAG::VitesseSoudage || index == VerifCaractere::IndexPrix)
             ? u','
             : u'.';
     case u'N':

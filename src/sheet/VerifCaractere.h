@@ -14,8 +14,7 @@ inline constexpr char16_t RetourArriere = 8;
 inline constexpr char16_t Entree = 13;
 
 // The index the settings window passes for its price and weight boxes, which write a decimal
-// comma as the travel speed ComboMAG(28) does.
-inline constexpr int IndexVitesse = 28;
+// comma as the travel speed ChampMAG::VitesseSoudage does.
 inline constexpr int IndexPrix = 999;
 
 // The longest text a Tag allows: the digits after the class letter, 0 when there are none.

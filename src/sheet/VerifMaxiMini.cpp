@@ -1,6 +1,7 @@
 #include "VerifMaxiMini.h"
 
 #include "NombreTexte.h"
+#include "NomsChamps.h"
 #include "NumeroParametre.h"
 #include "TitreFiche.h"
 
@@ -19,32 +20,28 @@ struct Ligne
 
 // A field's specific units come before its row for any unit.
 constexpr std::array<Ligne, 20> kLimites = {{
-    {23, Tout, {40, 1}},
-    {24, Tout, {999, 1}},
-    {25, 0, {30, -30}},
-    {25, 1, {40, -40}},
-    {25, Tout, {100, -100}},
-    {27, Tout, {40, 1}},
-    {28, 0, {50, 1}},
-    {28, 1, {300, 6}},
-    {28, 2, {3, 0.06}},
-    {31, Tout, {1, -1}},
-    {32, Tout, {5, 0}},
-    {33, Tout, {5, 0}},
-    {34, 0, {300, 1}},
-    {34, Tout, {999, 1}},
-    {36, Tout, {5, 0}},
-    {37, Tout, {5, 0}},
-    {38, 0, {300, 1}},
-    {38, Tout, {999, 1}},
-    {40, Tout, {5, 0}},
-    {41, Tout, {5, 0}},
+    {ChampMAG::VitesseFil, Tout, {40, 1}},
+    {ChampMAG::Intensite, Tout, {999, 1}},
+    {ChampMAG::CorrectionArc, 0, {30, -30}},
+    {ChampMAG::CorrectionArc, 1, {40, -40}},
+    {ChampMAG::CorrectionArc, Tout, {100, -100}},
+    {ChampMAG::Tension, Tout, {40, 1}},
+    {ChampMAG::VitesseSoudage, 0, {50, 1}},
+    {ChampMAG::VitesseSoudage, 1, {300, 6}},
+    {ChampMAG::VitesseSoudage, 2, {3, 0.06}},
+    {ChampMAG::Burnback, Tout, {1, -1}},
+    {ChampMAG::PreGaz, Tout, {5, 0}},
+    {ChampMAG::PostGaz, Tout, {5, 0}},
+    {ChampMAG::IntensiteArcOn, 0, {300, 1}},
+    {ChampMAG::IntensiteArcOn, Tout, {999, 1}},
+    {ChampMAG::TempsArcOn, Tout, {5, 0}},
+    {ChampMAG::RampeArcOn, Tout, {5, 0}},
+    {ChampMAG::IntensiteArcOff, 0, {300, 1}},
+    {ChampMAG::IntensiteArcOff, Tout, {999, 1}},
+    {ChampMAG::TempsArcOff, Tout, {5, 0}},
+    {ChampMAG::RampeArcOff, Tout, {5, 0}},
 }};
 
-constexpr int NumeroParam = 13;
-constexpr int Vitesse = 28;
-constexpr int UniteArcOn = 35;
-constexpr int UniteArcOff = 39;
 
 qsizetype premierNonBlanc(const QString &t)
 {
@@ -99,13 +96,13 @@ void testerPlage(VerifMaxiMini::Resultat &r, int champ, const QString &texte,
 int uniteDe(int index, const VerifMaxiMini::Contexte &c)
 {
     switch (index) {
-    case 25:
+    case ChampMAG::CorrectionArc:
         return c.uniteCorrectionArc;
-    case 28:
+    case ChampMAG::VitesseSoudage:
         return c.uniteVitesse;
-    case 34:
+    case ChampMAG::IntensiteArcOn:
         return c.uniteArcOn;
-    case 38:
+    case ChampMAG::IntensiteArcOff:
         return c.uniteArcOff;
     default:
         return -1;
@@ -159,20 +156,20 @@ Resultat verifier(int index, const QString &texte, const Contexte &contexte)
         return r;
     r.texte = normaliser(texte);
 
-    if (index == NumeroParam) {
+    if (index == ChampMAG::NumeroParam) {
         numeroParametre(r, contexte);
-    } else if (index == UniteArcOn || index == UniteArcOff) {
-        const int courant = index - 1;
-        const QString &texteCourant =
-            index == UniteArcOn ? contexte.courantArcOn : contexte.courantArcOff;
-        const int unite = index == UniteArcOn ? contexte.uniteArcOn : contexte.uniteArcOff;
+    } else if (index == ChampMAG::UniteArcOn || index == ChampMAG::UniteArcOff) {
+        const bool arcOn = index == ChampMAG::UniteArcOn;
+        const int courant = arcOn ? ChampMAG::IntensiteArcOn : ChampMAG::IntensiteArcOff;
+        const QString &texteCourant = arcOn ? contexte.courantArcOn : contexte.courantArcOff;
+        const int unite = arcOn ? contexte.uniteArcOn : contexte.uniteArcOff;
         if (!texteCourant.trimmed().isEmpty()) {
             testerPlage(r, courant, texteCourant, NombreTexte::lirePoint(texteCourant),
                         *limites(courant, unite), contexte.langue);
         }
     } else if (const auto l = limites(index, uniteDe(index, contexte))) {
         // The travel speed is written with a decimal comma and checked on its whole value.
-        const std::optional<double> valeur = index == Vitesse
+        const std::optional<double> valeur = index == ChampMAG::VitesseSoudage
             ? NombreTexte::lireVirgule(r.texte)
             : std::optional<double>(NombreTexte::lirePoint(r.texte));
         testerPlage(r, index, r.texte, valeur, *l, contexte.langue);

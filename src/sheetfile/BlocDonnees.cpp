@@ -14,12 +14,6 @@ namespace {
 
 using C = ChampBloc::Contenu;
 
-constexpr int IndexUniteVitesse = 29;
-constexpr int IndexPente = 54;
-constexpr int IndexMatiere1 = 22;
-constexpr int IndexMatiere2 = 55;
-constexpr int IndexTypeJoint = 56;
-
 // A real block is a few kilobytes; a file far larger is no block, and is not read whole.
 constexpr qint64 TailleLueMax = 1 << 20;
 
@@ -69,7 +63,7 @@ void appliquer(LectureBloc &l, ChampBloc champ, const ElementBloc &e)
         break;
     case C::ComboMAG:
         l.valeurFichier[i] = e.texte;
-        f.comboMAG[i] = estV6(l.format) && champ.index == IndexUniteVitesse ? uniteCorrigee(e.texte) : e.texte;
+        f.comboMAG[i] = estV6(l.format) && champ.index == ChampMAG::UniteVitesseSoudage ? uniteCorrigee(e.texte) : e.texte;
         break;
     case C::OptionPhase:
         BlocDonnees::choisirOption(f.optionPhase, champ.index, e.booleen());
@@ -126,9 +120,9 @@ void poserChamp(LectureBloc &l, int index, const QString &texte)
 
 void separerMatieres(LectureBloc &l)
 {
-    const auto [matiere1, matiere2] = BlocDonnees::matieresV4(l.fiche.comboMAG[IndexMatiere2]);
-    poserChamp(l, IndexMatiere1, matiere1);
-    poserChamp(l, IndexMatiere2, matiere2);
+    const auto [matiere1, matiere2] = BlocDonnees::matieresV4(l.fiche.comboMAG[ChampMAG::Matiere2]);
+    poserChamp(l, ChampMAG::Matiere1, matiere1);
+    poserChamp(l, ChampMAG::Matiere2, matiere2);
 }
 
 void corrigerFormat(LectureBloc &l)
@@ -138,19 +132,19 @@ void corrigerFormat(LectureBloc &l)
         break;
     case FormatBloc::FormatV3:
     case FormatBloc::FormatV3_4:
-        viderChamp(l, IndexPente);
+        viderChamp(l, ChampMAG::Pente);
         break;
     case FormatBloc::FormatV4:
-        viderDiese(l, IndexPente);
+        viderDiese(l, ChampMAG::Pente);
         separerMatieres(l);
         break;
     case FormatBloc::FormatV5:
-        viderDiese(l, IndexPente);
+        viderDiese(l, ChampMAG::Pente);
         break;
     case FormatBloc::FormatV6Court:
     case FormatBloc::FormatV6Long:
-        viderDiese(l, IndexPente);
-        for (int i = IndexTypeJoint; i < FicheParametres::NombreComboMAG; ++i)
+        viderDiese(l, ChampMAG::Pente);
+        for (int i = ChampMAG::TypeJoint; i < FicheParametres::NombreComboMAG; ++i)
             viderDiese(l, i);
         break;
     }

@@ -96,15 +96,15 @@ void Form1::OuvrirFichierRecent(const QString &nomfichier)
 // sheet, file and caption.
 void Form1::lireFicheCommande(const QString &chemin)
 {
-    const QString cheminAvant = str_CheminTravail[10];
+    const QString cheminAvant = str_CheminTravail[SlotTravail::FicheEnCours];
     const QString titreAvant = windowTitle();
     const QString nomAvant = str_NomFichierEnCours;
-    str_CheminTravail[10] = chemin;
+    str_CheminTravail[SlotTravail::FicheEnCours] = chemin;
     setWindowTitle(NomFichierEnCours(chemin, &str_NomFichierEnCours));
     QCoreApplication::processEvents();
-    if (lisOpen(str_CheminTravail[10]))
+    if (lisOpen(str_CheminTravail[SlotTravail::FicheEnCours]))
         return;
-    str_CheminTravail[10] = cheminAvant;
+    str_CheminTravail[SlotTravail::FicheEnCours] = cheminAvant;
     setWindowTitle(titreAvant);
     str_NomFichierEnCours = nomAvant;
 }

@@ -70,7 +70,7 @@ int Form1::DemandeSauvegarde(QuestionSauvegarde question)
     i_message = 0;
     if (!ficheModifiee())
         return i_message;
-    str_TexteTemp[3] = nomFicheQuestion(str_CheminTravail[10], str_Language);
+    str_TexteTemp[3] = nomFicheQuestion(str_CheminTravail[SlotTravail::FicheEnCours], str_Language);
     if (const auto m = questionSauvegarde(question, str_Language, str_TexteTemp[3]))
         i_message = dialogues().message(*m);
     return i_message;
@@ -104,16 +104,16 @@ IssueSauvegarde Form1::enregistrer(bool nouveauNom)
 {
     b_annule = false;
     i_message = 0;
-    if (ComboMAG[13]->texte().isEmpty()) {
+    if (ComboMAG[ChampMAG::NumeroParam]->texte().isEmpty()) {
         i_Cancel = 1;
         if (const auto m = TextesFichiers::refusNumeroParametre(str_Language))
             i_message = dialogues().message(*m);
-        ComboMAG[13]->setFocus();
+        ComboMAG[ChampMAG::NumeroParam]->setFocus();
         return IssueSauvegarde::Refusee;
     }
     b_annule = true;
 
-    QString chemin = nouveauNom ? QString() : str_CheminTravail[10];
+    QString chemin = nouveauNom ? QString() : str_CheminTravail[SlotTravail::FicheEnCours];
     if (chemin.isEmpty()) {
         const std::optional<QString> choisi = demanderFichierEnregistrement();
         if (!choisi)
@@ -122,10 +122,10 @@ IssueSauvegarde Form1::enregistrer(bool nouveauNom)
     }
 
     // A failed save leaves the sheet bound to the file it had, under its caption.
-    const QString cheminAvant = str_CheminTravail[10];
+    const QString cheminAvant = str_CheminTravail[SlotTravail::FicheEnCours];
     const QString titreAvant = windowTitle();
     const QString nomAvant = str_NomFichierEnCours;
-    str_CheminTravail[10] = chemin;
+    str_CheminTravail[SlotTravail::FicheEnCours] = chemin;
     ErreurFiche erreur;
     bool ecrit = false;
     {
@@ -140,7 +140,7 @@ IssueSauvegarde Form1::enregistrer(bool nouveauNom)
         banniere.hide();
     }
     if (!ecrit) {
-        str_CheminTravail[10] = cheminAvant;
+        str_CheminTravail[SlotTravail::FicheEnCours] = cheminAvant;
         setWindowTitle(titreAvant);
         str_NomFichierEnCours = nomAvant;
         dialogues().message(TextesFichiers::echecEnregistrement(str_Language, chemin, erreur));
@@ -162,7 +162,7 @@ IssueSauvegarde Form1::enregistrer(bool nouveauNom)
 std::optional<QString> Form1::demanderFichierEnregistrement()
 {
     const QString choisi = dialogues().fichier(
-        TextesFichiers::dialogueEnregistrer(str_Language, m_dossierDialogue, ComboMAG[13]->texte()));
+        TextesFichiers::dialogueEnregistrer(str_Language, m_dossierDialogue, ComboMAG[ChampMAG::NumeroParam]->texte()));
     if (choisi.isEmpty())
         return std::nullopt;
     const QString chemin = TextesFichiers::avecExtension(choisi);

@@ -75,7 +75,7 @@ bool Form1::lisOpen(const QString &fichier, Erreur *refus)
     ReglagesRegistre::ecrire(CleRegistre::CPDF, chemin);
     str_CheminCreerPDF = chemin;
     viderImagesLecture();
-    str_CheminTravail[10] = chemin;
+    str_CheminTravail[SlotTravail::FicheEnCours] = chemin;
     viderChampsLecture();
     appliquerLecture(*lecture);
     libelleCorrectionArc();
@@ -107,11 +107,11 @@ void Form1::viderImagesLecture()
     LoadImage(ImageRedim4, {});
     // Found by name: the header logo box is shown and hidden whatever control it is.
     m_controles.value(QStringLiteral("ImageRedim2"))->hide();
-    str_CheminImage[3] = cheminProgramme(QStringLiteral("Images\\LogoDef.jpg"));
+    str_CheminImage[SlotImage::LogoDefaut] = cheminProgramme(QStringLiteral("Images\\LogoDef.jpg"));
     // The previous sheet's logo must not stay when the default one cannot be loaded.
     Frm_Donnees.ImageSave[FicheParametres::Logo] = QImage();
     str_MemMenu = QStringLiteral("logoG");
-    LoadImage(ImageRedim2, str_CheminImage[3]);
+    LoadImage(ImageRedim2, str_CheminImage[SlotImage::LogoDefaut]);
     Frm_Donnees.ImageSave[FicheParametres::Assemblage] = QImage();
     Frm_Donnees.ImageSave[FicheParametres::Macro] = QImage();
 }
@@ -127,7 +127,7 @@ void Form1::viderChampsLecture()
         str_ValeurFichier[i].clear();
         str_MemoTexteComboMAG[i].clear();
     }
-    ComboMAG[56]->setToolTip(PlanDeJoint);
+    ComboMAG[ChampMAG::TypeJoint]->setToolTip(PlanDeJoint);
     viderOptions();
     TB_Resistivite->clear();
     TB_Inductance->clear();
@@ -215,7 +215,7 @@ void Form1::libelleCorrectionArc()
     auto *libelle = qobject_cast<Etiquette *>(m_controles.value(QStringLiteral("Label32_CorrectionArc")));
     if (!libelle)
         return;
-    if (ComboMAG[26]->texte() == QLatin1String("A"))
+    if (ComboMAG[ChampMAG::UniteCorrectionArc]->texte() == QLatin1String("A"))
         libelle->setText(QStringLiteral("Correction............."));
     else if (str_Language == QLatin1String("En"))
         libelle->setText(QStringLiteral("Arc Lenght correction"));
@@ -228,12 +228,12 @@ void Form1::libelleCorrectionArc()
 void Form1::lireChampsJoint()
 {
     ListeTypeJoint();
-    QString position = ComboMAG[15]->texte().left(2);
-    QString orientation = ComboMAG[60]->texte();
-    QString angle = ComboMAG[19]->texte();
-    CorrectionClin(position, str_ValeurFichier[56], orientation, angle);
-    ComboMAG[56]->setTexte(str_ValeurFichier[56]);
-    ComboMAG[56]->setToolTip(str_ValeurFichier[56]);
+    QString position = ComboMAG[ChampMAG::Position]->texte().left(2);
+    QString orientation = ComboMAG[ChampMAG::OrientationJoint]->texte();
+    QString angle = ComboMAG[ChampMAG::AngleSoudage]->texte();
+    CorrectionClin(position, str_ValeurFichier[ChampMAG::TypeJoint], orientation, angle);
+    ComboMAG[ChampMAG::TypeJoint]->setTexte(str_ValeurFichier[ChampMAG::TypeJoint]);
+    ComboMAG[ChampMAG::TypeJoint]->setToolTip(str_ValeurFichier[ChampMAG::TypeJoint]);
     ListIndexComboMag56_Fr();
     ChargImageAngleSoud();
 }
@@ -242,24 +242,24 @@ void Form1::lireChampsJoint()
 // travel speed with a decimal comma.
 void Form1::selectionnerUnites()
 {
-    const QString vitesse = ComboMAG[28]->texte();
-    if (const int entree = ComboMAG[29]->elements().indexOf(ComboMAG[29]->texte()); entree >= 0)
-        ComboMAG[29]->setIndexListe(entree);
-    ComboMAG[28]->setTexte(QString(vitesse).replace(QLatin1Char('.'), QLatin1Char(',')));
-    const QString correction = ComboMAG[25]->texte();
-    if (const int entree = ComboMAG[26]->elements().indexOf(ComboMAG[26]->texte()); entree >= 0)
-        ComboMAG[26]->setIndexListe(entree);
-    ComboMAG[25]->setTexte(correction);
+    const QString vitesse = ComboMAG[ChampMAG::VitesseSoudage]->texte();
+    if (const int entree = ComboMAG[ChampMAG::UniteVitesseSoudage]->elements().indexOf(ComboMAG[ChampMAG::UniteVitesseSoudage]->texte()); entree >= 0)
+        ComboMAG[ChampMAG::UniteVitesseSoudage]->setIndexListe(entree);
+    ComboMAG[ChampMAG::VitesseSoudage]->setTexte(QString(vitesse).replace(QLatin1Char('.'), QLatin1Char(',')));
+    const QString correction = ComboMAG[ChampMAG::CorrectionArc]->texte();
+    if (const int entree = ComboMAG[ChampMAG::UniteCorrectionArc]->elements().indexOf(ComboMAG[ChampMAG::UniteCorrectionArc]->texte()); entree >= 0)
+        ComboMAG[ChampMAG::UniteCorrectionArc]->setIndexListe(entree);
+    ComboMAG[ChampMAG::CorrectionArc]->setTexte(correction);
 }
 
 // The travel-angle sketch of the band the angle read falls in, and the sheet's own pictures. The stored pictures
 // are the file's exactly, whatever fitting the boxes do to show them.
 void Form1::chargerImagesLues(const LectureBloc &lecture, const QStringList &membres)
 {
-    const int bande = Joint::numeroImageAvance(Joint::nombreEnTete(ComboMAG[18]->texte()));
-    str_CheminImage[5] = cheminProgramme(Joint::fichierImageAvance(bande));
+    const int bande = Joint::numeroImageAvance(Joint::nombreEnTete(ComboMAG[ChampMAG::AngleAvance]->texte()));
+    str_CheminImage[SlotImage::AngleAvance] = cheminProgramme(Joint::fichierImageAvance(bande));
     str_MemMenu = QStringLiteral("SansCadre");
-    LoadImage(ImageRedim5, str_CheminImage[5]);
+    LoadImage(ImageRedim5, str_CheminImage[SlotImage::AngleAvance]);
 
     static const QString kModes[] = {QStringLiteral("Assemblage"), QStringLiteral("macro"), QStringLiteral("logoG")};
     const decltype(ImageRedim4) boites[] = {ImageRedim4, ImageRedim1, ImageRedim2};
@@ -280,7 +280,7 @@ void Form1::chargerImagesLues(const LectureBloc &lecture, const QStringList &mem
 void Form1::montrerCommandesPhoto(int image, bool presente)
 {
     if (image == FicheParametres::Assemblage)
-        b_ImageUtilisateur[4] = presente;
+        b_ImageUtilisateur[SlotImage::Assemblage] = presente;
     AfficherCommandesPhoto(EtatImages::Place(image), presente);
 }
 
@@ -298,7 +298,7 @@ void Form1::terminerLecture()
 // an empty undo stack.
 void Form1::presenterFicheLue()
 {
-    if (const auto titre = TitreFiche::titre(str_Language, ComboMAG[13]->texte()))
+    if (const auto titre = TitreFiche::titre(str_Language, ComboMAG[ChampMAG::NumeroParam]->texte()))
         Lbl_TypeFiche->setText(*titre);
     Mem_ChangeDonnee = false;
     Frm_ParamStand->show();

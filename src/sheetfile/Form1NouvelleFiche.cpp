@@ -33,17 +33,17 @@ void Form1::mnuNouvelleFiche_Click()
 
     Frm_ParamSpecif->hide();
     Frm_ParamStand->show();
-    str_CheminTravail[10].clear();
+    str_CheminTravail[SlotTravail::FicheEnCours].clear();
     str_MemMenu = QStringLiteral("macro");
     LoadImage(ImageRedim1, {});
     montrerCommandesPhoto(FicheParametres::Macro, false);
     str_MemMenu = QStringLiteral("Assemblage");
     LoadImage(ImageRedim4, {});
     montrerCommandesPhoto(FicheParametres::Assemblage, false);
-    str_CheminImage[3] = cheminProgramme(QStringLiteral("Images\\LogoDef.jpg"));
+    str_CheminImage[SlotImage::LogoDefaut] = cheminProgramme(QStringLiteral("Images\\LogoDef.jpg"));
     Frm_Donnees.ImageSave = {};
     str_MemMenu = QStringLiteral("logoG");
-    LoadImage(ImageRedim2, str_CheminImage[3]);
+    LoadImage(ImageRedim2, str_CheminImage[SlotImage::LogoDefaut]);
     if (const auto titre = TitreFiche::titre(str_Language, {}))
         Lbl_TypeFiche->setText(*titre);
     CroquisParDefaut();
@@ -55,8 +55,8 @@ void Form1::mnuNouvelleFiche_Click()
         str_MemoTexteComboMAG[std::size_t(champ)] = ComboMAG[std::size_t(champ)]->texte();
 
     setWindowTitle(TitreFenetre::nouvelleFiche(str_Language));
-    ComboMAG[56]->setToolTip(QStringLiteral("Plan de joint"));
-    ComboMAG[25]->setTexte({});
+    ComboMAG[ChampMAG::TypeJoint]->setToolTip(QStringLiteral("Plan de joint"));
+    ComboMAG[ChampMAG::CorrectionArc]->setTexte({});
     Mem_ChangeDonnee = false;
     viderPileAnnulation();
     mnu(QStringLiteral("mnuUndo"))->setEnabled(false);
@@ -79,7 +79,7 @@ void Form1::ViderFiche()
         ComboMAG[i]->setTexte({});
         str_ValeurFichier[i].clear();
     }
-    ComboMAG[60]->vider();
+    ComboMAG[ChampMAG::OrientationJoint]->vider();
 
     viderOptions();
     for (BoutonOption *o : Option_Phase) {
@@ -97,7 +97,7 @@ void Form1::ViderFiche()
     mem_Approbateur.clear();
     Check_CordonOK->setChecked(false);
     CouleurCordonOK();
-    ComboMAG[25]->setTexte({});
+    ComboMAG[ChampMAG::CorrectionArc]->setTexte({});
     MemoriserFiche();
     viderPileAnnulation();
     mnu(QStringLiteral("mnuUndo"))->setEnabled(false);

@@ -44,7 +44,7 @@ struct Session
 FicheParametres autreFiche(int courant)
 {
     FicheParametres f = ficheArchivee();
-    f.comboMAG[24] = QString::number(courant);
+    f.comboMAG[ChampMAG::Intensite] = QString::number(courant);
     return f;
 }
 
@@ -269,7 +269,7 @@ private slots:
         Session s;
         s.langue = langue;
         FicheParametres f = ficheArchivee();
-        f.comboMAG[15] = position;
+        f.comboMAG[ChampMAG::Position] = position;
         s.question.repondre(true);
         QCOMPARE(s.enregistrer(f), ResultatArchivage::Archivee);
         QCOMPARE(s.question.posees().first().titre, titre);

@@ -174,14 +174,14 @@ void TestArchivageFenetre::nonEtNePlusAfficher()
     QVERIFY(!QFile::exists(base("PA")));
     QVERIFY(f.b_MemoAfficheArchivage);
 
-    f.ComboMAG[9]->setTexte(QStringLiteral("16"));
+    f.ComboMAG[ChampMAG::DebitGaz]->setTexte(QStringLiteral("16"));
     enregistrer();
     QCOMPARE(repondeur.vues().size(), 2);
     QVERIFY(!QFile::exists(base("PA")));
     QVERIFY(!f.Mem_ChangeCombo);
 
     const QByteArray fiche = lireOctets(m_fiche);
-    f.ComboMAG[9]->setTexte(QStringLiteral("17"));
+    f.ComboMAG[ChampMAG::DebitGaz]->setTexte(QStringLiteral("17"));
     repondeur.repondre(true);
     f.mnu(QStringLiteral("mnuArchiverFiche"))->trigger();
     QCOMPARE(repondeur.vues().size(), 3);
@@ -192,11 +192,11 @@ void TestArchivageFenetre::nonEtNePlusAfficher()
     QCOMPARE(f.DemandeSauvegarde(QuestionSauvegarde::Quitter), int(Reponse::Annuler));
 
     // Cleared in the menu's question, the box lets Save ask again.
-    f.ComboMAG[9]->setTexte(QStringLiteral("18"));
+    f.ComboMAG[ChampMAG::DebitGaz]->setTexte(QStringLiteral("18"));
     repondeur.repondre(false, false);
     f.mnu(QStringLiteral("mnuArchiverFiche"))->trigger();
     QVERIFY(!f.b_MemoAfficheArchivage);
-    f.ComboMAG[9]->setTexte(QStringLiteral("19"));
+    f.ComboMAG[ChampMAG::DebitGaz]->setTexte(QStringLiteral("19"));
     repondeur.repondre(false);
     enregistrer();
     QCOMPARE(repondeur.vues().size(), 5);
@@ -211,7 +211,7 @@ void TestArchivageFenetre::ficheNonValidee()
     fiche.cordonConforme = false;
     Form1 &f = ouvrir(fiche);
     Repondeur repondeur;
-    f.ComboMAG[9]->setTexte(QStringLiteral("16"));
+    f.ComboMAG[ChampMAG::DebitGaz]->setTexte(QStringLiteral("16"));
     enregistrer();
     f.mnu(QStringLiteral("mnuArchiverFiche"))->trigger();
     QVERIFY(repondeur.vues().isEmpty());

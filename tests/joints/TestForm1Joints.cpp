@@ -49,21 +49,21 @@ class TestForm1Joints : public QObject
     // What the position rule does with the joint fields after the user picks a position.
     static void choisirPosition(Form1 &f, int index)
     {
-        f.ComboMAG[15]->setIndexListe(index);
+        f.ComboMAG[ChampMAG::Position]->setIndexListe(index);
         f.ListeTypeJoint();
         f.ListIndexComboMag56_Fr();
         f.ChargImageAngleSoud();
     }
     static void choisirTypeJoint(Form1 &f, int index)
     {
-        f.ComboMAG[56]->setIndexListe(index);
+        f.ComboMAG[ChampMAG::TypeJoint]->setIndexListe(index);
         f.ChargImageAngleSoud();
     }
     static void choisirOrientation(Form1 &f, const QString &orientation)
     {
-        const int index = f.ComboMAG[60]->elements().indexOf(orientation);
+        const int index = f.ComboMAG[ChampMAG::OrientationJoint]->elements().indexOf(orientation);
         QVERIFY2(index >= 0, qPrintable(orientation));
-        f.ComboMAG[60]->setIndexListe(index);
+        f.ComboMAG[ChampMAG::OrientationJoint]->setIndexListe(index);
         f.ChoixImageOrientJoint();
     }
 
@@ -127,23 +127,23 @@ private slots:
 
         choisirPosition(f, position);
         // A new position leaves the joint type to choose, and with it the sketch as it was.
-        QCOMPARE(f.ComboMAG[56]->indexListe(), -1);
-        QVERIFY(f.ComboMAG[56]->nombreElements() > 0);
+        QCOMPARE(f.ComboMAG[ChampMAG::TypeJoint]->indexListe(), -1);
+        QVERIFY(f.ComboMAG[ChampMAG::TypeJoint]->nombreElements() > 0);
 
         choisirTypeJoint(f, typeJoint);
-        QCOMPARE(f.ComboMAG[60]->elements().first(), liste[0]);
-        QCOMPARE(f.ComboMAG[60]->elements().last(), liste[1]);
-        QCOMPARE(f.ComboMAG[60]->nombreElements(), liste[2].toInt());
+        QCOMPARE(f.ComboMAG[ChampMAG::OrientationJoint]->elements().first(), liste[0]);
+        QCOMPARE(f.ComboMAG[ChampMAG::OrientationJoint]->elements().last(), liste[1]);
+        QCOMPARE(f.ComboMAG[ChampMAG::OrientationJoint]->nombreElements(), liste[2].toInt());
         if (!orientation.isEmpty())
             choisirOrientation(f, orientation);
-        QCOMPARE(fichierImage(f.str_CheminImage[6]), image);
+        QCOMPARE(fichierImage(f.str_CheminImage[SlotImage::Joint]), image);
         QCOMPARE(f.ImageRedim6->image(), imageProgramme(QStringLiteral("Images\\") + image));
         QVERIFY(!f.ImageRedim6->cadreVisible());
 
         // The next refill shows the orientation the sheet keeps.
         f.ChargImageAngleSoud();
-        QCOMPARE(f.ComboMAG[60]->texte(), texteApresRemplissage);
-        QCOMPARE(f.str_ValeurFichier[60], texteApresRemplissage);
+        QCOMPARE(f.ComboMAG[ChampMAG::OrientationJoint]->texte(), texteApresRemplissage);
+        QCOMPARE(f.str_ValeurFichier[ChampMAG::OrientationJoint], texteApresRemplissage);
     }
 
     // Another joint type of the same position: the list changes and an orientation its group
@@ -154,18 +154,18 @@ private slots:
         choisirPosition(f, 0);
         choisirTypeJoint(f, 0);
         choisirOrientation(f, QStringLiteral("+05°"));
-        QCOMPARE(fichierImage(f.str_CheminImage[6]), QStringLiteral("AS_PA00P05.jpg"));
+        QCOMPARE(fichierImage(f.str_CheminImage[SlotImage::Joint]), QStringLiteral("AS_PA00P05.jpg"));
 
         choisirTypeJoint(f, 1);
-        QCOMPARE(f.ComboMAG[60]->elements().first(), QStringLiteral("+20°"));
-        QCOMPARE(f.ComboMAG[60]->texte(), QStringLiteral("+45°"));
-        QCOMPARE(fichierImage(f.str_CheminImage[6]), QStringLiteral("AS_PA01P45.jpg"));
+        QCOMPARE(f.ComboMAG[ChampMAG::OrientationJoint]->elements().first(), QStringLiteral("+20°"));
+        QCOMPARE(f.ComboMAG[ChampMAG::OrientationJoint]->texte(), QStringLiteral("+45°"));
+        QCOMPARE(fichierImage(f.str_CheminImage[SlotImage::Joint]), QStringLiteral("AS_PA01P45.jpg"));
 
         // A new position without a joint type keeps the sketch and the orientations as they were.
         const QImage avant = f.ImageRedim6->image();
         choisirPosition(f, 1);
         QCOMPARE(f.ImageRedim6->image(), avant);
-        QCOMPARE(f.ComboMAG[60]->elements().first(), QStringLiteral("+20°"));
+        QCOMPARE(f.ComboMAG[ChampMAG::OrientationJoint]->elements().first(), QStringLiteral("+20°"));
     }
 
     // A joint type put in the field by program is selected by its French text, in either language.
@@ -189,12 +189,12 @@ private slots:
         QFETCH(int, index);
         Form1 &f = ouvrir();
         f.str_Language = langue;
-        f.ComboMAG[15]->setIndexListe(position);
+        f.ComboMAG[ChampMAG::Position]->setIndexListe(position);
         f.ListeTypeJoint();
-        f.ComboMAG[56]->setTexte(texte);
+        f.ComboMAG[ChampMAG::TypeJoint]->setTexte(texte);
         f.ListIndexComboMag56_Fr();
-        QCOMPARE(f.ComboMAG[56]->indexListe(), index);
-        QCOMPARE(f.ComboMAG[56]->texte(), texte);
+        QCOMPARE(f.ComboMAG[ChampMAG::TypeJoint]->indexListe(), index);
+        QCOMPARE(f.ComboMAG[ChampMAG::TypeJoint]->texte(), texte);
     }
 
     // A position text with no key leaves the joint-type list of the position before.
@@ -202,14 +202,14 @@ private slots:
     {
         Form1 &f = ouvrir();
         choisirPosition(f, 4);
-        f.ComboMAG[56]->setIndexListe(2);
-        f.ComboMAG[15]->setTexte(QStringLiteral("pa minuscule"));
+        f.ComboMAG[ChampMAG::TypeJoint]->setIndexListe(2);
+        f.ComboMAG[ChampMAG::Position]->setTexte(QStringLiteral("pa minuscule"));
         f.ListeTypeJoint();
-        QCOMPARE(f.ComboMAG[56]->nombreElements(), 6);
-        QCOMPARE(f.ComboMAG[56]->texte(), QStringLiteral("Tôles bord relevé"));
+        QCOMPARE(f.ComboMAG[ChampMAG::TypeJoint]->nombreElements(), 6);
+        QCOMPARE(f.ComboMAG[ChampMAG::TypeJoint]->texte(), QStringLiteral("Tôles bord relevé"));
         f.ChargImageAngleSoud();
-        QCOMPARE(fichierImage(f.str_CheminImage[6]), QStringLiteral("AS_PB00P00.jpg"));
-        QCOMPARE(f.str_ValeurFichier[60], QString());
+        QCOMPARE(fichierImage(f.str_CheminImage[SlotImage::Joint]), QStringLiteral("AS_PB00P00.jpg"));
+        QCOMPARE(f.str_ValeurFichier[ChampMAG::OrientationJoint], QString());
     }
 
     // The travel angle ticks the direction and shows the sketch of its band.
@@ -233,12 +233,12 @@ private slots:
         QFETCH(int, sens);
         QFETCH(int, numero);
         Form1 &f = ouvrir();
-        f.ComboMAG[18]->setTexte(angle);
+        f.ComboMAG[ChampMAG::AngleAvance]->setTexte(angle);
         f.ChargImageAvance();
         QVERIFY(f.Option_Sens[std::size_t(sens)]->valeur());
         QCOMPARE(f.Angle, numero);
         const QString fichier = QStringLiteral("Angle%1.jpg").arg(numero);
-        QCOMPARE(fichierImage(f.str_CheminImage[5]), fichier);
+        QCOMPARE(fichierImage(f.str_CheminImage[SlotImage::AngleAvance]), fichier);
         QCOMPARE(f.ImageRedim5->image(), imageProgramme(QStringLiteral("Images\\") + fichier));
     }
 
@@ -267,20 +267,20 @@ private slots:
         QFETCH(QStringList, attendu);
         QFETCH(bool, pousse);
         Form1 &f = ouvrir();
-        f.ComboMAG[15]->setIndexListe(position);
+        f.ComboMAG[ChampMAG::Position]->setIndexListe(position);
         f.ListeTypeJoint();
         if (typeJoint >= 0)
-            f.ComboMAG[56]->setIndexListe(typeJoint);
+            f.ComboMAG[ChampMAG::TypeJoint]->setIndexListe(typeJoint);
         for (const std::size_t i : {18u, 19u, 54u})
             f.ComboMAG[i]->setTexte({});
-        f.ComboMAG[18]->setTexte(angleTape);
+        f.ComboMAG[ChampMAG::AngleAvance]->setTexte(angleTape);
         for (BoutonOption *sens : f.Option_Sens)
             sens->setValeur(false);
         f.b_PhotoRemplacee = photoRemplacee;
         f.AngleDefautPA();
-        QCOMPARE(f.ComboMAG[18]->texte(), attendu[0]);
-        QCOMPARE(f.ComboMAG[19]->texte(), attendu[1]);
-        QCOMPARE(f.ComboMAG[54]->texte(), attendu[2]);
+        QCOMPARE(f.ComboMAG[ChampMAG::AngleAvance]->texte(), attendu[0]);
+        QCOMPARE(f.ComboMAG[ChampMAG::AngleSoudage]->texte(), attendu[1]);
+        QCOMPARE(f.ComboMAG[ChampMAG::Pente]->texte(), attendu[2]);
         QCOMPARE(f.Option_Sens[1]->valeur(), pousse);
     }
 
@@ -313,44 +313,44 @@ private slots:
         Form1 &f = ouvrir();
         // The reader's steps around the conversion, with its flag set so no change rule runs.
         f.b_open = true;
-        f.ComboMAG[15]->setIndexListe(position);
-        f.ComboMAG[60]->setTexte(orientation);
-        f.str_ValeurFichier[56] = typeJoint;
-        f.str_ValeurFichier[60] = orientation;
+        f.ComboMAG[ChampMAG::Position]->setIndexListe(position);
+        f.ComboMAG[ChampMAG::OrientationJoint]->setTexte(orientation);
+        f.str_ValeurFichier[ChampMAG::TypeJoint] = typeJoint;
+        f.str_ValeurFichier[ChampMAG::OrientationJoint] = orientation;
         f.ListeTypeJoint();
-        QString cle = f.ComboMAG[15]->texte().left(2);
-        QString orientationLue = f.ComboMAG[60]->texte();
-        QString angleLu = f.ComboMAG[19]->texte();
-        f.CorrectionClin(cle, f.str_ValeurFichier[56], orientationLue, angleLu);
-        f.ComboMAG[56]->setTexte(f.str_ValeurFichier[56]);
+        QString cle = f.ComboMAG[ChampMAG::Position]->texte().left(2);
+        QString orientationLue = f.ComboMAG[ChampMAG::OrientationJoint]->texte();
+        QString angleLu = f.ComboMAG[ChampMAG::AngleSoudage]->texte();
+        f.CorrectionClin(cle, f.str_ValeurFichier[ChampMAG::TypeJoint], orientationLue, angleLu);
+        f.ComboMAG[ChampMAG::TypeJoint]->setTexte(f.str_ValeurFichier[ChampMAG::TypeJoint]);
         f.ListIndexComboMag56_Fr();
         f.ChargImageAngleSoud();
         f.b_open = false;
 
-        QCOMPARE(f.ComboMAG[15]->texte(), nouvellePosition);
-        QCOMPARE(f.ComboMAG[56]->texte(), nouveauType);
-        QCOMPARE(f.ComboMAG[56]->indexListe(), index);
-        QCOMPARE(fichierImage(f.str_CheminImage[6]), image);
+        QCOMPARE(f.ComboMAG[ChampMAG::Position]->texte(), nouvellePosition);
+        QCOMPARE(f.ComboMAG[ChampMAG::TypeJoint]->texte(), nouveauType);
+        QCOMPARE(f.ComboMAG[ChampMAG::TypeJoint]->indexListe(), index);
+        QCOMPARE(fichierImage(f.str_CheminImage[SlotImage::Joint]), image);
     }
 
     // The one conversion that also recomputes the work angle.
     void correctionClinAngleSoudage()
     {
         Form1 &f = ouvrir();
-        f.ComboMAG[15]->setIndexListe(2);
-        f.ComboMAG[19]->setTexte(QStringLiteral("30"));
+        f.ComboMAG[ChampMAG::Position]->setIndexListe(2);
+        f.ComboMAG[ChampMAG::AngleSoudage]->setTexte(QStringLiteral("30"));
         QString cle = QStringLiteral("PC");
         QString type = QStringLiteral("Tôles corniche à clin");
         QString orientation = QStringLiteral("+75°");
         QString angle = QStringLiteral("30");
         f.CorrectionClin(cle, type, orientation, angle);
-        QCOMPARE(f.str_ValeurFichier[56], QStringLiteral("Tôles à clin en bord horizontal"));
-        QCOMPARE(f.str_ValeurFichier[60], QStringLiteral("+15°"));
-        QCOMPARE(f.ComboMAG[60]->texte(), QStringLiteral("+15°"));
-        QCOMPARE(f.ComboMAG[19]->texte(), QStringLiteral("60"));
-        QCOMPARE(f.str_ValeurFichier[19], QStringLiteral("60"));
+        QCOMPARE(f.str_ValeurFichier[ChampMAG::TypeJoint], QStringLiteral("Tôles à clin en bord horizontal"));
+        QCOMPARE(f.str_ValeurFichier[ChampMAG::OrientationJoint], QStringLiteral("+15°"));
+        QCOMPARE(f.ComboMAG[ChampMAG::OrientationJoint]->texte(), QStringLiteral("+15°"));
+        QCOMPARE(f.ComboMAG[ChampMAG::AngleSoudage]->texte(), QStringLiteral("60"));
+        QCOMPARE(f.str_ValeurFichier[ChampMAG::AngleSoudage], QStringLiteral("60"));
         // The position changed, and the joint-type list with it.
-        QCOMPARE(f.ComboMAG[56]->nombreElements(), 16);
+        QCOMPARE(f.ComboMAG[ChampMAG::TypeJoint]->nombreElements(), 16);
     }
 };
 

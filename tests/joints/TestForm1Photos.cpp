@@ -154,7 +154,7 @@ private slots:
         QCOMPARE(controle(f, p)->image().size(), QSize(80, 60));
         QCOMPARE(f.Frm_Donnees.ImageSave[size_t(p)].pixelColor(10, 10), QColor(Qt::red));
         QCOMPARE(f.ficheActuelle().images[size_t(p)].size(), QSize(80, 60));
-        QCOMPARE(f.b_ImageUtilisateur[4], p == EtatImages::Assemblage);
+        QCOMPARE(f.b_ImageUtilisateur[SlotImage::Assemblage], p == EtatImages::Assemblage);
         QVERIFY(f.Mem_ChangeDonnee);
         QVERIFY(boutonsPhoto(f, p));
         QVERIFY(!CommandesImages::pressePapiersAImage());
@@ -218,7 +218,7 @@ private slots:
         QCOMPARE(f.Frm_Donnees.ImageSave[size_t(p)].isNull(), !lisible);
         QCOMPARE(boutonsPhoto(f, p), lisible);
         QCOMPARE(f.Mem_ChangeDonnee, lisible);
-        QCOMPARE(f.b_ImageUtilisateur[4], lisible && p == EtatImages::Assemblage);
+        QCOMPARE(f.b_ImageUtilisateur[SlotImage::Assemblage], lisible && p == EtatImages::Assemblage);
         QCOMPARE(ReglagesRegistre::lire(cle), lisible ? chemin : registreAvant);
         QCOMPARE(m_env->dialogues.messages().size(), !lisible && !fichier.isEmpty() ? 1 : 0);
     }
@@ -257,7 +257,7 @@ private slots:
         QCOMPARE(boutonsPhoto(f, p), !supprimee);
         QCOMPARE(f.Mem_ChangeDonnee, supprimee);
         if (p == EtatImages::Assemblage)
-            QCOMPARE(f.b_ImageUtilisateur[4], !supprimee);
+            QCOMPARE(f.b_ImageUtilisateur[SlotImage::Assemblage], !supprimee);
     }
 
     // A validated sheet keeps its photos: no insert from a file, no delete, no photo popup; the

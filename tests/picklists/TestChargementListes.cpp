@@ -65,17 +65,17 @@ private slots:
         CacheListes cache;
         const QList<ListeChargee> entete = ChargCombo(cache);
         const QList<ListeChargee> soudure = ChargComboMag(cache);
-        QCOMPARE(itemsDe(entete, champCombo(3)), QStringList{" "});
-        QCOMPARE(itemsDe(entete, champCombo(7)), QStringList{" "});
-        QCOMPARE(itemsDe(soudure, champMAG(8)).size(), 10);
-        QCOMPARE(itemsDe(soudure, champMAG(8)).at(5), QStringLiteral("I3 25% Argon 75% Hélium"));
-        QCOMPARE(itemsDe(soudure, champMAG(21)), itemsDe(soudure, champMAG(20)));
-        QCOMPARE(itemsDe(soudure, champMAG(20)).last(), QStringLiteral("3.5"));
-        QCOMPARE(itemsDe(soudure, champMAG(22)), QStringList{" "});
-        QCOMPARE(itemsDe(soudure, champMAG(55)), QStringList{" "});
-        QCOMPARE(itemsDe(soudure, champMAG(53)), QStringList{" "});
+        QCOMPARE(itemsDe(entete, champCombo(ChampEntete::Auteur)), QStringList{" "});
+        QCOMPARE(itemsDe(entete, champCombo(ChampEntete::Modificateur)), QStringList{" "});
+        QCOMPARE(itemsDe(soudure, champMAG(ChampMAG::Gaz)).size(), 10);
+        QCOMPARE(itemsDe(soudure, champMAG(ChampMAG::Gaz)).at(5), QStringLiteral("I3 25% Argon 75% Hélium"));
+        QCOMPARE(itemsDe(soudure, champMAG(ChampMAG::Epaisseur2)), itemsDe(soudure, champMAG(ChampMAG::Epaisseur1)));
+        QCOMPARE(itemsDe(soudure, champMAG(ChampMAG::Epaisseur1)).last(), QStringLiteral("3.5"));
+        QCOMPARE(itemsDe(soudure, champMAG(ChampMAG::Matiere1)), QStringList{" "});
+        QCOMPARE(itemsDe(soudure, champMAG(ChampMAG::Matiere2)), QStringList{" "});
+        QCOMPARE(itemsDe(soudure, champMAG(ChampMAG::valeurParamSpecif(6))), QStringList{" "});
         // Brand-dependent types wait for a brand.
-        QCOMPARE(itemsDe(soudure, champMAG(1)), QStringList{"<not loaded>"});
+        QCOMPARE(itemsDe(soudure, champMAG(ChampMAG::TypeRobot)), QStringList{"<not loaded>"});
     }
 
     void fichiersExistantsLusTelsQuels()
@@ -85,8 +85,8 @@ private slots:
         ecrireOctets(menu(env, QStringLiteral("CLASSIFICATION")), QByteArray());
         CacheListes cache;
         const QList<ListeChargee> soudure = ChargComboMag(cache);
-        QCOMPARE(itemsDe(soudure, champMAG(8)), (QStringList{"", "ARGON", "ARGON"}));
-        QCOMPARE(itemsDe(soudure, champMAG(11)), QStringList());
+        QCOMPARE(itemsDe(soudure, champMAG(ChampMAG::Gaz)), (QStringList{"", "ARGON", "ARGON"}));
+        QCOMPARE(itemsDe(soudure, champMAG(ChampMAG::Classification)), QStringList());
         QCOMPARE(lireOctets(menu(env, QStringLiteral("CLASSIFICATION"))), QByteArray());
         QCOMPARE(lireOctets(menu(env, QStringLiteral("Gaz"))), QByteArray("\"\"\r\n\"ARGON\"\r\n\"ARGON\"\r\n"));
         QVERIFY(!QFile::exists(menu(env, QStringLiteral("GAZ"))));
@@ -101,11 +101,11 @@ private slots:
         QStringList erreurs;
         const QList<ListeChargee> entete = ChargCombo(cache, &erreurs);
         const QList<ListeChargee> soudure = ChargComboMag(cache, &erreurs);
-        QCOMPARE(itemsDe(soudure, champMAG(8)), QStringList{"<not loaded>"});
-        QCOMPARE(itemsDe(entete, champCombo(8)), QStringList{"<not loaded>"});
-        QCOMPARE(itemsDe(soudure, champMAG(11)).size(), 8);
-        QCOMPARE(itemsDe(soudure, champMAG(59)), QStringList{" "});
-        QCOMPARE(itemsDe(entete, champCombo(10)), QStringList{" "});
+        QCOMPARE(itemsDe(soudure, champMAG(ChampMAG::Gaz)), QStringList{"<not loaded>"});
+        QCOMPARE(itemsDe(entete, champCombo(ChampEntete::Usine)), QStringList{"<not loaded>"});
+        QCOMPARE(itemsDe(soudure, champMAG(ChampMAG::Classification)).size(), 8);
+        QCOMPARE(itemsDe(soudure, champMAG(ChampMAG::Norme)), QStringList{" "});
+        QCOMPARE(itemsDe(entete, champCombo(ChampEntete::Produit)), QStringList{" "});
         QCOMPARE(erreurs.size(), 2);
     }
 

@@ -97,8 +97,8 @@ private slots:
         EnvironnementTest env;
         ecrireOctets(menu(env, QStringLiteral("EPAISSEUR")), "\"\"\r\n\"1.0\"\r\n\"2.0\"\r\n\" 3.0 \"\r\n\"2.0\"\r\n");
         ChampsMemoire champs;
-        champs[champMAG(20)] = {QStringLiteral("2.0"), {QStringLiteral("OLD")}, -1};
-        champs[champMAG(21)] = {QStringLiteral("1.0"), {QStringLiteral("OLD")}, -1};
+        champs[champMAG(ChampMAG::Epaisseur1)] = {QStringLiteral("2.0"), {QStringLiteral("OLD")}, -1};
+        champs[champMAG(ChampMAG::Epaisseur2)] = {QStringLiteral("1.0"), {QStringLiteral("OLD")}, -1};
         Dlg_Liste dlg(&champs, [this] { return m_langue; });
         pendant([](Dlg_Liste *d) {
             auto *actuelle = controle<QListWidget>(d, "List_Actuelle");
@@ -118,10 +118,10 @@ private slots:
         QVERIFY(!dlg.isVisible());
         QCOMPARE(lireOctets(menu(env, QStringLiteral("EPAISSEUR"))), QByteArray("\"\"\r\n\"1.0\"\r\n\" 3.0 \"\r\n\"2.0\"\r\n"));
         const QStringList offerts = {"", "1.0", " 3.0 ", "2.0"};
-        QCOMPARE(champs.etat(champMAG(20)).items, offerts);
-        QCOMPARE(champs.etat(champMAG(21)).items, offerts);
-        QCOMPARE(champs.texte(champMAG(20)), QStringLiteral("2.0"));
-        QCOMPARE(champs.texte(champMAG(21)), QStringLiteral("1.0"));
+        QCOMPARE(champs.etat(champMAG(ChampMAG::Epaisseur1)).items, offerts);
+        QCOMPARE(champs.etat(champMAG(ChampMAG::Epaisseur2)).items, offerts);
+        QCOMPARE(champs.texte(champMAG(ChampMAG::Epaisseur1)), QStringLiteral("2.0"));
+        QCOMPARE(champs.texte(champMAG(ChampMAG::Epaisseur2)), QStringLiteral("1.0"));
     }
 
     void toutSupprimerEffaceLeFichier()
@@ -129,8 +129,8 @@ private slots:
         EnvironnementTest env;
         ecrireOctets(menu(env, QStringLiteral("Nom")), "\"PAUL\"\r\n\"MARIE\"\r\n");
         ChampsMemoire champs;
-        champs[champCombo(3)] = {QStringLiteral("PAUL"), {QStringLiteral("PAUL")}, 0};
-        champs[champCombo(7)] = {QStringLiteral("MARIE"), {QStringLiteral("MARIE")}, 0};
+        champs[champCombo(ChampEntete::Auteur)] = {QStringLiteral("PAUL"), {QStringLiteral("PAUL")}, 0};
+        champs[champCombo(ChampEntete::Modificateur)] = {QStringLiteral("MARIE"), {QStringLiteral("MARIE")}, 0};
         Dlg_Liste dlg(&champs, [this] { return m_langue; });
         pendant([](Dlg_Liste *d) {
             QTest::mouseClick(controle<QCheckBox>(d, "Check_TousSupprimer"), Qt::LeftButton);
@@ -142,10 +142,10 @@ private slots:
         });
         dlg.ModifList(QStringLiteral("Nom"), QStringLiteral("C3"));
         QVERIFY(!QFile::exists(menu(env, QStringLiteral("Nom"))));
-        QCOMPARE(champs.etat(champCombo(3)).items, QStringList{""});
-        QCOMPARE(champs.etat(champCombo(7)).items, QStringList{""});
-        QCOMPARE(champs.texte(champCombo(3)), QStringLiteral("PAUL"));
-        QCOMPARE(champs.texte(champCombo(7)), QStringLiteral("MARIE"));
+        QCOMPARE(champs.etat(champCombo(ChampEntete::Auteur)).items, QStringList{""});
+        QCOMPARE(champs.etat(champCombo(ChampEntete::Modificateur)).items, QStringList{""});
+        QCOMPARE(champs.texte(champCombo(ChampEntete::Auteur)), QStringLiteral("PAUL"));
+        QCOMPARE(champs.texte(champCombo(ChampEntete::Modificateur)), QStringLiteral("MARIE"));
     }
 
     void echecDEcritureGardeLeDialogue()
@@ -154,7 +154,7 @@ private slots:
         const QByteArray avant = "\"LYON\"\r\n\"METZ\"\r\n";
         ecrireOctets(menu(env, QStringLiteral("Usine")), avant);
         ChampsMemoire champs;
-        champs[champCombo(8)] = {QStringLiteral("LYON"), {QStringLiteral("LYON"), QStringLiteral("METZ")}, 0};
+        champs[champCombo(ChampEntete::Usine)] = {QStringLiteral("LYON"), {QStringLiteral("LYON"), QStringLiteral("METZ")}, 0};
         Dlg_Liste dlg(&champs, [this] { return m_langue; });
         bool resteOuvert = false;
         pendant([&](Dlg_Liste *d) {
@@ -172,7 +172,7 @@ private slots:
         QCOMPARE(env.dialogues.messages().size(), 1);
         QCOMPARE(env.dialogues.messages().last().icone, Icone::Critique);
         QCOMPARE(lireOctets(menu(env, QStringLiteral("Usine"))), avant);
-        QCOMPARE(champs.etat(champCombo(8)).items, (QStringList{"LYON", "METZ"}));
+        QCOMPARE(champs.etat(champCombo(ChampEntete::Usine)).items, (QStringList{"LYON", "METZ"}));
     }
 
     void annulerNEcritRien()
@@ -181,7 +181,7 @@ private slots:
         const QByteArray avant = "\"ISO\"\r\n";
         ecrireOctets(menu(env, QStringLiteral("NORMES")), avant);
         ChampsMemoire champs;
-        champs[champMAG(59)] = {QStringLiteral("ISO"), {QStringLiteral("ISO")}, 0};
+        champs[champMAG(ChampMAG::Norme)] = {QStringLiteral("ISO"), {QStringLiteral("ISO")}, 0};
         Dlg_Liste dlg(&champs, [this] { return m_langue; });
         pendant([](Dlg_Liste *d) {
             controle<QListWidget>(d, "List_Actuelle")->item(0)->setCheckState(Qt::Checked);
@@ -190,7 +190,7 @@ private slots:
         });
         dlg.ModifList(QStringLiteral("Normes"), QStringLiteral("59"));
         QCOMPARE(lireOctets(menu(env, QStringLiteral("NORMES"))), avant);
-        QCOMPARE(champs.etat(champMAG(59)).items, QStringList{"ISO"});
+        QCOMPARE(champs.etat(champMAG(ChampMAG::Norme)).items, QStringList{"ISO"});
     }
 
     // The material command shows the dialog twice, the second time on the list as the first left it.
@@ -214,8 +214,8 @@ private slots:
                                           [](const CommandeListe &c) { return c.objet == u"mnuMatiere"; });
         dlg.executerCommande(*matiere, QStringLiteral(" M&atière"));
         QCOMPARE(secondeFois, QStringList{"ALU"});
-        QCOMPARE(champs.etat(champMAG(22)).items, (QStringList{"", "ALU"}));
-        QCOMPARE(champs.etat(champMAG(55)).items, (QStringList{"", "ALU"}));
+        QCOMPARE(champs.etat(champMAG(ChampMAG::Matiere1)).items, (QStringList{"", "ALU"}));
+        QCOMPARE(champs.etat(champMAG(ChampMAG::Matiere2)).items, (QStringList{"", "ALU"}));
     }
 };
 

@@ -25,9 +25,9 @@ class TestEcritureListe : public QObject
     // archive browser's gas choice.
     static std::optional<Champ> partenaire(Champ c)
     {
-        const QList<QPair<Champ, Champ>> paires = {{champCombo(3), champCombo(7)}, {champCombo(7), champCombo(3)},
-                                                   {champMAG(20), champMAG(21)},   {champMAG(22), champMAG(55)},
-                                                   {champMAG(8), ChampBaseGaz}};
+        const QList<QPair<Champ, Champ>> paires = {{champCombo(ChampEntete::Auteur), champCombo(ChampEntete::Modificateur)}, {champCombo(ChampEntete::Modificateur), champCombo(ChampEntete::Auteur)},
+                                                   {champMAG(ChampMAG::Epaisseur1), champMAG(ChampMAG::Epaisseur2)},   {champMAG(ChampMAG::Matiere1), champMAG(ChampMAG::Matiere2)},
+                                                   {champMAG(ChampMAG::Gaz), ChampBaseGaz}};
         for (const auto &p : paires) {
             if (p.first == c)
                 return p.second;
@@ -193,11 +193,11 @@ private slots:
         QFile::remove(env.dossierProgramme() + QStringLiteral("/Menu"));
         QDir(env.dossierProgramme() + QStringLiteral("/Menu")).removeRecursively();
         ChampsMemoire champs;
-        champs[champMAG(14)] = {QStringLiteral("angle"), {QStringLiteral("OLD")}, -1};
+        champs[champMAG(ChampMAG::Designation)] = {QStringLiteral("angle"), {QStringLiteral("OLD")}, -1};
         CacheListes cache;
         QVERIFY(!EcrireListeComboMAG(14, champs, cache).isEmpty());
-        QCOMPARE(champs.texte(champMAG(14)), QStringLiteral("angle"));
-        QCOMPARE(champs.etat(champMAG(14)).items, QStringList{"OLD"});
+        QCOMPARE(champs.texte(champMAG(ChampMAG::Designation)), QStringLiteral("angle"));
+        QCOMPARE(champs.etat(champMAG(ChampMAG::Designation)).items, QStringList{"OLD"});
     }
 };
 

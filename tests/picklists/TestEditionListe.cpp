@@ -141,7 +141,7 @@ private slots:
         ChampsMemoire champs;
         for (int m : {0, 2, 4})
             champs.selectionner(champMAG(m), marque);
-        const QList<Champ> tous = {champMAG(1), champMAG(3), champMAG(6), champMAG(20), champMAG(21)};
+        const QList<Champ> tous = {champMAG(ChampMAG::TypeRobot), champMAG(ChampMAG::TypeGenerateur), champMAG(ChampMAG::Synergie), champMAG(ChampMAG::Epaisseur1), champMAG(ChampMAG::Epaisseur2)};
         for (const Champ &c : tous)
             champs[c] = {QStringLiteral("TEXTE"), {QStringLiteral("OLD")}, -1};
         EditionListe e;
@@ -164,7 +164,7 @@ private slots:
         EnvironnementTest env;
         ecrireOctets(menu(env, QStringLiteral("NORMES")), "\"ISO\"\r\n");
         ChampsMemoire champs;
-        champs[champMAG(59)] = {QStringLiteral("ISO"), {QStringLiteral("ISO")}, -1};
+        champs[champMAG(ChampMAG::Norme)] = {QStringLiteral("ISO"), {QStringLiteral("ISO")}, -1};
         EditionListe e;
         e.charger({QStringLiteral("ISO")});
         e.cocherToutSupprimer(true);
@@ -172,8 +172,8 @@ private slots:
         CacheListes cache;
         QVERIFY(sauverListe(e, QStringLiteral("Normes"), QStringLiteral("59"), &champs, cache, nullptr));
         QVERIFY(!QFile::exists(menu(env, QStringLiteral("NORMES"))));
-        QCOMPARE(champs.etat(champMAG(59)).items, QStringList{""});
-        QCOMPARE(champs.texte(champMAG(59)), QStringLiteral("ISO"));
+        QCOMPARE(champs.etat(champMAG(ChampMAG::Norme)).items, QStringList{""});
+        QCOMPARE(champs.texte(champMAG(ChampMAG::Norme)), QStringLiteral("ISO"));
     }
 
     void echecDEcritureNeRemplitRien()
@@ -181,7 +181,7 @@ private slots:
         EnvironnementTest env;
         ecrireOctets(menu(env, QStringLiteral("Usine")), "\"LYON\"\r\n\"METZ\"\r\n");
         ChampsMemoire champs;
-        champs[champCombo(8)] = {QStringLiteral("LYON"), {QStringLiteral("LYON"), QStringLiteral("METZ")}, 0};
+        champs[champCombo(ChampEntete::Usine)] = {QStringLiteral("LYON"), {QStringLiteral("LYON"), QStringLiteral("METZ")}, 0};
         EditionListe e;
         e.charger({QStringLiteral("LYON"), QStringLiteral("METZ")});
         e.cocher(1, true);
@@ -194,7 +194,7 @@ private slots:
         }
         QVERIFY(!erreur.isEmpty());
         QCOMPARE(lireOctets(menu(env, QStringLiteral("Usine"))), QByteArray("\"LYON\"\r\n\"METZ\"\r\n"));
-        QCOMPARE(champs.etat(champCombo(8)).items, (QStringList{"LYON", "METZ"}));
+        QCOMPARE(champs.etat(champCombo(ChampEntete::Usine)).items, (QStringList{"LYON", "METZ"}));
     }
 
     void titre_data()

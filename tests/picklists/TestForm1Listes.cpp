@@ -78,23 +78,23 @@ private slots:
         Form1 f;
 
         const QStringList noms = {"ALAIN", "Jean"};
-        QCOMPARE(f.Combo[3]->elements(), noms);
-        QCOMPARE(f.Combo[7]->elements(), noms);
-        QCOMPARE(f.ComboMAG[8]->elements(), (QStringList{"", "Argon"}));
-        QCOMPARE(f.ComboMAG[20]->elements(), (QStringList{"10.0", "2.0"}));
-        QCOMPARE(f.ComboMAG[21]->elements(), (QStringList{"10.0", "2.0"}));
-        QCOMPARE(f.ComboMAG[42]->elements(), QStringList{"Débit"});
+        QCOMPARE(f.Combo[ChampEntete::Auteur]->elements(), noms);
+        QCOMPARE(f.Combo[ChampEntete::Modificateur]->elements(), noms);
+        QCOMPARE(f.ComboMAG[ChampMAG::Gaz]->elements(), (QStringList{"", "Argon"}));
+        QCOMPARE(f.ComboMAG[ChampMAG::Epaisseur1]->elements(), (QStringList{"10.0", "2.0"}));
+        QCOMPARE(f.ComboMAG[ChampMAG::Epaisseur2]->elements(), (QStringList{"10.0", "2.0"}));
+        QCOMPARE(f.ComboMAG[ChampMAG::nomParamSpecif(1)]->elements(), QStringList{"Débit"});
         // Missing lists are created: the blank item, then the seeds of the designed list.
-        QCOMPARE(f.ComboMAG[22]->elements(), QStringList{" "});
-        QCOMPARE(f.ComboMAG[55]->elements(), QStringList{" "});
+        QCOMPARE(f.ComboMAG[ChampMAG::Matiere1]->elements(), QStringList{" "});
+        QCOMPARE(f.ComboMAG[ChampMAG::Matiere2]->elements(), QStringList{" "});
         QCOMPARE(lireOctets(menu(env, QStringLiteral("MATIERE"))), QByteArray("\" \"\r\n"));
-        QCOMPARE(f.ComboMAG[11]->nombreElements(), 8);
-        QCOMPARE(f.ComboMAG[11]->element(1), QStringLiteral("AlMG 4,5 Mn"));
+        QCOMPARE(f.ComboMAG[ChampMAG::Classification]->nombreElements(), 8);
+        QCOMPARE(f.ComboMAG[ChampMAG::Classification]->element(1), QStringLiteral("AlMG 4,5 Mn"));
         // The names of the specific parameters show their start text, which the snapshot holds.
         for (int index = 42; index <= 52; index += 2)
             QCOMPARE(f.ComboMAG[std::size_t(index)]->texte(), QStringLiteral("Autre"));
-        QCOMPARE(f.str_MemoTexteComboMAG[42], QStringLiteral("Autre"));
-        QCOMPARE(f.ComboMAG[8]->texte(), QString());
+        QCOMPARE(f.str_MemoTexteComboMAG[ChampMAG::nomParamSpecif(1)], QStringLiteral("Autre"));
+        QCOMPARE(f.ComboMAG[ChampMAG::Gaz]->texte(), QString());
         QVERIFY(env.dialogues.messages().isEmpty());
     }
 
@@ -106,14 +106,14 @@ private slots:
         QVERIFY(QDir().mkpath(menu(env, QStringLiteral("GAZ"))));
         ecrireOctets(menu(env, QStringLiteral("NORMES")), "\"ISO 4063\"\r\n");
         Form1 f;
-        QCOMPARE(f.ComboMAG[8]->nombreElements(), 9);
-        QCOMPARE(f.ComboMAG[8]->element(0), QStringLiteral("C1 100% CO2"));
-        QCOMPARE(f.ComboMAG[59]->elements(), QStringList{"ISO 4063"});
-        QCOMPARE(f.ComboMAG[14]->elements(), QStringList{" "});
+        QCOMPARE(f.ComboMAG[ChampMAG::Gaz]->nombreElements(), 9);
+        QCOMPARE(f.ComboMAG[ChampMAG::Gaz]->element(0), QStringLiteral("C1 100% CO2"));
+        QCOMPARE(f.ComboMAG[ChampMAG::Norme]->elements(), QStringList{"ISO 4063"});
+        QCOMPARE(f.ComboMAG[ChampMAG::Designation]->elements(), QStringList{" "});
         QCOMPARE(env.dialogues.messages().size(), 1);
         QVERIFY(env.dialogues.dernierTexte().contains(QLatin1String("GAZ")));
 
-        f.ComboMAG[8]->setTexte(QStringLiteral("Argon"));
+        f.ComboMAG[ChampMAG::Gaz]->setTexte(QStringLiteral("Argon"));
         f.EcrireListeComboMAG(8);
         QCOMPARE(env.dialogues.messages().size(), 1);
     }
@@ -183,13 +183,13 @@ private slots:
         ecrireOctets(menu(env, QStringLiteral("GenerateurFRONIUS")), "\"TPS 320\"\r\n");
         ecrireOctets(menu(env, QStringLiteral("SynergieFRONIUS")), "\"CuSi\"\r\n");
         Form1 f;
-        f.ComboMAG[2]->setIndexListe(4);
-        f.ComboMAG[3]->setTexte(QStringLiteral("tps 400"));
+        f.ComboMAG[ChampMAG::MarqueGenerateur]->setIndexListe(4);
+        f.ComboMAG[ChampMAG::TypeGenerateur]->setTexte(QStringLiteral("tps 400"));
         f.EcrireListeComboMAG(3);
         QCOMPARE(lireOctets(menu(env, QStringLiteral("GenerateurFRONIUS"))), QByteArray("\"TPS 320\"\r\n\"TPS 400\"\r\n"));
-        QCOMPARE(f.ComboMAG[3]->elements(), (QStringList{"TPS 320", "TPS 400"}));
-        QCOMPARE(f.ComboMAG[3]->texte(), QStringLiteral("TPS 400"));
-        QCOMPARE(f.str_ValeurFichier[2], QStringLiteral("FRONIUS"));
+        QCOMPARE(f.ComboMAG[ChampMAG::TypeGenerateur]->elements(), (QStringList{"TPS 320", "TPS 400"}));
+        QCOMPARE(f.ComboMAG[ChampMAG::TypeGenerateur]->texte(), QStringLiteral("TPS 400"));
+        QCOMPARE(f.str_ValeurFichier[ChampMAG::MarqueGenerateur], QStringLiteral("FRONIUS"));
     }
 
     // --- Brand lists --------------------------------------------------------------------------
@@ -211,19 +211,19 @@ private slots:
         ecrireOctets(menu(env, QStringLiteral("GenerateurSKS")), "\"KS 400\"\r\n\"KS 200\"\r\n");
         ecrireOctets(menu(env, QStringLiteral("SynergieSKS")), "\"AlSi 5\"\r\n");
         Form1 f;
-        f.str_ValeurFichier[2] = marqueRetenue;
-        f.ComboMAG[3]->setTexte(QStringLiteral("KS 999"));
-        f.ComboMAG[6]->setTexte(QStringLiteral("CuSi 3"));
-        f.ComboMAG[5]->setTexte(QStringLiteral("DV 1"));
+        f.str_ValeurFichier[ChampMAG::MarqueGenerateur] = marqueRetenue;
+        f.ComboMAG[ChampMAG::TypeGenerateur]->setTexte(QStringLiteral("KS 999"));
+        f.ComboMAG[ChampMAG::Synergie]->setTexte(QStringLiteral("CuSi 3"));
+        f.ComboMAG[ChampMAG::TypeDevidoir]->setTexte(QStringLiteral("DV 1"));
 
-        f.ComboMAG[2]->setIndexListe(9);
+        f.ComboMAG[ChampMAG::MarqueGenerateur]->setIndexListe(9);
         f.ChargListeMarque(2);
 
-        QCOMPARE(f.ComboMAG[3]->elements(), (QStringList{"KS 200", "KS 400"}));
-        QCOMPARE(f.ComboMAG[6]->elements(), QStringList{"AlSi 5"});
-        QCOMPARE(f.ComboMAG[3]->texte(), type);
-        QCOMPARE(f.ComboMAG[6]->texte(), courbe);
-        QCOMPARE(f.ComboMAG[5]->texte(), QStringLiteral("DV 1"));
+        QCOMPARE(f.ComboMAG[ChampMAG::TypeGenerateur]->elements(), (QStringList{"KS 200", "KS 400"}));
+        QCOMPARE(f.ComboMAG[ChampMAG::Synergie]->elements(), QStringList{"AlSi 5"});
+        QCOMPARE(f.ComboMAG[ChampMAG::TypeGenerateur]->texte(), type);
+        QCOMPARE(f.ComboMAG[ChampMAG::Synergie]->texte(), courbe);
+        QCOMPARE(f.ComboMAG[ChampMAG::TypeDevidoir]->texte(), QStringLiteral("DV 1"));
         QVERIFY(!QFile::exists(menu(env, QStringLiteral("DevidoirSKS"))));
     }
 
@@ -283,9 +283,9 @@ private slots:
         EnvironnementTest env;
         ecrireOctets(menu(env, QStringLiteral("GenerateurCLOOS")), "\"QINEO\"\r\n\"GLC\"\r\n");
         Form1 f;
-        f.ComboMAG[2]->setIndexListe(9);
-        f.ComboMAG[3]->vider();
-        f.ComboMAG[3]->ajouterElements({QStringLiteral("KS 400")});
+        f.ComboMAG[ChampMAG::MarqueGenerateur]->setIndexListe(9);
+        f.ComboMAG[ChampMAG::TypeGenerateur]->vider();
+        f.ComboMAG[ChampMAG::TypeGenerateur]->ajouterElements({QStringLiteral("KS 400")});
         pendant([](QDialog *dlg) {
             controle<QListWidget>(dlg, "List_Actuelle")->item(0)->setCheckState(Qt::Checked);
             cliquer(dlg, "Cmd_Charger");
@@ -293,7 +293,7 @@ private slots:
         });
         f.mnu(QStringLiteral("mnuGenerateurCloos"))->trigger();
         QCOMPARE(lireOctets(menu(env, QStringLiteral("GenerateurCLOOS"))), QByteArray("\"\"\r\n\"GLC\"\r\n"));
-        QCOMPARE(f.ComboMAG[3]->elements(), QStringList{"KS 400"});
+        QCOMPARE(f.ComboMAG[ChampMAG::TypeGenerateur]->elements(), QStringList{"KS 400"});
     }
 
     void toutSupprimerEffaceLeFichier()
@@ -301,7 +301,7 @@ private slots:
         EnvironnementTest env;
         ecrireOctets(menu(env, QStringLiteral("Usine")), "\"NORD\"\r\n\"SUD\"\r\n");
         Form1 f;
-        f.Combo[8]->setTexte(QStringLiteral("NORD"));
+        f.Combo[ChampEntete::Usine]->setTexte(QStringLiteral("NORD"));
         pendant([](QDialog *dlg) {
             QTest::mouseClick(controle<QCheckBox>(dlg, "Check_TousSupprimer"), Qt::LeftButton);
             cliquer(dlg, "Cmd_Charger");
@@ -309,8 +309,8 @@ private slots:
         });
         f.mnu(QStringLiteral("mnuUsine"))->trigger();
         QVERIFY(!QFile::exists(menu(env, QStringLiteral("Usine"))));
-        QCOMPARE(f.Combo[8]->elements(), QStringList{""});
-        QCOMPARE(f.Combo[8]->texte(), QStringLiteral("NORD"));
+        QCOMPARE(f.Combo[ChampEntete::Usine]->elements(), QStringList{""});
+        QCOMPARE(f.Combo[ChampEntete::Usine]->texte(), QStringLiteral("NORD"));
     }
 
     // Every command of the menu reaches the editor with its own list: with the lists gone, each

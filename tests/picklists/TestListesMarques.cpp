@@ -69,18 +69,18 @@ private slots:
         ChampsMemoire champs;
         champs[champMAG(num)].texte = marque;
         champs[champMAG(num + 1)].texte = QStringLiteral("TYPE");
-        champs[champMAG(6)].texte = QStringLiteral("COURBE");
+        champs[champMAG(ChampMAG::Synergie)].texte = QStringLiteral("COURBE");
         QList<Champ> clics;
         champs.surClic = [&](Champ c) {
             clics.append(c);
             champs.remplacerListe(champMAG(num + 1), {QStringLiteral("AUTRE")});
-            champs.remplacerListe(champMAG(6), {});
+            champs.remplacerListe(champMAG(ChampMAG::Synergie), {});
         };
         OuvrirList(num, champs);
         QCOMPARE(champs.positionChoisie(champMAG(num)), position);
         QCOMPARE(clics.size(), position < 0 ? 0 : 1);
         QCOMPARE(champs.texte(champMAG(num + 1)), QStringLiteral("TYPE"));
-        QCOMPARE(champs.texte(champMAG(6)), QStringLiteral("COURBE"));
+        QCOMPARE(champs.texte(champMAG(ChampMAG::Synergie)), QStringLiteral("COURBE"));
         if (position >= 0)
             QCOMPARE(champs.texte(champMAG(num)), TableMarques::marques(num).at(position));
         else
@@ -95,17 +95,17 @@ private slots:
         ecrireOctets(menu(env, QStringLiteral("DevidoirSKS")), "\"DV1\"\r\n");
         CacheListes cache;
         ChampsMemoire champs;
-        champs[champMAG(5)] = {QStringLiteral("ANCIEN"), {QStringLiteral("ANCIEN")}, -1};
-        champs.selectionner(champMAG(2), 9);
+        champs[champMAG(ChampMAG::TypeDevidoir)] = {QStringLiteral("ANCIEN"), {QStringLiteral("ANCIEN")}, -1};
+        champs.selectionner(champMAG(ChampMAG::MarqueGenerateur), 9);
         QVERIFY(ChargListeMarque(2, champs, cache).isEmpty());
-        QCOMPARE(champs.etat(champMAG(3)).items, (QStringList{"", "SKS 400"}));
-        QCOMPARE(champs.etat(champMAG(6)).items, QStringList{"ALU 1.2"});
-        QCOMPARE(champs.etat(champMAG(5)).items, QStringList{"ANCIEN"});
+        QCOMPARE(champs.etat(champMAG(ChampMAG::TypeGenerateur)).items, (QStringList{"", "SKS 400"}));
+        QCOMPARE(champs.etat(champMAG(ChampMAG::Synergie)).items, QStringList{"ALU 1.2"});
+        QCOMPARE(champs.etat(champMAG(ChampMAG::TypeDevidoir)).items, QStringList{"ANCIEN"});
 
-        champs.selectionner(champMAG(4), 9);
+        champs.selectionner(champMAG(ChampMAG::MarqueDevidoir), 9);
         ChargListeMarque(4, champs, cache);
-        QCOMPARE(champs.etat(champMAG(5)).items, QStringList{"DV1"});
-        QCOMPARE(champs.etat(champMAG(6)).items, QStringList{"ALU 1.2"});
+        QCOMPARE(champs.etat(champMAG(ChampMAG::TypeDevidoir)).items, QStringList{"DV1"});
+        QCOMPARE(champs.etat(champMAG(ChampMAG::Synergie)).items, QStringList{"ALU 1.2"});
     }
 
     // The type text survives a reload only when the brand is the one the sheet's type goes with.
@@ -131,13 +131,13 @@ private slots:
         CacheListes cache;
         ChampsMemoire champs;
         champs.valeurs[2] = memorisee;
-        champs[champMAG(3)].texte = QStringLiteral("TPS 400");
-        champs[champMAG(6)].texte = QStringLiteral("CMT");
-        champs.selectionner(champMAG(2), position);
+        champs[champMAG(ChampMAG::TypeGenerateur)].texte = QStringLiteral("TPS 400");
+        champs[champMAG(ChampMAG::Synergie)].texte = QStringLiteral("CMT");
+        champs.selectionner(champMAG(ChampMAG::MarqueGenerateur), position);
         ChargListeMarque(2, champs, cache);
-        QCOMPARE(champs.texte(champMAG(3)), typeApres);
-        QCOMPARE(champs.texte(champMAG(6)), courbeApres);
-        QCOMPARE(champs.etat(champMAG(3)).items, QStringList{"X"});
+        QCOMPARE(champs.texte(champMAG(ChampMAG::TypeGenerateur)), typeApres);
+        QCOMPARE(champs.texte(champMAG(ChampMAG::Synergie)), courbeApres);
+        QCOMPARE(champs.etat(champMAG(ChampMAG::TypeGenerateur)).items, QStringList{"X"});
     }
 
     void yaskawaGardeLeTypeMotoman()
@@ -147,12 +147,12 @@ private slots:
         CacheListes cache;
         ChampsMemoire champs;
         champs.valeurs[0] = QStringLiteral("MOTOMAN");
-        champs[champMAG(1)].texte = QStringLiteral("MA1440");
-        champs.selectionner(champMAG(0), 10);
+        champs[champMAG(ChampMAG::TypeRobot)].texte = QStringLiteral("MA1440");
+        champs.selectionner(champMAG(ChampMAG::MarqueRobot), 10);
         ChargListeMarque(0, champs, cache);
-        QCOMPARE(champs.etat(champMAG(1)).items, QStringList{"MA1440"});
-        QCOMPARE(champs.texte(champMAG(1)), QStringLiteral("MA1440"));
-        QCOMPARE(champs.texte(champMAG(0)), QStringLiteral("YASKAWA"));
+        QCOMPARE(champs.etat(champMAG(ChampMAG::TypeRobot)).items, QStringList{"MA1440"});
+        QCOMPARE(champs.texte(champMAG(ChampMAG::TypeRobot)), QStringLiteral("MA1440"));
+        QCOMPARE(champs.texte(champMAG(ChampMAG::MarqueRobot)), QStringLiteral("YASKAWA"));
     }
 
     void fichierManquantCreeVide()
@@ -161,19 +161,19 @@ private slots:
         ecrireOctets(menu(env, QStringLiteral("GenerateurSAF")), "\"PRESTO\"\r\n");
         CacheListes cache;
         ChampsMemoire champs;
-        champs[champMAG(6)] = {QStringLiteral("ANCIENNE"), {QStringLiteral("ANCIENNE")}, -1};
-        champs.selectionner(champMAG(2), 7);
+        champs[champMAG(ChampMAG::Synergie)] = {QStringLiteral("ANCIENNE"), {QStringLiteral("ANCIENNE")}, -1};
+        champs.selectionner(champMAG(ChampMAG::MarqueGenerateur), 7);
         ChargListeMarque(2, champs, cache);
-        QCOMPARE(champs.etat(champMAG(3)).items, QStringList{"PRESTO"});
-        QVERIFY(champs.etat(champMAG(6)).items.isEmpty());
+        QCOMPARE(champs.etat(champMAG(ChampMAG::TypeGenerateur)).items, QStringList{"PRESTO"});
+        QVERIFY(champs.etat(champMAG(ChampMAG::Synergie)).items.isEmpty());
         QCOMPARE(lireOctets(menu(env, QStringLiteral("SynergieSAF"))), QByteArray("\" \"\r\n"));
 
-        champs.selectionner(champMAG(0), 12);
+        champs.selectionner(champMAG(ChampMAG::MarqueRobot), 12);
         ChargListeMarque(0, champs, cache);
-        QVERIFY(champs.etat(champMAG(1)).items.isEmpty());
+        QVERIFY(champs.etat(champMAG(ChampMAG::TypeRobot)).items.isEmpty());
         QCOMPARE(lireOctets(menu(env, QStringLiteral("RobotNACHI"))), QByteArray("\" \"\r\n"));
         ChargListeMarque(0, champs, cache);
-        QCOMPARE(champs.etat(champMAG(1)).items, QStringList{" "});
+        QCOMPARE(champs.etat(champMAG(ChampMAG::TypeRobot)).items, QStringList{" "});
     }
 
     void sansMarqueRienNeChange_data()
@@ -190,12 +190,12 @@ private slots:
         EnvironnementTest env;
         CacheListes cache;
         ChampsMemoire champs;
-        champs[champMAG(1)] = {QStringLiteral("KR16"), {QStringLiteral("KR16")}, -1};
-        champs[champMAG(0)].position = position;
-        champs[champMAG(0)].texte = texte;
+        champs[champMAG(ChampMAG::TypeRobot)] = {QStringLiteral("KR16"), {QStringLiteral("KR16")}, -1};
+        champs[champMAG(ChampMAG::MarqueRobot)].position = position;
+        champs[champMAG(ChampMAG::MarqueRobot)].texte = texte;
         ChargListeMarque(0, champs, cache);
-        QCOMPARE(champs.etat(champMAG(1)).items, QStringList{"KR16"});
-        QCOMPARE(champs.texte(champMAG(1)), QStringLiteral("KR16"));
+        QCOMPARE(champs.etat(champMAG(ChampMAG::TypeRobot)).items, QStringList{"KR16"});
+        QCOMPARE(champs.texte(champMAG(ChampMAG::TypeRobot)), QStringLiteral("KR16"));
         QVERIFY(!cache.existe(QStringLiteral("RobotKUKA")));
     }
 };

@@ -91,22 +91,22 @@ private slots:
         ecrireOctets(menu(env, QStringLiteral("EPAISSEUR")), "\" \"\r\n");
         ecrireOctets(menu(env, QStringLiteral("GAZ")), "");
         ChampsMemoire champs;
-        champs[champCombo(3)].texte = QStringLiteral("Paul");
-        champs[champCombo(7)].texte = QStringLiteral("paul");
-        champs[champMAG(20)].texte = QStringLiteral("2.0");
-        champs[champMAG(21)].texte = QStringLiteral("3.0");
-        champs[champMAG(8)].texte = QStringLiteral("Argon");
+        champs[champCombo(ChampEntete::Auteur)].texte = QStringLiteral("Paul");
+        champs[champCombo(ChampEntete::Modificateur)].texte = QStringLiteral("paul");
+        champs[champMAG(ChampMAG::Epaisseur1)].texte = QStringLiteral("2.0");
+        champs[champMAG(ChampMAG::Epaisseur2)].texte = QStringLiteral("3.0");
+        champs[champMAG(ChampMAG::Gaz)].texte = QStringLiteral("Argon");
         CacheListes cache;
         for (int i = 0; i <= 10; ++i)
             VerifListeCombo(i, champs, cache);
         for (int i = 0; i <= 60; ++i)
             VerifListeComboMAG(i, champs, cache);
         QCOMPARE(lireOctets(menu(env, QStringLiteral("Nom"))), QByteArray("\" \"\r\n\"PAUL\"\r\n"));
-        QCOMPARE(champs.etat(champCombo(3)).items, QStringList{"PAUL"});
-        QCOMPARE(champs.etat(champCombo(7)).items, QStringList{"PAUL"});
+        QCOMPARE(champs.etat(champCombo(ChampEntete::Auteur)).items, QStringList{"PAUL"});
+        QCOMPARE(champs.etat(champCombo(ChampEntete::Modificateur)).items, QStringList{"PAUL"});
         QCOMPARE(lireOctets(menu(env, QStringLiteral("EPAISSEUR"))), QByteArray("\" \"\r\n\"2.0\"\r\n\"3.0\"\r\n"));
-        QCOMPARE(champs.etat(champMAG(20)).items, (QStringList{"2.0", "3.0"}));
-        QCOMPARE(champs.etat(champMAG(21)).items, (QStringList{"2.0", "3.0"}));
+        QCOMPARE(champs.etat(champMAG(ChampMAG::Epaisseur1)).items, (QStringList{"2.0", "3.0"}));
+        QCOMPARE(champs.etat(champMAG(ChampMAG::Epaisseur2)).items, (QStringList{"2.0", "3.0"}));
         QCOMPARE(champs.etat(ChampBaseGaz).items, QStringList{"Argon"});
     }
 
@@ -115,12 +115,12 @@ private slots:
         EnvironnementTest env;
         ecrireOctets(menu(env, QStringLiteral("DESIGNATION")), "\"A\"\r\n");
         ChampsMemoire champs;
-        champs[champMAG(14)].texte = QStringLiteral("ANGLE");
+        champs[champMAG(ChampMAG::Designation)].texte = QStringLiteral("ANGLE");
         CacheListes cache;
         EchecEcriture echec(0);
         QVERIFY(!VerifListeComboMAG(14, champs, cache).isEmpty());
         QCOMPARE(lireOctets(menu(env, QStringLiteral("DESIGNATION"))), QByteArray("\"A\"\r\n"));
-        QCOMPARE(champs.etat(champMAG(14)).items, QStringList{"ANGLE"});
+        QCOMPARE(champs.etat(champMAG(ChampMAG::Designation)).items, QStringList{"ANGLE"});
     }
 };
 

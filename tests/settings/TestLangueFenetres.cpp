@@ -214,7 +214,7 @@ private slots:
         QFETCH(QString, langue);
         Fenetres f;
         f.basculer(QStringLiteral("En"));
-        f.form1.ComboMAG[13]->setTexte(QStringLiteral("125"));
+        f.form1.ComboMAG[ChampMAG::NumeroParam]->setTexte(QStringLiteral("125"));
         f.form1.setWindowTitle(QStringLiteral("New Sheet - VORN International"));
         const auto avant = f.etat();
         const QString titre = f.form1.Lbl_TypeFiche->text();
@@ -247,7 +247,7 @@ private slots:
         QFETCH(QString, numero);
         QFETCH(QString, titre);
         Fenetres f;
-        f.form1.ComboMAG[13]->setTexte(numero);
+        f.form1.ComboMAG[ChampMAG::NumeroParam]->setTexte(numero);
         f.basculer(langue);
         QCOMPARE(f.form1.Lbl_TypeFiche->text(), titre);
     }
@@ -287,7 +287,7 @@ private slots:
         QCOMPARE(f.date(0), (QStringList{"dd", "mm", "yyyy"}));
         QCOMPARE(f.date(4), (QStringList{"15", "06", "2022"}));
 
-        f.form1.Combo[0]->setTexte(QStringLiteral("03"));
+        f.form1.Combo[ChampEntete::JourCreation]->setTexte(QStringLiteral("03"));
         f.basculer(QStringLiteral("Fr"));
         QCOMPARE(f.date(0), (QStringList{"03", "mm", "aaaa"}));
         QCOMPARE(f.date(4), (QStringList{"jj", "mm", "aaaa"}));

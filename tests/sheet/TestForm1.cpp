@@ -132,10 +132,10 @@ void TestForm1::premierDemarrage()
     QVERIFY(f.str_NomFichierPrix.endsWith(QLatin1String("ConfigurationPrix")));
     QCOMPARE(f.Label47_FilConsomme->toolTip(), QStringLiteral("Double clic pour afficher la fenêtre coût"));
 
-    QCOMPARE(f.str_CheminTravail[10], QString());
-    QVERIFY(f.str_CheminImage[3].endsWith(QLatin1String("LogoDef.jpg")));
-    QVERIFY(f.str_CheminImage[5].endsWith(QLatin1String("Angle0.jpg")));
-    QVERIFY(f.str_CheminImage[6].endsWith(QLatin1String("AS_PB00P00.jpg")));
+    QCOMPARE(f.str_CheminTravail[SlotTravail::FicheEnCours], QString());
+    QVERIFY(f.str_CheminImage[SlotImage::LogoDefaut].endsWith(QLatin1String("LogoDef.jpg")));
+    QVERIFY(f.str_CheminImage[SlotImage::AngleAvance].endsWith(QLatin1String("Angle0.jpg")));
+    QVERIFY(f.str_CheminImage[SlotImage::Joint].endsWith(QLatin1String("AS_PB00P00.jpg")));
     QCOMPARE(f.str_MemMenu, QString());
     QVERIFY(!f.Mem_ChangeDonnee && !f.Mem_ChangeCombo);
     QVERIFY(!f.mem_Verificateur.has_value());
@@ -198,20 +198,20 @@ void TestForm1::champsSelonLaTable()
 void TestForm1::listesDeDepart()
 {
     Form1 &f = ouvrir();
-    QCOMPARE(f.ComboMAG[17]->nombreElements(), 9999);
-    QCOMPARE(f.ComboMAG[17]->element(0), QStringLiteral("1"));
-    QCOMPARE(f.ComboMAG[17]->element(9998), QStringLiteral("9999"));
-    QCOMPARE(f.ComboMAG[26]->elements(), (QStringList{QStringLiteral("%"), QStringLiteral("V"), QStringLiteral("A")}));
-    QCOMPARE(f.ComboMAG[54]->nombreElements(), 35);
-    QCOMPARE(f.ComboMAG[54]->element(10), QStringLiteral("Montante 30°"));
-    QCOMPARE(f.ComboMAG[15]->element(1), QStringLiteral("PB Position à Plat Angle Interieur "));
-    QCOMPARE(f.ComboMAG[0]->nombreElements(), 13);
-    QCOMPARE(f.ComboMAG[0]->element(12), QStringLiteral("NACHI"));
+    QCOMPARE(f.ComboMAG[ChampMAG::LongueurCordon]->nombreElements(), 9999);
+    QCOMPARE(f.ComboMAG[ChampMAG::LongueurCordon]->element(0), QStringLiteral("1"));
+    QCOMPARE(f.ComboMAG[ChampMAG::LongueurCordon]->element(9998), QStringLiteral("9999"));
+    QCOMPARE(f.ComboMAG[ChampMAG::UniteCorrectionArc]->elements(), (QStringList{QStringLiteral("%"), QStringLiteral("V"), QStringLiteral("A")}));
+    QCOMPARE(f.ComboMAG[ChampMAG::Pente]->nombreElements(), 35);
+    QCOMPARE(f.ComboMAG[ChampMAG::Pente]->element(10), QStringLiteral("Montante 30°"));
+    QCOMPARE(f.ComboMAG[ChampMAG::Position]->element(1), QStringLiteral("PB Position à Plat Angle Interieur "));
+    QCOMPARE(f.ComboMAG[ChampMAG::MarqueRobot]->nombreElements(), 13);
+    QCOMPARE(f.ComboMAG[ChampMAG::MarqueRobot]->element(12), QStringLiteral("NACHI"));
     // The units start chosen, which unlocked them.
-    QCOMPARE(f.ComboMAG[29]->indexListe(), 0);
-    QCOMPARE(f.ComboMAG[35]->indexListe(), 1);
-    QCOMPARE(f.ComboMAG[39]->texte(), QStringLiteral("A"));
-    QCOMPARE(f.ComboMAG[26]->texte(), QStringLiteral("%"));
+    QCOMPARE(f.ComboMAG[ChampMAG::UniteVitesseSoudage]->indexListe(), 0);
+    QCOMPARE(f.ComboMAG[ChampMAG::UniteArcOn]->indexListe(), 1);
+    QCOMPARE(f.ComboMAG[ChampMAG::UniteArcOff]->texte(), QStringLiteral("A"));
+    QCOMPARE(f.ComboMAG[ChampMAG::UniteCorrectionArc]->texte(), QStringLiteral("%"));
 
     // Options of the design, and the phase set in bold.
     QVERIFY(f.Option_Phase[2]->valeur() && f.Option_Phase[2]->font().bold());
@@ -227,8 +227,8 @@ void TestForm1::listesDeDepart()
     QVERIFY(f.TB_Energie->isReadOnly() && !f.TB_Resistivite->isReadOnly());
 
     // The snapshot holds the start texts.
-    QCOMPARE(f.str_MemoTexteComboMAG[29], QStringLiteral("mm/s"));
-    QCOMPARE(f.str_MemoTexteCombo[0], QStringLiteral("jj"));
+    QCOMPARE(f.str_MemoTexteComboMAG[ChampMAG::UniteVitesseSoudage], QStringLiteral("mm/s"));
+    QCOMPARE(f.str_MemoTexteCombo[ChampEntete::JourCreation], QStringLiteral("jj"));
     QCOMPARE(f.mem_CordonOK, 0);
 }
 
@@ -243,8 +243,8 @@ void TestForm1::controlesNommes()
     QVERIFY(f.findChild<QMenu *>(QStringLiteral("mnuRecent")));
     QVERIFY(f.findChild<QTimer *>(QStringLiteral("Timer_FichePDF")));
     // Controls inside a frame stand inside it.
-    QCOMPARE(f.ComboMAG[23]->parentWidget(), f.Frm_ParamStand);
-    QCOMPARE(f.ComboMAG[23]->geometry(), QRect(152, 16, 152, 24));
+    QCOMPARE(f.ComboMAG[ChampMAG::VitesseFil]->parentWidget(), f.Frm_ParamStand);
+    QCOMPARE(f.ComboMAG[ChampMAG::VitesseFil]->geometry(), QRect(152, 16, 152, 24));
 }
 
 void TestForm1::imagesDeMenus()
@@ -326,24 +326,24 @@ void TestForm1::disposition()
         QCOMPARE(x("Frm_FichePDFok"), c.banniere);
         // Vertical places never move, nor do controls inside frames.
         QCOMPARE(f.findChild<QWidget *>(QStringLiteral("Shape3"))->y(), 48);
-        QCOMPARE(f.ComboMAG[23]->x(), 152);
+        QCOMPARE(f.ComboMAG[ChampMAG::VitesseFil]->x(), 152);
     }
 }
 
 void TestForm1::dateCreation()
 {
     Form1 &f = ouvrir();
-    f.Combo[4]->setIndexListe(2);
-    f.Combo[7]->setTexte(QStringLiteral("DUPONT"));
+    f.Combo[ChampEntete::JourModif]->setIndexListe(2);
+    f.Combo[ChampEntete::Modificateur]->setTexte(QStringLiteral("DUPONT"));
     QTest::mouseDClick(f.Lbl_DateCreation, Qt::LeftButton);
 
     const QDate d = QDate::currentDate();
-    QCOMPARE(f.Combo[0]->texte(), QStringLiteral("%1").arg(d.day(), 2, 10, QLatin1Char('0')));
-    QCOMPARE(f.Combo[1]->texte(), QStringLiteral("%1").arg(d.month(), 2, 10, QLatin1Char('0')));
-    QCOMPARE(f.Combo[2]->texte(), QString::number(d.year()));
+    QCOMPARE(f.Combo[ChampEntete::JourCreation]->texte(), QStringLiteral("%1").arg(d.day(), 2, 10, QLatin1Char('0')));
+    QCOMPARE(f.Combo[ChampEntete::MoisCreation]->texte(), QStringLiteral("%1").arg(d.month(), 2, 10, QLatin1Char('0')));
+    QCOMPARE(f.Combo[ChampEntete::AnneeCreation]->texte(), QString::number(d.year()));
     // The creation date's own rules put the modification date back to its placeholders.
-    QCOMPARE(f.Combo[4]->texte(), QStringLiteral("jj"));
-    QCOMPARE(f.Combo[7]->texte(), QString());
+    QCOMPARE(f.Combo[ChampEntete::JourModif]->texte(), QStringLiteral("jj"));
+    QCOMPARE(f.Combo[ChampEntete::Modificateur]->texte(), QString());
 
     const PileAnnulation &pile = f.Frm_Donnees.Annulation;
     QCOMPARE(pile.entree(0).nom, QStringLiteral("Combo(2)"));
@@ -362,8 +362,8 @@ void TestForm1::dateCreationFicheValidee()
     f.Check_CordonOK->setChecked(true);
     QTest::mouseDClick(f.Lbl_DateCreation, Qt::LeftButton);
     QTest::mouseDClick(f.Label2_DateModif, Qt::LeftButton);
-    QCOMPARE(f.Combo[0]->texte(), QStringLiteral("jj"));
-    QCOMPARE(f.Combo[4]->texte(), QStringLiteral("jj"));
+    QCOMPARE(f.Combo[ChampEntete::JourCreation]->texte(), QStringLiteral("jj"));
+    QCOMPARE(f.Combo[ChampEntete::JourModif]->texte(), QStringLiteral("jj"));
     QCOMPARE(f.Frm_Donnees.Annulation.entree(0).nom, QString());
     QVERIFY(!f.mnu(QStringLiteral("mnuUndo"))->isEnabled());
 }
@@ -382,12 +382,12 @@ void TestForm1::dateModification()
     QFETCH(bool, dateMise);
     Form1 &f = ouvrir();
     if (!jourCreation.isEmpty())
-        f.Combo[0]->setIndexListe(jourCreation.toInt() - 1);
+        f.Combo[ChampEntete::JourCreation]->setIndexListe(jourCreation.toInt() - 1);
     QTest::mouseDClick(f.Label2_DateModif, Qt::LeftButton);
 
     const QDate d = QDate::currentDate();
-    QCOMPARE(f.Combo[6]->texte(), dateMise ? QString::number(d.year()) : QStringLiteral("aaaa"));
-    QCOMPARE(f.Combo[5]->indexListe(), dateMise ? d.month() - 1 : -1);
+    QCOMPARE(f.Combo[ChampEntete::AnneeModif]->texte(), dateMise ? QString::number(d.year()) : QStringLiteral("aaaa"));
+    QCOMPARE(f.Combo[ChampEntete::MoisModif]->indexListe(), dateMise ? d.month() - 1 : -1);
     // Pushed in every case, holding the texts as they were.
     QCOMPARE(f.Frm_Donnees.Annulation.entree(0).nom, QStringLiteral("Combo(6)"));
     QCOMPARE(f.Frm_Donnees.Annulation.entree(0).valeur, QStringLiteral("aaaa"));
@@ -449,13 +449,13 @@ void TestForm1::aPropos()
 void TestForm1::ficheActuelle()
 {
     Form1 &f = ouvrir();
-    f.ComboMAG[24]->setTexte(QStringLiteral("230"));
+    f.ComboMAG[ChampMAG::Intensite]->setTexte(QStringLiteral("230"));
     f.TB_Resistivite->setText(QStringLiteral("12"));
     f.Frm_Donnees.ImageSave[FicheParametres::Logo] = QImage(4, 4, QImage::Format_RGB32);
     const FicheParametres fiche = f.ficheActuelle();
-    QCOMPARE(fiche.combo[0], QStringLiteral("jj"));
-    QCOMPARE(fiche.comboMAG[24], QStringLiteral("230"));
-    QCOMPARE(fiche.comboMAG[29], QStringLiteral("mm/s"));
+    QCOMPARE(fiche.combo[ChampEntete::JourCreation], QStringLiteral("jj"));
+    QCOMPARE(fiche.comboMAG[ChampMAG::Intensite], QStringLiteral("230"));
+    QCOMPARE(fiche.comboMAG[ChampMAG::UniteVitesseSoudage], QStringLiteral("mm/s"));
     QVERIFY((fiche.optionPhase == std::array<bool, 3>{false, false, true}));
     QVERIFY((fiche.optionSens == std::array<bool, 3>{true, false, false}));
     QVERIFY((fiche.optSR == std::array<bool, 2>{false, true}));
@@ -485,7 +485,7 @@ void TestForm1::ligneCommande()
     QFETCH(QString, titre);
     Form1 &f = ouvrir(ligne);
     QCOMPARE(f.strfile, ligne);
-    QCOMPARE(f.str_CheminTravail[10], chemin);
+    QCOMPARE(f.str_CheminTravail[SlotTravail::FicheEnCours], chemin);
     QCOMPARE(f.windowTitle(), titre);
 }
 

@@ -83,15 +83,15 @@ void TestReglesForm1::defautsPosition()
     QFETCH(int, sens);
     QFETCH(QString, image);
     // Angles typed before do not stop the defaults while the assembly box shows the sketch.
-    f().ComboMAG[18]->setTexte(QStringLiteral("45"));
-    f().ComboMAG[19]->setTexte(QStringLiteral("60"));
-    f().ComboMAG[15]->setIndexListe(position);
-    QCOMPARE(f().ComboMAG[18]->texte(), avance);
-    QCOMPARE(f().ComboMAG[19]->texte(), soudage);
-    QCOMPARE(f().ComboMAG[54]->texte(), pente);
+    f().ComboMAG[ChampMAG::AngleAvance]->setTexte(QStringLiteral("45"));
+    f().ComboMAG[ChampMAG::AngleSoudage]->setTexte(QStringLiteral("60"));
+    f().ComboMAG[ChampMAG::Position]->setIndexListe(position);
+    QCOMPARE(f().ComboMAG[ChampMAG::AngleAvance]->texte(), avance);
+    QCOMPARE(f().ComboMAG[ChampMAG::AngleSoudage]->texte(), soudage);
+    QCOMPARE(f().ComboMAG[ChampMAG::Pente]->texte(), pente);
     if (sens != PasVerifie)
         QCOMPARE(this->sens(), sens);
-    QVERIFY(f().str_CheminImage[4].endsWith(image));
+    QVERIFY(f().str_CheminImage[SlotImage::Assemblage].endsWith(image));
     QVERIFY(f().Cmd_ZoomAssemblage->isVisible());
     QVERIFY(f().mnu(QStringLiteral("mnuSupprimeAssemblage"))->isEnabled());
     QVERIFY(m->env.dialogues.messages().isEmpty());
@@ -115,11 +115,11 @@ void TestReglesForm1::typeJointPA()
     QFETCH(QString, avance);
     QFETCH(QString, soudage);
     QFETCH(QString, pente);
-    f().ComboMAG[15]->setIndexListe(0);
-    f().ComboMAG[56]->setIndexListe(typeJoint);
-    QCOMPARE(f().ComboMAG[18]->texte(), avance);
-    QCOMPARE(f().ComboMAG[19]->texte(), soudage);
-    QCOMPARE(f().ComboMAG[54]->texte(), pente);
+    f().ComboMAG[ChampMAG::Position]->setIndexListe(0);
+    f().ComboMAG[ChampMAG::TypeJoint]->setIndexListe(typeJoint);
+    QCOMPARE(f().ComboMAG[ChampMAG::AngleAvance]->texte(), avance);
+    QCOMPARE(f().ComboMAG[ChampMAG::AngleSoudage]->texte(), soudage);
+    QCOMPARE(f().ComboMAG[ChampMAG::Pente]->texte(), pente);
     QCOMPARE(sens(), 1);
 }
 
@@ -137,17 +137,17 @@ void TestReglesForm1::photoUtilisateur()
     QFETCH(int, reponse);
     QFETCH(QString, avance);
     QFETCH(bool, photoGardee);
-    f().b_ImageUtilisateur[4] = true;
-    f().ComboMAG[18]->setTexte(QStringLiteral("80"));
-    f().ComboMAG[19]->setTexte(QStringLiteral("60"));
+    f().b_ImageUtilisateur[SlotImage::Assemblage] = true;
+    f().ComboMAG[ChampMAG::AngleAvance]->setTexte(QStringLiteral("80"));
+    f().ComboMAG[ChampMAG::AngleSoudage]->setTexte(QStringLiteral("60"));
     m->env.dialogues.repondre(reponse);
-    f().ComboMAG[15]->setIndexListe(4);
+    f().ComboMAG[ChampMAG::Position]->setIndexListe(4);
     const Message &question = m->env.dialogues.messages().value(0);
     QCOMPARE(question.texte, QStringLiteral("Voulez vous remplacer la photo assemblage ?"));
     QCOMPARE(question.titre, QStringLiteral("Image existante"));
     QCOMPARE(question.defaut, BoutonDefaut::Deuxieme);
-    QCOMPARE(f().ComboMAG[18]->texte(), avance);
-    QCOMPARE(f().b_ImageUtilisateur[4], photoGardee);
+    QCOMPARE(f().ComboMAG[ChampMAG::AngleAvance]->texte(), avance);
+    QCOMPARE(f().b_ImageUtilisateur[SlotImage::Assemblage], photoGardee);
     QCOMPARE(f().b_PhotoRemplacee, !photoGardee);
     QCOMPARE(f().i_message, reponse);
 }
@@ -174,17 +174,17 @@ void TestReglesForm1::regleSens()
     QFETCH(int, sens);
     QFETCH(QString, apres);
     QFETCH(QString, image);
-    f().ComboMAG[15]->setIndexListe(position);
-    f().ComboMAG[18]->setTexte(avant);
+    f().ComboMAG[ChampMAG::Position]->setIndexListe(position);
+    f().ComboMAG[ChampMAG::AngleAvance]->setTexte(avant);
     QTest::mouseClick(f().Option_Sens[std::size_t(sens)], Qt::LeftButton);
-    QCOMPARE(f().ComboMAG[18]->texte(), apres);
-    QVERIFY2(f().str_CheminImage[5].endsWith(image), qPrintable(f().str_CheminImage[5]));
+    QCOMPARE(f().ComboMAG[ChampMAG::AngleAvance]->texte(), apres);
+    QVERIFY2(f().str_CheminImage[SlotImage::AngleAvance].endsWith(image), qPrintable(f().str_CheminImage[SlotImage::AngleAvance]));
 }
 
 void TestReglesForm1::uniteVitesse()
 {
-    BoiteCombo *vitesse = f().ComboMAG[28];
-    BoiteCombo *unite = f().ComboMAG[29];
+    BoiteCombo *vitesse = f().ComboMAG[ChampMAG::VitesseSoudage];
+    BoiteCombo *unite = f().ComboMAG[ChampMAG::UniteVitesseSoudage];
     QCOMPARE(vitesse->nombreElements(), 491);
     vitesse->setTexte(QStringLiteral("12,5"));
     unite->setIndexListe(1);
@@ -204,15 +204,15 @@ void TestReglesForm1::uniteVitesse()
 
 void TestReglesForm1::uniteCorrectionArc()
 {
-    BoiteCombo *correction = f().ComboMAG[25];
+    BoiteCombo *correction = f().ComboMAG[ChampMAG::CorrectionArc];
     QCOMPARE(correction->nombreElements(), 61);
     correction->setTexte(QStringLiteral("-5"));
     // A new sheet keeps its value; an opened one starts again from 0.
-    f().ComboMAG[26]->setIndexListe(1);
+    f().ComboMAG[ChampMAG::UniteCorrectionArc]->setIndexListe(1);
     QCOMPARE(correction->texte(), QStringLiteral("-5"));
     QCOMPARE(correction->nombreElements(), 801);
     f().setWindowTitle(QStringLiteral("Trevolux - Essai.trvx"));
-    f().ComboMAG[26]->setIndexListe(2);
+    f().ComboMAG[ChampMAG::UniteCorrectionArc]->setIndexListe(2);
     QCOMPARE(correction->texte(), QStringLiteral("0"));
     QCOMPARE(correction->nombreElements(), 201);
     QCOMPARE(f().findChild<QLabel *>(QStringLiteral("Label32_CorrectionArc"))->text(),
@@ -221,10 +221,10 @@ void TestReglesForm1::uniteCorrectionArc()
 
 void TestReglesForm1::titreDuNumero()
 {
-    f().str_CheminTravail[10] = QStringLiteral("/tmp/Essai.trvx");
-    FenetreActive::taper(f().ComboMAG[13], QStringLiteral("12"));
+    f().str_CheminTravail[SlotTravail::FicheEnCours] = QStringLiteral("/tmp/Essai.trvx");
+    FenetreActive::taper(f().ComboMAG[ChampMAG::NumeroParam], QStringLiteral("12"));
     QCOMPARE(f().Lbl_TypeFiche->text(), QStringLiteral("FICHE PARAMETRES SOUDURE MIG/MAG 12"));
-    QVERIFY(f().str_CheminTravail[10].isEmpty());
+    QVERIFY(f().str_CheminTravail[SlotTravail::FicheEnCours].isEmpty());
 }
 
 void TestReglesForm1::calculsEtCout()
@@ -237,10 +237,10 @@ void TestReglesForm1::calculsEtCout()
     const std::pair<int, const char *> valeurs[] = {
         {9, "12"}, {10, "1.2"}, {17, "300"}, {23, "8"}, {24, "200"}, {27, "25.5"}, {28, "40"},
         {32, "0.5"}, {33, "1.0"}, {36, "0.5"}, {41, "0.3"}};
-    f().ComboMAG[29]->setIndexListe(1);
+    f().ComboMAG[ChampMAG::UniteVitesseSoudage]->setIndexListe(1);
     for (const auto &[index, texte] : valeurs)
         f().ComboMAG[std::size_t(index)]->setTexte(QString::fromUtf8(texte));
-    FenetreActive::entrer(f().ComboMAG[28]);
+    FenetreActive::entrer(f().ComboMAG[ChampMAG::VitesseSoudage]);
     m->quitter();
 
     QCOMPARE(f().TB_Energie->text(), QStringLiteral("7,650"));
@@ -261,7 +261,7 @@ void TestReglesForm1::calculsEtCout()
     QVERIFY(!cout.isModal() && !cout.parentWidget());
 
     // A travel speed of 0 empties what depends on it, without a message.
-    f().ComboMAG[28]->setTexte(QStringLiteral("0"));
+    f().ComboMAG[ChampMAG::VitesseSoudage]->setTexte(QStringLiteral("0"));
     f().CalculEnergie();
     f().CalculFil();
     QCOMPARE(f().TB_Energie->text(), QString());
@@ -273,7 +273,7 @@ void TestReglesForm1::fenetreCout()
 {
     f().v_RapportGaz = 6.5 / 1000;
     f().str_MemoDevise = QStringLiteral("€");
-    f().ComboMAG[29]->setIndexListe(1);
+    f().ComboMAG[ChampMAG::UniteVitesseSoudage]->setIndexListe(1);
     for (const auto &[index, texte] : {std::pair{9, "12"}, {17, "300"}, {28, "40"}, {32, "0.5"}, {33, "1.0"}})
         f().ComboMAG[std::size_t(index)]->setTexte(QString::fromUtf8(texte));
     f().CalculGaz();
@@ -293,7 +293,7 @@ void TestReglesForm1::fenetreCout()
 
 void TestReglesForm1::cycleSection()
 {
-    f().ComboMAG[29]->setIndexListe(1);
+    f().ComboMAG[ChampMAG::UniteVitesseSoudage]->setIndexListe(1);
     for (const auto &[index, texte] : {std::pair{10, "1.2"}, {23, "8"}, {28, "40"}})
         f().ComboMAG[std::size_t(index)]->setTexte(QString::fromUtf8(texte));
     const QStringList attendu = {"Z (Ht) mm 6,72", "a (gorge) mm 4,75", "Section mm² 22,60"};
@@ -319,11 +319,11 @@ void TestReglesForm1::ficheValidee()
     QVERIFY(!f().TB_Resistivite->isReadOnly());
 
     // Typing and the change rules stop while the sheet is validated.
-    f().ComboMAG[24]->setTexte(QStringLiteral("200"));
-    FenetreActive::taper(f().ComboMAG[24], QStringLiteral("5"));
-    QCOMPARE(f().ComboMAG[24]->texte(), QStringLiteral("200"));
-    f().ComboMAG[15]->setIndexListe(1);
-    QCOMPARE(f().ComboMAG[18]->texte(), QString());
+    f().ComboMAG[ChampMAG::Intensite]->setTexte(QStringLiteral("200"));
+    FenetreActive::taper(f().ComboMAG[ChampMAG::Intensite], QStringLiteral("5"));
+    QCOMPARE(f().ComboMAG[ChampMAG::Intensite]->texte(), QStringLiteral("200"));
+    f().ComboMAG[ChampMAG::Position]->setIndexListe(1);
+    QCOMPARE(f().ComboMAG[ChampMAG::AngleAvance]->texte(), QString());
     QVERIFY(f().Check_CordonOK->isChecked());
 
     QTest::keyClick(f().Check_CordonOK, Qt::Key_Space);
@@ -357,11 +357,11 @@ void TestReglesForm1::cadres()
     QFETCH(QPoint, appui);
     QFETCH(bool, specifique);
     QFETCH(QString, focus);
-    FenetreActive::entrer(f().ComboMAG[24]);
+    FenetreActive::entrer(f().ComboMAG[ChampMAG::Intensite]);
     if (commande == u"Cmd_ParamStand")
         f().Cmd_ParamStand->click();
     else if (commande == u"Ctrl+M")
-        QTest::keyClick(f().ComboMAG[24], Qt::Key_M, Qt::ControlModifier);
+        QTest::keyClick(f().ComboMAG[ChampMAG::Intensite], Qt::Key_M, Qt::ControlModifier);
     else if (commande.startsWith(u"mnu"))
         f().mnu(commande)->trigger();
     else

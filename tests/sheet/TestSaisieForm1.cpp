@@ -63,7 +63,7 @@ void TestSaisieForm1::chaineEntree()
     attendu << QStringLiteral("TB_Resistivite") << QStringLiteral("TB_Inductance")
             << QStringLiteral("Cmd_ParamSpecif") << QStringLiteral("ComboMAG(23)");
 
-    FenetreActive::entrer(f().Combo[0]);
+    FenetreActive::entrer(f().Combo[ChampEntete::JourCreation]);
     QStringList visites;
     for (qsizetype k = 0; k < attendu.size(); ++k) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -87,14 +87,14 @@ void TestSaisieForm1::passerParUnChampNeLeChangePas()
 {
     // Enter in the field before the position lands in it; releasing the key there is not a key of
     // the position, so its defaults do not overwrite the angle set by hand.
-    f().ComboMAG[15]->setIndexListe(1);
-    QCOMPARE(f().ComboMAG[18]->texte(), QStringLiteral("75"));
-    f().ComboMAG[18]->setTexte(QStringLiteral("80"));
-    FenetreActive::entrer(f().ComboMAG[14]);
-    QTest::keyPress(f().ComboMAG[14], Qt::Key_Return);
+    f().ComboMAG[ChampMAG::Position]->setIndexListe(1);
+    QCOMPARE(f().ComboMAG[ChampMAG::AngleAvance]->texte(), QStringLiteral("75"));
+    f().ComboMAG[ChampMAG::AngleAvance]->setTexte(QStringLiteral("80"));
+    FenetreActive::entrer(f().ComboMAG[ChampMAG::Designation]);
+    QTest::keyPress(f().ComboMAG[ChampMAG::Designation], Qt::Key_Return);
     QCOMPARE(FenetreActive::focus(), QStringLiteral("ComboMAG(15)"));
     QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Return);
-    QCOMPARE(f().ComboMAG[18]->texte(), QStringLiteral("80"));
+    QCOMPARE(f().ComboMAG[ChampMAG::AngleAvance]->texte(), QStringLiteral("80"));
 }
 
 void TestSaisieForm1::champsQuiRefusentLaFrappe_data()
@@ -127,7 +127,7 @@ void TestSaisieForm1::champsQuiRefusentLaFrappe()
 
 void TestSaisieForm1::flecheDansUneDate()
 {
-    BoiteCombo *jour = f().Combo[0];
+    BoiteCombo *jour = f().Combo[ChampEntete::JourCreation];
     FenetreActive::entrer(jour);
     QTest::keyClick(jour, Qt::Key_Down);
     QTest::keyClick(jour, Qt::Key_Down);
@@ -168,7 +168,7 @@ void TestSaisieForm1::filtreDesChamps()
 
 void TestSaisieForm1::orientationVideeParUneTouche()
 {
-    BoiteCombo *orientation = f().ComboMAG[60];
+    BoiteCombo *orientation = f().ComboMAG[ChampMAG::OrientationJoint];
     orientation->setTexte(QStringLiteral("+05°"));
     FenetreActive::entrer(orientation);
     QTest::keyClick(orientation, Qt::Key_5);
@@ -273,9 +273,9 @@ void TestSaisieForm1::rangementEnSortie()
 
 void TestSaisieForm1::marqueGenerateur()
 {
-    BoiteCombo *numero = f().ComboMAG[13];
+    BoiteCombo *numero = f().ComboMAG[ChampMAG::NumeroParam];
     numero->setTexte(QStringLiteral("12"));
-    FenetreActive::taper(f().ComboMAG[2], QStringLiteral("sks"));
+    FenetreActive::taper(f().ComboMAG[ChampMAG::MarqueGenerateur], QStringLiteral("sks"));
     m->quitter();
     QCOMPARE(numero->nombreElements(), 744);
     QCOMPARE(numero->element(743), QStringLiteral("3-31-7"));
@@ -285,7 +285,7 @@ void TestSaisieForm1::marqueGenerateur()
     numero->setIndexListe(62);
     QCOMPARE(f().Lbl_TypeFiche->text(), QStringLiteral("FICHE PARAMETRES SOUDURE MIG/MAG G0-T11-P4"));
 
-    FenetreActive::taper(f().ComboMAG[2], QStringLiteral("SELCO"));
+    FenetreActive::taper(f().ComboMAG[ChampMAG::MarqueGenerateur], QStringLiteral("SELCO"));
     m->quitter();
     QCOMPARE(numero->nombreElements(), 1000);
     QCOMPARE(numero->toolTip(), QStringLiteral("N° du paramètres de 0 à 999"));
@@ -296,16 +296,16 @@ void TestSaisieForm1::annulationDansLOrdreInverse()
 {
     // A position change rewrites the slope, the joint type and both angles: each comes back on
     // its own, the position last.
-    f().ComboMAG[15]->setIndexListe(1);
-    f().ComboMAG[54]->setTexte(QStringLiteral("Montante 5°"));
-    f().ComboMAG[56]->setTexte(QStringLiteral("Joint d'essai"));
-    FenetreActive::entrer(f().ComboMAG[15]);
-    f().ComboMAG[15]->setIndexListe(2);
+    f().ComboMAG[ChampMAG::Position]->setIndexListe(1);
+    f().ComboMAG[ChampMAG::Pente]->setTexte(QStringLiteral("Montante 5°"));
+    f().ComboMAG[ChampMAG::TypeJoint]->setTexte(QStringLiteral("Joint d'essai"));
+    FenetreActive::entrer(f().ComboMAG[ChampMAG::Position]);
+    f().ComboMAG[ChampMAG::Position]->setIndexListe(2);
     m->quitter();
     QVERIFY(f().mnu(QStringLiteral("mnuUndo"))->isEnabled());
 
     QStringList restaures;
-    const auto suivi = [&](int i) { return i == 15 ? f().ComboMAG[15]->texte().left(2) : f().ComboMAG[std::size_t(i)]->texte(); };
+    const auto suivi = [&](int i) { return i == 15 ? f().ComboMAG[ChampMAG::Position]->texte().left(2) : f().ComboMAG[std::size_t(i)]->texte(); };
     for (int i : {19, 18, 56, 54, 15}) {
         f().mnu(QStringLiteral("mnuUndo"))->trigger();
         restaures << suivi(i);
@@ -318,7 +318,7 @@ void TestSaisieForm1::annulationDansLOrdreInverse()
 
 void TestSaisieForm1::annulationGardeLesDixDernieres()
 {
-    BoiteCombo *designation = f().ComboMAG[14];
+    BoiteCombo *designation = f().ComboMAG[ChampMAG::Designation];
     designation->setTexte(QStringLiteral("V0"));
     for (int i = 1; i <= 11; ++i) {
         FenetreActive::taper(designation, QStringLiteral("V%1").arg(i));
@@ -334,15 +334,15 @@ void TestSaisieForm1::annulationGardeLesDixDernieres()
 
 void TestSaisieForm1::annulationParLeClavier()
 {
-    BoiteCombo *courant = f().ComboMAG[24];
+    BoiteCombo *courant = f().ComboMAG[ChampMAG::Intensite];
     courant->setTexte(QStringLiteral("200"));
     FenetreActive::taper(courant, QStringLiteral("230"));
     m->quitter();
     // Ctrl+Z in another field is the sheet's undo, not that field's own.
-    FenetreActive::taper(f().ComboMAG[27], QStringLiteral("25"));
-    QTest::keyClick(f().ComboMAG[27], Qt::Key_Z, Qt::ControlModifier);
+    FenetreActive::taper(f().ComboMAG[ChampMAG::Tension], QStringLiteral("25"));
+    QTest::keyClick(f().ComboMAG[ChampMAG::Tension], Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(courant->texte(), QStringLiteral("200"));
-    QCOMPARE(f().ComboMAG[27]->texte(), QStringLiteral("25"));
+    QCOMPARE(f().ComboMAG[ChampMAG::Tension]->texte(), QStringLiteral("25"));
     QVERIFY(!f().mnu(QStringLiteral("mnuUndo"))->isEnabled());
 }
 
@@ -370,13 +370,13 @@ void TestSaisieForm1::rienNEstEmpileEnLecture()
     // While code fills the sheet, nothing is remembered nor pushed, and the parameter list still
     // follows the brand.
     f().b_open = true;
-    f().ComboMAG[24]->setTexte(QStringLiteral("200"));
-    FenetreActive::taper(f().ComboMAG[24], QStringLiteral("230"));
+    f().ComboMAG[ChampMAG::Intensite]->setTexte(QStringLiteral("200"));
+    FenetreActive::taper(f().ComboMAG[ChampMAG::Intensite], QStringLiteral("230"));
     m->quitter();
-    FenetreActive::taper(f().ComboMAG[2], QStringLiteral("SKS"));
+    FenetreActive::taper(f().ComboMAG[ChampMAG::MarqueGenerateur], QStringLiteral("SKS"));
     m->quitter();
     QVERIFY(f().Frm_Donnees.Annulation.entree(0).nom.isEmpty());
-    QCOMPARE(f().ComboMAG[13]->nombreElements(), 744);
+    QCOMPARE(f().ComboMAG[ChampMAG::NumeroParam]->nombreElements(), 744);
 }
 
 QTEST_MAIN(TestSaisieForm1)

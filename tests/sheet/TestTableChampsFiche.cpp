@@ -31,7 +31,7 @@ void TestTableChampsFiche::chaqueChampASaPlace()
         QCOMPARE(TableChampsFiche::comboMAG(i).tableau, TableauChamp::ComboMAG);
         QCOMPARE(TableChampsFiche::comboMAG(i).index, i);
     }
-    QCOMPARE(TableChampsFiche::comboMAG(24).nom(), QStringLiteral("ComboMAG(24)"));
+    QCOMPARE(TableChampsFiche::comboMAG(ChampMAG::Intensite).nom(), QStringLiteral("ComboMAG(24)"));
     for (const ChampFiche &c : TableChampsFiche::champs()) {
         const ControleConception *controle = ConceptionForm1::controle(c.nom());
         QVERIFY2(controle && controle->sorte == SorteControle::Combo, qPrintable(c.nom()));
@@ -97,7 +97,7 @@ void TestTableChampsFiche::listes()
 // The rules select these lists by position, so their order is part of the sheet's meaning.
 void TestTableChampsFiche::listesExactes()
 {
-    const QStringList pentes = TableChampsFiche::comboMAG(54).liste.elementsConception();
+    const QStringList pentes = TableChampsFiche::comboMAG(ChampMAG::Pente).liste.elementsConception();
     QCOMPARE(pentes.at(9), QStringLiteral("Montante 45°"));
     QCOMPARE(pentes.at(10), QStringLiteral("Montante 30°"));
     QCOMPARE(pentes.at(15), QStringLiteral("Montante 5°"));
@@ -112,16 +112,16 @@ void TestTableChampsFiche::listesExactes()
         QStringLiteral("PE Position Plafond bout à bout"), QStringLiteral("PF Position Montante"),
         QStringLiteral("PG Position Descendante"), QStringLiteral("H-L045 Position Montante"),
         QStringLiteral("J-L045 Position Descendante")};
-    QCOMPARE(TableChampsFiche::comboMAG(15).liste.elementsConception(), positions);
+    QCOMPARE(TableChampsFiche::comboMAG(ChampMAG::Position).liste.elementsConception(), positions);
 
     const QStringList robots = {QStringLiteral("ABB"), QStringLiteral("CLOOS"), QStringLiteral("COMAU"),
                                 QStringLiteral("FANUC"), QStringLiteral("KUKA"), QStringLiteral("KAWASAKI"),
                                 QStringLiteral("MOTOMAN"), QStringLiteral("PANASONIC"), QStringLiteral("SAFMATIC"),
                                 QStringLiteral("STAUBLI"), QStringLiteral("YASKAWA"), QStringLiteral("IGM"),
                                 QStringLiteral("NACHI")};
-    QCOMPARE(TableChampsFiche::comboMAG(0).liste.elementsConception(), robots);
+    QCOMPARE(TableChampsFiche::comboMAG(ChampMAG::MarqueRobot).liste.elementsConception(), robots);
 
-    const QStringList i1 = TableChampsFiche::comboMAG(57).liste.elementsConception();
+    const QStringList i1 = TableChampsFiche::comboMAG(ChampMAG::ImpactFil1).liste.elementsConception();
     QCOMPARE(i1.mid(8, 5), (QStringList{QStringLiteral("0.8"), QStringLiteral("0.9"), QStringLiteral("1"),
                                         QStringLiteral("1.1"), QStringLiteral("1.2")}));
 }

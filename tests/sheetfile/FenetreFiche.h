@@ -61,8 +61,8 @@ inline QStringList contenuTemp()
 inline QString ficheSurDisque(const EnvironnementTest &env, const QString &numero)
 {
     FicheParametres fiche;
-    fiche.comboMAG[13] = numero;
-    fiche.comboMAG[8] = QStringLiteral("M21");
+    fiche.comboMAG[ChampMAG::NumeroParam] = numero;
+    fiche.comboMAG[ChampMAG::Gaz] = QStringLiteral("M21");
     const QString chemin = env.chemin(QStringLiteral("autre %1.trvx").arg(numero));
     if (!EnregistrerFiche(chemin, fiche))
         qFatal("cannot write the fixture");

@@ -293,8 +293,8 @@ private slots:
         QFETCH(QString, matiere1);
         QFETCH(QString, matiere2);
         const LectureBloc l = BlocDonnees::lire(variante(echantillon, {{13 + 55, ElementBloc::deTexte(article)}}));
-        QCOMPARE(l.fiche.comboMAG[22], matiere1);
-        QCOMPARE(l.fiche.comboMAG[55], matiere2);
+        QCOMPARE(l.fiche.comboMAG[ChampMAG::Matiere1], matiere1);
+        QCOMPARE(l.fiche.comboMAG[ChampMAG::Matiere2], matiere2);
     }
 
     void uniteDeVitesse_data()
@@ -316,7 +316,7 @@ private slots:
         QFETCH(QString, article);
         QFETCH(QString, unite);
         const LectureBloc l = BlocDonnees::lire(variante(echantillon, {{ElementUnite, ElementBloc::deTexte(article)}}));
-        QCOMPARE(l.fiche.comboMAG[29], unite);
+        QCOMPARE(l.fiche.comboMAG[ChampMAG::UniteVitesseSoudage], unite);
         QCOMPARE(l.valeurFichier[29], article);
     }
 
@@ -438,10 +438,10 @@ private slots:
         QFETCH(int, ligne);
         QFETCH(QByteArray, attendu);
         FicheParametres f = BlocDonnees::ficheVidee();
-        f.combo[3] = QStringLiteral(" DUPONT ");
-        f.comboMAG[14] = QStringLiteral("  Cordon 1 ");
-        f.comboMAG[28] = QStringLiteral("12,5");
-        f.comboMAG[60] = QStringLiteral("+10°");
+        f.combo[ChampEntete::Auteur] = QStringLiteral(" DUPONT ");
+        f.comboMAG[ChampMAG::Designation] = QStringLiteral("  Cordon 1 ");
+        f.comboMAG[ChampMAG::VitesseSoudage] = QStringLiteral("12,5");
+        f.comboMAG[ChampMAG::OrientationJoint] = QStringLiteral("+10°");
         f.optionPhase[2] = true;
         f.approbateur = QString();
         f.cordonConforme = true;
@@ -484,8 +484,8 @@ private slots:
     void guillemetDansUnTexte()
     {
         FicheParametres f = BlocDonnees::ficheVidee();
-        f.combo[9] = QStringLiteral("Robot \"A\", 2");
-        f.comboMAG[14] = QStringLiteral("Tube 1/2\"");
+        f.combo[ChampEntete::Machine] = QStringLiteral("Robot \"A\", 2");
+        f.comboMAG[ChampMAG::Designation] = QStringLiteral("Tube 1/2\"");
         f.verificateur = QStringLiteral("\"");
         f.resistivite = QStringLiteral("12\"5");
         const QByteArray bloc = BlocDonnees::ecrire(f);
@@ -493,9 +493,9 @@ private slots:
             QVERIFY2(l.count('"') == 0 || l.count('"') == 2, l.constData());
         const LectureBloc l = BlocDonnees::lire(bloc);
         QCOMPARE(l.nombreElements, 92);
-        QCOMPARE(l.fiche.combo[9], QStringLiteral("Robot ”A”, 2"));
-        QCOMPARE(l.fiche.comboMAG[14], QStringLiteral("Tube 1/2”"));
-        QCOMPARE(l.fiche.comboMAG[15], QString());
+        QCOMPARE(l.fiche.combo[ChampEntete::Machine], QStringLiteral("Robot ”A”, 2"));
+        QCOMPARE(l.fiche.comboMAG[ChampMAG::Designation], QStringLiteral("Tube 1/2”"));
+        QCOMPARE(l.fiche.comboMAG[ChampMAG::Position], QString());
         QCOMPARE(l.fiche.verificateur, QStringLiteral("”"));
         QCOMPARE(l.fiche.resistivite, QStringLiteral("12”5"));
         QCOMPARE(BlocDonnees::ecrire(l.fiche), bloc);
@@ -506,7 +506,7 @@ private slots:
         EnvironnementTest env;
         const LectureBloc l = LireBlocDonnees(env.chemin(QStringLiteral("absent/Donnees.Tmp")));
         QCOMPARE(l.format, FormatBloc::FormatSansVersion);
-        QCOMPARE(l.fiche.combo[0], QString());
+        QCOMPARE(l.fiche.combo[ChampEntete::JourCreation], QString());
         QCOMPARE(l.fiche.verificateur, QString());
         QVERIFY(l.fiche.optSR[1]);
     }

@@ -78,11 +78,11 @@ void TestCommandesFichier::enregistrerPuisOuvrir()
 
     f.mnu(QStringLiteral("mnuNouvelleFiche"))->trigger();
     QVERIFY(m_env->dialogues.messages().isEmpty());
-    QCOMPARE(f.ComboMAG[13]->texte(), QString());
+    QCOMPARE(f.ComboMAG[ChampMAG::NumeroParam]->texte(), QString());
 
     m_env->dialogues.choisir(chemin);
     f.mnu(QStringLiteral("mnuOuvrir"))->trigger();
-    QCOMPARE(f.str_CheminTravail[10], chemin);
+    QCOMPARE(f.str_CheminTravail[SlotTravail::FicheEnCours], chemin);
     QCOMPARE(f.windowTitle(), QStringLiteral("Robot 12.trvx - VORN International"));
     const FicheParametres lue = imagesEnRgb32(f.ficheActuelle());
     QCOMPARE(QStringList(lue.combo.begin(), lue.combo.end()), QStringList(fiche.combo.begin(), fiche.combo.end()));
@@ -91,7 +91,7 @@ void TestCommandesFichier::enregistrerPuisOuvrir()
     for (std::size_t i = 0; i < fiche.images.size(); ++i)
         QCOMPARE(lue.images[i], fiche.images[i]);
     QCOMPARE(lue, fiche);
-    QVERIFY(f.b_ImageUtilisateur[4]);
+    QVERIFY(f.b_ImageUtilisateur[SlotImage::Assemblage]);
     QVERIFY(f.mnu(QStringLiteral("mnuSupprimeMacro"))->isEnabled());
     QVERIFY(!f.Mem_ChangeDonnee && !f.Mem_ChangeCombo);
     QCOMPARE(f.DemandeSauvegarde(Q::Fermer), 0);
@@ -115,16 +115,16 @@ void TestCommandesFichier::enregistrerRefuse()
     QCOMPARE(f.i_Cancel, 1);
     QCOMPARE(m_env->dialogues.dernierTexte(), QStringLiteral("Indiquer le numero du paramètre SVP ?"));
     QCOMPARE(m_env->dialogues.messages().last().titre, QStringLiteral("Absence N° de Paramètre"));
-    QVERIFY(f.ComboMAG[13]->hasFocus());
+    QVERIFY(f.ComboMAG[ChampMAG::NumeroParam]->hasFocus());
     QVERIFY(m_env->dialogues.dialoguesFichier().isEmpty());
 
     // A cancelled dialog leaves i_Cancel as the last save left it.
-    f.ComboMAG[13]->setTexte(QStringLiteral("5"));
+    f.ComboMAG[ChampMAG::NumeroParam]->setTexte(QStringLiteral("5"));
     m_env->dialogues.choisir(QString());
     QCOMPARE(f.Save(), IssueSauvegarde::Annulee);
     QVERIFY(f.b_annule);
     QCOMPARE(f.i_Cancel, 1);
-    QCOMPARE(f.str_CheminTravail[10], QString());
+    QCOMPARE(f.str_CheminTravail[SlotTravail::FicheEnCours], QString());
     QCOMPARE(f.windowTitle(), QStringLiteral("Nouvelle Fiche - VORN International"));
 }
 
@@ -144,7 +144,7 @@ void TestCommandesFichier::enregistrerSous()
     QFETCH(QString, choisi);
     QFETCH(QString, ecrit);
     Form1 &f = ouvrir();
-    f.ComboMAG[13]->setTexte(QStringLiteral("1-12-a"));
+    f.ComboMAG[ChampMAG::NumeroParam]->setTexte(QStringLiteral("1-12-a"));
     const QString ancien = m_env->chemin(QStringLiteral("ancien.trvx"));
     m_env->dialogues.choisir(ancien);
     f.mnu(QStringLiteral("mnuEnregistrer"))->trigger();
@@ -157,7 +157,7 @@ void TestCommandesFichier::enregistrerSous()
     QCOMPARE(d.dossierDepart, QFileInfo(ancien).absolutePath());
     const QString attendu = ecrit.isEmpty() ? ancien : m_env->chemin(ecrit);
     QVERIFY(QFile::exists(attendu));
-    QCOMPARE(f.str_CheminTravail[10], attendu);
+    QCOMPARE(f.str_CheminTravail[SlotTravail::FicheEnCours], attendu);
     QCOMPARE(f.str_NomFichierEnCours, QFileInfo(attendu).fileName());
 }
 
@@ -168,7 +168,7 @@ void TestCommandesFichier::enregistrementEchoue()
     Form1 &f = ouvrir();
     const QString chemin = m_env->chemin(QStringLiteral("a.trvx"));
     ecrireOctets(chemin, "old sheet");
-    f.ComboMAG[13]->setTexte(QStringLiteral("7"));
+    f.ComboMAG[ChampMAG::NumeroParam]->setTexte(QStringLiteral("7"));
     m_env->dialogues.choisir(chemin);
     {
         const EchecEcriture disquePlein(10);
@@ -178,7 +178,7 @@ void TestCommandesFichier::enregistrementEchoue()
     QCOMPARE(lireOctets(chemin), QByteArray("old sheet"));
     QVERIFY(m_env->dialogues.dernierTexte().contains(chemin));
     QCOMPARE(m_env->dialogues.messages().last().icone, Icone::Critique);
-    QCOMPARE(f.str_CheminTravail[10], QString());
+    QCOMPARE(f.str_CheminTravail[SlotTravail::FicheEnCours], QString());
     QCOMPARE(f.windowTitle(), QStringLiteral("Nouvelle Fiche - VORN International"));
     QCOMPARE(LireFichiersRecents()[0], QString());
     QVERIFY(contenuTemp().isEmpty());
@@ -196,7 +196,7 @@ void TestCommandesFichier::nouvelleFiche()
 {
     Form1 &f = ouvrir();
     f.poserFiche(ficheTest());
-    f.str_CheminTravail[10] = m_env->chemin(QStringLiteral("x.trvx"));
+    f.str_CheminTravail[SlotTravail::FicheEnCours] = m_env->chemin(QStringLiteral("x.trvx"));
     f.MemoCancel(QStringLiteral("3"), QStringLiteral("ComboMAG(20)"));
     f.str_MemoCouleur = QStringLiteral("vert");
     m_env->dialogues.repondre(Reponse::Non);
@@ -209,7 +209,7 @@ void TestCommandesFichier::nouvelleFiche()
         const QString unite = i == 26 ? "%" : i == 29 ? "mm/s" : (i == 35 || i == 39) ? "A" : "";
         QCOMPARE(f.ComboMAG[i]->texte(), unite);
     }
-    QCOMPARE(f.ComboMAG[60]->nombreElements(), 0);
+    QCOMPARE(f.ComboMAG[ChampMAG::OrientationJoint]->nombreElements(), 0);
     for (const auto *o : f.Option_Phase)
         QVERIFY(!o->valeur() && !o->font().bold());
     for (const auto *o : f.Option_Sens)
@@ -220,11 +220,11 @@ void TestCommandesFichier::nouvelleFiche()
     QVERIFY(!f.mem_Verificateur.has_value());
     QVERIFY(f.mem_Approbateur.isEmpty());
     QVERIFY(f.Frm_Donnees.ImageSave[0].isNull() && f.Frm_Donnees.ImageSave[1].isNull());
-    QVERIFY(!f.b_ImageUtilisateur[4]);
+    QVERIFY(!f.b_ImageUtilisateur[SlotImage::Assemblage]);
     QVERIFY(!f.Cmd_ZoomAssemblage->isVisibleTo(&f) && !f.Cmd_SupprimePhotoCoupeMacro->isVisibleTo(&f));
     QVERIFY(!f.mnu(QStringLiteral("mnuSupprimeAssemblage"))->isEnabled());
     QVERIFY(f.Frm_ParamStand->isVisibleTo(&f) && !f.Frm_ParamSpecif->isVisibleTo(&f));
-    QCOMPARE(f.str_CheminTravail[10], QString());
+    QCOMPARE(f.str_CheminTravail[SlotTravail::FicheEnCours], QString());
     QCOMPARE(f.windowTitle(), QStringLiteral("Nouvelle Fiche - VORN International"));
     QCOMPARE(f.Lbl_TypeFiche->text(), QStringLiteral("FICHE PARAMETRES SOUDURE MIG/MAG "));
     QCOMPARE(f.str_Couleur, QStringLiteral("vert"));
@@ -301,7 +301,7 @@ void TestCommandesFichier::fichierRefuse()
     QCOMPARE(m_env->dialogues.messages().size(), 1);
     QVERIFY(m_env->dialogues.dernierTexte().contains(mauvaise));
     QCOMPARE(f.ficheActuelle(), avant);
-    QCOMPARE(f.str_CheminTravail[10], bonne);
+    QCOMPARE(f.str_CheminTravail[SlotTravail::FicheEnCours], bonne);
     QCOMPARE(f.windowTitle(), titre);
     QCOMPARE(f.str_NomFichierEnCours, QStringLiteral("bonne.trvx"));
     QCOMPARE(LireFichiersRecents(), recents);
@@ -321,7 +321,7 @@ void TestCommandesFichier::ligneCommande()
     QVERIFY(EnregistrerFiche(chemin, fiche));
     {
         Form1 &f = ouvrir(QLatin1Char('"') + chemin + QLatin1Char('"'));
-        QCOMPARE(f.str_CheminTravail[10], chemin);
+        QCOMPARE(f.str_CheminTravail[SlotTravail::FicheEnCours], chemin);
         QCOMPARE(f.windowTitle(), QStringLiteral("Trevolux 12.trvx - VORN International"));
         QCOMPARE(imagesEnRgb32(f.ficheActuelle()), fiche);
         QVERIFY(!f.Mem_ChangeDonnee && !f.Mem_ChangeCombo);
@@ -330,7 +330,7 @@ void TestCommandesFichier::ligneCommande()
     const QString endommage = m_env->chemin(QStringLiteral("endommage.trvx"));
     ecrireOctets(endommage, "not a sheet");
     Form1 &f = ouvrir(endommage);
-    QCOMPARE(f.str_CheminTravail[10], QString());
+    QCOMPARE(f.str_CheminTravail[SlotTravail::FicheEnCours], QString());
     QCOMPARE(f.windowTitle(), QStringLiteral("Nouvelle Fiche - VORN International"));
     QVERIFY(m_env->dialogues.dernierTexte().contains(endommage));
 }
@@ -356,13 +356,13 @@ void TestCommandesFichier::menuRecent()
     QVERIFY(!f.mnu(QStringLiteral("mnuFichier3"))->isVisible());
 
     f.mnu(QStringLiteral("mnuFichier2"))->trigger();
-    QCOMPARE(f.ComboMAG[13]->texte(), QStringLiteral("1"));
-    QCOMPARE(f.str_CheminTravail[10], a);
+    QCOMPARE(f.ComboMAG[ChampMAG::NumeroParam]->texte(), QStringLiteral("1"));
+    QCOMPARE(f.str_CheminTravail[SlotTravail::FicheEnCours], a);
     QCOMPARE(LireFichiersRecents()[0], b);
 
     QVERIFY(QFile::remove(b));
     f.mnu(QStringLiteral("mnuFichier1"))->trigger();
-    QCOMPARE(f.str_CheminTravail[10], a);
+    QCOMPARE(f.str_CheminTravail[SlotTravail::FicheEnCours], a);
     QVERIFY(m_env->dialogues.messages().isEmpty());
 }
 

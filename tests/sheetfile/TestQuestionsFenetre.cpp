@@ -123,13 +123,13 @@ void TestQuestionsFenetre::questionsEtSuites()
     if (cas == Cas::SansQuestion)
         ReglagesRegistre::ecrire(CleRegistre::Langue, QStringLiteral("De"));
     Form1 f;
-    f.ComboMAG[8]->setTexte(QStringLiteral("GAZ X"));
+    f.ComboMAG[ChampMAG::Gaz]->setTexte(QStringLiteral("GAZ X"));
     if (cas != Cas::OuiRefusee)
-        f.ComboMAG[13]->setTexte(QStringLiteral("12"));
+        f.ComboMAG[ChampMAG::NumeroParam]->setTexte(QStringLiteral("12"));
     if (cas == Cas::Inchangee)
         f.MemoriserFiche();
     if (cas == Cas::OuiEcrite || cas == Cas::OuiEchouee || cas == Cas::SansQuestion)
-        f.str_CheminTravail[10] = m_courante;
+        f.str_CheminTravail[SlotTravail::FicheEnCours] = m_courante;
     switch (cas) {
     case Cas::Non:
         m_dialogues->repondre(Reponse::Non);
@@ -176,19 +176,19 @@ void TestQuestionsFenetre::questionsEtSuites()
 
     switch (commande) {
     case Q::Nouveau:
-        QCOMPARE(f.ComboMAG[8]->texte().isEmpty(), suite);
+        QCOMPARE(f.ComboMAG[ChampMAG::Gaz]->texte().isEmpty(), suite);
         break;
     case Q::Ouvrir:
     case Q::OuvrirRecent:
-        QCOMPARE(f.ComboMAG[13]->texte() == QStringLiteral("77"), suite);
-        QCOMPARE(f.str_CheminTravail[10] == m_autre, suite);
+        QCOMPARE(f.ComboMAG[ChampMAG::NumeroParam]->texte() == QStringLiteral("77"), suite);
+        QCOMPARE(f.str_CheminTravail[SlotTravail::FicheEnCours] == m_autre, suite);
         break;
     case Q::Fermer:
         QCOMPARE(fermee, suite);
         Q_FALLTHROUGH();
     case Q::Quitter:
         QCOMPARE(!QFile::exists(m_temoin), suite);
-        QCOMPARE(f.ComboMAG[8]->texte(), QStringLiteral("GAZ X"));
+        QCOMPARE(f.ComboMAG[ChampMAG::Gaz]->texte(), QStringLiteral("GAZ X"));
         break;
     case Q::Copier:
         break;
