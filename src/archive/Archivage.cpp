@@ -17,8 +17,15 @@
 namespace {
 
 // The fields without which a sheet is not archived, beside the position.
-constexpr std::array<int, 25> kRequis = {8, 9, 10, 11, 12, 16, 18, 19, 20, 21, 22, 23, 24,
-                                         25, 26, 27, 28, 29, 54, 55, 56, 57, 58, 59, 60};
+constexpr std::array<int, 25> kRequis = {
+    ChampMAG::Gaz,          ChampMAG::DebitGaz,       ChampMAG::DiametreFil,         ChampMAG::Classification,
+    ChampMAG::StickOut,     ChampMAG::ModeTransfert,  ChampMAG::AngleAvance,         ChampMAG::AngleSoudage,
+    ChampMAG::Epaisseur1,   ChampMAG::Epaisseur2,     ChampMAG::Matiere1,            ChampMAG::VitesseFil,
+    ChampMAG::Intensite,    ChampMAG::CorrectionArc,  ChampMAG::UniteCorrectionArc,  ChampMAG::Tension,
+    ChampMAG::VitesseSoudage, ChampMAG::UniteVitesseSoudage, ChampMAG::Pente,        ChampMAG::Matiere2,
+    ChampMAG::TypeJoint,    ChampMAG::ImpactFil1,     ChampMAG::ImpactFil2,          ChampMAG::Norme,
+    ChampMAG::OrientationJoint,
+};
 
 constexpr int LongueurNomAffiche = 40;
 

@@ -11,9 +11,20 @@ namespace {
 enum Source : int { Vitesse = -1, UniteVitesse = -2, Vide = -3, CordonSecurite = -4, Sens = -5 };
 
 constexpr std::array<int, EnregistrementArchive::NombreChamps> kSources = {
-    8, 9, 10, 11, 12, 15, 16, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, Vitesse, UniteVitesse,
-    30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53,
-    54, 55, 56, 57, 58, 59, 60, Vide, Vide, Vide, Vide, CordonSecurite, Sens};
+    ChampMAG::Gaz, ChampMAG::DebitGaz, ChampMAG::DiametreFil, ChampMAG::Classification,
+    ChampMAG::StickOut, ChampMAG::Position, ChampMAG::ModeTransfert, ChampMAG::AngleAvance,
+    ChampMAG::AngleSoudage, ChampMAG::Epaisseur1, ChampMAG::Epaisseur2, ChampMAG::Matiere1,
+    ChampMAG::VitesseFil, ChampMAG::Intensite, ChampMAG::CorrectionArc, ChampMAG::UniteCorrectionArc,
+    ChampMAG::Tension, Vitesse, UniteVitesse, ChampMAG::Self, ChampMAG::Burnback, ChampMAG::PreGaz,
+    ChampMAG::PostGaz, ChampMAG::IntensiteArcOn, ChampMAG::UniteArcOn, ChampMAG::TempsArcOn,
+    ChampMAG::RampeArcOn, ChampMAG::IntensiteArcOff, ChampMAG::UniteArcOff, ChampMAG::TempsArcOff,
+    ChampMAG::RampeArcOff,
+    ChampMAG::nomParamSpecif(1), ChampMAG::valeurParamSpecif(1), ChampMAG::nomParamSpecif(2),
+    ChampMAG::valeurParamSpecif(2), ChampMAG::nomParamSpecif(3), ChampMAG::valeurParamSpecif(3),
+    ChampMAG::nomParamSpecif(4), ChampMAG::valeurParamSpecif(4), ChampMAG::nomParamSpecif(5),
+    ChampMAG::valeurParamSpecif(5), ChampMAG::nomParamSpecif(6), ChampMAG::valeurParamSpecif(6),
+    ChampMAG::Pente, ChampMAG::Matiere2, ChampMAG::TypeJoint, ChampMAG::ImpactFil1, ChampMAG::ImpactFil2,
+    ChampMAG::Norme, ChampMAG::OrientationJoint, Vide, Vide, Vide, Vide, CordonSecurite, Sens};
 
 // The digit of the option set in a group; nothing when the sheet has none set (a sheet read from
 // a file may have none), which the record then holds as "#".

@@ -20,23 +20,23 @@ struct RegleSortie
 // The welding fields whose number is completed when left; list fields are in
 // ListesDesChamps.
 constexpr RegleSortie ReglesSortie[] = {
-    {10, Completion::Aucune},
-    {24, Completion::Aucune},
-    {29, Completion::Aucune},
-    {23, Completion::PointZeroSiNonVide},
-    {27, Completion::PointZeroSiNonVide},
-    {28, Completion::VitesseSelonUnite, 29},
-    {17, Completion::Aucune},
-    {32, Completion::PointZeroSiPositif},
-    {33, Completion::PointZeroSiPositif},
-    {36, Completion::PointZeroSiPositif},
-    {37, Completion::PointZeroSiPositif},
-    {40, Completion::PointZeroSiPositif},
-    {41, Completion::PointZeroSiPositif},
-    {25, Completion::PointZeroSiVolts, 26},
-    {31, Completion::PointZeroZeroSiNonVide},
-    {20, Completion::PointZeroSiPositif},
-    {21, Completion::PointZeroSiPositif},
+    {ChampMAG::DiametreFil, Completion::Aucune},
+    {ChampMAG::Intensite, Completion::Aucune},
+    {ChampMAG::UniteVitesseSoudage, Completion::Aucune},
+    {ChampMAG::VitesseFil, Completion::PointZeroSiNonVide},
+    {ChampMAG::Tension, Completion::PointZeroSiNonVide},
+    {ChampMAG::VitesseSoudage, Completion::VitesseSelonUnite, ChampMAG::UniteVitesseSoudage},
+    {ChampMAG::LongueurCordon, Completion::Aucune},
+    {ChampMAG::PreGaz, Completion::PointZeroSiPositif},
+    {ChampMAG::PostGaz, Completion::PointZeroSiPositif},
+    {ChampMAG::TempsArcOn, Completion::PointZeroSiPositif},
+    {ChampMAG::RampeArcOn, Completion::PointZeroSiPositif},
+    {ChampMAG::TempsArcOff, Completion::PointZeroSiPositif},
+    {ChampMAG::RampeArcOff, Completion::PointZeroSiPositif},
+    {ChampMAG::CorrectionArc, Completion::PointZeroSiVolts, ChampMAG::UniteCorrectionArc},
+    {ChampMAG::Burnback, Completion::PointZeroZeroSiNonVide},
+    {ChampMAG::Epaisseur1, Completion::PointZeroSiPositif},
+    {ChampMAG::Epaisseur2, Completion::PointZeroSiPositif},
 };
 
 const RegleSortie *regleSortie(int index)
@@ -123,7 +123,7 @@ QString EcrireListeCombo(int index, ChampsFiche &champs, CacheListes &cache)
 QString EcrireListeComboMAG(int index, ChampsFiche &champs, CacheListes &cache)
 {
     const Champ champ = champMAG(index);
-    if (index == 1 || index == 3 || index == 5) {
+    if (index == ChampMAG::TypeRobot || index == ChampMAG::TypeGenerateur || index == ChampMAG::TypeDevidoir) {
         const bool typeDonne = assezLong(champs.texte(champ), 2);
         champs.definirValeurFichier(index - 1, typeDonne ? champs.texte(champMAG(index - 1)) : QString());
     }

@@ -6,6 +6,8 @@
 #include "ListesDesChamps.h"
 #include "TableMarques.h"
 
+#include "sheet/FicheParametres.h"
+
 #include <algorithm>
 
 void EditionListe::charger(const QStringList &itemsFichier)
@@ -74,7 +76,7 @@ QList<Champ> champsDuCode(const QString &code)
         ++chiffres;
     bool ok = false;
     const int index = code.left(chiffres).toInt(&ok);
-    if (!ok || index > 60)
+    if (!ok || index >= FicheParametres::NombreComboMAG)
         return {};
     const Champ champ = champMAG(index);
     const ListeDuChamp *liste = listeDuChamp(champ);

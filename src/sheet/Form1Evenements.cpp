@@ -102,7 +102,7 @@ void Form1::effacerDateModif()
 
 void Form1::Combo_Change(int index)
 {
-    if (index <= 2)
+    if (index <= ChampEntete::AnneeCreation)
         effacerDateModif();
 }
 
@@ -110,7 +110,7 @@ void Form1::Combo_Click(int index)
 {
     if (!coche())
         Combo[std::size_t(index)]->setVerrouille(false);
-    if (index <= 2)
+    if (index <= ChampEntete::AnneeCreation)
         effacerDateModif();
 }
 

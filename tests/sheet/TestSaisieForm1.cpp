@@ -101,13 +101,13 @@ void TestSaisieForm1::champsQuiRefusentLaFrappe_data()
 {
     QTest::addColumn<bool>("entete");
     QTest::addColumn<int>("index");
-    QTest::addRow("creation day") << true << 0;
-    QTest::addRow("modification year") << true << 6;
-    QTest::addRow("gas flow") << false << 9;
-    QTest::addRow("wire diameter") << false << 10;
-    QTest::addRow("position") << false << 15;
-    QTest::addRow("travel angle") << false << 18;
-    QTest::addRow("speed unit") << false << 29;
+    QTest::addRow("creation day") << true << ChampEntete::JourCreation;
+    QTest::addRow("modification year") << true << ChampEntete::AnneeModif;
+    QTest::addRow("gas flow") << false << ChampMAG::DebitGaz;
+    QTest::addRow("wire diameter") << false << ChampMAG::DiametreFil;
+    QTest::addRow("position") << false << ChampMAG::Position;
+    QTest::addRow("travel angle") << false << ChampMAG::AngleAvance;
+    QTest::addRow("speed unit") << false << ChampMAG::UniteVitesseSoudage;
 }
 
 void TestSaisieForm1::champsQuiRefusentLaFrappe()
@@ -219,9 +219,9 @@ void TestSaisieForm1::sortieRefusee_data()
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("texte");
     QTest::addColumn<QString>("message");
-    QTest::addRow("wire speed above") << 23 << "45" << "La donnée saisie (45) est supérieur au maxi (40)";
-    QTest::addRow("wire speed below") << 23 << "0.5" << "La donnée saisie (0.5) est inférieur au mini (1)";
-    QTest::addRow("travel speed in mm/s") << 28 << "60" << "La donnée saisie (60) est supérieur au maxi (50)";
+    QTest::addRow("wire speed above") << ChampMAG::VitesseFil << "45" << "La donnée saisie (45) est supérieur au maxi (40)";
+    QTest::addRow("wire speed below") << ChampMAG::VitesseFil << "0.5" << "La donnée saisie (0.5) est inférieur au mini (1)";
+    QTest::addRow("travel speed in mm/s") << ChampMAG::VitesseSoudage << "60" << "La donnée saisie (60) est supérieur au maxi (50)";
 }
 
 void TestSaisieForm1::sortieRefusee()
@@ -245,13 +245,13 @@ void TestSaisieForm1::rangementEnSortie_data()
     QTest::addColumn<int>("champ");
     QTest::addColumn<QString>("avant");
     QTest::addColumn<QString>("attendu");
-    QTest::addRow("stick-out from the diameter") << 10 << "1.2" << 12 << "" << "18";
-    QTest::addRow("stick-out kept") << 10 << "1.2" << 12 << "16" << "16";
-    QTest::addRow("slope letter") << 54 << "m" << 54 << "" << "Montante 5°";
-    QTest::addRow("offset gets a decimal") << 57 << "05" << 57 << "" << "5.0";
-    QTest::addRow("offset above 9.9") << 58 << "10" << 58 << "" << "0";
-    QTest::addRow("point at the end") << 14 << "AB." << 14 << "" << "AB";
-    QTest::addRow("parameter number loses a zero") << 13 << "007" << 13 << "" << "07";
+    QTest::addRow("stick-out from the diameter") << ChampMAG::DiametreFil << "1.2" << ChampMAG::StickOut << "" << "18";
+    QTest::addRow("stick-out kept") << ChampMAG::DiametreFil << "1.2" << ChampMAG::StickOut << "16" << "16";
+    QTest::addRow("slope letter") << ChampMAG::Pente << "m" << ChampMAG::Pente << "" << "Montante 5°";
+    QTest::addRow("offset gets a decimal") << ChampMAG::ImpactFil1 << "05" << ChampMAG::ImpactFil1 << "" << "5.0";
+    QTest::addRow("offset above 9.9") << ChampMAG::ImpactFil2 << "10" << ChampMAG::ImpactFil2 << "" << "0";
+    QTest::addRow("point at the end") << ChampMAG::Designation << "AB." << ChampMAG::Designation << "" << "AB";
+    QTest::addRow("parameter number loses a zero") << ChampMAG::NumeroParam << "007" << ChampMAG::NumeroParam << "" << "07";
 }
 
 void TestSaisieForm1::rangementEnSortie()

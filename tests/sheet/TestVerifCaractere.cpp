@@ -1,3 +1,4 @@
+#include "sheet/NomsChamps.h"
 #include "sheet/ToucheComboMAG.h"
 #include "sheet/VerifCaractere.h"
 
@@ -46,7 +47,7 @@ private slots:
 
         QTest::addRow("no Tag: digit") << "" << "" << "5" << 0 << "";
         QTest::addRow("no Tag: Backspace") << "" << "" << car(8) << 0 << car(8);
-        QTest::addRow("N0: Enter") << "N0" << "" << car(13) << 60 << car(13);
+        QTest::addRow("N0: Enter") << "N0" << "" << car(13) << ChampMAG::OrientationJoint << car(13);
         QTest::addRow("full field: Backspace") << "*3" << "abc" << car(8) << 0 << car(8);
         QTest::addRow("full field refuses") << "*15" << "ABCDEFGHIJKLMNO" << "x" << 0 << "";
         QTest::addRow("semicolon in free text") << "*15" << "" << ";" << 0 << "";
@@ -70,32 +71,32 @@ private slots:
         QTest::addRow("D: euro refused") << "D1" << "" << "€" << 999 << "";
         QTest::addRow("D: full") << "D1" << "$" << "k" << 999 << "";
 
-        QTest::addRow("V: digit after 1.5") << "V4" << "1.5" << "2" << 27 << "2";
-        QTest::addRow("V: second point") << "V4" << "1.5" << "." << 27 << "";
-        QTest::addRow("V: full") << "V4" << "1.52" << "3" << 27 << "";
-        QTest::addRow("V: point stays point") << "V4" << "1" << "." << 27 << ".";
-        QTest::addRow("V: comma typed") << "V4" << "1" << "," << 27 << "";
-        QTest::addRow("V: travel speed point to comma") << "V5" << "1" << "." << 28 << ",";
-        QTest::addRow("V: travel speed comma typed") << "V5" << "1" << "," << 28 << "";
-        QTest::addRow("V: travel speed second") << "V5" << "1,5" << "." << 28 << "";
+        QTest::addRow("V: digit after 1.5") << "V4" << "1.5" << "2" << ChampMAG::Tension << "2";
+        QTest::addRow("V: second point") << "V4" << "1.5" << "." << ChampMAG::Tension << "";
+        QTest::addRow("V: full") << "V4" << "1.52" << "3" << ChampMAG::Tension << "";
+        QTest::addRow("V: point stays point") << "V4" << "1" << "." << ChampMAG::Tension << ".";
+        QTest::addRow("V: comma typed") << "V4" << "1" << "," << ChampMAG::Tension << "";
+        QTest::addRow("V: travel speed point to comma") << "V5" << "1" << "." << ChampMAG::VitesseSoudage << ",";
+        QTest::addRow("V: travel speed comma typed") << "V5" << "1" << "," << ChampMAG::VitesseSoudage << "";
+        QTest::addRow("V: travel speed second") << "V5" << "1,5" << "." << ChampMAG::VitesseSoudage << "";
         QTest::addRow("V: price point to comma") << "V5" << "6" << "." << 999 << ",";
         QTest::addRow("V: Ctrl+V") << "V5" << "" << car(22) << 0 << "";
 
-        QTest::addRow("N: digit") << "N3" << "20" << "0" << 24 << "0";
-        QTest::addRow("N: point") << "N3" << "20" << "." << 24 << "";
+        QTest::addRow("N: digit") << "N3" << "20" << "0" << ChampMAG::Intensite << "0";
+        QTest::addRow("N: point") << "N3" << "20" << "." << ChampMAG::Intensite << "";
 
-        QTest::addRow("R: minus when empty") << "R5" << "" << "-" << 31 << "-";
-        QTest::addRow("R: second minus") << "R5" << "-" << "-" << 31 << "";
-        QTest::addRow("R: minus before a digit") << "R5" << "5" << "-" << 31 << "";
-        QTest::addRow("R: second point") << "R5" << "-1.5" << "." << 31 << "";
-        QTest::addRow("R: point beside a comma") << "R5" << "1,5" << "." << 31 << ".";
-        QTest::addRow("R: Ctrl+X") << "R5" << "" << car(24) << 31 << "";
+        QTest::addRow("R: minus when empty") << "R5" << "" << "-" << ChampMAG::Burnback << "-";
+        QTest::addRow("R: second minus") << "R5" << "-" << "-" << ChampMAG::Burnback << "";
+        QTest::addRow("R: minus before a digit") << "R5" << "5" << "-" << ChampMAG::Burnback << "";
+        QTest::addRow("R: second point") << "R5" << "-1.5" << "." << ChampMAG::Burnback << "";
+        QTest::addRow("R: point beside a comma") << "R5" << "1,5" << "." << ChampMAG::Burnback << ".";
+        QTest::addRow("R: Ctrl+X") << "R5" << "" << car(24) << ChampMAG::Burnback << "";
 
         QTest::addRow("Z: minus when empty") << "Z3" << "" << "-" << 0 << "-";
         QTest::addRow("Z: point") << "Z3" << "" << "." << 0 << "";
 
-        QTest::addRow("#: space to underscore") << "#30" << "ISO" << " " << 59 << "_";
-        QTest::addRow("#: Ctrl+C passes") << "#30" << "" << car(3) << 59 << car(3);
+        QTest::addRow("#: space to underscore") << "#30" << "ISO" << " " << ChampMAG::Norme << "_";
+        QTest::addRow("#: Ctrl+C passes") << "#30" << "" << car(3) << ChampMAG::Norme << car(3);
         QTest::addRow("T: anything") << "T10" << "" << "é" << 0 << "é";
         QTest::addRow("*: Ctrl+V passes") << "*15" << "" << car(22) << 0 << car(22);
     }
@@ -116,9 +117,9 @@ private slots:
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("touches");
         QTest::addColumn<QString>("texte");
-        QTest::addRow("travel speed") << "V5" << 28 << "1.5" << "1,5";
-        QTest::addRow("standard") << "#30" << 59 << "ISO 9606" << "ISO_9606";
-        QTest::addRow("V4 stops at four") << "V4" << 23 << "1.527" << "1.52";
+        QTest::addRow("travel speed") << "V5" << ChampMAG::VitesseSoudage << "1.5" << "1,5";
+        QTest::addRow("standard") << "#30" << ChampMAG::Norme << "ISO 9606" << "ISO_9606";
+        QTest::addRow("V4 stops at four") << "V4" << ChampMAG::VitesseFil << "1.527" << "1.52";
     }
     void saisieSuccessive()
     {
@@ -146,21 +147,21 @@ private slots:
         QTest::addColumn<QString>("insere");
         QTest::addColumn<bool>("refus");
         QTest::addRow("speed point becomes comma")
-            << "V5" << "" << 0 << 0 << "12.5" << 28 << "12,5" << false;
+            << "V5" << "" << 0 << 0 << "12.5" << ChampMAG::VitesseSoudage << "12,5" << false;
         QTest::addRow("quote and semicolon dropped")
             << "*25" << "" << 0 << 0 << "a\"b;c" << 0 << "abc" << true;
         QTest::addRow("outside Windows-1252 dropped")
             << "*25" << "" << 0 << 0 << QStringLiteral("Ar→He") << 0 << "ArHe" << true;
         QTest::addRow("line break dropped quietly")
-            << "N3" << "" << 0 << 0 << "230\r\n" << 24 << "230" << false;
+            << "N3" << "" << 0 << 0 << "230\r\n" << ChampMAG::Intensite << "230" << false;
         QTest::addRow("cut at the length")
-            << "N3" << "" << 0 << 0 << "12345" << 24 << "123" << true;
+            << "N3" << "" << 0 << 0 << "12345" << ChampMAG::Intensite << "123" << true;
         QTest::addRow("selection replaced makes room")
-            << "N3" << "200" << 0 << 3 << "230" << 24 << "230" << false;
+            << "N3" << "200" << 0 << 3 << "230" << ChampMAG::Intensite << "230" << false;
         QTest::addRow("second separator against the rest")
-            << "V4" << "1.5" << 3 << 0 << ".2" << 23 << "2" << true;
+            << "V4" << "1.5" << 3 << 0 << ".2" << ChampMAG::VitesseFil << "2" << true;
         QTest::addRow("selection outside the text clamped")
-            << "N3" << "20" << 5 << 9 << "1" << 24 << "1" << false;
+            << "N3" << "20" << 5 << 9 << "1" << ChampMAG::Intensite << "1" << false;
     }
     void collage()
     {
@@ -189,24 +190,24 @@ private slots:
         QTest::addColumn<QString>("attendu");
         QTest::addColumn<bool>("vide");
         QTest::addRow("arc correction without unit")
-            << 25 << "R5" << "" << "" << "5" << "" << false;
-        QTest::addRow("arc correction with percent") << 25 << "R5" << "" << "%" << "5" << "5" << false;
-        QTest::addRow("slope letter") << 54 << "A1" << "" << "" << "m" << "m" << false;
-        QTest::addRow("slope other letter") << 54 << "A1" << "" << "" << "x" << "" << false;
-        QTest::addRow("slope when full") << 54 << "A1" << "Horizontale" << "" << "m" << ""
+            << ChampMAG::CorrectionArc << "R5" << "" << "" << "5" << "" << false;
+        QTest::addRow("arc correction with percent") << ChampMAG::CorrectionArc << "R5" << "" << "%" << "5" << "5" << false;
+        QTest::addRow("slope letter") << ChampMAG::Pente << "A1" << "" << "" << "m" << "m" << false;
+        QTest::addRow("slope other letter") << ChampMAG::Pente << "A1" << "" << "" << "x" << "" << false;
+        QTest::addRow("slope when full") << ChampMAG::Pente << "A1" << "Horizontale" << "" << "m" << ""
                                          << false;
-        QTest::addRow("slope Backspace") << 54 << "A1" << "Horizontale" << "" << car(8)
+        QTest::addRow("slope Backspace") << ChampMAG::Pente << "A1" << "Horizontale" << "" << car(8)
                                          << car(8) << false;
-        QTest::addRow("joint type letter") << 56 << "A1" << "" << "" << "a" << "" << false;
-        QTest::addRow("joint type Backspace") << 56 << "A1" << "Tubes" << "" << car(8) << car(8)
+        QTest::addRow("joint type letter") << ChampMAG::TypeJoint << "A1" << "" << "" << "a" << "" << false;
+        QTest::addRow("joint type Backspace") << ChampMAG::TypeJoint << "A1" << "Tubes" << "" << car(8) << car(8)
                                               << false;
-        QTest::addRow("orientation empties") << 60 << "N0" << "+05°" << "" << "5" << ""
+        QTest::addRow("orientation empties") << ChampMAG::OrientationJoint << "N0" << "+05°" << "" << "5" << ""
                                              << true;
-        QTest::addRow("separator first, point") << 27 << "V4" << "" << "" << "." << "" << false;
+        QTest::addRow("separator first, point") << ChampMAG::Tension << "V4" << "" << "" << "." << "" << false;
         QTest::addRow("separator first, free text")
-            << 14 << "*30" << "" << "" << "," << "" << false;
-        QTest::addRow("separator later") << 14 << "*30" << "a" << "" << "," << "," << false;
-        QTest::addRow("filter gets own index") << 28 << "V5" << "1" << "" << "." << ","
+            << ChampMAG::Designation << "*30" << "" << "" << "," << "" << false;
+        QTest::addRow("separator later") << ChampMAG::Designation << "*30" << "a" << "" << "," << "," << false;
+        QTest::addRow("filter gets own index") << ChampMAG::VitesseSoudage << "V5" << "1" << "" << "." << ","
                                                << false;
     }
     void toucheComboMAG()

@@ -1,3 +1,4 @@
+#include "sheet/NomsChamps.h"
 #include "sheet/VerifMaxiMini.h"
 
 #include <QLocale>
@@ -62,63 +63,63 @@ private slots:
         QTest::addColumn<QString>("message");
 
         const QString ok;
-        QTest::addRow("wire speed above") << 23 << "45" << francais() << "45" << 23
+        QTest::addRow("wire speed above") << ChampMAG::VitesseFil << "45" << francais() << "45" << ChampMAG::VitesseFil
                                           << "La donnée saisie (45) est supérieur au maxi (40)";
-        QTest::addRow("wire speed below") << 23 << "0.5" << francais() << "0.5" << 23
+        QTest::addRow("wire speed below") << ChampMAG::VitesseFil << "0.5" << francais() << "0.5" << ChampMAG::VitesseFil
                                           << "La donnée saisie (0.5) est inférieur au mini (1)";
-        QTest::addRow("tidied then read") << 23 << "12." << francais() << "12" << -1 << ok;
-        QTest::addRow("empty: nothing") << 23 << " " << francais() << " " << -1 << ok;
+        QTest::addRow("tidied then read") << ChampMAG::VitesseFil << "12." << francais() << "12" << -1 << ok;
+        QTest::addRow("empty: nothing") << ChampMAG::VitesseFil << " " << francais() << " " << -1 << ok;
         QTest::addRow("arc -35 in percent")
-            << 25 << "-35" << francais(0) << "-35" << 25
+            << ChampMAG::CorrectionArc << "-35" << francais(0) << "-35" << ChampMAG::CorrectionArc
             << "La donnée saisie (-35) est inférieur au mini (-30)";
-        QTest::addRow("arc -35 in volts") << 25 << "-35" << francais(1) << "-35" << -1 << ok;
-        QTest::addRow("arc -35 in amperes") << 25 << "-35" << francais(2) << "-35" << -1 << ok;
-        QTest::addRow("arc -101 without unit") << 25 << "-101" << francais(-1) << "-101" << 25
+        QTest::addRow("arc -35 in volts") << ChampMAG::CorrectionArc << "-35" << francais(1) << "-35" << -1 << ok;
+        QTest::addRow("arc -35 in amperes") << ChampMAG::CorrectionArc << "-35" << francais(2) << "-35" << -1 << ok;
+        QTest::addRow("arc -101 without unit") << ChampMAG::CorrectionArc << "-101" << francais(-1) << "-101" << ChampMAG::CorrectionArc
                                                << "La donnée saisie (-101) est inférieur au mini (-100)";
-        QTest::addRow("burnback -1") << 31 << "-1" << francais() << "-1" << -1 << ok;
-        QTest::addRow("burnback 1") << 31 << "1" << francais() << "1" << -1 << ok;
-        QTest::addRow("burnback -1.01") << 31 << "-1.01" << francais() << "-1.01" << 31
+        QTest::addRow("burnback -1") << ChampMAG::Burnback << "-1" << francais() << "-1" << -1 << ok;
+        QTest::addRow("burnback 1") << ChampMAG::Burnback << "1" << francais() << "1" << -1 << ok;
+        QTest::addRow("burnback -1.01") << ChampMAG::Burnback << "-1.01" << francais() << "-1.01" << ChampMAG::Burnback
                                         << "La donnée saisie (-1.01) est inférieur au mini (-1)";
-        QTest::addRow("pre-gas 0") << 32 << "0" << francais() << "0" << -1 << ok;
-        QTest::addRow("arc-on current 400 A") << 34 << "400" << francais(0, 0, 1) << "400" << -1
+        QTest::addRow("pre-gas 0") << ChampMAG::PreGaz << "0" << francais() << "0" << -1 << ok;
+        QTest::addRow("arc-on current 400 A") << ChampMAG::IntensiteArcOn << "400" << francais(0, 0, 1) << "400" << -1
                                               << ok;
         QTest::addRow("arc-on current 400 percent")
-            << 34 << "400" << francais(0, 0, 0) << "400" << 34
+            << ChampMAG::IntensiteArcOn << "400" << francais(0, 0, 0) << "400" << ChampMAG::IntensiteArcOn
             << "La donnée saisie (400) est supérieur au maxi (300)";
-        QTest::addRow("speed mm/s 60") << 28 << "60" << francais(0, 0) << "60" << 28
+        QTest::addRow("speed mm/s 60") << ChampMAG::VitesseSoudage << "60" << francais(0, 0) << "60" << ChampMAG::VitesseSoudage
                                        << "La donnée saisie (60) est supérieur au maxi (50)";
         QTest::addRow("speed mm/s 50,9 whole value")
-            << 28 << "50,9" << francais(0, 0) << "50,9" << 28
+            << ChampMAG::VitesseSoudage << "50,9" << francais(0, 0) << "50,9" << ChampMAG::VitesseSoudage
             << "La donnée saisie (50,9) est supérieur au maxi (50)";
-        QTest::addRow("speed mm/s 50") << 28 << "50" << francais(0, 0) << "50" << -1 << ok;
-        QTest::addRow("speed mm/s 0,5") << 28 << "0,5" << francais(0, 0) << "0,5" << 28
+        QTest::addRow("speed mm/s 50") << ChampMAG::VitesseSoudage << "50" << francais(0, 0) << "50" << -1 << ok;
+        QTest::addRow("speed mm/s 0,5") << ChampMAG::VitesseSoudage << "0,5" << francais(0, 0) << "0,5" << ChampMAG::VitesseSoudage
                                         << "La donnée saisie (0,5) est inférieur au mini (1)";
-        QTest::addRow("speed m/min 0,05") << 28 << "0,05" << francais(0, 2) << "0,05" << 28
+        QTest::addRow("speed m/min 0,05") << ChampMAG::VitesseSoudage << "0,05" << francais(0, 2) << "0,05" << ChampMAG::VitesseSoudage
                                           << "La donnée saisie (0,05) est inférieur au mini (0,06)";
-        QTest::addRow("speed m/min 0,5") << 28 << "0,5" << francais(0, 2) << "0,5" << -1 << ok;
-        QTest::addRow("speed m/min 3,5") << 28 << "3,5" << francais(0, 2) << "3,5" << 28
+        QTest::addRow("speed m/min 0,5") << ChampMAG::VitesseSoudage << "0,5" << francais(0, 2) << "0,5" << -1 << ok;
+        QTest::addRow("speed m/min 3,5") << ChampMAG::VitesseSoudage << "3,5" << francais(0, 2) << "3,5" << ChampMAG::VitesseSoudage
                                          << "La donnée saisie (3,5) est supérieur au maxi (3)";
-        QTest::addRow("speed cm/min 5") << 28 << "5" << francais(0, 1) << "5" << 28
+        QTest::addRow("speed cm/min 5") << ChampMAG::VitesseSoudage << "5" << francais(0, 1) << "5" << ChampMAG::VitesseSoudage
                                         << "La donnée saisie (5) est inférieur au mini (6)";
-        QTest::addRow("speed written with a point") << 28 << "12.5" << francais(0, 0) << "12.5"
+        QTest::addRow("speed written with a point") << ChampMAG::VitesseSoudage << "12.5" << francais(0, 0) << "12.5"
                                                     << -1 << ok;
-        QTest::addRow("speed comma first") << 28 << ",5" << francais(0, 2) << "0,5" << -1 << ok;
-        QTest::addRow("speed unreadable") << 28 << "1,2,3" << francais(0, 0) << "1,2,3" << 28
+        QTest::addRow("speed comma first") << ChampMAG::VitesseSoudage << ",5" << francais(0, 2) << "0,5" << -1 << ok;
+        QTest::addRow("speed unreadable") << ChampMAG::VitesseSoudage << "1,2,3" << francais(0, 0) << "1,2,3" << ChampMAG::VitesseSoudage
                                           << "La donnée saisie (1,2,3) est inférieur au mini (1)";
-        QTest::addRow("speed without unit") << 28 << "999" << francais(0, -1) << "999" << -1
+        QTest::addRow("speed without unit") << ChampMAG::VitesseSoudage << "999" << francais(0, -1) << "999" << -1
                                             << ok;
-        QTest::addRow("designation has no range") << 14 << ".5" << francais() << "0.5" << -1
+        QTest::addRow("designation has no range") << ChampMAG::Designation << ".5" << francais() << "0.5" << -1
                                                   << ok;
 
         Contexte anglais = francais();
         anglais.langue = QStringLiteral("En");
-        QTest::addRow("English above") << 23 << "45" << anglais << "45" << 23
+        QTest::addRow("English above") << ChampMAG::VitesseFil << "45" << anglais << "45" << ChampMAG::VitesseFil
                                        << "The data input (45) is greater than the maximum (40)";
-        QTest::addRow("English below") << 23 << "0.5" << anglais << "0.5" << 23
+        QTest::addRow("English below") << ChampMAG::VitesseFil << "0.5" << anglais << "0.5" << ChampMAG::VitesseFil
                                        << "The data input (0.5) is below the minimum (1)";
         Contexte sansLangue = francais();
         sansLangue.langue.clear();
-        QTest::addRow("no language: refused silently") << 23 << "45" << sansLangue << "45" << 23
+        QTest::addRow("no language: refused silently") << ChampMAG::VitesseFil << "45" << sansLangue << "45" << ChampMAG::VitesseFil
                                                        << ok;
     }
     void plages()
@@ -145,11 +146,11 @@ private slots:
         QTest::addColumn<int>("refuse");
         QTest::addColumn<QString>("message");
         QTest::addRow("arc-on 400 now in percent")
-            << 35 << "400" << 0 << 34 << "La donnée saisie (400) est supérieur au maxi (300)";
-        QTest::addRow("arc-on 400 in amperes") << 35 << "400" << 1 << -1 << QString();
+            << ChampMAG::UniteArcOn << "400" << 0 << ChampMAG::IntensiteArcOn << "La donnée saisie (400) est supérieur au maxi (300)";
+        QTest::addRow("arc-on 400 in amperes") << ChampMAG::UniteArcOn << "400" << 1 << -1 << QString();
         QTest::addRow("arc-off 400 now in percent")
-            << 39 << "400" << 0 << 38 << "La donnée saisie (400) est supérieur au maxi (300)";
-        QTest::addRow("empty current") << 35 << " " << 0 << -1 << QString();
+            << ChampMAG::UniteArcOff << "400" << 0 << ChampMAG::IntensiteArcOff << "La donnée saisie (400) est supérieur au maxi (300)";
+        QTest::addRow("empty current") << ChampMAG::UniteArcOn << " " << 0 << -1 << QString();
     }
     void uniteCourant()
     {
