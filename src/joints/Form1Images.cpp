@@ -2,7 +2,6 @@
 
 #include "joints/AngleAvance.h"
 #include "joints/ConversionClin.h"
-#include "joints/DefautsPA.h"
 #include "joints/ImageJoint.h"
 #include "joints/ImageRedim.h"
 #include "joints/Orientation.h"
@@ -10,6 +9,8 @@
 #include "platform/DossierProgramme.h"
 #include "sheet/BoiteCombo.h"
 #include "sheet/BoutonOption.h"
+#include "sheet/CibleDefautsForm1.h"
+#include "sheet/DefautsPosition.h"
 
 // The joint geometry of the sheet: the core answers from the position, joint type and orientation
 // fields, and these procedures only apply the answers to the controls. The joint-type list and
@@ -85,15 +86,8 @@ void Form1::ChargImageAvance()
 
 void Form1::AngleDefautPA()
 {
-    if (!Joint::defautsPAApplicables(clePosition(*this), ComboMAG[ChampMAG::AngleAvance]->texte(), ComboMAG[ChampMAG::AngleSoudage]->texte(),
-                                     ComboMAG[ChampMAG::Pente]->texte(), b_PhotoRemplacee))
-        return;
-    if (const auto defauts = Joint::defautsPA(ComboMAG[ChampMAG::TypeJoint]->indexListe())) {
-        ComboMAG[ChampMAG::AngleAvance]->setTexte(defauts->angleAvance);
-        ComboMAG[ChampMAG::AngleSoudage]->setTexte(defauts->angleSoudage);
-        ComboMAG[ChampMAG::Pente]->setIndexListe(defauts->indexPente);
-    }
-    Option_Sens[std::size_t(Joint::Sens::Pousse)]->setValeur(true);
+    CibleDefautsForm1 cible(*this);
+    DefautsPosition::appliquerPA(cible, b_PhotoRemplacee);
 }
 
 void Form1::CorrectionClin(QString &position, QString &typeJoint, QString &orientation, QString &angleSoudage)

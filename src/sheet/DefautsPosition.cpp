@@ -1,10 +1,13 @@
 #include "DefautsPosition.h"
 
+#include "CibleDefauts.h"
+#include "NomsChamps.h"
 #include "SensSoudage.h"
 
-#include <QHash>
+#include "joints/DefautsPA.h"
+#include "joints/TypesJoint.h"
 
-#include <array>
+#include <QHash>
 
 namespace {
 
@@ -21,11 +24,10 @@ QList<Etape> position(const QString &image, const QString &avance, const QString
             {Action::Sens, {}, sens}};
 }
 
-// Slope list indexes of ComboMAG(54).
+// Slope list indexes.
 constexpr int Montante90 = 0;
 constexpr int Montante45 = 9;
 constexpr int Horizontale = 16;
-constexpr int Descendante10 = 18;
 constexpr int Descendante45 = 25;
 constexpr int Descendante90 = 34;
 
@@ -81,11 +83,6 @@ const QHash<QString, QList<Etape>> &table()
 
 namespace DefautsPosition {
 
-QString cle(const QString &textePosition)
-{
-    return textePosition.left(2);
-}
-
 const QList<Etape> &etapes(const QString &c)
 {
     static const QList<Etape> aucune;
@@ -93,38 +90,57 @@ const QList<Etape> &etapes(const QString &c)
     return it == table().cend() ? aucune : *it;
 }
 
-std::optional<DefautPA> defautTypeJointPA(int indexTypeJoint)
+std::optional<QString> appliquer(CibleDefauts &cible, bool photoRemplacee)
 {
-    struct Ligne
-    {
-        const char16_t *avance;
-        const char16_t *soudage;
-        int pente;
-    };
-    // By the joint-type list index of the position PA.
-    static constexpr std::array<Ligne, 17> kPA = {{
-        {u"70", u"90", Descendante10}, // 0
-        {u"75", u"45", Descendante10}, // 1
-        {u"70", u"90", Descendante10}, // 2
-        {u"70", u"45", Descendante10}, // 3
-        {u"70", u"45", Descendante10}, // 4
-        {u"70", u"45", Descendante10}, // 5
-        {u"70", u"45", Descendante10}, // 6
-        {u"70", u"45", Descendante10}, // 7
-        {u"70", u"45", Descendante10}, // 8
-        {u"70", u"45", Descendante10}, // 9
-        {u"70", u"45", Descendante10}, // 10
-        {u"70", u"90", Horizontale},   // 11
-        {u"70", u"45", Descendante10}, // 12
-        {u"70", u"45", Descendante10}, // 13
-        {u"70", u"90", Descendante10}, // 14
-        {u"90", u"90", Descendante10}, // 15
-        {u"90", u"90", Horizontale},   // 16
-    }};
-    if (indexTypeJoint < 0 || indexTypeJoint >= int(kPA.size()))
-        return std::nullopt;
-    const Ligne &l = kPA[std::size_t(indexTypeJoint)];
-    return DefautPA{QString::fromUtf16(l.avance), QString::fromUtf16(l.soudage), l.pente};
+    std::optional<QString> typeJoint;
+    for (const Etape &e : etapes(Joint::clePosition(cible.texte(ChampMAG::Position)))) {
+        switch (e.action) {
+        case Action::CheminImage:
+            cible.imagePosition(e.texte);
+            break;
+        case Action::AngleAvance:
+            cible.ecrireTexte(ChampMAG::AngleAvance, e.texte);
+            break;
+        case Action::AngleSoudage:
+            cible.ecrireTexte(ChampMAG::AngleSoudage, e.texte);
+            break;
+        case Action::IndexPente:
+            cible.choisirIndex(ChampMAG::Pente, e.valeur);
+            break;
+        case Action::ViderPente:
+            cible.ecrireTexte(ChampMAG::Pente, {});
+            break;
+        case Action::Sens:
+            cible.cocherSens(e.valeur);
+            break;
+        case Action::AucunSens:
+            cible.decocherSens();
+            break;
+        case Action::IndexTypeJoint:
+            cible.choisirIndex(ChampMAG::TypeJoint, e.valeur);
+            if (cible.indexListe(ChampMAG::TypeJoint) == e.valeur)
+                typeJoint = cible.texte(ChampMAG::TypeJoint);
+            break;
+        case Action::AngleDefautPA:
+            appliquerPA(cible, photoRemplacee);
+            break;
+        }
+    }
+    return typeJoint;
+}
+
+void appliquerPA(CibleDefauts &cible, bool photoRemplacee)
+{
+    if (!Joint::defautsPAApplicables(Joint::clePosition(cible.texte(ChampMAG::Position)),
+                                     cible.texte(ChampMAG::AngleAvance), cible.texte(ChampMAG::AngleSoudage),
+                                     cible.texte(ChampMAG::Pente), photoRemplacee))
+        return;
+    if (const auto defauts = Joint::defautsPA(cible.indexListe(ChampMAG::TypeJoint))) {
+        cible.ecrireTexte(ChampMAG::AngleAvance, defauts->angleAvance);
+        cible.ecrireTexte(ChampMAG::AngleSoudage, defauts->angleSoudage);
+        cible.choisirIndex(ChampMAG::Pente, defauts->indexPente);
+    }
+    cible.cocherSens(SensSoudage::Pousse);
 }
 
 std::optional<Question> questionPhoto(const QString &langue)

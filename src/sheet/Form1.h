@@ -53,7 +53,6 @@ struct LectureBloc;
 namespace BaseArchive { struct Position; }
 namespace CadresParametres { enum class Commande; }
 namespace Calculs { struct Entrees; struct Prix; }
-namespace DefautsPosition { struct Etape; }
 namespace ReglesChangement { enum class Etape; }
 
 // The main window, hub of the program: its fields are the sheet in memory, its public members
@@ -480,7 +479,6 @@ private:
     // --- Field rules -------------------------------------------------------------------------------
     void executerEtape(ReglesChangement::Etape etape, int index);
     void RegleChangementPosition();
-    void appliquerDefautPosition(const DefautsPosition::Etape &etape, QString &typeJointMemorise);
     void RegleUniteArc();
     void chargerImageAvance(double angle);
     void allerAuSuivant(const QString &controle);

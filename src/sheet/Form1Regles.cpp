@@ -5,6 +5,7 @@
 #include "platform/DossierProgramme.h"
 #include "sheet/BoiteCombo.h"
 #include "sheet/BoutonOption.h"
+#include "sheet/CibleDefautsForm1.h"
 #include "sheet/ConversionVitesse.h"
 #include "sheet/CorrectionArc.h"
 #include "sheet/DefautsPosition.h"
@@ -134,9 +135,9 @@ void Form1::RegleChangementPosition()
     const bool remplacerImage = i_message == Reponse::Oui || !b_ImageUtilisateur[SlotImage::Assemblage];
     const bool anglesVides = ComboMAG[ChampMAG::AngleAvance]->texte().isEmpty() && ComboMAG[ChampMAG::AngleSoudage]->texte().isEmpty();
     if (anglesVides || remplacerImage) {
-        const QString cle = DefautsPosition::cle(ComboMAG[ChampMAG::Position]->texte());
-        for (const DefautsPosition::Etape &etape : DefautsPosition::etapes(cle))
-            appliquerDefautPosition(etape, typeJoint);
+        CibleDefautsForm1 cible(*this);
+        if (const auto choisi = DefautsPosition::appliquer(cible, b_PhotoRemplacee))
+            typeJoint = *choisi;
     }
     ListIndexComboMag56_Fr();
     ChargImageAngleSoud();
@@ -151,44 +152,6 @@ void Form1::RegleChangementPosition()
     }
     QCoreApplication::processEvents();
     chargerImageAvance(Joint::nombreEnTete(ComboMAG[ChampMAG::AngleAvance]->texte()));
-}
-
-void Form1::appliquerDefautPosition(const DefautsPosition::Etape &etape, QString &typeJointMemorise)
-{
-    using A = DefautsPosition::Action;
-    switch (etape.action) {
-    case A::CheminImage:
-        str_CheminImage[SlotImage::Assemblage] = cheminProgramme(etape.texte);
-        break;
-    case A::AngleAvance:
-        ComboMAG[ChampMAG::AngleAvance]->setTexte(etape.texte);
-        break;
-    case A::AngleSoudage:
-        ComboMAG[ChampMAG::AngleSoudage]->setTexte(etape.texte);
-        break;
-    case A::IndexPente:
-        ComboMAG[ChampMAG::Pente]->setIndexListe(etape.valeur);
-        break;
-    case A::ViderPente:
-        ComboMAG[ChampMAG::Pente]->setTexte({});
-        break;
-    case A::Sens:
-        Option_Sens[std::size_t(etape.valeur)]->setValeur(true);
-        break;
-    case A::AucunSens:
-        for (BoutonOption *o : Option_Sens)
-            o->setValeur(false);
-        break;
-    case A::IndexTypeJoint:
-        ComboMAG[ChampMAG::TypeJoint]->setIndexListe(etape.valeur);
-        // The 45° positions have one joint type, which is then the one to keep.
-        if (ComboMAG[ChampMAG::TypeJoint]->indexListe() == etape.valeur)
-            typeJointMemorise = ComboMAG[ChampMAG::TypeJoint]->texte();
-        break;
-    case A::AngleDefautPA:
-        AngleDefautPA();
-        break;
-    }
 }
 
 // The travel-angle sketch of the band the angle falls in ("Images\Angle75.jpg").

@@ -1,89 +1,19 @@
-#include "sheet/DefautsPosition.h"
-#include "sheet/SensSoudage.h"
+#include "CibleMemoire.h"
 
 #include <QTest>
 
-using DefautsPosition::Action;
-
 namespace {
 
-// The fields a position choice writes, with the rules that choosing them runs, as the main window
-// chains them: a direction ticked runs the direction rule; the joint type of a 45° position runs
-// the joint-type rule, whose travel-angle step ticks the direction matching the angle.
-struct Feuille
+// A sheet with angles and a slope typed, in which a position is chosen.
+CibleMemoire feuilleRemplie(const QString &position, int index)
 {
-    int position = -1;
-    QString angleAvance = QStringLiteral("60");
-    QString angleSoudage = QStringLiteral("60");
-    QString pente = QStringLiteral("Montante 90°");
-    int indexPente = 0;
-    int sens = -1;
-    int typeJoint = -1;
-
-    void cocher(int s)
-    {
-        sens = s;
-        if (const auto angle = SensSoudage::regle(s, angleAvance, position).angleAvance)
-            angleAvance = *angle;
-    }
-
-    // Ticks the direction that matches the travel angle, as the travel-angle picture does.
-    void sensDeLAngle()
-    {
-        const int v = angleAvance.toInt();
-        cocher(v == 90 ? SensSoudage::Neutre : v > 90 ? SensSoudage::Tire : SensSoudage::Pousse);
-    }
-
-    void defautsPA()
-    {
-        if (const auto d = DefautsPosition::defautTypeJointPA(typeJoint)) {
-            angleAvance = d->angleAvance;
-            angleSoudage = d->angleSoudage;
-            indexPente = d->indexPente;
-            pente = QStringLiteral("par index");
-        }
-        cocher(SensSoudage::Pousse);
-    }
-
-    void choisirPosition(const QString &cle, int index)
-    {
-        position = index;
-        typeJoint = -1;
-        for (const DefautsPosition::Etape &e : DefautsPosition::etapes(cle)) {
-            switch (e.action) {
-            case Action::CheminImage:
-                break;
-            case Action::AngleAvance:
-                angleAvance = e.texte;
-                break;
-            case Action::AngleSoudage:
-                angleSoudage = e.texte;
-                break;
-            case Action::IndexPente:
-                indexPente = e.valeur;
-                pente = QStringLiteral("par index");
-                break;
-            case Action::ViderPente:
-                pente.clear();
-                indexPente = -1;
-                break;
-            case Action::Sens:
-                cocher(e.valeur);
-                break;
-            case Action::AucunSens:
-                sens = -1;
-                break;
-            case Action::IndexTypeJoint:
-                typeJoint = e.valeur;
-                sensDeLAngle();
-                break;
-            case Action::AngleDefautPA:
-                defautsPA();
-                break;
-            }
-        }
-    }
-};
+    CibleMemoire f;
+    f.ecrireTexte(ChampMAG::AngleAvance, QStringLiteral("60"));
+    f.ecrireTexte(ChampMAG::AngleSoudage, QStringLiteral("60"));
+    f.champs[ChampMAG::Pente] = {QStringLiteral("Montante 90°"), 0};
+    f.choisirPosition(position, index);
+    return f;
+}
 
 } // namespace
 
@@ -127,11 +57,11 @@ private slots:
         QFETCH(QString, soudage);
         QFETCH(int, pente);
         QFETCH(int, sens);
-        Feuille f;
-        f.choisirPosition(DefautsPosition::cle(position), index);
-        QCOMPARE(f.angleAvance, avance);
-        QCOMPARE(f.angleSoudage, soudage);
-        QCOMPARE(f.indexPente, pente);
+        CibleMemoire f = feuilleRemplie(position, index);
+        DefautsPosition::appliquer(f, false);
+        QCOMPARE(f.texte(ChampMAG::AngleAvance), avance);
+        QCOMPARE(f.texte(ChampMAG::AngleSoudage), soudage);
+        QCOMPARE(f.indexListe(ChampMAG::Pente), pente);
         QCOMPARE(f.sens, sens);
     }
 
@@ -141,14 +71,44 @@ private slots:
         QVERIFY(DefautsPosition::etapes(QString()).isEmpty());
     }
 
+    void imagesDesPositions_data()
+    {
+        QTest::addColumn<QString>("position");
+        QTest::addColumn<QString>("image");
+        QTest::addRow("PA") << "PA Position à Plat" << "Images\\Angle PA.jpg";
+        QTest::addRow("H-") << "H-L045 Position Montante" << "Images\\Angle HL.jpg";
+        QTest::addRow("J-") << "J-L045 Position Descendante" << "Images\\Angle JL.jpg";
+        QTest::addRow("unknown") << "PZ" << "";
+    }
     void imagesDesPositions()
     {
-        const auto image = [](const char *cle) {
-            return DefautsPosition::etapes(QString::fromLatin1(cle)).first().texte;
-        };
-        QCOMPARE(image("PA"), QStringLiteral("Images\\Angle PA.jpg"));
-        QCOMPARE(image("H-"), QStringLiteral("Images\\Angle HL.jpg"));
-        QCOMPARE(image("J-"), QStringLiteral("Images\\Angle JL.jpg"));
+        QFETCH(QString, position);
+        QFETCH(QString, image);
+        CibleMemoire f = feuilleRemplie(position, 0);
+        DefautsPosition::appliquer(f, false);
+        QCOMPARE(f.image, image);
+    }
+
+    // The 45° positions choose their one joint type, which survives the rebuilt joint list.
+    void typeJointChoisi_data()
+    {
+        QTest::addColumn<QString>("position");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("choisi");
+        QTest::addRow("H-") << "H-L045 Position Montante" << 7 << true;
+        QTest::addRow("J-") << "J-L045 Position Descendante" << 8 << true;
+        QTest::addRow("PB") << "PB Position à Plat Angle Interieur" << 1 << false;
+    }
+    void typeJointChoisi()
+    {
+        QFETCH(QString, position);
+        QFETCH(int, index);
+        QFETCH(bool, choisi);
+        CibleMemoire f = feuilleRemplie(position, index);
+        const auto typeJoint = DefautsPosition::appliquer(f, false);
+        QCOMPARE(typeJoint.has_value(), choisi);
+        if (choisi)
+            QCOMPARE(*typeJoint, f.texte(ChampMAG::TypeJoint));
     }
 
     // Choosing a PA joint type once PA has emptied the angles.
@@ -171,13 +131,12 @@ private slots:
         QFETCH(QString, avance);
         QFETCH(QString, soudage);
         QFETCH(int, pente);
-        Feuille f;
-        f.choisirPosition(QStringLiteral("PA"), 0);
-        f.typeJoint = typeJoint;
-        f.defautsPA();
-        QCOMPARE(f.angleAvance, avance);
-        QCOMPARE(f.angleSoudage, soudage);
-        QCOMPARE(f.indexPente, pente);
+        CibleMemoire f = feuilleRemplie(QStringLiteral("PA Position à Plat"), 0);
+        DefautsPosition::appliquer(f, false);
+        f.choisirIndex(ChampMAG::TypeJoint, typeJoint);
+        QCOMPARE(f.texte(ChampMAG::AngleAvance), avance);
+        QCOMPARE(f.texte(ChampMAG::AngleSoudage), soudage);
+        QCOMPARE(f.indexListe(ChampMAG::Pente), pente);
         QCOMPARE(f.sens, int(SensSoudage::Pousse));
     }
 
