@@ -83,7 +83,7 @@ const QStringList kEchantillons = {
 };
 
 // Item numbers in FormatV6Long.
-constexpr int ElementUnite = 13 + 29;
+constexpr int ElementUnite = 13 + ChampMAG::UniteVitesseSoudage;
 constexpr int ElementSR = 84;
 constexpr int ElementVerificateur = 88;
 constexpr int ElementCordon = 90;
@@ -470,6 +470,21 @@ private slots:
         QCOMPARE(relu.nombreElements, 92);
         QCOMPARE(relu.fiche.comboMAG, lu.fiche.comboMAG);
         QCOMPARE(BlocDonnees::ecrire(relu.fiche), premier);
+    }
+
+    // Golden outputs: what the writer makes of each generation once read, compared whole with the
+    // frozen block beside the sample ("V3.Tmp" -> "V3-ref.Tmp").
+    void sortieDeReference_data()
+    {
+        QTest::addColumn<QString>("echantillon");
+        for (const QString &e : kEchantillons)
+            QTest::addRow("%s", qPrintable(e)) << e;
+    }
+    void sortieDeReference()
+    {
+        QFETCH(QString, echantillon);
+        const QByteArray ecrit = BlocDonnees::ecrire(BlocDonnees::lire(lireEchantillon(echantillon)).fiche);
+        QCOMPARE(ecrit, lireEchantillon(QString(echantillon).replace(QStringLiteral(".Tmp"), QStringLiteral("-ref.Tmp"))));
     }
 
     void blocEnregistreRelu()

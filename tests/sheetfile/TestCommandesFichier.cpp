@@ -1,6 +1,7 @@
 #include "FenetreFiche.h"
 
 #include "sheet/Etiquette.h"
+#include "platform/EcritureAtomique.h"
 #include "sheetfile/ConteneurFiche.h"
 #include "sheetfile/FichiersRecents.h"
 
@@ -27,6 +28,8 @@ private slots:
     void cleanup();
 
     void enregistrerPuisOuvrir();
+    void lectureEcriture_data();
+    void lectureEcriture();
     void enregistrerRefuse();
     void enregistrerSous_data();
     void enregistrerSous();
@@ -100,6 +103,29 @@ void TestCommandesFichier::enregistrerPuisOuvrir()
     f.mnu(QStringLiteral("mnuEnregistrer"))->trigger();
     QCOMPARE(m_env->dialogues.dialoguesFichier().size(), 2); // the file is known: no dialog
     QCOMPARE(lireOctets(chemin), octets);
+}
+
+// Golden outputs of the window's reading: a sheet of each generation, opened, is written as
+// "blocs/<generation>-fenetre-ref.Tmp" holds it, compared whole. The window's rules change what
+// the block read alone gives (a travel speed with a decimal comma, an old lap joint's orientation,
+// a name never given), so these differ from the writer's own "-ref" blocks.
+void TestCommandesFichier::lectureEcriture_data()
+{
+    QTest::addColumn<QString>("echantillon");
+    for (const char *e : {"SansVersion", "V3", "V3_4", "V4", "V5", "V6Court", "V6Long"})
+        QTest::addRow("%s", e) << QString::fromLatin1(e);
+}
+
+void TestCommandesFichier::lectureEcriture()
+{
+    QFETCH(QString, echantillon);
+    const auto bloc = [](const QString &nom) { return lireOctets(QFINDTESTDATA(QStringLiteral("blocs/") + nom)); };
+    Form1 &f = ouvrir();
+    const QString chemin = m_env->chemin(echantillon + QStringLiteral(".trvx"));
+    const auto conteneur = ConteneurFiche::assembler({{MembreFiche::Donnees, bloc(echantillon + QStringLiteral(".Tmp"))}});
+    QVERIFY(conteneur && ecrireFichierAtomique(chemin, *conteneur));
+    QVERIFY(f.lisOpen(chemin));
+    QCOMPARE(BlocDonnees::ecrire(f.ficheActuelle()), bloc(echantillon + QStringLiteral("-fenetre-ref.Tmp")));
 }
 
 void TestCommandesFichier::enregistrerRefuse()
