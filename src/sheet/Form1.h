@@ -199,8 +199,9 @@ public:
     // --- The sheet --------------------------------------------------------------------------------
     // The sheet in the window as values, for files, archive and PDF.
     FicheParametres ficheActuelle() const;
-    // Puts a sheet into the controls as a program fill: b_open holds off the change rules and
-    // the undo memo; the sheet's colour becomes the title's.
+    // Puts a sheet into the controls as a program fill: every field in the order of the block the
+    // writer makes, with the controls' own events; b_open holds off the change rules and the undo
+    // memo; the sheet's colour becomes the title's and its pictures the stored ones.
     void poserFiche(const FicheParametres &fiche);
     // Takes the snapshot of the field texts and of "Cordon conforme" for the unsaved-changes test.
     void MemoriserFiche();
@@ -505,8 +506,8 @@ private:
     void viderImagesLecture();
     void viderChampsLecture();
     void viderOptions();
+    void poserChamps(const FicheParametres &fiche, const QList<ChampBloc> &champs, bool selectionnerEntrees);
     void appliquerLecture(const LectureBloc &lecture);
-    void appliquerChampLu(const ChampBloc &champ, const LectureBloc &lecture);
     void libelleCorrectionArc();
     void lireChampsJoint();
     void selectionnerUnites();

@@ -3,7 +3,9 @@
 #include "sheet/BoiteCombo.h"
 #include "sheet/BoutonOption.h"
 #include "sheet/CouleurFiche.h"
+#include "sheet/Etiquette.h"
 #include "sheet/VerrouParam.h"
+#include "sheetfile/FormatBloc.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -38,30 +40,74 @@ FicheParametres Form1::ficheActuelle() const
 
 void Form1::poserFiche(const FicheParametres &fiche)
 {
+    const bool ouverture = b_open;
     b_open = true;
-    for (std::size_t i = 0; i < Combo.size(); ++i)
-        Combo[i]->setTexte(fiche.combo[i]);
-    for (std::size_t i = 0; i < ComboMAG.size(); ++i)
-        ComboMAG[i]->setTexte(fiche.comboMAG[i]);
-    const auto options = [](auto &boutons, const auto &valeurs) {
-        for (auto *b : boutons)
-            b->setValeur(false);
-        for (std::size_t i = 0; i < valeurs.size(); ++i) {
-            if (valeurs[i])
-                boutons[i]->setValeur(true);
-        }
-    };
-    options(Option_Phase, fiche.optionPhase);
-    options(Option_Sens, fiche.optionSens);
-    options(Opt_SR, fiche.optSR);
-    TB_Resistivite->setText(fiche.resistivite);
-    TB_Inductance->setText(fiche.inductance);
-    mem_Verificateur = fiche.verificateur;
-    mem_Approbateur = fiche.approbateur.value_or(QString());
-    Check_CordonOK->setChecked(fiche.cordonConforme);
-    CouleurOption = CouleurFiche::valeur(fiche.couleur);
+    // Every field, in the order of the block the writer makes.
+    poserChamps(fiche, FormatsBloc::champs(FormatBloc::FormatV6Long), false);
+    appliquerCouleurFiche(CouleurFiche::valeur(fiche.couleur));
     Frm_Donnees.ImageSave = fiche.images;
-    b_open = false;
+    b_open = ouverture;
+}
+
+// The fields one by one, in the order given, each control's own event running as it is set.
+// selectionnerEntrees: each welding field but the travel-speed unit also selects the last entry
+// of its list equal to its text, as version-6 sheets are read.
+void Form1::poserChamps(const FicheParametres &fiche, const QList<ChampBloc> &champs, bool selectionnerEntrees)
+{
+    for (const ChampBloc &champ : champs) {
+        const auto i = std::size_t(champ.index);
+        using C = ChampBloc::Contenu;
+        switch (champ.contenu) {
+        case C::Combo:
+            Combo[i]->setTexte(fiche.combo[i]);
+            break;
+        case C::ComboMAG:
+            ComboMAG[i]->setTexte(fiche.comboMAG[i]);
+            // The travel-speed unit is chosen after reading, with its value kept.
+            if (selectionnerEntrees && champ.index != ChampMAG::UniteVitesseSoudage) {
+                if (const int entree = ComboMAG[i]->elements().lastIndexOf(ComboMAG[i]->texte()); entree >= 0)
+                    ComboMAG[i]->setIndexListe(entree);
+            }
+            break;
+        case C::OptionPhase:
+            Option_Phase[i]->setValeur(fiche.optionPhase[i]);
+            break;
+        case C::OptionSens:
+            Option_Sens[i]->setValeur(fiche.optionSens[i]);
+            break;
+        case C::OptSR:
+            Opt_SR[i]->setValeur(fiche.optSR[i]);
+            break;
+        case C::Resistivite:
+            TB_Resistivite->setText(fiche.resistivite);
+            break;
+        case C::Inductance:
+            TB_Inductance->setText(fiche.inductance);
+            break;
+        case C::Verificateur:
+            mem_Verificateur = fiche.verificateur;
+            break;
+        case C::Approbateur:
+            mem_Approbateur = fiche.approbateur.value_or(QString());
+            break;
+        case C::CordonOK:
+            Check_CordonOK->setChecked(fiche.cordonConforme);
+            break;
+        case C::Marque:
+        case C::Libre:
+        case C::Reserve:
+        case C::Couleur:
+            break;
+        }
+    }
+}
+
+void Form1::appliquerCouleurFiche(long couleur)
+{
+    CouleurOption = couleur;
+    QPalette titre = Lbl_TypeFiche->palette();
+    titre.setColor(QPalette::WindowText, CouleurFiche::couleur(couleur));
+    Lbl_TypeFiche->setPalette(titre);
 }
 
 void Form1::MemoriserFiche()

@@ -41,17 +41,11 @@ QString membreTemp(const QString &nom)
     return DossierTemp() + QLatin1Char('/') + nom;
 }
 
-// The entry of a field's list equal to its text, the last when several are.
-int derniereEntree(const BoiteCombo *b)
-{
-    return b->elements().lastIndexOf(b->texte());
-}
-
 } // namespace
 
 bool Form1::lisOpen(const QString &fichier, Erreur *refus)
 {
-    // Callers pass str_CheminTravail[10] itself, which the reading rewrites.
+    // Callers pass str_CheminTravail[SlotTravail::FicheEnCours] itself, which the reading rewrites.
     const QString chemin = fichier;
     QStringList membres;
     std::optional<LectureBloc> lecture;
@@ -150,63 +144,12 @@ void Form1::viderOptions()
 
 void Form1::appliquerLecture(const LectureBloc &lecture)
 {
-    for (const ChampBloc &champ : FormatsBloc::champs(lecture.format))
-        appliquerChampLu(champ, lecture);
+    poserChamps(lecture.fiche, FormatsBloc::champs(lecture.format), lecture.selectionnerEntrees());
     std::copy(lecture.valeurFichier.begin(), lecture.valeurFichier.end(), str_ValeurFichier.begin());
     if (lecture.versionExtension)
         str_VersionExtension = *lecture.versionExtension;
     const QString mot = lecture.couleurDesReglages ? MotCouleurReglages(str_Couleur) : lecture.fiche.couleur;
     appliquerCouleurFiche(CouleurFiche::valeur(mot));
-}
-
-// One field as the reader gives it; its control's own event runs.
-void Form1::appliquerChampLu(const ChampBloc &champ, const LectureBloc &lecture)
-{
-    const FicheParametres &f = lecture.fiche;
-    const auto i = std::size_t(champ.index);
-    using C = ChampBloc::Contenu;
-    switch (champ.contenu) {
-    case C::Combo:
-        Combo[i]->setTexte(f.combo[i]);
-        break;
-    case C::ComboMAG:
-        ComboMAG[i]->setTexte(f.comboMAG[i]);
-        // The travel-speed unit is chosen after reading, with its value kept.
-        if (lecture.selectionnerEntrees() && champ.index != 29) {
-            if (const int entree = derniereEntree(ComboMAG[i]); entree >= 0)
-                ComboMAG[i]->setIndexListe(entree);
-        }
-        break;
-    case C::OptionPhase:
-        Option_Phase[i]->setValeur(f.optionPhase[i]);
-        break;
-    case C::OptionSens:
-        Option_Sens[i]->setValeur(f.optionSens[i]);
-        break;
-    case C::OptSR:
-        Opt_SR[i]->setValeur(f.optSR[i]);
-        break;
-    case C::Resistivite:
-        TB_Resistivite->setText(f.resistivite);
-        break;
-    case C::Inductance:
-        TB_Inductance->setText(f.inductance);
-        break;
-    case C::Verificateur:
-        mem_Verificateur = f.verificateur;
-        break;
-    case C::Approbateur:
-        mem_Approbateur = f.approbateur.value_or(QString());
-        break;
-    case C::CordonOK:
-        Check_CordonOK->setChecked(f.cordonConforme);
-        break;
-    case C::Marque:
-    case C::Libre:
-    case C::Reserve:
-    case C::Couleur:
-        break;
-    }
 }
 
 // With the unit "A" the arc correction is a current, whatever the language.
@@ -318,12 +261,4 @@ void Form1::viderPileAnnulation()
     Frm_Donnees.Annulation.vider();
     for (QString *memo : {&str_ValCancel, &str_ValCancel1, &str_ValCancel2, &str_ValCancel3, &str_ValCancel4})
         memo->clear();
-}
-
-void Form1::appliquerCouleurFiche(long couleur)
-{
-    CouleurOption = couleur;
-    QPalette titre = Lbl_TypeFiche->palette();
-    titre.setColor(QPalette::WindowText, CouleurFiche::couleur(couleur));
-    Lbl_TypeFiche->setPalette(titre);
 }
