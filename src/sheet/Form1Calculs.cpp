@@ -18,7 +18,7 @@ Calculs::Entrees Form1::entreesCalcul() const
     std::array<QString, FicheParametres::NombreComboMAG> textes;
     for (std::size_t i = 0; i < textes.size(); ++i)
         textes[i] = ComboMAG[i]->texte();
-    return Calculs::Entrees::depuis(textes, indexChoisi(29));
+    return Calculs::Entrees::depuis(textes, indexChoisi(ChampMAG::UniteVitesseSoudage));
 }
 
 Calculs::Prix Form1::prixCalcul() const

@@ -175,10 +175,10 @@ void Form1::verifierSortie(int index)
     VerifMaxiMini::Contexte contexte;
     contexte.langue = str_Language;
     contexte.marqueGenerateur = ComboMAG[ChampMAG::MarqueGenerateur]->texte();
-    contexte.uniteCorrectionArc = indexChoisi(26);
-    contexte.uniteVitesse = indexChoisi(29);
-    contexte.uniteArcOn = indexChoisi(35);
-    contexte.uniteArcOff = indexChoisi(39);
+    contexte.uniteCorrectionArc = indexChoisi(ChampMAG::UniteCorrectionArc);
+    contexte.uniteVitesse = indexChoisi(ChampMAG::UniteVitesseSoudage);
+    contexte.uniteArcOn = indexChoisi(ChampMAG::UniteArcOn);
+    contexte.uniteArcOff = indexChoisi(ChampMAG::UniteArcOff);
     contexte.courantArcOn = ComboMAG[ChampMAG::IntensiteArcOn]->texte();
     contexte.courantArcOff = ComboMAG[ChampMAG::IntensiteArcOff]->texte();
     BoiteCombo *b = ComboMAG[std::size_t(index)];

@@ -74,6 +74,8 @@ inline constexpr int ImpactFil1 = 57;
 inline constexpr int ImpactFil2 = 58;
 inline constexpr int Norme = 59;
 inline constexpr int OrientationJoint = 60;
+// The three brand fields; each one's type field follows it.
+inline constexpr int Marques[] = {MarqueRobot, MarqueGenerateur, MarqueDevidoir};
 } // namespace ChampMAG
 
 // Slots of str_CheminTravail, the main window's working paths.

@@ -81,7 +81,7 @@ bool Form1::lisOpen(const QString &fichier, Erreur *refus)
     for (std::size_t i = 0; i < ComboMAG.size(); ++i)
         VerifListeComboMAG(int(i));
     selectionnerUnites();
-    for (int marque : {0, 2, 4})
+    for (int marque : ChampMAG::Marques)
         OuvrirList(marque);
 
     chargerImagesLues(*lecture, membres);

@@ -24,7 +24,7 @@ public:
     ChampsMemoire()
     {
         // The brand fields' fixed lists, as designed.
-        for (int marque : {0, 2, 4})
+        for (int marque : ChampMAG::Marques)
             (*this)[champMAG(marque)].items = TableMarques::marques(marque);
     }
 

@@ -93,7 +93,7 @@ private slots:
         if (!avant.isNull())
             ecrireOctets(chemin, avant);
         ChampsMemoire champs;
-        for (int m : {0, 2, 4})
+        for (int m : ChampMAG::Marques)
             champs.selectionner(champMAG(m), marque);
         const Champ c = champ(nomChamp);
         champs[c] = {texte, {QStringLiteral("OLD")}, -1};
@@ -195,7 +195,7 @@ private slots:
         ChampsMemoire champs;
         champs[champMAG(ChampMAG::Designation)] = {QStringLiteral("angle"), {QStringLiteral("OLD")}, -1};
         CacheListes cache;
-        QVERIFY(!EcrireListeComboMAG(14, champs, cache).isEmpty());
+        QVERIFY(!EcrireListeComboMAG(ChampMAG::Designation, champs, cache).isEmpty());
         QCOMPARE(champs.texte(champMAG(ChampMAG::Designation)), QStringLiteral("angle"));
         QCOMPARE(champs.etat(champMAG(ChampMAG::Designation)).items, QStringList{"OLD"});
     }

@@ -139,7 +139,7 @@ private slots:
         EnvironnementTest env;
         ecrireOctets(menu(env, fichier), "\"A\"\r\n\"B\"\r\n");
         ChampsMemoire champs;
-        for (int m : {0, 2, 4})
+        for (int m : ChampMAG::Marques)
             champs.selectionner(champMAG(m), marque);
         const QList<Champ> tous = {champMAG(ChampMAG::TypeRobot), champMAG(ChampMAG::TypeGenerateur), champMAG(ChampMAG::Synergie), champMAG(ChampMAG::Epaisseur1), champMAG(ChampMAG::Epaisseur2)};
         for (const Champ &c : tous)

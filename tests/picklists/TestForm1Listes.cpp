@@ -114,7 +114,7 @@ private slots:
         QVERIFY(env.dialogues.dernierTexte().contains(QLatin1String("GAZ")));
 
         f.ComboMAG[ChampMAG::Gaz]->setTexte(QStringLiteral("Argon"));
-        f.EcrireListeComboMAG(8);
+        f.EcrireListeComboMAG(ChampMAG::Gaz);
         QCOMPARE(env.dialogues.messages().size(), 1);
     }
 
@@ -185,7 +185,7 @@ private slots:
         Form1 f;
         f.ComboMAG[ChampMAG::MarqueGenerateur]->setIndexListe(4);
         f.ComboMAG[ChampMAG::TypeGenerateur]->setTexte(QStringLiteral("tps 400"));
-        f.EcrireListeComboMAG(3);
+        f.EcrireListeComboMAG(ChampMAG::TypeGenerateur);
         QCOMPARE(lireOctets(menu(env, QStringLiteral("GenerateurFRONIUS"))), QByteArray("\"TPS 320\"\r\n\"TPS 400\"\r\n"));
         QCOMPARE(f.ComboMAG[ChampMAG::TypeGenerateur]->elements(), (QStringList{"TPS 320", "TPS 400"}));
         QCOMPARE(f.ComboMAG[ChampMAG::TypeGenerateur]->texte(), QStringLiteral("TPS 400"));
@@ -217,7 +217,7 @@ private slots:
         f.ComboMAG[ChampMAG::TypeDevidoir]->setTexte(QStringLiteral("DV 1"));
 
         f.ComboMAG[ChampMAG::MarqueGenerateur]->setIndexListe(9);
-        f.ChargListeMarque(2);
+        f.ChargListeMarque(ChampMAG::MarqueGenerateur);
 
         QCOMPARE(f.ComboMAG[ChampMAG::TypeGenerateur]->elements(), (QStringList{"KS 200", "KS 400"}));
         QCOMPARE(f.ComboMAG[ChampMAG::Synergie]->elements(), QStringList{"AlSi 5"});

@@ -97,13 +97,13 @@ private slots:
         ChampsMemoire champs;
         champs[champMAG(ChampMAG::TypeDevidoir)] = {QStringLiteral("ANCIEN"), {QStringLiteral("ANCIEN")}, -1};
         champs.selectionner(champMAG(ChampMAG::MarqueGenerateur), 9);
-        QVERIFY(ChargListeMarque(2, champs, cache).isEmpty());
+        QVERIFY(ChargListeMarque(ChampMAG::MarqueGenerateur, champs, cache).isEmpty());
         QCOMPARE(champs.etat(champMAG(ChampMAG::TypeGenerateur)).items, (QStringList{"", "SKS 400"}));
         QCOMPARE(champs.etat(champMAG(ChampMAG::Synergie)).items, QStringList{"ALU 1.2"});
         QCOMPARE(champs.etat(champMAG(ChampMAG::TypeDevidoir)).items, QStringList{"ANCIEN"});
 
         champs.selectionner(champMAG(ChampMAG::MarqueDevidoir), 9);
-        ChargListeMarque(4, champs, cache);
+        ChargListeMarque(ChampMAG::MarqueDevidoir, champs, cache);
         QCOMPARE(champs.etat(champMAG(ChampMAG::TypeDevidoir)).items, QStringList{"DV1"});
         QCOMPARE(champs.etat(champMAG(ChampMAG::Synergie)).items, QStringList{"ALU 1.2"});
     }
@@ -134,7 +134,7 @@ private slots:
         champs[champMAG(ChampMAG::TypeGenerateur)].texte = QStringLiteral("TPS 400");
         champs[champMAG(ChampMAG::Synergie)].texte = QStringLiteral("CMT");
         champs.selectionner(champMAG(ChampMAG::MarqueGenerateur), position);
-        ChargListeMarque(2, champs, cache);
+        ChargListeMarque(ChampMAG::MarqueGenerateur, champs, cache);
         QCOMPARE(champs.texte(champMAG(ChampMAG::TypeGenerateur)), typeApres);
         QCOMPARE(champs.texte(champMAG(ChampMAG::Synergie)), courbeApres);
         QCOMPARE(champs.etat(champMAG(ChampMAG::TypeGenerateur)).items, QStringList{"X"});
@@ -149,7 +149,7 @@ private slots:
         champs.valeurs[0] = QStringLiteral("MOTOMAN");
         champs[champMAG(ChampMAG::TypeRobot)].texte = QStringLiteral("MA1440");
         champs.selectionner(champMAG(ChampMAG::MarqueRobot), 10);
-        ChargListeMarque(0, champs, cache);
+        ChargListeMarque(ChampMAG::MarqueRobot, champs, cache);
         QCOMPARE(champs.etat(champMAG(ChampMAG::TypeRobot)).items, QStringList{"MA1440"});
         QCOMPARE(champs.texte(champMAG(ChampMAG::TypeRobot)), QStringLiteral("MA1440"));
         QCOMPARE(champs.texte(champMAG(ChampMAG::MarqueRobot)), QStringLiteral("YASKAWA"));
@@ -163,16 +163,16 @@ private slots:
         ChampsMemoire champs;
         champs[champMAG(ChampMAG::Synergie)] = {QStringLiteral("ANCIENNE"), {QStringLiteral("ANCIENNE")}, -1};
         champs.selectionner(champMAG(ChampMAG::MarqueGenerateur), 7);
-        ChargListeMarque(2, champs, cache);
+        ChargListeMarque(ChampMAG::MarqueGenerateur, champs, cache);
         QCOMPARE(champs.etat(champMAG(ChampMAG::TypeGenerateur)).items, QStringList{"PRESTO"});
         QVERIFY(champs.etat(champMAG(ChampMAG::Synergie)).items.isEmpty());
         QCOMPARE(lireOctets(menu(env, QStringLiteral("SynergieSAF"))), QByteArray("\" \"\r\n"));
 
         champs.selectionner(champMAG(ChampMAG::MarqueRobot), 12);
-        ChargListeMarque(0, champs, cache);
+        ChargListeMarque(ChampMAG::MarqueRobot, champs, cache);
         QVERIFY(champs.etat(champMAG(ChampMAG::TypeRobot)).items.isEmpty());
         QCOMPARE(lireOctets(menu(env, QStringLiteral("RobotNACHI"))), QByteArray("\" \"\r\n"));
-        ChargListeMarque(0, champs, cache);
+        ChargListeMarque(ChampMAG::MarqueRobot, champs, cache);
         QCOMPARE(champs.etat(champMAG(ChampMAG::TypeRobot)).items, QStringList{" "});
     }
 
@@ -193,7 +193,7 @@ private slots:
         champs[champMAG(ChampMAG::TypeRobot)] = {QStringLiteral("KR16"), {QStringLiteral("KR16")}, -1};
         champs[champMAG(ChampMAG::MarqueRobot)].position = position;
         champs[champMAG(ChampMAG::MarqueRobot)].texte = texte;
-        ChargListeMarque(0, champs, cache);
+        ChargListeMarque(ChampMAG::MarqueRobot, champs, cache);
         QCOMPARE(champs.etat(champMAG(ChampMAG::TypeRobot)).items, QStringList{"KR16"});
         QCOMPARE(champs.texte(champMAG(ChampMAG::TypeRobot)), QStringLiteral("KR16"));
         QVERIFY(!cache.existe(QStringLiteral("RobotKUKA")));

@@ -70,7 +70,7 @@ private slots:
         if (!avant.isNull())
             ecrireOctets(menu(env, fichier), avant);
         ChampsMemoire champs;
-        for (int m : {0, 2, 4})
+        for (int m : ChampMAG::Marques)
             champs[champMAG(m)].texte = marque;
         const Champ c = champ(nomChamp);
         champs[c] = {texte, {QStringLiteral("OLD")}, -1};
@@ -118,7 +118,7 @@ private slots:
         champs[champMAG(ChampMAG::Designation)].texte = QStringLiteral("ANGLE");
         CacheListes cache;
         EchecEcriture echec(0);
-        QVERIFY(!VerifListeComboMAG(14, champs, cache).isEmpty());
+        QVERIFY(!VerifListeComboMAG(ChampMAG::Designation, champs, cache).isEmpty());
         QCOMPARE(lireOctets(menu(env, QStringLiteral("DESIGNATION"))), QByteArray("\"A\"\r\n"));
         QCOMPARE(champs.etat(champMAG(ChampMAG::Designation)).items, QStringList{"ANGLE"});
     }

@@ -1,5 +1,6 @@
 #include "sheet/CadresParametres.h"
 #include "sheet/ChaineFocus.h"
+#include "sheet/FicheParametres.h"
 #include "sheet/ModeSection.h"
 #include "sheet/ReglesChangement.h"
 #include "sheet/SortieChamp.h"
@@ -146,21 +147,21 @@ private slots:
     void touchesSansEffet()
     {
         using ReglesChangement::regle;
-        for (int marque : {0, 2, 4}) {
+        for (int marque : ChampMAG::Marques) {
             QCOMPARE(regle(marque).touchesSansEffet, QList<int>({8, 13, 37, 39, 46}));
             QCOMPARE(regle(marque).etapes,
                      QList<ReglesChangement::Etape>({ReglesChangement::Etape::ChargListeMarque}));
         }
-        QCOMPARE(regle(26).touchesSansEffet, QList<int>({13}));
-        QVERIFY(regle(28).touchesSansEffet.isEmpty());
-        QVERIFY(regle(1).etapes.isEmpty());
+        QCOMPARE(regle(ChampMAG::UniteCorrectionArc).touchesSansEffet, QList<int>({13}));
+        QVERIFY(regle(ChampMAG::VitesseSoudage).touchesSansEffet.isEmpty());
+        QVERIFY(regle(ChampMAG::TypeRobot).etapes.isEmpty());
     }
 
     // Wherever both run, the wire runs before the gas: both write the arc time.
     void filAvantGaz()
     {
         using E = ReglesChangement::Etape;
-        for (int i = 0; i < 61; ++i) {
+        for (int i = 0; i < FicheParametres::NombreComboMAG; ++i) {
             for (const QList<E> &etapes :
                  {ReglesChangement::regle(i).etapes, ReglesChangement::calculsSortie(i)}) {
                 const qsizetype fil = etapes.indexOf(E::CalculFil);
@@ -169,10 +170,10 @@ private slots:
                     QVERIFY2(fil < gaz, qPrintable(QString::number(i)));
             }
         }
-        QCOMPARE(ReglesChangement::calculsSortie(29),
+        QCOMPARE(ReglesChangement::calculsSortie(ChampMAG::UniteVitesseSoudage),
                  QList<E>({E::CalculEnergie, E::CalculSection, E::CalculFil, E::CalculGaz}));
-        QCOMPARE(ReglesChangement::calculsSortie(37), QList<E>({E::CalculFil, E::CalculGaz}));
-        QVERIFY(ReglesChangement::calculsSortie(9).isEmpty());
+        QCOMPARE(ReglesChangement::calculsSortie(ChampMAG::RampeArcOn), QList<E>({E::CalculFil, E::CalculGaz}));
+        QVERIFY(ReglesChangement::calculsSortie(ChampMAG::DebitGaz).isEmpty());
     }
 
     void verrou()

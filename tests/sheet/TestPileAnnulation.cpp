@@ -1,3 +1,4 @@
+#include "sheet/NomsChamps.h"
 #include "sheet/PileAnnulation.h"
 
 #include <QTest>
@@ -93,10 +94,10 @@ private slots:
 
     void champsLiesDansLOrdreDesMemos()
     {
-        QCOMPARE(champsLies(2), QList<int>({3}));
-        QCOMPARE(champsLies(15), QList<int>({54, 56, 18, 19}));
-        QCOMPARE(champsLies(56), QList<int>({54, 18, 19}));
-        QVERIFY(champsLies(24).isEmpty());
+        QCOMPARE(champsLies(ChampMAG::MarqueGenerateur), QList<int>({ChampMAG::TypeGenerateur}));
+        QCOMPARE(champsLies(ChampMAG::Position), QList<int>({ChampMAG::Pente, ChampMAG::TypeJoint, ChampMAG::AngleAvance, ChampMAG::AngleSoudage}));
+        QCOMPARE(champsLies(ChampMAG::TypeJoint), QList<int>({ChampMAG::Pente, ChampMAG::AngleAvance, ChampMAG::AngleSoudage}));
+        QVERIFY(champsLies(ChampMAG::Intensite).isEmpty());
     }
 };
 

@@ -195,7 +195,7 @@ private slots:
         Contexte c = francais();
         c.langue = langue;
         c.marqueGenerateur = marque;
-        const VerifMaxiMini::Resultat r = VerifMaxiMini::verifier(13, texte, c);
+        const VerifMaxiMini::Resultat r = VerifMaxiMini::verifier(ChampMAG::NumeroParam, texte, c);
         QCOMPARE(r.texte, texteFinal);
         QCOMPARE(r.titre.value_or(QStringLiteral("-")), titre);
         QCOMPARE(r.champRefuse, -1);
