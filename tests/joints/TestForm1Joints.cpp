@@ -1,9 +1,9 @@
-#include "EnvironnementTest.h"
+#include "FenetreTest.h"
+
 #include "joints/ImageRedim.h"
 #include "platform/DossierProgramme.h"
 #include "sheet/BoiteCombo.h"
 #include "sheet/BoutonOption.h"
-#include "sheet/Form1.h"
 
 #include <QApplication>
 #include <QDir>
@@ -37,15 +37,6 @@ class TestForm1Joints : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<EnvironnementTest> m_env;
-    std::unique_ptr<Form1> m_form;
-
-    Form1 &ouvrir()
-    {
-        m_form = std::make_unique<Form1>();
-        return *m_form;
-    }
-
     // What the position rule does with the joint fields after the user picks a position.
     static void choisirPosition(Form1 &f, int index)
     {
@@ -68,21 +59,12 @@ class TestForm1Joints : public QObject
     }
 
 private slots:
-    void init()
-    {
-        m_env = std::make_unique<EnvironnementTest>();
-    }
-    void cleanup()
-    {
-        m_form.reset();
-        m_env.reset();
-    }
-
     // The start shows the no-angle sketch, the fallback joint sketch and the default logo, which
     // the sheet keeps as its logo.
     void demarrage()
     {
-        Form1 &f = ouvrir();
+        FenetreTest t;
+        Form1 &f = t.f;
         QCOMPARE(f.ImageRedim5->image(), imageProgramme(QStringLiteral("Images\\Angle0.jpg")));
         QCOMPARE(f.ImageRedim6->image(), imageProgramme(QStringLiteral("Images\\AS_PB00P00.jpg")));
         const QImage logo = imageProgramme(QStringLiteral("Images\\LogoDef.jpg"));
@@ -123,7 +105,8 @@ private slots:
         QFETCH(QString, image);
         QFETCH(QStringList, liste);
         QFETCH(QString, texteApresRemplissage);
-        Form1 &f = ouvrir();
+        FenetreTest t;
+        Form1 &f = t.f;
 
         choisirPosition(f, position);
         // A new position leaves the joint type to choose, and with it the sketch as it was.
@@ -150,7 +133,8 @@ private slots:
     // does not permit gives way to the group's default.
     void changementDeTypeJoint()
     {
-        Form1 &f = ouvrir();
+        FenetreTest t;
+        Form1 &f = t.f;
         choisirPosition(f, 0);
         choisirTypeJoint(f, 0);
         choisirOrientation(f, QStringLiteral("+05°"));
@@ -187,7 +171,8 @@ private slots:
         QFETCH(int, position);
         QFETCH(QString, texte);
         QFETCH(int, index);
-        Form1 &f = ouvrir();
+        FenetreTest t;
+        Form1 &f = t.f;
         f.str_Language = langue;
         f.ComboMAG[ChampMAG::Position]->setIndexListe(position);
         f.ListeTypeJoint();
@@ -200,7 +185,8 @@ private slots:
     // A position text with no key leaves the joint-type list of the position before.
     void positionInconnue()
     {
-        Form1 &f = ouvrir();
+        FenetreTest t;
+        Form1 &f = t.f;
         choisirPosition(f, 4);
         f.ComboMAG[ChampMAG::TypeJoint]->setIndexListe(2);
         f.ComboMAG[ChampMAG::Position]->setTexte(QStringLiteral("pa minuscule"));
@@ -232,7 +218,8 @@ private slots:
         QFETCH(QString, angle);
         QFETCH(int, sens);
         QFETCH(int, numero);
-        Form1 &f = ouvrir();
+        FenetreTest t;
+        Form1 &f = t.f;
         f.ComboMAG[ChampMAG::AngleAvance]->setTexte(angle);
         f.ChargImageAvance();
         QVERIFY(f.Option_Sens[std::size_t(sens)]->valeur());
@@ -266,7 +253,8 @@ private slots:
         QFETCH(bool, photoRemplacee);
         QFETCH(QStringList, attendu);
         QFETCH(bool, pousse);
-        Form1 &f = ouvrir();
+        FenetreTest t;
+        Form1 &f = t.f;
         f.ComboMAG[ChampMAG::Position]->setIndexListe(position);
         f.ListeTypeJoint();
         if (typeJoint >= 0)
@@ -310,7 +298,8 @@ private slots:
         QFETCH(QString, nouveauType);
         QFETCH(int, index);
         QFETCH(QString, image);
-        Form1 &f = ouvrir();
+        FenetreTest t;
+        Form1 &f = t.f;
         // The reader's steps around the conversion, with its flag set so no change rule runs.
         f.b_open = true;
         f.ComboMAG[ChampMAG::Position]->setIndexListe(position);
@@ -336,7 +325,8 @@ private slots:
     // The one conversion that also recomputes the work angle.
     void correctionClinAngleSoudage()
     {
-        Form1 &f = ouvrir();
+        FenetreTest t;
+        Form1 &f = t.f;
         f.ComboMAG[ChampMAG::Position]->setIndexListe(2);
         f.ComboMAG[ChampMAG::AngleSoudage]->setTexte(QStringLiteral("30"));
         QString cle = QStringLiteral("PC");

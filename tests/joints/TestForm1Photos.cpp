@@ -1,11 +1,11 @@
-#include "EnvironnementTest.h"
+#include "FenetreTest.h"
+
 #include "joints/CommandesImages.h"
 #include "joints/Frm_Zoom.h"
 #include "joints/ImageRedim.h"
 #include "platform/DossierProgramme.h"
 #include "platform/ReglagesRegistre.h"
 #include "sheet/Etiquette.h"
-#include "sheet/Form1.h"
 
 #include <QAction>
 #include <QApplication>
@@ -70,15 +70,6 @@ class TestForm1Photos : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<EnvironnementTest> m_env;
-    std::unique_ptr<Form1> m_form;
-
-    Form1 &ouvrir()
-    {
-        m_form = std::make_unique<Form1>();
-        return *m_form;
-    }
-
     static ImageRedim *controle(Form1 &f, EtatImages::Place place)
     {
         return place == EtatImages::Assemblage ? f.ImageRedim4 : f.ImageRedim1;
@@ -114,9 +105,9 @@ class TestForm1Photos : public QObject
         return vu;
     }
 
-    QString ecrireImage(const QString &nom, const QImage &image)
+    static QString ecrireImage(const EnvironnementTest &env, const QString &nom, const QImage &image)
     {
-        const QString chemin = m_env->chemin(nom);
+        const QString chemin = env.chemin(nom);
         QDir().mkpath(QFileInfo(chemin).path());
         if (!image.save(chemin))
             qWarning("cannot write %s", qPrintable(chemin));
@@ -124,17 +115,8 @@ class TestForm1Photos : public QObject
     }
 
 private slots:
-    void init()
-    {
-        m_env = std::make_unique<EnvironnementTest>();
-        QGuiApplication::clipboard()->clear();
-    }
-    void cleanup()
-    {
-        m_form.reset();
-        m_env.reset();
-        QGuiApplication::clipboard()->clear();
-    }
+    void init() { QGuiApplication::clipboard()->clear(); }
+    void cleanup() { QGuiApplication::clipboard()->clear(); }
 
     // A pasted picture becomes the photo of its place; the clipboard and the work file are emptied.
     void collage_data()
@@ -147,7 +129,8 @@ private slots:
     {
         QFETCH(int, place);
         const auto p = EtatImages::Place(place);
-        Form1 &f = ouvrir();
+        FenetreTest t;
+        Form1 &f = t.f;
         QVERIFY(!boutonsPhoto(f, p));
         coller(f, p, uni(QSize(80, 60), Qt::red));
 
@@ -168,7 +151,8 @@ private slots:
     // The paste items follow the clipboard each time the insert submenu opens.
     void collageSelonPressePapiers()
     {
-        Form1 &f = ouvrir();
+        FenetreTest t;
+        Form1 &f = t.f;
         QMenu *insertion = f.sousMenu(QStringLiteral("mnuInsertion"));
         QGuiApplication::clipboard()->setText(QStringLiteral("texte"));
         emit insertion->aboutToShow();
@@ -203,24 +187,25 @@ private slots:
         QFETCH(bool, lisible);
         const auto p = EtatImages::Place(place);
         const QString cle = p == EtatImages::Assemblage ? CleRegistre::PhotoAss : CleRegistre::PhotoMac;
+        FenetreTest t;
+        Form1 &f = t.f;
         QString chemin;
         if (lisible)
-            chemin = ecrireImage(fichier, uni(QSize(64, 48), Qt::green));
+            chemin = ecrireImage(t.env, fichier, uni(QSize(64, 48), Qt::green));
         else if (!fichier.isEmpty())
-            ecrireOctets(chemin = m_env->chemin(fichier), "not a picture");
-        Form1 &f = ouvrir();
+            ecrireOctets(chemin = t.env.chemin(fichier), "not a picture");
         const QString registreAvant = ReglagesRegistre::lire(cle);
-        m_env->dialogues.choisir(chemin);
+        t.env.dialogues.choisir(chemin);
         f.mnu(p == EtatImages::Assemblage ? QStringLiteral("mnuImageAssemblage") : QStringLiteral("mnuImageMacro"))->trigger();
 
-        QCOMPARE(m_env->dialogues.dialoguesFichier().size(), 1);
+        QCOMPARE(t.env.dialogues.dialoguesFichier().size(), 1);
         QCOMPARE(controle(f, p)->image().isNull(), !lisible);
         QCOMPARE(f.Frm_Donnees.ImageSave[size_t(p)].isNull(), !lisible);
         QCOMPARE(boutonsPhoto(f, p), lisible);
         QCOMPARE(f.Mem_ChangeDonnee, lisible);
         QCOMPARE(f.b_ImageUtilisateur[SlotImage::Assemblage], lisible && p == EtatImages::Assemblage);
         QCOMPARE(ReglagesRegistre::lire(cle), lisible ? chemin : registreAvant);
-        QCOMPARE(m_env->dialogues.messages().size(), !lisible && !fichier.isEmpty() ? 1 : 0);
+        QCOMPARE(t.env.dialogues.messages().size(), !lisible && !fichier.isEmpty() ? 1 : 0);
     }
 
     // Deleting asks first; Yes empties the place and the sheet's picture.
@@ -240,17 +225,18 @@ private slots:
         QFETCH(QString, commande);
         QFETCH(int, reponse);
         const auto p = EtatImages::Place(place);
-        Form1 &f = ouvrir();
+        FenetreTest t;
+        Form1 &f = t.f;
         coller(f, p, uni(QSize(40, 30), Qt::red));
         f.Mem_ChangeDonnee = false;
-        m_env->dialogues.repondre(reponse);
+        t.env.dialogues.repondre(reponse);
         if (auto *bouton = f.findChild<QPushButton *>(commande))
             bouton->click();
         else
             f.mnu(commande)->trigger();
 
-        QCOMPARE(m_env->dialogues.messages().size(), 1);
-        QCOMPARE(m_env->dialogues.messages().first().titre, QStringLiteral("Confirmation"));
+        QCOMPARE(t.env.dialogues.messages().size(), 1);
+        QCOMPARE(t.env.dialogues.messages().first().titre, QStringLiteral("Confirmation"));
         const bool supprimee = reponse == 6;
         QCOMPARE(controle(f, p)->image().isNull(), supprimee);
         QCOMPARE(f.Frm_Donnees.ImageSave[size_t(p)].isNull(), supprimee);
@@ -264,21 +250,22 @@ private slots:
     // paste and the logo stay open.
     void ficheValidee()
     {
-        Form1 &f = ouvrir();
+        FenetreTest t;
+        Form1 &f = t.f;
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         coller(f, EtatImages::Assemblage, uni(QSize(40, 30), Qt::red));
         f.Check_CordonOK->setChecked(true);
         f.Mem_ChangeDonnee = false;
-        m_env->dialogues.choisir(ecrireImage(QStringLiteral("autre.jpg"), uni(QSize(40, 30), Qt::green)));
-        m_env->dialogues.repondre(6);
+        t.env.dialogues.choisir(ecrireImage(t.env, QStringLiteral("autre.jpg"), uni(QSize(40, 30), Qt::green)));
+        t.env.dialogues.repondre(6);
 
         f.mnu(QStringLiteral("mnuImageAssemblage"))->trigger();
         f.mnu(QStringLiteral("mnuImageMacro"))->trigger();
         f.mnu(QStringLiteral("mnuSupprimeAssemblage"))->trigger();
         f.Cmd_SupprimePhotoAssemblage->click();
-        QCOMPARE(m_env->dialogues.dialoguesFichier().size(), 0);
-        QCOMPARE(m_env->dialogues.messages().size(), 0);
+        QCOMPARE(t.env.dialogues.dialoguesFichier().size(), 0);
+        QCOMPARE(t.env.dialogues.messages().size(), 0);
         QCOMPARE(f.ImageRedim4->image().pixelColor(1, 1), QColor(Qt::red));
         QVERIFY(f.ImageRedim1->image().isNull());
         QVERIFY(!f.Mem_ChangeDonnee);
@@ -309,7 +296,8 @@ private slots:
         QFETCH(QString, etiquette);
         QFETCH(bool, doubleClic);
         QFETCH(QStringList, actifs);
-        Form1 &f = ouvrir();
+        FenetreTest t;
+        Form1 &f = t.f;
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         QGuiApplication::clipboard()->setImage(uni(QSize(8, 8), Qt::blue));
@@ -333,7 +321,8 @@ private slots:
     // The title shows the program's version whenever the mouse passes over it.
     void versionDuTitre()
     {
-        Form1 &f = ouvrir();
+        FenetreTest t;
+        Form1 &f = t.f;
         QMouseEvent passage(QEvent::MouseMove, QPointF(4, 4), QPointF(4, 4), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(f.Lbl_TypeFiche, &passage);
         QVERIFY(QRegularExpression(QStringLiteral("^Version \\d+\\.\\d+\\.\\d+$")).match(f.Lbl_TypeFiche->toolTip()).hasMatch());
@@ -353,7 +342,8 @@ private slots:
         QFETCH(int, place);
         QFETCH(QString, titre);
         const auto p = EtatImages::Place(place);
-        Form1 &f = ouvrir();
+        FenetreTest t;
+        Form1 &f = t.f;
         coller(f, p, uni(QSize(400, 200), Qt::red));
 
         // What the window shows while it is open, noted before the close button ends it.
@@ -392,10 +382,11 @@ private slots:
     // not mark the sheet as changed, deleting the logo does.
     void logo()
     {
-        Form1 &f = ouvrir();
-        const QString choisi = ecrireImage(QStringLiteral("logos/societe.png"), uni(QSize(90, 30), Qt::darkGreen));
-        m_env->dialogues.choisir(choisi);
-        m_env->dialogues.repondre(6);
+        FenetreTest t;
+        Form1 &f = t.f;
+        const QString choisi = ecrireImage(t.env, QStringLiteral("logos/societe.png"), uni(QSize(90, 30), Qt::darkGreen));
+        t.env.dialogues.choisir(choisi);
+        t.env.dialogues.repondre(6);
         f.mnu(QStringLiteral("mnuInsertLogo"))->trigger();
         QCOMPARE(f.ImageRedim2->image().size(), QSize(90, 30));
         QCOMPARE(f.Frm_Donnees.ImageSave[EtatImages::Logo].size(), QSize(90, 30));
@@ -404,12 +395,12 @@ private slots:
         QCOMPARE(lireOctets(cheminProgramme(QStringLiteral("Images\\LogoDef.jpg"))), lireOctets(choisi));
         QVERIFY(!f.Mem_ChangeDonnee);
 
-        m_env->dialogues.repondre(6);
+        t.env.dialogues.repondre(6);
         f.mnu(QStringLiteral("mnuLogoDefaut"))->trigger();
         QCOMPARE(f.ImageRedim2->image().size(), QSize(108, 55));
         QVERIFY(!f.Mem_ChangeDonnee);
 
-        m_env->dialogues.repondre(6);
+        t.env.dialogues.repondre(6);
         f.mnu(QStringLiteral("mnuSupprimeLogo"))->trigger();
         QVERIFY(f.ImageRedim2->image().isNull());
         QVERIFY(f.ficheActuelle().images[EtatImages::Logo].isNull());

@@ -12,23 +12,18 @@ class TestCacheListes : public QObject
 {
     Q_OBJECT
 
-    static QString menu(const EnvironnementTest &env, const QString &nom)
-    {
-        return env.dossierProgramme() + QStringLiteral("/Menu/") + nom;
-    }
-
 private slots:
     void nomSansCasse()
     {
         EnvironnementTest env;
-        ecrireOctets(menu(env, QStringLiteral("GAZ")), "\"ARGON\"\r\n");
+        ecrireOctets(env.fichierMenu(QStringLiteral("GAZ")), "\"ARGON\"\r\n");
         CacheListes cache;
         const CacheListes::Lecture lecture = cache.lire(QStringLiteral("Gaz"));
         QCOMPARE(lecture.etat, CacheListes::Etat::Lue);
         QCOMPARE(lecture.items, QStringList{"ARGON"});
         QVERIFY(cache.ajouter(QStringLiteral("Gaz"), "\"CO2\"\r\n"));
-        QCOMPARE(lireOctets(menu(env, QStringLiteral("GAZ"))), QByteArray("\"ARGON\"\r\n\"CO2\"\r\n"));
-        QVERIFY(!QFile::exists(menu(env, QStringLiteral("Gaz"))));
+        QCOMPARE(lireOctets(env.fichierMenu(QStringLiteral("GAZ"))), QByteArray("\"ARGON\"\r\n\"CO2\"\r\n"));
+        QVERIFY(!QFile::exists(env.fichierMenu(QStringLiteral("Gaz"))));
     }
 
     void creeAvecLeNomDonne()
@@ -44,18 +39,18 @@ private slots:
     {
         EnvironnementTest env;
         CacheListes cache;
-        ecrireOctets(menu(env, QStringLiteral("Usine")), "\"LYON\"\r\n");
+        ecrireOctets(env.fichierMenu(QStringLiteral("Usine")), "\"LYON\"\r\n");
         QCOMPARE(cache.lire(QStringLiteral("Usine")).items, QStringList{"LYON"});
-        ecrireOctets(menu(env, QStringLiteral("Usine")), "\"LYON\"\r\n\"METZ\"\r\n");
+        ecrireOctets(env.fichierMenu(QStringLiteral("Usine")), "\"LYON\"\r\n\"METZ\"\r\n");
         QCOMPARE(cache.lire(QStringLiteral("Usine")).items, (QStringList{"LYON", "METZ"}));
-        QFile::remove(menu(env, QStringLiteral("Usine")));
+        QFile::remove(env.fichierMenu(QStringLiteral("Usine")));
         QCOMPARE(cache.lire(QStringLiteral("Usine")).etat, CacheListes::Etat::Absente);
     }
 
     void illisible()
     {
         EnvironnementTest env;
-        QDir().mkpath(menu(env, QStringLiteral("GAZ")));
+        QDir().mkpath(env.fichierMenu(QStringLiteral("GAZ")));
         CacheListes cache;
         const CacheListes::Lecture lecture = cache.lire(QStringLiteral("GAZ"));
         QCOMPARE(lecture.etat, CacheListes::Etat::Illisible);
@@ -66,7 +61,7 @@ private slots:
     {
         EnvironnementTest env;
         const QByteArray avant = "\"A\"\r\n\"B\"\r\n";
-        ecrireOctets(menu(env, QStringLiteral("Machine")), avant);
+        ecrireOctets(env.fichierMenu(QStringLiteral("Machine")), avant);
         CacheListes cache;
         QString erreur;
         {
@@ -75,7 +70,7 @@ private slots:
             QVERIFY(!cache.ecrire(QStringLiteral("Machine"), "\"\"\r\n", &erreur));
         }
         QVERIFY(!erreur.isEmpty());
-        QCOMPARE(lireOctets(menu(env, QStringLiteral("Machine"))), avant);
+        QCOMPARE(lireOctets(env.fichierMenu(QStringLiteral("Machine"))), avant);
         QCOMPARE(cache.lire(QStringLiteral("Machine")).items, (QStringList{"A", "B"}));
     }
 

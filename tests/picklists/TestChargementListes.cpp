@@ -13,10 +13,6 @@ class TestChargementListes : public QObject
 {
     Q_OBJECT
 
-    static QString menu(const EnvironnementTest &env, const QString &nom)
-    {
-        return env.dossierProgramme() + QStringLiteral("/Menu/") + nom;
-    }
 
     static QStringList itemsDe(const QList<ListeChargee> &listes, Champ champ)
     {
@@ -56,7 +52,7 @@ private slots:
         CacheListes cache;
         ChargCombo(cache);
         ChargComboMag(cache);
-        QCOMPARE(lireOctets(menu(env, fichier)), octets);
+        QCOMPARE(lireOctets(env.fichierMenu(fichier)), octets);
     }
 
     void premierDemarrage()
@@ -81,22 +77,22 @@ private slots:
     void fichiersExistantsLusTelsQuels()
     {
         EnvironnementTest env;
-        ecrireOctets(menu(env, QStringLiteral("Gaz")), "\"\"\r\n\"ARGON\"\r\n\"ARGON\"\r\n");
-        ecrireOctets(menu(env, QStringLiteral("CLASSIFICATION")), QByteArray());
+        ecrireOctets(env.fichierMenu(QStringLiteral("Gaz")), "\"\"\r\n\"ARGON\"\r\n\"ARGON\"\r\n");
+        ecrireOctets(env.fichierMenu(QStringLiteral("CLASSIFICATION")), QByteArray());
         CacheListes cache;
         const QList<ListeChargee> soudure = ChargComboMag(cache);
         QCOMPARE(itemsDe(soudure, champMAG(ChampMAG::Gaz)), (QStringList{"", "ARGON", "ARGON"}));
         QCOMPARE(itemsDe(soudure, champMAG(ChampMAG::Classification)), QStringList());
-        QCOMPARE(lireOctets(menu(env, QStringLiteral("CLASSIFICATION"))), QByteArray());
-        QCOMPARE(lireOctets(menu(env, QStringLiteral("Gaz"))), QByteArray("\"\"\r\n\"ARGON\"\r\n\"ARGON\"\r\n"));
-        QVERIFY(!QFile::exists(menu(env, QStringLiteral("GAZ"))));
+        QCOMPARE(lireOctets(env.fichierMenu(QStringLiteral("CLASSIFICATION"))), QByteArray());
+        QCOMPARE(lireOctets(env.fichierMenu(QStringLiteral("Gaz"))), QByteArray("\"\"\r\n\"ARGON\"\r\n\"ARGON\"\r\n"));
+        QVERIFY(!QFile::exists(env.fichierMenu(QStringLiteral("GAZ"))));
     }
 
     void uneListeEnEchecNArretePasLesAutres()
     {
         EnvironnementTest env;
-        QDir().mkpath(menu(env, QStringLiteral("GAZ")));
-        QDir().mkpath(menu(env, QStringLiteral("Usine")));
+        QDir().mkpath(env.fichierMenu(QStringLiteral("GAZ")));
+        QDir().mkpath(env.fichierMenu(QStringLiteral("Usine")));
         CacheListes cache;
         QStringList erreurs;
         const QList<ListeChargee> entete = ChargCombo(cache, &erreurs);

@@ -19,10 +19,6 @@ class TestDlgListe : public QObject
 {
     Q_OBJECT
 
-    static QString menu(const EnvironnementTest &env, const QString &nom)
-    {
-        return env.dossierProgramme() + QStringLiteral("/Menu/") + nom;
-    }
 
     template<typename T>
     static T *controle(QWidget *w, const char *nom)
@@ -78,7 +74,7 @@ private slots:
         QFETCH(QString, titre);
         EnvironnementTest env;
         if (!octets.isNull())
-            ecrireOctets(menu(env, QStringLiteral("GAZ")), octets);
+            ecrireOctets(env.fichierMenu(QStringLiteral("GAZ")), octets);
         m_langue = langue;
         Dlg_Liste dlg(nullptr, [this] { return m_langue; });
         dlg.ModifList(QStringLiteral("Gaz"), QStringLiteral("8"));
@@ -89,13 +85,13 @@ private slots:
             QCOMPARE(env.dialogues.messages().last().titre, titre);
             QCOMPARE(env.dialogues.messages().last().icone, Icone::Information);
         }
-        QCOMPARE(QFile::exists(menu(env, QStringLiteral("GAZ"))), !octets.isNull());
+        QCOMPARE(QFile::exists(env.fichierMenu(QStringLiteral("GAZ"))), !octets.isNull());
     }
 
     void retirerLesEntreesCochees()
     {
         EnvironnementTest env;
-        ecrireOctets(menu(env, QStringLiteral("EPAISSEUR")), "\"\"\r\n\"1.0\"\r\n\"2.0\"\r\n\" 3.0 \"\r\n\"2.0\"\r\n");
+        ecrireOctets(env.fichierMenu(QStringLiteral("EPAISSEUR")), "\"\"\r\n\"1.0\"\r\n\"2.0\"\r\n\" 3.0 \"\r\n\"2.0\"\r\n");
         ChampsMemoire champs;
         champs[champMAG(ChampMAG::Epaisseur1)] = {QStringLiteral("2.0"), {QStringLiteral("OLD")}, -1};
         champs[champMAG(ChampMAG::Epaisseur2)] = {QStringLiteral("1.0"), {QStringLiteral("OLD")}, -1};
@@ -116,7 +112,7 @@ private slots:
         dlg.executerCommande(commandesModifListe()[7], QStringLiteral(" &Epaisseur d'assemblage"));
         QCOMPARE(dlg.windowTitle(), QStringLiteral("Suppression des données dans la liste :  Epaisseur d'assemblage"));
         QVERIFY(!dlg.isVisible());
-        QCOMPARE(lireOctets(menu(env, QStringLiteral("EPAISSEUR"))), QByteArray("\"\"\r\n\"1.0\"\r\n\" 3.0 \"\r\n\"2.0\"\r\n"));
+        QCOMPARE(lireOctets(env.fichierMenu(QStringLiteral("EPAISSEUR"))), QByteArray("\"\"\r\n\"1.0\"\r\n\" 3.0 \"\r\n\"2.0\"\r\n"));
         const QStringList offerts = {"", "1.0", " 3.0 ", "2.0"};
         QCOMPARE(champs.etat(champMAG(ChampMAG::Epaisseur1)).items, offerts);
         QCOMPARE(champs.etat(champMAG(ChampMAG::Epaisseur2)).items, offerts);
@@ -127,7 +123,7 @@ private slots:
     void toutSupprimerEffaceLeFichier()
     {
         EnvironnementTest env;
-        ecrireOctets(menu(env, QStringLiteral("Nom")), "\"PAUL\"\r\n\"MARIE\"\r\n");
+        ecrireOctets(env.fichierMenu(QStringLiteral("Nom")), "\"PAUL\"\r\n\"MARIE\"\r\n");
         ChampsMemoire champs;
         champs[champCombo(ChampEntete::Auteur)] = {QStringLiteral("PAUL"), {QStringLiteral("PAUL")}, 0};
         champs[champCombo(ChampEntete::Modificateur)] = {QStringLiteral("MARIE"), {QStringLiteral("MARIE")}, 0};
@@ -141,7 +137,7 @@ private slots:
             QTest::mouseClick(controle<QPushButton>(d, "OKButton"), Qt::LeftButton);
         });
         dlg.ModifList(QStringLiteral("Nom"), QStringLiteral("C3"));
-        QVERIFY(!QFile::exists(menu(env, QStringLiteral("Nom"))));
+        QVERIFY(!QFile::exists(env.fichierMenu(QStringLiteral("Nom"))));
         QCOMPARE(champs.etat(champCombo(ChampEntete::Auteur)).items, QStringList{""});
         QCOMPARE(champs.etat(champCombo(ChampEntete::Modificateur)).items, QStringList{""});
         QCOMPARE(champs.texte(champCombo(ChampEntete::Auteur)), QStringLiteral("PAUL"));
@@ -152,7 +148,7 @@ private slots:
     {
         EnvironnementTest env;
         const QByteArray avant = "\"LYON\"\r\n\"METZ\"\r\n";
-        ecrireOctets(menu(env, QStringLiteral("Usine")), avant);
+        ecrireOctets(env.fichierMenu(QStringLiteral("Usine")), avant);
         ChampsMemoire champs;
         champs[champCombo(ChampEntete::Usine)] = {QStringLiteral("LYON"), {QStringLiteral("LYON"), QStringLiteral("METZ")}, 0};
         Dlg_Liste dlg(&champs, [this] { return m_langue; });
@@ -171,7 +167,7 @@ private slots:
         QVERIFY(resteOuvert);
         QCOMPARE(env.dialogues.messages().size(), 1);
         QCOMPARE(env.dialogues.messages().last().icone, Icone::Critique);
-        QCOMPARE(lireOctets(menu(env, QStringLiteral("Usine"))), avant);
+        QCOMPARE(lireOctets(env.fichierMenu(QStringLiteral("Usine"))), avant);
         QCOMPARE(champs.etat(champCombo(ChampEntete::Usine)).items, (QStringList{"LYON", "METZ"}));
     }
 
@@ -179,7 +175,7 @@ private slots:
     {
         EnvironnementTest env;
         const QByteArray avant = "\"ISO\"\r\n";
-        ecrireOctets(menu(env, QStringLiteral("NORMES")), avant);
+        ecrireOctets(env.fichierMenu(QStringLiteral("NORMES")), avant);
         ChampsMemoire champs;
         champs[champMAG(ChampMAG::Norme)] = {QStringLiteral("ISO"), {QStringLiteral("ISO")}, 0};
         Dlg_Liste dlg(&champs, [this] { return m_langue; });
@@ -189,7 +185,7 @@ private slots:
             d->close();
         });
         dlg.ModifList(QStringLiteral("Normes"), QStringLiteral("59"));
-        QCOMPARE(lireOctets(menu(env, QStringLiteral("NORMES"))), avant);
+        QCOMPARE(lireOctets(env.fichierMenu(QStringLiteral("NORMES"))), avant);
         QCOMPARE(champs.etat(champMAG(ChampMAG::Norme)).items, QStringList{"ISO"});
     }
 
@@ -197,7 +193,7 @@ private slots:
     void matiereDeuxFois()
     {
         EnvironnementTest env;
-        ecrireOctets(menu(env, QStringLiteral("MATIERE")), "\"ACIER\"\r\n\"ALU\"\r\n");
+        ecrireOctets(env.fichierMenu(QStringLiteral("MATIERE")), "\"ACIER\"\r\n\"ALU\"\r\n");
         ChampsMemoire champs;
         Dlg_Liste dlg(&champs, [this] { return m_langue; });
         QStringList secondeFois;

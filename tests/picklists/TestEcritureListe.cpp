@@ -89,7 +89,7 @@ private slots:
         QFETCH(QStringList, listeApres);
 
         EnvironnementTest env;
-        const QString chemin = env.dossierProgramme() + QStringLiteral("/Menu/") + fichier;
+        const QString chemin = env.fichierMenu(fichier);
         if (!avant.isNull())
             ecrireOctets(chemin, avant);
         ChampsMemoire champs;

@@ -17,11 +17,6 @@ class TestEditionListe : public QObject
 {
     Q_OBJECT
 
-    static QString menu(const EnvironnementTest &env, const QString &nom)
-    {
-        return env.dossierProgramme() + QStringLiteral("/Menu/") + nom;
-    }
-
 private slots:
     void supprimerLesEntreesCochees()
     {
@@ -137,7 +132,7 @@ private slots:
         QFETCH(int, marque);
         QFETCH(QStringList, remplis);
         EnvironnementTest env;
-        ecrireOctets(menu(env, fichier), "\"A\"\r\n\"B\"\r\n");
+        ecrireOctets(env.fichierMenu(fichier), "\"A\"\r\n\"B\"\r\n");
         ChampsMemoire champs;
         for (int m : ChampMAG::Marques)
             champs.selectionner(champMAG(m), marque);
@@ -151,7 +146,7 @@ private slots:
         CacheListes cache;
         QString erreur;
         QVERIFY(sauverListe(e, fichier, code, &champs, cache, &erreur));
-        QCOMPARE(lireOctets(menu(env, fichier)), QByteArray("\"\"\r\n\"B\"\r\n"));
+        QCOMPARE(lireOctets(env.fichierMenu(fichier)), QByteArray("\"\"\r\n\"B\"\r\n"));
         for (const Champ &c : tous) {
             QCOMPARE(champs.texte(c), QStringLiteral("TEXTE"));
             const QStringList attendus = remplis.contains(nomControle(c)) ? QStringList{"", "B"} : QStringList{"OLD"};
@@ -162,7 +157,7 @@ private slots:
     void toutSupprimerEffaceLeFichier()
     {
         EnvironnementTest env;
-        ecrireOctets(menu(env, QStringLiteral("NORMES")), "\"ISO\"\r\n");
+        ecrireOctets(env.fichierMenu(QStringLiteral("NORMES")), "\"ISO\"\r\n");
         ChampsMemoire champs;
         champs[champMAG(ChampMAG::Norme)] = {QStringLiteral("ISO"), {QStringLiteral("ISO")}, -1};
         EditionListe e;
@@ -171,7 +166,7 @@ private slots:
         e.supprimer();
         CacheListes cache;
         QVERIFY(sauverListe(e, QStringLiteral("Normes"), QStringLiteral("59"), &champs, cache, nullptr));
-        QVERIFY(!QFile::exists(menu(env, QStringLiteral("NORMES"))));
+        QVERIFY(!QFile::exists(env.fichierMenu(QStringLiteral("NORMES"))));
         QCOMPARE(champs.etat(champMAG(ChampMAG::Norme)).items, QStringList{""});
         QCOMPARE(champs.texte(champMAG(ChampMAG::Norme)), QStringLiteral("ISO"));
     }
@@ -179,7 +174,7 @@ private slots:
     void echecDEcritureNeRemplitRien()
     {
         EnvironnementTest env;
-        ecrireOctets(menu(env, QStringLiteral("Usine")), "\"LYON\"\r\n\"METZ\"\r\n");
+        ecrireOctets(env.fichierMenu(QStringLiteral("Usine")), "\"LYON\"\r\n\"METZ\"\r\n");
         ChampsMemoire champs;
         champs[champCombo(ChampEntete::Usine)] = {QStringLiteral("LYON"), {QStringLiteral("LYON"), QStringLiteral("METZ")}, 0};
         EditionListe e;
@@ -193,7 +188,7 @@ private slots:
             QVERIFY(!sauverListe(e, QStringLiteral("Usine"), QStringLiteral("C8"), &champs, cache, &erreur));
         }
         QVERIFY(!erreur.isEmpty());
-        QCOMPARE(lireOctets(menu(env, QStringLiteral("Usine"))), QByteArray("\"LYON\"\r\n\"METZ\"\r\n"));
+        QCOMPARE(lireOctets(env.fichierMenu(QStringLiteral("Usine"))), QByteArray("\"LYON\"\r\n\"METZ\"\r\n"));
         QCOMPARE(champs.etat(champCombo(ChampEntete::Usine)).items, (QStringList{"LYON", "METZ"}));
     }
 

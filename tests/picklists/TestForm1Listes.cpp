@@ -26,10 +26,6 @@ class TestForm1Listes : public QObject
 {
     Q_OBJECT
 
-    static QString menu(const EnvironnementTest &env, const QString &nom)
-    {
-        return env.dossierProgramme() + QStringLiteral("/Menu/") + nom;
-    }
 
     static BoiteCombo *boite(Form1 &f, bool entete, int index)
     {
@@ -71,10 +67,10 @@ private slots:
     void listesApresDemarrage()
     {
         EnvironnementTest env;
-        ecrireOctets(menu(env, QStringLiteral("Nom")), "\"Jean\"\r\n\"ALAIN\"\r\n");
-        ecrireOctets(menu(env, QStringLiteral("GAZ")), "\"Argon\"\r\n\"\"\r\n");
-        ecrireOctets(menu(env, QStringLiteral("AUTRE1")), "\"D\xe9" "bit\"\r\n");
-        ecrireOctets(menu(env, QStringLiteral("EPAISSEUR")), "\"2.0\"\r\n\"10.0\"\r\n");
+        ecrireOctets(env.fichierMenu(QStringLiteral("Nom")), "\"Jean\"\r\n\"ALAIN\"\r\n");
+        ecrireOctets(env.fichierMenu(QStringLiteral("GAZ")), "\"Argon\"\r\n\"\"\r\n");
+        ecrireOctets(env.fichierMenu(QStringLiteral("AUTRE1")), "\"D\xe9" "bit\"\r\n");
+        ecrireOctets(env.fichierMenu(QStringLiteral("EPAISSEUR")), "\"2.0\"\r\n\"10.0\"\r\n");
         Form1 f;
 
         const QStringList noms = {"ALAIN", "Jean"};
@@ -87,7 +83,7 @@ private slots:
         // Missing lists are created: the blank item, then the seeds of the designed list.
         QCOMPARE(f.ComboMAG[ChampMAG::Matiere1]->elements(), QStringList{" "});
         QCOMPARE(f.ComboMAG[ChampMAG::Matiere2]->elements(), QStringList{" "});
-        QCOMPARE(lireOctets(menu(env, QStringLiteral("MATIERE"))), QByteArray("\" \"\r\n"));
+        QCOMPARE(lireOctets(env.fichierMenu(QStringLiteral("MATIERE"))), QByteArray("\" \"\r\n"));
         QCOMPARE(f.ComboMAG[ChampMAG::Classification]->nombreElements(), 8);
         QCOMPARE(f.ComboMAG[ChampMAG::Classification]->element(1), QStringLiteral("AlMG 4,5 Mn"));
         // The names of the specific parameters show their start text, which the snapshot holds.
@@ -103,8 +99,8 @@ private slots:
     void listeIllisible()
     {
         EnvironnementTest env;
-        QVERIFY(QDir().mkpath(menu(env, QStringLiteral("GAZ"))));
-        ecrireOctets(menu(env, QStringLiteral("NORMES")), "\"ISO 4063\"\r\n");
+        QVERIFY(QDir().mkpath(env.fichierMenu(QStringLiteral("GAZ"))));
+        ecrireOctets(env.fichierMenu(QStringLiteral("NORMES")), "\"ISO 4063\"\r\n");
         Form1 f;
         QCOMPARE(f.ComboMAG[ChampMAG::Gaz]->nombreElements(), 9);
         QCOMPARE(f.ComboMAG[ChampMAG::Gaz]->element(0), QStringLiteral("C1 100% CO2"));
@@ -156,7 +152,7 @@ private slots:
         QFETCH(QString, texte);
         QFETCH(QStringList, offerts);
         EnvironnementTest env;
-        ecrireOctets(menu(env, fichier), avant);
+        ecrireOctets(env.fichierMenu(fichier), avant);
         Form1 f;
         boite(f, entete, index)->setTexte(tape);
         if (partenaire >= 0)
@@ -167,7 +163,7 @@ private slots:
         else
             f.EcrireListeComboMAG(index);
 
-        QCOMPARE(lireOctets(menu(env, fichier)), apres);
+        QCOMPARE(lireOctets(env.fichierMenu(fichier)), apres);
         QCOMPARE(boite(f, entete, index)->texte(), texte);
         QCOMPARE(boite(f, entete, index)->elements(), offerts);
         if (partenaire >= 0) {
@@ -180,13 +176,13 @@ private slots:
     void typeRejointLaListeDeSaMarque()
     {
         EnvironnementTest env;
-        ecrireOctets(menu(env, QStringLiteral("GenerateurFRONIUS")), "\"TPS 320\"\r\n");
-        ecrireOctets(menu(env, QStringLiteral("SynergieFRONIUS")), "\"CuSi\"\r\n");
+        ecrireOctets(env.fichierMenu(QStringLiteral("GenerateurFRONIUS")), "\"TPS 320\"\r\n");
+        ecrireOctets(env.fichierMenu(QStringLiteral("SynergieFRONIUS")), "\"CuSi\"\r\n");
         Form1 f;
         f.ComboMAG[ChampMAG::MarqueGenerateur]->setIndexListe(4);
         f.ComboMAG[ChampMAG::TypeGenerateur]->setTexte(QStringLiteral("tps 400"));
         f.EcrireListeComboMAG(ChampMAG::TypeGenerateur);
-        QCOMPARE(lireOctets(menu(env, QStringLiteral("GenerateurFRONIUS"))), QByteArray("\"TPS 320\"\r\n\"TPS 400\"\r\n"));
+        QCOMPARE(lireOctets(env.fichierMenu(QStringLiteral("GenerateurFRONIUS"))), QByteArray("\"TPS 320\"\r\n\"TPS 400\"\r\n"));
         QCOMPARE(f.ComboMAG[ChampMAG::TypeGenerateur]->elements(), (QStringList{"TPS 320", "TPS 400"}));
         QCOMPARE(f.ComboMAG[ChampMAG::TypeGenerateur]->texte(), QStringLiteral("TPS 400"));
         QCOMPARE(f.str_ValeurFichier[ChampMAG::MarqueGenerateur], QStringLiteral("FRONIUS"));
@@ -208,8 +204,8 @@ private slots:
         QFETCH(QString, type);
         QFETCH(QString, courbe);
         EnvironnementTest env;
-        ecrireOctets(menu(env, QStringLiteral("GenerateurSKS")), "\"KS 400\"\r\n\"KS 200\"\r\n");
-        ecrireOctets(menu(env, QStringLiteral("SynergieSKS")), "\"AlSi 5\"\r\n");
+        ecrireOctets(env.fichierMenu(QStringLiteral("GenerateurSKS")), "\"KS 400\"\r\n\"KS 200\"\r\n");
+        ecrireOctets(env.fichierMenu(QStringLiteral("SynergieSKS")), "\"AlSi 5\"\r\n");
         Form1 f;
         f.str_ValeurFichier[ChampMAG::MarqueGenerateur] = marqueRetenue;
         f.ComboMAG[ChampMAG::TypeGenerateur]->setTexte(QStringLiteral("KS 999"));
@@ -224,7 +220,7 @@ private slots:
         QCOMPARE(f.ComboMAG[ChampMAG::TypeGenerateur]->texte(), type);
         QCOMPARE(f.ComboMAG[ChampMAG::Synergie]->texte(), courbe);
         QCOMPARE(f.ComboMAG[ChampMAG::TypeDevidoir]->texte(), QStringLiteral("DV 1"));
-        QVERIFY(!QFile::exists(menu(env, QStringLiteral("DevidoirSKS"))));
+        QVERIFY(!QFile::exists(env.fichierMenu(QStringLiteral("DevidoirSKS"))));
     }
 
     // --- The list editor ----------------------------------------------------------------------
@@ -258,7 +254,7 @@ private slots:
         QFETCH(QByteArray, apres);
         QFETCH(QStringList, offerts);
         EnvironnementTest env;
-        ecrireOctets(menu(env, fichier), avant);
+        ecrireOctets(env.fichierMenu(fichier), avant);
         Form1 f;
         for (int index : champs)
             boite(f, entete, index)->setTexte(QStringLiteral("Saisie %1").arg(index));
@@ -270,7 +266,7 @@ private slots:
         f.mnu(item)->trigger();
 
         QVERIFY(!f.Dlg_Liste->isVisible());
-        QCOMPARE(lireOctets(menu(env, fichier)), apres);
+        QCOMPARE(lireOctets(env.fichierMenu(fichier)), apres);
         for (int index : champs) {
             QCOMPARE(boite(f, entete, index)->elements(), offerts);
             QCOMPARE(boite(f, entete, index)->texte(), QStringLiteral("Saisie %1").arg(index));
@@ -281,7 +277,7 @@ private slots:
     void editeurSuitLaMarqueAffichee()
     {
         EnvironnementTest env;
-        ecrireOctets(menu(env, QStringLiteral("GenerateurCLOOS")), "\"QINEO\"\r\n\"GLC\"\r\n");
+        ecrireOctets(env.fichierMenu(QStringLiteral("GenerateurCLOOS")), "\"QINEO\"\r\n\"GLC\"\r\n");
         Form1 f;
         f.ComboMAG[ChampMAG::MarqueGenerateur]->setIndexListe(9);
         f.ComboMAG[ChampMAG::TypeGenerateur]->vider();
@@ -292,14 +288,14 @@ private slots:
             cliquer(dlg, "OKButton");
         });
         f.mnu(QStringLiteral("mnuGenerateurCloos"))->trigger();
-        QCOMPARE(lireOctets(menu(env, QStringLiteral("GenerateurCLOOS"))), QByteArray("\"\"\r\n\"GLC\"\r\n"));
+        QCOMPARE(lireOctets(env.fichierMenu(QStringLiteral("GenerateurCLOOS"))), QByteArray("\"\"\r\n\"GLC\"\r\n"));
         QCOMPARE(f.ComboMAG[ChampMAG::TypeGenerateur]->elements(), QStringList{"KS 400"});
     }
 
     void toutSupprimerEffaceLeFichier()
     {
         EnvironnementTest env;
-        ecrireOctets(menu(env, QStringLiteral("Usine")), "\"NORD\"\r\n\"SUD\"\r\n");
+        ecrireOctets(env.fichierMenu(QStringLiteral("Usine")), "\"NORD\"\r\n\"SUD\"\r\n");
         Form1 f;
         f.Combo[ChampEntete::Usine]->setTexte(QStringLiteral("NORD"));
         pendant([](QDialog *dlg) {
@@ -308,7 +304,7 @@ private slots:
             cliquer(dlg, "OKButton");
         });
         f.mnu(QStringLiteral("mnuUsine"))->trigger();
-        QVERIFY(!QFile::exists(menu(env, QStringLiteral("Usine"))));
+        QVERIFY(!QFile::exists(env.fichierMenu(QStringLiteral("Usine"))));
         QCOMPARE(f.Combo[ChampEntete::Usine]->elements(), QStringList{""});
         QCOMPARE(f.Combo[ChampEntete::Usine]->texte(), QStringLiteral("NORD"));
     }
@@ -364,7 +360,7 @@ private slots:
         QFETCH(QString, attendu);
         QFETCH(bool, change);
         EnvironnementTest env;
-        ecrireOctets(menu(env, QStringLiteral("NomVerificateur")), "\"Jean\"\r\n");
+        ecrireOctets(env.fichierMenu(QStringLiteral("NomVerificateur")), "\"Jean\"\r\n");
         Form1 f;
         f.mem_Verificateur = QStringLiteral("Jean");
         f.mem_Approbateur = QStringLiteral("Paul");
@@ -394,13 +390,13 @@ private slots:
     void nomsDUneFicheLue()
     {
         EnvironnementTest env;
-        ecrireOctets(menu(env, QStringLiteral("NomVerificateur")), "\"Jean\"\r\n");
+        ecrireOctets(env.fichierMenu(QStringLiteral("NomVerificateur")), "\"Jean\"\r\n");
         Form1 f;
         f.mem_Verificateur = QStringLiteral("Paul");
         f.mem_Approbateur = QStringLiteral("Marie");
         f.VerifListeNoms();
-        QCOMPARE(lireOctets(menu(env, QStringLiteral("NomVerificateur"))), QByteArray("\"Jean\"\r\n\"Paul\"\r\n"));
-        QVERIFY(!QFile::exists(menu(env, QStringLiteral("NomApprobateur"))));
+        QCOMPARE(lireOctets(env.fichierMenu(QStringLiteral("NomVerificateur"))), QByteArray("\"Jean\"\r\n\"Paul\"\r\n"));
+        QVERIFY(!QFile::exists(env.fichierMenu(QStringLiteral("NomApprobateur"))));
         QVERIFY(f.Frm_NomValidation->boite(1)->elements().contains(QStringLiteral("Paul")));
     }
 };

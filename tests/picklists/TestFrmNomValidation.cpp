@@ -19,10 +19,6 @@ class TestFrmNomValidation : public QObject
 {
     Q_OBJECT
 
-    static QString menu(const EnvironnementTest &env, const QString &nom)
-    {
-        return env.dossierProgramme() + QStringLiteral("/Menu/") + nom;
-    }
 
     static QStringList items(QComboBox *boite)
     {
@@ -100,7 +96,7 @@ private slots:
     void quitterLaBoitePuisAnnuler()
     {
         EnvironnementTest env;
-        ecrireOctets(menu(env, QStringLiteral("NomVerificateur")), "\"JeanDupont\"\r\n");
+        ecrireOctets(env.fichierMenu(QStringLiteral("NomVerificateur")), "\"JeanDupont\"\r\n");
         Dlg_Liste listes(nullptr, [this] { return m_langue; });
         Frm_NomValidation frm(listes, [this] { return m_langue; });
         QStringList offerts;
@@ -118,8 +114,8 @@ private slots:
         });
         QCOMPARE(frm.choisirNoms({QStringLiteral("Jean Dupont"), QString()}, Qt::yellow), std::nullopt);
         QCOMPARE(offerts, (QStringList{"JeanDupont", "Marie"}));
-        QCOMPARE(lireOctets(menu(env, QStringLiteral("NomVerificateur"))), QByteArray("\"JeanDupont\"\r\n\"Marie\"\r\n"));
-        QCOMPARE(lireOctets(menu(env, QStringLiteral("NomApprobateur"))), QByteArray(""));
+        QCOMPARE(lireOctets(env.fichierMenu(QStringLiteral("NomVerificateur"))), QByteArray("\"JeanDupont\"\r\n\"Marie\"\r\n"));
+        QCOMPARE(lireOctets(env.fichierMenu(QStringLiteral("NomApprobateur"))), QByteArray(""));
     }
 
     void okPasseLesNoms_data()
@@ -137,7 +133,7 @@ private slots:
         QFETCH(QString, approbateur);
         QFETCH(QByteArray, listeVerificateur);
         EnvironnementTest env;
-        ecrireOctets(menu(env, QStringLiteral("NomVerificateur")), "\"Jean Dupont\"\r\n");
+        ecrireOctets(env.fichierMenu(QStringLiteral("NomVerificateur")), "\"Jean Dupont\"\r\n");
         Dlg_Liste listes(nullptr, [this] { return m_langue; });
         Frm_NomValidation frm(listes, [this] { return m_langue; });
         const NomsValidation fiche{QStringLiteral("Jean Dupont"), QString()};
@@ -152,7 +148,7 @@ private slots:
         QCOMPARE(noms->verificateur, verificateur);
         QCOMPARE(noms->approbateur, approbateur);
         QCOMPARE(*noms == fiche, verificateur == fiche.verificateur && approbateur == fiche.approbateur);
-        QCOMPARE(lireOctets(menu(env, QStringLiteral("NomVerificateur"))), listeVerificateur);
+        QCOMPARE(lireOctets(env.fichierMenu(QStringLiteral("NomVerificateur"))), listeVerificateur);
     }
 
     // OK passes the names even when their list cannot be written.
@@ -162,8 +158,8 @@ private slots:
         Dlg_Liste listes(nullptr, [this] { return m_langue; });
         Frm_NomValidation frm(listes, [this] { return m_langue; });
         pendant(frm, [&] {
-            QFile::remove(menu(env, QStringLiteral("NomApprobateur")));
-            QDir().mkpath(menu(env, QStringLiteral("NomApprobateur")));
+            QFile::remove(env.fichierMenu(QStringLiteral("NomApprobateur")));
+            QDir().mkpath(env.fichierMenu(QStringLiteral("NomApprobateur")));
             frm.boite(2)->setEditText(QStringLiteral("Paul"));
             cliquer(frm, "Cmd_OK");
         });
@@ -217,14 +213,14 @@ private slots:
         frm.choisirNoms({QStringLiteral("Paul"), QString()}, QColor(0, 255, 0));
         QCOMPARE(verificateurs, QStringList{"Paul"});
         QCOMPARE(fond, QColor(0, 255, 0));
-        QCOMPARE(lireOctets(menu(env, QStringLiteral("NomVerificateur"))), QByteArray("\"Paul\"\r\n"));
-        QCOMPARE(lireOctets(menu(env, QStringLiteral("NomApprobateur"))), QByteArray(""));
+        QCOMPARE(lireOctets(env.fichierMenu(QStringLiteral("NomVerificateur"))), QByteArray("\"Paul\"\r\n"));
+        QCOMPARE(lireOctets(env.fichierMenu(QStringLiteral("NomApprobateur"))), QByteArray(""));
     }
 
     void ficheLue()
     {
         EnvironnementTest env;
-        ecrireOctets(menu(env, QStringLiteral("NomVerificateur")), "\"Jean\"\r\n");
+        ecrireOctets(env.fichierMenu(QStringLiteral("NomVerificateur")), "\"Jean\"\r\n");
         Dlg_Liste listes(nullptr, [this] { return m_langue; });
         Frm_NomValidation frm(listes, [this] { return m_langue; });
         frm.boite(1)->addItem(QStringLiteral("Jean"));
@@ -232,15 +228,15 @@ private slots:
         frm.VerifListeNom(1, QStringLiteral("Pa ul"));
         frm.VerifListeNom(2, QStringLiteral("Marie"));
         QCOMPARE(items(frm.boite(1)), (QStringList{"Jean", "Paul"}));
-        QCOMPARE(lireOctets(menu(env, QStringLiteral("NomVerificateur"))), QByteArray("\"Jean\"\r\n\"Paul\"\r\n"));
-        QVERIFY(!QFile::exists(menu(env, QStringLiteral("NomApprobateur"))));
+        QCOMPARE(lireOctets(env.fichierMenu(QStringLiteral("NomVerificateur"))), QByteArray("\"Jean\"\r\n\"Paul\"\r\n"));
+        QVERIFY(!QFile::exists(env.fichierMenu(QStringLiteral("NomApprobateur"))));
         QVERIFY(items(frm.boite(2)).isEmpty());
     }
 
     void ficheValideeVerrouille()
     {
         EnvironnementTest env;
-        ecrireOctets(menu(env, QStringLiteral("NomVerificateur")), "\"Jean\"\r\n\"Paul\"\r\n");
+        ecrireOctets(env.fichierMenu(QStringLiteral("NomVerificateur")), "\"Jean\"\r\n\"Paul\"\r\n");
         Dlg_Liste listes(nullptr, [this] { return m_langue; });
         Frm_NomValidation frm(listes, [this] { return m_langue; });
         frm.verrouiller(true);
@@ -261,8 +257,8 @@ private slots:
     void modifierListe()
     {
         EnvironnementTest env;
-        ecrireOctets(menu(env, QStringLiteral("NomVerificateur")), "\"Jean\"\r\n\"Paul\"\r\n");
-        ecrireOctets(menu(env, QStringLiteral("NomApprobateur")), "");
+        ecrireOctets(env.fichierMenu(QStringLiteral("NomVerificateur")), "\"Jean\"\r\n\"Paul\"\r\n");
+        ecrireOctets(env.fichierMenu(QStringLiteral("NomApprobateur")), "");
         Dlg_Liste listes(nullptr, [this] { return m_langue; });
         Frm_NomValidation frm(listes, [this] { return m_langue; });
         QStringList apres;

@@ -14,11 +14,6 @@ class TestListesMarques : public QObject
 {
     Q_OBJECT
 
-    static QString menu(const EnvironnementTest &env, const QString &nom)
-    {
-        return env.dossierProgramme() + QStringLiteral("/Menu/") + nom;
-    }
-
 private slots:
     void fichierParPosition_data()
     {
@@ -90,9 +85,9 @@ private slots:
     void generateurChargeTypesEtCourbes()
     {
         EnvironnementTest env;
-        ecrireOctets(menu(env, QStringLiteral("GenerateurSKS")), "\"\"\r\n\"SKS 400\"\r\n");
-        ecrireOctets(menu(env, QStringLiteral("SynergieSKS")), "\"ALU 1.2\"\r\n");
-        ecrireOctets(menu(env, QStringLiteral("DevidoirSKS")), "\"DV1\"\r\n");
+        ecrireOctets(env.fichierMenu(QStringLiteral("GenerateurSKS")), "\"\"\r\n\"SKS 400\"\r\n");
+        ecrireOctets(env.fichierMenu(QStringLiteral("SynergieSKS")), "\"ALU 1.2\"\r\n");
+        ecrireOctets(env.fichierMenu(QStringLiteral("DevidoirSKS")), "\"DV1\"\r\n");
         CacheListes cache;
         ChampsMemoire champs;
         champs[champMAG(ChampMAG::TypeDevidoir)] = {QStringLiteral("ANCIEN"), {QStringLiteral("ANCIEN")}, -1};
@@ -127,7 +122,7 @@ private slots:
         QFETCH(QString, courbeApres);
         EnvironnementTest env;
         for (const char *nom : {"GenerateurFRONIUS", "SynergieFRONIUS", "GenerateurESAB", "SynergieESAB"})
-            ecrireOctets(menu(env, QString::fromLatin1(nom)), "\"X\"\r\n");
+            ecrireOctets(env.fichierMenu(QString::fromLatin1(nom)), "\"X\"\r\n");
         CacheListes cache;
         ChampsMemoire champs;
         champs.valeurs[2] = memorisee;
@@ -143,7 +138,7 @@ private slots:
     void yaskawaGardeLeTypeMotoman()
     {
         EnvironnementTest env;
-        ecrireOctets(menu(env, QStringLiteral("RobotMOTOMAN")), "\"MA1440\"\r\n");
+        ecrireOctets(env.fichierMenu(QStringLiteral("RobotMOTOMAN")), "\"MA1440\"\r\n");
         CacheListes cache;
         ChampsMemoire champs;
         champs.valeurs[0] = QStringLiteral("MOTOMAN");
@@ -158,7 +153,7 @@ private slots:
     void fichierManquantCreeVide()
     {
         EnvironnementTest env;
-        ecrireOctets(menu(env, QStringLiteral("GenerateurSAF")), "\"PRESTO\"\r\n");
+        ecrireOctets(env.fichierMenu(QStringLiteral("GenerateurSAF")), "\"PRESTO\"\r\n");
         CacheListes cache;
         ChampsMemoire champs;
         champs[champMAG(ChampMAG::Synergie)] = {QStringLiteral("ANCIENNE"), {QStringLiteral("ANCIENNE")}, -1};
@@ -166,12 +161,12 @@ private slots:
         ChargListeMarque(ChampMAG::MarqueGenerateur, champs, cache);
         QCOMPARE(champs.etat(champMAG(ChampMAG::TypeGenerateur)).items, QStringList{"PRESTO"});
         QVERIFY(champs.etat(champMAG(ChampMAG::Synergie)).items.isEmpty());
-        QCOMPARE(lireOctets(menu(env, QStringLiteral("SynergieSAF"))), QByteArray("\" \"\r\n"));
+        QCOMPARE(lireOctets(env.fichierMenu(QStringLiteral("SynergieSAF"))), QByteArray("\" \"\r\n"));
 
         champs.selectionner(champMAG(ChampMAG::MarqueRobot), 12);
         ChargListeMarque(ChampMAG::MarqueRobot, champs, cache);
         QVERIFY(champs.etat(champMAG(ChampMAG::TypeRobot)).items.isEmpty());
-        QCOMPARE(lireOctets(menu(env, QStringLiteral("RobotNACHI"))), QByteArray("\" \"\r\n"));
+        QCOMPARE(lireOctets(env.fichierMenu(QStringLiteral("RobotNACHI"))), QByteArray("\" \"\r\n"));
         ChargListeMarque(ChampMAG::MarqueRobot, champs, cache);
         QCOMPARE(champs.etat(champMAG(ChampMAG::TypeRobot)).items, QStringList{" "});
     }

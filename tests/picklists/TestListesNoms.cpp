@@ -47,7 +47,7 @@ private slots:
         QFETCH(QByteArray, avant);
         QFETCH(QByteArray, apres);
         EnvironnementTest env;
-        const QString chemin = env.dossierProgramme() + QStringLiteral("/Menu/NomApprobateur");
+        const QString chemin = env.fichierMenu(QStringLiteral("NomApprobateur"));
         if (!avant.isNull())
             ecrireOctets(chemin, avant);
         CacheListes cache;
@@ -77,7 +77,7 @@ private slots:
     void deuxFichesSansNoms()
     {
         EnvironnementTest env;
-        const QString chemin = env.dossierProgramme() + QStringLiteral("/Menu/NomVerificateur");
+        const QString chemin = env.fichierMenu(QStringLiteral("NomVerificateur"));
         ecrireOctets(chemin, "\"Jean\"\r\n");
         CacheListes cache;
         QVERIFY(ListesNoms::VerifListeNom(1, QString(), cache));

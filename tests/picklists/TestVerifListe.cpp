@@ -19,10 +19,6 @@ class TestVerifListe : public QObject
         return nom.startsWith(u"ComboMAG") ? champMAG(index) : champCombo(index);
     }
 
-    static QString menu(const EnvironnementTest &env, const QString &nom)
-    {
-        return env.dossierProgramme() + QStringLiteral("/Menu/") + nom;
-    }
 
     static QString verifier(Champ c, ChampsMemoire &champs, CacheListes &cache)
     {
@@ -68,7 +64,7 @@ private slots:
 
         EnvironnementTest env;
         if (!avant.isNull())
-            ecrireOctets(menu(env, fichier), avant);
+            ecrireOctets(env.fichierMenu(fichier), avant);
         ChampsMemoire champs;
         for (int m : ChampMAG::Marques)
             champs[champMAG(m)].texte = marque;
@@ -76,8 +72,8 @@ private slots:
         champs[c] = {texte, {QStringLiteral("OLD")}, -1};
         CacheListes cache;
         QVERIFY(verifier(c, champs, cache).isEmpty());
-        QCOMPARE(QFile::exists(menu(env, fichier)), !apres.isNull());
-        QCOMPARE(lireOctets(menu(env, fichier)), apres);
+        QCOMPARE(QFile::exists(env.fichierMenu(fichier)), !apres.isNull());
+        QCOMPARE(lireOctets(env.fichierMenu(fichier)), apres);
         QCOMPARE(champs.texte(c), texte);
         QCOMPARE(champs.etat(c).items, QStringList{"OLD"} + ajouts);
     }
@@ -87,9 +83,9 @@ private slots:
     void listesPartagees()
     {
         EnvironnementTest env;
-        ecrireOctets(menu(env, QStringLiteral("Nom")), "\" \"\r\n");
-        ecrireOctets(menu(env, QStringLiteral("EPAISSEUR")), "\" \"\r\n");
-        ecrireOctets(menu(env, QStringLiteral("GAZ")), "");
+        ecrireOctets(env.fichierMenu(QStringLiteral("Nom")), "\" \"\r\n");
+        ecrireOctets(env.fichierMenu(QStringLiteral("EPAISSEUR")), "\" \"\r\n");
+        ecrireOctets(env.fichierMenu(QStringLiteral("GAZ")), "");
         ChampsMemoire champs;
         champs[champCombo(ChampEntete::Auteur)].texte = QStringLiteral("Paul");
         champs[champCombo(ChampEntete::Modificateur)].texte = QStringLiteral("paul");
@@ -101,10 +97,10 @@ private slots:
             VerifListeCombo(i, champs, cache);
         for (int i = 0; i <= 60; ++i)
             VerifListeComboMAG(i, champs, cache);
-        QCOMPARE(lireOctets(menu(env, QStringLiteral("Nom"))), QByteArray("\" \"\r\n\"PAUL\"\r\n"));
+        QCOMPARE(lireOctets(env.fichierMenu(QStringLiteral("Nom"))), QByteArray("\" \"\r\n\"PAUL\"\r\n"));
         QCOMPARE(champs.etat(champCombo(ChampEntete::Auteur)).items, QStringList{"PAUL"});
         QCOMPARE(champs.etat(champCombo(ChampEntete::Modificateur)).items, QStringList{"PAUL"});
-        QCOMPARE(lireOctets(menu(env, QStringLiteral("EPAISSEUR"))), QByteArray("\" \"\r\n\"2.0\"\r\n\"3.0\"\r\n"));
+        QCOMPARE(lireOctets(env.fichierMenu(QStringLiteral("EPAISSEUR"))), QByteArray("\" \"\r\n\"2.0\"\r\n\"3.0\"\r\n"));
         QCOMPARE(champs.etat(champMAG(ChampMAG::Epaisseur1)).items, (QStringList{"2.0", "3.0"}));
         QCOMPARE(champs.etat(champMAG(ChampMAG::Epaisseur2)).items, (QStringList{"2.0", "3.0"}));
         QCOMPARE(champs.etat(ChampBaseGaz).items, QStringList{"Argon"});
@@ -113,13 +109,13 @@ private slots:
     void echecDEcritureOffreQuandMemeLaValeur()
     {
         EnvironnementTest env;
-        ecrireOctets(menu(env, QStringLiteral("DESIGNATION")), "\"A\"\r\n");
+        ecrireOctets(env.fichierMenu(QStringLiteral("DESIGNATION")), "\"A\"\r\n");
         ChampsMemoire champs;
         champs[champMAG(ChampMAG::Designation)].texte = QStringLiteral("ANGLE");
         CacheListes cache;
         EchecEcriture echec(0);
         QVERIFY(!VerifListeComboMAG(ChampMAG::Designation, champs, cache).isEmpty());
-        QCOMPARE(lireOctets(menu(env, QStringLiteral("DESIGNATION"))), QByteArray("\"A\"\r\n"));
+        QCOMPARE(lireOctets(env.fichierMenu(QStringLiteral("DESIGNATION"))), QByteArray("\"A\"\r\n"));
         QCOMPARE(champs.etat(champMAG(ChampMAG::Designation)).items, QStringList{"ANGLE"});
     }
 };

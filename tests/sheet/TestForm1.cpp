@@ -1,4 +1,4 @@
-#include "EnvironnementTest.h"
+#include "FenetreTest.h"
 
 #include "joints/ImageRedim.h"
 #include "platform/ReglagesRegistre.h"
@@ -49,7 +49,6 @@ class TestForm1 : public QObject
     Q_OBJECT
 
 private slots:
-    void init();
     void cleanup();
 
     void premierDemarrage();
@@ -76,36 +75,20 @@ private slots:
     void ligneCommande();
     void fermeture();
 
-private:
-    Form1 &ouvrir(const QString &ligneCommande = {});
-
-    std::unique_ptr<EnvironnementTest> m_env;
-    std::unique_ptr<Form1> m_form;
 };
 
-void TestForm1::init()
-{
-    m_env = std::make_unique<EnvironnementTest>();
-}
-
+// Each test's window is gone: it left no waiting cursor behind.
 void TestForm1::cleanup()
 {
-    m_form.reset();
-    m_env.reset();
     QCOMPARE(QApplication::overrideCursor(), nullptr);
-}
-
-Form1 &TestForm1::ouvrir(const QString &ligneCommande)
-{
-    m_form = std::make_unique<Form1>(ligneCommande);
-    return *m_form;
 }
 
 void TestForm1::premierDemarrage()
 {
-    Form1 &f = ouvrir();
+    FenetreTest t;
+    Form1 &f = t.f;
     QCOMPARE(ReglagesRegistre::lire(CleRegistre::Langue), QStringLiteral("Fr"));
-    const QString dossier = QDir::toNativeSeparators(m_env->dossierProgramme());
+    const QString dossier = QDir::toNativeSeparators(t.env.dossierProgramme());
     for (const QString &cle : kCheminsMemorises)
         QCOMPARE(ReglagesRegistre::lire(cle), dossier);
     // The folders were empty: the variables stay empty for this run.
@@ -143,8 +126,11 @@ void TestForm1::premierDemarrage()
 
 void TestForm1::langueInconnue()
 {
-    ReglagesRegistre::ecrire(CleRegistre::Langue, QStringLiteral("De"));
-    Form1 &f = ouvrir();
+    FenetreTest t([](EnvironnementTest &) {
+        ReglagesRegistre::ecrire(CleRegistre::Langue, QStringLiteral("De"));
+        return QString();
+    });
+    Form1 &f = t.f;
     QCOMPARE(f.str_Language, QStringLiteral("De"));
     QCOMPARE(f.windowTitle(), QStringLiteral("Fiche paramètres"));
     QCOMPARE(f.Lbl_TypeFiche->text(), QStringLiteral("FICHE PARAMETRES"));
@@ -168,9 +154,12 @@ void TestForm1::couleurDuTitre()
     QFETCH(QString, mot);
     QFETCH(QColor, titre);
     QFETCH(QString, motRetenu);
-    if (!mot.isEmpty())
-        ReglagesRegistre::ecrire(CleRegistre::Couleur, mot);
-    Form1 &f = ouvrir();
+    FenetreTest t([&mot](EnvironnementTest &) {
+        if (!mot.isEmpty())
+            ReglagesRegistre::ecrire(CleRegistre::Couleur, mot);
+        return QString();
+    });
+    Form1 &f = t.f;
     QCOMPARE(couleurTitre(f), titre);
     QCOMPARE(f.str_Couleur, motRetenu);
     QCOMPARE(f.str_MemoCouleur, motRetenu);
@@ -178,7 +167,8 @@ void TestForm1::couleurDuTitre()
 
 void TestForm1::champsSelonLaTable()
 {
-    Form1 &f = ouvrir();
+    FenetreTest t;
+    Form1 &f = t.f;
     for (const ChampFiche &c : TableChampsFiche::champs()) {
         const BoiteCombo *b = c.tableau == TableauChamp::Combo ? f.Combo[std::size_t(c.index)]
                                                                : f.ComboMAG[std::size_t(c.index)];
@@ -197,7 +187,8 @@ void TestForm1::champsSelonLaTable()
 
 void TestForm1::listesDeDepart()
 {
-    Form1 &f = ouvrir();
+    FenetreTest t;
+    Form1 &f = t.f;
     QCOMPARE(f.ComboMAG[ChampMAG::LongueurCordon]->nombreElements(), 9999);
     QCOMPARE(f.ComboMAG[ChampMAG::LongueurCordon]->element(0), QStringLiteral("1"));
     QCOMPARE(f.ComboMAG[ChampMAG::LongueurCordon]->element(9998), QStringLiteral("9999"));
@@ -234,7 +225,8 @@ void TestForm1::listesDeDepart()
 
 void TestForm1::controlesNommes()
 {
-    Form1 &f = ouvrir();
+    FenetreTest t;
+    Form1 &f = t.f;
     for (const ControleConception &c : ConceptionForm1::controles())
         QVERIFY2(f.findChild<QWidget *>(c.nom), qPrintable(c.nom));
     QVERIFY(f.findChild<Etiquette *>(QStringLiteral("Lbl_DateCréation")));
@@ -249,7 +241,8 @@ void TestForm1::controlesNommes()
 
 void TestForm1::imagesDeMenus()
 {
-    Form1 &f = ouvrir();
+    FenetreTest t;
+    Form1 &f = t.f;
     for (const char *nom : {"mnuNouvelleFiche", "mnuOuvrir", "mnuEnregistrer", "mnuArchiverFiche", "mnuPDF",
                             "mnuCopierParam", "mnuComparerParam", "mnuSupprimeImage"})
         QVERIFY2(!f.mnu(QString::fromLatin1(nom))->icon().isNull(), nom);
@@ -266,12 +259,15 @@ void TestForm1::finDuSplash_data()
 void TestForm1::finDuSplash()
 {
     QFETCH(bool, archive);
-    if (archive) {
-        const QString dossier = m_env->chemin(QStringLiteral("Archives"));
-        QDir().mkpath(dossier);
-        ReglagesRegistre::ecrire(CleRegistre::AdresseArchive, dossier);
-    }
-    Form1 &f = ouvrir();
+    FenetreTest t([archive](EnvironnementTest &env) {
+        if (archive) {
+            const QString dossier = env.chemin(QStringLiteral("Archives"));
+            QDir().mkpath(dossier);
+            ReglagesRegistre::ecrire(CleRegistre::AdresseArchive, dossier);
+        }
+        return QString();
+    });
+    Form1 &f = t.f;
     QVERIFY(f.Frm_Start->isVisible());
     QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
     QCOMPARE(f.Frm_Start->Label1->text(), QStringLiteral("Programme pour créer des fiches paramètres"));
@@ -289,7 +285,8 @@ void TestForm1::finDuSplash()
 
 void TestForm1::horloge()
 {
-    Form1 &f = ouvrir();
+    FenetreTest t;
+    Form1 &f = t.f;
     const QString avant = texteHeure(QTime::currentTime());
     const QString lu = f.Lbl_Heure->text();
     QVERIFY2(lu == avant || lu == texteHeure(QTime::currentTime().addSecs(-60)), qPrintable(lu));
@@ -300,7 +297,8 @@ void TestForm1::horloge()
 // The composition at its place in a 1024-pixel window, centred at 1280, and back.
 void TestForm1::disposition()
 {
-    Form1 &f = ouvrir();
+    FenetreTest t;
+    Form1 &f = t.f;
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
     auto x = [&f](const char *nom) { return f.findChild<QWidget *>(QString::fromUtf8(nom))->x(); };
@@ -332,7 +330,8 @@ void TestForm1::disposition()
 
 void TestForm1::dateCreation()
 {
-    Form1 &f = ouvrir();
+    FenetreTest t;
+    Form1 &f = t.f;
     f.Combo[ChampEntete::JourModif]->setIndexListe(2);
     f.Combo[ChampEntete::Modificateur]->setTexte(QStringLiteral("DUPONT"));
     QTest::mouseDClick(f.Lbl_DateCreation, Qt::LeftButton);
@@ -358,7 +357,8 @@ void TestForm1::dateCreation()
 
 void TestForm1::dateCreationFicheValidee()
 {
-    Form1 &f = ouvrir();
+    FenetreTest t;
+    Form1 &f = t.f;
     f.Check_CordonOK->setChecked(true);
     QTest::mouseDClick(f.Lbl_DateCreation, Qt::LeftButton);
     QTest::mouseDClick(f.Label2_DateModif, Qt::LeftButton);
@@ -380,7 +380,8 @@ void TestForm1::dateModification()
 {
     QFETCH(QString, jourCreation);
     QFETCH(bool, dateMise);
-    Form1 &f = ouvrir();
+    FenetreTest t;
+    Form1 &f = t.f;
     if (!jourCreation.isEmpty())
         f.Combo[ChampEntete::JourCreation]->setIndexListe(jourCreation.toInt() - 1);
     QTest::mouseDClick(f.Label2_DateModif, Qt::LeftButton);
@@ -411,35 +412,39 @@ void TestForm1::aide()
     QFETCH(QString, langue);
     QFETCH(bool, present);
     QFETCH(QString, document);
-    ReglagesRegistre::ecrire(CleRegistre::Langue, langue);
-    const QString doc = m_env->dossierProgramme() + QStringLiteral("/Doc/");
-    QFile::remove(doc + QStringLiteral("Aide.pdf"));
-    QFile::remove(doc + QStringLiteral("Aide_En.pdf"));
-    if (present) {
-        ecrireOctets(doc + QStringLiteral("Aide.pdf"), "%PDF-1.5\n");
-        ecrireOctets(doc + QStringLiteral("Aide_En.pdf"), "%PDF-1.5\n");
-    }
-    Form1 &f = ouvrir();
+    FenetreTest t([&](EnvironnementTest &env) {
+        ReglagesRegistre::ecrire(CleRegistre::Langue, langue);
+        const QString doc = env.dossierProgramme() + QStringLiteral("/Doc/");
+        QFile::remove(doc + QStringLiteral("Aide.pdf"));
+        QFile::remove(doc + QStringLiteral("Aide_En.pdf"));
+        if (present) {
+            ecrireOctets(doc + QStringLiteral("Aide.pdf"), "%PDF-1.5\n");
+            ecrireOctets(doc + QStringLiteral("Aide_En.pdf"), "%PDF-1.5\n");
+        }
+        return QString();
+    });
+    Form1 &f = t.f;
     f.mnu(QStringLiteral("mnuAideDoc"))->trigger();
     if (document.isEmpty()) {
-        QVERIFY(m_env->documentsOuverts.isEmpty());
+        QVERIFY(t.env.documentsOuverts.isEmpty());
     } else {
-        QCOMPARE(m_env->documentsOuverts.size(), 1);
-        QCOMPARE(QFileInfo(m_env->documentsOuverts.first()).fileName(), document);
+        QCOMPARE(t.env.documentsOuverts.size(), 1);
+        QCOMPARE(QFileInfo(t.env.documentsOuverts.first()).fileName(), document);
     }
-    QVERIFY(m_env->dialogues.messages().isEmpty());
+    QVERIFY(t.env.dialogues.messages().isEmpty());
     QCOMPARE(f.mnu(QStringLiteral("mnuAideDoc"))->shortcut(), QKeySequence(Qt::Key_F1));
 }
 
 void TestForm1::aPropos()
 {
-    Form1 &f = ouvrir();
+    FenetreTest t;
+    Form1 &f = t.f;
     QTest::mouseDClick(f.Label16, Qt::LeftButton); // during the splash: nothing
-    QVERIFY(m_env->dialogues.messages().isEmpty());
+    QVERIFY(t.env.dialogues.messages().isEmpty());
     attendreFinSplash(f);
     QTest::mouseDClick(f.Label16, Qt::LeftButton);
-    QCOMPARE(m_env->dialogues.messages().size(), 1);
-    const Message &m = m_env->dialogues.messages().first();
+    QCOMPARE(t.env.dialogues.messages().size(), 1);
+    const Message &m = t.env.dialogues.messages().first();
     QCOMPARE(m.texte, QStringLiteral("Programme réalisé par Falkmar"));
     QCOMPARE(m.icone, Icone::Information);
     QCOMPARE(m.boutons, Boutons::OK);
@@ -448,7 +453,8 @@ void TestForm1::aPropos()
 
 void TestForm1::ficheActuelle()
 {
-    Form1 &f = ouvrir();
+    FenetreTest t;
+    Form1 &f = t.f;
     f.ComboMAG[ChampMAG::Intensite]->setTexte(QStringLiteral("230"));
     f.TB_Resistivite->setText(QStringLiteral("12"));
     f.Frm_Donnees.ImageSave[FicheParametres::Logo] = QImage(4, 4, QImage::Format_RGB32);
@@ -483,7 +489,8 @@ void TestForm1::ligneCommande()
     QFETCH(QString, ligne);
     QFETCH(QString, chemin);
     QFETCH(QString, titre);
-    Form1 &f = ouvrir(ligne);
+    FenetreTest t(ligne);
+    Form1 &f = t.f;
     QCOMPARE(f.strfile, ligne);
     QCOMPARE(f.str_CheminTravail[SlotTravail::FicheEnCours], chemin);
     QCOMPARE(f.windowTitle(), titre);
@@ -491,10 +498,11 @@ void TestForm1::ligneCommande()
 
 void TestForm1::fermeture()
 {
-    Form1 &f = ouvrir();
+    FenetreTest t;
+    Form1 &f = t.f;
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
-    const QString sr = m_env->dossierProgramme() + QStringLiteral("/TEMP/SR.jpg");
+    const QString sr = t.env.dossierProgramme() + QStringLiteral("/TEMP/SR.jpg");
 
     // A change that no question could be asked about keeps the window; the PDF picture goes.
     ecrireOctets(sr, "jpeg");

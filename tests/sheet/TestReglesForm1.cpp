@@ -1,5 +1,7 @@
-#include "FenetreActive.h"
+#include "Clavier.h"
+#include "FenetreTest.h"
 
+#include "sheet/BoiteCombo.h"
 #include "sheet/BoutonOption.h"
 #include "sheet/Etiquette.h"
 #include "sheet/Frm_Cout.h"
@@ -8,7 +10,9 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 
 #include <memory>
@@ -20,7 +24,12 @@ class TestReglesForm1 : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { m = std::make_unique<FenetreActive>(); }
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::French, QLocale::France)); }
+    void init()
+    {
+        m = std::make_unique<FenetreTest>();
+        m->afficher();
+    }
     void cleanup() { m.reset(); }
 
     void defautsPosition_data();
@@ -52,7 +61,7 @@ private:
         }
         return -1;
     }
-    std::unique_ptr<FenetreActive> m;
+    std::unique_ptr<FenetreTest> m;
 };
 
 constexpr int PasVerifie = -2;
@@ -222,7 +231,7 @@ void TestReglesForm1::uniteCorrectionArc()
 void TestReglesForm1::titreDuNumero()
 {
     f().str_CheminTravail[SlotTravail::FicheEnCours] = QStringLiteral("/tmp/Essai.trvx");
-    FenetreActive::taper(f().ComboMAG[ChampMAG::NumeroParam], QStringLiteral("12"));
+    Clavier::taper(f().ComboMAG[ChampMAG::NumeroParam], QStringLiteral("12"));
     QCOMPARE(f().Lbl_TypeFiche->text(), QStringLiteral("FICHE PARAMETRES SOUDURE MIG/MAG 12"));
     QVERIFY(f().str_CheminTravail[SlotTravail::FicheEnCours].isEmpty());
 }
@@ -240,7 +249,7 @@ void TestReglesForm1::calculsEtCout()
     f().ComboMAG[ChampMAG::UniteVitesseSoudage]->setIndexListe(1);
     for (const auto &[index, texte] : valeurs)
         f().ComboMAG[std::size_t(index)]->setTexte(QString::fromUtf8(texte));
-    FenetreActive::entrer(f().ComboMAG[ChampMAG::VitesseSoudage]);
+    Clavier::entrer(f().ComboMAG[ChampMAG::VitesseSoudage]);
     m->quitter();
 
     QCOMPARE(f().TB_Energie->text(), QStringLiteral("7,650"));
@@ -320,7 +329,7 @@ void TestReglesForm1::ficheValidee()
 
     // Typing and the change rules stop while the sheet is validated.
     f().ComboMAG[ChampMAG::Intensite]->setTexte(QStringLiteral("200"));
-    FenetreActive::taper(f().ComboMAG[ChampMAG::Intensite], QStringLiteral("5"));
+    Clavier::taper(f().ComboMAG[ChampMAG::Intensite], QStringLiteral("5"));
     QCOMPARE(f().ComboMAG[ChampMAG::Intensite]->texte(), QStringLiteral("200"));
     f().ComboMAG[ChampMAG::Position]->setIndexListe(1);
     QCOMPARE(f().ComboMAG[ChampMAG::AngleAvance]->texte(), QString());
@@ -334,7 +343,7 @@ void TestReglesForm1::ficheValidee()
     QVERIFY(f().findChild<QGroupBox *>(QStringLiteral("Frame2"))->isEnabled());
 
     QTest::keyClick(f().Check_CordonOK, Qt::Key_Return);
-    QCOMPARE(FenetreActive::focus(), QStringLiteral("Cmd_ParamStand"));
+    QCOMPARE(Clavier::focus(), QStringLiteral("Cmd_ParamStand"));
 }
 
 void TestReglesForm1::cadres_data()
@@ -357,7 +366,7 @@ void TestReglesForm1::cadres()
     QFETCH(QPoint, appui);
     QFETCH(bool, specifique);
     QFETCH(QString, focus);
-    FenetreActive::entrer(f().ComboMAG[ChampMAG::Intensite]);
+    Clavier::entrer(f().ComboMAG[ChampMAG::Intensite]);
     if (commande == u"Cmd_ParamStand")
         f().Cmd_ParamStand->click();
     else if (commande == u"Ctrl+M")
@@ -369,7 +378,7 @@ void TestReglesForm1::cadres()
     QCOMPARE(f().Frm_ParamSpecif->isVisible(), specifique);
     QCOMPARE(f().Frm_ParamStand->isVisible(), !specifique);
     if (!focus.isEmpty())
-        QCOMPARE(FenetreActive::focus(), focus);
+        QCOMPARE(Clavier::focus(), focus);
 
     // And back with the other frame's own commands.
     QTest::keyClick(&f(), Qt::Key_L, Qt::ControlModifier);
@@ -377,7 +386,7 @@ void TestReglesForm1::cadres()
     f().Cmd_ParamStand->click();
     f().Cmd_ParamSpecif->click();
     QVERIFY(f().Frm_ParamStand->isVisible());
-    QCOMPARE(FenetreActive::focus(), QStringLiteral("ComboMAG(23)"));
+    QCOMPARE(Clavier::focus(), QStringLiteral("ComboMAG(23)"));
 }
 
 QTEST_MAIN(TestReglesForm1)

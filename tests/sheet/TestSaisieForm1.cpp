@@ -1,5 +1,7 @@
-#include "FenetreActive.h"
+#include "Clavier.h"
+#include "FenetreTest.h"
 
+#include "sheet/BoiteCombo.h"
 #include "sheet/BoutonOption.h"
 #include "sheet/Etiquette.h"
 
@@ -7,6 +9,8 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGroupBox>
+#include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 
 #include <memory>
@@ -17,7 +21,12 @@ class TestSaisieForm1 : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { m = std::make_unique<FenetreActive>(); }
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::French, QLocale::France)); }
+    void init()
+    {
+        m = std::make_unique<FenetreTest>();
+        m->afficher();
+    }
     void cleanup() { m.reset(); }
 
     void chaineEntree();
@@ -43,7 +52,7 @@ private slots:
 
 private:
     Form1 &f() { return m->f; }
-    std::unique_ptr<FenetreActive> m;
+    std::unique_ptr<FenetreTest> m;
 };
 
 void TestSaisieForm1::chaineEntree()
@@ -63,11 +72,11 @@ void TestSaisieForm1::chaineEntree()
     attendu << QStringLiteral("TB_Resistivite") << QStringLiteral("TB_Inductance")
             << QStringLiteral("Cmd_ParamSpecif") << QStringLiteral("ComboMAG(23)");
 
-    FenetreActive::entrer(f().Combo[ChampEntete::JourCreation]);
+    Clavier::entrer(f().Combo[ChampEntete::JourCreation]);
     QStringList visites;
     for (qsizetype k = 0; k < attendu.size(); ++k) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        visites << FenetreActive::focus();
+        visites << Clavier::focus();
     }
     QCOMPARE(visites, attendu);
     QVERIFY(f().Frm_ParamStand->isVisible());
@@ -75,11 +84,11 @@ void TestSaisieForm1::chaineEntree()
 
     // The read-only results chain to the top of the sheet, showing the standard frame.
     f().Cmd_ParamStand->click();
-    FenetreActive::entrer(f().TB_GazConsomme);
+    Clavier::entrer(f().TB_GazConsomme);
     QTest::keyClick(f().TB_GazConsomme, Qt::Key_Return);
-    QCOMPARE(FenetreActive::focus(), QStringLiteral("TB_TpsArc"));
+    QCOMPARE(Clavier::focus(), QStringLiteral("TB_TpsArc"));
     QTest::keyClick(f().TB_TpsArc, Qt::Key_Return);
-    QCOMPARE(FenetreActive::focus(), QStringLiteral("Combo(0)"));
+    QCOMPARE(Clavier::focus(), QStringLiteral("Combo(0)"));
     QVERIFY(f().Frm_ParamStand->isVisible() && !f().Frm_ParamSpecif->isVisible());
 }
 
@@ -90,9 +99,9 @@ void TestSaisieForm1::passerParUnChampNeLeChangePas()
     f().ComboMAG[ChampMAG::Position]->setIndexListe(1);
     QCOMPARE(f().ComboMAG[ChampMAG::AngleAvance]->texte(), QStringLiteral("75"));
     f().ComboMAG[ChampMAG::AngleAvance]->setTexte(QStringLiteral("80"));
-    FenetreActive::entrer(f().ComboMAG[ChampMAG::Designation]);
+    Clavier::entrer(f().ComboMAG[ChampMAG::Designation]);
     QTest::keyPress(f().ComboMAG[ChampMAG::Designation], Qt::Key_Return);
-    QCOMPARE(FenetreActive::focus(), QStringLiteral("ComboMAG(15)"));
+    QCOMPARE(Clavier::focus(), QStringLiteral("ComboMAG(15)"));
     QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(f().ComboMAG[ChampMAG::AngleAvance]->texte(), QStringLiteral("80"));
 }
@@ -116,7 +125,7 @@ void TestSaisieForm1::champsQuiRefusentLaFrappe()
     QFETCH(int, index);
     BoiteCombo *b = entete ? f().Combo[std::size_t(index)] : f().ComboMAG[std::size_t(index)];
     b->setTexte(QStringLiteral("12"));
-    FenetreActive::entrer(b);
+    Clavier::entrer(b);
     b->lineEdit()->end(false);
     for (Qt::Key k : {Qt::Key_5, Qt::Key_A, Qt::Key_Backspace, Qt::Key_Delete})
         QTest::keyClick(b, k);
@@ -128,7 +137,7 @@ void TestSaisieForm1::champsQuiRefusentLaFrappe()
 void TestSaisieForm1::flecheDansUneDate()
 {
     BoiteCombo *jour = f().Combo[ChampEntete::JourCreation];
-    FenetreActive::entrer(jour);
+    Clavier::entrer(jour);
     QTest::keyClick(jour, Qt::Key_Down);
     QTest::keyClick(jour, Qt::Key_Down);
     QCOMPARE(jour->texte(), QStringLiteral("02"));
@@ -160,8 +169,8 @@ void TestSaisieForm1::filtreDesChamps()
     QFETCH(QString, touches);
     QFETCH(QString, attendu);
     auto *w = f().findChild<QWidget *>(champ);
-    FenetreActive::entrer(w);
-    FenetreActive::frapper(w, touches);
+    Clavier::entrer(w);
+    Clavier::frapper(w, touches);
     auto *b = qobject_cast<BoiteCombo *>(w);
     QCOMPARE(b ? b->texte() : qobject_cast<QLineEdit *>(w)->text(), attendu);
 }
@@ -170,7 +179,7 @@ void TestSaisieForm1::orientationVideeParUneTouche()
 {
     BoiteCombo *orientation = f().ComboMAG[ChampMAG::OrientationJoint];
     orientation->setTexte(QStringLiteral("+05°"));
-    FenetreActive::entrer(orientation);
+    Clavier::entrer(orientation);
     QTest::keyClick(orientation, Qt::Key_5);
     QCOMPARE(orientation->texte(), QString());
 
@@ -207,7 +216,7 @@ void TestSaisieForm1::collage()
     auto *b = qobject_cast<BoiteCombo *>(w);
     QLineEdit *ligne = b ? b->lineEdit() : qobject_cast<QLineEdit *>(w);
     ligne->setText(avant);
-    FenetreActive::entrer(w);
+    Clavier::entrer(w);
     ligne->selectAll();
     QApplication::clipboard()->setText(colle);
     QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
@@ -230,12 +239,12 @@ void TestSaisieForm1::sortieRefusee()
     QFETCH(QString, texte);
     QFETCH(QString, message);
     BoiteCombo *b = f().ComboMAG[std::size_t(index)];
-    FenetreActive::taper(b, texte);
+    Clavier::taper(b, texte);
     m->quitter();
     QCOMPARE(m->env.dialogues.dernierTexte(), message);
     QCOMPARE(m->env.dialogues.messages().last().icone, Icone::Critique);
     QCOMPARE(b->texte(), QString());
-    QCOMPARE(FenetreActive::focus(), b->objectName());
+    QCOMPARE(Clavier::focus(), b->objectName());
 }
 
 void TestSaisieForm1::rangementEnSortie_data()
@@ -263,7 +272,7 @@ void TestSaisieForm1::rangementEnSortie()
     QFETCH(QString, attendu);
     f().ComboMAG[std::size_t(champ)]->setTexte(avant);
     BoiteCombo *b = f().ComboMAG[std::size_t(index)];
-    FenetreActive::entrer(b);
+    Clavier::entrer(b);
     b->setTexte(texte);
     m->quitter();
     QCOMPARE(f().ComboMAG[std::size_t(champ)]->texte(), attendu);
@@ -275,7 +284,7 @@ void TestSaisieForm1::marqueGenerateur()
 {
     BoiteCombo *numero = f().ComboMAG[ChampMAG::NumeroParam];
     numero->setTexte(QStringLiteral("12"));
-    FenetreActive::taper(f().ComboMAG[ChampMAG::MarqueGenerateur], QStringLiteral("sks"));
+    Clavier::taper(f().ComboMAG[ChampMAG::MarqueGenerateur], QStringLiteral("sks"));
     m->quitter();
     QCOMPARE(numero->nombreElements(), 744);
     QCOMPARE(numero->element(743), QStringLiteral("3-31-7"));
@@ -285,7 +294,7 @@ void TestSaisieForm1::marqueGenerateur()
     numero->setIndexListe(62);
     QCOMPARE(f().Lbl_TypeFiche->text(), QStringLiteral("FICHE PARAMETRES SOUDURE MIG/MAG G0-T11-P4"));
 
-    FenetreActive::taper(f().ComboMAG[ChampMAG::MarqueGenerateur], QStringLiteral("SELCO"));
+    Clavier::taper(f().ComboMAG[ChampMAG::MarqueGenerateur], QStringLiteral("SELCO"));
     m->quitter();
     QCOMPARE(numero->nombreElements(), 1000);
     QCOMPARE(numero->toolTip(), QStringLiteral("N° du paramètres de 0 à 999"));
@@ -299,7 +308,7 @@ void TestSaisieForm1::annulationDansLOrdreInverse()
     f().ComboMAG[ChampMAG::Position]->setIndexListe(1);
     f().ComboMAG[ChampMAG::Pente]->setTexte(QStringLiteral("Montante 5°"));
     f().ComboMAG[ChampMAG::TypeJoint]->setTexte(QStringLiteral("Joint d'essai"));
-    FenetreActive::entrer(f().ComboMAG[ChampMAG::Position]);
+    Clavier::entrer(f().ComboMAG[ChampMAG::Position]);
     f().ComboMAG[ChampMAG::Position]->setIndexListe(2);
     m->quitter();
     QVERIFY(f().mnu(QStringLiteral("mnuUndo"))->isEnabled());
@@ -321,7 +330,7 @@ void TestSaisieForm1::annulationGardeLesDixDernieres()
     BoiteCombo *designation = f().ComboMAG[ChampMAG::Designation];
     designation->setTexte(QStringLiteral("V0"));
     for (int i = 1; i <= 11; ++i) {
-        FenetreActive::taper(designation, QStringLiteral("V%1").arg(i));
+        Clavier::taper(designation, QStringLiteral("V%1").arg(i));
         m->quitter();
     }
     QStringList restaures;
@@ -336,10 +345,10 @@ void TestSaisieForm1::annulationParLeClavier()
 {
     BoiteCombo *courant = f().ComboMAG[ChampMAG::Intensite];
     courant->setTexte(QStringLiteral("200"));
-    FenetreActive::taper(courant, QStringLiteral("230"));
+    Clavier::taper(courant, QStringLiteral("230"));
     m->quitter();
     // Ctrl+Z in another field is the sheet's undo, not that field's own.
-    FenetreActive::taper(f().ComboMAG[ChampMAG::Tension], QStringLiteral("25"));
+    Clavier::taper(f().ComboMAG[ChampMAG::Tension], QStringLiteral("25"));
     QTest::keyClick(f().ComboMAG[ChampMAG::Tension], Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(courant->texte(), QStringLiteral("200"));
     QCOMPARE(f().ComboMAG[ChampMAG::Tension]->texte(), QStringLiteral("25"));
@@ -349,7 +358,7 @@ void TestSaisieForm1::annulationParLeClavier()
 void TestSaisieForm1::annulationDesBoitesDuCircuit()
 {
     f().TB_Resistivite->setText(QStringLiteral("1.5"));
-    FenetreActive::entrer(f().TB_Resistivite);
+    Clavier::entrer(f().TB_Resistivite);
     QCOMPARE(f().TB_Resistivite->selectedText(), QString());
     QCOMPARE(f().TB_Resistivite->cursorPosition(), 3);
     QTest::keyClick(f().TB_Resistivite, Qt::Key_Backspace);
@@ -359,7 +368,7 @@ void TestSaisieForm1::annulationDesBoitesDuCircuit()
     QCOMPARE(f().TB_Resistivite->text(), QStringLiteral("1.5"));
 
     // A field that was empty has nothing to undo.
-    FenetreActive::entrer(f().TB_Inductance);
+    Clavier::entrer(f().TB_Inductance);
     QTest::keyClicks(f().TB_Inductance, QStringLiteral("2"));
     m->quitter();
     QVERIFY(f().Frm_Donnees.Annulation.entree(0).nom.isEmpty());
@@ -371,9 +380,9 @@ void TestSaisieForm1::rienNEstEmpileEnLecture()
     // follows the brand.
     f().b_open = true;
     f().ComboMAG[ChampMAG::Intensite]->setTexte(QStringLiteral("200"));
-    FenetreActive::taper(f().ComboMAG[ChampMAG::Intensite], QStringLiteral("230"));
+    Clavier::taper(f().ComboMAG[ChampMAG::Intensite], QStringLiteral("230"));
     m->quitter();
-    FenetreActive::taper(f().ComboMAG[ChampMAG::MarqueGenerateur], QStringLiteral("SKS"));
+    Clavier::taper(f().ComboMAG[ChampMAG::MarqueGenerateur], QStringLiteral("SKS"));
     m->quitter();
     QVERIFY(f().Frm_Donnees.Annulation.entree(0).nom.isEmpty());
     QCOMPARE(f().ComboMAG[ChampMAG::NumeroParam]->nombreElements(), 744);

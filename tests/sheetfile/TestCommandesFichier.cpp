@@ -1,4 +1,5 @@
 #include "FenetreFiche.h"
+#include "FenetreTest.h"
 
 #include "sheet/Etiquette.h"
 #include "platform/EcritureAtomique.h"
@@ -41,37 +42,24 @@ private slots:
     void ligneCommande();
     void menuRecent();
 
-private:
-    Form1 &ouvrir(const QString &ligneCommande = {});
-
-    std::unique_ptr<EnvironnementTest> m_env;
-    std::unique_ptr<Form1> m_form;
 };
 
+// Each test's window is gone: it left no waiting cursor behind.
 void TestCommandesFichier::cleanup()
 {
-    m_form.reset();
-    m_env.reset();
     QCOMPARE(QApplication::overrideCursor(), nullptr);
-}
-
-Form1 &TestCommandesFichier::ouvrir(const QString &ligneCommande)
-{
-    if (!m_env)
-        m_env = std::make_unique<EnvironnementTest>();
-    m_form = std::make_unique<Form1>(ligneCommande);
-    return *m_form;
 }
 
 // Every field and the three pictures come back; the working folder is left empty; the same
 // sheet saved again gives the same file.
 void TestCommandesFichier::enregistrerPuisOuvrir()
 {
-    Form1 &f = ouvrir();
+    FenetreTest t;
+    Form1 &f = t.f;
     const FicheParametres fiche = ficheTest();
     f.poserFiche(fiche);
-    const QString chemin = m_env->chemin(QStringLiteral("Robot 12.trvx"));
-    m_env->dialogues.choisir(chemin);
+    const QString chemin = t.env.chemin(QStringLiteral("Robot 12.trvx"));
+    t.env.dialogues.choisir(chemin);
     f.mnu(QStringLiteral("mnuEnregistrer"))->trigger();
     QVERIFY(QFile::exists(chemin));
     QCOMPARE(f.windowTitle(), QStringLiteral("Robot 12.trvx - VORN International"));
@@ -80,10 +68,10 @@ void TestCommandesFichier::enregistrerPuisOuvrir()
     const QByteArray octets = lireOctets(chemin);
 
     f.mnu(QStringLiteral("mnuNouvelleFiche"))->trigger();
-    QVERIFY(m_env->dialogues.messages().isEmpty());
+    QVERIFY(t.env.dialogues.messages().isEmpty());
     QCOMPARE(f.ComboMAG[ChampMAG::NumeroParam]->texte(), QString());
 
-    m_env->dialogues.choisir(chemin);
+    t.env.dialogues.choisir(chemin);
     f.mnu(QStringLiteral("mnuOuvrir"))->trigger();
     QCOMPARE(f.str_CheminTravail[SlotTravail::FicheEnCours], chemin);
     QCOMPARE(f.windowTitle(), QStringLiteral("Robot 12.trvx - VORN International"));
@@ -101,7 +89,7 @@ void TestCommandesFichier::enregistrerPuisOuvrir()
     QVERIFY(contenuTemp().isEmpty());
 
     f.mnu(QStringLiteral("mnuEnregistrer"))->trigger();
-    QCOMPARE(m_env->dialogues.dialoguesFichier().size(), 2); // the file is known: no dialog
+    QCOMPARE(t.env.dialogues.dialoguesFichier().size(), 2); // the file is known: no dialog
     QCOMPARE(lireOctets(chemin), octets);
 }
 
@@ -120,8 +108,9 @@ void TestCommandesFichier::lectureEcriture()
 {
     QFETCH(QString, echantillon);
     const auto bloc = [](const QString &nom) { return lireOctets(QFINDTESTDATA(QStringLiteral("blocs/") + nom)); };
-    Form1 &f = ouvrir();
-    const QString chemin = m_env->chemin(echantillon + QStringLiteral(".trvx"));
+    FenetreTest t;
+    Form1 &f = t.f;
+    const QString chemin = t.env.chemin(echantillon + QStringLiteral(".trvx"));
     const auto conteneur = ConteneurFiche::assembler({{MembreFiche::Donnees, bloc(echantillon + QStringLiteral(".Tmp"))}});
     QVERIFY(conteneur && ecrireFichierAtomique(chemin, *conteneur));
     QVERIFY(f.lisOpen(chemin));
@@ -130,7 +119,8 @@ void TestCommandesFichier::lectureEcriture()
 
 void TestCommandesFichier::enregistrerRefuse()
 {
-    Form1 &f = ouvrir();
+    FenetreTest t;
+    Form1 &f = t.f;
     f.show();
     QTRY_VERIFY(!f.Timer2->isActive()); // the splash has gone
     f.activateWindow();
@@ -139,14 +129,14 @@ void TestCommandesFichier::enregistrerRefuse()
     QCOMPARE(f.Save(), IssueSauvegarde::Refusee);
     QVERIFY(!f.b_annule);
     QCOMPARE(f.i_Cancel, 1);
-    QCOMPARE(m_env->dialogues.dernierTexte(), QStringLiteral("Indiquer le numero du paramètre SVP ?"));
-    QCOMPARE(m_env->dialogues.messages().last().titre, QStringLiteral("Absence N° de Paramètre"));
+    QCOMPARE(t.env.dialogues.dernierTexte(), QStringLiteral("Indiquer le numero du paramètre SVP ?"));
+    QCOMPARE(t.env.dialogues.messages().last().titre, QStringLiteral("Absence N° de Paramètre"));
     QVERIFY(f.ComboMAG[ChampMAG::NumeroParam]->hasFocus());
-    QVERIFY(m_env->dialogues.dialoguesFichier().isEmpty());
+    QVERIFY(t.env.dialogues.dialoguesFichier().isEmpty());
 
     // A cancelled dialog leaves i_Cancel as the last save left it.
     f.ComboMAG[ChampMAG::NumeroParam]->setTexte(QStringLiteral("5"));
-    m_env->dialogues.choisir(QString());
+    t.env.dialogues.choisir(QString());
     QCOMPARE(f.Save(), IssueSauvegarde::Annulee);
     QVERIFY(f.b_annule);
     QCOMPARE(f.i_Cancel, 1);
@@ -169,19 +159,20 @@ void TestCommandesFichier::enregistrerSous()
 {
     QFETCH(QString, choisi);
     QFETCH(QString, ecrit);
-    Form1 &f = ouvrir();
+    FenetreTest t;
+    Form1 &f = t.f;
     f.ComboMAG[ChampMAG::NumeroParam]->setTexte(QStringLiteral("1-12-a"));
-    const QString ancien = m_env->chemin(QStringLiteral("ancien.trvx"));
-    m_env->dialogues.choisir(ancien);
+    const QString ancien = t.env.chemin(QStringLiteral("ancien.trvx"));
+    t.env.dialogues.choisir(ancien);
     f.mnu(QStringLiteral("mnuEnregistrer"))->trigger();
 
-    m_env->dialogues.choisir(choisi.isEmpty() ? QString() : m_env->chemin(choisi));
+    t.env.dialogues.choisir(choisi.isEmpty() ? QString() : t.env.chemin(choisi));
     f.mnu(QStringLiteral("mnuEnregistrerSous"))->trigger();
-    const DialogueFichier &d = m_env->dialogues.dialoguesFichier().last();
+    const DialogueFichier &d = t.env.dialogues.dialoguesFichier().last();
     QCOMPARE(d.nomPropose, QStringLiteral("Trevolux_1-12-A.trvx"));
     QCOMPARE(d.filtre, QStringLiteral("Fiche Soudure MAG Général *.trvx (*.trvx)"));
     QCOMPARE(d.dossierDepart, QFileInfo(ancien).absolutePath());
-    const QString attendu = ecrit.isEmpty() ? ancien : m_env->chemin(ecrit);
+    const QString attendu = ecrit.isEmpty() ? ancien : t.env.chemin(ecrit);
     QVERIFY(QFile::exists(attendu));
     QCOMPARE(f.str_CheminTravail[SlotTravail::FicheEnCours], attendu);
     QCOMPARE(f.str_NomFichierEnCours, QFileInfo(attendu).fileName());
@@ -191,19 +182,20 @@ void TestCommandesFichier::enregistrerSous()
 // sheet stays bound to the file it had, still changed.
 void TestCommandesFichier::enregistrementEchoue()
 {
-    Form1 &f = ouvrir();
-    const QString chemin = m_env->chemin(QStringLiteral("a.trvx"));
+    FenetreTest t;
+    Form1 &f = t.f;
+    const QString chemin = t.env.chemin(QStringLiteral("a.trvx"));
     ecrireOctets(chemin, "old sheet");
     f.ComboMAG[ChampMAG::NumeroParam]->setTexte(QStringLiteral("7"));
-    m_env->dialogues.choisir(chemin);
+    t.env.dialogues.choisir(chemin);
     {
         const EchecEcriture disquePlein(10);
         QCOMPARE(f.Save(), IssueSauvegarde::Echouee);
     }
     QVERIFY(f.b_annule);
     QCOMPARE(lireOctets(chemin), QByteArray("old sheet"));
-    QVERIFY(m_env->dialogues.dernierTexte().contains(chemin));
-    QCOMPARE(m_env->dialogues.messages().last().icone, Icone::Critique);
+    QVERIFY(t.env.dialogues.dernierTexte().contains(chemin));
+    QCOMPARE(t.env.dialogues.messages().last().icone, Icone::Critique);
     QCOMPARE(f.str_CheminTravail[SlotTravail::FicheEnCours], QString());
     QCOMPARE(f.windowTitle(), QStringLiteral("Nouvelle Fiche - VORN International"));
     QCOMPARE(LireFichiersRecents()[0], QString());
@@ -211,21 +203,22 @@ void TestCommandesFichier::enregistrementEchoue()
 
     // No working folder: reported, not passed over.
     QVERIFY(QDir(DossierTemp()).removeRecursively());
-    m_env->dialogues.choisir(chemin);
+    t.env.dialogues.choisir(chemin);
     QCOMPARE(f.Save(), IssueSauvegarde::Echouee);
-    QVERIFY(m_env->dialogues.dernierTexte().contains(QLatin1String("TEMP")));
+    QVERIFY(t.env.dialogues.dernierTexte().contains(QLatin1String("TEMP")));
     QCOMPARE(lireOctets(chemin), QByteArray("old sheet"));
     QCOMPARE(f.DemandeSauvegarde(Q::Nouveau), int(Reponse::Annuler));
 }
 
 void TestCommandesFichier::nouvelleFiche()
 {
-    Form1 &f = ouvrir();
+    FenetreTest t;
+    Form1 &f = t.f;
     f.poserFiche(ficheTest());
-    f.str_CheminTravail[SlotTravail::FicheEnCours] = m_env->chemin(QStringLiteral("x.trvx"));
+    f.str_CheminTravail[SlotTravail::FicheEnCours] = t.env.chemin(QStringLiteral("x.trvx"));
     f.MemoCancel(QStringLiteral("3"), QStringLiteral("ComboMAG(20)"));
     f.str_MemoCouleur = QStringLiteral("vert");
-    m_env->dialogues.repondre(Reponse::Non);
+    t.env.dialogues.repondre(Reponse::Non);
     f.mnu(QStringLiteral("mnuNouvelleFiche"))->trigger();
 
     const QStringList dates = {"jj", "mm", "aaaa", "", "jj", "mm", "aaaa", "", "", "", ""};
@@ -259,15 +252,16 @@ void TestCommandesFichier::nouvelleFiche()
     QVERIFY(!f.mnu(QStringLiteral("mnuUndo"))->isEnabled());
 
     // The new sheet is no change: the next command asks nothing.
-    const qsizetype questions = m_env->dialogues.messages().size();
+    const qsizetype questions = t.env.dialogues.messages().size();
     QCOMPARE(f.DemandeSauvegarde(Q::Quitter), 0);
-    QCOMPARE(m_env->dialogues.messages().size(), questions);
+    QCOMPARE(t.env.dialogues.messages().size(), questions);
 }
 
 // Quit removes the working files that sheet work leaves, and only those.
 void TestCommandesFichier::quitterVideLeDossierDeTravail()
 {
-    Form1 &f = ouvrir();
+    FenetreTest t;
+    Form1 &f = t.f;
     f.show();
     const QStringList travail = {"SR.jpg", "Pic0.Tmp", "Pic1.Tmp", "Pic2.Tmp", "Donnees.Tmp",
                                  "Copie de Donnees.Tmp", "Copie (2) de Donnees.Tmp", "Copie (3) de Donnees.Tmp",
@@ -276,7 +270,7 @@ void TestCommandesFichier::quitterVideLeDossierDeTravail()
     for (const QString &nom : travail + autres)
         ecrireOctets(DossierTemp() + QLatin1Char('/') + nom, "x");
     f.mnu(QStringLiteral("mnuQuitter"))->trigger();
-    QVERIFY(m_env->dialogues.messages().isEmpty());
+    QVERIFY(t.env.dialogues.messages().isEmpty());
     QVERIFY(!f.isVisible());
     QStringList restent = autres;
     restent.sort();
@@ -310,29 +304,30 @@ void TestCommandesFichier::fichierRefuse_data()
 void TestCommandesFichier::fichierRefuse()
 {
     QFETCH(QByteArray, octets);
-    Form1 &f = ouvrir();
+    FenetreTest t;
+    Form1 &f = t.f;
     const FicheParametres fiche = ficheTest();
-    const QString bonne = m_env->chemin(QStringLiteral("bonne.trvx"));
+    const QString bonne = t.env.chemin(QStringLiteral("bonne.trvx"));
     QVERIFY(EnregistrerFiche(bonne, fiche));
-    m_env->dialogues.choisir(bonne);
+    t.env.dialogues.choisir(bonne);
     f.mnu(QStringLiteral("mnuOuvrir"))->trigger();
     const FicheParametres avant = f.ficheActuelle();
     const QString titre = f.windowTitle();
     const auto recents = LireFichiersRecents();
 
-    const QString mauvaise = m_env->chemin(QStringLiteral("mauvaise.trvx"));
+    const QString mauvaise = t.env.chemin(QStringLiteral("mauvaise.trvx"));
     ecrireOctets(mauvaise, octets);
-    m_env->dialogues.choisir(mauvaise);
+    t.env.dialogues.choisir(mauvaise);
     f.mnu(QStringLiteral("mnuOuvrir"))->trigger();
-    QCOMPARE(m_env->dialogues.messages().size(), 1);
-    QVERIFY(m_env->dialogues.dernierTexte().contains(mauvaise));
+    QCOMPARE(t.env.dialogues.messages().size(), 1);
+    QVERIFY(t.env.dialogues.dernierTexte().contains(mauvaise));
     QCOMPARE(f.ficheActuelle(), avant);
     QCOMPARE(f.str_CheminTravail[SlotTravail::FicheEnCours], bonne);
     QCOMPARE(f.windowTitle(), titre);
     QCOMPARE(f.str_NomFichierEnCours, QStringLiteral("bonne.trvx"));
     QCOMPARE(LireFichiersRecents(), recents);
     QVERIFY(contenuTemp().isEmpty());
-    QVERIFY(!QFile::exists(m_env->dossierProgramme() + QStringLiteral("/Donnees.Tmp")));
+    QVERIFY(!QFile::exists(t.env.dossierProgramme() + QStringLiteral("/Donnees.Tmp")));
     QCOMPARE(f.DemandeSauvegarde(Q::Ouvrir), 0);
 }
 
@@ -340,38 +335,47 @@ void TestCommandesFichier::fichierRefuse()
 // sheet.
 void TestCommandesFichier::ligneCommande()
 {
-    m_env = std::make_unique<EnvironnementTest>();
     const FicheParametres fiche = ficheTest();
-    const QString chemin = m_env->chemin(QStringLiteral("mes fiches/Trevolux 12.trvx"));
-    QDir().mkpath(QFileInfo(chemin).absolutePath());
-    QVERIFY(EnregistrerFiche(chemin, fiche));
+    QString chemin;
     {
-        Form1 &f = ouvrir(QLatin1Char('"') + chemin + QLatin1Char('"'));
+        FenetreTest t([&](EnvironnementTest &env) {
+            chemin = env.chemin(QStringLiteral("mes fiches/Trevolux 12.trvx"));
+            QDir().mkpath(QFileInfo(chemin).absolutePath());
+            if (!EnregistrerFiche(chemin, fiche))
+                qFatal("cannot write the sheet");
+            return QLatin1Char('"') + chemin + QLatin1Char('"');
+        });
+        Form1 &f = t.f;
         QCOMPARE(f.str_CheminTravail[SlotTravail::FicheEnCours], chemin);
         QCOMPARE(f.windowTitle(), QStringLiteral("Trevolux 12.trvx - VORN International"));
         QCOMPARE(imagesEnRgb32(f.ficheActuelle()), fiche);
         QVERIFY(!f.Mem_ChangeDonnee && !f.Mem_ChangeCombo);
         QCOMPARE(f.DemandeSauvegarde(Q::Fermer), 0);
     }
-    const QString endommage = m_env->chemin(QStringLiteral("endommage.trvx"));
-    ecrireOctets(endommage, "not a sheet");
-    Form1 &f = ouvrir(endommage);
+    QString endommage;
+    FenetreTest t([&endommage](EnvironnementTest &env) {
+        endommage = env.chemin(QStringLiteral("endommage.trvx"));
+        ecrireOctets(endommage, "not a sheet");
+        return endommage;
+    });
+    Form1 &f = t.f;
     QCOMPARE(f.str_CheminTravail[SlotTravail::FicheEnCours], QString());
     QCOMPARE(f.windowTitle(), QStringLiteral("Nouvelle Fiche - VORN International"));
-    QVERIFY(m_env->dialogues.dernierTexte().contains(endommage));
+    QVERIFY(t.env.dialogues.dernierTexte().contains(endommage));
 }
 
 // The File menu lists the recent files each time it opens; an entry whose file is gone does
 // nothing.
 void TestCommandesFichier::menuRecent()
 {
-    Form1 &f = ouvrir();
+    FenetreTest t;
+    Form1 &f = t.f;
     QMenu *fichier = f.sousMenu(QStringLiteral("mnuFichier"));
     emit fichier->aboutToShow();
     QVERIFY(!f.mnu(QStringLiteral("mnuRecent"))->isEnabled());
 
-    const QString a = ficheSurDisque(*m_env, QStringLiteral("1"));
-    const QString b = ficheSurDisque(*m_env, QStringLiteral("2"));
+    const QString a = ficheSurDisque(t.env, QStringLiteral("1"));
+    const QString b = ficheSurDisque(t.env, QStringLiteral("2"));
     AffectFichierRecent(a);
     AffectFichierRecent(b);
     emit fichier->aboutToShow();
@@ -389,7 +393,7 @@ void TestCommandesFichier::menuRecent()
     QVERIFY(QFile::remove(b));
     f.mnu(QStringLiteral("mnuFichier1"))->trigger();
     QCOMPARE(f.str_CheminTravail[SlotTravail::FicheEnCours], a);
-    QVERIFY(m_env->dialogues.messages().isEmpty());
+    QVERIFY(t.env.dialogues.messages().isEmpty());
 }
 
 QTEST_MAIN(TestCommandesFichier)

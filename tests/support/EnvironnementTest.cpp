@@ -66,6 +66,11 @@ QString EnvironnementTest::dossierProgramme() const
     return m_racine.filePath(QStringLiteral("programme"));
 }
 
+QString EnvironnementTest::fichierMenu(const QString &nom) const
+{
+    return dossierProgramme() + QStringLiteral("/Menu/") + nom;
+}
+
 QString EnvironnementTest::fichierReglages() const
 {
     return m_racine.filePath(QStringLiteral("reglages.ini"));

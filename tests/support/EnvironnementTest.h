@@ -18,6 +18,8 @@ public:
     EnvironnementTest &operator=(const EnvironnementTest &) = delete;
 
     QString dossierProgramme() const;
+    // A list file of the program folder's Menu ("GAZ", "NomVerificateur").
+    QString fichierMenu(const QString &nom) const;
     QString fichierReglages() const;
     // A path inside the temporary folder, outside the program folder.
     QString chemin(const QString &relatif) const;

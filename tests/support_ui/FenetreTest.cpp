@@ -1,9 +1,18 @@
 #include "FenetreTest.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTimer>
 
 FenetreTest::FenetreTest(const QString &ligneCommande)
     : f(ligneCommande)
+{
+}
+
+FenetreTest::FenetreTest(const std::function<QString(EnvironnementTest &)> &preparer)
+    : f(preparer(env))
 {
 }
 
@@ -13,4 +22,27 @@ void FenetreTest::afficher()
     QTRY_VERIFY(!f.Timer2->isActive());
     f.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&f));
+}
+
+void FenetreTest::quitter()
+{
+    f.TB_Energie->setFocus(Qt::MouseFocusReason);
+}
+
+void cliquer(const QObject *parent, const QString &nom)
+{
+    QTest::mouseClick(controle<QPushButton>(parent, nom), Qt::LeftButton);
+}
+
+void pendantModale(QObject *contexte, std::function<void(QDialog *)> etapes)
+{
+    QTimer::singleShot(0, contexte, [etapes] {
+        auto *fenetre = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        QVERIFY(fenetre);
+        fenetre->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(fenetre));
+        etapes(fenetre);
+        if (fenetre->isVisible() && QApplication::activeModalWidget() == fenetre)
+            fenetre->reject();
+    });
 }

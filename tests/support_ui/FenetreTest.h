@@ -8,14 +8,20 @@
 #include <QString>
 #include <QTest>
 
+#include <functional>
+
+class QDialog;
+
 // What window tests share: a main window over a fresh program folder and settings file (with
 // scripted dialogs and a clock that does not wait), controls found by their objectName, and a
-// sheet put into the window as a program fill.
+// sheet put into the window as a program fill (Form1::poserFiche).
 class FenetreTest
 {
 public:
     // ligneCommande: as the program's command line; empty for a new sheet.
     explicit FenetreTest(const QString &ligneCommande = {});
+    // The command line from what the test writes into the fresh folder first (a sheet file).
+    explicit FenetreTest(const std::function<QString(EnvironnementTest &)> &preparer);
 
     EnvironnementTest env;
     Form1 f;
@@ -23,14 +29,30 @@ public:
     // Shows the window, waits for the end of the splash and makes it active, so that the focus
     // and keys reach its fields as they do for a user.
     void afficher();
+
+    // The focus goes to a box that has no rule, so the field that had it is left.
+    void quitter();
 };
 
 // The control of that objectName under parent; fails the test when there is none.
 template <typename T = QWidget>
-T *controle(const QObject &parent, const QString &nom)
+T *controle(const QObject *parent, const QString &nom)
 {
-    T *c = parent.findChild<T *>(nom);
+    T *c = parent->findChild<T *>(nom);
     if (!c)
         qFatal("no control named %s", qPrintable(nom));
     return c;
 }
+
+template <typename T = QWidget>
+T *controle(const QObject &parent, const QString &nom)
+{
+    return controle<T>(&parent, nom);
+}
+
+// A left click on the push button of that objectName.
+void cliquer(const QObject *parent, const QString &nom);
+
+// Runs the steps in the modal dialog once it is up and active (the call that opens it comes
+// next). A dialog the steps leave open is closed, so that a failed step reports instead of hanging.
+void pendantModale(QObject *contexte, std::function<void(QDialog *)> etapes);
