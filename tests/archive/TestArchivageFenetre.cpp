@@ -1,4 +1,4 @@
-#include "EnvironnementTest.h"
+#include "FenetreTest.h"
 #include "FicheArchivee.h"
 
 #include "archive/Archivage.h"
@@ -7,7 +7,6 @@
 #include "archive/FichierCompresse.h"
 #include "platform/ReglagesRegistre.h"
 #include "sheet/BoiteCombo.h"
-#include "sheet/Form1.h"
 #include "sheetfile/FichierFiche.h"
 
 #include <QAction>
@@ -90,7 +89,6 @@ class TestArchivageFenetre : public QObject
     Q_OBJECT
 
 private slots:
-    void init();
     void cleanup();
 
     void enregistrerArchiveUneFois();
@@ -99,39 +97,37 @@ private slots:
     void menusDesPositions();
 
 private:
-    // The validated sheet, saved in a file and opened from the command line.
-    Form1 &ouvrir(const FicheParametres &fiche = ficheArchivee());
-    void enregistrer() { m_form->mnu(QStringLiteral("mnuEnregistrer"))->trigger(); }
+    // The validated sheet, saved in a file and opened from the command line, with an archive
+    // folder in the settings that holds the databases of these position codes.
+    Form1 &ouvrir(const FicheParametres &fiche = ficheArchivee(), const QStringList &bases = {});
+    void enregistrer() { m->f.mnu(QStringLiteral("mnuEnregistrer"))->trigger(); }
     QString base(const QString &code) const { return m_dossier + QStringLiteral("/Archive") + code + ".trvd"; }
 
-    std::unique_ptr<EnvironnementTest> m_env;
-    std::unique_ptr<Form1> m_form;
+    std::unique_ptr<FenetreTest> m;
     QString m_dossier;
     QString m_fiche;
 };
 
-void TestArchivageFenetre::init()
-{
-    m_env = std::make_unique<EnvironnementTest>();
-    m_dossier = m_env->chemin(QStringLiteral("Archives"));
-    QDir().mkpath(m_dossier);
-    ReglagesRegistre::ecrire(CleRegistre::AdresseArchive, m_dossier);
-    m_fiche = m_env->chemin(QStringLiteral("Fiche soudure PA avec un nom de plus de quarante lettres.trvx"));
-}
-
 void TestArchivageFenetre::cleanup()
 {
-    m_form.reset();
-    m_env.reset();
+    m.reset();
     QCOMPARE(QApplication::overrideCursor(), nullptr);
 }
 
-Form1 &TestArchivageFenetre::ouvrir(const FicheParametres &fiche)
+Form1 &TestArchivageFenetre::ouvrir(const FicheParametres &fiche, const QStringList &bases)
 {
-    if (!EnregistrerFiche(m_fiche, fiche))
-        qFatal("cannot write the sheet");
-    m_form = std::make_unique<Form1>(m_fiche);
-    return *m_form;
+    m = std::make_unique<FenetreTest>([this, &fiche, &bases](EnvironnementTest &env) {
+        m_dossier = env.chemin(QStringLiteral("Archives"));
+        QDir().mkpath(m_dossier);
+        for (const QString &code : bases)
+            ecrireOctets(base(code), "x");
+        ReglagesRegistre::ecrire(CleRegistre::AdresseArchive, m_dossier);
+        m_fiche = env.chemin(QStringLiteral("Fiche soudure PA avec un nom de plus de quarante lettres.trvx"));
+        if (!EnregistrerFiche(m_fiche, fiche))
+            qFatal("cannot write the sheet");
+        return m_fiche;
+    });
+    return m->f;
 }
 
 void TestArchivageFenetre::enregistrerArchiveUneFois()
@@ -145,7 +141,7 @@ void TestArchivageFenetre::enregistrerArchiveUneFois()
     QCOMPARE(repondeur.vues()[0].titre, QStringLiteral("Archivage dans la base ArchivePA.trvd"));
     QCOMPARE(repondeur.vues()[0].nomFichier, QStringLiteral("Fiche soudure PA avec un nom de plus de "));
     QCOMPARE(nombreEnregistrements(base("PA")), 1);
-    QCOMPARE(m_env->dialogues.dernierTexte(), MessagesArchivage::Termine);
+    QCOMPARE(m->env.dialogues.dernierTexte(), MessagesArchivage::Termine);
     QVERIFY(f.mnu(QStringLiteral("mnuAssemblagePA"))->isEnabled());
     QVERIFY(!f.mnu(QStringLiteral("mnuAssemblagePB"))->isEnabled());
 
@@ -153,7 +149,7 @@ void TestArchivageFenetre::enregistrerArchiveUneFois()
     const QByteArray octets = lireOctets(base("PA"));
     enregistrer();
     QCOMPARE(repondeur.vues().size(), 1);
-    QCOMPARE(m_env->dialogues.dernierTexte(), MessagesArchivage::DejaArchive);
+    QCOMPARE(m->env.dialogues.dernierTexte(), MessagesArchivage::DejaArchive);
     QCOMPARE(lireOctets(base("PA")), octets);
 }
 
@@ -222,16 +218,14 @@ void TestArchivageFenetre::ficheNonValidee()
     QVERIFY(QDir(m_dossier).removeRecursively());
     enregistrer();
     QVERIFY(repondeur.vues().isEmpty());
-    QVERIFY(m_env->dialogues.messages().isEmpty());
+    QVERIFY(m->env.dialogues.messages().isEmpty());
 }
 
 // Each position's menu is usable exactly while its database exists: at start-up, after a save
 // and whenever the database menu opens.
 void TestArchivageFenetre::menusDesPositions()
 {
-    ecrireOctets(base("PB"), "x");
-    ecrireOctets(base("HL"), "x");
-    Form1 &f = ouvrir();
+    Form1 &f = ouvrir(ficheArchivee(), {QStringLiteral("PB"), QStringLiteral("HL")});
     const auto actives = [&f] {
         QStringList codes;
         for (const BaseArchive::Position &p : BaseArchive::Positions) {

@@ -1,5 +1,5 @@
 #include "ChampsMemoire.h"
-#include "EnvironnementTest.h"
+#include "FenetreTest.h"
 
 #include "picklists/CommandesListes.h"
 #include "picklists/Dlg_Liste.h"
@@ -19,16 +19,6 @@ class TestDlgListe : public QObject
 {
     Q_OBJECT
 
-
-    template<typename T>
-    static T *controle(QWidget *w, const char *nom)
-    {
-        T *c = w->findChild<T *>(QString::fromLatin1(nom));
-        if (!c)
-            qFatal("no control %s", nom);
-        return c;
-    }
-
     static QStringList entrees(QListWidget *liste)
     {
         QStringList textes;
@@ -37,17 +27,9 @@ class TestDlgListe : public QObject
         return textes;
     }
 
-    // Runs the steps once the dialog is up; the steps end by closing it.
     void pendant(std::function<void(Dlg_Liste *)> etapes)
     {
-        QTimer::singleShot(0, this, [etapes] {
-            auto *dlg = qobject_cast<Dlg_Liste *>(QApplication::activeModalWidget());
-            QVERIFY(dlg);
-            etapes(dlg);
-            // A step that failed leaves the dialog up: close it so the test can report.
-            if (dlg->isVisible() && QApplication::activeModalWidget() == dlg)
-                dlg->reject();
-        });
+        pendantModale(this, [etapes](QDialog *d) { etapes(qobject_cast<Dlg_Liste *>(d)); });
     }
 
     QString m_langue = QStringLiteral("Fr");

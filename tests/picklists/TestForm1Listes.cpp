@@ -1,4 +1,4 @@
-#include "EnvironnementTest.h"
+#include "FenetreTest.h"
 
 #include "picklists/CommandesListes.h"
 #include "picklists/Dlg_Liste.h"
@@ -26,39 +26,9 @@ class TestForm1Listes : public QObject
 {
     Q_OBJECT
 
-
     static BoiteCombo *boite(Form1 &f, bool entete, int index)
     {
         return entete ? f.Combo[std::size_t(index)] : f.ComboMAG[std::size_t(index)];
-    }
-
-    template<typename T>
-    static T *controle(QWidget *w, const char *nom)
-    {
-        T *c = w->findChild<T *>(QString::fromLatin1(nom));
-        if (!c)
-            qFatal("no control %s", nom);
-        return c;
-    }
-
-    // Runs the steps in the modal window once it is up; a window the steps leave open is closed,
-    // so that a failed step reports instead of hanging.
-    void pendant(std::function<void(QDialog *)> etapes)
-    {
-        QTimer::singleShot(0, this, [etapes] {
-            auto *fenetre = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-            QVERIFY(fenetre);
-            fenetre->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(fenetre));
-            etapes(fenetre);
-            if (fenetre->isVisible() && QApplication::activeModalWidget() == fenetre)
-                fenetre->reject();
-        });
-    }
-
-    static void cliquer(QWidget *fenetre, const char *bouton)
-    {
-        QTest::mouseClick(controle<QPushButton>(fenetre, bouton), Qt::LeftButton);
     }
 
 private slots:
@@ -66,12 +36,14 @@ private slots:
 
     void listesApresDemarrage()
     {
-        EnvironnementTest env;
-        ecrireOctets(env.fichierMenu(QStringLiteral("Nom")), "\"Jean\"\r\n\"ALAIN\"\r\n");
-        ecrireOctets(env.fichierMenu(QStringLiteral("GAZ")), "\"Argon\"\r\n\"\"\r\n");
-        ecrireOctets(env.fichierMenu(QStringLiteral("AUTRE1")), "\"D\xe9" "bit\"\r\n");
-        ecrireOctets(env.fichierMenu(QStringLiteral("EPAISSEUR")), "\"2.0\"\r\n\"10.0\"\r\n");
-        Form1 f;
+        FenetreTest t([&](EnvironnementTest &env) {
+            ecrireOctets(env.fichierMenu(QStringLiteral("Nom")), "\"Jean\"\r\n\"ALAIN\"\r\n");
+            ecrireOctets(env.fichierMenu(QStringLiteral("GAZ")), "\"Argon\"\r\n\"\"\r\n");
+            ecrireOctets(env.fichierMenu(QStringLiteral("AUTRE1")), "\"D\xe9" "bit\"\r\n");
+            ecrireOctets(env.fichierMenu(QStringLiteral("EPAISSEUR")), "\"2.0\"\r\n\"10.0\"\r\n");
+            return QString();
+        });
+        Form1 &f = t.f;
 
         const QStringList noms = {"ALAIN", "Jean"};
         QCOMPARE(f.Combo[ChampEntete::Auteur]->elements(), noms);
@@ -83,7 +55,7 @@ private slots:
         // Missing lists are created: the blank item, then the seeds of the designed list.
         QCOMPARE(f.ComboMAG[ChampMAG::Matiere1]->elements(), QStringList{" "});
         QCOMPARE(f.ComboMAG[ChampMAG::Matiere2]->elements(), QStringList{" "});
-        QCOMPARE(lireOctets(env.fichierMenu(QStringLiteral("MATIERE"))), QByteArray("\" \"\r\n"));
+        QCOMPARE(lireOctets(t.env.fichierMenu(QStringLiteral("MATIERE"))), QByteArray("\" \"\r\n"));
         QCOMPARE(f.ComboMAG[ChampMAG::Classification]->nombreElements(), 8);
         QCOMPARE(f.ComboMAG[ChampMAG::Classification]->element(1), QStringLiteral("AlMG 4,5 Mn"));
         // The names of the specific parameters show their start text, which the snapshot holds.
@@ -91,27 +63,29 @@ private slots:
             QCOMPARE(f.ComboMAG[std::size_t(index)]->texte(), QStringLiteral("Autre"));
         QCOMPARE(f.str_MemoTexteComboMAG[ChampMAG::nomParamSpecif(1)], QStringLiteral("Autre"));
         QCOMPARE(f.ComboMAG[ChampMAG::Gaz]->texte(), QString());
-        QVERIFY(env.dialogues.messages().isEmpty());
+        QVERIFY(t.env.dialogues.messages().isEmpty());
     }
 
     // A list that cannot be read keeps its field's designed list; the others load all the same,
     // and the user hears of it once in the run.
     void listeIllisible()
     {
-        EnvironnementTest env;
-        QVERIFY(QDir().mkpath(env.fichierMenu(QStringLiteral("GAZ"))));
-        ecrireOctets(env.fichierMenu(QStringLiteral("NORMES")), "\"ISO 4063\"\r\n");
-        Form1 f;
+        FenetreTest t([&](EnvironnementTest &env) {
+            QDir().mkpath(env.fichierMenu(QStringLiteral("GAZ")));
+            ecrireOctets(env.fichierMenu(QStringLiteral("NORMES")), "\"ISO 4063\"\r\n");
+            return QString();
+        });
+        Form1 &f = t.f;
         QCOMPARE(f.ComboMAG[ChampMAG::Gaz]->nombreElements(), 9);
         QCOMPARE(f.ComboMAG[ChampMAG::Gaz]->element(0), QStringLiteral("C1 100% CO2"));
         QCOMPARE(f.ComboMAG[ChampMAG::Norme]->elements(), QStringList{"ISO 4063"});
         QCOMPARE(f.ComboMAG[ChampMAG::Designation]->elements(), QStringList{" "});
-        QCOMPARE(env.dialogues.messages().size(), 1);
-        QVERIFY(env.dialogues.dernierTexte().contains(QLatin1String("GAZ")));
+        QCOMPARE(t.env.dialogues.messages().size(), 1);
+        QVERIFY(t.env.dialogues.dernierTexte().contains(QLatin1String("GAZ")));
 
         f.ComboMAG[ChampMAG::Gaz]->setTexte(QStringLiteral("Argon"));
         f.EcrireListeComboMAG(ChampMAG::Gaz);
-        QCOMPARE(env.dialogues.messages().size(), 1);
+        QCOMPARE(t.env.dialogues.messages().size(), 1);
     }
 
     // --- Leaving a field ----------------------------------------------------------------------
@@ -151,9 +125,11 @@ private slots:
         QFETCH(QByteArray, apres);
         QFETCH(QString, texte);
         QFETCH(QStringList, offerts);
-        EnvironnementTest env;
-        ecrireOctets(env.fichierMenu(fichier), avant);
-        Form1 f;
+        FenetreTest t([&](EnvironnementTest &env) {
+            ecrireOctets(env.fichierMenu(fichier), avant);
+            return QString();
+        });
+        Form1 &f = t.f;
         boite(f, entete, index)->setTexte(tape);
         if (partenaire >= 0)
             boite(f, entete, partenaire)->setTexte(QStringLiteral("GARDE"));
@@ -163,7 +139,7 @@ private slots:
         else
             f.EcrireListeComboMAG(index);
 
-        QCOMPARE(lireOctets(env.fichierMenu(fichier)), apres);
+        QCOMPARE(lireOctets(t.env.fichierMenu(fichier)), apres);
         QCOMPARE(boite(f, entete, index)->texte(), texte);
         QCOMPARE(boite(f, entete, index)->elements(), offerts);
         if (partenaire >= 0) {
@@ -175,14 +151,16 @@ private slots:
     // A type joins the list of the brand chosen beside it, and that brand is remembered with it.
     void typeRejointLaListeDeSaMarque()
     {
-        EnvironnementTest env;
-        ecrireOctets(env.fichierMenu(QStringLiteral("GenerateurFRONIUS")), "\"TPS 320\"\r\n");
-        ecrireOctets(env.fichierMenu(QStringLiteral("SynergieFRONIUS")), "\"CuSi\"\r\n");
-        Form1 f;
+        FenetreTest t([&](EnvironnementTest &env) {
+            ecrireOctets(env.fichierMenu(QStringLiteral("GenerateurFRONIUS")), "\"TPS 320\"\r\n");
+            ecrireOctets(env.fichierMenu(QStringLiteral("SynergieFRONIUS")), "\"CuSi\"\r\n");
+            return QString();
+        });
+        Form1 &f = t.f;
         f.ComboMAG[ChampMAG::MarqueGenerateur]->setIndexListe(4);
         f.ComboMAG[ChampMAG::TypeGenerateur]->setTexte(QStringLiteral("tps 400"));
         f.EcrireListeComboMAG(ChampMAG::TypeGenerateur);
-        QCOMPARE(lireOctets(env.fichierMenu(QStringLiteral("GenerateurFRONIUS"))), QByteArray("\"TPS 320\"\r\n\"TPS 400\"\r\n"));
+        QCOMPARE(lireOctets(t.env.fichierMenu(QStringLiteral("GenerateurFRONIUS"))), QByteArray("\"TPS 320\"\r\n\"TPS 400\"\r\n"));
         QCOMPARE(f.ComboMAG[ChampMAG::TypeGenerateur]->elements(), (QStringList{"TPS 320", "TPS 400"}));
         QCOMPARE(f.ComboMAG[ChampMAG::TypeGenerateur]->texte(), QStringLiteral("TPS 400"));
         QCOMPARE(f.str_ValeurFichier[ChampMAG::MarqueGenerateur], QStringLiteral("FRONIUS"));
@@ -203,10 +181,12 @@ private slots:
         QFETCH(QString, marqueRetenue);
         QFETCH(QString, type);
         QFETCH(QString, courbe);
-        EnvironnementTest env;
-        ecrireOctets(env.fichierMenu(QStringLiteral("GenerateurSKS")), "\"KS 400\"\r\n\"KS 200\"\r\n");
-        ecrireOctets(env.fichierMenu(QStringLiteral("SynergieSKS")), "\"AlSi 5\"\r\n");
-        Form1 f;
+        FenetreTest t([&](EnvironnementTest &env) {
+            ecrireOctets(env.fichierMenu(QStringLiteral("GenerateurSKS")), "\"KS 400\"\r\n\"KS 200\"\r\n");
+            ecrireOctets(env.fichierMenu(QStringLiteral("SynergieSKS")), "\"AlSi 5\"\r\n");
+            return QString();
+        });
+        Form1 &f = t.f;
         f.str_ValeurFichier[ChampMAG::MarqueGenerateur] = marqueRetenue;
         f.ComboMAG[ChampMAG::TypeGenerateur]->setTexte(QStringLiteral("KS 999"));
         f.ComboMAG[ChampMAG::Synergie]->setTexte(QStringLiteral("CuSi 3"));
@@ -220,7 +200,7 @@ private slots:
         QCOMPARE(f.ComboMAG[ChampMAG::TypeGenerateur]->texte(), type);
         QCOMPARE(f.ComboMAG[ChampMAG::Synergie]->texte(), courbe);
         QCOMPARE(f.ComboMAG[ChampMAG::TypeDevidoir]->texte(), QStringLiteral("DV 1"));
-        QVERIFY(!QFile::exists(env.fichierMenu(QStringLiteral("DevidoirSKS"))));
+        QVERIFY(!QFile::exists(t.env.fichierMenu(QStringLiteral("DevidoirSKS"))));
     }
 
     // --- The list editor ----------------------------------------------------------------------
@@ -253,12 +233,14 @@ private slots:
         QFETCH(QList<int>, champs);
         QFETCH(QByteArray, apres);
         QFETCH(QStringList, offerts);
-        EnvironnementTest env;
-        ecrireOctets(env.fichierMenu(fichier), avant);
-        Form1 f;
+        FenetreTest t([&](EnvironnementTest &env) {
+            ecrireOctets(env.fichierMenu(fichier), avant);
+            return QString();
+        });
+        Form1 &f = t.f;
         for (int index : champs)
             boite(f, entete, index)->setTexte(QStringLiteral("Saisie %1").arg(index));
-        pendant([](QDialog *dlg) {
+        pendantModale(this, [](QDialog *dlg) {
             controle<QListWidget>(dlg, "List_Actuelle")->item(1)->setCheckState(Qt::Checked);
             cliquer(dlg, "Cmd_Charger");
             cliquer(dlg, "OKButton");
@@ -266,7 +248,7 @@ private slots:
         f.mnu(item)->trigger();
 
         QVERIFY(!f.Dlg_Liste->isVisible());
-        QCOMPARE(lireOctets(env.fichierMenu(fichier)), apres);
+        QCOMPARE(lireOctets(t.env.fichierMenu(fichier)), apres);
         for (int index : champs) {
             QCOMPARE(boite(f, entete, index)->elements(), offerts);
             QCOMPARE(boite(f, entete, index)->texte(), QStringLiteral("Saisie %1").arg(index));
@@ -276,35 +258,39 @@ private slots:
     // A type field shows its brand's list: editing another brand's list leaves it alone.
     void editeurSuitLaMarqueAffichee()
     {
-        EnvironnementTest env;
-        ecrireOctets(env.fichierMenu(QStringLiteral("GenerateurCLOOS")), "\"QINEO\"\r\n\"GLC\"\r\n");
-        Form1 f;
+        FenetreTest t([&](EnvironnementTest &env) {
+            ecrireOctets(env.fichierMenu(QStringLiteral("GenerateurCLOOS")), "\"QINEO\"\r\n\"GLC\"\r\n");
+            return QString();
+        });
+        Form1 &f = t.f;
         f.ComboMAG[ChampMAG::MarqueGenerateur]->setIndexListe(9);
         f.ComboMAG[ChampMAG::TypeGenerateur]->vider();
         f.ComboMAG[ChampMAG::TypeGenerateur]->ajouterElements({QStringLiteral("KS 400")});
-        pendant([](QDialog *dlg) {
+        pendantModale(this, [](QDialog *dlg) {
             controle<QListWidget>(dlg, "List_Actuelle")->item(0)->setCheckState(Qt::Checked);
             cliquer(dlg, "Cmd_Charger");
             cliquer(dlg, "OKButton");
         });
         f.mnu(QStringLiteral("mnuGenerateurCloos"))->trigger();
-        QCOMPARE(lireOctets(env.fichierMenu(QStringLiteral("GenerateurCLOOS"))), QByteArray("\"\"\r\n\"GLC\"\r\n"));
+        QCOMPARE(lireOctets(t.env.fichierMenu(QStringLiteral("GenerateurCLOOS"))), QByteArray("\"\"\r\n\"GLC\"\r\n"));
         QCOMPARE(f.ComboMAG[ChampMAG::TypeGenerateur]->elements(), QStringList{"KS 400"});
     }
 
     void toutSupprimerEffaceLeFichier()
     {
-        EnvironnementTest env;
-        ecrireOctets(env.fichierMenu(QStringLiteral("Usine")), "\"NORD\"\r\n\"SUD\"\r\n");
-        Form1 f;
+        FenetreTest t([&](EnvironnementTest &env) {
+            ecrireOctets(env.fichierMenu(QStringLiteral("Usine")), "\"NORD\"\r\n\"SUD\"\r\n");
+            return QString();
+        });
+        Form1 &f = t.f;
         f.Combo[ChampEntete::Usine]->setTexte(QStringLiteral("NORD"));
-        pendant([](QDialog *dlg) {
+        pendantModale(this, [](QDialog *dlg) {
             QTest::mouseClick(controle<QCheckBox>(dlg, "Check_TousSupprimer"), Qt::LeftButton);
             cliquer(dlg, "Cmd_Charger");
             cliquer(dlg, "OKButton");
         });
         f.mnu(QStringLiteral("mnuUsine"))->trigger();
-        QVERIFY(!QFile::exists(env.fichierMenu(QStringLiteral("Usine"))));
+        QVERIFY(!QFile::exists(t.env.fichierMenu(QStringLiteral("Usine"))));
         QCOMPARE(f.Combo[ChampEntete::Usine]->elements(), QStringList{""});
         QCOMPARE(f.Combo[ChampEntete::Usine]->texte(), QStringLiteral("NORD"));
     }
@@ -313,12 +299,12 @@ private slots:
     // says its list is empty (the material command twice, once per material field).
     void chaqueCommandeOuvreSaListe()
     {
-        EnvironnementTest env;
-        Form1 f;
-        const QDir dossier(env.dossierProgramme() + QStringLiteral("/Menu"));
+        FenetreTest t;
+        Form1 &f = t.f;
+        const QDir dossier(t.env.dossierProgramme() + QStringLiteral("/Menu"));
         for (const QString &nom : dossier.entryList(QDir::Files | QDir::Hidden))
             QVERIFY(QFile::remove(dossier.filePath(nom)));
-        env.dialogues.oublier();
+        t.env.dialogues.oublier();
 
         QStringList attendus;
         for (const CommandeListe &commande : commandesModifListe()) {
@@ -329,7 +315,7 @@ private slots:
             f.mnu(commande.objet)->trigger();
         }
         QStringList titres;
-        for (const Message &m : env.dialogues.messages()) {
+        for (const Message &m : t.env.dialogues.messages()) {
             QCOMPARE(m.texte, QStringLiteral("Liste vide"));
             titres.append(m.titre);
         }
@@ -359,15 +345,17 @@ private slots:
         QFETCH(QString, verificateur);
         QFETCH(QString, attendu);
         QFETCH(bool, change);
-        EnvironnementTest env;
-        ecrireOctets(env.fichierMenu(QStringLiteral("NomVerificateur")), "\"Jean\"\r\n");
-        Form1 f;
+        FenetreTest t([&](EnvironnementTest &env) {
+            ecrireOctets(env.fichierMenu(QStringLiteral("NomVerificateur")), "\"Jean\"\r\n");
+            return QString();
+        });
+        Form1 &f = t.f;
         f.mem_Verificateur = QStringLiteral("Jean");
         f.mem_Approbateur = QStringLiteral("Paul");
         f.CouleurOption = CouleurFiche::valeur(QStringLiteral("vert"));
         f.VerrouNomsValidation(valide);
         QColor fond;
-        pendant([&](QDialog *frm) {
+        pendantModale(this, [&](QDialog *frm) {
             fond = controle<QLabel>(frm, "Label1")->palette().color(QPalette::Window);
             BoiteCombo *b = f.Frm_NomValidation->boite(1);
             b->setFocus();
@@ -389,14 +377,16 @@ private slots:
     // A read sheet's names join the lists that exist; a missing list is not created.
     void nomsDUneFicheLue()
     {
-        EnvironnementTest env;
-        ecrireOctets(env.fichierMenu(QStringLiteral("NomVerificateur")), "\"Jean\"\r\n");
-        Form1 f;
+        FenetreTest t([&](EnvironnementTest &env) {
+            ecrireOctets(env.fichierMenu(QStringLiteral("NomVerificateur")), "\"Jean\"\r\n");
+            return QString();
+        });
+        Form1 &f = t.f;
         f.mem_Verificateur = QStringLiteral("Paul");
         f.mem_Approbateur = QStringLiteral("Marie");
         f.VerifListeNoms();
-        QCOMPARE(lireOctets(env.fichierMenu(QStringLiteral("NomVerificateur"))), QByteArray("\"Jean\"\r\n\"Paul\"\r\n"));
-        QVERIFY(!QFile::exists(env.fichierMenu(QStringLiteral("NomApprobateur"))));
+        QCOMPARE(lireOctets(t.env.fichierMenu(QStringLiteral("NomVerificateur"))), QByteArray("\"Jean\"\r\n\"Paul\"\r\n"));
+        QVERIFY(!QFile::exists(t.env.fichierMenu(QStringLiteral("NomApprobateur"))));
         QVERIFY(f.Frm_NomValidation->boite(1)->elements().contains(QStringLiteral("Paul")));
     }
 };

@@ -1,4 +1,5 @@
-#include "EnvironnementTest.h"
+#include "Clavier.h"
+#include "FenetreTest.h"
 
 #include "picklists/Dlg_Liste.h"
 #include "picklists/Frm_NomValidation.h"
@@ -19,7 +20,6 @@ class TestFrmNomValidation : public QObject
 {
     Q_OBJECT
 
-
     static QStringList items(QComboBox *boite)
     {
         QStringList textes;
@@ -28,38 +28,9 @@ class TestFrmNomValidation : public QObject
         return textes;
     }
 
-    template<typename T>
-    static T *controle(QWidget *w, const char *nom)
+    void pendant(std::function<void()> etapes)
     {
-        T *c = w->findChild<T *>(QString::fromLatin1(nom));
-        if (!c)
-            qFatal("no control %s", nom);
-        return c;
-    }
-
-    // Runs the steps once the window is up; a window the steps leave open is closed.
-    void pendant(Frm_NomValidation &frm, std::function<void()> etapes)
-    {
-        QTimer::singleShot(0, this, [&frm, etapes] {
-            QVERIFY(frm.isVisible());
-            frm.activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(&frm));
-            etapes();
-            if (frm.isVisible() && QApplication::activeModalWidget() == &frm)
-                frm.reject();
-        });
-    }
-
-    // Types as a keyboard does, accented letters included.
-    static void taper(QWidget *w, const QString &texte)
-    {
-        for (QChar c : texte)
-            QTest::sendKeyEvent(QTest::Click, w, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
-    }
-
-    void cliquer(Frm_NomValidation &frm, const char *bouton)
-    {
-        QTest::mouseClick(controle<QPushButton>(&frm, bouton), Qt::LeftButton);
+        pendantModale(this, [etapes](QDialog *) { etapes(); });
     }
 
     QString m_langue = QStringLiteral("Fr");
@@ -81,12 +52,12 @@ private slots:
         Dlg_Liste listes(nullptr, [this] { return m_langue; });
         Frm_NomValidation frm(listes, [this] { return m_langue; });
         QString obtenu;
-        pendant(frm, [&] {
+        pendant([&] {
             BoiteCombo *boite = frm.boite(1);
             boite->setFocus();
-            taper(boite, frappe);
+            Clavier::frapper(boite, frappe);
             obtenu = boite->currentText();
-            cliquer(frm, "Cmd_Annuler");
+            cliquer(&frm, "Cmd_Annuler");
         });
         QCOMPARE(frm.choisirNoms({}, Qt::yellow), std::nullopt);
         QCOMPARE(obtenu, texte);
@@ -100,17 +71,17 @@ private slots:
         Dlg_Liste listes(nullptr, [this] { return m_langue; });
         Frm_NomValidation frm(listes, [this] { return m_langue; });
         QStringList offerts;
-        pendant(frm, [&] {
+        pendant([&] {
             BoiteCombo *boite = frm.boite(1);
             boite->setFocus();
             boite->clearEditText();
-            taper(boite, QStringLiteral("Marie"));
+            Clavier::frapper(boite, QStringLiteral("Marie"));
             QTest::keyClick(boite, Qt::Key_Tab);
             offerts = items(boite);
             frm.boite(2)->setEditText(QStringLiteral("P"));
             frm.boite(2)->setFocus();
             QTest::keyClick(frm.boite(2), Qt::Key_Tab);
-            cliquer(frm, "Cmd_Annuler");
+            cliquer(&frm, "Cmd_Annuler");
         });
         QCOMPARE(frm.choisirNoms({QStringLiteral("Jean Dupont"), QString()}, Qt::yellow), std::nullopt);
         QCOMPARE(offerts, (QStringList{"JeanDupont", "Marie"}));
@@ -137,11 +108,11 @@ private slots:
         Dlg_Liste listes(nullptr, [this] { return m_langue; });
         Frm_NomValidation frm(listes, [this] { return m_langue; });
         const NomsValidation fiche{QStringLiteral("Jean Dupont"), QString()};
-        pendant(frm, [&] {
+        pendant([&] {
             QCOMPARE(frm.boite(1)->currentText(), fiche.verificateur);
             frm.boite(1)->setEditText(verificateur);
             frm.boite(2)->setEditText(approbateur);
-            cliquer(frm, "Cmd_OK");
+            cliquer(&frm, "Cmd_OK");
         });
         const auto noms = frm.choisirNoms(fiche, Qt::yellow);
         QVERIFY(noms.has_value());
@@ -157,11 +128,11 @@ private slots:
         EnvironnementTest env;
         Dlg_Liste listes(nullptr, [this] { return m_langue; });
         Frm_NomValidation frm(listes, [this] { return m_langue; });
-        pendant(frm, [&] {
+        pendant([&] {
             QFile::remove(env.fichierMenu(QStringLiteral("NomApprobateur")));
             QDir().mkpath(env.fichierMenu(QStringLiteral("NomApprobateur")));
             frm.boite(2)->setEditText(QStringLiteral("Paul"));
-            cliquer(frm, "Cmd_OK");
+            cliquer(&frm, "Cmd_OK");
         });
         const auto noms = frm.choisirNoms({}, Qt::yellow);
         QVERIFY(noms.has_value());
@@ -183,7 +154,7 @@ private slots:
         Dlg_Liste listes(nullptr, [this] { return m_langue; });
         Frm_NomValidation frm(listes, [this] { return m_langue; });
         bool ouverte = false;
-        pendant(frm, [&] {
+        pendant([&] {
             frm.boite(1)->setEditText(QStringLiteral("Marie"));
             if (touche) {
                 frm.boite(1)->setFocus();
@@ -205,10 +176,10 @@ private slots:
         Frm_NomValidation frm(listes, [this] { return m_langue; });
         QStringList verificateurs;
         QColor fond;
-        pendant(frm, [&] {
+        pendant([&] {
             verificateurs = items(frm.boite(1));
             fond = controle<QLabel>(&frm, "Label1")->palette().color(QPalette::Window);
-            cliquer(frm, "Cmd_Annuler");
+            cliquer(&frm, "Cmd_Annuler");
         });
         frm.choisirNoms({QStringLiteral("Paul"), QString()}, QColor(0, 255, 0));
         QCOMPARE(verificateurs, QStringList{"Paul"});
@@ -241,11 +212,11 @@ private slots:
         Frm_NomValidation frm(listes, [this] { return m_langue; });
         frm.verrouiller(true);
         const NomsValidation fiche{QStringLiteral("Jean"), QStringLiteral("Marie")};
-        pendant(frm, [&] {
+        pendant([&] {
             frm.boite(1)->setFocus();
-            taper(frm.boite(1), QStringLiteral("x"));
+            Clavier::frapper(frm.boite(1), QStringLiteral("x"));
             QTest::keyClick(frm.boite(1), Qt::Key_Down);
-            cliquer(frm, "Cmd_OK");
+            cliquer(&frm, "Cmd_OK");
         });
         const auto noms = frm.choisirNoms(fiche, Qt::yellow);
         QVERIFY(noms.has_value());
@@ -264,7 +235,7 @@ private slots:
         QStringList apres;
         QString texte;
         QString titre;
-        pendant(frm, [&] {
+        pendant([&] {
             frm.boite(1)->setEditText(QStringLiteral("Typed"));
             QTimer::singleShot(0, this, [&] {
                 auto *dlg = qobject_cast<Dlg_Liste *>(QApplication::activeModalWidget());
@@ -278,7 +249,7 @@ private slots:
             apres = items(frm.boite(1));
             texte = frm.boite(1)->currentText();
             frm.findChild<QAction *>(QStringLiteral("mnuNomApprobateur"))->trigger();
-            cliquer(frm, "Cmd_Annuler");
+            cliquer(&frm, "Cmd_Annuler");
         });
         frm.choisirNoms({QStringLiteral("Jean"), QString()}, Qt::yellow);
         QCOMPARE(titre, QStringLiteral("Suppression des données dans la liste : Nom Vérificateur"));

@@ -1,4 +1,4 @@
-#include "EnvironnementTest.h"
+#include "FenetreTest.h"
 
 #include "archive/Dlg_ArchiveBase.h"
 #include "archive/Frm_Base.h"
@@ -11,7 +11,6 @@
 #include "settings/TablesLegendes.h"
 #include "sheet/BoiteCombo.h"
 #include "sheet/Etiquette.h"
-#include "sheet/Form1.h"
 #include "sheetpdf/Dlg_PDF.h"
 
 #include <QAction>
@@ -38,8 +37,8 @@ using Cle = std::tuple<QString, QString, Propriete>;
 // them: owned by the main window and hidden until their commands show them.
 struct Fenetres
 {
-    EnvironnementTest env;
-    Form1 form1;
+    FenetreTest banc;
+    Form1 &form1 = banc.f;
     QList<QObject *> toutes;
 
     // A window the main window owns, or one made here as the main window makes it while it does

@@ -1,10 +1,9 @@
-#include "EnvironnementTest.h"
+#include "FenetreTest.h"
 
 #include "platform/ReglagesRegistre.h"
 #include "settings/ConfigurationPrix.h"
 #include "settings/Frm_Options.h"
 #include "sheet/Etiquette.h"
-#include "sheet/Form1.h"
 
 #include <QAction>
 #include <QDir>
@@ -23,14 +22,22 @@ namespace {
 // A program folder and settings as a user left them, and the main window started on them.
 struct Banc
 {
-    EnvironnementTest env;
-    QString bases = env.chemin(QStringLiteral("Bases"));
-    std::unique_ptr<Form1> form1;
-
     explicit Banc(bool dossierExistant = true)
+        : fenetre([dossierExistant](EnvironnementTest &e) {
+              preparer(e, dossierExistant);
+              return QString();
+          })
     {
-        QDir().mkpath(bases);
-        ReglagesRegistre::ecrire(CleRegistre::AdresseArchive, dossierExistant ? bases : env.chemin(QStringLiteral("Absent")));
+        // The end of the splash enables the database menu when the folder exists.
+        if (!QTest::qWaitFor([this] { return !form1->Timer2->isActive(); }))
+            qFatal("the splash did not end");
+    }
+
+    static void preparer(EnvironnementTest &e, bool dossierExistant)
+    {
+        QDir().mkpath(e.chemin(QStringLiteral("Bases")));
+        ReglagesRegistre::ecrire(CleRegistre::AdresseArchive,
+                                 e.chemin(dossierExistant ? QStringLiteral("Bases") : QStringLiteral("Absent")));
         ReglagesRegistre::ecrire(CleRegistre::Couleur, QStringLiteral("vert"));
         ConfigurationPrix prix;
         prix.prixFil = QStringLiteral("12,5");
@@ -38,12 +45,13 @@ struct Banc
         prix.prixGaz = QStringLiteral("8");
         prix.afficher = 1;
         prix.devise = ConfigurationPrix::Devise::Euro;
-        ecrireOctets(fichierPrix(), octetsConfigurationPrix(prix));
-        form1 = std::make_unique<Form1>();
-        // The end of the splash enables the database menu when the folder exists.
-        if (!QTest::qWaitFor([this] { return !form1->Timer2->isActive(); }))
-            qFatal("the splash did not end");
+        ecrireOctets(e.dossierProgramme() + QStringLiteral("/ConfigurationPrix"), octetsConfigurationPrix(prix));
     }
+
+    FenetreTest fenetre;
+    EnvironnementTest &env = fenetre.env;
+    Form1 *const form1 = &fenetre.f;
+    const QString bases = env.chemin(QStringLiteral("Bases"));
 
     QString fichierPrix() const { return env.dossierProgramme() + QStringLiteral("/ConfigurationPrix"); }
     Frm_Options &options() const { return *form1->frmOptions(); }
@@ -51,10 +59,7 @@ struct Banc
     template<typename T>
     T *controle(const char *nom) const
     {
-        T *t = options().findChild<T *>(QString::fromUtf8(nom));
-        if (!t)
-            qFatal("no control %s", nom);
-        return t;
+        return ::controle<T>(options(), QString::fromUtf8(nom));
     }
     void cliquer(const char *nom) const { controle<QAbstractButton>(nom)->click(); }
     bool paire(const char *ok, const char *annuler) const
