@@ -12,7 +12,6 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 
 #include <memory>
@@ -24,12 +23,7 @@ class TestReglesForm1 : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QLocale::setDefault(QLocale(QLocale::French, QLocale::France)); }
-    void init()
-    {
-        m = std::make_unique<FenetreTest>();
-        m->afficher();
-    }
+    void init() { m = fenetreAffichee(); }
     void cleanup() { m.reset(); }
 
     void defautsPosition_data();

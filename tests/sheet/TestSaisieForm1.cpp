@@ -10,7 +10,6 @@
 #include <QClipboard>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 
 #include <memory>
@@ -21,12 +20,7 @@ class TestSaisieForm1 : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QLocale::setDefault(QLocale(QLocale::French, QLocale::France)); }
-    void init()
-    {
-        m = std::make_unique<FenetreTest>();
-        m->afficher();
-    }
+    void init() { m = fenetreAffichee(); }
     void cleanup() { m.reset(); }
 
     void chaineEntree();

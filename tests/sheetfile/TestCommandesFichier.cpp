@@ -1,14 +1,19 @@
-#include "FenetreFiche.h"
 #include "FenetreTest.h"
+#include "FichesTest.h"
 
-#include "sheet/Etiquette.h"
 #include "platform/EcritureAtomique.h"
+#include "sheet/BoiteCombo.h"
+#include "sheet/BoutonOption.h"
+#include "sheet/CouleurFiche.h"
+#include "sheet/Etiquette.h"
 #include "sheetfile/ConteneurFiche.h"
 #include "sheetfile/FichiersRecents.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTimer>

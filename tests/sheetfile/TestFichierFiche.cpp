@@ -1,4 +1,5 @@
 #include "EnvironnementTest.h"
+#include "FichesTest.h"
 
 #include "sheetfile/ConteneurFiche.h"
 #include "sheetfile/DossierTemp.h"
@@ -8,36 +9,17 @@
 
 #include <QBuffer>
 #include <QDir>
-#include <QPainter>
 #include <QTest>
 
 namespace {
 
 using Cause = ErreurFiche::Cause;
 
-QImage photo(int largeur, int hauteur, QColor couleur)
-{
-    QImage image(largeur, hauteur, QImage::Format_RGB32);
-    image.fill(couleur);
-    QPainter p(&image);
-    p.fillRect(largeur / 4, hauteur / 4, largeur / 2, hauteur / 2, Qt::darkGray);
-    p.drawLine(0, 0, largeur - 1, hauteur - 1);
-    return image;
-}
-
 FicheParametres ficheComplete()
 {
-    QFile f(QFINDTESTDATA("blocs/V6Long.Tmp"));
-    if (!f.open(QIODevice::ReadOnly))
-        qFatal("missing sample");
-    FicheParametres fiche = BlocDonnees::lire(f.readAll()).fiche;
-    fiche.images = {photo(727, 545, Qt::yellow), photo(640, 480, Qt::cyan), photo(109, 70, Qt::white)};
+    FicheParametres fiche = ficheModele();
+    fiche.images = {photoTest(727, 545, Qt::yellow), photoTest(640, 480, Qt::cyan), photoTest(109, 70, Qt::white)};
     return fiche;
-}
-
-QStringList contenuTemp()
-{
-    return QDir(DossierTemp()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
 }
 
 QString dansTemp(const QString &nom)
@@ -162,7 +144,7 @@ private slots:
     void imageDAutreFormat()
     {
         EnvironnementTest env;
-        const QImage image = photo(40, 30, Qt::green);
+        const QImage image = photoTest(40, 30, Qt::green);
         QByteArray png;
         QBuffer tampon(&png);
         tampon.open(QIODevice::WriteOnly);

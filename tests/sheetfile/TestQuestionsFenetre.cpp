@@ -1,6 +1,8 @@
-#include "FenetreFiche.h"
+#include "FichesTest.h"
 
 #include "platform/ReglagesRegistre.h"
+#include "sheet/BoiteCombo.h"
+#include "sheet/Form1.h"
 #include "sheetfile/FichiersRecents.h"
 #include "sheetfile/QuestionsSauvegarde.h"
 

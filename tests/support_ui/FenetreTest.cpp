@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QTimer>
 
@@ -27,6 +28,14 @@ void FenetreTest::afficher()
 void FenetreTest::quitter()
 {
     f.TB_Energie->setFocus(Qt::MouseFocusReason);
+}
+
+std::unique_ptr<FenetreTest> fenetreAffichee()
+{
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    auto fenetre = std::make_unique<FenetreTest>();
+    fenetre->afficher();
+    return fenetre;
 }
 
 void cliquer(const QObject *parent, const QString &nom)

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include <functional>
+#include <memory>
 
 class QDialog;
 
@@ -33,6 +34,10 @@ public:
     // The focus goes to a box that has no rule, so the field that had it is left.
     void quitter();
 };
+
+// A new window shown and active, the French locale set as in the sheet's examples: for the tests
+// that type into the fields.
+std::unique_ptr<FenetreTest> fenetreAffichee();
 
 // The control of that objectName under parent; fails the test when there is none.
 template <typename T = QWidget>

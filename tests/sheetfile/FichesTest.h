@@ -2,23 +2,17 @@
 
 #include "EnvironnementTest.h"
 
-#include "sheet/BoiteCombo.h"
-#include "sheet/BoutonOption.h"
-#include "sheet/CouleurFiche.h"
-#include "sheet/Form1.h"
 #include "sheetfile/BlocDonnees.h"
 #include "sheetfile/DossierTemp.h"
 #include "sheetfile/FichierFiche.h"
 
-#include <QCheckBox>
 #include <QDir>
 #include <QFile>
-#include <QLineEdit>
 #include <QPainter>
 #include <QTest>
 
-// What the window tests of the file commands share: a full sheet with three pictures, put into
-// the window's controls as a user would leave them, and a look at the working folder.
+// What the tests of sheet files share: full sheets with pictures, a sheet file on disk, and a look
+// at the working folder.
 
 inline QImage photoTest(int largeur, int hauteur, QColor couleur)
 {
@@ -30,13 +24,19 @@ inline QImage photoTest(int largeur, int hauteur, QColor couleur)
     return image;
 }
 
-// Every field of the frozen version-6 sample, validated, blue, with three pictures.
-inline FicheParametres ficheTest()
+// Every field of the frozen version-6 sample.
+inline FicheParametres ficheModele()
 {
     QFile f(QFINDTESTDATA("blocs/V6Long.Tmp"));
     if (!f.open(QIODevice::ReadOnly))
         qFatal("missing sample");
-    FicheParametres fiche = BlocDonnees::lire(f.readAll()).fiche;
+    return BlocDonnees::lire(f.readAll()).fiche;
+}
+
+// The sample's sheet validated, blue, with three small pictures.
+inline FicheParametres ficheTest()
+{
+    FicheParametres fiche = ficheModele();
     fiche.cordonConforme = true;
     fiche.couleur = QStringLiteral("bleu");
     fiche.images = {photoTest(160, 120, Qt::yellow), photoTest(80, 60, Qt::cyan), photoTest(109, 70, Qt::white)};
