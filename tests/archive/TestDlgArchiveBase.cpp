@@ -1,5 +1,6 @@
-#include "EnvironnementTest.h"
+#include "FenetreTest.h"
 #include "FicheArchivee.h"
+
 #include "archive/Archivage.h"
 #include "archive/Dlg_ArchiveBase.h"
 #include "archive/QuestionDlgArchiveBase.h"
@@ -16,28 +17,10 @@
 
 namespace {
 
-template <typename T>
-T *controle(QWidget *fenetre, const char *nom)
-{
-    auto *c = fenetre->findChild<T *>(QLatin1String(nom));
-    if (!c)
-        qFatal("control %s not found", nom);
-    return c;
-}
-
 // Acts in the question once it is shown modally, as the user would.
 void pendantQuestion(std::function<void(Dlg_ArchiveBase *)> geste)
 {
-    QTimer::singleShot(0, [geste] {
-        auto *d = qobject_cast<Dlg_ArchiveBase *>(QApplication::activeModalWidget());
-        QVERIFY(d);
-        geste(d);
-    });
-}
-
-void cliquer(Dlg_ArchiveBase *d, const char *nom)
-{
-    QTest::mouseClick(controle<QAbstractButton>(d, nom), Qt::LeftButton);
+    pendantModale(qApp, [geste](QDialog *d) { geste(qobject_cast<Dlg_ArchiveBase *>(d)); });
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 
 #include "platform/ReglagesRegistre.h"
 
-#include "EnvironnementTest.h"
+#include "FenetreTest.h"
 
 #include <QAction>
 #include <QApplication>
@@ -83,10 +83,7 @@ struct Banc
     template <typename T>
     T *enfant(const char *nom)
     {
-        T *t = fenetre.findChild<T *>(QString::fromUtf8(nom));
-        if (!t)
-            qFatal("no control %s", nom);
-        return t;
+        return controle<T>(fenetre, QString::fromUtf8(nom));
     }
 
     void ouvrir()

@@ -40,7 +40,7 @@ std::unique_ptr<FenetreTest> fenetreAffichee()
 
 void cliquer(const QObject *parent, const QString &nom)
 {
-    QTest::mouseClick(controle<QPushButton>(parent, nom), Qt::LeftButton);
+    QTest::mouseClick(controle<QAbstractButton>(parent, nom), Qt::LeftButton);
 }
 
 void pendantModale(QObject *contexte, std::function<void(QDialog *)> etapes)

@@ -55,7 +55,7 @@ T *controle(const QObject &parent, const QString &nom)
     return controle<T>(&parent, nom);
 }
 
-// A left click on the push button of that objectName.
+// A left click on the button or box of that objectName.
 void cliquer(const QObject *parent, const QString &nom);
 
 // Runs the steps in the modal dialog once it is up and active (the call that opens it comes
