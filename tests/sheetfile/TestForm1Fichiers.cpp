@@ -43,7 +43,7 @@ Q_DECLARE_METATYPE(Cas)
 // The save question of each command of the window, and each outcome of the save that "Yes"
 // starts: the command goes on only after an unchanged sheet, "No" or a written save. One program
 // folder serves every case; each case gets its own window, dialogs and settings.
-class TestQuestionsFenetre : public QObject
+class TestForm1Fichiers : public QObject
 {
     Q_OBJECT
 
@@ -66,7 +66,7 @@ private:
     QString m_temoin;   // a working file that only the end of the program removes
 };
 
-void TestQuestionsFenetre::initTestCase()
+void TestForm1Fichiers::initTestCase()
 {
     m_env = std::make_unique<EnvironnementTest>();
     m_autre = ficheSurDisque(*m_env, QStringLiteral("77"));
@@ -74,7 +74,7 @@ void TestQuestionsFenetre::initTestCase()
     m_temoin = DossierTemp() + QStringLiteral("/Copie de Donnees.Tmp");
 }
 
-void TestQuestionsFenetre::init()
+void TestForm1Fichiers::init()
 {
     m_dialogues.emplace();
     QFile::remove(m_courante);
@@ -85,18 +85,18 @@ void TestQuestionsFenetre::init()
     ReglagesRegistre::ecrire(CleRegistre::Langue, QStringLiteral("Fr"));
 }
 
-void TestQuestionsFenetre::cleanup()
+void TestForm1Fichiers::cleanup()
 {
     m_dialogues.reset();
     QCOMPARE(QApplication::overrideCursor(), nullptr);
 }
 
-void TestQuestionsFenetre::cleanupTestCase()
+void TestForm1Fichiers::cleanupTestCase()
 {
     m_env.reset();
 }
 
-void TestQuestionsFenetre::questionsEtSuites_data()
+void TestForm1Fichiers::questionsEtSuites_data()
 {
     QTest::addColumn<Q>("commande");
     QTest::addColumn<Cas>("cas");
@@ -117,7 +117,7 @@ void TestQuestionsFenetre::questionsEtSuites_data()
     }
 }
 
-void TestQuestionsFenetre::questionsEtSuites()
+void TestForm1Fichiers::questionsEtSuites()
 {
     QFETCH(Q, commande);
     QFETCH(Cas, cas);
@@ -198,7 +198,7 @@ void TestQuestionsFenetre::questionsEtSuites()
 }
 
 // Runs the command as the user does; for closing, whether the window closed.
-bool TestQuestionsFenetre::lancer(Form1 &f, Q commande)
+bool TestForm1Fichiers::lancer(Form1 &f, Q commande)
 {
     switch (commande) {
     case Q::Nouveau:
@@ -222,5 +222,5 @@ bool TestQuestionsFenetre::lancer(Form1 &f, Q commande)
     return false;
 }
 
-QTEST_MAIN(TestQuestionsFenetre)
-#include "TestQuestionsFenetre.moc"
+QTEST_MAIN(TestForm1Fichiers)
+#include "TestForm1Fichiers.moc"

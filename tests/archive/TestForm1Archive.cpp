@@ -84,7 +84,7 @@ int nombreEnregistrements(const QString &base)
 
 // Archiving as the main window does it: Save of a validated sheet, the menu command, the
 // question's box for the rest of the run, and the position menus that follow the databases.
-class TestArchivageFenetre : public QObject
+class TestForm1Archive : public QObject
 {
     Q_OBJECT
 
@@ -108,13 +108,13 @@ private:
     QString m_fiche;
 };
 
-void TestArchivageFenetre::cleanup()
+void TestForm1Archive::cleanup()
 {
     m.reset();
     QCOMPARE(QApplication::overrideCursor(), nullptr);
 }
 
-Form1 &TestArchivageFenetre::ouvrir(const FicheParametres &fiche, const QStringList &bases)
+Form1 &TestForm1Archive::ouvrir(const FicheParametres &fiche, const QStringList &bases)
 {
     m = std::make_unique<FenetreTest>([this, &fiche, &bases](EnvironnementTest &env) {
         m_dossier = env.chemin(QStringLiteral("Archives"));
@@ -130,7 +130,7 @@ Form1 &TestArchivageFenetre::ouvrir(const FicheParametres &fiche, const QStringL
     return m->f;
 }
 
-void TestArchivageFenetre::enregistrerArchiveUneFois()
+void TestForm1Archive::enregistrerArchiveUneFois()
 {
     Form1 &f = ouvrir();
     QVERIFY(!f.mnu(QStringLiteral("mnuAssemblagePA"))->isEnabled());
@@ -155,7 +155,7 @@ void TestArchivageFenetre::enregistrerArchiveUneFois()
 
 // "Non" appends nothing; once the box is ticked, no save asks or appends for the rest of the run,
 // while the menu command still asks, shows the box ticked, and appends on "Oui" without saving.
-void TestArchivageFenetre::nonEtNePlusAfficher()
+void TestForm1Archive::nonEtNePlusAfficher()
 {
     Form1 &f = ouvrir();
     Repondeur repondeur;
@@ -201,7 +201,7 @@ void TestArchivageFenetre::nonEtNePlusAfficher()
 
 // A sheet not validated is saved and never offered to the archive, from Save or the menu; nor is
 // a validated one while the archive folder is missing.
-void TestArchivageFenetre::ficheNonValidee()
+void TestForm1Archive::ficheNonValidee()
 {
     FicheParametres fiche = ficheArchivee();
     fiche.cordonConforme = false;
@@ -223,7 +223,7 @@ void TestArchivageFenetre::ficheNonValidee()
 
 // Each position's menu is usable exactly while its database exists: at start-up, after a save
 // and whenever the database menu opens.
-void TestArchivageFenetre::menusDesPositions()
+void TestForm1Archive::menusDesPositions()
 {
     Form1 &f = ouvrir(ficheArchivee(), {QStringLiteral("PB"), QStringLiteral("HL")});
     const auto actives = [&f] {
@@ -246,5 +246,5 @@ void TestArchivageFenetre::menusDesPositions()
     QCOMPARE(actives(), (QStringList{"PC", "HL", "JL"}));
 }
 
-QTEST_MAIN(TestArchivageFenetre)
-#include "TestArchivageFenetre.moc"
+QTEST_MAIN(TestForm1Archive)
+#include "TestForm1Archive.moc"

@@ -10,7 +10,7 @@
 using TableMarques::Sorte;
 
 // The type lists that follow the robot, generator and feeder brands.
-class TestListesMarques : public QObject
+class TestListeMarque : public QObject
 {
     Q_OBJECT
 
@@ -195,5 +195,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestListesMarques)
-#include "TestListesMarques.moc"
+QTEST_GUILESS_MAIN(TestListeMarque)
+#include "TestListeMarque.moc"

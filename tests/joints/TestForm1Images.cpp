@@ -33,7 +33,7 @@ QString fichierImage(const QString &chemin)
 
 } // namespace
 
-class TestForm1Joints : public QObject
+class TestForm1Images : public QObject
 {
     Q_OBJECT
 
@@ -344,5 +344,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestForm1Joints)
-#include "TestForm1Joints.moc"
+QTEST_MAIN(TestForm1Images)
+#include "TestForm1Images.moc"

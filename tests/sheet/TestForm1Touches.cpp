@@ -15,7 +15,7 @@
 #include <memory>
 
 // The keys, the focus and the undo of the main window's fields, driven as a user drives them.
-class TestSaisieForm1 : public QObject
+class TestForm1Touches : public QObject
 {
     Q_OBJECT
 
@@ -49,7 +49,7 @@ private:
     std::unique_ptr<FenetreTest> m;
 };
 
-void TestSaisieForm1::chaineEntree()
+void TestForm1Touches::chaineEntree()
 {
     // Enter from the top of the sheet down the standard parameters, through the frame button into
     // the specific parameters and back.
@@ -86,7 +86,7 @@ void TestSaisieForm1::chaineEntree()
     QVERIFY(f().Frm_ParamStand->isVisible() && !f().Frm_ParamSpecif->isVisible());
 }
 
-void TestSaisieForm1::passerParUnChampNeLeChangePas()
+void TestForm1Touches::passerParUnChampNeLeChangePas()
 {
     // Enter in the field before the position lands in it; releasing the key there is not a key of
     // the position, so its defaults do not overwrite the angle set by hand.
@@ -100,7 +100,7 @@ void TestSaisieForm1::passerParUnChampNeLeChangePas()
     QCOMPARE(f().ComboMAG[ChampMAG::AngleAvance]->texte(), QStringLiteral("80"));
 }
 
-void TestSaisieForm1::champsQuiRefusentLaFrappe_data()
+void TestForm1Touches::champsQuiRefusentLaFrappe_data()
 {
     QTest::addColumn<bool>("entete");
     QTest::addColumn<int>("index");
@@ -113,7 +113,7 @@ void TestSaisieForm1::champsQuiRefusentLaFrappe_data()
     QTest::addRow("speed unit") << false << ChampMAG::UniteVitesseSoudage;
 }
 
-void TestSaisieForm1::champsQuiRefusentLaFrappe()
+void TestForm1Touches::champsQuiRefusentLaFrappe()
 {
     QFETCH(bool, entete);
     QFETCH(int, index);
@@ -128,7 +128,7 @@ void TestSaisieForm1::champsQuiRefusentLaFrappe()
     QCOMPARE(b->texte(), QStringLiteral("12"));
 }
 
-void TestSaisieForm1::flecheDansUneDate()
+void TestForm1Touches::flecheDansUneDate()
 {
     BoiteCombo *jour = f().Combo[ChampEntete::JourCreation];
     Clavier::entrer(jour);
@@ -140,7 +140,7 @@ void TestSaisieForm1::flecheDansUneDate()
     QCOMPARE(jour->texte(), QStringLiteral("03"));
 }
 
-void TestSaisieForm1::filtreDesChamps_data()
+void TestForm1Touches::filtreDesChamps_data()
 {
     QTest::addColumn<QString>("champ");
     QTest::addColumn<QString>("touches");
@@ -157,7 +157,7 @@ void TestSaisieForm1::filtreDesChamps_data()
     QTest::addRow("circuit box") << "TB_Resistivite" << "1.5,2x" << "1.52";
 }
 
-void TestSaisieForm1::filtreDesChamps()
+void TestForm1Touches::filtreDesChamps()
 {
     QFETCH(QString, champ);
     QFETCH(QString, touches);
@@ -169,7 +169,7 @@ void TestSaisieForm1::filtreDesChamps()
     QCOMPARE(b ? b->texte() : qobject_cast<QLineEdit *>(w)->text(), attendu);
 }
 
-void TestSaisieForm1::orientationVideeParUneTouche()
+void TestForm1Touches::orientationVideeParUneTouche()
 {
     BoiteCombo *orientation = f().ComboMAG[ChampMAG::OrientationJoint];
     orientation->setTexte(QStringLiteral("+05°"));
@@ -184,7 +184,7 @@ void TestSaisieForm1::orientationVideeParUneTouche()
     QCOMPARE(orientation->texte(), QStringLiteral("+05°"));
 }
 
-void TestSaisieForm1::collage_data()
+void TestForm1Touches::collage_data()
 {
     QTest::addColumn<QString>("champ");
     QTest::addColumn<QString>("avant");
@@ -200,7 +200,7 @@ void TestSaisieForm1::collage_data()
     QTest::addRow("circuit box") << "TB_Inductance" << "" << "1,5x" << "15";
 }
 
-void TestSaisieForm1::collage()
+void TestForm1Touches::collage()
 {
     QFETCH(QString, champ);
     QFETCH(QString, avant);
@@ -217,7 +217,7 @@ void TestSaisieForm1::collage()
     QCOMPARE(ligne->text(), attendu);
 }
 
-void TestSaisieForm1::sortieRefusee_data()
+void TestForm1Touches::sortieRefusee_data()
 {
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("texte");
@@ -227,7 +227,7 @@ void TestSaisieForm1::sortieRefusee_data()
     QTest::addRow("travel speed in mm/s") << ChampMAG::VitesseSoudage << "60" << "La donnée saisie (60) est supérieur au maxi (50)";
 }
 
-void TestSaisieForm1::sortieRefusee()
+void TestForm1Touches::sortieRefusee()
 {
     QFETCH(int, index);
     QFETCH(QString, texte);
@@ -241,7 +241,7 @@ void TestSaisieForm1::sortieRefusee()
     QCOMPARE(Clavier::focus(), b->objectName());
 }
 
-void TestSaisieForm1::rangementEnSortie_data()
+void TestForm1Touches::rangementEnSortie_data()
 {
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("texte");
@@ -257,7 +257,7 @@ void TestSaisieForm1::rangementEnSortie_data()
     QTest::addRow("parameter number loses a zero") << ChampMAG::NumeroParam << "007" << ChampMAG::NumeroParam << "" << "07";
 }
 
-void TestSaisieForm1::rangementEnSortie()
+void TestForm1Touches::rangementEnSortie()
 {
     QFETCH(int, index);
     QFETCH(QString, texte);
@@ -274,7 +274,7 @@ void TestSaisieForm1::rangementEnSortie()
         QCOMPARE(f().Lbl_TypeFiche->text(), QStringLiteral("FICHE PARAMETRES SOUDURE MIG/MAG 07"));
 }
 
-void TestSaisieForm1::marqueGenerateur()
+void TestForm1Touches::marqueGenerateur()
 {
     BoiteCombo *numero = f().ComboMAG[ChampMAG::NumeroParam];
     numero->setTexte(QStringLiteral("12"));
@@ -295,7 +295,7 @@ void TestSaisieForm1::marqueGenerateur()
     QCOMPARE(numero->texte(), QStringLiteral("0-11-4"));
 }
 
-void TestSaisieForm1::annulationDansLOrdreInverse()
+void TestForm1Touches::annulationDansLOrdreInverse()
 {
     // A position change rewrites the slope, the joint type and both angles: each comes back on
     // its own, the position last.
@@ -319,7 +319,7 @@ void TestSaisieForm1::annulationDansLOrdreInverse()
     QCOMPARE(f().Option_Sens[2]->valeur(), true);
 }
 
-void TestSaisieForm1::annulationGardeLesDixDernieres()
+void TestForm1Touches::annulationGardeLesDixDernieres()
 {
     BoiteCombo *designation = f().ComboMAG[ChampMAG::Designation];
     designation->setTexte(QStringLiteral("V0"));
@@ -335,7 +335,7 @@ void TestSaisieForm1::annulationGardeLesDixDernieres()
     QCOMPARE(restaures, QStringList({"V10", "V9", "V8", "V7", "V6", "V5", "V4", "V3", "V2", "V1"}));
 }
 
-void TestSaisieForm1::annulationParLeClavier()
+void TestForm1Touches::annulationParLeClavier()
 {
     BoiteCombo *courant = f().ComboMAG[ChampMAG::Intensite];
     courant->setTexte(QStringLiteral("200"));
@@ -349,7 +349,7 @@ void TestSaisieForm1::annulationParLeClavier()
     QVERIFY(!f().mnu(QStringLiteral("mnuUndo"))->isEnabled());
 }
 
-void TestSaisieForm1::annulationDesBoitesDuCircuit()
+void TestForm1Touches::annulationDesBoitesDuCircuit()
 {
     f().TB_Resistivite->setText(QStringLiteral("1.5"));
     Clavier::entrer(f().TB_Resistivite);
@@ -368,7 +368,7 @@ void TestSaisieForm1::annulationDesBoitesDuCircuit()
     QVERIFY(f().Frm_Donnees.Annulation.entree(0).nom.isEmpty());
 }
 
-void TestSaisieForm1::rienNEstEmpileEnLecture()
+void TestForm1Touches::rienNEstEmpileEnLecture()
 {
     // While code fills the sheet, nothing is remembered nor pushed, and the parameter list still
     // follows the brand.
@@ -382,5 +382,5 @@ void TestSaisieForm1::rienNEstEmpileEnLecture()
     QCOMPARE(f().ComboMAG[ChampMAG::NumeroParam]->nombreElements(), 744);
 }
 
-QTEST_MAIN(TestSaisieForm1)
-#include "TestSaisieForm1.moc"
+QTEST_MAIN(TestForm1Touches)
+#include "TestForm1Touches.moc"

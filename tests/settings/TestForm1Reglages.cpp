@@ -97,7 +97,7 @@ struct Banc
 
 } // namespace
 
-class TestOptionsForm1 : public QObject
+class TestForm1Reglages : public QObject
 {
     Q_OBJECT
 
@@ -303,5 +303,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestOptionsForm1)
-#include "TestOptionsForm1.moc"
+QTEST_MAIN(TestForm1Reglages)
+#include "TestForm1Reglages.moc"

@@ -143,7 +143,7 @@ QString nomCle(const Cle &cle)
 
 } // namespace
 
-class TestLangueFenetres : public QObject
+class TestForm1ChoixLangue : public QObject
 {
     Q_OBJECT
 
@@ -322,5 +322,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestLangueFenetres)
-#include "TestLangueFenetres.moc"
+QTEST_MAIN(TestForm1ChoixLangue)
+#include "TestForm1ChoixLangue.moc"

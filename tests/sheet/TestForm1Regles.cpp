@@ -18,7 +18,7 @@
 
 // The change rules, the travel-speed units, the calculations and the cost window, the lock of a
 // validated sheet and the parameter frames, as the main window applies them.
-class TestReglesForm1 : public QObject
+class TestForm1Regles : public QObject
 {
     Q_OBJECT
 
@@ -60,7 +60,7 @@ private:
 
 constexpr int PasVerifie = -2;
 
-void TestReglesForm1::defautsPosition_data()
+void TestForm1Regles::defautsPosition_data()
 {
     QTest::addColumn<int>("position");
     QTest::addColumn<QString>("avance");
@@ -77,7 +77,7 @@ void TestReglesForm1::defautsPosition_data()
     QTest::addRow("J-L045 keeps 110") << 8 << "110" << "90" << "Descendante 45°" << 0 << "Angle JL.jpg";
 }
 
-void TestReglesForm1::defautsPosition()
+void TestForm1Regles::defautsPosition()
 {
     QFETCH(int, position);
     QFETCH(QString, avance);
@@ -101,7 +101,7 @@ void TestReglesForm1::defautsPosition()
 }
 
 // Once PA has emptied the angles, the joint type chosen writes its own defaults, pushed.
-void TestReglesForm1::typeJointPA_data()
+void TestForm1Regles::typeJointPA_data()
 {
     QTest::addColumn<int>("typeJoint");
     QTest::addColumn<QString>("avance");
@@ -112,7 +112,7 @@ void TestReglesForm1::typeJointPA_data()
     QTest::addRow("type 15") << 15 << "70" << "90" << "Descendante 10°";
 }
 
-void TestReglesForm1::typeJointPA()
+void TestForm1Regles::typeJointPA()
 {
     QFETCH(int, typeJoint);
     QFETCH(QString, avance);
@@ -126,7 +126,7 @@ void TestReglesForm1::typeJointPA()
     QCOMPARE(sens(), 1);
 }
 
-void TestReglesForm1::photoUtilisateur_data()
+void TestForm1Regles::photoUtilisateur_data()
 {
     QTest::addColumn<int>("reponse");
     QTest::addColumn<QString>("avance");
@@ -135,7 +135,7 @@ void TestReglesForm1::photoUtilisateur_data()
     QTest::addRow("Yes writes the defaults") << int(Reponse::Oui) << "110" << false;
 }
 
-void TestReglesForm1::photoUtilisateur()
+void TestForm1Regles::photoUtilisateur()
 {
     QFETCH(int, reponse);
     QFETCH(QString, avance);
@@ -155,7 +155,7 @@ void TestReglesForm1::photoUtilisateur()
     QCOMPARE(f().i_message, reponse);
 }
 
-void TestReglesForm1::regleSens_data()
+void TestForm1Regles::regleSens_data()
 {
     QTest::addColumn<int>("position");
     QTest::addColumn<QString>("avant");
@@ -170,7 +170,7 @@ void TestReglesForm1::regleSens_data()
     QTest::addRow("45° pulled empties") << 7 << "70" << 0 << "" << "Angle0.jpg";
 }
 
-void TestReglesForm1::regleSens()
+void TestForm1Regles::regleSens()
 {
     QFETCH(int, position);
     QFETCH(QString, avant);
@@ -184,7 +184,7 @@ void TestReglesForm1::regleSens()
     QVERIFY2(f().str_CheminImage[SlotImage::AngleAvance].endsWith(image), qPrintable(f().str_CheminImage[SlotImage::AngleAvance]));
 }
 
-void TestReglesForm1::uniteVitesse()
+void TestForm1Regles::uniteVitesse()
 {
     BoiteCombo *vitesse = f().ComboMAG[ChampMAG::VitesseSoudage];
     BoiteCombo *unite = f().ComboMAG[ChampMAG::UniteVitesseSoudage];
@@ -205,7 +205,7 @@ void TestReglesForm1::uniteVitesse()
     QCOMPARE(vitesse->texte(), QStringLiteral("7"));
 }
 
-void TestReglesForm1::uniteCorrectionArc()
+void TestForm1Regles::uniteCorrectionArc()
 {
     BoiteCombo *correction = f().ComboMAG[ChampMAG::CorrectionArc];
     QCOMPARE(correction->nombreElements(), 61);
@@ -222,7 +222,7 @@ void TestReglesForm1::uniteCorrectionArc()
              QStringLiteral("Correction............."));
 }
 
-void TestReglesForm1::titreDuNumero()
+void TestForm1Regles::titreDuNumero()
 {
     f().str_CheminTravail[SlotTravail::FicheEnCours] = QStringLiteral("/tmp/Essai.trvx");
     Clavier::taper(f().ComboMAG[ChampMAG::NumeroParam], QStringLiteral("12"));
@@ -230,7 +230,7 @@ void TestReglesForm1::titreDuNumero()
     QVERIFY(f().str_CheminTravail[SlotTravail::FicheEnCours].isEmpty());
 }
 
-void TestReglesForm1::calculsEtCout()
+void TestForm1Regles::calculsEtCout()
 {
     // The sheet of the examples: 300 mm at 40 cm/min, 8 m/min of wire, 12 l/min of gas.
     f().v_RapportPrixFil = 4.5;
@@ -272,7 +272,7 @@ void TestReglesForm1::calculsEtCout()
     QVERIFY(m->env.dialogues.messages().isEmpty());
 }
 
-void TestReglesForm1::fenetreCout()
+void TestForm1Regles::fenetreCout()
 {
     f().v_RapportGaz = 6.5 / 1000;
     f().str_MemoDevise = QStringLiteral("€");
@@ -294,7 +294,7 @@ void TestReglesForm1::fenetreCout()
     QCOMPARE(f().Frm_Cout().TB_PrixGaz->text(), QString());
 }
 
-void TestReglesForm1::cycleSection()
+void TestForm1Regles::cycleSection()
 {
     f().ComboMAG[ChampMAG::UniteVitesseSoudage]->setIndexListe(1);
     for (const auto &[index, texte] : {std::pair{10, "1.2"}, {23, "8"}, {28, "40"}})
@@ -308,7 +308,7 @@ void TestReglesForm1::cycleSection()
     QCOMPARE(vus, attendu);
 }
 
-void TestReglesForm1::ficheValidee()
+void TestForm1Regles::ficheValidee()
 {
     QTest::mouseClick(f().Check_CordonOK, Qt::LeftButton);
     QVERIFY(f().Check_CordonOK->isChecked());
@@ -340,7 +340,7 @@ void TestReglesForm1::ficheValidee()
     QCOMPARE(Clavier::focus(), QStringLiteral("Cmd_ParamStand"));
 }
 
-void TestReglesForm1::cadres_data()
+void TestForm1Regles::cadres_data()
 {
     QTest::addColumn<QString>("commande");
     QTest::addColumn<QPoint>("appui"); // pixels in Frm_ParamStand, 15 twips each
@@ -354,7 +354,7 @@ void TestReglesForm1::cadres_data()
     QTest::addRow("below the caption") << "" << QPoint(7, 20) << false << "ComboMAG(24)";
 }
 
-void TestReglesForm1::cadres()
+void TestForm1Regles::cadres()
 {
     QFETCH(QString, commande);
     QFETCH(QPoint, appui);
@@ -383,5 +383,5 @@ void TestReglesForm1::cadres()
     QCOMPARE(Clavier::focus(), QStringLiteral("ComboMAG(23)"));
 }
 
-QTEST_MAIN(TestReglesForm1)
-#include "TestReglesForm1.moc"
+QTEST_MAIN(TestForm1Regles)
+#include "TestForm1Regles.moc"
