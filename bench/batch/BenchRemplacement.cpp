@@ -51,9 +51,9 @@ ChoixRemplacement choix(int tour)
 {
     ChoixRemplacement c;
     c.cocheComboMAG[8] = c.cocheComboMAG[23] = c.cocheComboMAG[27] = true;
-    c.comboMAG[8] = QStringLiteral("M21 82% Argon 18% CO2");
-    c.comboMAG[23] = QStringLiteral("%1.0").arg(8 + tour % 2);
-    c.comboMAG[27] = QStringLiteral("24.5");
+    c.comboMAG[ChampMAG::Gaz] = QStringLiteral("M21 82% Argon 18% CO2");
+    c.comboMAG[ChampMAG::VitesseFil] = QStringLiteral("%1.0").arg(8 + tour % 2);
+    c.comboMAG[ChampMAG::Tension] = QStringLiteral("24.5");
     c.cocheNom = {true, true};
     c.verificateur = QStringLiteral("DUPONT");
     c.approbateur = QStringLiteral("MARTIN");

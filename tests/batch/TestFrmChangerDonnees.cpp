@@ -37,7 +37,7 @@ QStringList onglets(const Frm_ChangerDonnees &w)
 QByteArray ficheAvecGaz(const QString &gaz)
 {
     FicheParametres f;
-    f.comboMAG[8] = gaz;
+    f.comboMAG[ChampMAG::Gaz] = gaz;
     f.couleur = QStringLiteral("jaune");
     return *ConteneurFiche::assembler({{MembreFiche::Donnees, BlocDonnees::ecrire(f)}});
 }
@@ -45,7 +45,7 @@ QByteArray ficheAvecGaz(const QString &gaz)
 QString gazDe(const QString &chemin)
 {
     const auto membres = ConteneurFiche::desassembler(lireOctets(chemin));
-    return BlocDonnees::lire(membres->first().donnees).fiche.comboMAG[8];
+    return BlocDonnees::lire(membres->first().donnees).fiche.comboMAG[ChampMAG::Gaz];
 }
 
 void cliquerFichier(QListWidget *liste, int ligne)
@@ -109,16 +109,16 @@ private slots:
         QVERIFY(!m_w->Frame14->isVisible());
         QVERIFY(m_w->Option_Phase[0]->valeur());
         QVERIFY(m_w->Opt_SR[1]->valeur());
-        QCOMPARE(m_w->ComboMAG[29]->texte(), QStringLiteral("mm/s"));
-        QCOMPARE(m_w->ComboMAG[26]->texte(), QStringLiteral("%"));
-        QCOMPARE(m_w->ComboMAG[25]->nombreElements(), 61);
-        QCOMPARE(m_w->ComboMAG[35]->texte(), QStringLiteral("A"));
-        QCOMPARE(m_w->ComboMAG[39]->texte(), QStringLiteral("A"));
-        QCOMPARE(m_w->ComboMAG[42]->texte(), QStringLiteral("Autre"));
+        QCOMPARE(m_w->ComboMAG[ChampMAG::UniteVitesseSoudage]->texte(), QStringLiteral("mm/s"));
+        QCOMPARE(m_w->ComboMAG[ChampMAG::UniteCorrectionArc]->texte(), QStringLiteral("%"));
+        QCOMPARE(m_w->ComboMAG[ChampMAG::CorrectionArc]->nombreElements(), 61);
+        QCOMPARE(m_w->ComboMAG[ChampMAG::UniteArcOn]->texte(), QStringLiteral("A"));
+        QCOMPARE(m_w->ComboMAG[ChampMAG::UniteArcOff]->texte(), QStringLiteral("A"));
+        QCOMPARE(m_w->ComboMAG[ChampMAG::nomParamSpecif(1)]->texte(), QStringLiteral("Autre"));
         // The main window's lists came over at start-up.
-        QCOMPARE(m_w->ComboMAG[0]->nombreElements(), 13);
-        QCOMPARE(m_w->ComboMAG[16]->nombreElements(), 9);
-        QCOMPARE(m_w->Combo[2]->elements(), m_t->f.Combo[2]->elements());
+        QCOMPARE(m_w->ComboMAG[ChampMAG::MarqueRobot]->nombreElements(), 13);
+        QCOMPARE(m_w->ComboMAG[ChampMAG::ModeTransfert]->nombreElements(), 9);
+        QCOMPARE(m_w->Combo[ChampEntete::AnneeCreation]->elements(), m_t->f.Combo[ChampEntete::AnneeCreation]->elements());
         QCOMPARE(m_w->Chk_RemplacerComboMAG[1]->text(), coche);
         QCOMPARE(m_w->Chk_RemplacerComboMAG[17]->text(), langue == u"Fr" ? QStringLiteral("Supprimer") : QStringLiteral("Delete"));
         QCOMPARE(m_w->findChild<QAction *>(QStringLiteral("mnuFermer"))->text(), langue == u"Fr" ? QStringLiteral("&Fermer") : QStringLiteral("&Close"));
@@ -173,9 +173,9 @@ private slots:
         m_w->TabStrip1->setCurrentIndex(4);
         m_w->Chk_RemplacerComboMAG[23]->click();
         m_w->Chk_RemplacerCouleur->click();
-        m_w->ComboMAG[23]->setTexte(QStringLiteral("12.0"));
-        m_w->ComboMAG[25]->setTexte(QStringLiteral("12"));
-        m_w->ComboMAG[29]->setTexte(QString());
+        m_w->ComboMAG[ChampMAG::VitesseFil]->setTexte(QStringLiteral("12.0"));
+        m_w->ComboMAG[ChampMAG::CorrectionArc]->setTexte(QStringLiteral("12"));
+        m_w->ComboMAG[ChampMAG::UniteVitesseSoudage]->setTexte(QString());
         cliquerFichier(m_w->listes->File1, 1);
         QVERIFY(m_w->OKButton->isEnabled());
         m_w->findChild<QAction *>(QStringLiteral("mnuFermer"))->trigger();
@@ -188,9 +188,9 @@ private slots:
         QVERIFY(!m_w->Chk_RemplacerCouleur->isChecked());
         QCOMPARE(onglets(*m_w)[4], QStringLiteral("Paramétres *"));
         QCOMPARE(onglets(*m_w)[5], QStringLiteral("Nom Validation"));
-        QCOMPARE(m_w->ComboMAG[23]->texte(), QStringLiteral("12.0"));
-        QCOMPARE(m_w->ComboMAG[25]->texte(), QStringLiteral("12"));
-        QCOMPARE(m_w->ComboMAG[29]->texte(), QStringLiteral("mm/s"));
+        QCOMPARE(m_w->ComboMAG[ChampMAG::VitesseFil]->texte(), QStringLiteral("12.0"));
+        QCOMPARE(m_w->ComboMAG[ChampMAG::CorrectionArc]->texte(), QStringLiteral("12"));
+        QCOMPARE(m_w->ComboMAG[ChampMAG::UniteVitesseSoudage]->texte(), QStringLiteral("mm/s"));
         QVERIFY(m_w->OptCouleur[3]->valeur());
         QVERIFY(m_w->listes->choix().estVide());
         QVERIFY(!m_w->OKButton->isEnabled());
@@ -243,7 +243,7 @@ private slots:
         ouvrir();
         m_w->TabStrip1->setCurrentIndex(2);
         m_w->Chk_RemplacerComboMAG[8]->click();
-        m_w->ComboMAG[8]->setTexte(QStringLiteral("C1 100% CO2"));
+        m_w->ComboMAG[ChampMAG::Gaz]->setTexte(QStringLiteral("C1 100% CO2"));
         m_w->listes->Check_Tous->click();
         m_t->env.dialogues.oublier();
         m_w->OKButton->click();
@@ -276,43 +276,43 @@ private slots:
         ecrireOctets(menu("RobotMOTOMAN"), "\"DX100\"\r\n\"NX100\"\r\n");
         ecrireOctets(menu("GenerateurESAB"), "\"Aristo\"\r\n");
         ouvrir();
-        BoiteCombo *marque = m_w->ComboMAG[0];
-        m_w->ComboMAG[1]->setTexte(QStringLiteral("old type"));
+        BoiteCombo *marque = m_w->ComboMAG[ChampMAG::MarqueRobot];
+        m_w->ComboMAG[ChampMAG::TypeRobot]->setTexte(QStringLiteral("old type"));
         marque->setIndexListe(int(marque->elements().indexOf(QStringLiteral("YASKAWA"))));
-        QCOMPARE(m_w->ComboMAG[1]->elements(), (QStringList{"DX100", "NX100"}));
-        QCOMPARE(m_w->ComboMAG[1]->texte(), QString());
+        QCOMPARE(m_w->ComboMAG[ChampMAG::TypeRobot]->elements(), (QStringList{"DX100", "NX100"}));
+        QCOMPARE(m_w->ComboMAG[ChampMAG::TypeRobot]->texte(), QString());
 
         marque->setIndexListe(int(marque->elements().indexOf(QStringLiteral("KUKA"))));
-        QCOMPARE(m_w->ComboMAG[1]->nombreElements(), 0);
+        QCOMPARE(m_w->ComboMAG[ChampMAG::TypeRobot]->nombreElements(), 0);
         QCOMPARE(lireOctets(menu("RobotKUKA")), QByteArray("\" \"\r\n"));
 
-        m_w->ComboMAG[6]->setTexte(QStringLiteral("old curve"));
-        m_w->ComboMAG[2]->setIndexListe(int(m_w->ComboMAG[2]->elements().indexOf(QStringLiteral("ESAB"))));
-        QCOMPARE(m_w->ComboMAG[3]->elements(), QStringList{"Aristo"});
-        QCOMPARE(m_w->ComboMAG[6]->texte(), QString());
+        m_w->ComboMAG[ChampMAG::Synergie]->setTexte(QStringLiteral("old curve"));
+        m_w->ComboMAG[ChampMAG::MarqueGenerateur]->setIndexListe(int(m_w->ComboMAG[ChampMAG::MarqueGenerateur]->elements().indexOf(QStringLiteral("ESAB"))));
+        QCOMPARE(m_w->ComboMAG[ChampMAG::TypeGenerateur]->elements(), QStringList{"Aristo"});
+        QCOMPARE(m_w->ComboMAG[ChampMAG::Synergie]->texte(), QString());
         QVERIFY(QFileInfo::exists(menu("SynergieESAB")));
         // The main window's fields are left alone.
-        QCOMPARE(m_t->f.ComboMAG[1]->nombreElements(), 0);
+        QCOMPARE(m_t->f.ComboMAG[ChampMAG::TypeRobot]->nombreElements(), 0);
     }
 
     void listesDesUnites()
     {
         ouvrir();
-        BoiteCombo *unite = m_w->ComboMAG[26];
+        BoiteCombo *unite = m_w->ComboMAG[ChampMAG::UniteCorrectionArc];
         for (const auto &[position, nombre] : {std::pair{1, 801}, std::pair{2, 801}, std::pair{0, 61}}) {
-            m_w->ComboMAG[25]->setTexte(QStringLiteral("5"));
+            m_w->ComboMAG[ChampMAG::CorrectionArc]->setTexte(QStringLiteral("5"));
             unite->setIndexListe(position);
-            QCOMPARE(m_w->ComboMAG[25]->nombreElements(), nombre);
-            QCOMPARE(m_w->ComboMAG[25]->texte(), QString());
+            QCOMPARE(m_w->ComboMAG[ChampMAG::CorrectionArc]->nombreElements(), nombre);
+            QCOMPARE(m_w->ComboMAG[ChampMAG::CorrectionArc]->texte(), QString());
         }
-        BoiteCombo *vitesse = m_w->ComboMAG[28];
+        BoiteCombo *vitesse = m_w->ComboMAG[ChampMAG::VitesseSoudage];
         vitesse->setTexte(QStringLiteral("12,5"));
-        m_w->ComboMAG[29]->setIndexListe(1);
+        m_w->ComboMAG[ChampMAG::UniteVitesseSoudage]->setIndexListe(1);
         QCOMPARE(vitesse->texte(), QStringLiteral("75"));
         QCOMPARE(vitesse->nombreElements(), 295);
-        m_w->ComboMAG[29]->setIndexListe(2);
+        m_w->ComboMAG[ChampMAG::UniteVitesseSoudage]->setIndexListe(2);
         QCOMPARE(vitesse->texte(), QStringLiteral("0,75"));
-        m_w->ComboMAG[29]->setIndexListe(0);
+        m_w->ComboMAG[ChampMAG::UniteVitesseSoudage]->setIndexListe(0);
         QCOMPARE(vitesse->texte(), QStringLiteral("12,5"));
         QCOMPARE(vitesse->nombreElements(), 491);
     }
@@ -324,18 +324,18 @@ private slots:
         m_w->TabStrip1->setCurrentIndex(4);
         taper(m_w->TB_Resistivite, QStringLiteral("1\"2;a.5"));
         QCOMPARE(m_w->TB_Resistivite->text(), QStringLiteral("12.5"));
-        taper(m_w->ComboMAG[28], QStringLiteral("12.5"));
-        QCOMPARE(m_w->ComboMAG[28]->texte(), QStringLiteral("12,5"));
-        taper(m_w->ComboMAG[23], QStringLiteral("12"));
-        m_w->ComboMAG[24]->setFocus(Qt::TabFocusReason);
-        QCOMPARE(m_w->ComboMAG[23]->texte(), QStringLiteral("12.0"));
-        QCOMPARE(m_w->ComboMAG[23]->indexListe(), int(m_w->ComboMAG[23]->elements().indexOf(QStringLiteral("12.0"))));
-        taper(m_w->ComboMAG[31], QStringLiteral("0.5"));
-        QTest::keyClick(m_w->ComboMAG[31], Qt::Key_Return);
-        QCOMPARE(m_w->ComboMAG[31]->texte(), QStringLiteral("0.50"));
-        QVERIFY(m_w->ComboMAG[32]->hasFocus());
+        taper(m_w->ComboMAG[ChampMAG::VitesseSoudage], QStringLiteral("12.5"));
+        QCOMPARE(m_w->ComboMAG[ChampMAG::VitesseSoudage]->texte(), QStringLiteral("12,5"));
+        taper(m_w->ComboMAG[ChampMAG::VitesseFil], QStringLiteral("12"));
+        m_w->ComboMAG[ChampMAG::Intensite]->setFocus(Qt::TabFocusReason);
+        QCOMPARE(m_w->ComboMAG[ChampMAG::VitesseFil]->texte(), QStringLiteral("12.0"));
+        QCOMPARE(m_w->ComboMAG[ChampMAG::VitesseFil]->indexListe(), int(m_w->ComboMAG[ChampMAG::VitesseFil]->elements().indexOf(QStringLiteral("12.0"))));
+        taper(m_w->ComboMAG[ChampMAG::Burnback], QStringLiteral("0.5"));
+        QTest::keyClick(m_w->ComboMAG[ChampMAG::Burnback], Qt::Key_Return);
+        QCOMPARE(m_w->ComboMAG[ChampMAG::Burnback]->texte(), QStringLiteral("0.50"));
+        QVERIFY(m_w->ComboMAG[ChampMAG::PreGaz]->hasFocus());
         // Entering a welding field selects its text.
-        QCOMPARE(m_w->ComboMAG[32]->lineEdit()->selectedText(), m_w->ComboMAG[32]->texte());
+        QCOMPARE(m_w->ComboMAG[ChampMAG::PreGaz]->lineEdit()->selectedText(), m_w->ComboMAG[ChampMAG::PreGaz]->texte());
         m_w->Opt_SR[0]->click();
         QVERIFY(m_w->Ima_LogoSR->isVisibleTo(m_w->pages[3]));
     }
@@ -371,9 +371,9 @@ private slots:
         ouvrir();
         m_w->Label2_DateModif_DblClick();
         const QDate d = QDate::currentDate();
-        QCOMPARE(m_w->Combo[4]->texte(), QStringLiteral("%1").arg(d.day(), 2, 10, QLatin1Char('0')));
-        QCOMPARE(m_w->Combo[5]->texte(), QStringLiteral("%1").arg(d.month(), 2, 10, QLatin1Char('0')));
-        QCOMPARE(m_w->Combo[6]->texte(), QString::number(d.year()));
+        QCOMPARE(m_w->Combo[ChampEntete::JourModif]->texte(), QStringLiteral("%1").arg(d.day(), 2, 10, QLatin1Char('0')));
+        QCOMPARE(m_w->Combo[ChampEntete::MoisModif]->texte(), QStringLiteral("%1").arg(d.month(), 2, 10, QLatin1Char('0')));
+        QCOMPARE(m_w->Combo[ChampEntete::AnneeModif]->texte(), QString::number(d.year()));
         QVERIFY(!m_w->Chk_RemplacerCombo[6]->isChecked());
     }
 

@@ -20,7 +20,7 @@ using Cause = Erreur::Cause;
 QByteArray blocFiche(const QString &gaz)
 {
     FicheParametres f;
-    f.comboMAG[8] = gaz;
+    f.comboMAG[ChampMAG::Gaz] = gaz;
     f.cordonConforme = true;
     f.couleur = QStringLiteral("vert");
     return BlocDonnees::ecrire(f);
@@ -58,7 +58,7 @@ ChoixRemplacement choixGaz(const QString &gaz)
 {
     ChoixRemplacement c;
     c.cocheComboMAG[8] = true;
-    c.comboMAG[8] = gaz;
+    c.comboMAG[ChampMAG::Gaz] = gaz;
     return c;
 }
 
