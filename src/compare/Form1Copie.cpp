@@ -130,7 +130,7 @@ bool Form1::OuvrirFicheCopiee(const QString &chemin)
 // a sheet without a known position keeps the frame empty.
 void Form1::croquisPositionCopie()
 {
-    b_ImageUtilisateur[4] = false;
+    b_ImageUtilisateur[SlotImage::Assemblage] = false;
     const QString croquis = Joint::fichierImagePosition(ComboMAG[ChampMAG::Position]->texte().left(2));
     if (croquis.isEmpty())
         return;

@@ -7,11 +7,13 @@
 #include "NomsPdf.h"
 #include "TextesFichePdf.h"
 
+#include "joints/ImageRedim.h"
 #include "platform/Chemins.h"
 #include "platform/Dialogues.h"
 #include "platform/Horloge.h"
 #include "platform/OuvertureDocument.h"
 #include "platform/ReglagesRegistre.h"
+#include "settings/Frm_Options.h"
 #include "sheet/BoiteCombo.h"
 #include "sheet/Etiquette.h"
 #include "sheet/Frm_Cout.h"

@@ -273,7 +273,7 @@ void TestCopieFenetre::copieOuverte()
     QVERIFY(!f.Cmd_ZoomAssemblage->isHidden());
     QVERIFY(!f.Cmd_SupprimePhotoAssemblage->isHidden());
     QVERIFY(f.Cmd_ZoomMacro->isHidden());
-    QVERIFY(!f.b_ImageUtilisateur[4]);
+    QVERIFY(!f.b_ImageUtilisateur[SlotImage::Assemblage]);
     QVERIFY(f.Frm_Donnees.ImageSave[FicheParametres::Macro].isNull());
     QCOMPARE(f.Frm_Donnees.ImageSave[FicheParametres::Logo].size(), QSize(40, 20));
     QVERIFY(!controle(f, QStringLiteral("ImageRedim2"))->isHidden());

@@ -134,12 +134,12 @@ void TestCopieFiche::recopie()
     const LectureBloc lu = BlocDonnees::lire(copie);
     const LectureBloc avant = BlocDonnees::lire(source);
     QCOMPARE(FormatsBloc::nom(lu.format), format);
-    QCOMPARE(lu.fiche.comboMAG[13], QStringLiteral("7"));
+    QCOMPARE(lu.fiche.comboMAG[ChampMAG::NumeroParam], QStringLiteral("7"));
     QCOMPARE(lu.fiche.verificateur.value_or(QString()), verificateur);
     QCOMPARE(lu.fiche.cordonConforme, cordon);
     // Every field the source gives reads back the same, but the number.
     FicheParametres attendue = avant.fiche;
-    attendue.comboMAG[13] = QStringLiteral("7");
+    attendue.comboMAG[ChampMAG::NumeroParam] = QStringLiteral("7");
     QCOMPARE(lu.fiche.combo, attendue.combo);
     QCOMPARE(QList<QString>(lu.fiche.comboMAG.begin(), lu.fiche.comboMAG.begin() + 56),
              QList<QString>(attendue.comboMAG.begin(), attendue.comboMAG.begin() + 56));

@@ -139,7 +139,7 @@ private slots:
         f.ChoixLangue();
         f.ComboMAG[ChampMAG::NumeroParam]->setTexte(numero);
         if (!fichier.isEmpty()) {
-            f.str_CheminTravail[10] = m_t->env.chemin(fichier);
+            f.str_CheminTravail[SlotTravail::FicheEnCours] = m_t->env.chemin(fichier);
             f.setWindowTitle(fichier + QStringLiteral(" - VORN International"));
         }
         f.mnuPDF_Click();
