@@ -24,8 +24,7 @@ constexpr std::array<int, 25> kRequis = {
     ChampMAG::Intensite,    ChampMAG::CorrectionArc,  ChampMAG::UniteCorrectionArc,  ChampMAG::Tension,
     ChampMAG::VitesseSoudage, ChampMAG::UniteVitesseSoudage, ChampMAG::Pente,        ChampMAG::Matiere2,
     ChampMAG::TypeJoint,    ChampMAG::ImpactFil1,     ChampMAG::ImpactFil2,          ChampMAG::Norme,
-    ChampMAG::OrientationJoint,
-};
+    ChampMAG::OrientationJoint};
 
 constexpr int LongueurNomAffiche = 40;
 

@@ -35,7 +35,8 @@ bool egalSansSouligne(QByteArrayView stocke, QByteArrayView attendu)
 } // namespace
 
 DoublonArchive::DoublonArchive(const FicheParametres &fiche)
-    : DoublonArchive(EnregistrementArchive::depuisFiche(fiche), fiche.comboMAG[ChampMAG::TempsArcOn] == QLatin1String("0"),
+    : DoublonArchive(EnregistrementArchive::depuisFiche(fiche),
+                     fiche.comboMAG[ChampMAG::TempsArcOn] == QLatin1String("0"),
                      fiche.comboMAG[ChampMAG::TempsArcOff] == QLatin1String("0"))
 {
 }

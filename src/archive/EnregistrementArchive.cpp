@@ -94,7 +94,8 @@ QString convertir(const Decimal &v, quint64 facteur)
 QString champDepuisFiche(const FicheParametres &fiche, int source)
 {
     switch (source) {
-    case Vitesse: return vitesseArchive(fiche.comboMAG[ChampMAG::VitesseSoudage], fiche.comboMAG[ChampMAG::UniteVitesseSoudage]);
+    case Vitesse:
+        return vitesseArchive(fiche.comboMAG[ChampMAG::VitesseSoudage], fiche.comboMAG[ChampMAG::UniteVitesseSoudage]);
     case UniteVitesse: return QStringLiteral("mm/sec");
     case Vide: return {};
     case CordonSecurite: return optionChoisie(fiche.optSR);

@@ -50,7 +50,8 @@ void Form1::ListIndexComboMag56_Fr()
 
 void Form1::ChargImageAngleSoud()
 {
-    const Joint::RemplissageOrientation r = Joint::remplissageOrientation(clePosition(*this), ComboMAG[ChampMAG::TypeJoint]->indexListe());
+    const Joint::RemplissageOrientation r =
+        Joint::remplissageOrientation(clePosition(*this), ComboMAG[ChampMAG::TypeJoint]->indexListe());
     if (!r.choisirImage)
         return;
     ChoixImageOrientJoint();
@@ -65,7 +66,8 @@ void Form1::ChargImageAngleSoud()
 void Form1::ChoixImageOrientJoint()
 {
     // Without a picture group the sketch shown before is shown again.
-    if (const auto image = Joint::choixImageJoint(clePosition(*this), ComboMAG[ChampMAG::TypeJoint]->indexListe(), ComboMAG[ChampMAG::OrientationJoint]->texte())) {
+    if (const auto image = Joint::choixImageJoint(clePosition(*this), ComboMAG[ChampMAG::TypeJoint]->indexListe(),
+                                                  ComboMAG[ChampMAG::OrientationJoint]->texte())) {
         str_CheminImage[SlotImage::Joint] = cheminProgramme(image->fichier);
         str_ValeurFichier[ChampMAG::OrientationJoint] = image->orientation;
     }

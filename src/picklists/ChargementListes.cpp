@@ -8,12 +8,14 @@ namespace {
 QList<ListeDemarrage> construirePlanMag()
 {
     QList<ListeDemarrage> plan = {
-        {QStringLiteral("GAZ"), {champMAG(ChampMAG::Gaz)},
+        {QStringLiteral("GAZ"),
+         {champMAG(ChampMAG::Gaz)},
          {QStringLiteral("C1 100% CO2"), QStringLiteral("I1 100% Argon"), QStringLiteral("I2 100% He"),
           QStringLiteral("I3 15% Argon 85% Hélium"), QStringLiteral("I3 25% Argon 75% Hélium"),
           QStringLiteral("I3 50% Argon 50% Hélium"), QStringLiteral("I3 70% Argon 30% Hélium"),
           QStringLiteral("M21 82% Argon 18% CO2"), QStringLiteral("M21 92% Argon 8% CO2")}},
-        {QStringLiteral("CLASSIFICATION"), {champMAG(ChampMAG::Classification)},
+        {QStringLiteral("CLASSIFICATION"),
+         {champMAG(ChampMAG::Classification)},
          {QStringLiteral("AlMG 4,5 Mn"), QStringLiteral("AlSi 5"), QStringLiteral("CrNi 19 9"),
           QStringLiteral("CuAl 5 Ni 2"), QStringLiteral("CuAl 8"), QStringLiteral("CuSi 3"),
           QStringLiteral("G3 Si 1")}},
@@ -25,7 +27,8 @@ QList<ListeDemarrage> construirePlanMag()
     }
     plan.append({QStringLiteral("MATIERE"), {champMAG(ChampMAG::Matiere2), champMAG(ChampMAG::Matiere1)}, {}});
     // The thickness field's designed list is in text order; only its first ten entries seed.
-    plan.append({QStringLiteral("EPAISSEUR"), {champMAG(ChampMAG::Epaisseur1), champMAG(ChampMAG::Epaisseur2)},
+    plan.append({QStringLiteral("EPAISSEUR"),
+                 {champMAG(ChampMAG::Epaisseur1), champMAG(ChampMAG::Epaisseur2)},
                  {QStringLiteral("1.0"), QStringLiteral("1.5"), QStringLiteral("10.0"), QStringLiteral("10.5"),
                   QStringLiteral("11.0"), QStringLiteral("11.5"), QStringLiteral("2.0"), QStringLiteral("2.5"),
                   QStringLiteral("3.0"), QStringLiteral("3.5")}});

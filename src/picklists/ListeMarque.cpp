@@ -53,7 +53,8 @@ QString ChargListeMarque(int index, ChampsFiche &champs, CacheListes &cache)
     champs.definirTexte(marque, enMajuscules(champs.texte(marque)));
     const bool memeMarque = TableMarques::motMarque(liste->sorte, position) == champs.valeurFichier(index);
     QString erreur;
-    if (!recharger(type, fichier, memeMarque ? &texteType : nullptr, champs, cache, &erreur) || index != ChampMAG::MarqueGenerateur)
+    if (!recharger(type, fichier, memeMarque ? &texteType : nullptr, champs, cache, &erreur)
+        || index != ChampMAG::MarqueGenerateur)
         return erreur;
 
     const Champ synergie = champMAG(ChampMAG::Synergie);

@@ -62,8 +62,7 @@ const QStringList &marques(int champMarque)
     static const QStringList aucune;
     if (champMarque == ChampMAG::MarqueRobot)
         return Robots;
-    return champMarque == ChampMAG::MarqueGenerateur || champMarque == ChampMAG::MarqueDevidoir ? Generateurs
-                                                                                                : aucune;
+    return champMarque == ChampMAG::MarqueGenerateur || champMarque == ChampMAG::MarqueDevidoir ? Generateurs : aucune;
 }
 
 QString motMarque(Sorte sorte, int position)

@@ -9,7 +9,9 @@ class Form1;
 class CibleDefautsForm1 final : public CibleDefauts
 {
 public:
-    explicit CibleDefautsForm1(Form1 &form) : m_form(form) {}
+    explicit CibleDefautsForm1(Form1 &form)
+        : m_form(form)
+    {}
 
     QString texte(int champ) const override;
     int indexListe(int champ) const override;

@@ -192,7 +192,7 @@ public:
     std::array<QString, 61> str_ValeurFichier;     // welding values as read from a sheet file
     std::array<QString, 11> str_TexteTemp;
     std::array<QString, 4> str_FichierRecent;
-    std::array<bool, SlotImage::Nombre> b_ImageUtilisateur{};  // Assemblage: the photo is the user's own
+    std::array<bool, SlotImage::Nombre> b_ImageUtilisateur{}; // Assemblage: the photo is the user's own
     std::array<QString, 11> str_MemoTexteCombo;    // the snapshot of the sheet
     std::array<QString, 61> str_MemoTexteComboMAG;
 

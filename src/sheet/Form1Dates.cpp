@@ -49,8 +49,9 @@ void Form1::Label2_DateModif_DblClick()
     str_ValCancel1 = Combo[ChampEntete::MoisModif]->texte();
     str_ValCancel2 = Combo[ChampEntete::AnneeModif]->texte();
     if (const auto marques = marquesDate(str_Language)) {
-        const bool creationSaisie = Combo[ChampEntete::JourCreation]->texte() != marques->jour || Combo[ChampEntete::MoisCreation]->texte() != marques->mois
-                                    || Combo[ChampEntete::AnneeCreation]->texte() != marques->annee;
+        const bool creationSaisie = Combo[ChampEntete::JourCreation]->texte() != marques->jour
+            || Combo[ChampEntete::MoisCreation]->texte() != marques->mois
+            || Combo[ChampEntete::AnneeCreation]->texte() != marques->annee;
         if (creationSaisie) {
             const QDate aujourdhui = QDate::currentDate();
             Combo[ChampEntete::JourModif]->setIndexListe(aujourdhui.day() - 1);

@@ -63,7 +63,8 @@ void Form1::Form_Load()
     ActiverMenusFrm_Base();
     mnu(QStringLiteral("mnuArchiverFiche"))->setEnabled(RepertoireExiste(str_AdresseArchive));
 
-    ComboMAG[ChampMAG::LongueurCordon]->ajouterElements(TableChampsFiche::comboMAG(ChampMAG::LongueurCordon).liste.elementsConception());
+    ComboMAG[ChampMAG::LongueurCordon]->ajouterElements(
+        TableChampsFiche::comboMAG(ChampMAG::LongueurCordon).liste.elementsConception());
     IconMenu(0);
     IconMenu(1);
 

@@ -133,7 +133,8 @@ void Form1::RegleChangementPosition()
     ListeTypeJoint();
 
     const bool remplacerImage = i_message == Reponse::Oui || !b_ImageUtilisateur[SlotImage::Assemblage];
-    const bool anglesVides = ComboMAG[ChampMAG::AngleAvance]->texte().isEmpty() && ComboMAG[ChampMAG::AngleSoudage]->texte().isEmpty();
+    const bool anglesVides =
+        ComboMAG[ChampMAG::AngleAvance]->texte().isEmpty() && ComboMAG[ChampMAG::AngleSoudage]->texte().isEmpty();
     if (anglesVides || remplacerImage) {
         CibleDefautsForm1 cible(*this);
         if (const auto choisi = DefautsPosition::appliquer(cible, b_PhotoRemplacee))
@@ -142,7 +143,8 @@ void Form1::RegleChangementPosition()
     ListIndexComboMag56_Fr();
     ChargImageAngleSoud();
     // The joint type survives the change when the new position has it.
-    ComboMAG[ChampMAG::TypeJoint]->setTexte(ComboMAG[ChampMAG::TypeJoint]->elements().contains(typeJoint) ? typeJoint : QString());
+    ComboMAG[ChampMAG::TypeJoint]->setTexte(ComboMAG[ChampMAG::TypeJoint]->elements().contains(typeJoint) ? typeJoint
+                                                                                                          : QString());
 
     if (remplacerImage && !ComboMAG[ChampMAG::Position]->texte().isEmpty()) {
         str_MemMenu = QStringLiteral("Assemblage");
@@ -157,14 +159,16 @@ void Form1::RegleChangementPosition()
 // The travel-angle sketch of the band the angle falls in ("Images\Angle75.jpg").
 void Form1::chargerImageAvance(double angle)
 {
-    str_CheminImage[SlotImage::AngleAvance] = cheminProgramme(Joint::fichierImageAvance(Joint::numeroImageAvance(angle)));
+    str_CheminImage[SlotImage::AngleAvance] =
+        cheminProgramme(Joint::fichierImageAvance(Joint::numeroImageAvance(angle)));
     str_MemMenu = QStringLiteral("SansCadre");
     LoadImage(ImageRedim5, str_CheminImage[SlotImage::AngleAvance]);
 }
 
 void Form1::Option_Sens_Click(int index)
 {
-    const SensSoudage::Resultat r = SensSoudage::regle(index, ComboMAG[ChampMAG::AngleAvance]->texte(), indexChoisi(ChampMAG::Position));
+    const SensSoudage::Resultat r =
+        SensSoudage::regle(index, ComboMAG[ChampMAG::AngleAvance]->texte(), indexChoisi(ChampMAG::Position));
     if (r.angleAvance)
         ComboMAG[ChampMAG::AngleAvance]->setTexte(*r.angleAvance);
     chargerImageAvance(r.numeroImage);

@@ -146,7 +146,8 @@ void Form1::ComboMAG_KeyPress(int index, char16_t &caractere)
         return;
     }
     BoiteCombo *b = ComboMAG[std::size_t(index)];
-    const auto r = ToucheComboMAG::filtrer(index, b->tag(), b->texte(), ComboMAG[ChampMAG::UniteCorrectionArc]->texte(), caractere);
+    const auto r = ToucheComboMAG::filtrer(index, b->tag(), b->texte(), ComboMAG[ChampMAG::UniteCorrectionArc]->texte(),
+                                           caractere);
     // A validated sheet keeps its joint orientation whatever key is pressed in it.
     if (r.viderChamp && !b->verrouille())
         b->setTexte({});
@@ -169,8 +170,9 @@ void Form1::ComboMAG_Coller(int index, const QString &colle)
         return;
     QLineEdit *e = b->lineEdit();
     const Selection s = selection(e);
-    appliquerCollage(e, ToucheComboMAG::coller(index, b->tag(), e->text(), s.debut, s.longueur,
-                                               ComboMAG[ChampMAG::UniteCorrectionArc]->texte(), colle));
+    appliquerCollage(e,
+                     ToucheComboMAG::coller(index, b->tag(), e->text(), s.debut, s.longueur,
+                                            ComboMAG[ChampMAG::UniteCorrectionArc]->texte(), colle));
 }
 
 void Form1::TB_Circuit_KeyPress(QLineEdit *boite, char16_t &caractere)

@@ -18,10 +18,10 @@ QHash<int, Regle> construire()
     QHash<int, Regle> t;
     for (int marque : {ChampMAG::MarqueRobot, ChampMAG::MarqueGenerateur, ChampMAG::MarqueDevidoir})
         t.insert(marque, {{E::ChargListeMarque}, kTouchesEdition});
-    for (int i : {ChampMAG::Gaz, ChampMAG::Classification, ChampMAG::StickOut, ChampMAG::ModeTransfert,
-                  ChampMAG::AngleSoudage, ChampMAG::Epaisseur1, ChampMAG::Epaisseur2, ChampMAG::Matiere1,
-                  ChampMAG::CorrectionArc, ChampMAG::Pente, ChampMAG::Matiere2, ChampMAG::ImpactFil1,
-                  ChampMAG::ImpactFil2})
+    for (int i :
+         {ChampMAG::Gaz, ChampMAG::Classification, ChampMAG::StickOut, ChampMAG::ModeTransfert, ChampMAG::AngleSoudage,
+          ChampMAG::Epaisseur1, ChampMAG::Epaisseur2, ChampMAG::Matiere1, ChampMAG::CorrectionArc, ChampMAG::Pente,
+          ChampMAG::Matiere2, ChampMAG::ImpactFil1, ChampMAG::ImpactFil2})
         t.insert(i, {{E::Decocher}, {}});
     for (int i : {ChampMAG::DebitGaz, ChampMAG::PreGaz, ChampMAG::PostGaz})
         t.insert(i, {{E::CalculGaz}, {}});
@@ -34,14 +34,13 @@ QHash<int, Regle> construire()
     t.insert(ChampMAG::Intensite, {{E::CalculEnergie, E::Decocher}, {}});
     t.insert(ChampMAG::Tension, {{E::CalculEnergie, E::Decocher}, {}});
     t.insert(ChampMAG::UniteCorrectionArc, {{E::RegleUniteArc}, {13}}); // not on Enter
-    t.insert(ChampMAG::VitesseSoudage, {{E::CalculEnergie, E::CalculFil, E::CalculSection, E::CalculGaz, E::Decocher},
-                  {}});
+    t.insert(ChampMAG::VitesseSoudage,
+             {{E::CalculEnergie, E::CalculFil, E::CalculSection, E::CalculGaz, E::Decocher}, {}});
     t.insert(ChampMAG::UniteVitesseSoudage, {{E::ViderSiUniteVide, E::ConversionVitesse}, {}});
     t.insert(ChampMAG::UniteArcOn, {{E::ViderSiUniteVide}, {}});
     t.insert(ChampMAG::UniteArcOff, {{E::ViderSiUniteVide}, {}});
-    t.insert(ChampMAG::TypeJoint, {{E::ChargImageAngleSoud, E::AngleDefautPA, E::ChargImageAvance,
-                   E::InfoBulleTypeJoint, E::Decocher},
-                  {}});
+    t.insert(ChampMAG::TypeJoint,
+             {{E::ChargImageAngleSoud, E::AngleDefautPA, E::ChargImageAvance, E::InfoBulleTypeJoint, E::Decocher}, {}});
     t.insert(ChampMAG::OrientationJoint, {{E::ChoixImageOrientJoint, E::Decocher}, {}});
     return t;
 }

@@ -10,8 +10,7 @@ namespace {
 constexpr std::array<int, 9> kChoixSeul = {
     ChampMAG::DebitGaz,    ChampMAG::DiametreFil,        ChampMAG::Position,
     ChampMAG::AngleAvance, ChampMAG::AngleSoudage,       ChampMAG::UniteCorrectionArc,
-    ChampMAG::UniteVitesseSoudage, ChampMAG::UniteArcOn, ChampMAG::UniteArcOff,
-};
+    ChampMAG::UniteVitesseSoudage, ChampMAG::UniteArcOn, ChampMAG::UniteArcOff};
 
 // The slope field takes one letter, D, H or M, as a shortcut for a slope position.
 bool lettrePente(char16_t c)

@@ -43,9 +43,7 @@ char16_t regleClasse(char16_t classeTag, QStringView texte, char16_t c, int inde
             return Refus;
         if (contient(texte, u'.') || contient(texte, u','))
             return Refus;
-        return (index == ChampMAG::VitesseSoudage || index == VerifCaractere::IndexPrix)
-            ? u','
-            : u'.';
+        return (index == ChampMAG::VitesseSoudage || index == VerifCaractere::IndexPrix) ? u',' : u'.';
     case u'N':
         return estChiffre(c) ? c : Refus;
     case u'R':

@@ -42,7 +42,6 @@ constexpr std::array<Ligne, 20> kLimites = {{
     {ChampMAG::RampeArcOff, Tout, {5, 0}},
 }};
 
-
 qsizetype premierNonBlanc(const QString &t)
 {
     qsizetype i = 0;

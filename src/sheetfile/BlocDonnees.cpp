@@ -63,7 +63,8 @@ void appliquer(LectureBloc &l, ChampBloc champ, const ElementBloc &e)
         break;
     case C::ComboMAG:
         l.valeurFichier[i] = e.texte;
-        f.comboMAG[i] = estV6(l.format) && champ.index == ChampMAG::UniteVitesseSoudage ? uniteCorrigee(e.texte) : e.texte;
+        f.comboMAG[i] =
+            estV6(l.format) && champ.index == ChampMAG::UniteVitesseSoudage ? uniteCorrigee(e.texte) : e.texte;
         break;
     case C::OptionPhase:
         BlocDonnees::choisirOption(f.optionPhase, champ.index, e.booleen());

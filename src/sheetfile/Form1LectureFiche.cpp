@@ -185,14 +185,18 @@ void Form1::lireChampsJoint()
 // travel speed with a decimal comma.
 void Form1::selectionnerUnites()
 {
-    const QString vitesse = ComboMAG[ChampMAG::VitesseSoudage]->texte();
-    if (const int entree = ComboMAG[ChampMAG::UniteVitesseSoudage]->elements().indexOf(ComboMAG[ChampMAG::UniteVitesseSoudage]->texte()); entree >= 0)
-        ComboMAG[ChampMAG::UniteVitesseSoudage]->setIndexListe(entree);
-    ComboMAG[ChampMAG::VitesseSoudage]->setTexte(QString(vitesse).replace(QLatin1Char('.'), QLatin1Char(',')));
-    const QString correction = ComboMAG[ChampMAG::CorrectionArc]->texte();
-    if (const int entree = ComboMAG[ChampMAG::UniteCorrectionArc]->elements().indexOf(ComboMAG[ChampMAG::UniteCorrectionArc]->texte()); entree >= 0)
-        ComboMAG[ChampMAG::UniteCorrectionArc]->setIndexListe(entree);
-    ComboMAG[ChampMAG::CorrectionArc]->setTexte(correction);
+    const auto choisirSonEntree = [](BoiteCombo *unite) {
+        if (const int entree = unite->elements().indexOf(unite->texte()); entree >= 0)
+            unite->setIndexListe(entree);
+    };
+    BoiteCombo *vitesse = ComboMAG[ChampMAG::VitesseSoudage];
+    const QString texteVitesse = vitesse->texte();
+    choisirSonEntree(ComboMAG[ChampMAG::UniteVitesseSoudage]);
+    vitesse->setTexte(QString(texteVitesse).replace(QLatin1Char('.'), QLatin1Char(',')));
+    BoiteCombo *correction = ComboMAG[ChampMAG::CorrectionArc];
+    const QString texteCorrection = correction->texte();
+    choisirSonEntree(ComboMAG[ChampMAG::UniteCorrectionArc]);
+    correction->setTexte(texteCorrection);
 }
 
 // The travel-angle sketch of the band the angle read falls in, and the sheet's own pictures. The stored pictures

@@ -14,8 +14,7 @@ FenetreTest::FenetreTest(const QString &ligneCommande)
 
 FenetreTest::FenetreTest(const std::function<QString(EnvironnementTest &)> &preparer)
     : f(preparer(env))
-{
-}
+{}
 
 void FenetreTest::afficher()
 {
