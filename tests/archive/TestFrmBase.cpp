@@ -470,10 +470,10 @@ private slots:
         QCOMPARE(f.optionSens, (std::array<bool, 3>{false, true, false}));
         QCOMPARE(f.optionPhase, (std::array<bool, 3>{}));
         const QDate aujourdhui = QDate::currentDate();
-        QCOMPARE((QStringList{f.combo[0], f.combo[1], f.combo[2]}),
+        QCOMPARE((QStringList{f.combo[ChampEntete::JourCreation], f.combo[ChampEntete::MoisCreation], f.combo[ChampEntete::AnneeCreation]}),
                  (QStringList{aujourdhui.toString(QStringLiteral("dd")), aujourdhui.toString(QStringLiteral("MM")),
                               aujourdhui.toString(QStringLiteral("yyyy"))}));
-        QCOMPARE((QStringList{f.combo[4], f.combo[5], f.combo[6]}), marques);
+        QCOMPARE((QStringList{f.combo[ChampEntete::JourModif], f.combo[ChampEntete::MoisModif], f.combo[ChampEntete::AnneeModif]}), marques);
         QCOMPARE(f.combo[ChampEntete::Usine], QString());
         QCOMPARE(f.resistivite, QStringLiteral("12"));
         QCOMPARE(f.verificateur, std::optional<QString>(QStringLiteral("Martin")));
