@@ -66,7 +66,7 @@ QStringList marques(const Vue &v)
 } // namespace
 
 // The comparison command of the main window: its dialogs, its messages, and the window it shows.
-class TestFenetreComparaison : public QObject
+class TestForm1Comparaison : public QObject
 {
     Q_OBJECT
 
@@ -93,7 +93,7 @@ private:
     QList<Vue> m_vues;
 };
 
-void TestFenetreComparaison::init()
+void TestForm1Comparaison::init()
 {
     m_t = std::make_unique<FenetreTest>();
     m_vues.clear();
@@ -108,28 +108,28 @@ void TestFenetreComparaison::init()
     m_veille.start();
 }
 
-void TestFenetreComparaison::cleanup()
+void TestForm1Comparaison::cleanup()
 {
     m_veille.stop();
     m_veille.disconnect();
     m_t.reset();
 }
 
-QString TestFenetreComparaison::fiche(const QString &nom, const QByteArray &bloc)
+QString TestForm1Comparaison::fiche(const QString &nom, const QByteArray &bloc)
 {
     const QString chemin = m_t->env.chemin(nom);
     ecrireFiche(chemin, bloc);
     return chemin;
 }
 
-void TestFenetreComparaison::comparer(const QString &premier, const QString &second)
+void TestForm1Comparaison::comparer(const QString &premier, const QString &second)
 {
     m_t->env.dialogues.choisir(premier);
     m_t->env.dialogues.choisir(second);
     m_t->f.mnuComparerParam_Click();
 }
 
-void TestFenetreComparaison::colonnesMarquesTitres()
+void TestForm1Comparaison::colonnesMarquesTitres()
 {
     const QByteArray v6 = echantillon(QStringLiteral("V6Long"));
     const QString a = fiche(QStringLiteral("fiches/Poste 12.trvx"), v6);
@@ -169,7 +169,7 @@ void TestFenetreComparaison::colonnesMarquesTitres()
     QVERIFY(!m_t->f.findChild<Frm_Compare *>());
 }
 
-void TestFenetreComparaison::memeFichierSansMarque()
+void TestForm1Comparaison::memeFichierSansMarque()
 {
     const QString a = fiche(QStringLiteral("Poste 12.trvx"), echantillon(QStringLiteral("V5")));
     comparer(a, a);
@@ -180,7 +180,7 @@ void TestFenetreComparaison::memeFichierSansMarque()
 }
 
 // Closing the window drops it: a second comparison shows nothing of the first.
-void TestFenetreComparaison::chaqueComparaisonRepartDeZero()
+void TestForm1Comparaison::chaqueComparaisonRepartDeZero()
 {
     const QByteArray v6 = echantillon(QStringLiteral("V6Long"));
     const QString a = fiche(QStringLiteral("a.trvx"), v6);
@@ -194,7 +194,7 @@ void TestFenetreComparaison::chaqueComparaisonRepartDeZero()
     QCOMPARE(m_vues[1].textes.value(QStringLiteral("Lbl_ComboMAG2(24)")), QString());
 }
 
-void TestFenetreComparaison::annulation_data()
+void TestForm1Comparaison::annulation_data()
 {
     QTest::addColumn<bool>("premier"); // the first dialog is cancelled, else the second
     QTest::addRow("first dialog") << true;
@@ -202,7 +202,7 @@ void TestFenetreComparaison::annulation_data()
 }
 
 // A cancelled dialog ends the command at once; only a choice made is remembered.
-void TestFenetreComparaison::annulation()
+void TestForm1Comparaison::annulation()
 {
     QFETCH(bool, premier);
     const QString a = fiche(QStringLiteral("a.trvx"), echantillon(QStringLiteral("V5")));
@@ -217,7 +217,7 @@ void TestFenetreComparaison::annulation()
     QCOMPARE(m_t->env.dialogues.dialoguesFichier().first().dossierDepart, QStringLiteral("/avant"));
 }
 
-void TestFenetreComparaison::fichierIllisible_data()
+void TestForm1Comparaison::fichierIllisible_data()
 {
     QTest::addColumn<bool>("premier"); // the first file is the unreadable one, else the second
     QTest::addRow("first file") << true;
@@ -225,7 +225,7 @@ void TestFenetreComparaison::fichierIllisible_data()
 }
 
 // A file that cannot be read is said, naming it, and no window shows.
-void TestFenetreComparaison::fichierIllisible()
+void TestForm1Comparaison::fichierIllisible()
 {
     QFETCH(bool, premier);
     const QString bon = fiche(QStringLiteral("bon.trvx"), echantillon(QStringLiteral("V5")));
@@ -241,7 +241,7 @@ void TestFenetreComparaison::fichierIllisible()
     QCOMPARE(QDir(DossierTemp()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
-void TestFenetreComparaison::dialoguesEnAnglais()
+void TestForm1Comparaison::dialoguesEnAnglais()
 {
     m_t->f.str_Language = QStringLiteral("En");
     comparer(QString(), QString());
@@ -252,7 +252,7 @@ void TestFenetreComparaison::dialoguesEnAnglais()
 
 // Captions and values never cover one another (rows of the design overlap by a pixel, which
 // shows nothing), and each stays in its column.
-void TestFenetreComparaison::etiquettesSansChevauchement()
+void TestForm1Comparaison::etiquettesSansChevauchement()
 {
     Frm_Compare w;
     const int t = 15;
@@ -271,5 +271,5 @@ void TestFenetreComparaison::etiquettesSansChevauchement()
     }
 }
 
-QTEST_MAIN(TestFenetreComparaison)
-#include "TestFenetreComparaison.moc"
+QTEST_MAIN(TestForm1Comparaison)
+#include "TestForm1Comparaison.moc"

@@ -44,7 +44,7 @@ QString ficheSurDisque(const QString &chemin, const QString &numero)
 
 } // namespace
 
-class TestFichePdfFenetre : public QObject
+class TestForm1FichePDF : public QObject
 {
     Q_OBJECT
 
@@ -349,5 +349,5 @@ private:
     QString m_dossier;
 };
 
-QTEST_MAIN(TestFichePdfFenetre)
-#include "TestFichePdfFenetre.moc"
+QTEST_MAIN(TestForm1FichePDF)
+#include "TestForm1FichePDF.moc"

@@ -46,7 +46,7 @@ QByteArray blocCopie(const char *version, const QList<Changement> &changements =
 
 // The copy command of the main window: its dialogs and questions, the sheet in the window settled
 // before the copy is opened, and the opened copy.
-class TestCopieFenetre : public QObject
+class TestForm1Copie : public QObject
 {
     Q_OBJECT
 
@@ -77,7 +77,7 @@ private:
     QString m_copie;
 };
 
-void TestCopieFenetre::init()
+void TestForm1Copie::init()
 {
     m_t = std::make_unique<FenetreTest>();
     m_source = m_t->env.chemin(QStringLiteral("fiches/Poste 12.trvx"));
@@ -90,12 +90,12 @@ void TestCopieFenetre::init()
                  {QStringLiteral("Pic2.Tmp"), ImageMembre::versBmp(logo)}});
 }
 
-void TestCopieFenetre::cleanup()
+void TestForm1Copie::cleanup()
 {
     m_t.reset();
 }
 
-void TestCopieFenetre::copier(const QString &source, const QString &numero, const QString &destination)
+void TestForm1Copie::copier(const QString &source, const QString &numero, const QString &destination)
 {
     m_t->env.dialogues.choisir(source);
     m_t->env.dialogues.saisir(numero);
@@ -103,13 +103,13 @@ void TestCopieFenetre::copier(const QString &source, const QString &numero, cons
     m_t->f.mnuCopierParam_Click();
 }
 
-bool TestCopieFenetre::copieOuverteDansFenetre() const
+bool TestForm1Copie::copieOuverteDansFenetre() const
 {
     return m_t->f.str_CheminTravail[SlotTravail::FicheEnCours] == m_copie
         && m_t->f.ComboMAG[ChampMAG::NumeroParam]->texte() == QLatin1String("7");
 }
 
-void TestCopieFenetre::questions_data()
+void TestForm1Copie::questions_data()
 {
     QTest::addColumn<bool>("changee");   // the sheet in the window has unsaved changes
     QTest::addColumn<QString>("numero"); // its parameter number
@@ -140,7 +140,7 @@ void TestCopieFenetre::questions_data()
                                          << QStringList{sauver, ""} << false << false;
 }
 
-void TestCopieFenetre::questions()
+void TestForm1Copie::questions()
 {
     QFETCH(bool, changee);
     QFETCH(QString, numero);
@@ -169,7 +169,7 @@ void TestCopieFenetre::questions()
         QCOMPARE(f.ComboMAG[ChampMAG::Designation]->texte(), changee ? QStringLiteral("changée") : QString());
 }
 
-void TestCopieFenetre::saisieRefusee_data()
+void TestForm1Copie::saisieRefusee_data()
 {
     QTest::addColumn<QString>("numero");
     QTest::addColumn<bool>("message");
@@ -182,7 +182,7 @@ void TestCopieFenetre::saisieRefusee_data()
 
 // An empty answer ends the command silently, a number out of range with a message; neither
 // asks for a destination, and the source is remembered all the same.
-void TestCopieFenetre::saisieRefusee()
+void TestForm1Copie::saisieRefusee()
 {
     QFETCH(QString, numero);
     QFETCH(bool, message);
@@ -199,7 +199,7 @@ void TestCopieFenetre::saisieRefusee()
 
 // Both dialogs start where the last copy's source was; the input box asks for the number; the
 // save dialog offers "Trevolux_<number>.trvx". Each cancel ends the command there.
-void TestCopieFenetre::dialogues()
+void TestForm1Copie::dialogues()
 {
     ReglagesRegistre::ecrire(CleRegistre::Copie1, QStringLiteral("/ailleurs/fiches/ancienne.trvx"));
     ReglagesRegistre::ecrire(CleRegistre::Copie2, QStringLiteral("/avant.trvx"));
@@ -224,7 +224,7 @@ void TestCopieFenetre::dialogues()
     QCOMPARE(m_t->env.dialogues.messages().size(), 0);
 }
 
-void TestCopieFenetre::destinationEgaleSource()
+void TestForm1Copie::destinationEgaleSource()
 {
     const QByteArray avant = lireOctets(m_source);
     copier(m_source, QStringLiteral("7"), m_source);
@@ -234,7 +234,7 @@ void TestCopieFenetre::destinationEgaleSource()
     QVERIFY(!m_t->f.Frm_SaveEnCours().isVisible());
 }
 
-void TestCopieFenetre::copieOuverte_data()
+void TestForm1Copie::copieOuverte_data()
 {
     QTest::addColumn<QString>("langue");
     QTest::addColumn<QString>("titre");
@@ -244,7 +244,7 @@ void TestCopieFenetre::copieOuverte_data()
 
 // The opened copy: every field of the source but the number, its title, caption and colour, the
 // sketches of its angle and position, no photo, and nothing to save.
-void TestCopieFenetre::copieOuverte()
+void TestForm1Copie::copieOuverte()
 {
     QFETCH(QString, langue);
     QFETCH(QString, titre);
@@ -285,7 +285,7 @@ void TestCopieFenetre::copieOuverte()
 }
 
 // Fields the copy's layout lacks do not keep the previous sheet's values.
-void TestCopieFenetre::champsVidesAvantLecture()
+void TestForm1Copie::champsVidesAvantLecture()
 {
     Form1 &f = m_t->f;
     f.poserFiche(BlocDonnees::lire(echantillon(QStringLiteral("V6Long"))).fiche);
@@ -299,7 +299,7 @@ void TestCopieFenetre::champsVidesAvantLecture()
     QCOMPARE(f.ComboMAG[ChampMAG::UniteVitesseSoudage]->texte(), QStringLiteral("cm/min"));
 }
 
-void TestCopieFenetre::numeroGroupe()
+void TestForm1Copie::numeroGroupe()
 {
     const QString copie = m_t->env.chemin(QStringLiteral("sks.trvx"));
     ecrireFiche(copie, blocCopie("Version 6.2", {{mag(ChampMAG::NumeroParam), texte("1-12-5")}}));
@@ -307,7 +307,7 @@ void TestCopieFenetre::numeroGroupe()
     QCOMPARE(m_t->f.Lbl_TypeFiche->text(), QStringLiteral("FICHE PARAMETRES SOUDURE MIG/MAG G1-T12-P5"));
 }
 
-void TestCopieFenetre::minutes_data()
+void TestForm1Copie::minutes_data()
 {
     QTest::addColumn<QString>("version");
     QTest::addColumn<QString>("designation");
@@ -315,7 +315,7 @@ void TestCopieFenetre::minutes_data()
     QTest::addRow("5.0: as read") << "Version 5.0" << "reprise 2 cm/mn";
 }
 
-void TestCopieFenetre::minutes()
+void TestForm1Copie::minutes()
 {
     QFETCH(QString, version);
     QFETCH(QString, designation);
@@ -327,7 +327,7 @@ void TestCopieFenetre::minutes()
 }
 
 // A copy that cannot be read leaves the window with its sheet, file and caption.
-void TestCopieFenetre::copieIllisible()
+void TestForm1Copie::copieIllisible()
 {
     Form1 &f = m_t->f;
     const QString legende = f.windowTitle();
@@ -341,5 +341,5 @@ void TestCopieFenetre::copieIllisible()
     QCOMPARE(f.windowTitle(), legende);
 }
 
-QTEST_MAIN(TestCopieFenetre)
-#include "TestCopieFenetre.moc"
+QTEST_MAIN(TestForm1Copie)
+#include "TestForm1Copie.moc"
