@@ -13,7 +13,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 namespace {
 
@@ -89,12 +88,6 @@ bool membreGarde(const QString &nom)
         QStringLiteral("Copie (6) de Donnees.Tmp"),
     };
     return nom.endsWith(QLatin1String(".Tmp"), Qt::CaseInsensitive) && !ecartes.contains(nom, Qt::CaseInsensitive);
-}
-
-bool memeFichier(const QString &a, const QString &b)
-{
-    const QString ca = QFileInfo(cheminNatif(a)).canonicalFilePath();
-    return !ca.isEmpty() && ca == QFileInfo(cheminNatif(b)).canonicalFilePath();
 }
 
 } // namespace

@@ -34,3 +34,9 @@ qsizetype dernierSeparateur(QStringView chemin)
 {
     return std::max(chemin.lastIndexOf(u'\\'), chemin.lastIndexOf(u'/'));
 }
+
+bool memeFichier(const QString &a, const QString &b)
+{
+    const QString ca = QFileInfo(cheminNatif(a)).canonicalFilePath();
+    return !ca.isEmpty() && ca == QFileInfo(cheminNatif(b)).canonicalFilePath();
+}
