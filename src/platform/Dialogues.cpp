@@ -1,5 +1,7 @@
 #include "Dialogues.h"
 
+#include "Erreur.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLoggingCategory>
@@ -83,4 +85,10 @@ int reponseParDefaut(Boutons boutons, BoutonDefaut defaut)
 QString nomProgramme()
 {
     return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+}
+
+void signaler(const Erreur &erreur, const QString &langue)
+{
+    dialogues().message(erreur.message(langue), Boutons::OK,
+                        erreur.cause() == Erreur::Cause::Refus ? Icone::Information : Icone::Exclamation);
 }

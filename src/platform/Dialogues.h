@@ -5,6 +5,8 @@
 
 #include <span>
 
+class Erreur;
+
 // Message boxes, input boxes and file dialogs behind one interface: the windows ask through it, the program
 // answers with real dialogs and the tests with a script. Buttons, icons and answers keep the
 // numbers the product's messages have always used (6 Yes, 7 No, 2 Cancel).
@@ -72,6 +74,10 @@ std::span<const int> reponsesDes(Boutons boutons);
 
 // The answer a message box gives when its default button is taken.
 int reponseParDefaut(Boutons boutons, BoutonDefaut defaut);
+
+// Shows why a command did not do its work, in the interface language: a refusal as information,
+// any other failure as a warning.
+void signaler(const Erreur &erreur, const QString &langue);
 
 // The name of the running program without folder and extension: the title of untitled messages.
 QString nomProgramme();
