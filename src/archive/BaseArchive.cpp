@@ -31,6 +31,15 @@ const std::array<BaseArchive::Position, 9> BaseArchive::Positions = {{
      QStringLiteral("Database JL045 Downward position")},
 }};
 
+const BaseArchive::Position *BaseArchive::position(const QString &code)
+{
+    for (const Position &p : Positions) {
+        if (p.code == code)
+            return &p;
+    }
+    return nullptr;
+}
+
 std::optional<QString> BaseArchive::legendeNavigateur(const Position &position, const QString &langue)
 {
     if (langue == QLatin1String("Fr"))

@@ -25,6 +25,9 @@ struct Position
 };
 extern const std::array<Position, 9> Positions;
 
+// The position of a code; nullptr for a code that names none.
+const Position *position(const QString &code);
+
 // The browser's caption in the interface language; nothing for another language.
 std::optional<QString> legendeNavigateur(const Position &position, const QString &langue);
 

@@ -1,5 +1,7 @@
 #include "TexteArchive.h"
 
+#include "EnregistrementArchive.h"
+
 #include "platform/Cp1252.h"
 
 #include <cstring>
@@ -69,6 +71,20 @@ TexteArchive::Champs TexteArchive::champs(QByteArrayView element)
     for (int i = 0; i < NombreChampsLus; ++i)
         champs[std::size_t(i)] = Cp1252::decode(decoupage.champ(i));
     return champs;
+}
+
+bool TexteArchive::estEnregistrement(QByteArrayView ligne)
+{
+    if (ligne.size() < 3 || !ligne.startsWith('"') || !ligne.endsWith("\r\""))
+        return false;
+    int separateurs = 0;
+    for (const char c : ligne.sliced(1, ligne.size() - 3)) {
+        if (c == ';')
+            ++separateurs;
+        else if (c == '"' || c == '\r' || c == '\n')
+            return false;
+    }
+    return separateurs == EnregistrementArchive::NombreChamps - 1;
 }
 
 QByteArray TexteArchive::ajouterLigne(QByteArray texte, QByteArrayView ligne)

@@ -92,6 +92,11 @@ private:
 // The fields decoded.
 Champs champs(QByteArrayView element);
 
+// Whether a line holds one whole record as the archive writes it and nothing else: a double
+// quote, 56 fields joined by ";", CR, a double quote. The commands that take records from a file
+// they did not write keep only such lines.
+bool estEnregistrement(QByteArrayView ligne);
+
 // The text with the line appended. A text whose last line lacks its CR LF gets one first, so the
 // new record never runs into the line before it.
 QByteArray ajouterLigne(QByteArray texte, QByteArrayView ligne);
