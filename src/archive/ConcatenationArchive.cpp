@@ -1,0 +1,205 @@
+#include "ConcatenationArchive.h"
+
+#include "FichierCompresse.h"
+#include "TexteArchive.h"
+
+#include "platform/Chemins.h"
+#include "platform/Cp1252.h"
+#include "platform/VerrouFichier.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QList>
+#include <QSet>
+
+#include <deque>
+
+namespace {
+
+constexpr QByteArrayView FinLigne("\r\n");
+// The position code lies in the first two characters of f5.
+constexpr qsizetype LongueurPrefixe = 2;
+
+Erreur memeBase()
+{
+    return {Erreur::Cause::Refus, QStringLiteral("Concaténation impossible"), QStringLiteral("Concatenation impossible")};
+}
+
+Erreur pasUneBase(const QString &chemin)
+{
+    return {Erreur::Cause::Refus,
+            QStringLiteral("Concaténation impossible\r\nLe fichier %1 n'est pas une base de données d'archive."),
+            QStringLiteral("Concatenation impossible\r\nThe file %1 is not an archive database."),
+            QDir::toNativeSeparators(chemin)};
+}
+
+// The browser's caption after its opening words ("Base de données ", "Database ") is the
+// position's name.
+Erreur incompatibles(const QString &code, const BaseArchive::Position &position)
+{
+    return {Erreur::Cause::Refus,
+            QStringLiteral("Concaténation impossible\r\nBase de données ") + code + QStringLiteral("\r\navec la base ")
+                + position.legendeFr.mid(16) + QStringLiteral(" incompatibles !"),
+            QStringLiteral("Concatenation impossible\r\nDatabase ") + code + QStringLiteral("\r\nwith base ")
+                + position.legendeEn.mid(9) + QStringLiteral(" incompatible !")};
+}
+
+// The lines already in the result, by their text without double quotes.
+class Contenu
+{
+public:
+    explicit Contenu(qsizetype lignes) { m_cles.reserve(lignes); }
+
+    void ajouter(QByteArrayView ligne) { m_cles.insert(cle(ligne, true)); }
+    bool contient(QByteArrayView ligne) { return m_cles.contains(cle(ligne, false)); }
+
+private:
+    // A record line has its quotes only at its ends, and its key is a view of it; any other line
+    // is copied without its quotes.
+    QByteArrayView cle(QByteArrayView ligne, bool garder)
+    {
+        QByteArrayView coeur = ligne;
+        if (coeur.startsWith('"'))
+            coeur = coeur.sliced(1);
+        if (coeur.endsWith('"'))
+            coeur.chop(1);
+        if (!coeur.contains('"'))
+            return coeur;
+        QByteArray copie = coeur.toByteArray().replace("\"", "");
+        if (!garder) {
+            m_temporaire = std::move(copie);
+            return m_temporaire;
+        }
+        return m_copies.emplace_back(std::move(copie));
+    }
+
+    QSet<QByteArrayView> m_cles;
+    std::deque<QByteArray> m_copies;
+    QByteArray m_temporaire;
+};
+
+QList<QByteArrayView> lignes(QByteArrayView texte)
+{
+    QList<QByteArrayView> l;
+    TexteArchive::Lecteur lecteur(texte);
+    QByteArrayView ligne;
+    while (lecteur.suivante(&ligne))
+        l.append(ligne);
+    return l;
+}
+
+// The whole records of the chosen text, every one of the browser's position.
+Resultat<QList<QByteArrayView>> enregistrementsChoisis(QByteArrayView choisie, const BaseArchive::Position &position,
+                                                       const QString &chemin)
+{
+    QList<QByteArrayView> enregistrements;
+    for (QByteArrayView ligne : lignes(choisie)) {
+        if (!TexteArchive::estEnregistrement(ligne))
+            continue;
+        TexteArchive::Decoupage champs(TexteArchive::element(ligne));
+        const QByteArrayView champPosition = champs.champ(ChampArchive::Position);
+        const QString code = CodePosition(Cp1252::decode(champPosition.first(std::min(LongueurPrefixe, champPosition.size()))));
+        if (code != position.code)
+            return incompatibles(code, position);
+        enregistrements.append(ligne);
+    }
+    if (enregistrements.isEmpty())
+        return pasUneBase(chemin);
+    return enregistrements;
+}
+
+// The larger's lines, then the smaller's that the larger does not hold.
+QByteArray fusionner(const QList<QByteArrayView> &grande, const QList<QByteArrayView> &petite, qsizetype taille)
+{
+    Contenu contenu(grande.size());
+    QByteArray texte;
+    texte.reserve(taille + (grande.size() + petite.size()) * FinLigne.size());
+    for (QByteArrayView ligne : grande) {
+        contenu.ajouter(ligne);
+        texte.append(ligne).append(FinLigne);
+    }
+    for (QByteArrayView ligne : petite) {
+        if (!ligne.isEmpty() && !contenu.contient(ligne))
+            texte.append(ligne).append(FinLigne);
+    }
+    return texte;
+}
+
+QByteArray fusionner(QByteArrayView base, QByteArrayView choisie, const QList<QByteArrayView> &enregistrements)
+{
+    const QList<QByteArrayView> lignesBase = lignes(base);
+    const qsizetype taille = base.size() + choisie.size();
+    if (base.size() >= choisie.size())
+        return fusionner(lignesBase, enregistrements, taille);
+    return fusionner(enregistrements, lignesBase, taille);
+}
+
+Resultat<QByteArray> lireChoisie(const QString &chemin)
+{
+    if (!QFileInfo(chemin).isFile())
+        return Erreur::fichierAbsent(chemin);
+    const VerrouFichier verrou(chemin);
+    if (verrou.refuse())
+        return Erreur::enUsage(chemin);
+    QFile fichier(chemin);
+    if (!fichier.open(QIODevice::ReadOnly))
+        return Erreur::lecture(chemin, fichier.errorString());
+    fichier.close();
+    std::optional<QByteArray> texte = FichierCompresse::lire(chemin);
+    if (!texte)
+        return pasUneBase(chemin);
+    return std::move(*texte);
+}
+
+} // namespace
+
+Resultat<QByteArray> ConcatenationArchive::concatener(QByteArrayView base, QByteArrayView choisie,
+                                                      const BaseArchive::Position &position, const QString &cheminChoisi)
+{
+    const Resultat<QList<QByteArrayView>> enregistrements = enregistrementsChoisis(choisie, position, cheminChoisi);
+    if (!enregistrements.ok())
+        return enregistrements.erreur;
+    return fusionner(base, choisie, *enregistrements.valeur);
+}
+
+Erreur ConcatenationArchive::concatenerBases(const QString &cheminBase, const QString &cheminChoisi,
+                                             const BaseArchive::Position &position,
+                                             const std::function<void()> &avantFusion)
+{
+    const QString base = cheminNatif(cheminBase);
+    const QString choisi = cheminNatif(cheminChoisi);
+    if (memeFichier(base, choisi))
+        return memeBase();
+    const VerrouFichier verrou(base);
+    if (verrou.refuse())
+        return Erreur::enUsage(base);
+    if (!QFileInfo(base).isFile())
+        return Erreur::fichierAbsent(base);
+    const Resultat<QByteArray> texteBase = lireBaseArchive(base);
+    if (!texteBase.ok())
+        return texteBase.erreur;
+    const Resultat<QByteArray> texteChoisi = lireChoisie(choisi);
+    if (!texteChoisi.ok())
+        return texteChoisi.erreur;
+    const Resultat<QList<QByteArrayView>> enregistrements = enregistrementsChoisis(*texteChoisi.valeur, position, choisi);
+    if (!enregistrements.ok())
+        return enregistrements.erreur;
+
+    avantFusion();
+    const QByteArray fusion = fusionner(*texteBase.valeur, *texteChoisi.valeur, *enregistrements.valeur);
+    QString raison;
+    if (!FichierCompresse::ecrire(base, fusion, FichierCompresse::NiveauArchive, &raison))
+        return Erreur::ecriture(base, raison);
+    return {};
+}
+
+DialogueFichier ConcatenationArchive::dialogue(const QString &dossierDepart)
+{
+    DialogueFichier d;
+    d.sorte = DialogueFichier::Sorte::Ouvrir;
+    d.titre = QStringLiteral("Rechercher dans la base de données suivante");
+    d.filtre = QStringLiteral("Base de données *.trvd (*.trvd)");
+    d.dossierDepart = dossierDepart;
+    return d;
+}
