@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/Dialogues.h"
+#include "platform/Erreur.h"
+
+#include <QString>
+
+#include <optional>
+
+// Exporting a copy of one position's database: the database file copied byte for byte, still
+// compressed, to a file the user names.
+namespace ExportBaseArchive {
+
+// Whether the database file exists under exactly that name, letter case included.
+bool baseExiste(const QString &source);
+
+// Copies the database over the target. The copy is written beside the target and takes its name
+// only once whole, so a failure leaves an old target as it was. Refused when the target is the
+// database itself (under any form of its path) or a read-only file.
+Erreur copierBase(const QString &source, const QString &cible);
+
+// Said when the chosen position's database does not exist; nothing for a language other than
+// French and English.
+std::optional<QString> messageInexistante(const QString &langue, const QString &nomBase);
+
+// The save dialog proposing the database's own name, starting where the last copy went. Its
+// title and filter are French in both languages.
+DialogueFichier dialogue(const QString &nomBase, const QString &dossierDepart);
+
+} // namespace ExportBaseArchive
