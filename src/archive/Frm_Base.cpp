@@ -138,6 +138,7 @@ void Frm_Base::construireMenus()
     mnu(QStringLiteral("mnuCreerFiche"))->setEnabled(true);
     connect(mnu(QStringLiteral("mnuFermer")), &QAction::triggered, this, &Frm_Base::mnuFermer_Click);
     connect(mnu(QStringLiteral("mnuCreerFiche")), &QAction::triggered, this, &Frm_Base::mnuCreerFiche_Click);
+    connecterMaintenance();
 }
 
 void Frm_Base::construireBoites(const QHash<QString, QWidget *> &controles)

@@ -83,6 +83,13 @@ public:
     void mnuFermer_Click();
     void mnuCreerFiche_Click();
 
+    // --- Maintenance of the database shown (Frm_BaseMaintenance.cpp) --------------------------
+    // Deletes the chosen result's record after two confirmations; the results are cleared.
+    void mnuSupprimeDonnee_Click();
+    // Merges another database file of the position into the one shown, under the banner, with
+    // the browser hidden.
+    void mnuConcateneBase_Click();
+
 protected:
     bool eventFilter(QObject *objet, QEvent *evenement) override;
     void closeEvent(QCloseEvent *evenement) override;
@@ -100,6 +107,12 @@ private:
     void lister();
     void cacherBanniere();
     int indexDe(QObject *objet) const;
+
+    // --- Maintenance (Frm_BaseMaintenance.cpp) ---
+    void connecterMaintenance();
+    void debutConcatenation();
+    void finConcatenation();
+    QString m_dossierConcatenation; // where the merge's dialog opens, once a file was chosen
 
     std::unique_ptr<HoteFrmBase> m_hote;
     QHash<QString, QAction *> m_menus;

@@ -1,0 +1,106 @@
+#include "Frm_Base.h"
+
+#include "ConcatenationArchive.h"
+#include "HoteFrmBase.h"
+#include "SuppressionArchive.h"
+
+#include "platform/Chemins.h"
+#include "platform/Dialogues.h"
+#include "platform/Horloge.h"
+#include "sheet/Etiquette.h"
+#include "sheetfile/Frm_SaveEnCours.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QTimer>
+
+// The browser's commands that change its database: deleting the chosen result's record and
+// merging another database of the position into it.
+
+namespace {
+
+// How long the merge's banner shows before the work starts, however quick the disk.
+constexpr int PauseConcatenation = 1000;
+
+constexpr const char *kMenusPendantConcatenation[] = {"mnuFermer", "mnuOption"};
+
+} // namespace
+
+void Frm_Base::connecterMaintenance()
+{
+    for (const auto &[nom, commande] : {std::pair{"mnuSupprimeDonnee", &Frm_Base::mnuSupprimeDonnee_Click},
+                                        std::pair{"mnuConcateneBase", &Frm_Base::mnuConcateneBase_Click}}) {
+        QAction *a = mnu(QString::fromLatin1(nom));
+        a->setEnabled(true);
+        connect(a, &QAction::triggered, this, commande);
+    }
+}
+
+void Frm_Base::mnuSupprimeDonnee_Click()
+{
+    const QString langue = m_hote->langue();
+    const ResultatArchive *choisi = resultatChoisi();
+    if (!choisi) {
+        if (const auto m = SuppressionArchive::selectionnez(langue))
+            dialogues().message(*m);
+        return;
+    }
+    const auto avertissement = SuppressionArchive::avertissement(langue, m_code);
+    const auto confirmation = SuppressionArchive::confirmation(langue);
+    if (!avertissement || !confirmation || dialogues().message(*avertissement) != Reponse::OK)
+        return;
+    const ResultatArchive resultat = *choisi;
+    const auto issue = SuppressionArchive::supprimerDansBase(
+        cheminBase(), resultat, [&confirmation] { return dialogues().message(*confirmation) == Reponse::OK; });
+    // The lists no longer match the database: a new search shows it as it now is.
+    viderResultats();
+    if (!issue.ok())
+        signaler(issue.erreur, langue);
+}
+
+void Frm_Base::mnuConcateneBase_Click()
+{
+    const QString choisi = dialogues().fichier(ConcatenationArchive::dialogue(m_dossierConcatenation));
+    if (choisi.isEmpty())
+        return;
+    m_dossierConcatenation = QFileInfo(cheminNatif(choisi)).absolutePath();
+    const BaseArchive::Position *position = BaseArchive::position(m_code);
+    Q_ASSERT(position);
+    bool commencee = false;
+    const Erreur erreur = ConcatenationArchive::concatenerBases(cheminBase(), choisi, *position, [this, &commencee] {
+        commencee = true;
+        debutConcatenation();
+    });
+    if (commencee)
+        finConcatenation();
+    if (erreur)
+        signaler(erreur, m_hote->langue());
+}
+
+// The browser gives way to the banner, which holds the whole program while it shows.
+void Frm_Base::debutConcatenation()
+{
+    m_finBanniere->stop();
+    Frm_SaveEnCours &banniere = m_hote->banniere();
+    banniere.Label1->setText(ConcatenationArchive::TexteBanniere);
+    for (const char *menu : kMenusPendantConcatenation)
+        mnu(QString::fromLatin1(menu))->setEnabled(false);
+    hide();
+    banniere.setWindowModality(Qt::ApplicationModal);
+    banniere.montrerSur(this);
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    Horloge::attendre(PauseConcatenation);
+}
+
+// The browser stays hidden: the user is back in the main window.
+void Frm_Base::finConcatenation()
+{
+    QGuiApplication::restoreOverrideCursor();
+    Frm_SaveEnCours &banniere = m_hote->banniere();
+    banniere.hide();
+    banniere.setWindowModality(Qt::NonModal);
+    for (const char *menu : kMenusPendantConcatenation)
+        mnu(QString::fromLatin1(menu))->setEnabled(true);
+}
