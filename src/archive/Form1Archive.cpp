@@ -50,6 +50,7 @@ void Form1::connecterArchive()
     connect(sousMenu(QStringLiteral("mnuBaseDonnee")), &QMenu::aboutToShow, this, &Form1::CtrlMenuAssemblage);
     for (const BaseArchive::Position &position : BaseArchive::Positions)
         connect(mnu(position.menu), &QAction::triggered, this, [this, &position] { OuvrirBaseAssemblage(position); });
+    connect(mnu(QStringLiteral("mnuExporterBase")), &QAction::triggered, this, &Form1::mnuExporterBase_Click);
 }
 
 void Form1::CtrlMenuAssemblage()

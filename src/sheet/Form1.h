@@ -22,6 +22,7 @@ class BoiteCombo;
 class BoutonOption;
 class ChampsForm1;
 class Dlg_ArchiveBase;
+class Dlg_ExporterBase;
 class Dlg_Liste;
 class Dlg_PDF;
 class Erreur;
@@ -371,6 +372,12 @@ public:
     // Makes a new unsaved sheet from a result of the browser (its fields as listed).
     void creerFicheDepuisArchive(const TexteArchive::Champs &ligne);
 
+    // --- Export of a database copy (archive/Form1ExporterBase.cpp) ------------------------------
+    // Opens the export dialog, its options usable as the position items of the database menu are.
+    void mnuExporterBase_Click();
+    // Made on first use, in the interface language, and kept for the run.
+    ::Dlg_ExporterBase &Dlg_ExporterBase();
+
     // --- Sheet files (sheetfile/Form1Fichiers.cpp) -------------------------------------------------
     // Whether the sheet has changes that are not saved: a change the snapshot cannot show, or a
     // field or "Cordon conforme" that differs from the snapshot (sets Mem_ChangeCombo).
@@ -531,6 +538,7 @@ private:
     void remplirGazBase();
     ::Dlg_ArchiveBase *m_dlgArchiveBase = nullptr;
     QPointer<::Frm_Base> m_frmBase;
+    QPointer<::Dlg_ExporterBase> m_dlgExporterBase;
 
     // --- Batch replacement -----------------------------------------------------------------------
     // Makes the replacement window before the Load, so that the language switch finds it.

@@ -1,0 +1,135 @@
+#include "Dlg_ExporterBase.h"
+
+#include "ExportBaseArchive.h"
+
+#include "platform/Chemins.h"
+#include "platform/Dialogues.h"
+#include "settings/Legendes.h"
+#include "settings/TablesLegendes.h"
+#include "sheet/BoutonOption.h"
+#include "sheet/DessinsConception.h"
+#include "sheet/PoliceConception.h"
+#include "sheet/Twips.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+// The design, in twips: the options in one column, the picture and the two buttons beside them.
+constexpr int HautOptions = 120;
+constexpr int PasOptions = 330;
+const QRect kOption = enPixels(240, 0, 4095, 300);
+const QRect kImage = enPixels(4560, 120, 1095, 1095);
+const QRect kOK = enPixels(4500, 2280, 1215, 375);
+const QRect kFermer = enPixels(4500, 2760, 1215, 375);
+const QSize kTaille = enPixels(0, 0, 5895, 3300).size();
+
+QPushButton *bouton(QWidget *parent, const char *nom, const QRect &place)
+{
+    auto *b = new QPushButton(parent);
+    b->setObjectName(QLatin1String(nom));
+    b->setGeometry(place);
+    return b;
+}
+
+} // namespace
+
+Dlg_ExporterBase::Dlg_ExporterBase(const QString &langue, const QString &dossierArchive, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , OKButton(bouton(this, "OKButton", kOK))
+    , CancelButton(bouton(this, "CancelButton", kFermer))
+    , Image1(new QLabel(this))
+    , m_langue(langue)
+    , m_dossierArchive(dossierArchive)
+{
+    setObjectName(QStringLiteral("Dlg_ExporterBase"));
+    setFont(policeConception(Police::SansSerif, 8.25, false));
+    setFixedSize(kTaille);
+    for (std::size_t i = 0; i < Opt_Base.size(); ++i) {
+        auto *option = new BoutonOption(this);
+        option->setObjectName(QStringLiteral("Opt_Base(%1)").arg(i));
+        option->setGeometry(kOption.translated(0, enPixels(0, HautOptions + int(i) * PasOptions, 0, 0).top()));
+        connect(option, &BoutonOption::clic, OKButton, [this] { OKButton->setEnabled(true); });
+        Opt_Base[i] = option;
+    }
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(kImage);
+    Image1->setPixmap(QPixmap::fromImage(dessinConception(DessinConception::Embleme, Image1->size())));
+    OKButton->setEnabled(false);
+    OKButton->setAutoDefault(false);
+    CancelButton->setAutoDefault(false);
+
+    connect(OKButton, &QPushButton::clicked, this, &Dlg_ExporterBase::OKButton_Click);
+    connect(CancelButton, &QPushButton::clicked, this, &Dlg_ExporterBase::reject);
+    Caption_ExporterBase_Fr();
+}
+
+void Dlg_ExporterBase::Caption_ExporterBase_Fr()
+{
+    appliquerLegendes(TablesLegendes::exporterBase(), Langue::Francais, fenetresNommees({this}));
+}
+
+void Dlg_ExporterBase::Caption_ExporterBase_En()
+{
+    appliquerLegendes(TablesLegendes::exporterBase(), Langue::Anglais, fenetresNommees({this}));
+}
+
+void Dlg_ExporterBase::ouvrir(const std::array<bool, BaseArchive::Positions.size()> &actives)
+{
+    for (std::size_t i = 0; i < Opt_Base.size(); ++i)
+        Opt_Base[i]->setEnabled(actives[i]);
+    exec();
+}
+
+int Dlg_ExporterBase::optionChoisie() const
+{
+    for (std::size_t i = 0; i < Opt_Base.size(); ++i) {
+        if (Opt_Base[i]->valeur())
+            return int(i);
+    }
+    return -1;
+}
+
+// The dialog stays open with its choice after a copy, a cancelled save dialog or a failure; a
+// missing database closes it.
+void Dlg_ExporterBase::OKButton_Click()
+{
+    const int choix = optionChoisie();
+    if (choix < 0) {
+        hide();
+        return;
+    }
+    const QString code = BaseArchive::Positions[std::size_t(choix)].code;
+    const QString source = cheminNatif(cheminBaseArchive(m_dossierArchive, code));
+    const QString nomBase = QFileInfo(source).fileName();
+    if (!ExportBaseArchive::baseExiste(source)) {
+        hide();
+        if (const auto message = ExportBaseArchive::messageInexistante(m_langue, nomBase))
+            dialogues().message(*message, Boutons::OK, Icone::Information);
+        return;
+    }
+    const QString cible = dialogues().fichier(ExportBaseArchive::dialogue(nomBase, m_dossierDepart));
+    if (cible.isEmpty())
+        return;
+    m_dossierDepart = QFileInfo(cheminNatif(cible)).absolutePath();
+    if (const Erreur erreur = ExportBaseArchive::copierBase(source, cible))
+        signaler(erreur, m_langue);
+}
+
+void Dlg_ExporterBase::reject()
+{
+    for (BoutonOption *option : Opt_Base)
+        option->setValeur(false);
+    OKButton->setEnabled(false);
+    QDialog::reject();
+}
+
+// The close box ends the dialog as the program always has: nothing of this use is kept.
+void Dlg_ExporterBase::closeEvent(QCloseEvent *evenement)
+{
+    m_dossierDepart.clear();
+    QDialog::closeEvent(evenement);
+}

@@ -1,0 +1,26 @@
+#include "sheet/Form1.h"
+
+#include "archive/BaseArchive.h"
+#include "archive/Dlg_ExporterBase.h"
+
+#include <QAction>
+
+// The database menu's export of a database copy.
+
+void Form1::mnuExporterBase_Click()
+{
+    std::array<bool, BaseArchive::Positions.size()> actives{};
+    for (std::size_t i = 0; i < actives.size(); ++i)
+        actives[i] = mnu(BaseArchive::Positions[i].menu)->isEnabled();
+    Dlg_ExporterBase().ouvrir(actives);
+}
+
+::Dlg_ExporterBase &Form1::Dlg_ExporterBase()
+{
+    if (!m_dlgExporterBase) {
+        m_dlgExporterBase = new ::Dlg_ExporterBase(str_Language, str_AdresseArchive, this);
+        if (str_Language == QLatin1String("En"))
+            m_dlgExporterBase->Caption_ExporterBase_En();
+    }
+    return *m_dlgExporterBase;
+}
