@@ -1,4 +1,4 @@
-#include "FenetreTest.h"
+#include "ArchivesTest.h"
 #include "FicheArchivee.h"
 
 #include "archive/BaseArchive.h"
@@ -68,76 +68,6 @@ QList<int> nombresDesListes(const Frm_Base &b)
     return n;
 }
 
-// The main window with an archive folder holding the databases a test writes.
-class Archives : public FenetreTest
-{
-public:
-    Archives()
-    {
-        dossier = env.chemin(QStringLiteral("Archives"));
-        QDir().mkpath(dossier);
-        f.str_AdresseArchive = dossier;
-    }
-
-    QString base(const QString &code) const { return dossier + QStringLiteral("/Archive") + code + QStringLiteral(".trvd"); }
-
-    void ecrire(const QString &code, const QByteArray &texte = baseDeTest())
-    {
-        QVERIFY(FichierCompresse::ecrire(base(code), texte));
-        f.CtrlMenuAssemblage();
-    }
-
-    // The browser on the PA database, shown without its modal loop.
-    Frm_Base &ouvrir(const QString &langue = QStringLiteral("Fr"))
-    {
-        f.str_Language = langue;
-        ecrire(QStringLiteral("PA"));
-        Frm_Base &b = f.Frm_Base();
-        b.ouvrirSur(BaseArchive::Positions[0]);
-        b.show();
-        return b;
-    }
-
-    Frm_Base &chercher(const QString &diametre = QStringLiteral("1.2"), const QString &langue = QStringLiteral("Fr"))
-    {
-        Frm_Base &b = ouvrir(langue);
-        b.ComboBase[BoitesRecherche::Diametre]->setTexte(diametre);
-        b.Cmd_Valider->click();
-        return b;
-    }
-
-    // The sheet in the window counts as unchanged, as after reading it from a file.
-    void poserCommeLue()
-    {
-        f.MemoriserFiche();
-        f.Mem_ChangeDonnee = false;
-    }
-
-    // The browser as the window the user works in, once the search's banner has gone.
-    void activer(Frm_Base &b)
-    {
-        QTRY_VERIFY(!f.Frm_SaveEnCours().isVisible());
-        b.activateWindow();
-        QTRY_COMPARE(QApplication::activeWindow(), &b);
-    }
-
-    // The menu item, with the browser's modal showing scripted: `pendant` runs inside it, then
-    // the browser is closed by its close command.
-    void ouvrirParLeMenu(const QString &menu, const std::function<void(Frm_Base &)> &pendant)
-    {
-        QTimer::singleShot(0, [this, pendant] {
-            Frm_Base &b = f.Frm_Base();
-            QVERIFY(b.isVisible());
-            pendant(b);
-            if (b.isVisible())
-                b.mnu(QStringLiteral("mnuFermer"))->trigger();
-        });
-        f.mnu(menu)->trigger();
-    }
-
-    QString dossier;
-};
-
 } // namespace
 
 class TestFrmBase : public QObject
@@ -161,7 +91,7 @@ private slots:
     {
         QFETCH(int, rang);
         QFETCH(QString, langue);
-        Archives a;
+        Archives a(baseDeTest());
         a.f.str_Language = langue;
         const BaseArchive::Position &p = BaseArchive::Positions[std::size_t(rang)];
         a.f.CtrlMenuAssemblage();
@@ -196,7 +126,7 @@ private slots:
     {
         QFETCH(QString, langue);
         QFETCH(QString, message);
-        Archives a;
+        Archives a(baseDeTest());
         a.f.str_Language = langue;
         a.ecrire(QStringLiteral("PC"));
         QFile::remove(a.base(QStringLiteral("PC")));
@@ -211,7 +141,7 @@ private slots:
     // goes; the database is not written.
     void rechercheRemplit()
     {
-        Archives a;
+        Archives a(baseDeTest());
         Frm_Base &b = a.ouvrir();
         const QByteArray avant = lireOctets(a.base(QStringLiteral("PA")));
         const QDateTime date = QFileInfo(a.base(QStringLiteral("PA"))).lastModified();
@@ -249,7 +179,7 @@ private slots:
     {
         QFETCH(bool, occupee);
         QFETCH(QString, message);
-        Archives a;
+        Archives a(baseDeTest());
         Frm_Base &b = a.chercher();
         QCOMPARE(b.Txt_Trouve->text(), QStringLiteral("7"));
         const QString base = a.base(QStringLiteral("PA"));
@@ -272,7 +202,7 @@ private slots:
     // Choosing a row in any list puts all 46 on it and shows its number; Up moves them all.
     void navigation()
     {
-        Archives a;
+        Archives a(baseDeTest());
         Frm_Base &b = a.chercher();
         a.activer(b);
         BoiteCombo *courant = b.ComboBase[11];
@@ -308,7 +238,7 @@ private slots:
     // criteria are chosen, never typed, and Backspace empties them.
     void clavier()
     {
-        Archives a;
+        Archives a(baseDeTest());
         Frm_Base &b = a.chercher();
         a.activer(b);
         for (const auto &[de, vers] : {std::pair{36, "ComboBase(1)"}, std::pair{1, "ComboBase(2)"}, std::pair{8, "ComboBase(45)"},
@@ -346,7 +276,7 @@ private slots:
     void verrouSelonCordon()
     {
         QFETCH(bool, valide);
-        Archives a;
+        Archives a(baseDeTest());
         a.f.Check_CordonOK->setChecked(valide);
         Frm_Base &b = a.chercher();
         a.activer(b);
@@ -377,7 +307,7 @@ private slots:
     {
         QFETCH(QStringList, liste);
         QFETCH(QStringList, attendus);
-        Archives a;
+        Archives a(baseDeTest());
         a.ecrire(QStringLiteral("PA"));
         const QString fichier = CacheListes::chemin(QStringLiteral("GAZ"));
         QFile::remove(fichier);
@@ -395,7 +325,7 @@ private slots:
     // Leaving the sheet's gas field with a new gas offers it in the browser's gas criterion too.
     void gazDeLaFiche()
     {
-        Archives a;
+        Archives a(baseDeTest());
         ecrireOctets(CacheListes::chemin(QStringLiteral("GAZ")), "\"ARGON\"\r\n");
         a.f.ComboMAG[M::Gaz]->setTexte(QStringLiteral("CO2"));
         a.f.EcrireListeComboMAG(M::Gaz);
@@ -406,7 +336,7 @@ private slots:
     // interface language.
     void caseDeFermeture()
     {
-        Archives a;
+        Archives a(baseDeTest());
         a.f.str_Language = QStringLiteral("En");
         a.f.ChoixLangue();
         a.ecrire(QStringLiteral("PA"));
@@ -443,7 +373,7 @@ private slots:
         QFETCH(QStringList, marques);
         QFETCH(QString, titre);
         QFETCH(QString, titreFiche);
-        Archives a;
+        Archives a(baseDeTest());
         FicheParametres avant = ficheArchivee();
         avant.resistivite = QStringLiteral("12");
         avant.verificateur = QStringLiteral("Martin");
@@ -500,7 +430,7 @@ private slots:
     // A validated sheet in the window gives way to an unlocked, unvalidated one.
     void ficheValideeRemplacee()
     {
-        Archives a;
+        Archives a(baseDeTest());
         a.f.poserFiche(ficheArchivee());
         a.f.Check_CordonOK->setChecked(true);
         a.poserCommeLue();
@@ -525,7 +455,7 @@ private slots:
     {
         QFETCH(QString, langue);
         QFETCH(QString, message);
-        Archives a;
+        Archives a(baseDeTest());
         a.f.poserFiche(ficheArchivee());
         a.poserCommeLue();
         a.f.ComboMAG[M::Intensite]->setTexte(QStringLiteral("999"));
@@ -544,7 +474,7 @@ private slots:
     // Without a chosen row the command says so and the browser stays with its results.
     void sansSelection()
     {
-        Archives a;
+        Archives a(baseDeTest());
         Frm_Base &b = a.chercher();
         b.mnu(QStringLiteral("mnuCreerFiche"))->trigger();
         QCOMPARE(a.env.dialogues.dernierTexte(), QStringLiteral("Sélectionner un paramètre pour créer une fiche"));
