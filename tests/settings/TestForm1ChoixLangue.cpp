@@ -1,6 +1,7 @@
 #include "FenetreTest.h"
 
 #include "archive/Dlg_ArchiveBase.h"
+#include "archive/Dlg_ExporterBase.h"
 #include "archive/Frm_Base.h"
 #include "batch/Frm_ChangerDonnees.h"
 #include "joints/Frm_Zoom.h"
@@ -55,7 +56,7 @@ struct Fenetres
     {
         toutes = {&form1, form1.frmOptions(), form1.Dlg_Liste, form1.Frm_NomValidation,
                   possedee<Dlg_ArchiveBase>(), possedee<Frm_Zoom>(), form1.Frm_ChangerDonnees,
-                  &form1.Dlg_PDF(), &form1.Frm_Base()};
+                  &form1.Dlg_PDF(), &form1.Frm_Base(), &form1.Dlg_ExporterBase()};
     }
 
     QObject *fenetre(QStringView nom) const
