@@ -45,19 +45,31 @@ Erreur incompatibles(const QString &code, const BaseArchive::Position &position)
                 + position.legendeEn.mid(9) + QStringLiteral(" incompatible !")};
 }
 
+// A line's text without double quotes, with its hash: records share long beginnings, so the
+// table compares hashes before it compares texts.
+struct Cle
+{
+    QByteArrayView texte;
+    size_t empreinte;
+
+    explicit Cle(QByteArrayView t) : texte(t), empreinte(qHash(t)) {}
+    friend bool operator==(const Cle &a, const Cle &b) { return a.empreinte == b.empreinte && a.texte == b.texte; }
+    friend size_t qHash(const Cle &c, size_t) { return c.empreinte; }
+};
+
 // The lines already in the result, by their text without double quotes.
 class Contenu
 {
 public:
     explicit Contenu(qsizetype lignes) { m_cles.reserve(lignes); }
 
-    void ajouter(QByteArrayView ligne) { m_cles.insert(cle(ligne, true)); }
-    bool contient(QByteArrayView ligne) { return m_cles.contains(cle(ligne, false)); }
+    void ajouter(QByteArrayView ligne) { m_cles.insert(Cle(sansGuillemets(ligne, true))); }
+    bool contient(QByteArrayView ligne) { return m_cles.contains(Cle(sansGuillemets(ligne, false))); }
 
 private:
-    // A record line has its quotes only at its ends, and its key is a view of it; any other line
-    // is copied without its quotes.
-    QByteArrayView cle(QByteArrayView ligne, bool garder)
+    // A record line has its quotes only at its ends, and its text is a view of it; any other
+    // line is copied without its quotes.
+    QByteArrayView sansGuillemets(QByteArrayView ligne, bool garder)
     {
         QByteArrayView coeur = ligne;
         if (coeur.startsWith('"'))
@@ -74,7 +86,7 @@ private:
         return m_copies.emplace_back(std::move(copie));
     }
 
-    QSet<QByteArrayView> m_cles;
+    QSet<Cle> m_cles;
     std::deque<QByteArray> m_copies;
     QByteArray m_temporaire;
 };
@@ -94,14 +106,19 @@ Resultat<QList<QByteArrayView>> enregistrementsChoisis(QByteArrayView choisie, c
                                                        const QString &chemin)
 {
     QList<QByteArrayView> enregistrements;
+    QByteArrayView prefixeAdmis; // records of one database all begin f5 alike: decoded once
     for (QByteArrayView ligne : lignes(choisie)) {
         if (!TexteArchive::estEnregistrement(ligne))
             continue;
         TexteArchive::Decoupage champs(TexteArchive::element(ligne));
         const QByteArrayView champPosition = champs.champ(ChampArchive::Position);
-        const QString code = CodePosition(Cp1252::decode(champPosition.first(std::min(LongueurPrefixe, champPosition.size()))));
-        if (code != position.code)
-            return incompatibles(code, position);
+        const QByteArrayView prefixe = champPosition.first(std::min(LongueurPrefixe, champPosition.size()));
+        if (prefixe != prefixeAdmis || prefixeAdmis.isNull()) {
+            const QString code = CodePosition(Cp1252::decode(prefixe));
+            if (code != position.code)
+                return incompatibles(code, position);
+            prefixeAdmis = prefixe;
+        }
         enregistrements.append(ligne);
     }
     if (enregistrements.isEmpty())

@@ -4,6 +4,7 @@
 
 #include "platform/Cp1252.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -77,14 +78,9 @@ bool TexteArchive::estEnregistrement(QByteArrayView ligne)
 {
     if (ligne.size() < 3 || !ligne.startsWith('"') || !ligne.endsWith("\r\""))
         return false;
-    int separateurs = 0;
-    for (const char c : ligne.sliced(1, ligne.size() - 3)) {
-        if (c == ';')
-            ++separateurs;
-        else if (c == '"' || c == '\r' || c == '\n')
-            return false;
-    }
-    return separateurs == EnregistrementArchive::NombreChamps - 1;
+    const QByteArrayView champs = ligne.sliced(1, ligne.size() - 3);
+    return std::count(champs.begin(), champs.end(), ';') == EnregistrementArchive::NombreChamps - 1
+        && !champs.contains('"') && !champs.contains('\r') && !champs.contains('\n');
 }
 
 QByteArray TexteArchive::ajouterLigne(QByteArray texte, QByteArrayView ligne)
