@@ -38,7 +38,8 @@ QPushButton *bouton(QWidget *parent, const char *nom, const QRect &place)
 } // namespace
 
 Dlg_ExporterBase::Dlg_ExporterBase(const QString &langue, const QString &dossierArchive, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowCloseButtonHint)
     , OKButton(bouton(this, "OKButton", kOK))
     , CancelButton(bouton(this, "CancelButton", kFermer))
     , Image1(new QLabel(this))
@@ -58,6 +59,11 @@ Dlg_ExporterBase::Dlg_ExporterBase(const QString &langue, const QString &dossier
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(kImage);
     Image1->setPixmap(QPixmap::fromImage(dessinConception(DessinConception::Embleme, Image1->size())));
+    // The keyboard goes down the options, then to the buttons.
+    for (std::size_t i = 1; i < Opt_Base.size(); ++i)
+        setTabOrder(Opt_Base[i - 1], Opt_Base[i]);
+    setTabOrder(Opt_Base.back(), OKButton);
+    setTabOrder(OKButton, CancelButton);
     OKButton->setEnabled(false);
     OKButton->setAutoDefault(false);
     CancelButton->setAutoDefault(false);
@@ -81,6 +87,14 @@ void Dlg_ExporterBase::ouvrir(const std::array<bool, BaseArchive::Positions.size
 {
     for (std::size_t i = 0; i < Opt_Base.size(); ++i)
         Opt_Base[i]->setEnabled(actives[i]);
+    // The keyboard starts on the chosen option, or on the first usable one.
+    const int choix = optionChoisie();
+    for (std::size_t i = 0; i < Opt_Base.size(); ++i) {
+        if (Opt_Base[i]->isEnabled() && (choix < 0 || int(i) == choix)) {
+            Opt_Base[i]->setFocus();
+            break;
+        }
+    }
     exec();
 }
 
