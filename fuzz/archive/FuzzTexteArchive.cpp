@@ -1,8 +1,12 @@
 // The record parser on any database text: lines, the quoted record of each, its fields, the
-// duplicate test, the search and the appending of a record, without reading past the input.
+// duplicate test, the search, the appending of a record, the deletion of a match and the merge,
+// without reading past the input.
+#include "archive/BaseArchive.h"
+#include "archive/ConcatenationArchive.h"
 #include "archive/DoublonArchive.h"
 #include "archive/EnregistrementArchive.h"
 #include "archive/RechercheArchive.h"
+#include "archive/SuppressionArchive.h"
 #include "archive/TexteArchive.h"
 #include "sheet/FicheParametres.h"
 
@@ -54,6 +58,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *donnees, size_t taille)
                 std::abort();
         }
     }
+    // Deleting a match takes its line away and nothing else.
+    const auto resultats = RechercheArchive::rechercher(texte, {QStringLiteral("1.2"), {}, {}, {}});
+    if (!resultats.isEmpty()) {
+        const auto reste = SuppressionArchive::supprimer(texte, resultats.first(), {});
+        if (reste.ok() && reste.valeur->size() + resultats.first().element.size() > texte.size())
+            std::abort();
+    }
+    // A text merged into itself gains nothing but the end of its last line.
+    const auto fusion = ConcatenationArchive::concatener(texte, texte, BaseArchive::Positions[0], {});
+    const qsizetype fin = texte.isEmpty() || texte.endsWith("\r\n") ? 0 : 2;
+    if (fusion.ok() && fusion.valeur->size() != texte.size() + fin)
+        std::abort();
     const QByteArray agrandi = TexteArchive::ajouterLigne(texte.toByteArray(), nouvelle);
     if (!agrandi.endsWith(nouvelle) || !doublon.trouveDans(agrandi))
         std::abort();
