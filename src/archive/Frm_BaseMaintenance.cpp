@@ -7,14 +7,12 @@
 #include "platform/Chemins.h"
 #include "platform/Dialogues.h"
 #include "platform/Horloge.h"
-#include "sheet/Etiquette.h"
 #include "sheetfile/Frm_SaveEnCours.h"
 
 #include <QAction>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QTimer>
 
 // The browser's commands that change its database: deleting the chosen result's record and
 // merging another database of the position into it.
@@ -82,15 +80,16 @@ void Frm_Base::mnuConcateneBase_Click()
 // The browser gives way to the banner, which holds the whole program while it shows.
 void Frm_Base::debutConcatenation()
 {
-    m_finBanniere->stop();
+    // A search's banner still up goes first: a window's modality is set while it is hidden.
+    cacherBanniere();
     Frm_SaveEnCours &banniere = m_hote->banniere();
     banniere.Label1->setText(ConcatenationArchive::TexteBanniere);
     for (const char *menu : kMenusPendantConcatenation)
         mnu(QString::fromLatin1(menu))->setEnabled(false);
     hide();
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     banniere.setWindowModality(Qt::ApplicationModal);
     banniere.montrerSur(this);
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     Horloge::attendre(PauseConcatenation);
 }
 

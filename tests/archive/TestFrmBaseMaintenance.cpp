@@ -223,6 +223,9 @@ private slots:
         a.env.dialogues.choisir(autre);
 
         a.ouvrirParLeMenu(QStringLiteral("mnuAssemblagePA"), [](Frm_Base &b) {
+            // Right after a search, whose banner is still up.
+            b.ComboBase[BoitesRecherche::Diametre]->setTexte(QStringLiteral("1.2"));
+            b.Cmd_Valider->click();
             b.mnu(QStringLiteral("mnuConcateneBase"))->trigger();
             QVERIFY(!b.isVisible());
         });
