@@ -94,3 +94,24 @@ Resultat<QByteArray> lireBaseArchive(const QString &chemin)
         return Erreur::endommage(chemin);
     return std::move(*texte);
 }
+
+BaseTenue::BaseTenue(const QString &chemin)
+    : m_chemin(chemin)
+    , m_verrou(chemin)
+    , m_texte([this]() -> Resultat<QByteArray> {
+        if (m_verrou.refuse())
+            return Erreur::enUsage(m_chemin);
+        if (!QFileInfo(m_chemin).isFile())
+            return Erreur::fichierAbsent(m_chemin);
+        return lireBaseArchive(m_chemin);
+    }())
+{
+}
+
+Erreur BaseTenue::remplacer(QByteArrayView texte) const
+{
+    QString raison;
+    if (!FichierCompresse::ecrire(m_chemin, texte, FichierCompresse::NiveauArchive, &raison))
+        return Erreur::ecriture(m_chemin, raison);
+    return {};
+}

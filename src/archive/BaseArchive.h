@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Erreur.h"
+#include "platform/VerrouFichier.h"
 
 #include <QByteArray>
 #include <QString>
@@ -52,3 +53,22 @@ std::array<bool, 9> CtrlMenuAssemblage(const QString &dossierArchive);
 // empty text; a file that cannot be read, or whose container is damaged, is an error. The caller
 // holds the file (VerrouFichier) while it reads.
 Resultat<QByteArray> lireBaseArchive(const QString &chemin);
+
+// A database held against other copies of the program from its reading to its replacing, for the
+// commands that rewrite it: they read it, build the new text whole, then replace it.
+class BaseTenue
+{
+public:
+    explicit BaseTenue(const QString &chemin);
+
+    // The text; the reason there is none for a database in use, missing, unreadable or damaged.
+    const Resultat<QByteArray> &texte() const { return m_texte; }
+
+    // Replaces the database with that text at once: on failure it stays as it was.
+    Erreur remplacer(QByteArrayView texte) const;
+
+private:
+    QString m_chemin;
+    VerrouFichier m_verrou;
+    Resultat<QByteArray> m_texte;
+};

@@ -188,12 +188,8 @@ Erreur ConcatenationArchive::concatenerBases(const QString &cheminBase, const QS
     const QString choisi = cheminNatif(cheminChoisi);
     if (memeFichier(base, choisi))
         return memeBase();
-    const VerrouFichier verrou(base);
-    if (verrou.refuse())
-        return Erreur::enUsage(base);
-    if (!QFileInfo(base).isFile())
-        return Erreur::fichierAbsent(base);
-    const Resultat<QByteArray> texteBase = lireBaseArchive(base);
+    const BaseTenue tenue(base);
+    const Resultat<QByteArray> &texteBase = tenue.texte();
     if (!texteBase.ok())
         return texteBase.erreur;
     const Resultat<QByteArray> texteChoisi = lireChoisie(choisi);
@@ -204,11 +200,7 @@ Erreur ConcatenationArchive::concatenerBases(const QString &cheminBase, const QS
         return enregistrements.erreur;
 
     avantFusion();
-    const QByteArray fusion = fusionner(*texteBase.valeur, *texteChoisi.valeur, *enregistrements.valeur);
-    QString raison;
-    if (!FichierCompresse::ecrire(base, fusion, FichierCompresse::NiveauArchive, &raison))
-        return Erreur::ecriture(base, raison);
-    return {};
+    return tenue.remplacer(fusionner(*texteBase.valeur, *texteChoisi.valeur, *enregistrements.valeur));
 }
 
 DialogueFichier ConcatenationArchive::dialogue(const QString &dossierDepart)

@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <tuple>
+
 namespace {
 
 // The design, in twips: the options in one column, the picture and the two buttons beside them.
@@ -27,21 +29,13 @@ const QRect kOK = enPixels(4500, 2280, 1215, 375);
 const QRect kFermer = enPixels(4500, 2760, 1215, 375);
 const QSize kTaille = enPixels(0, 0, 5895, 3300).size();
 
-QPushButton *bouton(QWidget *parent, const char *nom, const QRect &place)
-{
-    auto *b = new QPushButton(parent);
-    b->setObjectName(QLatin1String(nom));
-    b->setGeometry(place);
-    return b;
-}
-
 } // namespace
 
 Dlg_ExporterBase::Dlg_ExporterBase(const QString &langue, const QString &dossierArchive, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowCloseButtonHint)
-    , OKButton(bouton(this, "OKButton", kOK))
-    , CancelButton(bouton(this, "CancelButton", kFermer))
+    , OKButton(new QPushButton(this))
+    , CancelButton(new QPushButton(this))
     , Image1(new QLabel(this))
     , m_langue(langue)
     , m_dossierArchive(dossierArchive)
@@ -64,23 +58,18 @@ Dlg_ExporterBase::Dlg_ExporterBase(const QString &langue, const QString &dossier
         setTabOrder(Opt_Base[i - 1], Opt_Base[i]);
     setTabOrder(Opt_Base.back(), OKButton);
     setTabOrder(OKButton, CancelButton);
+    for (const auto &[bouton, nom, place] : {std::tuple{OKButton, "OKButton", kOK},
+                                            std::tuple{CancelButton, "CancelButton", kFermer}}) {
+        bouton->setObjectName(QLatin1String(nom));
+        bouton->setGeometry(place);
+        bouton->setAutoDefault(false);
+    }
     OKButton->setEnabled(false);
-    OKButton->setAutoDefault(false);
-    CancelButton->setAutoDefault(false);
 
     connect(OKButton, &QPushButton::clicked, this, &Dlg_ExporterBase::OKButton_Click);
     connect(CancelButton, &QPushButton::clicked, this, &Dlg_ExporterBase::reject);
-    Caption_ExporterBase_Fr();
-}
-
-void Dlg_ExporterBase::Caption_ExporterBase_Fr()
-{
+    // The design's captions are the French ones.
     appliquerLegendes(TablesLegendes::exporterBase(), Langue::Francais, fenetresNommees({this}));
-}
-
-void Dlg_ExporterBase::Caption_ExporterBase_En()
-{
-    appliquerLegendes(TablesLegendes::exporterBase(), Langue::Anglais, fenetresNommees({this}));
 }
 
 void Dlg_ExporterBase::ouvrir(const std::array<bool, BaseArchive::Positions.size()> &actives)

@@ -14,7 +14,8 @@ class QPushButton;
 // The export of a database copy: one option per position, each usable while the position's item
 // of the database menu is, and OK, which copies the chosen position's database to a file named in
 // a save dialog. The dialog stays open after a copy so that another position can follow. "Fermer"
-// hides it with no option chosen; its close box also forgets where the last copy went.
+// hides it with no option chosen; its close box also forgets where the last copy went. Its texts
+// are those of TablesLegendes::exporterBase, French when it is made.
 class Dlg_ExporterBase : public QDialog
 {
     Q_OBJECT
@@ -28,9 +29,6 @@ public:
     QPushButton *OKButton;
     QPushButton *CancelButton;
     QLabel *Image1;
-
-    void Caption_ExporterBase_Fr();
-    void Caption_ExporterBase_En();
 
     // Each option enabled as its position's menu item is (in the order of BaseArchive::Positions),
     // the choice kept from the last showing, then shown modally.

@@ -2,6 +2,8 @@
 
 #include "archive/BaseArchive.h"
 #include "archive/Dlg_ExporterBase.h"
+#include "settings/Legendes.h"
+#include "settings/TablesLegendes.h"
 
 #include <QAction>
 
@@ -20,7 +22,7 @@ void Form1::mnuExporterBase_Click()
     if (!m_dlgExporterBase) {
         m_dlgExporterBase = new ::Dlg_ExporterBase(str_Language, str_AdresseArchive, this);
         if (str_Language == QLatin1String("En"))
-            m_dlgExporterBase->Caption_ExporterBase_En();
+            appliquerLegendes(TablesLegendes::exporterBase(), Langue::Anglais, fenetresNommees({m_dlgExporterBase.data()}));
     }
     return *m_dlgExporterBase;
 }

@@ -1,13 +1,9 @@
 #include "SuppressionArchive.h"
 
 #include "BaseArchive.h"
-#include "FichierCompresse.h"
 #include "TexteArchive.h"
 
-#include "platform/VerrouFichier.h"
-
 #include <QDir>
-#include <QFileInfo>
 
 namespace {
 
@@ -76,22 +72,16 @@ Resultat<SuppressionArchive::Issue> SuppressionArchive::supprimerDansBase(const 
                                                                           const ResultatArchive &choisi,
                                                                           const std::function<bool()> &confirmer)
 {
-    const VerrouFichier verrou(chemin);
-    if (verrou.refuse())
-        return Erreur::enUsage(chemin);
-    if (!QFileInfo(chemin).isFile())
-        return Erreur::fichierAbsent(chemin);
-    const Resultat<QByteArray> texte = lireBaseArchive(chemin);
-    if (!texte.ok())
-        return texte.erreur;
-    const Resultat<QByteArray> reste = supprimer(*texte.valeur, choisi, chemin);
+    const BaseTenue base(chemin);
+    if (!base.texte().ok())
+        return base.texte().erreur;
+    const Resultat<QByteArray> reste = supprimer(*base.texte().valeur, choisi, chemin);
     if (!reste.ok())
         return reste.erreur;
     if (!confirmer())
         return Issue::Abandonne;
-    QString raison;
-    if (!FichierCompresse::ecrire(chemin, *reste.valeur, FichierCompresse::NiveauArchive, &raison))
-        return Erreur::ecriture(chemin, raison);
+    if (const Erreur erreur = base.remplacer(*reste.valeur))
+        return erreur;
     return Issue::Supprime;
 }
 
