@@ -23,7 +23,6 @@ namespace {
 // The design, in twips: the options in one column, the picture and the two buttons beside them.
 constexpr int HautOptions = 120;
 constexpr int PasOptions = 330;
-const QRect kOption = enPixels(240, 0, 4095, 300);
 const QRect kImage = enPixels(4560, 120, 1095, 1095);
 const QRect kOK = enPixels(4500, 2280, 1215, 375);
 const QRect kFermer = enPixels(4500, 2760, 1215, 375);
@@ -46,7 +45,7 @@ Dlg_ExporterBase::Dlg_ExporterBase(const QString &langue, const QString &dossier
     for (std::size_t i = 0; i < Opt_Base.size(); ++i) {
         auto *option = new BoutonOption(this);
         option->setObjectName(QStringLiteral("Opt_Base(%1)").arg(i));
-        option->setGeometry(kOption.translated(0, enPixels(0, HautOptions + int(i) * PasOptions, 0, 0).top()));
+        option->setGeometry(enPixels(240, HautOptions + int(i) * PasOptions, 4095, 300));
         connect(option, &BoutonOption::clic, OKButton, [this] { OKButton->setEnabled(true); });
         Opt_Base[i] = option;
     }
