@@ -52,7 +52,8 @@ int main()
     const QString choisi = dossier.filePath(QStringLiteral("Autre.trvd"));
     // The chosen file holds the second half of the database and as many new records, last first.
     const QByteArray texteMontre = texteBase(Enregistrements, fiche);
-    const QByteArray texteAutre = texteBase(Enregistrements, [](int n) { return fiche(3 * Enregistrements / 2 - 1 - n); });
+    const QByteArray texteAutre =
+        texteBase(Enregistrements, [](int n) { return fiche(3 * Enregistrements / 2 - 1 - n); });
     const QByteArray conteneurBase = *FichierCompresse::compresser(texteMontre);
     verifier(FichierCompresse::ecrire(choisi, texteAutre));
     const BaseArchive::Position &pa = BaseArchive::Positions[0];
@@ -88,8 +89,8 @@ int main()
     const double f = medianeMs(fusion);
     std::printf("Merging two databases of %d records (%.1f MB and %.1f MB of text, %.1f MB merged); medians of %d "
                 "alternating runs:\n",
-                Enregistrements, double(texteMontre.size()) / 1e6, double(texteAutre.size()) / 1e6, double(taille) / 1e6,
-                Essais);
+                Enregistrements, double(texteMontre.size()) / 1e6, double(texteAutre.size()) / 1e6,
+                double(taille) / 1e6, Essais);
     std::printf("  inflate both and deflate the result %8.1f ms\n", p);
     std::printf("  merge, file to file                 %8.1f ms   x%.2f\n", f, f / p);
     return 0;

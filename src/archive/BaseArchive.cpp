@@ -105,8 +105,7 @@ BaseTenue::BaseTenue(const QString &chemin)
             return Erreur::fichierAbsent(m_chemin);
         return lireBaseArchive(m_chemin);
     }())
-{
-}
+{}
 
 Erreur BaseTenue::remplacer(QByteArrayView texte) const
 {

@@ -23,7 +23,8 @@ constexpr qsizetype LongueurPrefixe = 2;
 
 Erreur memeBase()
 {
-    return {Erreur::Cause::Refus, QStringLiteral("Concaténation impossible"), QStringLiteral("Concatenation impossible")};
+    return {Erreur::Cause::Refus, QStringLiteral("Concaténation impossible"),
+            QStringLiteral("Concatenation impossible")};
 }
 
 Erreur pasUneBase(const QString &chemin)
@@ -52,7 +53,10 @@ struct Cle
     QByteArrayView texte;
     size_t empreinte;
 
-    explicit Cle(QByteArrayView t) : texte(t), empreinte(qHash(t)) {}
+    explicit Cle(QByteArrayView t)
+        : texte(t)
+        , empreinte(qHash(t))
+    {}
     friend bool operator==(const Cle &a, const Cle &b) { return a.empreinte == b.empreinte && a.texte == b.texte; }
     friend size_t qHash(const Cle &c, size_t) { return c.empreinte; }
 };
@@ -172,7 +176,8 @@ Resultat<QByteArray> lireChoisie(const QString &chemin)
 } // namespace
 
 Resultat<QByteArray> ConcatenationArchive::concatener(QByteArrayView base, QByteArrayView choisie,
-                                                      const BaseArchive::Position &position, const QString &cheminChoisi)
+                                                      const BaseArchive::Position &position,
+                                                      const QString &cheminChoisi)
 {
     const Resultat<QList<QByteArrayView>> enregistrements = enregistrementsChoisis(choisie, position, cheminChoisi);
     if (!enregistrements.ok())
@@ -195,7 +200,8 @@ Erreur ConcatenationArchive::concatenerBases(const QString &cheminBase, const QS
     const Resultat<QByteArray> texteChoisi = lireChoisie(choisi);
     if (!texteChoisi.ok())
         return texteChoisi.erreur;
-    const Resultat<QList<QByteArrayView>> enregistrements = enregistrementsChoisis(*texteChoisi.valeur, position, choisi);
+    const Resultat<QList<QByteArrayView>> enregistrements =
+        enregistrementsChoisis(*texteChoisi.valeur, position, choisi);
     if (!enregistrements.ok())
         return enregistrements.erreur;
 

@@ -31,8 +31,9 @@ const QSize kTaille = enPixels(0, 0, 5895, 3300).size();
 } // namespace
 
 Dlg_ExporterBase::Dlg_ExporterBase(const QString &langue, const QString &dossierArchive, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowCloseButtonHint)
+    : QDialog(parent,
+              Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                  | Qt::WindowCloseButtonHint)
     , OKButton(new QPushButton(this))
     , CancelButton(new QPushButton(this))
     , Image1(new QLabel(this))
@@ -57,8 +58,8 @@ Dlg_ExporterBase::Dlg_ExporterBase(const QString &langue, const QString &dossier
         setTabOrder(Opt_Base[i - 1], Opt_Base[i]);
     setTabOrder(Opt_Base.back(), OKButton);
     setTabOrder(OKButton, CancelButton);
-    for (const auto &[bouton, nom, place] : {std::tuple{OKButton, "OKButton", kOK},
-                                            std::tuple{CancelButton, "CancelButton", kFermer}}) {
+    for (const auto &[bouton, nom, place] :
+         {std::tuple{OKButton, "OKButton", kOK}, std::tuple{CancelButton, "CancelButton", kFermer}}) {
         bouton->setObjectName(QLatin1String(nom));
         bouton->setGeometry(place);
         bouton->setAutoDefault(false);

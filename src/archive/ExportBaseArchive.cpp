@@ -11,8 +11,7 @@ namespace {
 
 Erreur surElleMeme(const QString &cible)
 {
-    return {Erreur::Cause::Refus,
-            QStringLiteral("La copie ne peut pas remplacer la base de données copiée :\r\n%1"),
+    return {Erreur::Cause::Refus, QStringLiteral("La copie ne peut pas remplacer la base de données copiée :\r\n%1"),
             QStringLiteral("The copy cannot replace the database being copied:\r\n%1"),
             QDir::toNativeSeparators(cible)};
 }

@@ -22,7 +22,8 @@ void Form1::mnuExporterBase_Click()
     if (!m_dlgExporterBase) {
         m_dlgExporterBase = new ::Dlg_ExporterBase(str_Language, str_AdresseArchive, this);
         if (str_Language == QLatin1String("En"))
-            appliquerLegendes(TablesLegendes::exporterBase(), Langue::Anglais, fenetresNommees({m_dlgExporterBase.data()}));
+            appliquerLegendes(TablesLegendes::exporterBase(), Langue::Anglais,
+                              fenetresNommees({m_dlgExporterBase.data()}));
     }
     return *m_dlgExporterBase;
 }

@@ -87,22 +87,22 @@ Resultat<SuppressionArchive::Issue> SuppressionArchive::supprimerDansBase(const 
 
 std::optional<Message> SuppressionArchive::selectionnez(const QString &langue)
 {
-    return selonLangue(langue,
-                       {QStringLiteral("Sélectionnez un paramètre à supprimer"),
-                        QStringLiteral("Suppression de données"), Boutons::OK, Icone::Information},
-                       {QStringLiteral("Select an item to delete"), QStringLiteral("Deleting Data"), Boutons::OK,
-                        Icone::Information});
+    return selonLangue(
+        langue,
+        {QStringLiteral("Sélectionnez un paramètre à supprimer"), QStringLiteral("Suppression de données"), Boutons::OK,
+         Icone::Information},
+        {QStringLiteral("Select an item to delete"), QStringLiteral("Deleting Data"), Boutons::OK, Icone::Information});
 }
 
 std::optional<Message> SuppressionArchive::avertissement(const QString &langue, const QString &code)
 {
     const QString base = code + QStringLiteral(".trvd");
-    return selonLangue(
-        langue,
-        {QStringLiteral("Attention procédure pour effacer des données dans la base Archive") + base,
-         QStringLiteral("Suppression de données"), Boutons::OKAnnuler, Icone::Critique, BoutonDefaut::Deuxieme},
-        {QStringLiteral("Attention procedure to erase data in the base Archive") + base,
-         QStringLiteral("Deleting data"), Boutons::OKAnnuler, Icone::Critique, BoutonDefaut::Deuxieme});
+    return selonLangue(langue,
+                       {QStringLiteral("Attention procédure pour effacer des données dans la base Archive") + base,
+                        QStringLiteral("Suppression de données"), Boutons::OKAnnuler, Icone::Critique,
+                        BoutonDefaut::Deuxieme},
+                       {QStringLiteral("Attention procedure to erase data in the base Archive") + base,
+                        QStringLiteral("Deleting data"), Boutons::OKAnnuler, Icone::Critique, BoutonDefaut::Deuxieme});
 }
 
 std::optional<Message> SuppressionArchive::confirmation(const QString &langue)

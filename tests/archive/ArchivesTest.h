@@ -29,7 +29,10 @@ public:
         f.str_AdresseArchive = dossier;
     }
 
-    QString base(const QString &code) const { return dossier + QStringLiteral("/Archive") + code + QStringLiteral(".trvd"); }
+    QString base(const QString &code) const
+    {
+        return dossier + QStringLiteral("/Archive") + code + QStringLiteral(".trvd");
+    }
 
     void ecrire(const QString &code) { ecrire(code, m_texte); }
     void ecrire(const QString &code, const QByteArray &texte)

@@ -75,17 +75,18 @@ private slots:
         QTest::addColumn<QByteArray>("choisie");
         QTest::addColumn<QByteArray>("attendu");
         const QString PA = QStringLiteral("PA");
-        QTest::addRow("same records, same order") << PA << texteLettres("ABC") << texteLettres("AB") << texteLettres("ABC");
-        QTest::addRow("same records, another order") << PA << texteLettres("ABC") << texteLettres("CA")
-                                                     << texteLettres("ABC");
+        QTest::addRow("same records, same order")
+            << PA << texteLettres("ABC") << texteLettres("AB") << texteLettres("ABC");
+        QTest::addRow("same records, another order")
+            << PA << texteLettres("ABC") << texteLettres("CA") << texteLettres("ABC");
         QTest::addRow("disjoint records") << PA << texteLettres("ABC") << texteLettres("DE") << texteLettres("ABCDE");
-        QTest::addRow("some held, some new") << PA << texteLettres("ABC") << texteLettres("DBE")
-                                             << texteLettres("ABCDE");
+        QTest::addRow("some held, some new")
+            << PA << texteLettres("ABC") << texteLettres("DBE") << texteLettres("ABCDE");
         QTest::addRow("chosen file larger") << PA << texteLettres("AB") << texteLettres("CDA") << texteLettres("CDAB");
-        QTest::addRow("equal sizes: the database shown first") << PA << texteLettres("AB") << texteLettres("CD")
-                                                               << texteLettres("ABCD");
-        QTest::addRow("identical lines of the smaller all kept") << PA << texteLettres("AB") << texteLettres("CCD")
-                                                                << texteLettres("CCDAB");
+        QTest::addRow("equal sizes: the database shown first")
+            << PA << texteLettres("AB") << texteLettres("CD") << texteLettres("ABCD");
+        QTest::addRow("identical lines of the smaller all kept")
+            << PA << texteLettres("AB") << texteLettres("CCD") << texteLettres("CCDAB");
         QTest::addRow("lines of the chosen file that are no records")
             << PA << texteLettres("ABCFG")
             << "Version 7\r\n" + texteLettres("D") + ligneLongue() + ligneCourte() + "\r\n" + texteLettres("E")
@@ -99,8 +100,8 @@ private slots:
         QTest::addRow("compared without double quotes")
             << PA << texteLettres("AB") + ligneLettre(u'C').remove(0, 1).replace("\r\"\r\n", "\r\r\n")
             << texteLettres("C") << texteLettres("AB") + ligneLettre(u'C').remove(0, 1).replace("\r\"\r\n", "\r\r\n");
-        QTest::addRow("database shown ending without CR LF") << PA << texteLettres("AB").chopped(2) << texteLettres("C")
-                                                             << texteLettres("ABC");
+        QTest::addRow("database shown ending without CR LF")
+            << PA << texteLettres("AB").chopped(2) << texteLettres("C") << texteLettres("ABC");
         QTest::addRow("empty database shown") << PA << QByteArray() << texteLettres("AB") << texteLettres("AB");
         QTest::addRow("HL into HL") << QStringLiteral("HL") << texteLettres("AB", PositionHL)
                                     << texteLettres("BC", PositionHL) << texteLettres("ABC", PositionHL);
@@ -133,11 +134,12 @@ private slots:
         QTest::addColumn<QString>("francais");
         QTest::addColumn<QString>("anglais");
         const QString PA = QStringLiteral("PA");
-        QTest::addRow("PB file into PA") << PA << texteLettres("CD", PositionPB) << QByteArray() << Erreur::Cause::Refus
-                                         << "Concaténation impossible\r\nBase de données PB\r\navec la base PA Position "
-                                            "à plat incompatibles !"
-                                         << "Concatenation impossible\r\nDatabase PB\r\nwith base PA Position flat "
-                                            "incompatible !";
+        QTest::addRow("PB file into PA")
+            << PA << texteLettres("CD", PositionPB) << QByteArray() << Erreur::Cause::Refus
+            << "Concaténation impossible\r\nBase de données PB\r\navec la base PA Position "
+               "à plat incompatibles !"
+            << "Concatenation impossible\r\nDatabase PB\r\nwith base PA Position flat "
+               "incompatible !";
         QTest::addRow("one PB record among PA records")
             << PA << texteLettres("C") + ligneLettre(u'D', PositionPB) << QByteArray() << Erreur::Cause::Refus
             << "Concaténation impossible\r\nBase de données PB\r\navec la base PA Position à plat incompatibles !"
@@ -152,12 +154,12 @@ private slots:
                                                   "données d'archive.");
         QTest::addRow("0-byte file") << PA << QByteArray() << QByteArray("") << Erreur::Cause::Refus << pasUneBase
                                      << "Concatenation impossible\r\nThe file %1 is not an archive database.";
-        QTest::addRow("garbage file") << PA << QByteArray() << QByteArray("ceci n'est pas une base") << Erreur::Cause::Refus
-                                      << pasUneBase << "*";
-        QTest::addRow("container without records") << PA << QByteArray("Version 7\r\n") << QByteArray()
-                                                    << Erreur::Cause::Refus << pasUneBase << "*";
-        QTest::addRow("container of an empty text") << PA << QByteArray() << *FichierCompresse::compresser("")
-                                                    << Erreur::Cause::Refus << pasUneBase << "*";
+        QTest::addRow("garbage file") << PA << QByteArray() << QByteArray("ceci n'est pas une base")
+                                      << Erreur::Cause::Refus << pasUneBase << "*";
+        QTest::addRow("container without records")
+            << PA << QByteArray("Version 7\r\n") << QByteArray() << Erreur::Cause::Refus << pasUneBase << "*";
+        QTest::addRow("container of an empty text")
+            << PA << QByteArray() << *FichierCompresse::compresser("") << Erreur::Cause::Refus << pasUneBase << "*";
     }
     void refus()
     {

@@ -145,8 +145,10 @@ private slots:
     {
         QTest::addColumn<QString>("langue");
         QTest::addColumn<QString>("message");
-        QTest::addRow("French") << "Fr" << "Base de données ArchivePB.trvd inexistante";
-        QTest::addRow("English") << "En" << "Database ArchivePB.trvd nonexistent";
+        QTest::addRow("French") << "Fr"
+                                << "Base de données ArchivePB.trvd inexistante";
+        QTest::addRow("English") << "En"
+                                 << "Database ArchivePB.trvd nonexistent";
     }
     void baseDisparue()
     {

@@ -67,7 +67,8 @@ private slots:
                                                            ":\r\n%1";
         QTest::addRow("read-only target") << "read-only" << Erreur::Cause::EcritureImpossible
                                           << "Le fichier %1 est en lecture seule : la copie n'a pas été faite.";
-        QTest::addRow("write fails") << "write fails" << Erreur::Cause::EcritureImpossible << "Écriture impossible : %1 (*";
+        QTest::addRow("write fails") << "write fails" << Erreur::Cause::EcritureImpossible
+                                     << "Écriture impossible : %1 (*";
         QTest::addRow("database gone") << "gone" << Erreur::Cause::FichierAbsent << "Fichier introuvable : *";
     }
     void refus()

@@ -49,7 +49,8 @@ class Temoin : public QObject
 {
 public:
     Temoin(Archives &a, EtatPendantFusion &etat)
-        : m_a(a), m_etat(etat)
+        : m_a(a)
+        , m_etat(etat)
     {
         a.f.Frm_SaveEnCours().installEventFilter(this);
     }
@@ -89,8 +90,12 @@ private slots:
         QTest::addColumn<QString>("langue");
         QTest::addColumn<QString>("texte");
         QTest::addColumn<QString>("titre");
-        QTest::addRow("French") << "Fr" << "Sélectionnez un paramètre à supprimer" << "Suppression de données";
-        QTest::addRow("English") << "En" << "Select an item to delete" << "Deleting Data";
+        QTest::addRow("French") << "Fr"
+                                << "Sélectionnez un paramètre à supprimer"
+                                << "Suppression de données";
+        QTest::addRow("English") << "En"
+                                 << "Select an item to delete"
+                                 << "Deleting Data";
     }
     void suppressionSansSelection()
     {
@@ -128,10 +133,10 @@ private slots:
         const int Annuler = Reponse::Annuler;
         QTest::addRow("OK at both") << "Fr" << 0 << QList<int>{OK, OK} << texteLettres("ABD") << false << textesFr
                                     << titresFr;
-        QTest::addRow("Cancel at the first warning") << "Fr" << 0 << QList<int>{Annuler} << QByteArray() << true
-                                                     << textesFr.mid(0, 1) << titresFr.mid(0, 1);
-        QTest::addRow("Cancel at the confirmation") << "Fr" << 0 << QList<int>{OK, Annuler} << QByteArray() << false
-                                                    << textesFr << titresFr;
+        QTest::addRow("Cancel at the first warning")
+            << "Fr" << 0 << QList<int>{Annuler} << QByteArray() << true << textesFr.mid(0, 1) << titresFr.mid(0, 1);
+        QTest::addRow("Cancel at the confirmation")
+            << "Fr" << 0 << QList<int>{OK, Annuler} << QByteArray() << false << textesFr << titresFr;
         QTest::addRow("English") << "En" << 0 << QList<int>{OK, OK} << texteLettres("ABD") << false
                                  << QStringList{"Attention procedure to erase data in the base ArchivePA.trvd",
                                                 "Confirm the deletion of the data."}
@@ -271,13 +276,17 @@ private slots:
         QTest::addColumn<QString>("langue");
         QTest::addColumn<QString>("cas");
         QTest::addColumn<QString>("message");
-        QTest::addRow("PB file") << "Fr" << "PB"
+        QTest::addRow("PB file") << "Fr"
+                                 << "PB"
                                  << "Concaténation impossible\r\nBase de données PB\r\navec la base PA Position à plat "
                                     "incompatibles !";
-        QTest::addRow("PB file, English") << "En" << "PB"
+        QTest::addRow("PB file, English") << "En"
+                                          << "PB"
                                           << "Concatenation impossible\r\nDatabase PB\r\nwith base PA Position flat "
                                              "incompatible !";
-        QTest::addRow("the database shown") << "Fr" << "itself" << "Concaténation impossible";
+        QTest::addRow("the database shown") << "Fr"
+                                            << "itself"
+                                            << "Concaténation impossible";
     }
     void concatenationRefusee()
     {

@@ -76,8 +76,8 @@ private slots:
         QTest::addRow("first of two identical lines") << texteLettres("ABAC") << PA << 0 << texteLettres("BAC");
         QTest::addRow("second of two identical lines") << texteLettres("ABAC") << PA << 2 << texteLettres("ABC");
         QTest::addRow("last line without CR LF") << texteLettres("AB").chopped(2) << PA << 1 << texteLettres("A");
-        QTest::addRow("beside a version line") << "Version 7\r\n" + texteLettres("AB") << PA << 1
-                                               << "Version 7\r\n" + texteLettres("B");
+        QTest::addRow("beside a version line")
+            << "Version 7\r\n" + texteLettres("AB") << PA << 1 << "Version 7\r\n" + texteLettres("B");
         QTest::addRow("HL database") << texteLettres("ABC", PositionHL) << QStringLiteral("HL") << 1
                                      << texteLettres("AC", PositionHL);
     }
@@ -106,14 +106,15 @@ private slots:
         QTest::addRow("only record") << texteLettres("A") << 0 << QByteArray() << Erreur::Cause::Refus
                                      << "L'enregistrement choisi est le seul de la base de données %1 : il ne peut "
                                         "pas être supprimé.";
-        QTest::addRow("only record before empty lines") << texteLettres("A") + "\r\n\r\n" << 0 << QByteArray()
-                                                        << Erreur::Cause::Refus << "*";
-        QTest::addRow("line moved since the search") << texteLettres("ABC") << 1 << texteLettres("AC") << Erreur::Cause::Refus
-                                                     << "La base de données %1 a changé depuis la recherche : "
-                                                        "l'enregistrement choisi n'est plus à sa place. Rien n'a été "
-                                                        "supprimé ; relancez la recherche.";
-        QTest::addRow("line gone since the search") << texteLettres("ABC") << 2 << texteLettres("AB")
-                                                    << Erreur::Cause::Refus << "*";
+        QTest::addRow("only record before empty lines") << texteLettres("A") + "\r\n\r\n"
+                                                        << 0 << QByteArray() << Erreur::Cause::Refus << "*";
+        QTest::addRow("line moved since the search")
+            << texteLettres("ABC") << 1 << texteLettres("AC") << Erreur::Cause::Refus
+            << "La base de données %1 a changé depuis la recherche : "
+               "l'enregistrement choisi n'est plus à sa place. Rien n'a été "
+               "supprimé ; relancez la recherche.";
+        QTest::addRow("line gone since the search")
+            << texteLettres("ABC") << 2 << texteLettres("AB") << Erreur::Cause::Refus << "*";
     }
     void refuse()
     {
