@@ -12,6 +12,7 @@ PACKAGES=(
     xdotool                               # clicks and keys into the program under Xvfb, for screenshots
     poppler-utils qpdf fonts-urw-base35 fonts-dejavu-core  # PDF checks of the tests
     util-linux                            # flock(1), the second opener in the file-lock test
+    python3-openpyxl                      # reads the exported workbooks back in the tests
     x11-apps xdotool openbox              # screenshots of the running program (tools/dev)
 )
 

@@ -36,6 +36,7 @@ public:
     bool ficheModifiee() override { return m_form.ficheModifiee(); }
     void creerFiche(const TexteArchive::Champs &ligne) override { m_form.creerFicheDepuisArchive(ligne); }
     ::Frm_SaveEnCours &banniere() override { return m_form.Frm_SaveEnCours(); }
+    ::Frm_OptionExcel &optionsExcel() override { return m_form.Frm_OptionExcel(); }
 
 private:
     Form1 &m_form;

@@ -139,6 +139,7 @@ void Frm_Base::construireMenus()
     connect(mnu(QStringLiteral("mnuFermer")), &QAction::triggered, this, &Frm_Base::mnuFermer_Click);
     connect(mnu(QStringLiteral("mnuCreerFiche")), &QAction::triggered, this, &Frm_Base::mnuCreerFiche_Click);
     connecterMaintenance();
+    connecterExport();
 }
 
 void Frm_Base::construireBoites(const QHash<QString, QWidget *> &controles)

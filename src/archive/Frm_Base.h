@@ -7,12 +7,15 @@
 #include <QDialog>
 #include <QHash>
 #include <QList>
+#include <QPointer>
 #include <QString>
 
 #include <array>
 #include <memory>
 
 class BoiteCombo;
+class Dlg_Separateur;
+struct DialogueFichier;
 class Etiquette;
 class HoteFrmBase;
 class ImageRedim;
@@ -90,6 +93,16 @@ public:
     // the browser hidden.
     void mnuConcateneBase_Click();
 
+    // --- Archive export (export/Frm_BaseExport.cpp) ----------------------------------------------
+    // The CSV separator read at the last export or opening of the separator dialog.
+    QString str_separateur;
+    void mnuConvertirCSV_Click();
+    void mnuSeparateur_Click();
+    void mnuConvertirXLS_Click();
+    void mnuOptionsXLS_Click();
+    // The separator dialog, made on first use (in the interface language) and kept with the browser.
+    ::Dlg_Separateur &Dlg_Separateur();
+
 protected:
     bool eventFilter(QObject *objet, QEvent *evenement) override;
     void closeEvent(QCloseEvent *evenement) override;
@@ -113,6 +126,19 @@ private:
     void debutConcatenation();
     void finConcatenation();
     QString m_dossierConcatenation; // where the merge's dialog opens, once a file was chosen
+
+    // --- Archive export ----------------------------------------------------------------------------
+    void connecterExport();
+    // The exports' save dialog (CD_Save): it proposes the caption's opening words, starts where the
+    // last path was chosen and remembers it while the browser lives. Empty when cancelled.
+    QString choisirFichierExport(DialogueFichier dialogue);
+    // The workbook of the database shown, or the reason it was not written.
+    Erreur exporterClasseur(const QString &cible, const QString &langue);
+    // The workbook export's busy state: pointer, banner frame, the menus that could re-enter it.
+    void occupationXLS(bool occupe);
+    QString m_cdSaveFileName;
+    QString m_cdSaveInitDir;
+    QPointer<::Dlg_Separateur> m_dlgSeparateur;
 
     std::unique_ptr<HoteFrmBase> m_hote;
     QHash<QString, QAction *> m_menus;

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class Frm_OptionExcel;
 class Frm_SaveEnCours;
 
 // What the archive browser reads and asks of the main window. The main window implements it; the
@@ -29,4 +30,7 @@ public:
 
     // The banner of long commands, which the search shows over the browser.
     virtual Frm_SaveEnCours &banniere() = 0;
+
+    // The column switches of the workbook export, which live for the run, not with the browser.
+    virtual Frm_OptionExcel &optionsExcel() = 0;
 };

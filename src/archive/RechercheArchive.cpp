@@ -4,10 +4,7 @@
 #include "ConversionsArchive.h"
 
 #include "platform/Cp1252.h"
-#include "platform/VerrouFichier.h"
 #include "sheet/NombreTexte.h"
-
-#include <QFileInfo>
 
 #include <array>
 
@@ -111,14 +108,8 @@ QList<ResultatArchive> RechercheArchive::rechercher(QByteArrayView texte, const 
 
 Resultat<QList<ResultatArchive>> RechercheArchive::rechercherBase(const QString &chemin, const CriteresRecherche &criteres)
 {
-    if (!QFileInfo(chemin).isFile())
-        return Erreur::fichierAbsent(chemin);
-    Resultat<QByteArray> texte = [&chemin]() -> Resultat<QByteArray> {
-        const VerrouFichier verrou(chemin);
-        if (verrou.refuse())
-            return Erreur::enUsage(chemin);
-        return lireBaseArchive(chemin);
-    }();
+    // Held only while it is read.
+    const Resultat<QByteArray> texte = BaseTenue(chemin).texte();
     if (!texte.ok())
         return texte.erreur;
     return rechercher(*texte.valeur, criteres);

@@ -74,13 +74,21 @@ TexteArchive::Champs TexteArchive::champs(QByteArrayView element)
     return champs;
 }
 
-bool TexteArchive::estEnregistrement(QByteArrayView ligne)
+std::optional<QByteArrayView> TexteArchive::enregistrement(QByteArrayView ligne)
 {
     if (ligne.size() < 3 || !ligne.startsWith('"') || !ligne.endsWith("\r\""))
-        return false;
+        return std::nullopt;
     const QByteArrayView champs = ligne.sliced(1, ligne.size() - 3);
-    return std::count(champs.begin(), champs.end(), ';') == EnregistrementArchive::NombreChamps - 1
-        && !champs.contains('"') && !champs.contains('\r') && !champs.contains('\n');
+    if (std::count(champs.begin(), champs.end(), ';') != EnregistrementArchive::NombreChamps - 1
+        || champs.contains('\r') || champs.contains('\n'))
+        return std::nullopt;
+    return champs;
+}
+
+bool TexteArchive::estEnregistrement(QByteArrayView ligne)
+{
+    const std::optional<QByteArrayView> champs = enregistrement(ligne);
+    return champs && !champs->contains('"');
 }
 
 QByteArray TexteArchive::ajouterLigne(QByteArray texte, QByteArrayView ligne)

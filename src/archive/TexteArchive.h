@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 // The fields of a record the readers name; the others are read by their number.
 namespace ChampArchive {
@@ -30,6 +31,27 @@ inline constexpr int TypeJoint = 45;
 inline constexpr int OrientationJoint = 49;
 inline constexpr int CordonSecurite = 54;
 inline constexpr int Sens = 55;
+
+// Named for the exports, which write nearly every field.
+inline constexpr int DebitGaz = 1;
+inline constexpr int MatiereFil = 3;
+inline constexpr int StickOut = 4;
+inline constexpr int Matiere1 = 11;
+inline constexpr int Intensite = 13;
+inline constexpr int Tension = 16;
+inline constexpr int Self = 19;
+inline constexpr int Burnback = 20;
+inline constexpr int PreGaz = 21;
+inline constexpr int PostGaz = 22;
+inline constexpr int TempsArcOn = 25;
+inline constexpr int RampeArcOn = 26;
+inline constexpr int TempsArcOff = 29;
+inline constexpr int RampeArcOff = 30;
+inline constexpr int NomSpecifique1 = 31; // then its value, and so on to the sixth pair (f42)
+inline constexpr int Matiere2 = 44;
+inline constexpr int ImpactFil1 = 46;
+inline constexpr int ImpactFil2 = 47;
+inline constexpr int Norme = 48;
 } // namespace ChampArchive
 
 // The expanded text of an archive database, in Windows-1252: one record per line, lines ended by
@@ -91,6 +113,12 @@ private:
 
 // The fields decoded.
 Champs champs(QByteArrayView element);
+
+// The fields of a line shaped as a record: a double quote, 56 fields joined by ";", the record's CR
+// and a closing double quote. Gives what lies between the quotes, without the CR; nothing for any
+// other line (the "Version" line of an old database, a damaged or cut line). A field may hold a
+// double quote here: the exports write such a field as it stands.
+std::optional<QByteArrayView> enregistrement(QByteArrayView ligne);
 
 // Whether a line holds one whole record as the archive writes it and nothing else: a double
 // quote, 56 fields joined by ";", CR, a double quote. The commands that take records from a file

@@ -31,6 +31,7 @@ class Frm_Base;
 class Frm_ChangerDonnees;
 class Frm_Cout;
 class Frm_NomValidation;
+class Frm_OptionExcel;
 class Frm_Options;
 class Frm_SaveEnCours;
 class Frm_Start;
@@ -428,6 +429,11 @@ public:
     // message and false, and the window keeps its sheet.
     bool OuvrirFicheCopiee(const QString &chemin);
 
+    // --- Archive export (export/Form1Export.cpp) ----------------------------------------------------
+    // The column switches of the workbook export, made hidden on first use and kept for the run;
+    // its close box ends it, and the next use makes a new one.
+    ::Frm_OptionExcel &Frm_OptionExcel();
+
     // --- Batch replacement (batch/Form1Remplacement.cpp) -------------------------------------------
     // Copies every welding field's list into the batch window's field of the same index.
     void ChargerListesRemplacement();
@@ -539,6 +545,9 @@ private:
     ::Dlg_ArchiveBase *m_dlgArchiveBase = nullptr;
     QPointer<::Frm_Base> m_frmBase;
     QPointer<::Dlg_ExporterBase> m_dlgExporterBase;
+
+    // --- Archive export ----------------------------------------------------------------------------
+    QPointer<::Frm_OptionExcel> m_frmOptionExcel;
 
     // --- Batch replacement -----------------------------------------------------------------------
     // Makes the replacement window before the Load, so that the language switch finds it.

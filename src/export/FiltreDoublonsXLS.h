@@ -1,0 +1,29 @@
+#pragma once
+
+#include "OptionsXLS.h"
+
+#include "archive/TexteArchive.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QSet>
+
+// The rows of the workbook: a record gives a row when its key (the cells of the switched-on
+// columns, in the order of the columns, joined by ";") is not empty and no earlier record had the
+// same key, compared exactly (letter case counts, nothing trimmed). So the workbook holds each
+// combination of the exported columns once, where it first occurs in the database.
+class FiltreDoublonsXLS
+{
+public:
+    explicit FiltreDoublonsXLS(const OptionsXLS::Etats &interrupteurs);
+
+    // Records are given in the order of the database.
+    bool garder(TexteArchive::Decoupage &champs);
+
+    QByteArray cle(TexteArchive::Decoupage &champs);
+
+private:
+    QList<int> m_champs; // the fields of the key, in order
+    QSet<QByteArray> m_cles;
+    QByteArray m_tampon;
+};

@@ -1,0 +1,324 @@
+#include "BaseExport.h"
+#include "EnvironnementTest.h"
+#include "LectureClasseur.h"
+
+#include "archive/TexteArchive.h"
+#include "export/BaseExportee.h"
+#include "export/CreerXLS.h"
+
+#include <QTest>
+
+namespace {
+
+namespace C = ChampArchive;
+namespace I = InterrupteurXLS;
+using Changes = QList<std::pair<int, QString>>;
+
+// The first lines of the header with every switch on, column A to AX.
+const QStringList kTitres = {
+    "N°",           "Type GAZ",     "Debit GAZ",    "Matière du Fil", "Diamètre",     "Stick-out",
+    "Type d'assemblage", "Epaisseur 1", "Epaisseur 2", "Matière",      "Matière",      "Type de Joint",
+    "Angle",        "Angle",        "Position",     "Orientation",    "Impact",       "Impact",
+    "Sens",         "Cordon SR",    "Norme Utilisée", "Transfert",    "Vitesse Fil",  "Intensité",
+    "Correction",   "Tension",      "Vitesse CDO",  "Energie",        "Self",         "Burnback",
+    "Pré GAZ",      "Post GAZ",     "Intensité",    "Tps ARC ON",     "Rampe ARC ON", "Intensité",
+    "Tps ARC OF",   "Rampe ARC OF", "Specifique 1", "Data 1",         "Specifique 2", "Data 2",
+    "Specifique 3", "Data 3",       "Specifique 4", "Data 4",         "Specifique 5", "Data 5",
+    "Specifique 6", "Data 6"};
+
+// The columns that vanish with each switch off, by their first line in kTitres.
+QStringList sans(QStringList titres, const QStringList &partis)
+{
+    for (const QString &t : partis)
+        titres.removeOne(t);
+    return titres;
+}
+
+// A database of the sample record with these changes, one record each.
+QByteArray texte(const QList<Changes> &records)
+{
+    QByteArray t;
+    for (const Changes &c : records) {
+        QStringList champs = BaseExport::champs();
+        for (const auto &[champ, valeur] : c)
+            champs[champ] = valeur;
+        t += BaseExport::ligne(champs);
+    }
+    return t;
+}
+
+OptionsXLS::Etats etats(const QList<int> &decoches, int etat = OptionsXLS::Decoche)
+{
+    OptionsXLS::Etats e = OptionsXLS::toutesCochees();
+    for (int i : decoches)
+        e[std::size_t(i)] = etat;
+    return e;
+}
+
+OptionsXLS::Etats seulement(const QList<int> &coches)
+{
+    OptionsXLS::Etats e{};
+    for (int i : coches)
+        e[std::size_t(i)] = OptionsXLS::Coche;
+    return e;
+}
+
+// Writes the workbook of those records and reads it back.
+struct Export
+{
+    explicit Export(const QByteArray &texte, ContexteXLS contexte = {QStringLiteral("Fr"), QStringLiteral("Base de données PA"), OptionsXLS::toutesCochees()})
+    {
+        chemin = env.chemin(QStringLiteral("classeur.xlsx"));
+        const BaseExportee base(texte);
+        const Resultat<qsizetype> r = CreerXLS(chemin, base.enregistrements(), contexte);
+        if (!r.ok())
+            qFatal("%s", qPrintable(r.erreur.message(QStringLiteral("En"))));
+        lignes = *r.valeur;
+    }
+
+    EnvironnementTest env;
+    QString chemin;
+    qsizetype lignes = 0;
+};
+
+} // namespace
+
+class TestCreerXLS : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // The sheet's name and the header's two lines in each language; with another language the
+    // header keeps "N°" alone and the sheet its default name.
+    void enTetes_data()
+    {
+        QTest::addColumn<QString>("langue");
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QString>("feuille");
+        QTest::addColumn<QStringList>("attendus"); // B1, C1, E1, AG1, AH1
+        QTest::addRow("French") << "Fr" << "Base de données PA" << "Base de données PA"
+                                << QStringList{"Type GAZ\n\n", "Debit GAZ\n(l/min)\n", "Diamètre\nFil (mm)\n",
+                                               "Intensité\nARC ON\n", "Tps ARC ON\n(s)\n"};
+        QTest::addRow("English") << "En" << "Database H-" << "Database H-"
+                                 << QStringList{"Type GAZ\n\n", "Debit GAZ\n(l/min)\n", "Diamètre\nFil (mm)\n",
+                                                "Intensity\nARC ON\n", "Time ARC ON\n(s)\n"};
+        QTest::addRow("other language") << "De" << "" << "Sheet1" << QStringList{"", "", "", "", ""};
+    }
+    void enTetes()
+    {
+        QFETCH(QString, langue);
+        QFETCH(QString, nom);
+        QFETCH(QString, feuille);
+        QFETCH(QStringList, attendus);
+        Export e(texte({{}}), {langue, nom, OptionsXLS::toutesCochees()});
+        const Classeur c(e.chemin);
+        QCOMPARE(c.feuilles(), QStringList{feuille});
+        QCOMPARE(c.colonnes(), 50);
+        QCOMPARE(c.texte(0, 0), QStringLiteral("N°\n\n"));
+        const int colonnes[] = {1, 2, 4, 32, 33};
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(c.texte(0, colonnes[i]), attendus[i]);
+        // Empty or not, every header cell is filled and bordered.
+        for (int col = 0; col < c.colonnes(); ++col) {
+            QCOMPARE(c.fond(0, col), QStringLiteral("FF808080"));
+            QVERIFY(c.bords(0, col));
+        }
+    }
+
+    // Switched-off columns take no place; the heat input needs its four switches; a greyed
+    // switch counts as off; with every switch off only "N°" is left and no record gives a row.
+    void colonnes_data()
+    {
+        QTest::addColumn<OptionsXLS::Etats>("interrupteurs");
+        QTest::addColumn<QStringList>("titres");
+        QTest::addColumn<int>("lignes");
+        QTest::addRow("all on") << etats({}) << kTitres << 1;
+        QTest::addRow("thickness off") << etats({I::Epaisseur}) << sans(kTitres, {"Epaisseur 1", "Epaisseur 2"}) << 1;
+        QTest::addRow("thickness greyed") << etats({I::Epaisseur}, OptionsXLS::Grise)
+                                          << sans(kTitres, {"Epaisseur 1", "Epaisseur 2"}) << 1;
+        QTest::addRow("wire speed off") << etats({I::VitesseFil}) << sans(kTitres, {"Vitesse Fil", "Energie"}) << 1;
+        QTest::addRow("current off") << etats({I::Intensite}) << sans(kTitres, {"Intensité", "Energie"}) << 1;
+        QTest::addRow("voltage off") << etats({I::Tension}) << sans(kTitres, {"Tension", "Energie"}) << 1;
+        QTest::addRow("travel speed off") << etats({I::VitCDO}) << sans(kTitres, {"Vitesse CDO", "Energie"}) << 1;
+        QTest::addRow("all off") << OptionsXLS::Etats{} << QStringList{"N°"} << 0;
+    }
+    void colonnes()
+    {
+        QFETCH(OptionsXLS::Etats, interrupteurs);
+        QFETCH(QStringList, titres);
+        QFETCH(int, lignes);
+        Export e(texte({{}}), {QStringLiteral("Fr"), {}, interrupteurs});
+        const Classeur c(e.chemin);
+        QCOMPARE(c.titres(), titres);
+        QCOMPARE(c.lignes(), 1 + lignes);
+        QCOMPARE(e.lignes, qsizetype(lignes));
+    }
+
+    // One record's cells: the numbering as five-digit text, values as stored or with a decimal
+    // comma or joined to their unit, the direction and safety-bead words, "#" kept, the heat
+    // input as a number with two decimals; every cell bordered, in the text format but the heat
+    // input.
+    void valeurs()
+    {
+        Export e(texte({{{C::Intensite, "200"}, {C::Tension, "25"}, {C::VitesseSoudage, "10"}}}));
+        const Classeur c(e.chemin);
+        const QStringList attendus = {
+            "00001", "M21 Ar-18CO2", "15", "G3Si1", "1,2", "15", "PA Position à Plat", "3", "4,5", "Acier allié",
+            "S355", "Bout à bout", "110", "45", "Horizontale", "0°", "0", "1", "Neutre", "OUI", "ISO 4063", "PULSE",
+            "8,5", "200", "-1.5 V", "25", "10", "", "0", "0,05", "0,1", "0,5", "80 %", "0,2", "0,1", "60 %", "0,3",
+            "0,2", "Dynamique", "-2", "#", "#", "#", "#", "#", "#", "#", "#", "#", "#"};
+        QCOMPARE(c.colonnes(), int(attendus.size()));
+        for (int col = 0; col < c.colonnes(); ++col) {
+            QVERIFY(c.bords(1, col));
+            if (col == 27)
+                continue;
+            QCOMPARE(c.texte(1, col), attendus[col]);
+            QCOMPARE(c.format(1, col), QStringLiteral("@"));
+        }
+        QCOMPARE(c.valeur(1, 27).toDouble(), 5.0);
+        QCOMPARE(c.format(1, 27), QStringLiteral("0.00"));
+    }
+
+    // Rows are numbered as written and banded: none, colour 15, none ...; the header is colour 16.
+    void numerotationEtBandes()
+    {
+        Export e(texte({{{C::Intensite, "200"}}, {{C::Intensite, "210"}}, {{C::Intensite, "200"}}, {{C::Intensite, "220"}}}));
+        const Classeur c(e.chemin);
+        QCOMPARE(c.lignes(), 4);
+        QCOMPARE(c.colonne(QStringLiteral("N°")), (QStringList{"00001", "00002", "00003"}));
+        QCOMPARE(c.colonne(QStringLiteral("Vitesse Fil")).size(), 3);
+        QCOMPARE(c.texte(3, 23), QStringLiteral("220"));
+        for (int col = 0; col < c.colonnes(); ++col) {
+            QCOMPARE(c.fond(0, col), QStringLiteral("FF808080"));
+            QCOMPARE(c.fond(1, col), QString());
+            QCOMPARE(c.fond(2, col), QStringLiteral("FFC0C0C0"));
+            QCOMPARE(c.fond(3, col), QString());
+        }
+    }
+
+    // current × voltage / travel speed / 100; a speed of 0 or "#" leaves that cell empty, and the
+    // rows after it are written.
+    void energie_data()
+    {
+        QTest::addColumn<QString>("intensite");
+        QTest::addColumn<QString>("tension");
+        QTest::addColumn<QString>("vitesse");
+        QTest::addColumn<QVariant>("energie");
+        QTest::addRow("200 A, 25 V, 10 mm/s") << "200" << "25" << "10" << QVariant(5.0);
+        QTest::addRow("25.5 V") << "200" << "25.5" << "10" << QVariant(5.1);
+        QTest::addRow("current #") << "#" << "25" << "10" << QVariant(0.0);
+        QTest::addRow("speed 0") << "200" << "25" << "0" << QVariant();
+        QTest::addRow("speed #") << "200" << "25" << "#" << QVariant();
+    }
+    void energie()
+    {
+        QFETCH(QString, intensite);
+        QFETCH(QString, tension);
+        QFETCH(QString, vitesse);
+        QFETCH(QVariant, energie);
+        Export e(texte({{{C::Intensite, intensite}, {C::Tension, tension}, {C::VitesseSoudage, vitesse}},
+                        {{C::Intensite, "300"}}}));
+        const Classeur c(e.chemin);
+        QCOMPARE(c.lignes(), 3);
+        QCOMPARE(c.valeur(1, 27).isNull(), energie.isNull());
+        if (!energie.isNull())
+            QVERIFY(qFuzzyCompare(c.valeur(1, 27).toDouble(), energie.toDouble()));
+        QCOMPARE(c.format(1, 27), QStringLiteral("0.00"));
+        QVERIFY(c.bords(1, 27));
+        QCOMPARE(c.valeur(2, 27).toDouble(), 300 * 24.5 / 7.5 / 100);
+    }
+
+    // Each distinct combination of the written columns once, where it first occurs.
+    void doublons_data()
+    {
+        QTest::addColumn<QList<Changes>>("records");
+        QTest::addColumn<OptionsXLS::Etats>("interrupteurs");
+        QTest::addColumn<QString>("colonne");
+        QTest::addColumn<QStringList>("valeurs");
+        const Changes a = {{C::Intensite, "220"}};
+        const Changes b = {{C::Intensite, "230"}};
+        QTest::addRow("A B A") << QList<Changes>{a, b, a} << etats({}) << "Intensité" << QStringList{"220", "230"};
+        QTest::addRow("A A A") << QList<Changes>{a, a, a} << etats({}) << "Intensité" << QStringList{"220"};
+        QTest::addRow("voltage differs, voltage off")
+            << QList<Changes>{{{C::Tension, "25"}, {C::Gaz, "Ar"}}, {{C::Tension, "26"}, {C::Gaz, "Ar"}}}
+            << etats({I::Tension}) << "Type GAZ" << QStringList{"Ar"};
+        QTest::addRow("letter case")
+            << QList<Changes>{{{C::Matiere1, "S235"}}, {{C::Matiere1, "s235"}}} << etats({}) << "Matière"
+            << QStringList{"S235", "s235"};
+        QTest::addRow("material differs, materials on, thickness off")
+            << QList<Changes>{{{C::Matiere1, "S235"}}, {{C::Matiere1, "S275"}}} << etats({I::Epaisseur}) << "Matière"
+            << QStringList{"S235", "S275"};
+        QTest::addRow("material differs, thickness on, materials off")
+            << QList<Changes>{{{C::Matiere1, "S235"}}, {{C::Matiere1, "S275"}}} << etats({I::MatPieces})
+            << "Epaisseur 1" << QStringList{"3"};
+        QTest::addRow("orientation differs, position off")
+            << QList<Changes>{{{C::OrientationJoint, "0°"}}, {{C::OrientationJoint, "45°"}}}
+            << etats({I::PositionSoudage}) << "Orientation" << QStringList{"0°", "45°"};
+        QTest::addRow("decimal comma not compared")
+            << QList<Changes>{{{C::Diametre, "1.2"}}, {{C::Diametre, "1,2"}}} << etats({}) << "Diamètre"
+            << QStringList{"1,2", "1,2"};
+        QTest::addRow("safety bead 0 and #")
+            << QList<Changes>{{{C::CordonSecurite, "0"}}, {{C::CordonSecurite, "#"}}, {{C::CordonSecurite, "1"}}}
+            << etats({}) << "Cordon SR" << QStringList{"OUI", "NON"};
+        QTest::addRow("safety bead off")
+            << QList<Changes>{{{C::CordonSecurite, "0"}, {C::Gaz, "Ar"}}, {{C::CordonSecurite, "1"}, {C::Gaz, "Ar"}}}
+            << etats({I::CordonSR}) << "Type GAZ" << QStringList{"Ar"};
+        QTest::addRow("direction words")
+            << QList<Changes>{{{C::Sens, "0"}}, {{C::Sens, "1"}}, {{C::Sens, "2"}}, {{C::Sens, "5"}}} << etats({})
+            << "Sens" << QStringList{"Tiré", "Poussé", "Neutre", "5"};
+        QTest::addRow("empty key") << QList<Changes>{{{C::Gaz, ""}}, {{C::Gaz, "Ar"}}} << seulement({I::TypeGaz})
+                                   << "Type GAZ" << QStringList{"Ar"};
+        QTest::addRow("two empty cells are a key")
+            << QList<Changes>{{{C::Epaisseur1, ""}, {C::Epaisseur2, ""}}} << seulement({I::Epaisseur}) << "Epaisseur 1"
+            << QStringList{""};
+        QTest::addRow("all off") << QList<Changes>{a, b} << OptionsXLS::Etats{} << "N°" << QStringList{};
+    }
+    void doublons()
+    {
+        QFETCH(QList<Changes>, records);
+        QFETCH(OptionsXLS::Etats, interrupteurs);
+        QFETCH(QString, colonne);
+        QFETCH(QStringList, valeurs);
+        Export e(texte(records), {QStringLiteral("Fr"), {}, interrupteurs});
+        const Classeur c(e.chemin);
+        QCOMPARE(c.colonne(colonne), valeurs);
+        QCOMPARE(e.lignes, valeurs.size());
+    }
+
+    // Widths from the longest line of each column, the filter on the header row over the rows
+    // written, B2 selected, the header tall enough for two lines.
+    void miseEnForme()
+    {
+        Export e(texte({{{C::Intensite, "200"}}, {{C::Intensite, "210"}}}));
+        const Classeur c(e.chemin);
+        QCOMPARE(c.filtre(), QStringLiteral("A1:AX3"));
+        QCOMPARE(c.selection(), QStringLiteral("B2"));
+        QCOMPARE(c.largeurs().size(), 50);
+        for (const QJsonValue &l : c.largeurs())
+            QVERIFY(l.toDouble() > 0);
+        // "Type d'assemblage" is wider than "Type GAZ", whose column holds "M21 Ar-18CO2".
+        QVERIFY(c.largeurs()[QLatin1String("G")].toDouble() > c.largeurs()[QLatin1String("B")].toDouble());
+        QVERIFY(c.largeurs()[QLatin1String("B")].toDouble() >= 12);
+        QVERIFY(c.hauteurEntete() >= 30);
+    }
+
+    // A failed write names the target and leaves an old one whole.
+    void echecEcriture()
+    {
+        EnvironnementTest env;
+        const QString cible = env.chemin(QStringLiteral("classeur.xlsx"));
+        ecrireOctets(cible, "ancien");
+        const BaseExportee base(texte({{}}));
+        Resultat<qsizetype> r = [&] {
+            const EchecEcriture plein(1000);
+            return CreerXLS(cible, base.enregistrements(), {});
+        }();
+        QVERIFY(!r.ok());
+        QCOMPARE(r.erreur.cause(), Erreur::Cause::EcritureImpossible);
+        QVERIFY(r.erreur.message(QStringLiteral("Fr")).contains(QStringLiteral("classeur.xlsx")));
+        QCOMPARE(lireOctets(cible), QByteArray("ancien"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCreerXLS)
+#include "TestCreerXLS.moc"

@@ -1,0 +1,132 @@
+#include "BaseExport.h"
+#include "EnvironnementTest.h"
+
+#include "archive/FichierCompresse.h"
+#include "archive/TexteArchive.h"
+#include "export/ExportCsv.h"
+#include "platform/VerrouFichier.h"
+
+#include <QTest>
+
+namespace {
+
+namespace C = ChampArchive;
+
+// An old database: its version line, four records (the second with a gas left empty, the third
+// with a double quote in its standard, the fourth with digits the writer never stores) and a cut
+// line.
+QByteArray texteFixture()
+{
+    using namespace BaseExport;
+    return QByteArray("Version 7.2\r\n") + ligne(champs())
+           + ligne(avec({{C::Sens, "0"}, {C::CordonSecurite, "1"}, {C::Gaz, "#"}, {C::Matiere1, "Inox"}}))
+           + ligne(avec({{C::Sens, "1"}, {C::Norme, "ISO \"4063\""}})) + "\"M21 Ar-18CO2;15;1.2\r\"\r\n"
+           + ligne(avec({{C::CordonSecurite, "#"}, {C::Sens, "7"}}));
+}
+
+QByteArray attendu(const QString &nom)
+{
+    return lireOctets(QFINDTESTDATA(QStringLiteral("csv/") + nom + QStringLiteral(".csv")));
+}
+
+} // namespace
+
+class TestExportCsv : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // The whole file, compared byte for byte: 52 quoted fields, é as 0xE9, OUI/NON and the
+    // direction words, "#" kept, the version line and the cut line skipped, an inner quote
+    // doubled, a digit the writer never stores kept as it is, CR LF.
+    void fichierEntier_data()
+    {
+        QTest::addColumn<QString>("stocke");
+        QTest::addColumn<QString>("langue");
+        QTest::addColumn<QString>("fichier");
+        QTest::addRow("semicolon, French") << ";" << "Fr" << "fr-point-virgule";
+        QTest::addRow("comma, French") << "," << "Fr" << "fr-virgule";
+        QTest::addRow("none stored, French") << "" << "Fr" << "fr-virgule";
+        QTest::addRow("semicolon, English") << ";" << "En" << "en-point-virgule";
+        QTest::addRow("comma, English") << "," << "En" << "en-virgule";
+        QTest::addRow("none stored, English") << "" << "En" << "en-virgule";
+    }
+    void fichierEntier()
+    {
+        QFETCH(QString, stocke);
+        QFETCH(QString, langue);
+        QFETCH(QString, fichier);
+        const BaseExportee base(texteFixture());
+        QCOMPARE(ExportCsv::texteCsv(base, ExportCsv::separateur(stocke), langue), attendu(fichier));
+    }
+
+    // An empty database, or one without a record, gives the header line alone.
+    void baseVide_data()
+    {
+        QTest::addColumn<QByteArray>("texte");
+        QTest::addRow("empty") << QByteArray();
+        QTest::addRow("version line only") << QByteArray("Version 9.1\r\n");
+    }
+    void baseVide()
+    {
+        QFETCH(QByteArray, texte);
+        const QByteArray complet = attendu(QStringLiteral("fr-point-virgule"));
+        QCOMPARE(ExportCsv::texteCsv(BaseExportee(texte), QStringLiteral(";"), QStringLiteral("Fr")),
+                 complet.first(complet.indexOf("\r\n") + 2));
+    }
+
+    // The file replaces an old one whole; the database is only read.
+    void ecritLaCible()
+    {
+        EnvironnementTest env;
+        const QString base = env.chemin(QStringLiteral("ArchivePA.trvd"));
+        const QString cible = env.chemin(QStringLiteral("export.csv"));
+        QVERIFY(FichierCompresse::ecrire(base, texteFixture()));
+        const QByteArray octetsBase = lireOctets(base);
+        ecrireOctets(cible, QByteArray(5000, 'x'));
+        QVERIFY(!ExportCsv::exporterCsv(base, cible, QStringLiteral(","), QStringLiteral("En")));
+        QCOMPARE(lireOctets(cible), attendu(QStringLiteral("en-virgule")));
+        QCOMPARE(lireOctets(base), octetsBase);
+    }
+
+    // Every failure names the file and leaves an old target as it was.
+    void echecs_data()
+    {
+        QTest::addColumn<QString>("cas");
+        QTest::addColumn<int>("cause");
+        QTest::addColumn<QString>("nomme");
+        QTest::addRow("database missing") << "absente" << int(Erreur::Cause::FichierAbsent) << "ArchivePA.trvd";
+        QTest::addRow("database in use") << "en usage" << int(Erreur::Cause::FichierEnUsage) << "ArchivePA.trvd";
+        QTest::addRow("database damaged") << "endommagee" << int(Erreur::Cause::FichierEndommage) << "ArchivePA.trvd";
+        QTest::addRow("disk full") << "disque plein" << int(Erreur::Cause::EcritureImpossible) << "export.csv";
+    }
+    void echecs()
+    {
+        QFETCH(QString, cas);
+        QFETCH(int, cause);
+        QFETCH(QString, nomme);
+        EnvironnementTest env;
+        const QString base = env.chemin(QStringLiteral("ArchivePA.trvd"));
+        const QString cible = env.chemin(QStringLiteral("export.csv"));
+        ecrireOctets(cible, "ancien");
+        if (cas == u"endommagee")
+            ecrireOctets(base, "pas une base");
+        else if (cas != u"absente")
+            QVERIFY(FichierCompresse::ecrire(base, texteFixture()));
+        // Another copy of the program holds it.
+        std::optional<VerrouFichier> autreCopie;
+        if (cas == u"en usage")
+            autreCopie.emplace(base);
+        std::optional<EchecEcriture> plein;
+        if (cas == u"disque plein")
+            plein.emplace(100);
+
+        const Erreur erreur = ExportCsv::exporterCsv(base, cible, QStringLiteral(","), QStringLiteral("Fr"));
+        QCOMPARE(int(erreur.cause()), cause);
+        QVERIFY2(erreur.message(QStringLiteral("Fr")).contains(nomme), qPrintable(erreur.message(QStringLiteral("Fr"))));
+        QCOMPARE(lireOctets(cible), QByteArray("ancien"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestExportCsv)
+#include "TestExportCsv.moc"
