@@ -4,6 +4,7 @@
 #include "archive/Dlg_ExporterBase.h"
 #include "archive/Frm_Base.h"
 #include "batch/Frm_ChangerDonnees.h"
+#include "export/Dlg_Separateur.h"
 #include "joints/Frm_Zoom.h"
 #include "picklists/Dlg_Liste.h"
 #include "picklists/Frm_NomValidation.h"
@@ -56,7 +57,8 @@ struct Fenetres
     {
         toutes = {&form1, form1.frmOptions(), form1.Dlg_Liste, form1.Frm_NomValidation,
                   possedee<Dlg_ArchiveBase>(), possedee<Frm_Zoom>(), form1.Frm_ChangerDonnees,
-                  &form1.Dlg_PDF(), &form1.Frm_Base(), &form1.Dlg_ExporterBase()};
+                  &form1.Dlg_PDF(), &form1.Frm_Base(), &form1.Dlg_ExporterBase(),
+                  &form1.Frm_Base().Dlg_Separateur()};
     }
 
     QObject *fenetre(QStringView nom) const
