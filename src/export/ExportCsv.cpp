@@ -6,6 +6,11 @@
 #include "platform/Cp1252.h"
 #include "platform/EcritureAtomique.h"
 
+#include <QBuffer>
+#include <QStringList>
+
+#include <cstring>
+
 namespace {
 
 // The column titles. The English set differs only where a second text is given.
@@ -34,43 +39,121 @@ constexpr Titre kTitres[ExportCsv::NombreColonnes] = {
 // Fields f0 to f49 are written as stored; f50 to f53 are spare.
 constexpr int ChampsRecopies = ChampArchive::OrientationJoint + 1;
 
-// Appends one field in double quotes, an inner double quote doubled.
-void champ(QByteArray &sortie, QByteArrayView texte)
+// The file goes out a piece at a time through a buffer that stays in the processor's cache: it is
+// tens of megabytes of fields a few characters long.
+class EcritureCsv
 {
-    sortie += '"';
-    for (qsizetype guillemet; (guillemet = texte.indexOf('"')) >= 0; texte = texte.sliced(guillemet + 1)) {
-        sortie += texte.first(guillemet + 1);
-        sortie += '"';
+public:
+    EcritureCsv(QIODevice &sortie, const QString &separateur)
+        : m_sortie(sortie), m_separateur(Cp1252::encode(separateur)), m_tampon(TailleTampon + 4096, '\0')
+    {
     }
-    sortie += texte;
-    sortie += '"';
-}
 
-QByteArray entete(const QByteArray &separateur, const QString &langue)
-{
-    const bool francais = langue == QLatin1String("Fr");
-    const bool anglais = langue == QLatin1String("En");
-    QByteArray ligne;
-    for (const Titre &t : kTitres) {
-        if (!ligne.isEmpty())
-            ligne += separateur;
-        const char16_t *titre = francais ? t.francais : anglais ? (t.anglais ? t.anglais : t.francais) : u"";
-        champ(ligne, Cp1252::encode(QStringView(titre)));
+    void entete(const QString &langue)
+    {
+        const bool francais = langue == QLatin1String("Fr");
+        const bool anglais = langue == QLatin1String("En");
+        QStringList titres;
+        for (const Titre &t : kTitres) {
+            const char16_t *titre = francais ? t.francais : anglais ? (t.anglais ? t.anglais : t.francais) : u"";
+            titres << QStringLiteral("\"%1\"").arg(QStringView(titre));
+        }
+        ecrire(Cp1252::encode(titres.join(QString::fromLatin1(m_separateur))) + "\r\n");
     }
-    return ligne;
-}
 
-void ligne(QByteArray &sortie, QByteArrayView enregistrement, const QByteArray &separateur)
-{
-    TexteArchive::Decoupage champs(enregistrement);
-    for (int i = 0; i < ChampsRecopies; ++i) {
-        champ(sortie, champs.champ(i));
-        sortie += separateur;
+    // A record's line: fields f0 to f49 copied in one pass, each ";" between them becoming the
+    // separator; then the safety bead and the direction as words.
+    void ligne(QByteArrayView enregistrement)
+    {
+        char *p = reserver(2 * enregistrement.size() + ExportCsv::NombreColonnes * (2 + m_separateur.size()) + 32);
+        *p++ = '"';
+        const char *c = enregistrement.data();
+        for (int champs = 1;; ++c) {
+            const char octet = *c;
+            if (octet == ';') {
+                if (++champs > ChampsRecopies)
+                    break;
+                p = separateur(p);
+                continue;
+            }
+            if (octet == '"')
+                *p++ = '"';
+            *p++ = octet;
+        }
+        // The rest of the record: the spare fields, the safety bead and the direction.
+        TexteArchive::Decoupage reste(enregistrement.sliced(c + 1 - enregistrement.data()));
+        constexpr int Premier = ChampsRecopies;
+        p = separateur(p);
+        p = champ(p, MotsExport::cordonCsv(reste.champ(ChampArchive::CordonSecurite - Premier)));
+        p = separateur(p);
+        p = champ(p, MotsExport::sens(reste.champ(ChampArchive::Sens - Premier)));
+        *p++ = '"';
+        *p++ = '\r';
+        *p++ = '\n';
+        m_rempli = p - m_tampon.data();
     }
-    champ(sortie, MotsExport::cordonCsv(champs.champ(ChampArchive::CordonSecurite)));
-    sortie += separateur;
-    champ(sortie, MotsExport::sens(champs.champ(ChampArchive::Sens)));
-}
+
+    bool terminer()
+    {
+        vider();
+        return !m_echec;
+    }
+
+private:
+    static constexpr qsizetype TailleTampon = 1 << 20;
+
+    // Room for n more bytes.
+    char *reserver(qsizetype n)
+    {
+        if (m_rempli + n > m_tampon.size()) {
+            vider();
+            if (n > m_tampon.size())
+                m_tampon.resize(n);
+        }
+        return m_tampon.data() + m_rempli;
+    }
+
+    void ecrire(QByteArrayView octets)
+    {
+        char *p = reserver(octets.size());
+        std::memcpy(p, octets.data(), std::size_t(octets.size()));
+        m_rempli += octets.size();
+    }
+
+    void vider()
+    {
+        if (m_rempli > 0 && m_sortie.write(m_tampon.constData(), m_rempli) != m_rempli)
+            m_echec = true;
+        m_rempli = 0;
+    }
+
+    // Closes a field, writes the separator and opens the next field.
+    char *separateur(char *p) const
+    {
+        *p++ = '"';
+        for (const char s : m_separateur)
+            *p++ = s;
+        *p++ = '"';
+        return p;
+    }
+
+    // The text of a field, an inner double quote doubled.
+    static char *champ(char *p, QByteArrayView texte)
+    {
+        for (const char octet : texte) {
+            if (octet == '"')
+                *p++ = '"';
+            *p++ = octet;
+        }
+        return p;
+    }
+
+    QIODevice &m_sortie;
+    const QByteArray m_separateur;
+    QByteArray m_tampon;
+    qsizetype m_rempli = 0;
+    bool m_echec = false;
+};
 
 } // namespace
 
@@ -79,16 +162,22 @@ QString ExportCsv::separateur(const QString &stocke)
     return stocke.isEmpty() ? QStringLiteral(",") : stocke;
 }
 
+bool ExportCsv::ecrireCsv(QIODevice &sortie, const BaseExportee &base, const QString &separateur,
+                          const QString &langue)
+{
+    EcritureCsv ecriture(sortie, separateur);
+    ecriture.entete(langue);
+    for (QByteArrayView e : base.enregistrements())
+        ecriture.ligne(e);
+    return ecriture.terminer();
+}
+
 QByteArray ExportCsv::texteCsv(const BaseExportee &base, const QString &separateur, const QString &langue)
 {
-    const QByteArray sep = Cp1252::encode(separateur);
-    QByteArray sortie = entete(sep, langue);
-    sortie += "\r\n";
-    for (QByteArrayView e : base.enregistrements()) {
-        ligne(sortie, e, sep);
-        sortie += "\r\n";
-    }
-    return sortie;
+    QBuffer tampon;
+    tampon.open(QIODevice::WriteOnly);
+    ecrireCsv(tampon, base, separateur, langue);
+    return tampon.data();
 }
 
 Erreur ExportCsv::exporterCsv(const QString &cheminBase, const QString &cible, const QString &separateur,
@@ -98,7 +187,8 @@ Erreur ExportCsv::exporterCsv(const QString &cheminBase, const QString &cible, c
     if (!base.ok())
         return base.erreur;
     QString raison;
-    if (!ecrireFichierAtomique(cible, texteCsv(*base.valeur, separateur, langue), &raison))
+    const auto ecrivain = [&](QIODevice &sortie) { return ecrireCsv(sortie, *base.valeur, separateur, langue); };
+    if (!ecrireFichierAtomique(cible, ecrivain, &raison))
         return Erreur::ecriture(cible, raison);
     return {};
 }

@@ -5,6 +5,7 @@
 #include "platform/Erreur.h"
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
 
 // The CSV file of an archive database: a header line of 52 titles, then one line per record in the
@@ -18,8 +19,11 @@ inline constexpr int NombreColonnes = 52;
 // The separator an export uses: the stored text, or "," when none is stored.
 QString separateur(const QString &stocke);
 
-// The file's bytes. The titles are French for "Fr" and English for "En" (they differ in two
+// Writes the file's bytes to a device; false when a write failed. The titles are French for "Fr" and English for "En" (they differ in two
 // columns); any other language leaves them empty.
+bool ecrireCsv(QIODevice &sortie, const BaseExportee &base, const QString &separateur, const QString &langue);
+
+// The file's bytes.
 QByteArray texteCsv(const BaseExportee &base, const QString &separateur, const QString &langue);
 
 // Reads the database, makes the file and writes it whole over the target; an old target survives
