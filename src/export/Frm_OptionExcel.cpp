@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 
 namespace {
 
@@ -24,6 +25,25 @@ Qt::CheckState etatCase(int etat)
         return Qt::PartiallyChecked;
     default:
         return Qt::Unchecked;
+    }
+}
+
+// The design's boxes are two lines high and their captions wrap: a caption wider than the box
+// breaks at the last blank (or run of blanks) that lets its first line fit.
+void couperLegende(QCheckBox *c)
+{
+    const int place = c->width() - c->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, c)
+                      - c->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, c);
+    const QString texte = c->text();
+    const QFontMetrics mesure(c->font());
+    if (mesure.horizontalAdvance(texte) <= place)
+        return;
+    for (qsizetype blanc = texte.lastIndexOf(u' '); blanc > 0; blanc = texte.lastIndexOf(u' ', blanc - 1)) {
+        const QString debut = texte.left(blanc).trimmed();
+        if (mesure.horizontalAdvance(debut) <= place || !debut.contains(u' ')) {
+            c->setText(debut + u'\n' + texte.mid(blanc).trimmed());
+            return;
+        }
     }
 }
 
@@ -51,6 +71,7 @@ Frm_OptionExcel::Frm_OptionExcel(QWidget *parent)
     for (int i = 0; i < InterrupteurXLS::Nombre; ++i) {
         QCheckBox *c = qobject_cast<QCheckBox *>(controles.value(ConceptionOptionExcel::nomCase(i)));
         Check_Param[std::size_t(i)] = c;
+        couperLegende(c);
         c->setCheckState(Qt::Checked);
         c->installEventFilter(this);
         connect(c, &QCheckBox::stateChanged, this, &Frm_OptionExcel::activerValider);
