@@ -33,7 +33,7 @@ class QTimer;
 //
 // The browser keeps the position code it was opened on; the commands that work on its database
 // take that code, never the caption. The menu items of commands not built yet (merging, deleting
-// a record, the exports) stay disabled until their command connects to them.
+// a record) stay disabled until their command connects to them.
 class Frm_Base : public QDialog
 {
     Q_OBJECT
