@@ -2,6 +2,7 @@
 // file: the search cuts every record into fields and lists the matches, and should cost at most
 // half as much again as the inflation it cannot avoid.
 #include "FicheArchivee.h"
+#include "Mesures.h"
 #include "archive/BaseArchive.h"
 #include "archive/EnregistrementArchive.h"
 #include "archive/FichierCompresse.h"
@@ -31,17 +32,6 @@ FicheParametres fiche(int n)
     f.comboMAG[ChampMAG::Intensite] = QString::number(100 + n % 300);
     f.comboMAG[ChampMAG::Tension] = QString::number(15 + n % 17) + QStringLiteral(".5");
     return f;
-}
-
-double millisecondes(const QElapsedTimer &chrono)
-{
-    return double(chrono.nsecsElapsed()) / 1e6;
-}
-
-double mediane(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
 }
 
 // Runs alternate so that both see the same state of the caches and the machine.

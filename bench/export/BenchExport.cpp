@@ -3,6 +3,7 @@
 // with the same formats, and the CSV file of 100,000 records next to only reading and inflating
 // the database. Each should cost at most half as much again as its floor.
 #include "FicheArchivee.h"
+#include "Mesures.h"
 #include "archive/BaseArchive.h"
 #include "archive/FichierCompresse.h"
 #include "export/BaseExportee.h"
@@ -40,17 +41,6 @@ FicheParametres fiche(int n)
     f.comboMAG[ChampMAG::Tension] = QString::number(15 + n % 17) + QStringLiteral(".5");
     f.comboMAG[ChampMAG::valeurParamSpecif(1)] = QString::number(n);
     return f;
-}
-
-double millisecondes(const QElapsedTimer &chrono)
-{
-    return double(chrono.nsecsElapsed()) / 1e6;
-}
-
-double mediane(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
 }
 
 // The cells the export writes, computed beforehand: text or number, row by row.

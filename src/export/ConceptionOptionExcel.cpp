@@ -2,6 +2,11 @@
 
 #include "OptionsXLS.h"
 
+#include <QRect>
+
+#include <algorithm>
+#include <array>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -103,30 +108,25 @@ constexpr int Sp = I::Spec1; // then the specific parameters' names and values i
 
 // Frame by frame: Gaz, Fil, ARCON et ARCOFF, Normes, Cordon SR, Assemblage, Position,
 // Spécifique row by row, Paramètre.
-constexpr int kEntree[] = {
+constexpr std::array<int, I::Nombre> kEntree = {
     I::TypeGaz,    I::DebitGaz,    I::MatFil,    I::DiaFil,         I::StickOut,    I::Burnback,
     I::PreGaz,     I::PostGaz,     I::IntARCON,  I::TpsARCON,       I::RamARCON,    I::IntARCOF,
     I::TpsARCOF,   I::RamARCOF,    I::Normes,    I::CordonSR,       I::Assemblage,  I::Epaisseur,
     I::MatPieces,  I::TypeJoint,   I::AngleAvance, I::AngleSoudage, I::ImpactsFil,  I::PositionSoudage,
-    I::SensSoudage, I::OrientJoint, Sp + 0,       Sp + 1,             Sp + 2,          Sp + 3,
-    Sp + 4,         Sp + 5,          Sp + 6,        Sp + 7,             Sp + 8,          Sp + 9,
-    Sp + 10,        Sp + 11,         I::Transfert, I::VitesseFil,     I::Intensite,   I::CorrectArc,
+    I::SensSoudage, I::OrientJoint, Sp + 0,      Sp + 1,            Sp + 2,         Sp + 3,
+    Sp + 4,        Sp + 5,         Sp + 6,       Sp + 7,            Sp + 8,         Sp + 9,
+    Sp + 10,       Sp + 11,        I::Transfert, I::VitesseFil,     I::Intensite,   I::CorrectArc,
     I::Tension,    I::VitCDO,      I::Self,
 };
-static_assert(std::size(kEntree) == I::Nombre);
 
 // As Enter, except that Tab takes the names of the specific parameters before their values.
-constexpr int kTabulation[] = {
-    I::TypeGaz,    I::DebitGaz,    I::MatFil,    I::DiaFil,         I::StickOut,    I::Burnback,
-    I::PreGaz,     I::PostGaz,     I::IntARCON,  I::TpsARCON,       I::RamARCON,    I::IntARCOF,
-    I::TpsARCOF,   I::RamARCOF,    I::Normes,    I::CordonSR,       I::Assemblage,  I::Epaisseur,
-    I::MatPieces,  I::TypeJoint,   I::AngleAvance, I::AngleSoudage, I::ImpactsFil,  I::PositionSoudage,
-    I::SensSoudage, I::OrientJoint, Sp + 0,       Sp + 2,             Sp + 4,          Sp + 6,
-    Sp + 8,         Sp + 10,         Sp + 1,        Sp + 3,             Sp + 5,          Sp + 7,
-    Sp + 9,         Sp + 11,         I::Transfert, I::VitesseFil,     I::Intensite,   I::CorrectArc,
-    I::Tension,    I::VitCDO,      I::Self,
-};
-static_assert(std::size(kTabulation) == I::Nombre);
+std::array<int, I::Nombre> tabulation()
+{
+    std::array<int, I::Nombre> ordre = kEntree;
+    const auto debut = std::find(ordre.begin(), ordre.end(), Sp);
+    std::stable_partition(debut, debut + 12, [](int interrupteur) { return (interrupteur - Sp) % 2 == 0; });
+    return ordre;
+}
 
 StyleControle style(Police police, double points, bool gras = false)
 {
@@ -137,19 +137,13 @@ StyleControle style(Police police, double points, bool gras = false)
     return s;
 }
 
-ControleConception controle(SorteControle sorte, const QString &nom, const QString &conteneur, int g, int h, int l,
-                            int H, const StyleControle &st, const QString &legende = {})
+// A control of the design at its place in twips, inside its frame (or the window).
+ControleConception controle(SorteControle sorte, const QString &nom, const QString &conteneur, const QRect &place,
+                            const StyleControle &style, const QString &legende = {})
 {
     ControleConception c;
-    c.sorte = sorte;
-    c.nom = nom;
-    c.conteneur = conteneur;
-    c.gauche = g;
-    c.haut = h;
-    c.largeur = l;
-    c.hauteur = H;
-    c.style = st;
-    c.legende = legende;
+    std::tie(c.sorte, c.nom, c.conteneur, c.style, c.legende) = std::tie(sorte, nom, conteneur, style, legende);
+    std::tie(c.gauche, c.haut, c.largeur, c.hauteur) = std::tuple(place.x(), place.y(), place.width(), place.height());
     return c;
 }
 
@@ -157,27 +151,26 @@ std::vector<ControleConception> construire()
 {
     using S = SorteControle;
     const StyleControle normal = style(Police::SansSerif, 8.25);
-    std::vector<ControleConception> t;
     StyleControle titre = style(Police::Ronde, 9.75);
     titre.couleurTexte = 0x800000; // dark blue
     titre.alignement = Alignement::Centre;
-    t.push_back(controle(S::Etiquette, QStringLiteral("Label1"), {}, 240, 150, 9150, 375, titre,
-                         QStringLiteral("Sélectionnez les paramètres à ajouter dans les colonnes du fichier excel. ")));
+    std::vector<ControleConception> t = {
+        controle(S::Etiquette, QStringLiteral("Label1"), {}, {240, 150, 9150, 375}, titre,
+                 QStringLiteral("Sélectionnez les paramètres à ajouter dans les colonnes du fichier excel. "))};
     for (const Cadre &c : kCadres)
-        t.push_back(controle(S::Cadre, QString::fromLatin1(c.nom), {}, c.gauche, c.haut, c.largeur, c.hauteur, normal,
+        t.push_back(controle(S::Cadre, QString::fromLatin1(c.nom), {}, {c.gauche, c.haut, c.largeur, c.hauteur}, normal,
                              QString::fromUtf16(c.legende)));
     for (const Case &k : kCases) {
         const Cadre &c = kCadres[k.cadre];
-        const QSize taille = tailleCase(k.interrupteur);
         t.push_back(controle(S::Case, ConceptionOptionExcel::nomCase(k.interrupteur), QString::fromLatin1(c.nom),
-                             k.gauche, 240 + k.rang * c.pas, taille.width(), taille.height(), normal,
+                             {QPoint(k.gauche, 240 + k.rang * c.pas), tailleCase(k.interrupteur)}, normal,
                              QString::fromUtf16(k.legende)));
     }
-    t.push_back(controle(S::Image, QStringLiteral("Image2"), {}, 6390, 4080, 2940, 2730, normal));
-    t.push_back(controle(S::Image, QStringLiteral("Image1"), {}, 6390, 6000, 1620, 825, normal));
-    t.push_back(controle(S::Bouton, QStringLiteral("Cmd_Valider"), {}, 6360, 6840, 1335, 375,
+    t.push_back(controle(S::Image, QStringLiteral("Image2"), {}, {6390, 4080, 2940, 2730}, normal));
+    t.push_back(controle(S::Image, QStringLiteral("Image1"), {}, {6390, 6000, 1620, 825}, normal));
+    t.push_back(controle(S::Bouton, QStringLiteral("Cmd_Valider"), {}, {6360, 6840, 1335, 375},
                          style(Police::SansSerif, 8.25, true), QStringLiteral("Valider")));
-    t.push_back(controle(S::Bouton, QStringLiteral("Cmd_Annuler"), {}, 8130, 6840, 1215, 375, normal,
+    t.push_back(controle(S::Bouton, QStringLiteral("Cmd_Annuler"), {}, {8130, 6840, 1215, 375}, normal,
                          QStringLiteral("Annuler")));
     return t;
 }
@@ -208,5 +201,6 @@ int ConceptionOptionExcel::suivantEntree(int interrupteur)
 
 std::span<const int> ConceptionOptionExcel::ordreTabulation()
 {
+    static const std::array<int, I::Nombre> kTabulation = tabulation();
     return kTabulation;
 }
