@@ -1,0 +1,236 @@
+#include "LectureClasseur.h"
+#include "NavigateurExport.h"
+
+#include "export/BaseExportee.h"
+#include "export/ExportCsv.h"
+#include "export/OptionsXLS.h"
+#include "platform/OuvertureDocument.h"
+#include "platform/VerrouFichier.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QProcess>
+
+#include <optional>
+#include <unistd.h>
+
+namespace {
+
+namespace C = ChampArchive;
+namespace I = InterrupteurXLS;
+
+// A folder nobody may write in, the superuser included (an immutable folder when the test runs
+// as root); skips the test where that cannot be made.
+class DossierFige
+{
+public:
+    explicit DossierFige(const QString &dossier) : m_dossier(dossier)
+    {
+        QFile::setPermissions(m_dossier, QFile::ReadOwner | QFile::ExeOwner);
+        m_immuable = geteuid() == 0 && QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), m_dossier}) == 0;
+    }
+    ~DossierFige()
+    {
+        if (m_immuable)
+            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), m_dossier});
+        QFile::setPermissions(m_dossier, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    bool fige() const { return geteuid() != 0 || m_immuable; }
+
+private:
+    QString m_dossier;
+    bool m_immuable = false;
+};
+
+} // namespace
+
+class TestFrmBaseExport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // The dialog proposes the caption's opening words; the file is written under the exact name
+    // chosen, with the stored separator, and holds the database's records; cancelling writes
+    // nothing.
+    void csv_data()
+    {
+        QTest::addColumn<QString>("langue");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("propose");
+        QTest::addColumn<QString>("separateur");
+        QTest::addRow("French, PA, semicolon") << "Fr" << 0 << "Base de données PA" << ";";
+        QTest::addRow("English, PA, none stored") << "En" << 0 << "Database PA" << "";
+        QTest::addRow("French, HL045") << "Fr" << 7 << "Base de données HL" << ",";
+    }
+    void csv()
+    {
+        QFETCH(QString, langue);
+        QFETCH(int, position);
+        QFETCH(QString, propose);
+        QFETCH(QString, separateur);
+        Navigateur n(langue, position);
+        if (!separateur.isEmpty())
+            ReglagesRegistre::ecrire(CleRegistre::Separateur, separateur);
+        const QString cible = n.env.chemin(QStringLiteral("export"));
+        n.env.dialogues.choisir(QString());
+        n.declencher("mnuConvertirCSV");
+        QVERIFY(!QFile::exists(cible));
+        n.env.dialogues.choisir(cible);
+        n.declencher("mnuConvertirCSV");
+
+        const QList<DialogueFichier> &d = n.env.dialogues.dialoguesFichier();
+        QCOMPARE(d.size(), 2);
+        QCOMPARE(d[0].nomPropose, propose);
+        QCOMPARE(d[0].titre, QStringLiteral("Convertion de la base en fichier *.csv"));
+        QCOMPARE(d[0].filtre, QStringLiteral("Fichier Comma-Separated Value *.CSV (*.csv)"));
+        QCOMPARE(d[0].suffixeDefaut, QString());
+        QVERIFY(n.env.dialogues.messages().isEmpty());
+        QCOMPARE(lireOctets(cible),
+                 ExportCsv::texteCsv(BaseExportee(baseDeTest()), separateur.isEmpty() ? QStringLiteral(",") : separateur, langue));
+        QCOMPARE(n.b->str_separateur, separateur);
+        QCOMPARE(QDir(n.env.dossierProgramme() + QStringLiteral("/Base")).entryList(QDir::Files), QStringList());
+
+        // The next dialog starts where the file was chosen.
+        n.env.dialogues.choisir(QString());
+        n.declencher("mnuConvertirXLS");
+        QCOMPARE(n.env.dialogues.dialoguesFichier().last().dossierDepart, QFileInfo(cible).absolutePath());
+    }
+
+    // Each failure is said, naming the file, and leaves an old file whole.
+    void echecs_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("cas");
+        QTest::addColumn<QString>("message");
+        for (const char *menu : {"mnuConvertirCSV", "mnuConvertirXLS"}) {
+            QTest::addRow("%s, folder read-only", menu) << menu << "lecture seule" << "Écriture impossible";
+            QTest::addRow("%s, database removed", menu) << menu << "base absente" << "ArchivePA.trvd";
+            QTest::addRow("%s, database in use", menu) << menu << "base en usage" << "ArchivePA.trvd";
+        }
+        QTest::addRow("workbook open elsewhere") << "mnuConvertirXLS" << "cible en usage" << "Fermer le fichier \"";
+    }
+    void echecs()
+    {
+        QFETCH(QString, menu);
+        QFETCH(QString, cas);
+        QFETCH(QString, message);
+        Navigateur n;
+        const QString dossier = n.env.chemin(QStringLiteral("sorties"));
+        QDir().mkpath(dossier);
+        const QString cible = dossier + QStringLiteral("/export.out");
+        ecrireOctets(cible, "ancien");
+        std::optional<DossierFige> fige;
+        std::optional<VerrouFichier> autreCopie;
+        if (cas == u"lecture seule") {
+            fige.emplace(dossier);
+            if (!fige->fige())
+                QSKIP("no folder can be made read-only for the superuser here");
+        } else if (cas == u"base absente") {
+            QFile::remove(n.base);
+        } else {
+            autreCopie.emplace(cas == u"base en usage" ? n.base : cible);
+        }
+        n.env.dialogues.choisir(cible);
+        n.declencher(qPrintable(menu));
+
+        QCOMPARE(n.env.dialogues.messages().size(), 1);
+        const QString texte = n.env.dialogues.dernierTexte();
+        QVERIFY2(texte.contains(message), qPrintable(texte));
+        QVERIFY2(texte.contains(cas.startsWith(u"base") ? QStringLiteral("ArchivePA.trvd") : QStringLiteral("export.out")),
+                 qPrintable(texte));
+        fige.reset();
+        QCOMPARE(lireOctets(cible), QByteArray("ancien"));
+        QVERIFY(n.env.documentsOuverts.isEmpty());
+        QVERIFY(n.b->mnu(QStringLiteral("mnuConvertir"))->isEnabled());
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+    }
+
+    // The workbook export: its dialog, the busy state while it works (menus that could re-enter
+    // it disabled, the frame shown), the workbook, then the question; Yes opens the workbook.
+    void classeur_data()
+    {
+        QTest::addColumn<QString>("langue");
+        QTest::addColumn<int>("reponse");
+        QTest::addRow("French, yes") << "Fr" << int(Reponse::Oui);
+        QTest::addRow("English, no") << "En" << int(Reponse::Non);
+        QTest::addRow("other language: no question") << "De" << 0;
+    }
+    void classeur()
+    {
+        QFETCH(QString, langue);
+        QFETCH(int, reponse);
+        Navigateur n(langue);
+        const QString cible = n.env.chemin(QStringLiteral("export.xlsx"));
+        n.env.dialogues.choisir(cible);
+        if (reponse)
+            n.env.dialogues.repondre(reponse);
+        n.b->mnu(QStringLiteral("mnuOption"))->setEnabled(true);
+        QStringList pendant;
+        connect(n.b->mnu(QStringLiteral("mnuFermer")), &QAction::changed, this, [&] {
+            const QWidget *cadre = n.b->findChild<QWidget *>(QStringLiteral("Frame_XLSEncours"));
+            pendant << QStringLiteral("%1 %2 %3").arg(n.b->mnu(QStringLiteral("mnuFermer"))->isEnabled())
+                           .arg(cadre->isVisible()).arg(QApplication::overrideCursor() != nullptr);
+        });
+        n.declencher("mnuConvertirXLS");
+
+        const DialogueFichier &d = n.env.dialogues.dialoguesFichier().first();
+        QCOMPARE(d.titre, QStringLiteral("Convertion de la base en fichier *.xlsx"));
+        QCOMPARE(d.filtre, QStringLiteral("Fichier Excel *.XLSX (*.xlsx)"));
+        QCOMPARE(d.suffixeDefaut, QStringLiteral("xlsx"));
+        QCOMPARE(pendant, (QStringList{"0 1 1", "1 0 0"}));
+        for (const char *menu : {"mnuFermer", "mnuOption", "mnuConvertir"})
+            QVERIFY(n.b->mnu(QLatin1String(menu))->isEnabled());
+
+        const Classeur c(cible);
+        QCOMPARE(c.lignes(), 3); // the repeat of the first record gives no row
+        QCOMPARE(c.feuilles().first(), langue == u"Fr" ? QStringLiteral("Base de données PA")
+                                       : langue == u"En" ? QStringLiteral("Database PA") : QStringLiteral("Sheet1"));
+        const QStringList questions = {"Voulez-vous ouvrir le fichier excel ?", "Would you open the excel file ?"};
+        QCOMPARE(n.env.dialogues.messages().size(), reponse ? 1 : 0);
+        if (reponse)
+            QCOMPARE(n.env.dialogues.dernierTexte(), questions[langue == u"En"]);
+        QCOMPARE(n.env.documentsOuverts, reponse == Reponse::Oui ? QStringList{cible} : QStringList());
+    }
+
+    // A workbook the desktop cannot show is said.
+    void ouvertureImpossible()
+    {
+        Navigateur n;
+        definirOuvreurDocuments([](const QString &) { return false; });
+        const QString cible = n.env.chemin(QStringLiteral("export.xlsx"));
+        n.env.dialogues.choisir(cible);
+        n.env.dialogues.repondre(Reponse::Oui);
+        n.declencher("mnuConvertirXLS");
+        QCOMPARE(n.env.dialogues.messages().size(), 2);
+        QVERIFY(n.env.dialogues.dernierTexte().contains(QStringLiteral("export.xlsx")));
+        QVERIFY(QFile::exists(cible));
+    }
+
+    // More records than the workbook takes: the message gives the true counts, and the first
+    // 65,529 records are exported.
+    void plafond()
+    {
+        const int records = 65530;
+        QByteArray texte;
+        for (int i = 0; i < records; ++i)
+            texte += BaseExport::ligne(BaseExport::avec({{C::Gaz, QString::number(i)}}));
+        Navigateur n(QStringLiteral("Fr"), 0, texte);
+        OptionsXLS::Etats seulGaz{};
+        seulGaz[I::TypeGaz] = OptionsXLS::Coche;
+        OptionsXLS::ecrire(seulGaz);
+        const QString cible = n.env.chemin(QStringLiteral("export.xlsx"));
+        n.env.dialogues.choisir(cible);
+        n.env.dialogues.repondre(Reponse::OK);
+        n.env.dialogues.repondre(Reponse::Non);
+        n.declencher("mnuConvertirXLS");
+        QCOMPARE(n.env.dialogues.messages().first().texte,
+                 QStringLiteral("Vous avez 65530 données dans la base\r\nLes 65529 données seront traitées."));
+        const Classeur c(cible);
+        QCOMPARE(c.lignes(), 1 + 65529);
+        QCOMPARE(c.texte(65529, 1), QStringLiteral("65528"));
+    }
+
+};
+
+QTEST_MAIN(TestFrmBaseExport)
+#include "TestFrmBaseExport.moc"
