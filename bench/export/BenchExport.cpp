@@ -125,8 +125,9 @@ void classeur(const QTemporaryDir &dossier, int essais)
 
         chrono.start();
         const Resultat<BaseExportee> lue = lireBaseExportee(base);
-        const Resultat<qsizetype> r = CreerXLS(dossier.filePath(QStringLiteral("export.xlsx")),
-                                               lue.valeur->enregistrements(), {QStringLiteral("Fr"), QStringLiteral("Base de données PA")});
+        const Resultat<qsizetype> r =
+            CreerXLS(dossier.filePath(QStringLiteral("export.xlsx")), lue.valeur->enregistrements(),
+                     {QStringLiteral("Fr"), QStringLiteral("Base de données PA")});
         export_.push_back(millisecondes(chrono));
         if (!r.ok())
             std::abort();
@@ -176,7 +177,8 @@ void csv(const QTemporaryDir &dossier, int essais)
     std::printf("CSV, %d records (%.1f MB of text, %.1f MB of CSV), medians of %d alternating runs:\n", records,
                 double(texte.size()) / 1e6, double(fichier.size()) / 1e6, essais);
     std::printf("  read and inflate %9.1f ms   export %9.1f ms   x%.2f\n", i, e, e / i);
-    std::printf("  read and inflate, then write a file that size %9.1f ms   export x%.2f of that\n", i + w, e / (i + w));
+    std::printf("  read and inflate, then write a file that size %9.1f ms   export x%.2f of that\n", i + w,
+                e / (i + w));
 }
 
 } // namespace

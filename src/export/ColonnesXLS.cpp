@@ -12,15 +12,13 @@ namespace C = ChampArchive;
 namespace I = InterrupteurXLS;
 
 // A column of one field that the key takes as it is shown.
-constexpr Colonne un(int interrupteur, int champ, V valeur, QStringView l1, QStringView l2 = {},
-                     QStringView l1En = {})
+constexpr Colonne un(int interrupteur, int champ, V valeur, QStringView l1, QStringView l2 = {}, QStringView l1En = {})
 {
     return {interrupteur, valeur, {champ, AucunChamp}, {champ, AucunChamp}, l1, l2, l1En};
 }
 
 // A value with its unit in one cell.
-constexpr Colonne paire(int interrupteur, int valeur, int unite, QStringView l1, QStringView l2,
-                        QStringView l1En = {})
+constexpr Colonne paire(int interrupteur, int valeur, int unite, QStringView l1, QStringView l2, QStringView l1En = {})
 {
     return {interrupteur, V::Paire, {valeur, unite}, {valeur, unite}, l1, l2, l1En};
 }

@@ -25,7 +25,7 @@ inline constexpr int AucunInterrupteur = -1;
 
 struct Colonne
 {
-    int interrupteur;  // the switch that shows it; the heat input has none of its own (visible)
+    int interrupteur; // the switch that shows it; the heat input has none of its own (visible)
     Valeur valeur;
     std::array<int, 2> champs; // the archive fields shown (AucunChamp for none)
     std::array<int, 2> cle;    // the fields the column puts into a row's key, in that order

@@ -109,14 +109,14 @@ constexpr int Sp = I::Spec1; // then the specific parameters' names and values i
 // Frame by frame: Gaz, Fil, ARCON et ARCOFF, Normes, Cordon SR, Assemblage, Position,
 // Spécifique row by row, Paramètre.
 constexpr std::array<int, I::Nombre> kEntree = {
-    I::TypeGaz,    I::DebitGaz,    I::MatFil,    I::DiaFil,         I::StickOut,    I::Burnback,
-    I::PreGaz,     I::PostGaz,     I::IntARCON,  I::TpsARCON,       I::RamARCON,    I::IntARCOF,
-    I::TpsARCOF,   I::RamARCOF,    I::Normes,    I::CordonSR,       I::Assemblage,  I::Epaisseur,
-    I::MatPieces,  I::TypeJoint,   I::AngleAvance, I::AngleSoudage, I::ImpactsFil,  I::PositionSoudage,
-    I::SensSoudage, I::OrientJoint, Sp + 0,      Sp + 1,            Sp + 2,         Sp + 3,
-    Sp + 4,        Sp + 5,         Sp + 6,       Sp + 7,            Sp + 8,         Sp + 9,
-    Sp + 10,       Sp + 11,        I::Transfert, I::VitesseFil,     I::Intensite,   I::CorrectArc,
-    I::Tension,    I::VitCDO,      I::Self,
+    I::TypeGaz,     I::DebitGaz,    I::MatFil,      I::DiaFil,       I::StickOut,   I::Burnback,
+    I::PreGaz,      I::PostGaz,     I::IntARCON,    I::TpsARCON,     I::RamARCON,   I::IntARCOF,
+    I::TpsARCOF,    I::RamARCOF,    I::Normes,      I::CordonSR,     I::Assemblage, I::Epaisseur,
+    I::MatPieces,   I::TypeJoint,   I::AngleAvance, I::AngleSoudage, I::ImpactsFil, I::PositionSoudage,
+    I::SensSoudage, I::OrientJoint, Sp + 0,         Sp + 1,          Sp + 2,        Sp + 3,
+    Sp + 4,         Sp + 5,         Sp + 6,         Sp + 7,          Sp + 8,        Sp + 9,
+    Sp + 10,        Sp + 11,        I::Transfert,   I::VitesseFil,   I::Intensite,  I::CorrectArc,
+    I::Tension,     I::VitCDO,      I::Self,
 };
 
 // As Enter, except that Tab takes the names of the specific parameters before their values.

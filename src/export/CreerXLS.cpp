@@ -84,7 +84,9 @@ const std::array<std::string, 128> &utf8Haut()
 class Feuille
 {
 public:
-    explicit Feuille(lxw_worksheet *feuille) : m_feuille(feuille) {}
+    explicit Feuille(lxw_worksheet *feuille)
+        : m_feuille(feuille)
+    {}
 
     void texte(int ligne, int colonne, QByteArrayView cp1252, lxw_format *format)
     {
@@ -168,8 +170,8 @@ void ecrireEntete(Feuille &feuille, const FormatCellule &formats, const QList<co
         feuille.entete(int(i + 1), enTete(*colonnes[i], langue), formats.entete());
 }
 
-void ecrireLigne(Feuille &feuille, const FormatCellule &formats, const QList<const Colonne *> &colonnes,
-                 int ligne, TexteArchive::Decoupage &champs)
+void ecrireLigne(Feuille &feuille, const FormatCellule &formats, const QList<const Colonne *> &colonnes, int ligne,
+                 TexteArchive::Decoupage &champs)
 {
     const bool bande = ligne % 2 == 0;
     feuille.texte(ligne, 0, QByteArray::number(ligne).rightJustified(5, '0'), formats.texte(bande));

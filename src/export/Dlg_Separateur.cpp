@@ -10,7 +10,7 @@ namespace {
 
 constexpr const char *kSeparateurs[] = {",", ";"};
 
-template<class Controle>
+template <class Controle>
 Controle *controle(QWidget *parent, const QString &nom, const QString &texte, const QRect &place)
 {
     auto *c = new Controle(texte, parent);
@@ -22,8 +22,9 @@ Controle *controle(QWidget *parent, const QString &nom, const QString &texte, co
 } // namespace
 
 Dlg_Separateur::Dlg_Separateur(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                          | Qt::MSWindowsFixedSizeDialogHint)
+    : QDialog(parent,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                  | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("Dlg_Separateur"));
     setWindowTitle(QStringLiteral("Choix séparateur pour fichier *.CSV"));
@@ -33,7 +34,8 @@ Dlg_Separateur::Dlg_Separateur(QWidget *parent)
                       controle<QRadioButton>(this, QStringLiteral("Opt_Separateur(1)"),
                                              QStringLiteral("Séparateur point virgule \";\""),
                                              enPixels(120, 720, 3015, 375))};
-    OKButton = controle<QPushButton>(this, QStringLiteral("OKButton"), QStringLiteral("OK"), enPixels(3240, 120, 1215, 375));
+    OKButton =
+        controle<QPushButton>(this, QStringLiteral("OKButton"), QStringLiteral("OK"), enPixels(3240, 120, 1215, 375));
     CancelButton = controle<QPushButton>(this, QStringLiteral("CancelButton"), QStringLiteral("Annuler"),
                                          enPixels(3240, 600, 1215, 375));
     Opt_Separateur[0]->setChecked(true);

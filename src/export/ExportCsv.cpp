@@ -45,9 +45,10 @@ class EcritureCsv
 {
 public:
     EcritureCsv(QIODevice &sortie, const QString &separateur)
-        : m_sortie(sortie), m_separateur(Cp1252::encode(separateur)), m_tampon(TailleTampon + 4096, '\0')
-    {
-    }
+        : m_sortie(sortie)
+        , m_separateur(Cp1252::encode(separateur))
+        , m_tampon(TailleTampon + 4096, '\0')
+    {}
 
     void entete(const QString &langue)
     {
@@ -162,8 +163,7 @@ QString ExportCsv::separateur(const QString &stocke)
     return stocke.isEmpty() ? QStringLiteral(",") : stocke;
 }
 
-bool ExportCsv::ecrireCsv(QIODevice &sortie, const BaseExportee &base, const QString &separateur,
-                          const QString &langue)
+bool ExportCsv::ecrireCsv(QIODevice &sortie, const BaseExportee &base, const QString &separateur, const QString &langue)
 {
     EcritureCsv ecriture(sortie, separateur);
     ecriture.entete(langue);

@@ -71,8 +71,9 @@ void Frm_Base::mnuConvertirCSV_Click()
     const QString stocke = ReglagesRegistre::lire(CleRegistre::Separateur);
     if (!stocke.isEmpty())
         str_separateur = stocke;
-    const Erreur erreur = FichierOuvert(cible) ? Erreur::enUsage(cible)
-                                               : ExportCsv::exporterCsv(cheminBase(), cible, ExportCsv::separateur(stocke), langue);
+    const Erreur erreur = FichierOuvert(cible)
+        ? Erreur::enUsage(cible)
+        : ExportCsv::exporterCsv(cheminBase(), cible, ExportCsv::separateur(stocke), langue);
     if (erreur)
         dialogues().message(erreur.message(langue), Boutons::OK, Icone::Exclamation);
 }
@@ -120,7 +121,8 @@ void Frm_Base::mnuConvertirXLS_Click()
                question && dialogues().message(*question, Boutons::OuiNon, Icone::Question) == Reponse::Oui) {
         setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
         if (!ouvrirDocument(cible))
-            dialogues().message(TextesExport::ouvertureImpossible(cible).message(langue), Boutons::OK, Icone::Exclamation);
+            dialogues().message(TextesExport::ouvertureImpossible(cible).message(langue), Boutons::OK,
+                                Icone::Exclamation);
     }
     occupationXLS(false);
 }
@@ -141,7 +143,7 @@ Erreur Frm_Base::exporterClasseur(const QString &cible, const QString &langue)
     ::Frm_OptionExcel &options = m_hote->optionsExcel();
     options.ChargOptionsXLS();
     const ContexteXLS contexte{langue, TextesExport::nomDepuisLegende(windowTitle(), langue).value_or(QString()),
-                              options.etats()};
+                               options.etats()};
     const Resultat<qsizetype> lignes = CreerXLS(cible, enregistrements, contexte);
     return lignes.ok() ? Erreur() : lignes.erreur;
 }

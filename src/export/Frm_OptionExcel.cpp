@@ -33,7 +33,7 @@ Qt::CheckState etatCase(int etat)
 void couperLegende(QCheckBox *c)
 {
     const int place = c->width() - c->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, c)
-                      - c->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, c);
+        - c->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, c);
     const QString texte = c->text();
     const QFontMetrics mesure(c->font());
     if (mesure.horizontalAdvance(texte) <= place)
@@ -50,8 +50,9 @@ void couperLegende(QCheckBox *c)
 } // namespace
 
 Frm_OptionExcel::Frm_OptionExcel(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                          | Qt::MSWindowsFixedSizeDialogHint)
+    : QDialog(parent,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                  | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("Frm_OptionExcel"));
     setWindowTitle(QStringLiteral("Options colonnes pour fichier *.xls"));
@@ -106,8 +107,9 @@ OptionsXLS::Etats Frm_OptionExcel::etats() const
     OptionsXLS::Etats etats;
     for (std::size_t i = 0; i < etats.size(); ++i) {
         const Qt::CheckState etat = Check_Param[i]->checkState();
-        etats[i] = etat == Qt::Checked ? OptionsXLS::Coche : etat == Qt::PartiallyChecked ? OptionsXLS::Grise
-                                                                                              : OptionsXLS::Decoche;
+        etats[i] = etat == Qt::Checked     ? OptionsXLS::Coche
+            : etat == Qt::PartiallyChecked ? OptionsXLS::Grise
+                                           : OptionsXLS::Decoche;
     }
     return etats;
 }
@@ -159,7 +161,7 @@ bool Frm_OptionExcel::eventFilter(QObject *objet, QEvent *evenement)
         return false;
     const int suivant = ConceptionOptionExcel::suivantEntree(int(position - Check_Param.begin()));
     QWidget *cible = suivant == ConceptionOptionExcel::AucuneCase ? static_cast<QWidget *>(Cmd_Valider)
-                                                                   : Check_Param[std::size_t(suivant)];
+                                                                  : Check_Param[std::size_t(suivant)];
     // A disabled Valider takes no focus: the focus stays where it is.
     if (cible->isEnabled())
         cible->setFocus(Qt::TabFocusReason);

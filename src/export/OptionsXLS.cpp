@@ -6,14 +6,13 @@ namespace {
 
 // The value names, in switch order, as they have always been stored.
 constexpr const char16_t *kNoms[InterrupteurXLS::Nombre] = {
-    u"TypeGaz",     u"DebitGaz",     u"MatFil",     u"DiaFil",          u"StickOut",    u"Assemblage",
-    u"Epaisseur",   u"MatPieces",    u"AngleAvance", u"AngleSoudage",   u"PositionSoudage", u"SensSoudage",
-    u"Transfert",   u"VitesseFil",   u"Intesite",   u"CorrectArc",      u"Tension",     u"VitCDO",
-    u"Self",        u"Burnback",     u"PreGaz",     u"PostGaz",         u"IntARCON",    u"TpsARCON",
-    u"RamARCON",    u"IntARCOF",     u"TpsARCOF",   u"RamARCOF",        u"Spec1",       u"Data1",
-    u"Spec2",       u"Data2",        u"Spec3",      u"Data3",           u"Spec4",       u"Data4",
-    u"Spec5",       u"Data5",        u"Spec6",      u"Data6",           u"TypeJoint",   u"ImpactsFil",
-    u"Normes",      u"CordonSR",     u"OrientJoint",
+    u"TypeGaz",   u"DebitGaz",    u"MatFil",       u"DiaFil",          u"StickOut",    u"Assemblage", u"Epaisseur",
+    u"MatPieces", u"AngleAvance", u"AngleSoudage", u"PositionSoudage", u"SensSoudage", u"Transfert",  u"VitesseFil",
+    u"Intesite",  u"CorrectArc",  u"Tension",      u"VitCDO",          u"Self",        u"Burnback",   u"PreGaz",
+    u"PostGaz",   u"IntARCON",    u"TpsARCON",     u"RamARCON",        u"IntARCOF",    u"TpsARCOF",   u"RamARCOF",
+    u"Spec1",     u"Data1",       u"Spec2",        u"Data2",           u"Spec3",       u"Data3",      u"Spec4",
+    u"Data4",     u"Spec5",       u"Data5",        u"Spec6",           u"Data6",       u"TypeJoint",  u"ImpactsFil",
+    u"Normes",    u"CordonSR",    u"OrientJoint",
 };
 
 } // namespace

@@ -37,7 +37,9 @@ std::optional<QString> TextesExport::messagePlafond(qsizetype enregistrements, c
             .arg(enregistrements)
             .arg(PlafondXLS);
     if (langue == QLatin1String("En"))
-        return QStringLiteral("You have %1 data in the database\r\nThe data will be %2.").arg(enregistrements).arg(PlafondXLS);
+        return QStringLiteral("You have %1 data in the database\r\nThe data will be %2.")
+            .arg(enregistrements)
+            .arg(PlafondXLS);
     return std::nullopt;
 }
 

@@ -69,7 +69,6 @@ private slots:
             d.CancelButton->click();
         });
     }
-
 };
 
 QTEST_MAIN(TestDlgSeparateur)
