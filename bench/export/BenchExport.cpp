@@ -23,7 +23,6 @@
 
 #include <xlsxwriter.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <variant>

@@ -20,9 +20,9 @@ public:
     // Records are given in the order of the database.
     bool garder(TexteArchive::Decoupage &champs);
 
+private:
     QByteArray cle(TexteArchive::Decoupage &champs);
 
-private:
     QList<int> m_champs; // the fields of the key, in order
     QSet<QByteArray> m_cles;
     QByteArray m_tampon;

@@ -1,0 +1,37 @@
+// Both exports on any database text: the records they take, every CSV line, and each record's
+// workbook key and cells, without reading past the input.
+#include "archive/TexteArchive.h"
+#include "export/BaseExportee.h"
+#include "export/ColonnesXLS.h"
+#include "export/ExportCsv.h"
+#include "export/FiltreDoublonsXLS.h"
+#include "export/ValeursXLS.h"
+
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *donnees, size_t taille)
+{
+    const QByteArray texte(reinterpret_cast<const char *>(donnees), qsizetype(taille));
+    const BaseExportee base(texte);
+    // A record has 56 fields, so at least 55 bytes; each gives one CSV line.
+    if (base.enregistrements().size() * 55 > texte.size())
+        std::abort();
+    for (const QString &separateur : {QStringLiteral(";"), QStringLiteral(" | ")}) {
+        const QByteArray csv = ExportCsv::texteCsv(base, separateur, QStringLiteral("Fr"));
+        if (csv.count("\r\n") < base.enregistrements().size() + 1)
+            std::abort();
+    }
+    FiltreDoublonsXLS filtre(OptionsXLS::toutesCochees());
+    QByteArray tampon;
+    for (QByteArrayView e : base.enregistrements()) {
+        TexteArchive::Decoupage champs(e);
+        filtre.garder(champs);
+        for (const ColonnesXLS::Colonne &c : ColonnesXLS::colonnes()) {
+            if (c.valeur == ColonnesXLS::Valeur::Energie)
+                ValeursXLS::energie(champs);
+            else if (ValeursXLS::texte(c, champs, tampon).size() > 2 * e.size() + 1)
+                std::abort();
+        }
+    }
+    return 0;
+}
