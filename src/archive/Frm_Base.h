@@ -32,8 +32,8 @@ class QTimer;
 // ends it, and the next opening makes a new one.
 //
 // The browser keeps the position code it was opened on; the commands that work on its database
-// take that code, never the caption. The menu items of commands not built yet (merging, deleting
-// a record) stay disabled until their command connects to them.
+// take that code, never the caption. Each command's menu item is enabled where the command is
+// connected to it.
 class Frm_Base : public QDialog
 {
     Q_OBJECT

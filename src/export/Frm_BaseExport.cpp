@@ -75,7 +75,7 @@ void Frm_Base::mnuConvertirCSV_Click()
         ? Erreur::enUsage(cible)
         : ExportCsv::exporterCsv(cheminBase(), cible, ExportCsv::separateur(stocke), langue);
     if (erreur)
-        dialogues().message(erreur.message(langue), Boutons::OK, Icone::Exclamation);
+        signaler(erreur, langue);
 }
 
 ::Dlg_Separateur &Frm_Base::Dlg_Separateur()
@@ -116,13 +116,12 @@ void Frm_Base::mnuConvertirXLS_Click()
     const Erreur erreur = exporterClasseur(cible, langue);
     findChild<QWidget *>(QStringLiteral("Frame_XLSEncours"))->hide();
     if (erreur) {
-        dialogues().message(erreur.message(langue), Boutons::OK, Icone::Critique);
+        signaler(erreur, langue);
     } else if (const auto question = TextesExport::questionOuvrir(langue);
                question && dialogues().message(*question, Boutons::OuiNon, Icone::Question) == Reponse::Oui) {
         setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
         if (!ouvrirDocument(cible))
-            dialogues().message(TextesExport::ouvertureImpossible(cible).message(langue), Boutons::OK,
-                                Icone::Exclamation);
+            signaler(TextesExport::ouvertureImpossible(cible), langue);
     }
     occupationXLS(false);
 }

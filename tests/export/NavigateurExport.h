@@ -1,17 +1,12 @@
 #pragma once
 
+#include "ArchivesTest.h"
 #include "BaseExport.h"
-#include "FenetreTest.h"
 
-#include "archive/BaseArchive.h"
-#include "archive/FichierCompresse.h"
-#include "archive/Frm_Base.h"
 #include "archive/TexteArchive.h"
 #include "platform/ReglagesRegistre.h"
 
-#include <QAction>
 #include <QDialog>
-#include <QDir>
 
 #include <functional>
 
@@ -22,26 +17,17 @@ inline QByteArray baseDeTest()
     return ligne(champs()) + ligne(avec({{ChampArchive::Intensite, "230"}})) + ligne(champs());
 }
 
-// The main window with an archive folder and the browser opened on one position's database,
-// shown without its modal loop, for the tests of the browser's Convertir menu.
-class Navigateur : public FenetreTest
+// The browser opened on one position's database, shown without its modal loop, for the tests of
+// its Convertir menu.
+class Navigateur : public Archives
 {
 public:
     explicit Navigateur(const QString &langue = QStringLiteral("Fr"), int position = 0,
                         const QByteArray &texte = baseDeTest())
-    {
-        dossier = env.chemin(QStringLiteral("Archives"));
-        QDir().mkpath(dossier);
-        f.str_AdresseArchive = dossier;
-        f.str_Language = langue;
-        const BaseArchive::Position &p = BaseArchive::Positions[std::size_t(position)];
-        base = cheminBaseArchive(dossier, p.code).replace(u'\\', u'/');
-        if (!FichierCompresse::ecrire(base, texte))
-            qFatal("database not written");
-        b = &f.Frm_Base();
-        b->ouvrirSur(p);
-        b->show();
-    }
+        : Archives(texte)
+        , b(&ouvrir(langue, BaseArchive::Positions[std::size_t(position)]))
+        , baseOuverte(base(BaseArchive::Positions[std::size_t(position)].code))
+    {}
 
     void declencher(const char *menu) { b->mnu(QString::fromLatin1(menu))->trigger(); }
 
@@ -60,7 +46,6 @@ public:
         QVERIFY(vu);
     }
 
-    QString dossier;
-    QString base;
-    Frm_Base *b = nullptr;
+    Frm_Base *b;
+    QString baseOuverte;
 };

@@ -126,9 +126,9 @@ private slots:
             if (!fige->fige())
                 QSKIP("no folder can be made read-only for the superuser here");
         } else if (cas == u"base absente") {
-            QFile::remove(n.base);
+            QFile::remove(n.baseOuverte);
         } else {
-            autreCopie.emplace(cas == u"base en usage" ? n.base : cible);
+            autreCopie.emplace(cas == u"base en usage" ? n.baseOuverte : cible);
         }
         n.env.dialogues.choisir(cible);
         n.declencher(qPrintable(menu));
