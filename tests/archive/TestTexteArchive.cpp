@@ -96,6 +96,35 @@ private slots:
         QCOMPARE(TexteArchive::champs(element)[std::size_t(rang)], attendu);
     }
 
+    // The record a line holds when it is shaped as one, a double quote inside a field allowed;
+    // a whole record as the archive writes it has none.
+    void enregistrement_data()
+    {
+        const QByteArray champs = QByteArray(55, ';').prepend("a").append("z");
+        QTest::addColumn<QByteArray>("ligne");
+        QTest::addColumn<QByteArray>("attendu"); // null: no record
+        QTest::addColumn<bool>("entier");
+        QTest::addRow("as written") << "\"" + champs + "\r\"" << champs << true;
+        QTest::addRow("double quote inside") << "\"x\"y" + champs + "\r\"" << "x\"y" + champs << false;
+        QTest::addRow("version line") << QByteArray("Version 7.2") << QByteArray() << false;
+        QTest::addRow("55 fields") << "\"" + champs.sliced(2) + "\r\"" << QByteArray() << false;
+        QTest::addRow("57 fields") << "\";" + champs + "\r\"" << QByteArray() << false;
+        QTest::addRow("no CR") << "\"" + champs + "\"" << QByteArray() << false;
+        QTest::addRow("CR inside") << "\"\r" + champs + "\r\"" << QByteArray() << false;
+        QTest::addRow("LF inside") << "\"\n" + champs + "\r\"" << QByteArray() << false;
+    }
+    void enregistrement()
+    {
+        QFETCH(QByteArray, ligne);
+        QFETCH(QByteArray, attendu);
+        QFETCH(bool, entier);
+        const std::optional<QByteArrayView> e = TexteArchive::enregistrement(ligne);
+        QCOMPARE(e.has_value(), !attendu.isNull());
+        if (e)
+            QCOMPARE(e->toByteArray(), attendu);
+        QCOMPARE(TexteArchive::estEnregistrement(ligne), entier);
+    }
+
     void ajouterLigne_data()
     {
         QTest::addColumn<QByteArray>("texte");
