@@ -9,11 +9,10 @@ PACKAGES=(
     zlib1g-dev libxlsxwriter-dev          # archive compression, workbook export
     ruby-prawn                            # AFM font metrics copied into the program folder
     xvfb xauth                            # a display for the program on a headless machine
-    xdotool                               # clicks and keys into the program under Xvfb, for screenshots
     poppler-utils qpdf fonts-urw-base35 fonts-dejavu-core  # PDF checks of the tests
     util-linux                            # flock(1), the second opener in the file-lock test
     python3-openpyxl                      # reads the exported workbooks back in the tests
-    x11-apps xdotool openbox              # screenshots of the running program (tools/dev)
+    x11-apps xdotool openbox              # driving and screenshots of the program under Xvfb (tools/dev)
 )
 
 missing=()
