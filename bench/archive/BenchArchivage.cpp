@@ -1,21 +1,31 @@
-// Archiving a sheet into databases of growing size: read, expand, duplicate scan, append, pack and
-// replace. The time should grow no faster than the database and stay under a second at 100,000
-// records.
+// Archiving a sheet into databases of 1,000, 10,000 and 100,000 records against its floor, the
+// least any rewrite of a database costs: reading the file, inflating it, deflating it at level 1
+// and writing it atomically, once. Then the peak memory of archiving into 100,000 records against
+// the floor's, each measured in a process of its own.
+//   build-rel/bench/archive/BenchArchivage
+#include "Alternance.h"
 #include "FicheArchivee.h"
+#include "ProcessusBanc.h"
 #include "archive/Archivage.h"
 #include "archive/BaseArchive.h"
-#include "archive/EnregistrementArchive.h"
 #include "archive/FichierCompresse.h"
 #include "archive/QuestionArchivageScriptee.h"
+#include "platform/Chemins.h"
 #include "platform/DialoguesScriptes.h"
 
-#include <QElapsedTimer>
+#include <QCoreApplication>
+#include <QFile>
+#include <QSaveFile>
 #include <QTemporaryDir>
+#include <QtEndian>
 
-#include <algorithm>
 #include <cstdio>
 
+#include <zlib.h>
+
 namespace {
+
+constexpr int ToursMemoire = 5;
 
 FicheParametres fiche(int n)
 {
@@ -26,43 +36,97 @@ FicheParametres fiche(int n)
     return f;
 }
 
-// The median of three archivings of new sheets, in milliseconds.
-double mesurer(const QString &dossier, int records)
+QString cheminBase(const QString &dossier)
 {
-    const QByteArray texte = texteBase(records, fiche);
-    if (!FichierCompresse::ecrire(cheminBaseArchive(dossier, QStringLiteral("PA")), texte))
-        std::abort();
-    std::array<double, 3> durees{};
-    for (std::size_t essai = 0; essai < durees.size(); ++essai) {
-        QuestionArchivageScriptee question;
-        question.repondre(true);
-        bool nePlusAfficher = false;
-        QElapsedTimer chrono;
-        chrono.start();
-        const ResultatArchivage r = Archive(fiche(records + int(essai)), {dossier, QStringLiteral("Fiche.trvx"), QStringLiteral("Fr"), false},
-                                            question, nePlusAfficher);
-        durees[essai] = double(chrono.nsecsElapsed()) / 1e6;
-        if (r != ResultatArchivage::Archivee)
-            std::abort();
-    }
-    std::sort(durees.begin(), durees.end());
-    std::printf("%8d records  %9.1f MB text  %8.1f ms\n", records, double(texte.size()) / 1e6, durees[1]);
-    return durees[1];
+    return cheminNatif(cheminBaseArchive(dossier, QStringLiteral("PA")));
+}
+
+void creerBase(const QString &dossier, int records)
+{
+    if (!FichierCompresse::ecrire(cheminBase(dossier), texteBase(records, fiche)))
+        qFatal("cannot write the database");
+}
+
+// Each call archives a sheet the database does not hold yet, so that every turn appends.
+void archiver(const QString &dossier, int numero)
+{
+    QuestionArchivageScriptee question;
+    question.repondre(true);
+    bool nePlusAfficher = false;
+    const ResultatArchivage r = Archive(fiche(numero), {dossier, QStringLiteral("Fiche.trvx"), QStringLiteral("Fr"), false},
+                                        question, nePlusAfficher);
+    if (r != ResultatArchivage::Archivee)
+        qFatal("the sheet was not archived");
+}
+
+// The floor, with zlib and Qt alone: the file read, its text inflated, deflated again at level 1
+// and written through a flushed, atomic replacement.
+void recompresser(const QString &chemin)
+{
+    QFile fichier(chemin);
+    if (!fichier.open(QIODevice::ReadOnly))
+        qFatal("cannot read the database");
+    const QByteArray conteneur = fichier.readAll();
+    fichier.close();
+    uLongf longueur = qFromLittleEndian<quint32>(conteneur.constData());
+    QByteArray texte(qsizetype(longueur), Qt::Uninitialized);
+    if (uncompress(reinterpret_cast<Bytef *>(texte.data()), &longueur,
+                   reinterpret_cast<const Bytef *>(conteneur.constData() + 4), uLong(conteneur.size() - 4)) != Z_OK)
+        qFatal("cannot inflate the database");
+    uLongf taille = compressBound(uLong(texte.size()));
+    QByteArray sortie(4 + qsizetype(taille), Qt::Uninitialized);
+    qToLittleEndian<qint32>(qint32(texte.size()), sortie.data());
+    if (compress2(reinterpret_cast<Bytef *>(sortie.data() + 4), &taille, reinterpret_cast<const Bytef *>(texte.constData()),
+                  uLong(texte.size()), 1) != Z_OK)
+        qFatal("cannot deflate the database");
+    sortie.truncate(4 + qsizetype(taille));
+    QSaveFile remplacement(chemin);
+    if (!remplacement.open(QIODevice::WriteOnly) || remplacement.write(sortie) != sortie.size() || !remplacement.commit())
+        qFatal("cannot write the database");
+}
+
+// In a child process: one archiving ("produit") or one floor ("plancher") into the database of
+// the folder, then the peak memory.
+int enfantMemoire(const QString &sorte, const QString &dossier, int numero)
+{
+    if (sorte == QLatin1String("produit"))
+        archiver(dossier, numero);
+    else
+        recompresser(cheminBase(dossier));
+    std::printf("%.0f\n", memoireCreteKo());
+    return 0;
 }
 
 } // namespace
 
-int main()
+int main(int argc, char **argv)
 {
+    QCoreApplication application(argc, argv);
     DialoguesScriptes silencieux; // no message box, no log line per archiving
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() == 5 && arguments[1] == QLatin1String("--memoire"))
+        return enfantMemoire(arguments[2], arguments[3], arguments[4].toInt());
+
     QTemporaryDir dossier;
-    std::printf("Archiving a new sheet (median of 3):\n");
-    double precedent = 0;
-    for (int records : {1000, 10000, 100000}) {
-        const double ms = mesurer(dossier.path(), records);
-        if (precedent > 0)
-            std::printf("%35s x%.1f for x10 records\n", "", ms / precedent);
-        precedent = ms;
+    std::printf("Archiving a new sheet against reading, inflating, deflating and writing the database once\n");
+    int numero = 1000000;
+    for (const int records : {1000, 10000, 100000}) {
+        creerBase(dossier.path(), records);
+        const int tours = records < 100000 ? 15 : 9;
+        const Comparaison c = alterner(
+            tours, [&] { archiver(dossier.path(), numero++); }, [&] { recompresser(cheminBase(dossier.path())); });
+        const QByteArray titre = QByteArray::number(records) + " records (median of " + QByteArray::number(tours) + ")";
+        imprimerComparaison(titre.constData(), c, records == 100000 ? 1.3 : 0);
     }
+
+    std::vector<double> produit;
+    std::vector<double> plancher;
+    for (int i = 0; i < ToursMemoire; ++i) {
+        produit.push_back(executerEnfant({QStringLiteral("--memoire"), QStringLiteral("produit"), dossier.path(),
+                                          QString::number(numero++)})[0]);
+        plancher.push_back(executerEnfant({QStringLiteral("--memoire"), QStringLiteral("plancher"), dossier.path(),
+                                           QStringLiteral("0")})[0]);
+    }
+    imprimerComparaison("peak memory, 100000 records", {mediane(produit), mediane(plancher)}, 1.3, "kB");
     return 0;
 }

@@ -1,0 +1,47 @@
+#include "Alternance.h"
+
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+double dureeMs(const std::function<void()> &travail)
+{
+    QElapsedTimer chrono;
+    chrono.start();
+    travail();
+    return double(chrono.nsecsElapsed()) / 1e6;
+}
+
+} // namespace
+
+double mediane(std::vector<double> valeurs)
+{
+    if (valeurs.empty())
+        return 0;
+    std::sort(valeurs.begin(), valeurs.end());
+    const std::size_t milieu = valeurs.size() / 2;
+    return valeurs.size() % 2 ? valeurs[milieu] : (valeurs[milieu - 1] + valeurs[milieu]) / 2;
+}
+
+Comparaison alterner(int tours, const std::function<void()> &produit, const std::function<void()> &plancher)
+{
+    std::vector<double> p;
+    std::vector<double> f;
+    for (int i = 0; i < tours; ++i) {
+        p.push_back(dureeMs(produit));
+        f.push_back(dureeMs(plancher));
+    }
+    return {mediane(p), mediane(f)};
+}
+
+void imprimerComparaison(const char *travail, const Comparaison &c, double objectif, const char *unite)
+{
+    std::printf("%-36s product %9.2f %s  floor %9.2f %s  ratio %5.2f", travail, c.produit, unite, c.plancher, unite,
+                c.rapport());
+    if (objectif > 0)
+        std::printf("  (goal <= %.2f%s)", objectif, c.rapport() <= objectif ? "" : ", NOT MET");
+    std::printf("\n");
+}

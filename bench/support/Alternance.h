@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+// A product's time against its floor, the least that the same work can cost, both measured in the
+// same run: in turns (product, floor, product, floor ...) so that a change of load on the machine
+// weighs on both alike, and as medians, so that one slow turn does not count.
+struct Comparaison
+{
+    double produit = 0;
+    double plancher = 0;
+
+    double rapport() const { return plancher > 0 ? produit / plancher : 0; }
+};
+
+double mediane(std::vector<double> valeurs);
+
+// Medians in milliseconds of `tours` turns of each.
+Comparaison alterner(int tours, const std::function<void()> &produit, const std::function<void()> &plancher);
+
+// One line: what was measured, product, floor, ratio and the goal the ratio must stay under (none
+// when 0).
+void imprimerComparaison(const char *travail, const Comparaison &c, double objectif, const char *unite = "ms");
