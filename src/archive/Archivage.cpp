@@ -106,7 +106,9 @@ ResultatArchivage Archive(const FicheParametres &fiche, const ContexteArchivage 
         signalerOccupee(contexte.langue, base);
         return ResultatArchivage::BaseOccupee;
     }
-    Resultat<QByteArray> texte = lireBaseArchive(base);
+    const QByteArray ligne = EnregistrementArchive::depuisFiche(fiche).ligne();
+    // Read with room after the text for the record to append: a large database is costly to copy.
+    Resultat<QByteArray> texte = lireBaseArchive(base, TexteArchive::PlaceAjout + ligne.size());
     if (!texte.ok()) {
         signalerIllisible(contexte.langue, base);
         return ResultatArchivage::BaseIllisible;
@@ -126,7 +128,7 @@ ResultatArchivage Archive(const FicheParametres &fiche, const ContexteArchivage 
     if (!reponse.archiver)
         return ResultatArchivage::Refusee;
 
-    const QByteArray agrandi = TexteArchive::ajouterLigne(std::move(*texte.valeur), EnregistrementArchive::depuisFiche(fiche).ligne());
+    const QByteArray agrandi = TexteArchive::ajouterLigne(std::move(*texte.valeur), ligne);
     QString raison;
     if (!FichierCompresse::ecrire(base, agrandi, FichierCompresse::NiveauArchive, &raison)) {
         signalerEchecEcriture(contexte.langue, base, raison);

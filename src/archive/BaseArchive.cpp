@@ -82,14 +82,14 @@ std::array<bool, 9> CtrlMenuAssemblage(const QString &dossierArchive)
     return presentes;
 }
 
-Resultat<QByteArray> lireBaseArchive(const QString &chemin)
+Resultat<QByteArray> lireBaseArchive(const QString &chemin, qsizetype place)
 {
     const QFileInfo info(chemin);
     if (!info.exists() || (info.isFile() && info.size() == 0))
         return QByteArray();
     if (!info.isFile() || !info.isReadable())
         return Erreur::lecture(chemin, {});
-    std::optional<QByteArray> texte = FichierCompresse::lire(chemin);
+    std::optional<QByteArray> texte = FichierCompresse::lire(chemin, nullptr, place);
     if (!texte)
         return Erreur::endommage(chemin);
     return std::move(*texte);

@@ -51,8 +51,9 @@ std::array<bool, 9> CtrlMenuAssemblage(const QString &dossierArchive);
 
 // The text of a database file. A database not created yet, or left empty (0 bytes), reads as an
 // empty text; a file that cannot be read, or whose container is damaged, is an error. The caller
-// holds the file (VerrouFichier) while it reads.
-Resultat<QByteArray> lireBaseArchive(const QString &chemin);
+// holds the file (VerrouFichier) while it reads. `place` bytes are kept free after the text, for
+// a caller that appends that much.
+Resultat<QByteArray> lireBaseArchive(const QString &chemin, qsizetype place = 0);
 
 // A database held against other copies of the program from its reading to its replacing, for the
 // commands that rewrite it: they read it, build the new text whole, then replace it.

@@ -13,23 +13,22 @@ constexpr std::array<int, 3> kToujoursIgnores = {20, 21, 22};
 constexpr std::array<int, 4> kArcOn = {23, 24, 25, 26};
 constexpr std::array<int, 4> kArcOff = {27, 28, 29, 30};
 
+// Whether the line, read without its double quotes, begins "Version 3" to "Version 9".
 bool ligneDeVersion(QByteArrayView ligne)
 {
-    return ligne.size() >= 9 && ligne.startsWith("Version ") && ligne[8] >= '3' && ligne[8] <= '9';
-}
-
-// Whether the stored field, read without its "_", is the expected text.
-bool egalSansSouligne(QByteArrayView stocke, QByteArrayView attendu)
-{
-    qsizetype j = 0;
-    for (char c : stocke) {
-        if (c == '_')
+    constexpr QByteArrayView Marque("Version ");
+    qsizetype lus = 0;
+    for (char c : ligne) {
+        if (c == '"')
             continue;
-        if (j == attendu.size() || attendu[j] != c)
-            return false;
-        ++j;
+        if (lus < Marque.size()) {
+            if (c != Marque[lus++])
+                return false;
+            continue;
+        }
+        return c >= '3' && c <= '9';
     }
-    return j == attendu.size();
+    return false;
 }
 
 } // namespace
@@ -55,33 +54,31 @@ DoublonArchive::DoublonArchive(const EnregistrementArchive &nouveau, bool sansAr
         m_ignore[std::size_t(k)] = sansArcOff;
 }
 
+// The stored line is read in place, one byte at a time, as if its double quotes were not there:
+// a database holds hundreds of thousands of lines, and most differ within their first fields.
 bool DoublonArchive::estDoublon(QByteArrayView ligne) const
 {
-    m_ligne.resize(ligne.size());
-    m_ligne.truncate(std::remove_copy(ligne.begin(), ligne.end(), m_ligne.begin(), '"') - m_ligne.begin());
-    const QByteArrayView stocke(m_ligne);
-    if (ligneDeVersion(stocke))
+    if (ligneDeVersion(ligne))
         return false;
-
-    std::size_t i = 0;
-    qsizetype debut = 0;
-    for (;;) {
-        const qsizetype separateur = stocke.indexOf(';', debut);
-        const qsizetype fin = separateur < 0 ? stocke.size() : separateur;
-        const QByteArrayView champ = stocke.sliced(debut, fin - debut);
-        if (!m_ignore[i]) {
-            const bool egal = i <= DernierChampSansSouligne ? egalSansSouligne(champ, m_champs[i])
-                                                            : champ == QByteArrayView(m_champs[i]);
-            if (!egal)
+    std::size_t i = 0;   // the field being read
+    qsizetype lus = 0;   // how much of the expected field it has matched
+    auto champFini = [&] { return m_ignore[i] || lus == m_champs[i].size(); };
+    for (char c : ligne) {
+        if (c == '"')
+            continue;
+        if (c == ';') {
+            if (!champFini() || ++i == N)
                 return false;
+            lus = 0;
+            continue;
         }
-        ++i;
-        if (separateur < 0)
-            return i == N;
-        if (i == N)
+        if (m_ignore[i] || (c == '_' && i <= DernierChampSansSouligne))
+            continue;
+        if (lus == m_champs[i].size() || m_champs[i][lus] != c)
             return false;
-        debut = separateur + 1;
+        ++lus;
     }
+    return i == N - 1 && champFini();
 }
 
 bool DoublonArchive::trouveDans(QByteArrayView texte) const

@@ -31,5 +31,4 @@ private:
     static constexpr std::size_t N = EnregistrementArchive::NombreChamps;
     std::array<QByteArray, N> m_champs; // in Windows-1252, "_" already removed from 0 to 48
     std::array<bool, N> m_ignore{};
-    mutable QByteArray m_ligne;
 };

@@ -76,7 +76,7 @@ std::optional<QByteArray> FichierCompresse::compresser(QByteArrayView texte, int
     return conteneur;
 }
 
-std::optional<QByteArray> FichierCompresse::decompresser(QByteArrayView conteneur, QString *erreur)
+std::optional<QByteArray> FichierCompresse::decompresser(QByteArrayView conteneur, QString *erreur, qsizetype place)
 {
     auto refus = [erreur](const char *raison) {
         echec(erreur, QString::fromLatin1(raison));
@@ -96,7 +96,9 @@ std::optional<QByteArray> FichierCompresse::decompresser(QByteArrayView conteneu
         return refus("length larger than the stream can hold");
 
     // One byte more than announced, so that a stream longer than its length shows itself.
-    QByteArray texte(qsizetype(longueur) + 1, Qt::Uninitialized);
+    QByteArray texte;
+    texte.reserve(qsizetype(longueur) + 1 + place);
+    texte.resize(qsizetype(longueur) + 1);
     z_stream zs{};
     if (inflateInit(&zs) != Z_OK)
         return refus("cannot start inflation");
@@ -120,12 +122,12 @@ std::optional<QByteArray> FichierCompresse::decompresser(QByteArrayView conteneu
     return refus("damaged stream");
 }
 
-std::optional<QByteArray> FichierCompresse::lire(const QString &chemin, QString *erreur)
+std::optional<QByteArray> FichierCompresse::lire(const QString &chemin, QString *erreur, qsizetype place)
 {
     const auto conteneur = lireBorne(chemin, TailleConteneurMaximale, erreur);
     if (!conteneur)
         return std::nullopt;
-    return decompresser(*conteneur, erreur);
+    return decompresser(*conteneur, erreur, place);
 }
 
 bool FichierCompresse::ecrire(const QString &chemin, QByteArrayView texte, int niveau, QString *erreur)

@@ -26,11 +26,12 @@ inline constexpr int NiveauArchive = 1;
 std::optional<QByteArray> compresser(QByteArrayView texte, int niveau = NiveauArchive,
                                      QString *erreur = nullptr);
 
-// The text of a container. Bytes after the end of the stream are ignored.
-std::optional<QByteArray> decompresser(QByteArrayView conteneur, QString *erreur = nullptr);
+// The text of a container. Bytes after the end of the stream are ignored. `place` bytes are kept
+// free after the text, so that a caller who appends that much never copies it again.
+std::optional<QByteArray> decompresser(QByteArrayView conteneur, QString *erreur = nullptr, qsizetype place = 0);
 
 // The text of a container file. A missing, empty, oversized or damaged file gives nothing.
-std::optional<QByteArray> lire(const QString &chemin, QString *erreur = nullptr);
+std::optional<QByteArray> lire(const QString &chemin, QString *erreur = nullptr, qsizetype place = 0);
 
 // Packs the text into the file, replacing it atomically: on failure the old file stays whole.
 bool ecrire(const QString &chemin, QByteArrayView texte, int niveau = NiveauArchive,

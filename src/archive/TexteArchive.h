@@ -126,7 +126,9 @@ std::optional<QByteArrayView> enregistrement(QByteArrayView ligne);
 bool estEnregistrement(QByteArrayView ligne);
 
 // The text with the line appended. A text whose last line lacks its CR LF gets one first, so the
-// new record never runs into the line before it.
+// new record never runs into the line before it. Nothing is copied when the text has room for
+// PlaceAjout bytes more than the line.
 QByteArray ajouterLigne(QByteArray texte, QByteArrayView ligne);
+inline constexpr qsizetype PlaceAjout = 2;
 
 } // namespace TexteArchive
