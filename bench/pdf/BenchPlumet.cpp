@@ -1,8 +1,11 @@
 // Times the writing of one multi-page document (text, wrapped cells, shapes, a JPEG on every
-// page) by Plumet and by libharu, both uncompressed, and prints the times and their ratio. Both
-// files go to disk the way the program writes every file it replaces (ecrireFichierAtomique:
-// a temporary file, synced, then renamed), so the figures compare the writers themselves.
+// page) by Plumet against its floor, libharu writing the same document, both uncompressed, in
+// turns. Both files go out the way the program writes every file it replaces
+// (ecrireFichierAtomique: a temporary file, flushed, then renamed): once to the disk, once to a
+// file system in memory (/dev/shm), where the flush costs nothing and the writers alone count.
+//   build-rel/bench/pdf/BenchPlumet
 
+#include "Alternance.h"
 #include "pdf/Plumet.h"
 #include "platform/Cp1252.h"
 #include "platform/EcritureAtomique.h"
@@ -14,10 +17,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <cstdio>
-#include <functional>
-#include <vector>
 
 #ifdef TREVOLUX_AVEC_HPDF
 #include <hpdf.h>
@@ -27,7 +27,7 @@ namespace {
 
 constexpr int kPages = 60;
 constexpr int kLignes = 25;
-constexpr int kRepetitions = 7;
+constexpr int kTours = 15;
 
 const QString kTexte = QStringLiteral("Cordon %1 : épaisseur 2,5 mm², angle 45°, vitesse 12,5 cm/min, coût 3,20 €");
 const QString kParagraphe = QStringLiteral(
@@ -134,18 +134,20 @@ void ecrireAvecHpdf(const QString &chemin, const QString &jpeg)
 
 #endif
 
-// The median of several runs, in milliseconds.
-double mesurer(const std::function<void()> &travail)
+// Both writers in turns into the folder, or Plumet alone without libharu.
+void comparer(const char *titre, const QString &dossier, const QString &jpeg, double objectif)
 {
-    std::vector<double> temps;
-    for (int i = 0; i < kRepetitions; ++i) {
-        QElapsedTimer chrono;
-        chrono.start();
-        travail();
-        temps.push_back(double(chrono.nsecsElapsed()) / 1e6);
-    }
-    std::sort(temps.begin(), temps.end());
-    return temps[temps.size() / 2];
+    const QString cheminPlumet = dossier + QStringLiteral("/plumet.pdf");
+    const auto plumet = [&] { ecrireAvecPlumet(cheminPlumet, jpeg); };
+#ifdef TREVOLUX_AVEC_HPDF
+    const QString cheminHpdf = dossier + QStringLiteral("/hpdf.pdf");
+    const Comparaison c = alterner(kTours, plumet, [&] { ecrireAvecHpdf(cheminHpdf, jpeg); });
+    imprimerComparaison(titre, c, objectif);
+#else
+    Q_UNUSED(objectif)
+    const Comparaison c = alterner(kTours, plumet, [] {});
+    std::printf("%-36s product %9.2f ms  (no floor: libharu, Debian libhpdf-dev, is not installed)\n", titre, c.produit);
+#endif
 }
 
 } // namespace
@@ -160,17 +162,12 @@ int main(int argc, char **argv)
         return 1;
     fichier.close();
 
-    const QString cheminPlumet = dossier.filePath(QStringLiteral("plumet.pdf"));
-    const double plumet = mesurer([&] { ecrireAvecPlumet(cheminPlumet, jpeg); });
-    std::printf("%d pages, %d runs each (median)\n", kPages, kRepetitions);
-    std::printf("Plumet:  %8.2f ms  %lld bytes\n", plumet, QFile(cheminPlumet).size());
-#ifdef TREVOLUX_AVEC_HPDF
-    const QString cheminHpdf = dossier.filePath(QStringLiteral("hpdf.pdf"));
-    const double hpdf = mesurer([&] { ecrireAvecHpdf(cheminHpdf, jpeg); });
-    std::printf("libharu: %8.2f ms  %lld bytes\n", hpdf, QFile(cheminHpdf).size());
-    std::printf("ratio Plumet / libharu: %.2f\n", plumet / hpdf);
-#else
-    std::printf("libharu is not installed (Debian libhpdf-dev): no comparison\n");
-#endif
+    std::printf("%d pages, Plumet against libharu, medians of %d turns each\n", kPages, kTours);
+    comparer("flushed to disk", dossier.path(), jpeg, 0.65);
+    QTemporaryDir memoire(QStringLiteral("/dev/shm/BenchPlumet-XXXXXX"));
+    if (memoire.isValid())
+        comparer("in memory (/dev/shm)", memoire.path(), jpeg, 0.4);
+    else
+        std::printf("no /dev/shm: the figures in memory are left out\n");
     return 0;
 }
