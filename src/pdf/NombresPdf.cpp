@@ -28,13 +28,38 @@ bool incrementer(char *debut, char *fin)
     return true;
 }
 
-} // namespace
+// The powers of ten of the decimals a number may have.
+constexpr double kPuissancesDix[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
 
-char *FormatNumber(char *sortie, double valeur, int decimales)
+// Below this scale, the scaled value is off from the scaled shortest decimal form by less than
+// 5e-7 (half a unit in the value's last place, and the product's own rounding, each at most 2^-53
+// of 2^31): well inside the margin around a half that sends a number to the exact path.
+constexpr double kEchelleDirecte = 2147483648.0;
+constexpr double kMargeDemi = 1e-6;
+
+// The whole number written with its last `decimales` digits after a point: 5 with 2 decimals is
+// 0.05.
+char *ecrireAvecPoint(char *sortie, bool negatif, quint64 n, int decimales)
 {
-    Q_ASSERT(decimales >= 0 && decimales <= 9);
-    if (!std::isfinite(valeur))
-        valeur = 0;
+    char chiffres[24];
+    char *fin = std::to_chars(chiffres, chiffres + sizeof chiffres, n).ptr;
+    const int nombre = int(fin - chiffres);
+    const int entiers = std::max(nombre - decimales, 0);
+    if (negatif)
+        *sortie++ = '-';
+    if (entiers == 0)
+        *sortie++ = '0';
+    sortie = std::copy(chiffres, chiffres + entiers, sortie);
+    if (decimales == 0)
+        return sortie;
+    *sortie++ = '.';
+    sortie = std::fill_n(sortie, decimales - (nombre - entiers), '0');
+    return std::copy(chiffres + entiers, fin, sortie);
+}
+
+// The value rounded on its shortest decimal form, digit by digit: exact whatever the value.
+char *formatExact(char *sortie, double valeur, int decimales)
+{
     // The shortest form that reads back as the same double: its digits are those the value was
     // written with, so the half is decided on them and not on the binary approximation.
     char tampon[kTailleTampon];
@@ -64,6 +89,27 @@ char *FormatNumber(char *sortie, double valeur, int decimales)
     if (negatif && !zero)
         *sortie++ = '-';
     return std::copy(debut, fin, sortie);
+}
+
+} // namespace
+
+char *FormatNumber(char *sortie, double valeur, int decimales)
+{
+    Q_ASSERT(decimales >= 0 && decimales <= 9);
+    if (!std::isfinite(valeur))
+        valeur = 0;
+    // A page holds thousands of numbers, nearly all far from a half at their last decimal: the
+    // scaled value rounds as it is. Near a half the binary approximation may lie on the wrong
+    // side of it, and the shortest decimal form decides.
+    const double echelle = std::fabs(valeur) * kPuissancesDix[decimales];
+    if (echelle >= kEchelleDirecte)
+        return formatExact(sortie, valeur, decimales);
+    const double entier = std::floor(echelle);
+    const double reste = echelle - entier;
+    if (std::fabs(reste - 0.5) <= kMargeDemi)
+        return formatExact(sortie, valeur, decimales);
+    const quint64 arrondi = quint64(entier) + (reste > 0.5 ? 1 : 0);
+    return ecrireAvecPoint(sortie, valeur < 0 && arrondi != 0, arrondi, decimales);
 }
 
 void FormatNumber(QByteArray &sortie, double valeur, int decimales)

@@ -39,6 +39,19 @@ private slots:
         QTest::addRow("word spacing") << -0.0005 << 3 << QByteArray("-0.001");
         QTest::addRow("rotation") << std::cos(90 * 3.1416 / 180) << 5 << QByteArray("0.00000");
         QTest::addRow("not a number") << qQNaN() << 2 << QByteArray("0.00");
+        // Halves whose double lies just under them, and values at the edges of the direct rounding.
+        QTest::addRow("half below in binary, 2 decimals") << 1.005 << 2 << QByteArray("1.01");
+        QTest::addRow("half below in binary, 1 decimal") << 4.35 << 1 << QByteArray("4.4");
+        QTest::addRow("half below in binary, negative") << -0.285 << 2 << QByteArray("-0.29");
+        QTest::addRow("just under a half") << 1.0049999 << 2 << QByteArray("1.00");
+        QTest::addRow("just over a half") << 1.0050001 << 2 << QByteArray("1.01");
+        QTest::addRow("whole half") << 2.5 << 0 << QByteArray("3");
+        QTest::addRow("no decimals") << 7.4 << 0 << QByteArray("7");
+        QTest::addRow("leading zeros of the decimals") << 0.0123 << 4 << QByteArray("0.0123");
+        QTest::addRow("nine decimals") << 1e-9 << 9 << QByteArray("0.000000001");
+        QTest::addRow("just under 2^31 scaled") << 21474836.47 << 2 << QByteArray("21474836.47");
+        QTest::addRow("2^31 scaled and above") << 21474836.485 << 2 << QByteArray("21474836.49");
+        QTest::addRow("large, near an integer") << 99999999.9999999 << 1 << QByteArray("100000000.0");
     }
     void formatNumber()
     {
