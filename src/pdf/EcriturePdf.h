@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 
+#include <algorithm>
 #include <concepts>
 #include <cstring>
 
@@ -69,14 +70,21 @@ public:
         place(24);
         m_fin = ecrireEntier(m_fin, qint64(n));
     }
-    // The bytes of a literal string: "\", "(" and ")" each after a "\".
+    // The bytes of a literal string: "\", "(" and ")" each after a "\". The runs between them go
+    // in whole.
     void ajouterEchappe(QByteArrayView octets)
     {
-        for (char c : octets) {
+        const auto special = [](char c) { return c == '\\' || c == '(' || c == ')'; };
+        for (;;) {
+            const auto suivant = std::find_if(octets.begin(), octets.end(), special);
+            const qsizetype longueur = suivant - octets.begin();
+            ajouter(octets.first(longueur));
+            if (suivant == octets.end())
+                return;
             place(2);
-            if (c == '\\' || c == '(' || c == ')')
-                *m_fin++ = '\\';
-            *m_fin++ = c;
+            *m_fin++ = '\\';
+            *m_fin++ = *suivant;
+            octets = octets.sliced(longueur + 1);
         }
     }
     // The pieces and CR LF.

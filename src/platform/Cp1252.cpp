@@ -45,12 +45,18 @@ QString decode(QByteArrayView octets)
 QByteArray encode(QStringView texte, bool *ok)
 {
     QByteArray octets(texte.size(), Qt::Uninitialized);
+    char *sortie = octets.data();
     bool tousCodes = true;
-    for (qsizetype i = 0; i < texte.size(); ++i) {
-        const int octet = versOctet(texte[i].unicode());
+    for (const QChar c : texte) {
+        // Most text is ASCII, which is its own byte: no table to look at.
+        if (c.unicode() < 0x80) {
+            *sortie++ = char(c.unicode());
+            continue;
+        }
+        const int octet = versOctet(c.unicode());
         if (octet < 0)
             tousCodes = false;
-        octets[i] = octet < 0 ? '?' : char(octet);
+        *sortie++ = octet < 0 ? '?' : char(octet);
     }
     if (ok)
         *ok = tousCodes;
