@@ -341,7 +341,7 @@ private:
 
     Etat m_etat = Etat::Reglage;
     qsizetype m_taillePagePrecedente = 0;
-    // Metrics read from the font folder, once per font and folder.
+    // The widths of the fonts this document has used, by name (the files are parsed once per process).
     QHash<QString, std::shared_ptr<const LargeursPolice>> m_metriques;
     // The current font's resource number and widths, found once per choice of font.
     int m_numeroPolice = 0;

@@ -5,8 +5,10 @@
 #include "platform/Chemins.h"
 #include "platform/Cp1252.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 
 namespace {
 
@@ -19,6 +21,37 @@ constexpr const char *kPolices[5][4] = {
     {"ZapfDingbats", "ZapfDingbats-Oblique", "ZapfDingbats-Bold", "ZapfDingbats-BoldOblique"},
 };
 constexpr int kTimes = 2;
+
+// A metrics file as it was parsed, with what tells whether it changed since.
+struct MetriquesLues
+{
+    qint64 taille = -1;
+    QDateTime modification;
+    std::shared_ptr<const LargeursPolice> largeurs;
+};
+
+// The widths of an AFM file. Every document measures with the same few files: each is parsed once
+// for the process, and again only when its size or time of change is no longer the one parsed.
+// The writer runs on the interface thread only.
+std::shared_ptr<const LargeursPolice> metriquesFichier(const QString &chemin, CodagePolice codage)
+{
+    static QHash<QPair<QString, int>, MetriquesLues> dejaLues;
+    const QFileInfo info(chemin);
+    const auto cle = qMakePair(chemin, int(codage));
+    if (const auto lue = dejaLues.constFind(cle);
+        lue != dejaLues.cend() && info.size() == lue->taille && info.lastModified() == lue->modification)
+        return lue->largeurs;
+    QFile fichier(chemin);
+    if (!fichier.open(QIODevice::ReadOnly))
+        throw ErreurPlumet(QStringLiteral("Le fichier de métriques « %1 » est introuvable.").arg(chemin));
+    QString raison;
+    const std::optional<LargeursPolice> lues = lireMetriquesAfm(fichier.readAll(), codage, &raison);
+    if (!lues)
+        throw ErreurPlumet(QStringLiteral("Le fichier de métriques « %1 » est illisible : %2.").arg(chemin, raison));
+    const MetriquesLues lue{info.size(), info.lastModified(), std::make_shared<const LargeursPolice>(*lues)};
+    dejaLues.insert(cle, lue);
+    return lue.largeurs;
+}
 
 double mesurer(const LargeursPolice &table, QByteArrayView octets, int taille)
 {
@@ -114,14 +147,7 @@ const LargeursPolice &Plumet::largeurs(const QString &nom)
     if (const auto trouve = m_metriques.constFind(nom); trouve != m_metriques.cend())
         return **trouve;
     const QString chemin = resoudreSansCasse(str_PathAFM + QLatin1Char('/') + nom + QLatin1String(".afm"));
-    QFile fichier(chemin);
-    if (!fichier.open(QIODevice::ReadOnly))
-        throw ErreurPlumet(QStringLiteral("Le fichier de métriques « %1 » est introuvable.").arg(chemin));
-    QString raison;
-    const std::optional<LargeursPolice> lues = lireMetriquesAfm(fichier.readAll(), codagePolice(nom), &raison);
-    if (!lues)
-        throw ErreurPlumet(QStringLiteral("Le fichier de métriques « %1 » est illisible : %2.").arg(chemin, raison));
-    const auto table = std::make_shared<const LargeursPolice>(*lues);
+    const auto table = metriquesFichier(chemin, codagePolice(nom));
     m_metriques.insert(nom, table);
     return *table;
 }

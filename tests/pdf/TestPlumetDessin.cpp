@@ -422,6 +422,24 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(ErreurPlumet, p.PDFGetStringWidth(QStringLiteral("a")));
     }
 
+    // Metrics are kept for the process, but a file changed since is read again.
+    void metriquesModifiees()
+    {
+        EnvironnementTest env;
+        const QString dossier = petitePolice(env);
+        {
+            Plumet p;
+            p.PDFLoadAfm(dossier);
+            QCOMPARE(p.PDFGetStringWidth(QStringLiteral("A"), QStringLiteral("Helvetica"), 10), 5.0);
+        }
+        ecrireOctets(dossier + QStringLiteral("/Helvetica.afm"),
+                     "StartFontMetrics 4.1\r\nStartCharMetrics 1\r\nC 65 ; WX 1000 ; N A ;\r\n"
+                     "EndCharMetrics\r\nEndFontMetrics\r\n");
+        Plumet p;
+        p.PDFLoadAfm(dossier);
+        QCOMPARE(p.PDFGetStringWidth(QStringLiteral("A"), QStringLiteral("Helvetica"), 10), 10.0);
+    }
+
     void largeurs()
     {
         EnvironnementTest env;
@@ -461,6 +479,10 @@ private slots:
                      "/F1 10.00 Tf", "(a) Tj", "ET", "Q", "%FIN_TEXT/%",
                      "q 0 g ", "%DEBUT_TEXT/%", "BT", "11.00 801.89 Td", "/F1 10.00 Tf", "(b) Tj", "ET", "Q",
                      "%FIN_TEXT/%"};
+        QTest::addRow("escaped beyond a line's buffer") << Dessin([](Plumet &p) {
+            p.PDFTextOut(QString(1500, QLatin1Char('a')) + QStringLiteral("(") + QString(1500, QLatin1Char('b')), 1, 1);
+        }) << Lignes{"q 0 g ", "%DEBUT_TEXT/%", "BT", "2.00 840.89 Td", "/F1 10.00 Tf",
+                     "(" + QByteArray(1500, 'a') + "\\(" + QByteArray(1500, 'b') + ") Tj", "ET", "Q", "%FIN_TEXT/%"};
         QTest::addRow("accents as WinAnsi bytes") << Dessin([](Plumet &p) { p.PDFTextOut(QStringLiteral("é€"), 1, 1); })
                                                   << Lignes{"q 0 g ", "%DEBUT_TEXT/%", "BT", "2.00 840.89 Td",
                                                             "/F1 10.00 Tf", "(\xE9\x80) Tj", "ET", "Q", "%FIN_TEXT/%"};
