@@ -46,7 +46,23 @@ public:
         std::memcpy(m_fin, s.data(), size_t(s.size()));
         m_fin += s.size();
     }
-    void ajouter(const char *s) { ajouter(QByteArrayView(s, qsizetype(std::strlen(s)))); }
+    // A text written in the code: its length is known when compiling, so that most pieces are
+    // copied without a call.
+    template <std::size_t N>
+    void ajouter(const char (&litteral)[N])
+    {
+        static_assert(N - 1 <= kTaille);
+        place(N - 1);
+        std::memcpy(m_fin, litteral, N - 1);
+        m_fin += N - 1;
+    }
+    // A text chosen when running.
+    template <typename T>
+        requires std::same_as<T, const char *>
+    void ajouter(T s)
+    {
+        ajouter(QByteArrayView(s, qsizetype(std::strlen(s))));
+    }
     void ajouter(const QByteArray &s) { ajouter(QByteArrayView(s)); }
     void ajouter(char c)
     {
@@ -87,12 +103,17 @@ public:
             octets = octets.sliced(longueur + 1);
         }
     }
+    // The pieces, one after the other.
+    template <typename... Pieces>
+    void ajouterPieces(const Pieces &...pieces)
+    {
+        (ajouter(pieces), ...);
+    }
     // The pieces and CR LF.
     template <typename... Pieces>
     void ligne(const Pieces &...pieces)
     {
-        (ajouter(pieces), ...);
-        ajouter(QByteArrayView("\r\n", 2));
+        ajouterPieces(pieces..., "\r\n");
     }
 
 private:

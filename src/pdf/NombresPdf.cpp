@@ -38,23 +38,29 @@ constexpr double kEchelleDirecte = 2147483648.0;
 constexpr double kMargeDemi = 1e-6;
 
 // The whole number written with its last `decimales` digits after a point: 5 with 2 decimals is
-// 0.05.
-char *ecrireAvecPoint(char *sortie, bool negatif, quint64 n, int decimales)
+// 0.05. The digits are laid in place from the last one back.
+char *ecrireAvecPoint(char *sortie, bool negatif, quint32 n, int decimales)
 {
-    char chiffres[24];
-    char *fin = std::to_chars(chiffres, chiffres + sizeof chiffres, n).ptr;
-    const int nombre = int(fin - chiffres);
-    const int entiers = std::max(nombre - decimales, 0);
+    static constexpr quint32 kDizaines[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
+    int chiffres = 1;
+    while (chiffres < int(std::size(kDizaines)) && n >= kDizaines[chiffres])
+        ++chiffres;
+    const int entiers = std::max(chiffres - decimales, 1);
+    char *const fin = sortie + (negatif ? 1 : 0) + entiers + (decimales > 0 ? 1 + decimales : 0);
+    char *p = fin;
+    for (int i = 0; i < decimales; ++i) {
+        *--p = char('0' + n % 10);
+        n /= 10;
+    }
+    if (decimales > 0)
+        *--p = '.';
+    for (int i = 0; i < entiers; ++i) {
+        *--p = char('0' + n % 10);
+        n /= 10;
+    }
     if (negatif)
-        *sortie++ = '-';
-    if (entiers == 0)
-        *sortie++ = '0';
-    sortie = std::copy(chiffres, chiffres + entiers, sortie);
-    if (decimales == 0)
-        return sortie;
-    *sortie++ = '.';
-    sortie = std::fill_n(sortie, decimales - (nombre - entiers), '0');
-    return std::copy(chiffres + entiers, fin, sortie);
+        *--p = '-';
+    return fin;
 }
 
 // The value rounded on its shortest decimal form, digit by digit: exact whatever the value.
@@ -108,7 +114,7 @@ char *FormatNumber(char *sortie, double valeur, int decimales)
     const double reste = echelle - entier;
     if (std::fabs(reste - 0.5) <= kMargeDemi)
         return formatExact(sortie, valeur, decimales);
-    const quint64 arrondi = quint64(entier) + (reste > 0.5 ? 1 : 0);
+    const quint32 arrondi = quint32(entier) + (reste > 0.5 ? 1 : 0);
     return ecrireAvecPoint(sortie, valeur < 0 && arrondi != 0, arrondi, decimales);
 }
 

@@ -107,7 +107,7 @@ void Plumet::PDFCell(const QString &str_Text, double x, double y, double w, doub
         const auto c = static_cast<unsigned char>(texte[i]);
         if (c == ' ')
             coupure = i;
-        largeur = std::nearbyint(largeur + double(table[c]) * taille / 1000);
+        largeur = std::rint(largeur + double(table[c]) * taille / 1000);
         if (largeur <= largeurMaxi) {
             ++i;
             continue;
@@ -147,30 +147,14 @@ void Plumet::DrawCellLine(QByteArrayView octets, double x, double y, double w, d
     const double H = hauteurPage();
     const int cm = i_CellMargin;
     const int taille = i_FontSize;
-    AppendLine(str_Content, str_LineColor.trimmed());
-    AppendLine(str_Content, str_DrawColor.trimmed());
-
-    // The box and its sides, each operator line ended by a CR, go out as one line.
-    QByteArray dessin;
-    if (boFill)
-        Append(dessin, Nb{x * k}, ' ', Nb{H - y * k}, ' ', Nb{w * k}, ' ', Nb{-h * k}, " re f\r");
-    if (str_Border != "0" && str_Border != "1") {
-        AppendLine(str_Content, epaisseur());
-        const QByteArray cotes = str_Border.toUpper();
-        auto cote = [&](char lettre, double x1, double y1, double x2, double y2, const char *fin) {
-            if (cotes.contains(lettre))
-                Append(dessin, Nb{x1 * k}, ' ', Nb{H - y1 * k}, " m ", Nb{x2 * k}, ' ', Nb{H - y2 * k}, fin, '\r');
-        };
-        cote('L', x, y, x, y + h, " l S");
-        cote('T', x, y, x + w, y, " l S ");
-        cote('R', x + w, y, x + w, y + h, " l S ");
-        cote('B', x, y + h, x + w, y + h, " l S ");
-    }
+    const bool cotesTraces = str_Border != "0" && str_Border != "1";
+    const QByteArray cotes = str_Border.toUpper();
     str_Border = "0"; // a border lasts one cell
     if (str_Alignement.isEmpty())
         str_Alignement = "L";
 
     const double largeurTxt = largeurTexte(octets, taille);
+    const bool justifie = str_Alignement == "FJ";
     double decalage = 0; // in points
     if (str_Alignement == "R") {
         decalage = std::nearbyint(k * w - cm - std::nearbyint(largeurTxt));
@@ -181,19 +165,43 @@ void Plumet::DrawCellLine(QByteArrayView octets, double x, double y, double w, d
     else if (str_Alignement == "L") {
         decalage = 2 * cm;
     }
-    else if (str_Alignement == "FJ") {
+    else if (justifie) {
         const auto blancs = octets.count(' ');
         d_WordSpacing = (k * w - (blancs + 1) * cm - largeurTxt) / double(blancs > 0 ? blancs : 1);
-        AppendLine(str_Content, Nb{k * d_WordSpacing, 3}, " Tw");
         decalage = 2 * cm;
     }
-    if (!dessin.isEmpty())
-        AppendLine(str_Content, dessin);
-
     // The baseline lies at the middle of the box, lowered by three tenths of the font size.
     const double ligneDeBase = H - (y * k + h * k / 2 + 0.3 * taille);
     const QByteArray barre = boUnderline ? UnderlineBar(-1, octets, decalage + x * k, ligneDeBase) : QByteArray();
+
+    // A cell of many lines writes hundreds of these: one buffer takes them all.
     Morceaux m(str_Content);
+    m.ligne(str_LineColor.trimmed());
+    m.ligne(str_DrawColor.trimmed());
+    if (cotesTraces)
+        m.ligne(epaisseur());
+    if (justifie)
+        m.ligne(Nb{k * d_WordSpacing, 3}, " Tw");
+
+    // The box and its sides, each operator ended by a CR, go out as one line.
+    bool dessin = false;
+    if (boFill) {
+        m.ajouterPieces(Nb{x * k}, ' ', Nb{H - y * k}, ' ', Nb{w * k}, ' ', Nb{-h * k}, " re f\r");
+        dessin = true;
+    }
+    auto cote = [&](char lettre, double x1, double y1, double x2, double y2, const char *fin) {
+        if (!cotesTraces || !cotes.contains(lettre))
+            return;
+        m.ajouterPieces(Nb{x1 * k}, ' ', Nb{H - y1 * k}, " m ", Nb{x2 * k}, ' ', Nb{H - y2 * k}, fin, '\r');
+        dessin = true;
+    };
+    cote('L', x, y, x, y + h, " l S");
+    cote('T', x, y, x + w, y, " l S ");
+    cote('R', x + w, y, x + w, y + h, " l S ");
+    cote('B', x, y + h, x + w, y + h, " l S ");
+    if (dessin)
+        m.ligne();
+
     m.ligne("q ", str_TextColor, ' ');
     if (!barre.isEmpty())
         m.ligne(barre);
