@@ -1,10 +1,12 @@
 // Saving and reading a sheet with three photos through the main window, as the File menu does
-// it: the controls to the file and back, with the events the fields fire. The banner's deliberate
+// it: the controls to the file and back, with the events the fields fire, against the floor of the
+// same bytes read and written once (a flushed copy of the sheet file). The banner's deliberate
 // one-second pause of Save is left out (the clock runs at zero): it is a wait, not work.
-//   build/bench/sheetfile/BenchCommandesFichier [-platform offscreen]
+//   build-rel/bench/sheetfile/BenchCommandesFichier [-platform offscreen]
 
+#include "Alternance.h"
 #include "PhotoBruitee.h"
-
+#include "PlancherFichier.h"
 #include "platform/Horloge.h"
 #include "platform/ReglagesRegistre.h"
 #include "sheet/BoiteCombo.h"
@@ -12,14 +14,10 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <cstdio>
-#include <functional>
-#include <vector>
 
 namespace {
 
@@ -28,19 +26,6 @@ constexpr int Tours = 15;
 QImage photo(int largeur, int hauteur)
 {
     return photoBruitee(largeur, hauteur, 7);
-}
-
-double medianeMs(const std::function<void()> &travail)
-{
-    std::vector<double> ms;
-    for (int i = 0; i < Tours; ++i) {
-        QElapsedTimer chrono;
-        chrono.start();
-        travail();
-        ms.push_back(double(chrono.nsecsElapsed()) / 1e6);
-    }
-    std::sort(ms.begin(), ms.end());
-    return ms[ms.size() / 2];
 }
 
 } // namespace
@@ -63,16 +48,19 @@ int main(int argc, char *argv[])
     const QString chemin = racine.filePath(QStringLiteral("Trevolux_42.trvx"));
     f.str_CheminTravail[SlotTravail::FicheEnCours] = chemin;
 
-    const double enregistrer = medianeMs([&f] {
+    const auto enregistrer = [&f] {
         if (f.Save() != IssueSauvegarde::Enregistree)
             qFatal("the save failed");
-    });
-    const double lire = medianeMs([&f, &chemin] {
+    };
+    enregistrer();
+    const auto plancher = [&] { copierFichier(chemin, racine.filePath(QStringLiteral("Copie.trvx"))); };
+    std::printf("Sheet with two 727 x 545 photos and a logo, %.1f MB, through the window, medians of %d turns each\n",
+                double(QFileInfo(chemin).size()) / 1e6, Tours);
+    imprimerComparaison("save through the window", alterner(Tours, enregistrer, plancher), 1.8);
+    const auto lire = [&f, &chemin] {
         if (!f.lisOpen(chemin))
             qFatal("the reading failed");
-    });
-    std::printf("sheet with two 727 x 545 photos and a logo, %.0f kB\n", double(QFileInfo(chemin).size()) / 1024);
-    std::printf("save through the window: %6.1f ms\nread into the window:    %6.1f ms\n", enregistrer, lire);
-    std::printf("median of %d runs each\n", Tours);
+    };
+    imprimerComparaison("read into the window", alterner(Tours, lire, plancher), 1.8);
     return 0;
 }

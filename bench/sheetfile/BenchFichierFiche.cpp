@@ -1,23 +1,23 @@
-// Time to save and to open a sheet file with its three pictures: the data block, the working
-// folder, the container and the BMP members, as Save and Open do them without the window.
+// Time to save and to open a sheet file with its three pictures (the data block, the working
+// folder, the container and the BMP members, as Save and Open do them without the window) against
+// the floor of the same bytes read and written once: a flushed copy of the sheet file.
+//   build-rel/bench/sheetfile/BenchFichierFiche
+#include "Alternance.h"
 #include "PhotoBruitee.h"
-
+#include "PlancherFichier.h"
 #include "sheetfile/ErreurFiche.h"
 #include "sheetfile/FichierFiche.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <cstdio>
-#include <functional>
 
 namespace {
 
-constexpr int Tours = 25;
+constexpr int Tours = 15;
 
 QImage photo(int largeur, int hauteur)
 {
@@ -39,26 +39,6 @@ FicheParametres fiche(QSize photos)
     return f;
 }
 
-struct Mesure
-{
-    double mediane;
-    double minimum;
-};
-
-Mesure mesurer(const std::function<bool()> &travail)
-{
-    std::vector<double> ms;
-    for (int i = 0; i < Tours; ++i) {
-        QElapsedTimer chrono;
-        chrono.start();
-        if (!travail())
-            qFatal("the sheet file work failed");
-        ms.push_back(double(chrono.nsecsElapsed()) / 1e6);
-    }
-    std::sort(ms.begin(), ms.end());
-    return {ms[ms.size() / 2], ms.front()};
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -68,17 +48,23 @@ int main(int argc, char **argv)
     QDir(programme.path()).mkpath(QStringLiteral("TEMP"));
     qputenv("TREVOLUX_HOME", QFile::encodeName(programme.path()));
     const QString chemin = programme.filePath(QStringLiteral("Trevolux_42.trvx"));
+    const QString copie = programme.filePath(QStringLiteral("Copie.trvx"));
 
-    std::printf("%-28s %10s %14s %14s\n", "photos", "file (kB)", "save (ms)", "open (ms)");
+    std::printf("Sheet files with two photos and a logo, medians of %d turns each\n", Tours);
     for (const QSize taille : {QSize(727, 545), QSize(2048, 1536)}) {
         const FicheParametres f = fiche(taille);
         ErreurFiche erreur;
-        const Mesure enregistrer = mesurer([&] { return EnregistrerFiche(chemin, f, &erreur); });
-        const Mesure ouvrir = mesurer([&] { return OuvrirFiche(chemin, &erreur).has_value(); });
-        std::printf("%4d x %-4d (two, + logo)    %10.0f %6.1f (min %4.1f) %6.1f (min %4.1f)\n", taille.width(),
-                    taille.height(), double(QFileInfo(chemin).size()) / 1024, enregistrer.mediane,
-                    enregistrer.minimum, ouvrir.mediane, ouvrir.minimum);
+        if (!EnregistrerFiche(chemin, f, &erreur))
+            qFatal("the sheet could not be saved");
+        const QByteArray titre = QByteArray::number(taille.width()) + " x " + QByteArray::number(taille.height()) + ", "
+            + QByteArray::number(double(QFileInfo(chemin).size()) / 1e6, 'f', 1) + " MB";
+        const auto plancher = [&] { copierFichier(chemin, copie); };
+        const Comparaison enregistrer = alterner(
+            Tours, [&] { if (!EnregistrerFiche(chemin, f, &erreur)) qFatal("the sheet could not be saved"); }, plancher);
+        imprimerComparaison(("save " + titre).constData(), enregistrer, 1.8);
+        const Comparaison ouvrir = alterner(
+            Tours, [&] { if (!OuvrirFiche(chemin, &erreur)) qFatal("the sheet could not be read"); }, plancher);
+        imprimerComparaison(("open " + titre).constData(), ouvrir, 1.8);
     }
-    std::printf("median and fastest of %d runs each\n", Tours);
     return 0;
 }
