@@ -2,6 +2,7 @@
 
 #include "Chemins.h"
 
+#include <QFile>
 #include <QSaveFile>
 
 namespace {
@@ -73,6 +74,24 @@ bool ecrireFichierAtomique(const QString &chemin, const std::function<bool(QIODe
     if (!fichier.commit()) {
         if (erreur)
             *erreur = fichier.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool ecrireFichierSimple(const QString &chemin, QByteArrayView contenu, QString *erreur)
+{
+    QFile fichier(cheminNatif(chemin));
+    if (!fichier.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        if (erreur)
+            *erreur = fichier.errorString();
+        return false;
+    }
+    AppareilLimite appareil(fichier, g_limite);
+    if (appareil.write(contenu.data(), contenu.size()) != contenu.size() || !fichier.flush()) {
+        if (erreur)
+            *erreur = appareil.errorString().isEmpty() ? fichier.errorString() : appareil.errorString();
+        fichier.remove();
         return false;
     }
     return true;

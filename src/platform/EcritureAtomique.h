@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QIODevice>
 #include <QString>
 
@@ -15,5 +16,10 @@ bool ecrireFichierAtomique(const QString &chemin, const QByteArray &contenu, QSt
 bool ecrireFichierAtomique(const QString &chemin, const std::function<bool(QIODevice &)> &ecrivain,
                            QString *erreur = nullptr);
 
-// Tests make every write fail after this many bytes (-1: never), to show what a full disk does.
+// A working file that nothing relies on after a crash, written plainly: no temporary file, no
+// flush. A failure removes what was written and puts the reason in *erreur.
+bool ecrireFichierSimple(const QString &chemin, QByteArrayView contenu, QString *erreur = nullptr);
+
+// Tests make every write (atomic or plain) fail after this many bytes (-1: never), to show what a
+// full disk does.
 void simulerEchecEcritureApres(qint64 octets);

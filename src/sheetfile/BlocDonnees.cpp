@@ -14,9 +14,6 @@ namespace {
 
 using C = ChampBloc::Contenu;
 
-// A real block is a few kilobytes; a file far larger is no block, and is not read whole.
-constexpr qint64 TailleLueMax = 1 << 20;
-
 bool estV6(FormatBloc f)
 {
     return f == FormatBloc::FormatV6Court || f == FormatBloc::FormatV6Long;
@@ -262,7 +259,7 @@ LectureBloc LireBlocDonnees(const QString &chemin)
     QFile fichier(cheminNatif(chemin));
     if (!fichier.open(QIODevice::ReadOnly))
         return BlocDonnees::lire({});
-    return BlocDonnees::lire(fichier.read(TailleLueMax));
+    return BlocDonnees::lire(fichier.read(BlocDonnees::TailleLueMax));
 }
 
 QString MotCouleurReglages(QString &strCouleur)

@@ -48,6 +48,9 @@ namespace BlocDonnees {
 
 inline const QString MarqueEcrite = QStringLiteral("Version 6.8");
 
+// A real block is a few kilobytes; of a file or member far larger, no block, only this much is read.
+inline constexpr qint64 TailleLueMax = 1 << 20;
+
 // The sheet as the 92 items of FormatV6Long, Windows-1252, CR LF. Welding texts lose their
 // leading and trailing blanks; a name never given is an empty line; the colour is the word of the
 // sheet's colour ("jaune" for a word that is none of the six). A double quote inside a text is

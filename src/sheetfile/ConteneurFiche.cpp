@@ -4,9 +4,11 @@
 
 #include "platform/Cp1252.h"
 
+#include <QBuffer>
 #include <QHash>
 #include <QtEndian>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -16,13 +18,6 @@ using Cause = ErreurFiche::Cause;
 constexpr int NomMax = 255;
 // The smallest member: a name length, one name byte, a data length, one data byte.
 constexpr qint64 MembreMin = 4 + 1 + 4 + 1;
-
-void ajouterEntier(QByteArray &octets, qint32 valeur)
-{
-    char le[4];
-    qToLittleEndian(valeur, le);
-    octets.append(le, 4);
-}
 
 // Reads the container front to back and never past its end.
 class Lecteur
@@ -60,6 +55,16 @@ private:
     qint64 m_pos = 0;
 };
 
+// The bytes of the container of valid members: the count, then per member two lengths, its name
+// (one byte per character) and its bytes.
+qint64 tailleConteneur(const QList<MembreConteneur> &membres)
+{
+    qint64 octets = 4;
+    for (const MembreConteneur &m : membres)
+        octets += 8 + m.nom.size() + m.donnees.size();
+    return octets;
+}
+
 bool endommage(ErreurFiche *erreur)
 {
     return ErreurFiche::signaler(erreur, Cause::FichierEndommage);
@@ -87,39 +92,56 @@ bool nomValide(const QString &nom)
     return Cp1252::peutCoder(nom);
 }
 
+bool verifier(const QList<MembreConteneur> &membres, ErreurFiche *erreur)
+{
+    if (membres.size() > MembresMax)
+        return ErreurFiche::signaler(erreur, Cause::EcritureImpossible,
+                                     QStringLiteral("%1 > %2").arg(membres.size()).arg(MembresMax));
+    qint64 taille = 4;
+    for (const MembreConteneur &m : membres) {
+        if (!nomValide(m.nom))
+            return ErreurFiche::signaler(erreur, Cause::NomRefuse, m.nom);
+        if (m.donnees.isEmpty())
+            return ErreurFiche::signaler(erreur, Cause::MembreVide, m.nom);
+        taille += 8 + m.nom.size() + m.donnees.size();
+        if (taille > TailleMax)
+            return ErreurFiche::signaler(erreur, Cause::EcritureImpossible, m.nom);
+    }
+    return true;
+}
+
+bool ecrire(QIODevice &sortie, const QList<MembreConteneur> &membres, ErreurFiche *erreur)
+{
+    if (!verifier(membres, erreur))
+        return false;
+    auto entier = [&sortie](qint32 valeur) {
+        char le[4];
+        qToLittleEndian(valeur, le);
+        return sortie.write(le, 4) == 4;
+    };
+    bool fait = entier(qint32(membres.size()));
+    for (const MembreConteneur &m : membres) {
+        const QByteArray nom = Cp1252::encode(m.nom);
+        fait = fait && entier(qint32(nom.size())) && sortie.write(nom) == nom.size() && entier(qint32(m.donnees.size()))
+            && sortie.write(m.donnees) == m.donnees.size();
+    }
+    return fait || ErreurFiche::signaler(erreur, Cause::EcritureImpossible, sortie.errorString());
+}
+
 std::optional<QByteArray> assembler(const QList<MembreConteneur> &membres, ErreurFiche *erreur)
 {
-    if (membres.size() > MembresMax) {
-        ErreurFiche::signaler(erreur, Cause::EcritureImpossible, QStringLiteral("%1 > %2").arg(membres.size()).arg(MembresMax));
-        return std::nullopt;
-    }
     QByteArray octets;
-    ajouterEntier(octets, qint32(membres.size()));
-    for (const MembreConteneur &m : membres) {
-        if (!nomValide(m.nom)) {
-            ErreurFiche::signaler(erreur, Cause::NomRefuse, m.nom);
-            return std::nullopt;
-        }
-        if (m.donnees.isEmpty()) {
-            ErreurFiche::signaler(erreur, Cause::MembreVide, m.nom);
-            return std::nullopt;
-        }
-        if (octets.size() + m.donnees.size() + 8 + m.nom.size() > TailleMax) {
-            ErreurFiche::signaler(erreur, Cause::EcritureImpossible, m.nom);
-            return std::nullopt;
-        }
-        const QByteArray nom = Cp1252::encode(m.nom);
-        ajouterEntier(octets, qint32(nom.size()));
-        octets += nom;
-        ajouterEntier(octets, qint32(m.donnees.size()));
-        octets += m.donnees;
-    }
+    octets.reserve(qsizetype(std::min(tailleConteneur(membres), TailleMax)));
+    QBuffer tampon(&octets);
+    tampon.open(QIODevice::WriteOnly);
+    if (!ecrire(tampon, membres, erreur))
+        return std::nullopt;
     return octets;
 }
 
-std::optional<QList<MembreConteneur>> desassembler(QByteArrayView octets, ErreurFiche *erreur)
+std::optional<QList<VueMembre>> vues(QByteArrayView octets, ErreurFiche *erreur)
 {
-    QList<MembreConteneur> membres;
+    QList<VueMembre> membres;
     if (octets.isEmpty())
         return membres;
     if (octets.size() > TailleMax) {
@@ -149,19 +171,31 @@ std::optional<QList<MembreConteneur>> desassembler(QByteArrayView octets, Erreur
             endommage(erreur);
             return std::nullopt;
         }
-        MembreConteneur membre{nom, donnees->toByteArray()};
+        const VueMembre membre{nom, *donnees};
         if (const auto meme = places.constFind(nom); meme != places.cend()) {
-            membres[*meme] = std::move(membre);
+            membres[*meme] = membre;
         }
         else {
             places.insert(nom, membres.size());
-            membres.append(std::move(membre));
+            membres.append(membre);
         }
     }
     if (lecteur.reste() != 0) {
         endommage(erreur);
         return std::nullopt;
     }
+    return membres;
+}
+
+std::optional<QList<MembreConteneur>> desassembler(QByteArrayView octets, ErreurFiche *erreur)
+{
+    const auto lues = vues(octets, erreur);
+    if (!lues)
+        return std::nullopt;
+    QList<MembreConteneur> membres;
+    membres.reserve(lues->size());
+    for (const VueMembre &v : *lues)
+        membres.append({v.nom, v.donnees.toByteArray()});
     return membres;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QIODevice>
 #include <QList>
 #include <QString>
 
@@ -16,6 +17,13 @@ struct MembreConteneur
     QByteArray donnees;
 
     bool operator==(const MembreConteneur &) const = default;
+};
+
+// A member seen inside the bytes that hold it; valid as long as they are.
+struct VueMembre
+{
+    QString nom;
+    QByteArrayView donnees;
 };
 
 // The members a sheet file holds: the data block and up to three pictures.
@@ -39,13 +47,25 @@ inline constexpr qint64 TailleMax = qint64(512) << 20;
 // ".."), no control character, "." refused, at most 255 characters, all of them in Windows-1252.
 bool nomValide(const QString &nom);
 
-// The container of the members, in their order. Refused (nothing returned, the reason in
-// *erreur) for a refused name, an empty member, or more members or bytes than the layout holds.
+// Whether the members make a container: refused, with the reason in *erreur, for a refused name,
+// an empty member, or more members or bytes than the layout holds.
+bool verifier(const QList<MembreConteneur> &membres, ErreurFiche *erreur = nullptr);
+
+// Writes the container of the members, in their order, to the device piece by piece: megabytes
+// of pictures are not copied into one buffer first. Nothing is written for members verifier
+// refuses; false with the reason for those and for a failing device.
+bool ecrire(QIODevice &sortie, const QList<MembreConteneur> &membres, ErreurFiche *erreur = nullptr);
+
+// The container of the members as bytes; nothing for members verifier refuses.
 std::optional<QByteArray> assembler(const QList<MembreConteneur> &membres, ErreurFiche *erreur = nullptr);
 
-// The members of a container. Zero bytes are an empty container. Every count and length is
-// checked against the bytes: a damaged or foreign file, or one with a refused name, gives nothing
-// and the reason. A later member of the same name replaces an earlier one, at its place.
+// The members of a container as views into its bytes, without copying them. Zero bytes are an
+// empty container. Every count and length is checked against the bytes: a damaged or foreign
+// file, or one with a refused name, gives nothing and the reason. A later member of the same name
+// replaces an earlier one, at its place.
+std::optional<QList<VueMembre>> vues(QByteArrayView octets, ErreurFiche *erreur = nullptr);
+
+// The same members as copies of their bytes.
 std::optional<QList<MembreConteneur>> desassembler(QByteArrayView octets, ErreurFiche *erreur = nullptr);
 
 } // namespace ConteneurFiche

@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 
 using Cause = ErreurFiche::Cause;
@@ -96,28 +98,38 @@ bool Concatene(const QString &dossier, const QStringList &membres, const QString
     return true;
 }
 
-bool Deconcatene(const QString &fichier, QStringList *membres, ErreurFiche *erreur)
+bool Deconcatene(const QString &fichier, QStringList *membres, ErreurFiche *erreur,
+                 const std::function<void(const VueMembre &)> &lire)
 {
-    const QString dossier = DossierTemp();
-    if (!dossierPresent(dossier, erreur))
+    if (!dossierPresent(DossierTemp(), erreur))
         return false;
     const auto octets = lireConteneur(fichier, erreur);
     if (!octets)
         return false;
-    const auto lus = ConteneurFiche::desassembler(*octets, erreur);
+    const auto lus = ConteneurFiche::vues(*octets, erreur);
     if (!lus)
         return false;
     QStringList ecrits;
-    for (const MembreConteneur &m : *lus) {
-        QString raison;
-        if (!ecrireFichierAtomique(dans(dossier, m.nom), m.donnees, &raison)) {
-            SupprimerMembres(ecrits);
-            return ErreurFiche::signaler(erreur, Cause::EcritureImpossible, raison);
-        }
-        ecrits.append(m.nom);
+    if (!EcrireMembres(*lus, &ecrits, erreur)) {
+        SupprimerMembres(ecrits);
+        return false;
     }
     if (membres)
         *membres = ecrits;
+    if (lire)
+        std::for_each(lus->begin(), lus->end(), lire);
+    return true;
+}
+
+bool EcrireMembres(const QList<VueMembre> &membres, QStringList *ecrits, ErreurFiche *erreur)
+{
+    const QString dossier = DossierTemp();
+    for (const VueMembre &m : membres) {
+        QString raison;
+        if (!ecrireFichierSimple(dans(dossier, m.nom), m.donnees, &raison))
+            return ErreurFiche::signaler(erreur, Cause::EcritureImpossible, raison.isEmpty() ? m.nom : raison);
+        ecrits->append(m.nom);
+    }
     return true;
 }
 

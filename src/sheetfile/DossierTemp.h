@@ -1,7 +1,12 @@
 #pragma once
 
+#include "ConteneurFiche.h"
+
+#include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 class ErreurFiche;
 
@@ -20,8 +25,15 @@ bool Concatene(const QString &dossier, const QStringList &membres, const QString
 // puts the names written into *membres: the caller reads them and deletes them
 // (SupprimerMembres). A file that cannot be read, a damaged or foreign file, a refused name, a
 // missing working folder or a failed write is refused with the reason, and then nothing is left
-// in the folder. An empty file unpacks nothing.
-bool Deconcatene(const QString &fichier, QStringList *membres, ErreurFiche *erreur = nullptr);
+// in the folder. An empty file unpacks nothing. Once all are written, `lire` gets each member's
+// bytes, so that a caller need not read the files again.
+bool Deconcatene(const QString &fichier, QStringList *membres, ErreurFiche *erreur = nullptr,
+                 const std::function<void(const VueMembre &)> &lire = {});
+
+// Writes the members into the working folder, plainly: they are working files, which no one
+// relies on after a crash. Their names go to *ecrits even when a later one fails, so that the
+// caller can delete them; a failure is reported with the reason.
+bool EcrireMembres(const QList<VueMembre> &membres, QStringList *ecrits, ErreurFiche *erreur = nullptr);
 
 // Deletes the named files of the working folder; true when none is left.
 bool SupprimerMembres(const QStringList &membres);

@@ -9,65 +9,89 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 
 using Cause = ErreurFiche::Cause;
 
-QString dansTemp(const QString &nom)
+// The members of the sheet: the data block, then each picture it has, as BMP.
+std::optional<QList<MembreConteneur>> membresFiche(const FicheParametres &fiche, ErreurFiche *erreur)
 {
-    return DossierTemp() + QLatin1Char('/') + nom;
-}
-
-// The members of the sheet, written into the working folder; their names go to *ecrits even when
-// a later one fails, so the caller can delete them.
-bool ecrireMembres(const FicheParametres &fiche, QStringList *ecrits, ErreurFiche *erreur)
-{
-    if (!EcrireBlocDonnees(dansTemp(MembreFiche::Donnees), fiche, erreur))
-        return false;
-    ecrits->append(MembreFiche::Donnees);
+    QList<MembreConteneur> membres{{MembreFiche::Donnees, BlocDonnees::ecrire(fiche)}};
     for (int i = 0; i < int(fiche.images.size()); ++i) {
         const QImage &image = fiche.images[static_cast<std::size_t>(i)];
         if (image.isNull())
             continue;
         const QString nom = MembreFiche::image(i);
-        const QByteArray bmp = ImageMembre::versBmp(image);
-        QString raison;
-        if (bmp.isEmpty() || !ecrireFichierAtomique(dansTemp(nom), bmp, &raison))
-            return ErreurFiche::signaler(erreur, Cause::EcritureImpossible, raison.isEmpty() ? nom : raison);
-        ecrits->append(nom);
+        QByteArray bmp = ImageMembre::versBmp(image);
+        if (bmp.isEmpty()) {
+            ErreurFiche::signaler(erreur, Cause::EcritureImpossible, nom);
+            return std::nullopt;
+        }
+        membres.append({nom, std::move(bmp)});
     }
-    return true;
+    return membres;
+}
+
+QList<VueMembre> vuesDe(const QList<MembreConteneur> &membres)
+{
+    QList<VueMembre> vues;
+    for (const MembreConteneur &m : membres)
+        vues.append({m.nom, m.donnees});
+    return vues;
+}
+
+bool ecrireConteneur(const QString &chemin, const QList<MembreConteneur> &membres, ErreurFiche *erreur)
+{
+    if (!ConteneurFiche::verifier(membres, erreur))
+        return false;
+    QString raison;
+    const bool ecrit = ecrireFichierAtomique(
+        chemin, [&membres](QIODevice &fichier) { return ConteneurFiche::ecrire(fichier, membres); }, &raison);
+    return ecrit || ErreurFiche::signaler(erreur, Cause::EcritureImpossible, raison);
 }
 
 } // namespace
 
+// The members still go through the working folder, as they always have, but the container is
+// built from their bytes in memory: only the sheet file itself needs the atomic, flushed write.
 bool EnregistrerFiche(const QString &chemin, const FicheParametres &fiche, ErreurFiche *erreur)
 {
     if (!QFileInfo(DossierTemp()).isDir())
         return ErreurFiche::signaler(erreur, Cause::DossierTempAbsent, DossierTemp());
+    const auto membres = membresFiche(fiche, erreur);
+    if (!membres)
+        return false;
     QStringList ecrits;
-    const bool fait = ecrireMembres(fiche, &ecrits, erreur) && Concatene(DossierTemp(), ecrits, chemin, erreur);
+    const bool fait = EcrireMembres(vuesDe(*membres), &ecrits, erreur) && ecrireConteneur(chemin, *membres, erreur);
     SupprimerMembres(ecrits);
     return fait;
 }
 
+// The block and the pictures are read from the bytes unpacked, not from the files just written.
 std::optional<LectureBloc> DeballerFiche(const QString &chemin, QStringList *membres, ErreurFiche *erreur)
 {
+    std::optional<LectureBloc> lecture;
+    std::array<QImage, 3> images;
+    const auto lire = [&](const VueMembre &m) {
+        if (m.nom == MembreFiche::Donnees)
+            lecture = BlocDonnees::lire(m.donnees.first(std::min(m.donnees.size(), qsizetype(BlocDonnees::TailleLueMax))));
+        for (int i = 0; i < int(images.size()); ++i) {
+            if (m.nom == MembreFiche::image(i))
+                images[std::size_t(i)] = ImageMembre::depuisOctets(m.donnees);
+        }
+    };
     membres->clear();
-    if (!Deconcatene(chemin, membres, erreur))
+    if (!Deconcatene(chemin, membres, erreur, lire))
         return std::nullopt;
-    if (!membres->contains(MembreFiche::Donnees)) {
+    if (!lecture) {
         SupprimerMembres(*membres);
         membres->clear();
         ErreurFiche::signaler(erreur, Cause::FichierEndommage);
         return std::nullopt;
     }
-    LectureBloc lecture = LireBlocDonnees(dansTemp(MembreFiche::Donnees));
-    for (int i = 0; i < int(lecture.fiche.images.size()); ++i) {
-        const QString nom = MembreFiche::image(i);
-        if (membres->contains(nom))
-            lecture.fiche.images[static_cast<std::size_t>(i)] = ImageMembre::depuisFichier(dansTemp(nom));
-    }
+    lecture->fiche.images = images;
     return lecture;
 }
 

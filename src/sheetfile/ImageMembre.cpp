@@ -35,7 +35,12 @@ QByteArray versBmp(const QImage &image)
 {
     if (image.isNull())
         return {};
+    // A 24-bit BMP: the file and picture headers, then rows padded to four bytes. A sheet's photo
+    // is megabytes: the buffer is made at its final size once.
+    constexpr qsizetype Entetes = 14 + 40;
+    const qsizetype ligne = (qsizetype(image.width()) * 3 + 3) / 4 * 4;
     QByteArray octets;
+    octets.reserve(Entetes + ligne * image.height());
     QBuffer tampon(&octets);
     tampon.open(QIODevice::WriteOnly);
     if (!surBlanc(image).save(&tampon, "BMP"))
@@ -43,10 +48,11 @@ QByteArray versBmp(const QImage &image)
     return octets;
 }
 
-QImage depuisOctets(const QByteArray &octets)
+QImage depuisOctets(QByteArrayView octets)
 {
+    // Megabytes of picture are read where they are, not copied.
     QBuffer tampon;
-    tampon.setData(octets);
+    tampon.setData(QByteArray::fromRawData(octets.data(), octets.size()));
     tampon.open(QIODevice::ReadOnly);
     QImageReader lecteur(&tampon);
     return lire(lecteur);

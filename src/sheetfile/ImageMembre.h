@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QImage>
 #include <QString>
 
@@ -14,9 +15,10 @@ QImage surBlanc(const QImage &image);
 // on the sheet. Empty for a null picture: the sheet has no such member.
 QByteArray versBmp(const QImage &image);
 
-// A picture from a member's bytes or file, its format told by the content (older files, or other
-// tools, may hold another format than BMP). A null picture when it is none.
-QImage depuisOctets(const QByteArray &octets);
+// A picture from a member's bytes (read where they are, not copied) or file, its format told by
+// the content (older files, or other tools, may hold another format than BMP). A null picture
+// when it is none.
+QImage depuisOctets(QByteArrayView octets);
 QImage depuisFichier(const QString &chemin);
 
 } // namespace ImageMembre

@@ -2,6 +2,7 @@
 #include "platform/EcritureAtomique.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTest>
 
 class TestEcritureAtomique : public QObject
@@ -52,6 +53,24 @@ private slots:
             return false;
         }));
         QCOMPARE(lireOctets(fichier), QByteArray("garde"));
+    }
+
+    // Working files: written in place, and a failure leaves no part of one behind.
+    void ecritureSimple()
+    {
+        EnvironnementTest env;
+        const QString fichier = env.chemin(QStringLiteral("Pic0.Tmp"));
+        ecrireOctets(fichier, "ancien contenu plus long");
+        QVERIFY(ecrireFichierSimple(fichier, "nouveau"));
+        QCOMPARE(lireOctets(fichier), QByteArray("nouveau"));
+        QString erreur;
+        {
+            EchecEcriture echec(3);
+            QVERIFY(!ecrireFichierSimple(fichier, "trop long", &erreur));
+        }
+        QVERIFY(!erreur.isEmpty());
+        QVERIFY(!QFileInfo::exists(fichier));
+        QVERIFY(!ecrireFichierSimple(env.chemin(QStringLiteral("absent/Pic0.Tmp")), "x", &erreur));
     }
 
     void dossierAbsent()

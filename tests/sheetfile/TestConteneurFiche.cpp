@@ -4,6 +4,7 @@
 #include "sheetfile/DossierTemp.h"
 #include "sheetfile/ErreurFiche.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QTest>
 #include <QtEndian>
@@ -201,6 +202,26 @@ private slots:
         QCOMPARE(lus.has_value(), lu);
         if (lu)
             QCOMPARE(lus->size(), nombre);
+    }
+
+    // Written piece by piece to a device: the same bytes as in memory, and nothing at all for
+    // members that cannot make a container.
+    void ecritSurUnAppareil()
+    {
+        const QList<MembreConteneur> bons = {{"Donnees.Tmp", "bloc"}, {"Pic0.Tmp", QByteArray(70000, 'p')}};
+        QByteArray ecrits;
+        QBuffer appareil(&ecrits);
+        appareil.open(QIODevice::WriteOnly);
+        QVERIFY(ConteneurFiche::ecrire(appareil, bons));
+        QCOMPARE(ecrits, conteneur(2, {membre("Donnees.Tmp", "bloc"), membre("Pic0.Tmp", QByteArray(70000, 'p'))}));
+        QCOMPARE(ConteneurFiche::assembler(bons).value(), ecrits);
+
+        ecrits.clear();
+        appareil.seek(0);
+        ErreurFiche erreur;
+        QVERIFY(!ConteneurFiche::ecrire(appareil, {{"Donnees.Tmp", "bloc"}, {"../Pic0.Tmp", "p"}}, &erreur));
+        QCOMPARE(erreur.cause(), Cause::NomRefuse);
+        QVERIFY(ecrits.isEmpty());
     }
 
     void emballageRefuse_data()
