@@ -1,5 +1,6 @@
 #include "Legendes.h"
 
+#include <QHash>
 #include <QMetaProperty>
 
 namespace {
@@ -28,6 +29,36 @@ QByteArray nomPropriete(const QObject *objet, Propriete propriete, bool estFenet
     }
     return QByteArrayLiteral("text");
 }
+
+// The controls of a window by name, each name giving the object findChild would give: the
+// window's direct children first, then each child's own, in order. Made once for all the rows of
+// a window, where findChild would walk the whole window again for every row.
+class ControlesParNom
+{
+public:
+    explicit ControlesParNom(const QObject *fenetre)
+    {
+        if (fenetre)
+            indexer(fenetre);
+    }
+
+    QObject *trouver(QStringView nom) const { return m_parNom.value(nom.toString()); }
+
+private:
+    void indexer(const QObject *parent)
+    {
+        const QObjectList &enfants = parent->children();
+        for (QObject *enfant : enfants) {
+            const QString nom = enfant->objectName();
+            if (!nom.isEmpty() && !m_parNom.contains(nom))
+                m_parNom.insert(nom, enfant);
+        }
+        for (const QObject *enfant : enfants)
+            indexer(enfant);
+    }
+
+    QHash<QString, QObject *> m_parNom;
+};
 
 } // namespace
 
@@ -76,6 +107,7 @@ void appliquerLegendes(std::span<const Legende> lignes, Langue langue, const Tro
 {
     QStringView nomCourant;
     QObject *fenetre = nullptr;
+    ControlesParNom controles(nullptr);
     for (const Legende &ligne : lignes) {
         const std::optional<QStringView> texte = ligne.texte(langue);
         if (!texte)
@@ -83,8 +115,10 @@ void appliquerLegendes(std::span<const Legende> lignes, Langue langue, const Tro
         if (ligne.fenetre != nomCourant) {
             nomCourant = ligne.fenetre;
             fenetre = trouver(nomCourant);
+            controles = ControlesParNom(fenetre);
         }
-        if (QObject *cible = controleNomme(fenetre, ligne.controle))
+        QObject *cible = ligne.controle.isEmpty() ? fenetre : controles.trouver(ligne.controle);
+        if (cible)
             ecrireTexte(cible, ligne.propriete, texte->toString(), ligne.controle.isEmpty());
     }
 }
