@@ -1,5 +1,7 @@
 #include "TableChampsFiche.h"
 
+#include <map>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -13,10 +15,10 @@ QString texteNombre(int valeur, const PlageListe &p)
         unite *= 10;
     const int absolu = valeur < 0 ? -valeur : valeur;
     QString texte = valeur < 0 ? QStringLiteral("-") : QString();
-    texte += QStringLiteral("%1").arg(absolu / unite, p.largeur, 10, QLatin1Char('0'));
+    texte += QString::number(absolu / unite).rightJustified(p.largeur, QLatin1Char('0'));
     if (p.decimales == 0)
         return texte;
-    QString fraction = QStringLiteral("%1").arg(absolu % unite, p.decimales, 10, QLatin1Char('0'));
+    QString fraction = QString::number(absolu % unite).rightJustified(p.decimales, QLatin1Char('0'));
     if (p.formeCourte) {
         while (fraction.endsWith(QLatin1Char('0')))
             fraction.chop(1);
@@ -294,13 +296,20 @@ const std::vector<ChampFiche> &table()
 
 } // namespace
 
+// Many fields share a range (times, currents, voltages): each range is written once for the run,
+// and the boxes share its texts.
 QStringList PlageListe::elements() const
 {
+    static std::map<std::tuple<int, int, int, int, int, Zero, bool>, QStringList> dejaEcrites;
+    const auto cle = std::make_tuple(debut, fin, pas, decimales, largeur, zero, formeCourte);
+    if (const auto trouvee = dejaEcrites.find(cle); trouvee != dejaEcrites.end())
+        return trouvee->second;
     QStringList l;
-    if (pas == 0)
-        return l;
-    for (int v = debut; pas > 0 ? v <= fin : v >= fin; v += pas)
-        l << texteNombre(v, *this);
+    if (pas != 0) {
+        for (int v = debut; pas > 0 ? v <= fin : v >= fin; v += pas)
+            l << texteNombre(v, *this);
+    }
+    dejaEcrites.emplace(cle, l);
     return l;
 }
 
