@@ -103,7 +103,6 @@ void Form1::connecterImages()
         place->definirPlaceFiche(true);
     str_MemMenu = ModeImage::SansCadre;
     LoadImage(Ima_LogoSR, cheminProgramme(Joint::ImageLogoSR));
-    Frm_Zoom = new ::Frm_Zoom(this);
 
     const auto menu = [this](const char *nom, void (Form1::*commande)()) {
         connect(mnu(QString::fromLatin1(nom)), &QAction::triggered, this, commande);
@@ -303,10 +302,19 @@ void Form1::mnuLogoDefaut_Click()
 
 void Form1::Cmd_ZoomAssemblage_Click()
 {
-    Frm_Zoom->ouvrir(::Frm_Zoom::Photo::Assemblage, str_Language);
+    Frm_Zoom().ouvrir(::Frm_Zoom::Photo::Assemblage, str_Language);
 }
 
 void Form1::Cmd_ZoomMacro_Click()
 {
-    Frm_Zoom->ouvrir(::Frm_Zoom::Photo::Macro, str_Language);
+    Frm_Zoom().ouvrir(::Frm_Zoom::Photo::Macro, str_Language);
+}
+
+::Frm_Zoom &Form1::Frm_Zoom()
+{
+    if (!m_frmZoom) {
+        m_frmZoom = new ::Frm_Zoom(this);
+        traduireNouvelleFenetre(m_frmZoom);
+    }
+    return *m_frmZoom;
 }

@@ -47,6 +47,21 @@ void Form1::ChoixLangue()
 {
     fenetreOptions();
     ::ChoixLangue(str_Language, fenetresTraduites(this));
+    if (langueInterface(str_Language)) {
+        m_derniereLangue = str_Language;
+        m_passeFrancaise = m_passeFrancaise || str_Language == QLatin1String("Fr");
+    }
+}
+
+// A row with no English text keeps what the last French switch wrote; every other row, what the
+// last switch wrote. Replaying a French switch, when one was made, then the last one gives a new
+// window what it would have had from the start.
+void Form1::traduireNouvelleFenetre(QObject *fenetre)
+{
+    const TrouveurFenetre seule = fenetresNommees({fenetre});
+    if (m_passeFrancaise && m_derniereLangue != QLatin1String("Fr"))
+        ::ChoixLangue(QStringLiteral("Fr"), seule);
+    ::ChoixLangue(m_derniereLangue, seule);
 }
 
 void Form1::LireConfigurationPrix()

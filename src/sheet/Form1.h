@@ -13,6 +13,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <memory>
@@ -319,8 +320,8 @@ public:
     void CorrectionClin(QString &position, QString &typeJoint, QString &orientation, QString &angleSoudage);
     // The travel-angle and joint sketches of a sheet with neither: start-up and New.
     void CroquisParDefaut();
-    // The zoom window of the stored photos, created hidden with the main window.
-    ::Frm_Zoom *Frm_Zoom = nullptr;
+    // The zoom window of the stored photos, made on first use and hidden between uses.
+    ::Frm_Zoom &Frm_Zoom();
     // Shows or hides a photo place's zoom and delete buttons and enables its delete item, as
     // whatever puts a photo in or takes it out does (the logo place has none of these).
     void AfficherCommandesPhoto(EtatImages::Place place, bool presente);
@@ -352,6 +353,9 @@ public:
     QString adresseArchiveOptions() const;
     // The save banner's text in the current language.
     void Caption_Frm_SaveEnCours();
+    // A window made after start-up takes the texts the language switches so far would have
+    // given it.
+    void traduireNouvelleFenetre(QObject *fenetre);
 
     // --- Archive (archive/Form1Archive.cpp, archive/Form1FicheArchive.cpp) ------------------------
     void CtrlMenuAssemblage();
@@ -435,12 +439,13 @@ public:
     ::Frm_OptionExcel &Frm_OptionExcel();
 
     // --- Batch replacement (batch/Form1Remplacement.cpp) -------------------------------------------
-    // Copies every welding field's list into the batch window's field of the same index.
+    // Start-up: every welding field's list as the batch window's field of the same index takes
+    // it, once per run.
     void ChargerListesRemplacement();
     // The Option menu's command: prepares and shows the replacement window.
     void mnuRemplacer_Click();
-    // The replacement window, made with the main window and hidden between uses.
-    ::Frm_ChangerDonnees *Frm_ChangerDonnees = nullptr;
+    // The replacement window, made on first use and hidden between uses.
+    ::Frm_ChangerDonnees &Frm_ChangerDonnees();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -489,6 +494,9 @@ private:
     // Declared in this order so that the settings window goes before the host it talks to.
     std::unique_ptr<HoteOptions> m_hoteOptions;
     std::unique_ptr<::Frm_Options> m_frmOptions;
+    // The language switches of the run, which traduireNouvelleFenetre replays.
+    QString m_derniereLangue;
+    bool m_passeFrancaise = false;
 
     // --- Field rules -------------------------------------------------------------------------------
     void executerEtape(ReglesChangement::Etape etape, int index);
@@ -550,8 +558,9 @@ private:
     QPointer<::Frm_OptionExcel> m_frmOptionExcel;
 
     // --- Batch replacement -----------------------------------------------------------------------
-    // Makes the replacement window before the Load, so that the language switch finds it.
     void connecterRemplacement();
+    ::Frm_ChangerDonnees *m_frmChangerDonnees = nullptr;
+    std::array<QStringList, FicheParametres::NombreComboMAG> m_listesRemplacement;
 
     // --- Sheet PDF ------------------------------------------------------------------------------
     void connecterFichePDF();
@@ -561,6 +570,7 @@ private:
 
     // Pictures: the picture places, commands and popups are connected once, before the Load.
     void connecterImages();
+    ::Frm_Zoom *m_frmZoom = nullptr;
     void mnuInsertion_Click();
     void popupImage(EtatImages::Place place);
     void insererPhoto(EtatImages::Place place);

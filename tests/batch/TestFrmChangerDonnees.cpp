@@ -70,7 +70,7 @@ private slots:
     void init()
     {
         m_t = std::make_unique<FenetreTest>();
-        m_w = m_t->f.Frm_ChangerDonnees;
+        m_w = &m_t->f.Frm_ChangerDonnees();
         m_dossier = m_t->env.chemin(QStringLiteral("fiches"));
         for (const char *nom : {"A.trvx", "B.trvx", "C.trvx"})
             ecrireOctets(m_dossier + u'/' + QLatin1String(nom), ficheAvecGaz(QStringLiteral("M21")));

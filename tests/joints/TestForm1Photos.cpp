@@ -347,7 +347,7 @@ private slots:
         coller(f, p, uni(QSize(400, 200), Qt::red));
 
         // What the window shows while it is open, noted before the close button ends it.
-        ::Frm_Zoom *z = f.Frm_Zoom;
+        ::Frm_Zoom *z = &f.Frm_Zoom();
         bool vu = false;
         QString titreVu;
         QString pourcent;

@@ -8,6 +8,7 @@
 #include "joints/Frm_Zoom.h"
 #include "picklists/Dlg_Liste.h"
 #include "picklists/Frm_NomValidation.h"
+#include "platform/ReglagesRegistre.h"
 #include "settings/Frm_Options.h"
 #include "settings/Legendes.h"
 #include "settings/TablesLegendes.h"
@@ -17,6 +18,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QRadioButton>
 #include <QTest>
 
 #include <map>
@@ -56,7 +58,7 @@ struct Fenetres
     Fenetres()
     {
         toutes = {&form1, form1.frmOptions(), form1.Dlg_Liste, form1.Frm_NomValidation,
-                  possedee<Dlg_ArchiveBase>(), possedee<Frm_Zoom>(), form1.Frm_ChangerDonnees,
+                  possedee<Dlg_ArchiveBase>(), &form1.Frm_Zoom(), &form1.Frm_ChangerDonnees(),
                   &form1.Dlg_PDF(), &form1.Frm_Base(), &form1.Dlg_ExporterBase(),
                   &form1.Frm_Base().Dlg_Separateur()};
     }
@@ -293,6 +295,44 @@ private slots:
         f.basculer(QStringLiteral("Fr"));
         QCOMPARE(f.date(0), (QStringList{"03", "mm", "aaaa"}));
         QCOMPARE(f.date(4), (QStringList{"jj", "mm", "aaaa"}));
+    }
+
+    // A window made on first use takes what the switches so far would have written into it: the
+    // last one's texts, and French where a row has none in English (the export window's position
+    // options), or the design's text when no French switch was made.
+    void fenetreFaiteApres_data()
+    {
+        QTest::addColumn<QString>("depart");
+        QTest::addColumn<QStringList>("bascules");
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("titre");
+        QTest::addRow("French") << "Fr" << QStringList{} << "PA Position à Plat" << "Exporter une base de données";
+        QTest::addRow("French, then English") << "Fr" << QStringList{"En"} << "PA Position à Plat" << "Exporting a database";
+        QTest::addRow("English") << "En" << QStringList{} << "dessin" << "Exporting a database";
+        QTest::addRow("English, French, English") << "En" << QStringList{"Fr", "En"} << "PA Position à Plat"
+                                                  << "Exporting a database";
+        QTest::addRow("then another language") << "En" << QStringList{"De"} << "dessin" << "Exporting a database";
+    }
+    void fenetreFaiteApres()
+    {
+        QFETCH(QString, depart);
+        QFETCH(QStringList, bascules);
+        QFETCH(QString, option);
+        QFETCH(QString, titre);
+        EnvironnementTest env;
+        ReglagesRegistre::ecrire(CleRegistre::Langue, depart);
+        Form1 form1;
+        for (const QString &langue : bascules) {
+            form1.str_Language = langue;
+            form1.ChoixLangue();
+        }
+        QWidget fenetre(&form1, Qt::Dialog);
+        fenetre.setObjectName(QStringLiteral("Dlg_ExporterBase"));
+        auto *bouton = new QRadioButton(QStringLiteral("dessin"), &fenetre);
+        bouton->setObjectName(QStringLiteral("Opt_Base(0)"));
+        form1.traduireNouvelleFenetre(&fenetre);
+        QCOMPARE(bouton->text(), option);
+        QCOMPARE(fenetre.windowTitle(), titre);
     }
 
     // The save banner is reached wherever its window was made, with or without an owner.
