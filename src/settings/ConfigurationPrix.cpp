@@ -2,8 +2,10 @@
 
 #include "platform/Chemins.h"
 #include "platform/Cp1252.h"
+#include "platform/Dialogues.h"
 #include "platform/EcritureAtomique.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -116,6 +118,17 @@ ConfigurationPrix LireConfigurationPrix(const QString &chemin, QString *erreur)
         return {};
     }
     return lireOctetsConfigurationPrix(fichier.read(kTailleMaxi));
+}
+
+ConfigurationPrix LirePrixAvecMessage(const QString &chemin)
+{
+    QString erreur;
+    const ConfigurationPrix prix = LireConfigurationPrix(chemin, &erreur);
+    if (!erreur.isEmpty())
+        dialogues().message(QStringLiteral("Les prix n'ont pas pu être lus dans %1 :\r\n%2")
+                                .arg(QDir::toNativeSeparators(chemin), erreur),
+                            Boutons::OK, Icone::Exclamation);
+    return prix;
 }
 
 bool EcrireConfigurationPrix(const QString &chemin, const ConfigurationPrix &prix, QString *erreur)

@@ -54,6 +54,10 @@ ConfigurationPrix lireOctetsConfigurationPrix(QByteArrayView octets);
 // also gives empty settings, with the reason in *erreur.
 ConfigurationPrix LireConfigurationPrix(const QString &chemin, QString *erreur = nullptr);
 
+// The same reading for start-up, which tells the user in a message naming the file and the
+// reason when the file cannot be read.
+ConfigurationPrix LirePrixAvecMessage(const QString &chemin);
+
 // Replaces the file as a whole, then makes it read-only, as the program always left it. A
 // read-only file from before is made writable first. On failure the old file stays as it was and
 // the reason, in the user's words, goes to *erreur.

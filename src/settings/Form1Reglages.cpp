@@ -32,20 +32,31 @@ TrouveurFenetre fenetresTraduites(Form1 *form1)
 
 } // namespace
 
+void Form1::connecterReglages()
+{
+    connect(mnu(QStringLiteral("mnuCouleurFiche")), &QAction::triggered, this, [this] { fenetreOptions().ouvrir(); });
+}
+
+// The window is long to build and rarely opened: it is made on first use, and takes then what
+// start-up gave it (the archive folder, the prices read, the colour) and the language's texts.
 ::Frm_Options &Form1::fenetreOptions()
 {
     if (!m_frmOptions) {
         m_hoteOptions = std::make_unique<HoteOptionsForm1>(*this);
         m_frmOptions = std::make_unique<::Frm_Options>(*m_hoteOptions, this);
         m_frmOptions->hide();
-        connect(mnu(QStringLiteral("mnuCouleurFiche")), &QAction::triggered, m_frmOptions.get(), &::Frm_Options::ouvrir);
+        m_frmOptions->afficherAdresseArchive(m_departOptions.adresseArchive);
+        if (m_departOptions.prix)
+            m_frmOptions->afficherPrixLus(*m_departOptions.prix);
+        if (m_departOptions.couleur)
+            m_frmOptions->cocherCouleur(*m_departOptions.couleur);
+        traduireNouvelleFenetre(m_frmOptions.get());
     }
     return *m_frmOptions;
 }
 
 void Form1::ChoixLangue()
 {
-    fenetreOptions();
     ::ChoixLangue(str_Language, fenetresTraduites(this));
     if (langueInterface(str_Language)) {
         m_derniereLangue = str_Language;
@@ -66,22 +77,42 @@ void Form1::traduireNouvelleFenetre(QObject *fenetre)
 
 void Form1::LireConfigurationPrix()
 {
-    fenetreOptions().LireConfigurationPrix();
+    if (m_frmOptions) {
+        m_frmOptions->LireConfigurationPrix();
+        return;
+    }
+    const ConfigurationPrix prix = LirePrixAvecMessage(str_NomFichierPrix);
+    validerPrix(prixValides, prix);
+    m_departOptions.prix = prix;
 }
 
 void Form1::OptionsAdresseArchive()
 {
-    fenetreOptions().afficherAdresseArchive(str_AdresseArchive);
+    if (m_frmOptions)
+        m_frmOptions->afficherAdresseArchive(str_AdresseArchive);
+    else
+        m_departOptions.adresseArchive = str_AdresseArchive;
 }
 
 void Form1::OptionsCouleur()
 {
-    fenetreOptions().cocherCouleur(str_Couleur);
+    if (m_frmOptions)
+        m_frmOptions->cocherCouleur(str_Couleur);
+    else
+        m_departOptions.couleur = str_Couleur;
+}
+
+bool Form1::afficherSurFicheOptions() const
+{
+    // Before the window is made, its box holds what the price file gave at start-up: ticked for 1.
+    if (m_frmOptions)
+        return m_frmOptions->afficherSurFiche();
+    return m_departOptions.prix && m_departOptions.prix->afficher == 1;
 }
 
 QString Form1::adresseArchiveOptions() const
 {
-    return m_frmOptions ? m_frmOptions->adresseArchiveSaisie() : str_AdresseArchive;
+    return m_frmOptions ? m_frmOptions->adresseArchiveSaisie() : m_departOptions.adresseArchive;
 }
 
 void Form1::Caption_Frm_SaveEnCours()

@@ -592,14 +592,14 @@ void Frm_Options::CMD_Annuler_Prix_Click()
 
 void Frm_Options::LireConfigurationPrix()
 {
-    QString erreur;
-    const ConfigurationPrix prix = ::LireConfigurationPrix(m_hote.nomFichierPrix(), &erreur);
-    if (!erreur.isEmpty())
-        message(QStringLiteral("Les prix n'ont pas pu être lus dans %1 :\r\n%2")
-                    .arg(QDir::toNativeSeparators(m_hote.nomFichierPrix()), erreur),
-                Icone::Exclamation);
-    afficherPrix(prix);
+    const ConfigurationPrix prix = LirePrixAvecMessage(m_hote.nomFichierPrix());
     validerPrix(m_hote.prixValides(), prix);
+    afficherPrixLus(prix);
+}
+
+void Frm_Options::afficherPrixLus(const ConfigurationPrix &prix)
+{
+    afficherPrix(prix);
     activerPaire(m_CMD_Prix_OK, m_CMD_Annuler_Prix, false);
 }
 

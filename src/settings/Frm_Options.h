@@ -40,6 +40,8 @@ public:
     // Start-up: reads the price file into the price frame and the validated prices (no cost is
     // recalculated: no sheet is loaded yet).
     void LireConfigurationPrix();
+    // The prices read into the price frame, with nothing left to validate.
+    void afficherPrixLus(const ConfigurationPrix &prix);
     // Start-up: the archive folder into its box, and the option of the stored colour ticked,
     // which leaves nothing to validate.
     void afficherAdresseArchive(const QString &dossier);

@@ -61,6 +61,7 @@ Form1::Form1(const QString &ligneCommande, QWidget *parent)
     creerMinuteries();
     connecterEvenements();
     connecterListes();
+    connecterReglages();
     connecterRemplacement();
     connecterImages();
     Form_Load();

@@ -339,9 +339,9 @@ public:
     void Cmd_ZoomMacro_Click();
 
     // --- Settings and captions (settings/Form1Reglages.cpp) ----------------------------------------
-    // The settings window, made hidden by the first language switch at start-up and kept for the
+    // The settings window, made hidden on first use (with what start-up gave it) and kept for the
     // whole run; its folder box and show-on-sheet box are the current settings.
-    ::Frm_Options *frmOptions() const { return m_frmOptions.get(); }
+    ::Frm_Options *frmOptions() { return &fenetreOptions(); }
     void ChoixLangue();
     // Reads ConfigurationPrix into the settings window and the price memos and ratios.
     void LireConfigurationPrix();
@@ -351,6 +351,8 @@ public:
     void OptionsCouleur();
     // The text of the settings window's folder box, which decides the database menus.
     QString adresseArchiveOptions() const;
+    // The settings window's show-on-sheet box: whether costs go on the PDF sheet.
+    bool afficherSurFicheOptions() const;
     // The save banner's text in the current language.
     void Caption_Frm_SaveEnCours();
     // A window made after start-up takes the texts the language switches so far would have
@@ -490,6 +492,7 @@ private:
     bool m_echecListesSignale = false;
 
     // --- Settings and captions (settings/Form1Reglages.cpp) ----------------------------------------
+    void connecterReglages();
     ::Frm_Options &fenetreOptions();
     // Declared in this order so that the settings window goes before the host it talks to.
     std::unique_ptr<HoteOptions> m_hoteOptions;
@@ -497,6 +500,14 @@ private:
     // The language switches of the run, which traduireNouvelleFenetre replays.
     QString m_derniereLangue;
     bool m_passeFrancaise = false;
+    // What start-up gives the settings window while it is not made yet.
+    struct DepartOptions
+    {
+        QString adresseArchive;
+        std::optional<ConfigurationPrix> prix;
+        std::optional<QString> couleur;
+    };
+    DepartOptions m_departOptions;
 
     // --- Field rules -------------------------------------------------------------------------------
     void executerEtape(ReglesChangement::Etape etape, int index);

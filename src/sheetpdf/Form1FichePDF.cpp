@@ -70,7 +70,7 @@ EntreePage Form1::entreePage() const
         e.prixFil = m_frmCout->TB_PrixFil->text();
         e.prixGaz = m_frmCout->TB_PrixGaz->text();
     }
-    e.afficherCouts = frmOptions() && frmOptions()->afficherSurFiche();
+    e.afficherCouts = afficherSurFicheOptions();
     e.tailleLogo = QSize(l_LargeurImage, l_HauteurImage);
     e.logoCordonFenetre = Ima_LogoSR->image();
     e.date = QDate::currentDate();

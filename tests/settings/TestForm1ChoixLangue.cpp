@@ -107,7 +107,7 @@ struct Fenetres
         form1.ChoixLangue();
     }
 
-    bool coche(const char *item) const
+    bool coche(const char *item)
     {
         return form1.frmOptions()->findChild<QAction *>(QString::fromLatin1(item))->isChecked();
     }
