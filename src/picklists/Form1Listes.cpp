@@ -83,13 +83,15 @@ void Form1::OuvrirList(int index)
 
 void Form1::VerifListeNoms()
 {
-    Frm_NomValidation->VerifListeNom(1, mem_Verificateur.value_or(QString()));
-    Frm_NomValidation->VerifListeNom(2, mem_Approbateur);
+    Frm_NomValidation().VerifListeNom(1, mem_Verificateur.value_or(QString()));
+    Frm_NomValidation().VerifListeNom(2, mem_Approbateur);
 }
 
 void Form1::VerrouNomsValidation(bool verrouille)
 {
-    Frm_NomValidation->verrouiller(verrouille);
+    m_nomsVerrouilles = verrouille;
+    if (m_frmNomValidation)
+        m_frmNomValidation->verrouiller(verrouille);
 }
 
 // A list is a convenience: a list file that cannot be read or written never stops the work on

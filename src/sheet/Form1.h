@@ -302,9 +302,9 @@ public:
     void VerifListeNoms();
     // The names window follows the lock of a validated sheet.
     void VerrouNomsValidation(bool verrouille);
-    // The list editor and the names window, made with the main window and kept for the run.
-    ::Dlg_Liste *Dlg_Liste = nullptr;
-    ::Frm_NomValidation *Frm_NomValidation = nullptr;
+    // The list editor and the names window, made on first use and kept for the run.
+    ::Dlg_Liste &Dlg_Liste();
+    ::Frm_NomValidation &Frm_NomValidation();
 
     // --- Pictures (joints/Form1Images.cpp, joints/Form1Photos.cpp) ----------------------------------
     // Loads a picture file into a picture control in the mode of str_MemMenu, then empties it.
@@ -490,6 +490,10 @@ private:
     void signalerEchecListes(const QString &erreur);
     ChampsForm1 *m_champsListes = nullptr;
     bool m_echecListesSignale = false;
+    ::Dlg_Liste *m_dlgListe = nullptr;
+    ::Frm_NomValidation *m_frmNomValidation = nullptr;
+    // The lock the names window takes when it is made.
+    bool m_nomsVerrouilles = false;
 
     // --- Settings and captions (settings/Form1Reglages.cpp) ----------------------------------------
     void connecterReglages();

@@ -247,7 +247,7 @@ private slots:
         });
         f.mnu(item)->trigger();
 
-        QVERIFY(!f.Dlg_Liste->isVisible());
+        QVERIFY(!f.Dlg_Liste().isVisible());
         QCOMPARE(lireOctets(t.env.fichierMenu(fichier)), apres);
         for (int index : champs) {
             QCOMPARE(boite(f, entete, index)->elements(), offerts);
@@ -357,7 +357,7 @@ private slots:
         QColor fond;
         pendantModale(this, [&](QDialog *frm) {
             fond = controle<QLabel>(frm, "Label1")->palette().color(QPalette::Window);
-            BoiteCombo *b = f.Frm_NomValidation->boite(1);
+            BoiteCombo *b = f.Frm_NomValidation().boite(1);
             b->setFocus();
             if (valide)
                 QTest::keyClicks(b, QStringLiteral("x"));
@@ -367,7 +367,7 @@ private slots:
         });
         f.mnu(QStringLiteral("mnuNomValidation"))->trigger();
 
-        QVERIFY(!f.Frm_NomValidation->isVisible());
+        QVERIFY(!f.Frm_NomValidation().isVisible());
         QCOMPARE(fond, QColor(0, 255, 0));
         QCOMPARE(f.mem_Verificateur.value_or(QString()), attendu);
         QCOMPARE(f.mem_Approbateur, QStringLiteral("Paul"));
@@ -387,7 +387,7 @@ private slots:
         f.VerifListeNoms();
         QCOMPARE(lireOctets(t.env.fichierMenu(QStringLiteral("NomVerificateur"))), QByteArray("\"Jean\"\r\n\"Paul\"\r\n"));
         QVERIFY(!QFile::exists(t.env.fichierMenu(QStringLiteral("NomApprobateur"))));
-        QVERIFY(f.Frm_NomValidation->boite(1)->elements().contains(QStringLiteral("Paul")));
+        QVERIFY(f.Frm_NomValidation().boite(1)->elements().contains(QStringLiteral("Paul")));
     }
 };
 

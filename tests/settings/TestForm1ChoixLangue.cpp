@@ -57,7 +57,7 @@ struct Fenetres
 
     Fenetres()
     {
-        toutes = {&form1, form1.frmOptions(), form1.Dlg_Liste, form1.Frm_NomValidation,
+        toutes = {&form1, form1.frmOptions(), &form1.Dlg_Liste(), &form1.Frm_NomValidation(),
                   possedee<Dlg_ArchiveBase>(), &form1.Frm_Zoom(), &form1.Frm_ChangerDonnees(),
                   &form1.Dlg_PDF(), &form1.Frm_Base(), &form1.Dlg_ExporterBase(),
                   &form1.Frm_Base().Dlg_Separateur()};
