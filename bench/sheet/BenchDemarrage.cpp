@@ -35,10 +35,13 @@ qint64 maintenantNs()
         .count();
 }
 
-// The floor: the controls of the sheet's fields, in a grid over the window.
+// The floor: the controls of the sheet's fields, in a grid over the window, which has the
+// product's restored size (without a window manager, as under Xvfb, a window is not maximised and
+// keeps it).
 std::unique_ptr<QMainWindow> fenetrePlancher()
 {
     auto fenetre = std::make_unique<QMainWindow>();
+    fenetre->resize(1024, 768);
     auto *feuille = new QWidget(fenetre.get());
     fenetre->setCentralWidget(feuille);
     for (int i = 0; i < 72; ++i) {
