@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QScopedValueRollback>
+#include <QStringListModel>
 #include <QSignalBlocker>
 #include <QWheelEvent>
 
@@ -34,7 +35,11 @@ bool changeEntree(const QKeyEvent *event)
 
 BoiteCombo::BoiteCombo(QWidget *parent)
     : QComboBox(parent)
+    , m_modele(new QStringListModel(this))
 {
+    // The lists are texts only, some of thousands of numbers that several boxes share: a list
+    // model keeps them as one shared list, where the default model makes an object per item.
+    setModel(m_modele);
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     // A typed value is the user's own: no completion rewrites it.
@@ -95,11 +100,7 @@ void BoiteCombo::setIndexListe(int index)
 
 QStringList BoiteCombo::elements() const
 {
-    QStringList l;
-    l.reserve(count());
-    for (int i = 0; i < count(); ++i)
-        l << itemText(i);
-    return l;
+    return m_modele->stringList();
 }
 
 template<typename F>
@@ -142,12 +143,14 @@ void BoiteCombo::ajouterElement(const QString &element)
 void BoiteCombo::ajouterElements(const QStringList &elements)
 {
     sansEffet([&] {
-        if (!m_triee) {
+        if (count() == 0) {
+            // An empty list takes the whole list at once, its texts shared with the caller's.
+            QStringList liste = elements;
+            if (m_triee)
+                std::stable_sort(liste.begin(), liste.end(), avant);
+            m_modele->setStringList(liste);
+        } else if (!m_triee) {
             insertItems(count(), elements);
-        } else if (count() == 0) {
-            QStringList tries = elements;
-            std::stable_sort(tries.begin(), tries.end(), avant);
-            insertItems(0, tries);
         } else {
             for (const QString &e : elements)
                 insertItem(placeTriee(e), e);

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+class QStringListModel;
+
 // The combo box of every window of the program: a text the user may type, with a drop-down list.
 // The sheet's rules rely on these semantics, so they live here and nowhere else:
 // - setIndexListe() runs clic() even when the entry was already chosen; picking an entry from the
@@ -69,6 +71,7 @@ private:
     template<typename F>
     void sansEffet(F &&modification);
 
+    QStringListModel *m_modele;
     QString m_tag;
     bool m_verrouille = false;
     bool m_triee = false;
