@@ -22,6 +22,7 @@ private slots:
     void triee_data();
     void triee();
     void remplissageEnBloc();
+    void ajoutEnBlocGardeLeChoix();
     void retirerLeChoix();
     void optionCliqueToujours();
 
@@ -172,6 +173,18 @@ void TestBoiteCombo::remplissageEnBloc()
     QCOMPARE(b.texte(), QStringLiteral("250"));
     QCOMPARE(b.indexListe(), -1);
     QCOMPARE(clics.count() + changes.count() + index.count(), 0);
+}
+
+// A list that has items takes more after them; the entry chosen stays chosen.
+void TestBoiteCombo::ajoutEnBlocGardeLeChoix()
+{
+    m_boite->setIndexListe(1);
+    QSignalSpy clics(m_boite, &BoiteCombo::clic);
+    m_boite->ajouterElements({QStringLiteral("mm"), QStringLiteral("%")});
+    QCOMPARE(m_boite->elements(), (QStringList{"%", "V", "A", "mm", "%"}));
+    QCOMPARE(m_boite->indexListe(), 1);
+    QCOMPARE(m_boite->texte(), QStringLiteral("V"));
+    QCOMPARE(clics.count(), 0);
 }
 
 void TestBoiteCombo::retirerLeChoix()
