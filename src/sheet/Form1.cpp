@@ -57,7 +57,10 @@ Form1::Form1(const QString &ligneCommande, QWidget *parent)
     setObjectName(QStringLiteral("Form1"));
     construireMenus();
     construireControles();
-    Frm_Start = new ::Frm_Start(this);
+    // The splash has no parent widget: showing a window of the main window would make the main
+    // window's own system window before it shows, which then shows and paints once at its restored
+    // size before it is maximised. The main window deletes it.
+    Frm_Start = new ::Frm_Start();
     creerMinuteries();
     connecterEvenements();
     connecterListes();
@@ -162,6 +165,7 @@ void Form1::construireControles()
 
 Form1::~Form1()
 {
+    delete Frm_Start;
     // Unload: the PDF's working picture goes with the window.
     supprimerSR();
     if (m_curseurAttente)
