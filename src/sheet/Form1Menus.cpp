@@ -1,10 +1,10 @@
 #include "Form1.h"
 
 #include "sheet/DessinsConception.h"
+#include "sheet/IconeStyle.h"
 #include "sheet/MenusForm1.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -17,24 +17,24 @@ namespace {
 // The pictures beside menu items: IMG of the design, by number.
 QIcon IMG(int numero)
 {
-    QStyle *style = QApplication::style();
+    const auto style = [](QStyle::StandardPixmap image) { return QIcon(new IconeStyle(image)); };
     switch (numero) {
     case 1:
-        return style->standardIcon(QStyle::SP_FileIcon);
+        return style(QStyle::SP_FileIcon);
     case 2:
-        return style->standardIcon(QStyle::SP_DialogOpenButton);
+        return style(QStyle::SP_DialogOpenButton);
     case 3:
-        return style->standardIcon(QStyle::SP_DialogSaveButton);
+        return style(QStyle::SP_DialogSaveButton);
     case 5:
-        return style->standardIcon(QStyle::SP_FileLinkIcon);
+        return style(QStyle::SP_FileLinkIcon);
     case 6:
-        return style->standardIcon(QStyle::SP_FileDialogContentsView);
+        return style(QStyle::SP_FileDialogContentsView);
     case 7:
-        return style->standardIcon(QStyle::SP_TrashIcon);
+        return style(QStyle::SP_TrashIcon);
     case 8:
         return QIcon(QPixmap::fromImage(dessinConception(DessinConception::DocumentPdf, QSize(16, 16))));
     case 9:
-        return style->standardIcon(QStyle::SP_DriveHDIcon);
+        return style(QStyle::SP_DriveHDIcon);
     default:
         return {};
     }
