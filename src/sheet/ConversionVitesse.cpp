@@ -29,12 +29,12 @@ constexpr double kFacteurs[3][3] = {
     {100.0 / 6, 100, 1},
 };
 
-QStringList listeDe(int premier, int dernier, int decimales, double diviseur)
+QStringList listeDe(int premier, int dernier, int decimales)
 {
     QStringList l;
     l.reserve(dernier - premier + 1);
     for (int k = premier; k <= dernier; ++k)
-        l << NombreTexte::ecrireMotif(k / diviseur, decimales, u',');
+        l << NombreTexte::ecrireUnites(k, decimales, u',');
     return l;
 }
 
@@ -88,9 +88,9 @@ std::optional<double> facteur(const QString &uniteMemorisee, const QString &nouv
 
 const QStringList &liste(int indexUnite)
 {
-    static const QStringList mmS = listeDe(10, 500, 1, 10);
-    static const QStringList cmMin = listeDe(6, 300, 0, 1);
-    static const QStringList mMin = listeDe(6, 300, 2, 100);
+    static const QStringList mmS = listeDe(10, 500, 1);
+    static const QStringList cmMin = listeDe(6, 300, 0);
+    static const QStringList mMin = listeDe(6, 300, 2);
     static const QStringList aucune;
     switch (indexUnite) {
     case 0:

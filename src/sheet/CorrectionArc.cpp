@@ -19,7 +19,7 @@ QStringList dixiemes(int borne)
     QStringList l;
     l.reserve(20 * borne + 1);
     for (int k = -10 * borne; k <= 10 * borne; ++k)
-        l << NombreTexte::ecrireMotif(k / 10.0, 1, u'.');
+        l << NombreTexte::ecrireUnites(k, 1, u'.');
     return l;
 }
 

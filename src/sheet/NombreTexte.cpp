@@ -217,6 +217,14 @@ QString ecrireMotif(double valeur, int decimales, QChar separateur)
     return texte;
 }
 
+QString ecrireUnites(int unites, int decimales, QChar separateur)
+{
+    QString chiffres = QString::number(std::abs(qint64(unites))).rightJustified(decimales + 1, u'0');
+    if (decimales > 0)
+        chiffres.insert(chiffres.size() - decimales, separateur);
+    return unites < 0 ? u'-' + chiffres : chiffres;
+}
+
 QChar separateurLocal()
 {
     const QString point = QLocale().decimalPoint();

@@ -28,6 +28,11 @@ QString ecrireCourt(double valeur, QChar separateur);
 // form (2.675 gives "2,68"), no digit grouping. A value that is not finite gives "".
 QString ecrireMotif(double valeur, int decimales, QChar separateur);
 
+// The number unites × 10^-decimales with exactly `decimales` decimals, written from the whole
+// number itself, as the lists of values need thousands of them: -5 with 1 decimal gives "-0,5",
+// the same text ecrireMotif gives for -0.5.
+QString ecrireUnites(int unites, int decimales, QChar separateur);
+
 // The decimal separator of the default locale, which the shown values use.
 QChar separateurLocal();
 

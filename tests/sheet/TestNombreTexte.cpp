@@ -115,6 +115,24 @@ private slots:
         QCOMPARE(NombreTexte::ecrireMotif(valeur, decimales, u','), texte);
     }
 
+    // The lists of values are written from whole numbers: the same texts as the values written
+    // with their decimals.
+    void ecrireUnites_data()
+    {
+        QTest::addColumn<int>("decimales");
+        QTest::addRow("whole") << 0;
+        QTest::addRow("tenths") << 1;
+        QTest::addRow("hundredths") << 2;
+    }
+    void ecrireUnites()
+    {
+        QFETCH(int, decimales);
+        const double diviseur = std::pow(10.0, decimales);
+        for (int k = -1000; k <= 1000; ++k)
+            QCOMPARE(NombreTexte::ecrireUnites(k, decimales, u','), NombreTexte::ecrireMotif(k / diviseur, decimales, u','));
+        QCOMPARE(NombreTexte::ecrireUnites(-5, 1, u'.'), QStringLiteral("-0.5"));
+    }
+
     void separateurDeLaLocale()
     {
         QCOMPARE(NombreTexte::separateurLocal(), QChar(u','));
