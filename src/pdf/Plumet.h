@@ -14,6 +14,8 @@
 #include <memory>
 #include <optional>
 
+struct Nb;
+
 // The product's PDF 1.5 writer: one object writes one document, in this order:
 //
 //     Plumet pdf;                          // defaults: centimetre, A4 portrait, margins 1
@@ -238,7 +240,8 @@ private:
     static QByteArray couleur(const QList<double> &rvb, const char *operateur);
     QByteArray LineStyleOperator(int code) const;
     void couleursDuMode();
-    QByteArray epaisseur() const;
+    // The line width in points, written before " w".
+    Nb epaisseur() const;
 
     // Lines and shapes
     void trait(const char *etiquette, double x1, double y1, double x2, double y2);

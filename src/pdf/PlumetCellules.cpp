@@ -176,10 +176,10 @@ void Plumet::DrawCellLine(QByteArrayView octets, double x, double y, double w, d
 
     // A cell of many lines writes hundreds of these: one buffer takes them all.
     Morceaux m(str_Content);
-    m.ligne(str_LineColor.trimmed());
-    m.ligne(str_DrawColor.trimmed());
+    m.ligne(QByteArrayView(str_LineColor).trimmed());
+    m.ligne(QByteArrayView(str_DrawColor).trimmed());
     if (cotesTraces)
-        m.ligne(epaisseur());
+        m.ligne(epaisseur(), " w");
     if (justifie)
         m.ligne(Nb{k * d_WordSpacing, 3}, " Tw");
 

@@ -32,7 +32,7 @@ void Plumet::trait(const char *etiquette, double x1, double y1, double x2, doubl
     AppendLine(str_Content, "%DEBUT_", etiquette, "/%");
     AppendLine(str_Content, str_LineStyle);
     AppendLine(str_Content, str_LineColor);
-    AppendLine(str_Content, epaisseur());
+    AppendLine(str_Content, epaisseur(), " w");
     AppendLine(str_Content, Nb{x1 * k}, ' ', Nb{H - y1 * k}, " m");
     AppendLine(str_Content, Nb{x2 * k}, ' ', Nb{H - y2 * k}, " l");
     AppendLine(str_Content, "S");
@@ -68,7 +68,7 @@ void Plumet::PDFDrawRectangle(double x, double y, double w, double h, const QStr
     AppendLine(str_Content, "%DEBUT_RECT/%");
     couleursDuMode();
     AppendLine(str_Content, str_LineStyle);
-    AppendLine(str_Content, epaisseur());
+    AppendLine(str_Content, epaisseur(), " w");
     AppendLine(str_Content, Nb{x * k}, ' ', Nb{hauteurPage() - y * k}, ' ', Nb{w * k}, ' ', Nb{-h * k}, " re ",
                peinture(str_DrawMode, "f"));
     PDFSetTextColor(kBlanc);
@@ -101,7 +101,7 @@ void Plumet::PDFDrawEllipse(double x, double y, double rx, double ry, const QStr
     };
     couleursDuMode();
     AppendLine(str_Content, str_LineStyle);
-    AppendLine(str_Content, epaisseur());
+    AppendLine(str_Content, epaisseur(), " w");
     AppendLine(str_Content, Nb{x * k}, ' ', Nb{H - cy * k}, " m");
     courbe(x, cy - kb, cx - ka, y, cx, y);
     courbe(cx + ka, y, x + rx, cy - kb, x + rx, cy);
@@ -127,7 +127,7 @@ void Plumet::PDFDrawPolygon(const QList<double> &pParam)
     couleursDuMode();
     AppendLine(str_Content, "%DEBUT_POLY/%");
     AppendLine(str_Content, str_LineStyle);
-    AppendLine(str_Content, epaisseur());
+    AppendLine(str_Content, epaisseur(), " w");
     AppendLine(str_Content, Nb{pParam[0] * k}, ' ', Nb{H - pParam[1] * k}, " m");
     for (qsizetype i = 2; i < pParam.size(); i += 2)
         AppendLine(str_Content, Nb{pParam[i] * k}, ' ', Nb{H - pParam[i + 1] * k}, " l");

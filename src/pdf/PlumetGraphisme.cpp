@@ -123,10 +123,7 @@ void Plumet::couleursDuMode()
         AppendLine(str_Content, str_LineColor);
 }
 
-QByteArray Plumet::epaisseur() const
+Nb Plumet::epaisseur() const
 {
-    QByteArray texte;
-    FormatNumber(texte, d_LineWidth * d_Unit, 2);
-    texte.append(" w");
-    return texte;
+    return Nb{d_LineWidth * d_Unit};
 }
