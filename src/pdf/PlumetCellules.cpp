@@ -4,6 +4,7 @@
 
 #include "platform/Cp1252.h"
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -91,6 +92,13 @@ void Plumet::PDFCell(const QString &str_Text, double x, double y, double w, doub
         premiere = false;
     };
 
+    // Each character's width in points at this size, worked out once: the line's width is added up
+    // character by character, rounded at each step, and a division per character would be most of
+    // the time a long cell takes.
+    std::array<double, 256> largeurs;
+    for (std::size_t c = 0; c < largeurs.size(); ++c)
+        largeurs[c] = double(table[c]) * taille / 1000;
+
     qsizetype i = 0;
     qsizetype j = 0;
     qsizetype coupure = -1;
@@ -107,7 +115,7 @@ void Plumet::PDFCell(const QString &str_Text, double x, double y, double w, doub
         const auto c = static_cast<unsigned char>(texte[i]);
         if (c == ' ')
             coupure = i;
-        largeur = std::rint(largeur + double(table[c]) * taille / 1000);
+        largeur = std::rint(largeur + largeurs[c]);
         if (largeur <= largeurMaxi) {
             ++i;
             continue;
