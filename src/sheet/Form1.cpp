@@ -59,8 +59,10 @@ Form1::Form1(const QString &ligneCommande, QWidget *parent)
     construireControles();
     // The splash has no parent widget: showing a window of the main window would make the main
     // window's own system window before it shows, which then shows and paints once at its restored
-    // size before it is maximised. The main window deletes it.
+    // size before it is maximised. The main window deletes it, and as before it does not keep the
+    // program running once the main window is closed.
     Frm_Start = new ::Frm_Start();
+    Frm_Start->setAttribute(Qt::WA_QuitOnClose, false);
     creerMinuteries();
     connecterEvenements();
     connecterListes();
