@@ -43,16 +43,29 @@ QSizeF ImageRedim::boite() const
 
 void ImageRedim::LoadImage(const QString &Filename)
 {
-    const QString mode = m_etat->str_MemMenu;
     const QImage *zoom = photoDuZoom(*m_etat);
-    const bool depuisFichier = !zoom && !Filename.isEmpty();
     if (zoom)
         m_image = *zoom;
     else if (Filename.isEmpty())
         m_image = QImage();
     else if (auto lue = CommandesImages::lireImage(Filename))
         m_image = *lue;
+    // A photo from a file is kept as reduced on the work canvas, so sheets stay small.
+    placerSelonMode(!zoom && !Filename.isEmpty() ? Stockage::SurToile : Stockage::TelleQuelle);
+}
 
+void ImageRedim::montrerImageLue(const QImage &image)
+{
+    const QImage *zoom = photoDuZoom(*m_etat);
+    m_image = zoom ? *zoom : image;
+    placerSelonMode(Stockage::TelleQuelle);
+}
+
+// The picture shown placed by the mode of str_MemMenu, stored by a sheet place, and the mode
+// emptied.
+void ImageRedim::placerSelonMode(Stockage stockage)
+{
+    const QString mode = m_etat->str_MemMenu;
     const bool logo = mode == ModeImage::LogoG;
     const bool centre = mode == ModeImage::AvecCadre || mode == ModeImage::SansCadre
         || mode == ModeImage::Assemblage || mode == ModeImage::Macro;
@@ -63,8 +76,7 @@ void ImageRedim::LoadImage(const QString &Filename)
     if (m_placeFiche) {
         if (mode == ModeImage::Assemblage || mode == ModeImage::Macro) {
             const auto place = mode == ModeImage::Assemblage ? EtatImages::Assemblage : EtatImages::Macro;
-            // A photo from a file is kept as reduced on the work canvas, so sheets stay small.
-            m_etat->ImageSave[place] = depuisFichier ? Cadrage::photoSurToile(m_image) : m_image;
+            m_etat->ImageSave[place] = stockage == Stockage::SurToile ? Cadrage::photoSurToile(m_image) : m_image;
         }
         else if (logo) {
             m_etat->ImageSave[EtatImages::Logo] = m_image;

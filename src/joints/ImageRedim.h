@@ -21,6 +21,9 @@ public:
     // empties the mode. A file that cannot be read leaves the picture as it was, silently. While
     // the zoom window shows a stored photo, that photo is shown instead of the file.
     void LoadImage(const QString &Filename);
+    // Shows a picture already read from a file as LoadImage shows that file, the sheet place
+    // storing it as it is: the sheet reader has each stored picture decoded once.
+    void montrerImageLue(const QImage &image);
 
     // Makes this control one of the sheet's picture places: its loads in the modes "Assemblage",
     // "macro" and "logoG" replace the sheet's stored picture (and the logo's size on the page).
@@ -42,6 +45,10 @@ protected:
 private:
     enum class Placement { Aucune, Centre, HautGauche };
 
+    // How a sheet place stores what it shows: as it is, or reduced on the work canvas.
+    enum class Stockage { TelleQuelle, SurToile };
+
+    void placerSelonMode(Stockage stockage);
     QSizeF boite() const;
     QRectF placer(Placement placement, QSizeF taille, QPointF origine) const;
     void ajuster(Placement placement, bool calculerLogo);

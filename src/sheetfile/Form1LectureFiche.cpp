@@ -24,6 +24,7 @@
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QImageReader>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -39,6 +40,16 @@ const QString PlanDeJoint = QStringLiteral("Plan de joint");
 QString membreTemp(const QString &nom)
 {
     return DossierTemp() + QLatin1Char('/') + nom;
+}
+
+// Whether a picture file shows as its bytes decode, so that the picture read from the sheet file
+// can be shown as it is: true but for one whose file asks to be turned (a JPEG with an
+// orientation, as picture files are shown), which is then read from its file.
+bool montreeTelleQuelle(const QString &fichier)
+{
+    QImageReader lecteur(cheminNatif(fichier));
+    lecteur.setDecideFormatFromContent(true);
+    return lecteur.transformation() == QImageIOHandler::TransformationNone;
 }
 
 } // namespace
@@ -215,7 +226,10 @@ void Form1::chargerImagesLues(const LectureBloc &lecture, const QStringList &mem
         const bool presente = membres.contains(MembreFiche::image(i)) && !image.isNull();
         if (presente) {
             str_MemMenu = kModes[i];
-            LoadImage(boites[i], membreTemp(MembreFiche::image(i)));
+            if (montreeTelleQuelle(membreTemp(MembreFiche::image(i))))
+                boites[i]->montrerImageLue(image);
+            else
+                LoadImage(boites[i], membreTemp(MembreFiche::image(i)));
             Frm_Donnees.ImageSave[std::size_t(i)] = image;
         }
         if (i != FicheParametres::Logo)
