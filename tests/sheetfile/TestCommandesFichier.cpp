@@ -1,6 +1,7 @@
 #include "FenetreTest.h"
 #include "FichesTest.h"
 
+#include "joints/ImageRedim.h"
 #include "platform/EcritureAtomique.h"
 #include "sheet/BoiteCombo.h"
 #include "sheet/BoutonOption.h"
@@ -11,6 +12,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -34,6 +36,7 @@ private slots:
     void cleanup();
 
     void enregistrerPuisOuvrir();
+    void photoAOrientation();
     void lectureEcriture_data();
     void lectureEcriture();
     void enregistrerRefuse();
@@ -96,6 +99,29 @@ void TestCommandesFichier::enregistrerPuisOuvrir()
     f.mnu(QStringLiteral("mnuEnregistrer"))->trigger();
     QCOMPARE(t.env.dialogues.dialoguesFichier().size(), 2); // the file is known: no dialog
     QCOMPARE(lireOctets(chemin), octets);
+}
+
+// A photo another tool stored as a JPEG that asks to be turned shows turned, as picture files
+// are shown; the sheet keeps the file's picture as it is.
+void TestCommandesFichier::photoAOrientation()
+{
+    FenetreTest t;
+    Form1 &f = t.f;
+    QByteArray jpeg;
+    QBuffer tampon(&jpeg);
+    tampon.open(QIODevice::WriteOnly);
+    QVERIFY(photoTest(160, 120, Qt::yellow).save(&tampon, "JPG"));
+    // An Exif segment right after the start of the file: orientation 6, turned a quarter clockwise.
+    static const char kExif[] = "\xFF\xE1\x00\x22" "Exif\0\0" "MM\x00\x2A\x00\x00\x00\x08"
+                                "\x00\x01" "\x01\x12\x00\x03\x00\x00\x00\x01\x00\x06\x00\x00" "\x00\x00\x00\x00";
+    jpeg.insert(2, QByteArray(kExif, sizeof kExif - 1));
+    const QString chemin = t.env.chemin(QStringLiteral("Tournee.trvx"));
+    ecrireOctets(chemin, ConteneurFiche::assembler({{MembreFiche::Donnees, BlocDonnees::ecrire(ficheTest())},
+                                                    {MembreFiche::image(0), jpeg}})
+                             .value());
+    QVERIFY(f.lisOpen(chemin));
+    QCOMPARE(f.ImageRedim4->image().size(), QSize(120, 160));
+    QCOMPARE(f.Frm_Donnees.ImageSave[FicheParametres::Assemblage].size(), QSize(160, 120));
 }
 
 // Golden outputs of the window's reading: a sheet of each generation, opened, is written as
