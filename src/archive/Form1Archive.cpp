@@ -63,8 +63,11 @@ void Form1::CtrlMenuAssemblage()
 
 void Form1::ActiverMenusFrm_Base()
 {
+    m_menusFrmBaseActifs = true;
+    if (!m_frmBase)
+        return; // the browser is made on first use, with them
     for (const char *menu : {"mnuOption", "mnuConvertir"})
-        Frm_Base().mnu(QString::fromLatin1(menu))->setEnabled(true);
+        m_frmBase->mnu(QString::fromLatin1(menu))->setEnabled(true);
 }
 
 ::Frm_Base &Form1::Frm_Base()
@@ -76,6 +79,8 @@ void Form1::ActiverMenusFrm_Base()
             appliquerLegendes(TablesLegendes::menus(), *langue, navigateur);
             appliquerLegendes(TablesLegendes::frmBase(), *langue, navigateur);
         }
+        if (m_menusFrmBaseActifs)
+            ActiverMenusFrm_Base();
     }
     return *m_frmBase;
 }

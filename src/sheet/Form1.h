@@ -361,7 +361,8 @@ public:
 
     // --- Archive (archive/Form1Archive.cpp, archive/Form1FicheArchive.cpp) ------------------------
     void CtrlMenuAssemblage();
-    // The archive browser's option and conversion menus, usable for the whole run.
+    // The archive browser's option and conversion menus, usable for the whole run (from its
+    // making, when it is not made yet).
     void ActiverMenusFrm_Base();
     // Archives the sheet in the window into its position's database; depuisMenu: the menu
     // command, which always asks.
@@ -568,6 +569,7 @@ private:
     ::Dlg_ArchiveBase *m_dlgArchiveBase = nullptr;
     QPointer<::Frm_Base> m_frmBase;
     QPointer<::Dlg_ExporterBase> m_dlgExporterBase;
+    bool m_menusFrmBaseActifs = false;
 
     // --- Archive export ----------------------------------------------------------------------------
     QPointer<::Frm_OptionExcel> m_frmOptionExcel;
