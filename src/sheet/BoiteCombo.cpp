@@ -6,6 +6,7 @@
 #include <QScopedValueRollback>
 #include <QStringListModel>
 #include <QSignalBlocker>
+#include <QStylePainter>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -29,6 +30,16 @@ bool changeEntree(const QKeyEvent *event)
     default:
         return false;
     }
+}
+
+// One palette for all the boxes of the same colours (see paintEvent); the sheet has a handful.
+const QPalette &paletteCommune(const QPalette &palette)
+{
+    static QList<QPalette> communes;
+    auto trouvee = std::find(communes.cbegin(), communes.cend(), palette);
+    if (trouvee == communes.cend())
+        trouvee = communes.insert(communes.cend(), palette);
+    return *trouvee;
 }
 
 } // namespace
@@ -230,4 +241,19 @@ void BoiteCombo::focusOutEvent(QFocusEvent *event)
 {
     const QScopedValueRollback garde(m_finEdition, true);
     QComboBox::focusOutEvent(event);
+}
+
+// As QComboBox paints, but with a palette shared by the boxes of the same colours. The style
+// draws a box's frame once for each size, state and palette and keeps the picture; a box given
+// its own colours has a palette of its own even when they equal another's, so each of the sheet's
+// boxes would be drawn afresh on the first paint.
+void BoiteCombo::paintEvent(QPaintEvent *)
+{
+    QStylePainter peintre(this);
+    peintre.setPen(palette().color(QPalette::Text));
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    option.palette = paletteCommune(option.palette);
+    peintre.drawComplexControl(QStyle::CC_ComboBox, option);
+    peintre.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
