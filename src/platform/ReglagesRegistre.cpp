@@ -40,6 +40,11 @@ QString ReglagesRegistre::lire(const QString &cle)
 void ReglagesRegistre::ecrire(const QString &cle, const QString &valeur)
 {
     auto reglages = ouvrir();
-    reglages->setValue(cleQt(cle), valeur);
+    const QString cleLue = cleQt(cle);
+    // The store is written whole and flushed at each change: a value it already holds (the same
+    // sheet opened again, the same recent files) is not written again.
+    if (reglages->contains(cleLue) && reglages->value(cleLue).toString() == valeur)
+        return;
+    reglages->setValue(cleLue, valeur);
     reglages->sync();
 }

@@ -44,6 +44,32 @@ private slots:
         QCOMPARE(ReglagesRegistre::lire(lue), QStringLiteral("vert é€"));
     }
 
+    // A value already held is not written again (the store is rewritten whole and flushed at
+    // each write); an empty value still creates a key that is missing.
+    void valeurDejaTenueNonReecrite()
+    {
+        EnvironnementTest env;
+        ReglagesRegistre::ecrire(CleRegistre::Ouvrir, QString());
+        QCOMPARE(clesStockees(env), QStringList{CleRegistre::Ouvrir});
+
+        ReglagesRegistre::ecrire(CleRegistre::Couleur, QStringLiteral("bleu"));
+        QFile fichier(env.fichierReglages());
+        QVERIFY(fichier.open(QIODevice::Append));
+        fichier.write("; ligne que seule une réécriture effacerait\n");
+        fichier.close();
+        QVERIFY(fichier.open(QIODevice::ReadOnly));
+        const QByteArray avant = fichier.readAll();
+        fichier.close();
+        ReglagesRegistre::ecrire(CleRegistre::Couleur, QStringLiteral("bleu"));
+        ReglagesRegistre::ecrire(QStringLiteral("Paramètres\\Couleur"), QStringLiteral("bleu"));
+        QVERIFY(fichier.open(QIODevice::ReadOnly));
+        QCOMPARE(fichier.readAll(), avant);
+        fichier.close();
+
+        ReglagesRegistre::ecrire(CleRegistre::Couleur, QStringLiteral("vert"));
+        QCOMPARE(ReglagesRegistre::lire(CleRegistre::Couleur), QStringLiteral("vert"));
+    }
+
     void premierDemarrageEcritLesDefauts()
     {
         EnvironnementTest env;
