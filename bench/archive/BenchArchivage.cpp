@@ -5,6 +5,7 @@
 //   build-rel/bench/archive/BenchArchivage
 #include "Alternance.h"
 #include "FicheArchivee.h"
+#include "Mesures.h"
 #include "ProcessusBanc.h"
 #include "archive/Archivage.h"
 #include "archive/BaseArchive.h"

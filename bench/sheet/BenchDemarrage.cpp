@@ -7,6 +7,7 @@
 // so that the starts measured are the ones users make every day.
 //   build-rel/bench/sheet/BenchDemarrage [-platform offscreen|xcb]
 #include "Alternance.h"
+#include "Mesures.h"
 #include "ProcessusBanc.h"
 #include "platform/ReglagesRegistre.h"
 #include "sheet/Form1.h"

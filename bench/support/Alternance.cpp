@@ -1,8 +1,7 @@
 #include "Alternance.h"
 
-#include <QElapsedTimer>
+#include "Mesures.h"
 
-#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -12,19 +11,10 @@ double dureeMs(const std::function<void()> &travail)
     QElapsedTimer chrono;
     chrono.start();
     travail();
-    return double(chrono.nsecsElapsed()) / 1e6;
+    return millisecondes(chrono);
 }
 
 } // namespace
-
-double mediane(std::vector<double> valeurs)
-{
-    if (valeurs.empty())
-        return 0;
-    std::sort(valeurs.begin(), valeurs.end());
-    const std::size_t milieu = valeurs.size() / 2;
-    return valeurs.size() % 2 ? valeurs[milieu] : (valeurs[milieu - 1] + valeurs[milieu]) / 2;
-}
 
 Comparaison alterner(int tours, const std::function<void()> &produit, const std::function<void()> &plancher)
 {

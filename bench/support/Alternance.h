@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <vector>
 
 // A product's time against its floor, the least that the same work can cost, both measured in the
 // same run: in turns (product, floor, product, floor ...) so that a change of load on the machine
@@ -13,8 +12,6 @@ struct Comparaison
 
     double rapport() const { return plancher > 0 ? produit / plancher : 0; }
 };
-
-double mediane(std::vector<double> valeurs);
 
 // Medians in milliseconds of `tours` turns of each.
 Comparaison alterner(int tours, const std::function<void()> &produit, const std::function<void()> &plancher);
