@@ -1,5 +1,7 @@
 #include "ExportBaseArchive.h"
 
+#include "FichierCompresse.h"
+
 #include "platform/Chemins.h"
 #include "platform/EcritureAtomique.h"
 #include "platform/LectureFichier.h"
@@ -44,7 +46,7 @@ Erreur ExportBaseArchive::copierBase(const QString &source, const QString &cible
         return surElleMeme(cible);
     if (enLectureSeule(QFileInfo(cheminNatif(cible))))
         return lectureSeule(cible);
-    const Resultat<QByteArray> octets = lireFichier(cheminNatif(source));
+    const Resultat<QByteArray> octets = lireFichier(cheminNatif(source), FichierCompresse::tailleConteneurMaximale());
     if (!octets.ok())
         return octets.erreur;
     QString raison;

@@ -1,10 +1,11 @@
 #include "FichierCompresse.h"
 
-#include "platform/Chemins.h"
 #include "platform/EcritureAtomique.h"
+#include "platform/LectureFichier.h"
 
-#include <QFile>
 #include <QtEndian>
+
+#include <algorithm>
 
 #include <zlib.h>
 
@@ -12,12 +13,10 @@ namespace {
 
 constexpr qsizetype TailleLongueur = 4;
 
-// Deflate cannot expand one byte of stream into more than this many bytes of text, so a length
-// field beyond it cannot be true whatever the stream holds.
-constexpr qint64 RapportMaximal = 1032;
-
-// The largest container the cap allows: the text barely compressed, plus zlib's framing.
-const qint64 TailleConteneurMaximale = qint64(compressBound(uLong(FichierCompresse::TailleMaximale))) + TailleLongueur;
+// The least first buffer, and how many bytes of text a byte of stream is expected to give at most:
+// a database's text packs a few times at level 1, so its buffer is seldom grown.
+constexpr qint64 TailleMorceau = 64 * 1024;
+constexpr qint64 RapportPrevu = 16;
 
 bool echec(QString *erreur, const QString &raison)
 {
@@ -26,36 +25,28 @@ bool echec(QString *erreur, const QString &raison)
     return false;
 }
 
-// The whole file, refused when missing, empty or above the given size.
+// The whole file, refused when missing, empty, not a regular file or above the given size.
 std::optional<QByteArray> lireBorne(const QString &chemin, qint64 tailleMaximale, QString *erreur)
 {
-    QFile fichier(cheminNatif(chemin));
-    if (!fichier.exists()) {
-        echec(erreur, QStringLiteral("file not found"));
+    Resultat<QByteArray> octets = lireFichier(chemin, tailleMaximale);
+    if (!octets.ok()) {
+        echec(erreur, octets.erreur.cause() == Erreur::Cause::FichierAbsent ? QStringLiteral("file not found")
+                                                                            : octets.erreur.raison());
         return std::nullopt;
     }
-    if (!fichier.open(QIODevice::ReadOnly)) {
-        echec(erreur, fichier.errorString());
-        return std::nullopt;
-    }
-    const qint64 taille = fichier.size();
-    if (taille == 0) {
+    if (octets.valeur->isEmpty()) {
         echec(erreur, QStringLiteral("empty file"));
         return std::nullopt;
     }
-    if (taille > tailleMaximale) {
-        echec(erreur, QStringLiteral("file too large"));
-        return std::nullopt;
-    }
-    QByteArray octets = fichier.readAll();
-    if (octets.size() != taille || fichier.error() != QFileDevice::NoError) {
-        echec(erreur, fichier.errorString());
-        return std::nullopt;
-    }
-    return octets;
+    return std::move(*octets.valeur);
 }
 
 } // namespace
+
+qint64 FichierCompresse::tailleConteneurMaximale()
+{
+    return qint64(compressBound(uLong(TailleMaximale))) + TailleLongueur;
+}
 
 std::optional<QByteArray> FichierCompresse::compresser(QByteArrayView texte, int niveau, QString *erreur)
 {
@@ -84,7 +75,7 @@ std::optional<QByteArray> FichierCompresse::decompresser(QByteArrayView conteneu
     };
     if (conteneur.size() < TailleLongueur)
         return refus("shorter than its length field");
-    if (conteneur.size() > TailleConteneurMaximale)
+    if (conteneur.size() > tailleConteneurMaximale())
         return refus("container too large");
     const qint64 longueur = qFromLittleEndian<qint32>(conteneur.data());
     const QByteArrayView flux = conteneur.sliced(TailleLongueur);
@@ -92,39 +83,50 @@ std::optional<QByteArray> FichierCompresse::decompresser(QByteArrayView conteneu
         return refus("negative length");
     if (longueur > TailleMaximale)
         return refus("length above the limit");
-    if (longueur > flux.size() * RapportMaximal)
-        return refus("length larger than the stream can hold");
 
-    // One byte more than announced, so that a stream longer than its length shows itself.
-    QByteArray texte;
-    texte.reserve(qsizetype(longueur) + 1 + place);
-    texte.resize(qsizetype(longueur) + 1);
     z_stream zs{};
     if (inflateInit(&zs) != Z_OK)
         return refus("cannot start inflation");
     zs.next_in = const_cast<Bytef *>(reinterpret_cast<const Bytef *>(flux.data()));
     zs.avail_in = uInt(flux.size());
-    zs.next_out = reinterpret_cast<Bytef *>(texte.data());
-    zs.avail_out = uInt(texte.size());
-    const int code = inflate(&zs, Z_FINISH);
-    const uLong produit = zs.total_out;
-    const uInt sortieRestante = zs.avail_out;
+    // The text grows as the stream gives it, up to one byte more than the length field, which
+    // shows a stream longer than its length: a length far above the stream allocates nothing.
+    // The first buffer is sized from the stream, so that an honest length is usually met at once,
+    // and every buffer keeps `place` free after it.
+    const qint64 capacite = longueur + 1;
+    QByteArray texte;
+    qint64 taille = std::min(capacite, std::max(TailleMorceau, qint64(flux.size()) * RapportPrevu));
+    int code = Z_OK;
+    while (code == Z_OK) {
+        if (zs.avail_out == 0) {
+            if (texte.size() >= capacite)
+                break;
+            const qsizetype ecrit = qsizetype(zs.total_out);
+            texte.reserve(qsizetype(taille) + place);
+            texte.resize(qsizetype(taille));
+            zs.next_out = reinterpret_cast<Bytef *>(texte.data() + ecrit);
+            zs.avail_out = uInt(texte.size() - ecrit);
+            taille = std::min(capacite, 2 * taille);
+        }
+        code = inflate(&zs, Z_NO_FLUSH);
+    }
+    const qint64 produit = qint64(zs.total_out);
     inflateEnd(&zs);
 
+    if (produit > longueur)
+        return refus("stream longer than its length");
     if (code == Z_STREAM_END) {
-        if (qint64(produit) != longueur)
-            return refus("stream shorter than its length");
-        texte.truncate(qsizetype(longueur));
+        texte.truncate(qsizetype(produit));
         return texte;
     }
     if (code == Z_BUF_ERROR)
-        return refus(sortieRestante == 0 ? "stream longer than its length" : "truncated stream");
+        return refus("truncated stream");
     return refus("damaged stream");
 }
 
 std::optional<QByteArray> FichierCompresse::lire(const QString &chemin, QString *erreur, qsizetype place)
 {
-    const auto conteneur = lireBorne(chemin, TailleConteneurMaximale, erreur);
+    const auto conteneur = lireBorne(chemin, tailleConteneurMaximale(), erreur);
     if (!conteneur)
         return std::nullopt;
     return decompresser(*conteneur, erreur, place);

@@ -11,12 +11,16 @@
 // no version, no checksum but the stream's own.
 //
 // A container comes from disk and may be damaged or hostile, so its length field is never taken
-// on trust: it must be a length the stream can really produce, below a cap, and the stream must
-// end exactly there. What fails these checks is refused whole, and nothing is written from it.
+// on trust: it only bounds the text, below a cap. The stream must end within it; a text shorter
+// than the length field is read (the field sizes a buffer, as it always has), a longer one or a
+// damaged stream is refused whole, and nothing is written from it.
 namespace FichierCompresse {
 
 // No text above this is packed or unpacked; a length field above it is damage, not a size.
 inline constexpr qint64 TailleMaximale = qint64(256) * 1024 * 1024;
+
+// The largest container the cap allows: its text barely compressed, plus zlib's framing.
+qint64 tailleConteneurMaximale();
 
 // The fastest level: what every database of the program is packed with.
 inline constexpr int NiveauArchive = 1;

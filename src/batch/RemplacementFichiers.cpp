@@ -95,7 +95,7 @@ QString cheminSauvegarde(const QString &chemin)
 
 IssueFichier RemplacerFichier(const QString &chemin, const ChoixRemplacement &choix)
 {
-    const Resultat<QByteArray> ancien = lireFichier(chemin);
+    const Resultat<QByteArray> ancien = lireFichier(chemin, ConteneurFiche::TailleMax);
     if (!ancien.ok())
         return echec(chemin, ancien.erreur);
 

@@ -1,15 +1,12 @@
 #include "LectureConteneur.h"
 
-#include "platform/Chemins.h"
 #include "platform/LectureFichier.h"
-
-#include <QFileInfo>
 
 Resultat<QList<MembreConteneur>> LireMembresFiche(const QString &chemin)
 {
-    if (QFileInfo(cheminNatif(chemin)).size() > ConteneurFiche::TailleMax)
+    const Resultat<QByteArray> octets = lireFichier(chemin, ConteneurFiche::TailleMax);
+    if (octets.erreur.cause() == Erreur::Cause::FichierEndommage)
         return Erreur::endommage(chemin);
-    const Resultat<QByteArray> octets = lireFichier(chemin);
     if (!octets.ok())
         return octets.erreur;
     auto membres = ConteneurFiche::desassembler(*octets.valeur);

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <string>
 
 namespace {
@@ -236,7 +237,8 @@ Resultat<qsizetype> CreerXLS(const QString &fichier, std::span<const QByteArrayV
         ecrireClasseur(QFile::encodeName(classeur), QFile::encodeName(travail.path()), enregistrements, contexte);
     if (!lignes.ok())
         return Erreur::ecriture(fichier, lignes.erreur.detail());
-    const Resultat<QByteArray> octets = lireFichier(classeur);
+    // The workbook just written here: its size is the export's own.
+    const Resultat<QByteArray> octets = lireFichier(classeur, std::numeric_limits<qint64>::max());
     if (!octets.ok())
         return Erreur::ecriture(fichier, octets.erreur.detail());
     QString raison;

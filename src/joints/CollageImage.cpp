@@ -2,6 +2,7 @@
 
 #include "CommandesImages.h"
 #include "ImageRedim.h"
+#include "LectureImage.h"
 
 #include "platform/Dialogues.h"
 #include "platform/DossierProgramme.h"
@@ -14,8 +15,16 @@ bool collerImage(ImageRedim &place, const QString &mode, const QString &langue, 
 {
     if (!CommandesImages::pressePapiersAImage())
         return false;
+    const QImage image = QGuiApplication::clipboard()->image();
+    if (!LectureImage::tailleAdmise(image.size())) {
+        const QString texte = langue == QLatin1String("En")
+            ? QStringLiteral("The picture of the clipboard is too large to be pasted (%1 × %2 pixels).")
+            : QStringLiteral("L'image du presse-papiers est trop grande pour être collée (%1 × %2 pixels).");
+        dialogues().message(texte.arg(image.width()).arg(image.height()), Boutons::OK, Icone::Exclamation);
+        return false;
+    }
     const QString fichier = cheminProgramme(QStringLiteral("Temp.bmp"));
-    if (!QGuiApplication::clipboard()->image().save(fichier, "BMP")) {
+    if (!image.save(fichier, "BMP")) {
         QFile::remove(fichier);
         dialogues().message(langue == QLatin1String("En")
                                 ? QStringLiteral("The picture could not be pasted: the work file %1 cannot be written.").arg(fichier)

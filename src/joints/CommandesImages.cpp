@@ -1,18 +1,19 @@
 #include "CommandesImages.h"
 
+#include "LectureImage.h"
+
 #include "platform/Chemins.h"
 #include "platform/Dialogues.h"
 #include "platform/DossierProgramme.h"
 #include "platform/EcritureAtomique.h"
+#include "platform/LectureFichier.h"
 #include "platform/ReglagesRegistre.h"
 #include "sheet/UtilitairesFichier.h"
 
 #include <QBuffer>
 #include <QClipboard>
-#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QImageReader>
 #include <QImageWriter>
 #include <QMimeData>
 #include <QPainter>
@@ -61,7 +62,12 @@ QString choisirImage(const QString &titreFr, const QString &titreEn, const QStri
     const QString chemin = dialogues().fichier(demande);
     if (chemin.isEmpty())
         return {};
-    if (!lireImage(chemin)) {
+    const Resultat<QImage> image = LectureImage::depuisFichier(chemin, true);
+    if (image.erreur.cause() == Erreur::Cause::FichierEndommage) {
+        dialogues().message(image.erreur.message(langue), Boutons::OK, Icone::Exclamation);
+        return {};
+    }
+    if (!image.ok()) {
         dialogues().message(enAnglais(langue) ? QStringLiteral("This picture cannot be read:\n%1").arg(chemin)
                                               : QStringLiteral("Impossible de lire cette image :\n%1").arg(chemin),
                             Boutons::OK, Icone::Exclamation);
@@ -97,13 +103,7 @@ int demander(const QString &texte, const QString &titre, BoutonDefaut defaut)
 
 std::optional<QImage> lireImage(const QString &chemin)
 {
-    QImageReader lecteur(cheminNatif(chemin));
-    lecteur.setDecideFormatFromContent(true);
-    lecteur.setAutoTransform(true);
-    QImage image = lecteur.read();
-    if (image.isNull())
-        return std::nullopt;
-    return image;
+    return LectureImage::depuisFichier(chemin, true).valeur;
 }
 
 QString choisirPhoto(EtatImages::Place place, const QString &langue)
@@ -141,12 +141,12 @@ bool remplacerLogoDefaut(const QString &source, const QString &langue)
     const QFileInfo actuel(cheminLogoDefaut());
     if (actuel.exists() && choisi.canonicalFilePath() == actuel.canonicalFilePath())
         return true;
-    QFile fichier(choisi.filePath());
-    if (!fichier.open(QIODevice::ReadOnly)) {
-        signalerEchecLogo(fichier.errorString(), langue);
+    const Resultat<QByteArray> contenu = lireFichier(choisi.filePath(), LectureImage::OctetsMax);
+    if (!contenu.ok()) {
+        signalerEchecLogo(contenu.erreur.message(langue), langue);
         return false;
     }
-    return ecrireLogoDefaut(fichier.readAll(), langue);
+    return ecrireLogoDefaut(*contenu.valeur, langue);
 }
 
 QImage logoFabricant()

@@ -19,6 +19,9 @@ struct JPEGImage
 // The size the header walk asks of a file before it looks at it.
 constexpr qint64 kTailleMiniJpeg = 250;
 
+// The largest JPEG file the writer reads whole: a page holds photos of a few megabytes.
+constexpr qint64 kTailleMaxiJpeg = qint64(64) << 20;
+
 // Walks the segments of a JPEG file held in memory up to its first scan and fills the size,
 // colour space and density unit of *image. False when the file cannot be embedded; the reason,
 // in the words the user is shown, in *raison. Never reads outside `octets`.

@@ -17,6 +17,9 @@ enum class CodagePolice { WinAnsi, Propre };
 
 CodagePolice codagePolice(QStringView nomPostScript);
 
+// An AFM file is some tens of kilobytes; none larger than this is read.
+constexpr qint64 kTailleMaxiAfm = qint64(4) << 20;
+
 // Reads the character metrics of an AFM file, with LF or CR LF line ends. A WinAnsi font takes
 // each byte's width from the glyph its name gives (the published files give "é", "°", "²" or "€"
 // no code of their own, only a name); a font of its own encoding takes them by code. Bytes

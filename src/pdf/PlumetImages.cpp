@@ -2,9 +2,7 @@
 
 #include "EcriturePdf.h"
 
-#include "platform/Chemins.h"
-
-#include <QFile>
+#include "platform/LectureFichier.h"
 
 namespace {
 
@@ -47,14 +45,10 @@ bool Plumet::lireImage(const QString &pFileName, bool majusculesAdmises, JPEGIma
         raison = QStringLiteral("Format d'image non supportée.\r\nSeule les images de types JPG sont supportées.");
     }
     else {
-        QFile fichier(cheminNatif(pFileName));
-        QByteArray octets;
-        if (fichier.open(QIODevice::ReadOnly | QIODevice::Unbuffered) && fichier.size() >= kTailleMiniJpeg) {
-            octets.resize(fichier.size());
-            if (fichier.read(octets.data(), octets.size()) != octets.size())
-                octets.clear();
-        }
-        if (accepterJpeg(std::move(octets), image, raison))
+        Resultat<QByteArray> octets = lireFichier(pFileName, kTailleMaxiJpeg);
+        if (octets.erreur.cause() == Erreur::Cause::FichierEndommage)
+            raison = QStringLiteral("Fichier image trop grand.");
+        else if (accepterJpeg(octets.valeur.value_or(QByteArray()), image, raison))
             return true;
     }
     signalerImage(raison);

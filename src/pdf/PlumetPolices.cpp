@@ -4,10 +4,11 @@
 
 #include "platform/Chemins.h"
 #include "platform/Cp1252.h"
+#include "platform/LectureFichier.h"
 
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
 #include <QHash>
 
 namespace {
@@ -31,21 +32,23 @@ struct MetriquesLues
 };
 
 // The widths of an AFM file. Every document measures with the same few files: each is parsed once
-// for the process, and again only when its size or time of change is no longer the one parsed.
-// The writer runs on the interface thread only.
+// for the process, and again only when its size or time of change is no longer the one parsed
+// (or it is no longer a regular file). The writer runs on the interface thread only.
 std::shared_ptr<const LargeursPolice> metriquesFichier(const QString &chemin, CodagePolice codage)
 {
     static QHash<QPair<QString, int>, MetriquesLues> dejaLues;
     const QFileInfo info(chemin);
     const auto cle = qMakePair(chemin, int(codage));
-    if (const auto lue = dejaLues.constFind(cle);
-        lue != dejaLues.cend() && info.size() == lue->taille && info.lastModified() == lue->modification)
+    if (const auto lue = dejaLues.constFind(cle); lue != dejaLues.cend() && info.isFile() && info.size() == lue->taille
+                                                   && info.lastModified() == lue->modification)
         return lue->largeurs;
-    QFile fichier(chemin);
-    if (!fichier.open(QIODevice::ReadOnly))
+    const Resultat<QByteArray> afm = lireFichier(chemin, kTailleMaxiAfm);
+    if (afm.erreur.cause() == Erreur::Cause::FichierAbsent)
         throw ErreurPlumet(QStringLiteral("Le fichier de métriques « %1 » est introuvable.").arg(chemin));
+    if (!afm.ok())
+        throw ErreurPlumet(QStringLiteral("Le fichier de métriques « %1 » est illisible : %2.").arg(chemin, afm.erreur.raison()));
     QString raison;
-    const std::optional<LargeursPolice> lues = lireMetriquesAfm(fichier.readAll(), codage, &raison);
+    const std::optional<LargeursPolice> lues = lireMetriquesAfm(*afm.valeur, codage, &raison);
     if (!lues)
         throw ErreurPlumet(QStringLiteral("Le fichier de métriques « %1 » est illisible : %2.").arg(chemin, raison));
     const MetriquesLues lue{info.size(), info.lastModified(), std::make_shared<const LargeursPolice>(*lues)};

@@ -1,10 +1,11 @@
 #include "CacheListes.h"
 
-#include "AttributListe.h"
 #include "FichierListe.h"
 
+#include "platform/AttributsFichier.h"
 #include "platform/DossierProgramme.h"
 #include "platform/EcritureAtomique.h"
+#include "platform/LectureFichier.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -33,16 +34,12 @@ CacheListes::Lecture CacheListes::lire(const QString &nom)
     if (connue != m_entrees.cend() && connue->taille == entree.taille && connue->date == entree.date)
         return {Etat::Lue, connue->items, {}};
 
-    QFile f(fichier);
-    if (!fs::is_regular_file(statut) || !f.open(QIODevice::ReadOnly)) {
+    Resultat<QByteArray> octets = lireFichier(fichier, FichierListe::TailleMax);
+    if (!octets.ok()) {
         m_entrees.remove(fichier);
-        return {Etat::Illisible, {}, f.errorString()};
+        return {Etat::Illisible, {}, octets.erreur.raison()};
     }
-    entree.items = FichierListe::lire(f.readAll());
-    if (f.error() != QFileDevice::NoError) {
-        m_entrees.remove(fichier);
-        return {Etat::Illisible, {}, f.errorString()};
-    }
+    entree.items = FichierListe::lire(*octets.valeur);
     m_entrees.insert(fichier, entree);
     return {Etat::Lue, entree.items, {}};
 }
@@ -67,13 +64,13 @@ bool CacheListes::ajouter(const QString &nom, const QByteArray &ligne, QString *
     const QString fichier = chemin(nom);
     QByteArray avant;
     if (QFileInfo::exists(fichier)) {
-        QFile f(fichier);
-        if (!f.open(QIODevice::ReadOnly)) {
+        Resultat<QByteArray> octets = lireFichier(fichier, FichierListe::TailleMax);
+        if (!octets.ok()) {
             if (erreur)
-                *erreur = f.errorString();
+                *erreur = octets.erreur.raison();
             return false;
         }
-        avant = f.readAll();
+        avant = std::move(*octets.valeur);
     }
     return ecrire(nom, FichierListe::avecLigne(avant, ligne), erreur);
 }

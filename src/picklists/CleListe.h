@@ -20,5 +20,6 @@ QString enMajuscules(const QString &texte);
 bool estDansListe(const QStringList &items, const QString &valeur, Comparaison comparaison);
 
 // Whether a list file can hold the value: not when it holds a double quote (the format has no
-// escape for it) or a character outside Windows-1252.
+// escape for it), a control character (a line break would split it) or a character outside
+// Windows-1252.
 bool peutEntrerDansListe(const QString &valeur);

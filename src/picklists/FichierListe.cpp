@@ -61,9 +61,9 @@ QStringList lire(QByteArrayView octets)
 
 QByteArray ligne(const QString &item)
 {
-    QString sansGuillemet = item;
-    sansGuillemet.remove(u'"');
-    return '"' + Cp1252::encode(sansGuillemet) + '"' + FinDeLigne;
+    QString texte = item;
+    texte.removeIf([](QChar c) { return c == u'"' || c.category() == QChar::Other_Control; });
+    return '"' + Cp1252::encode(texte) + '"' + FinDeLigne;
 }
 
 QByteArray ligneNom(const QString &nom)

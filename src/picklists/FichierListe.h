@@ -10,6 +10,9 @@
 // which its values came.
 namespace FichierListe {
 
+// A list of many thousand items is far below this; a larger file is not read.
+inline constexpr qint64 TailleMax = qint64(16) << 20;
+
 // Items are separated by line ends and commas; blanks before an item are skipped. A quoted item
 // is the text up to the next double quote on its line (commas and blanks included), and whatever
 // follows that quote before the next separator belongs to no item. An unquoted item runs to the
@@ -18,7 +21,8 @@ namespace FichierListe {
 // a lone LF and a lone CR all end a line.
 QStringList lire(QByteArrayView octets);
 
-// One item as a line. The format has no escape for a double quote, so none is written.
+// One item as a line. The format has no escape for a double quote, and a control character
+// would break the line or the item, so neither is written.
 QByteArray ligne(const QString &item);
 
 // A line of the name lists: an empty name is a line end alone.

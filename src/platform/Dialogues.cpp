@@ -1,6 +1,7 @@
 #include "Dialogues.h"
 
 #include "Erreur.h"
+#include "LangueInterface.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -73,6 +74,30 @@ void installerDialogues(Dialogues *d)
 {
     static Dialogues *const parDefaut = installes();
     installes() = d ? d : parDefaut;
+}
+
+QString texteBouton(int reponse)
+{
+    struct Texte
+    {
+        int reponse;
+        const char16_t *fr;
+        const char16_t *en;
+    };
+    static constexpr std::array<Texte, 7> kTextes = {{
+        {Reponse::OK, u"OK", u"OK"},
+        {Reponse::Annuler, u"Annuler", u"Cancel"},
+        {Reponse::Abandon, u"Abandonner", u"Abort"},
+        {Reponse::Reessayer, u"Réessayer", u"Retry"},
+        {Reponse::Ignorer, u"Ignorer", u"Ignore"},
+        {Reponse::Oui, u"Oui", u"Yes"},
+        {Reponse::Non, u"Non", u"No"},
+    }};
+    for (const Texte &t : kTextes) {
+        if (t.reponse == reponse)
+            return LangueInterface::choisir(QString::fromUtf16(t.fr), QString::fromUtf16(t.en));
+    }
+    return {};
 }
 
 int reponseParDefaut(Boutons boutons, BoutonDefaut defaut)

@@ -79,5 +79,8 @@ int reponseParDefaut(Boutons boutons, BoutonDefaut defaut);
 // any other failure as a warning.
 void signaler(const Erreur &erreur, const QString &langue);
 
+// The caption of the button of an answer, in the interface language (LangueInterface).
+QString texteBouton(int reponse);
+
 // The name of the running program without folder and extension: the title of untitled messages.
 QString nomProgramme();

@@ -5,6 +5,9 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -44,6 +47,13 @@ int reponseFermeture(std::span<const int> reponses)
     return reponses.size() == 1 ? reponses.front() : Reponse::Aucune;
 }
 
+bool splashVisible()
+{
+    const QWidgetList fenetres = QApplication::topLevelWidgets();
+    return std::any_of(fenetres.cbegin(), fenetres.cend(),
+                       [](const QWidget *w) { return w->isVisible() && w->windowType() == Qt::SplashScreen; });
+}
+
 QStringList unSeul(const QString &chemin)
 {
     return chemin.isEmpty() ? QStringList() : QStringList{chemin};
@@ -69,7 +79,10 @@ int DialoguesQt::message(const Message &m)
     QMessageBox boite(iconeDe(m.icone), m.titre.isEmpty() ? nomProgramme() : m.titre, m.texte,
                       QMessageBox::NoButton, QApplication::activeWindow());
     for (int reponse : reponses)
-        boite.addButton(boutonDe(reponse));
+        boite.addButton(boutonDe(reponse))->setText(texteBouton(reponse));
+    // A box shown while the splash is up (a refusal at start-up) comes on top of it.
+    if (splashVisible())
+        boite.setWindowFlag(Qt::WindowStaysOnTopHint);
     boite.setDefaultButton(boutonDe(reponseParDefaut(m.boutons, m.defaut)));
     const int choisi = boite.exec();
     for (int reponse : reponses) {

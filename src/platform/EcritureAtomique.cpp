@@ -1,51 +1,85 @@
 #include "EcritureAtomique.h"
 
 #include "Chemins.h"
+#include "RaisonSysteme.h"
 
 #include <QFile>
 #include <QSaveFile>
+
+#include <cerrno>
 
 namespace {
 
 qint64 g_limite = -1;
 
-// Passes writes on to the file until the test limit is reached, then fails them as a full disk
-// would.
+// The first failure of a write, as the system gave it: its code (errno) is read at once, before
+// anything else can change it.
+struct Echec
+{
+    bool survenu = false;
+    int code = 0;
+    QFileDevice::FileError erreur = QFileDevice::NoError;
+    QString texte;
+
+    void noter(int c, QFileDevice::FileError e, const QString &t)
+    {
+        if (survenu)
+            return;
+        survenu = true;
+        code = c;
+        erreur = e;
+        texte = t;
+    }
+
+    void noter(const QFileDevice &f, int c) { noter(c, f.error(), f.errorString()); }
+
+    QString raison() const { return raisonSysteme(code, erreur, texte); }
+};
+
+// Passes writes on to the file and notes the first that fails, also one that writes only part of
+// its bytes (the system then said why, in errno). Tests make writes fail after a limit, as a full
+// disk does.
 class AppareilLimite final : public QIODevice
 {
 public:
-    AppareilLimite(QIODevice &cible, qint64 limite)
-        : m_cible(cible), m_reste(limite)
+    AppareilLimite(QFileDevice &cible, qint64 limite, Echec &echec)
+        : m_cible(cible), m_reste(limite), m_echec(echec)
     {
         open(QIODevice::WriteOnly | QIODevice::Unbuffered);
     }
-
-    bool echoue() const { return m_echec; }
 
 protected:
     qint64 readData(char *, qint64) override { return -1; }
     qint64 writeData(const char *donnees, qint64 taille) override
     {
         if (m_reste >= 0 && taille > m_reste) {
-            setErrorString(QStringLiteral("No space left on device"));
-            m_echec = true;
+            m_echec.noter(ENOSPC, QFileDevice::ResourceError, {});
             return -1;
         }
+        errno = 0;
         const qint64 ecrit = m_cible.write(donnees, taille);
-        if (ecrit < 0) {
-            setErrorString(m_cible.errorString());
-            m_echec = true;
+        const int code = errno;
+        if (ecrit != taille) {
+            m_echec.noter(m_cible, code);
+            return -1;
         }
-        else if (m_reste >= 0)
+        if (m_reste >= 0)
             m_reste -= ecrit;
         return ecrit;
     }
 
 private:
-    QIODevice &m_cible;
+    QFileDevice &m_cible;
     qint64 m_reste;
-    bool m_echec = false;
+    Echec &m_echec;
 };
+
+bool echouer(const Echec &echec, QString *erreur)
+{
+    if (erreur)
+        *erreur = echec.raison();
+    return false;
+}
 
 } // namespace
 
@@ -59,22 +93,23 @@ bool ecrireFichierAtomique(const QString &chemin, const std::function<bool(QIODe
                            QString *erreur)
 {
     QSaveFile fichier(cheminNatif(chemin));
+    Echec echec;
+    errno = 0;
     if (!fichier.open(QIODevice::WriteOnly)) {
-        if (erreur)
-            *erreur = fichier.errorString();
-        return false;
+        echec.noter(fichier, errno);
+        return echouer(echec, erreur);
     }
-    AppareilLimite appareil(fichier, g_limite);
-    if (!ecrivain(appareil) || appareil.echoue() || fichier.error() != QFileDevice::NoError) {
-        if (erreur)
-            *erreur = appareil.errorString().isEmpty() ? fichier.errorString() : appareil.errorString();
+    AppareilLimite appareil(fichier, g_limite, echec);
+    const bool ecrit = ecrivain(appareil);
+    if (!ecrit || echec.survenu || fichier.error() != QFileDevice::NoError) {
+        echec.noter(fichier, 0);
         fichier.cancelWriting();
-        return false;
+        return echouer(echec, erreur);
     }
+    errno = 0;
     if (!fichier.commit()) {
-        if (erreur)
-            *erreur = fichier.errorString();
-        return false;
+        echec.noter(fichier, errno);
+        return echouer(echec, erreur);
     }
     return true;
 }
@@ -82,17 +117,19 @@ bool ecrireFichierAtomique(const QString &chemin, const std::function<bool(QIODe
 bool ecrireFichierSimple(const QString &chemin, QByteArrayView contenu, QString *erreur)
 {
     QFile fichier(cheminNatif(chemin));
+    Echec echec;
+    errno = 0;
     if (!fichier.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        if (erreur)
-            *erreur = fichier.errorString();
-        return false;
+        echec.noter(fichier, errno);
+        return echouer(echec, erreur);
     }
-    AppareilLimite appareil(fichier, g_limite);
-    if (appareil.write(contenu.data(), contenu.size()) != contenu.size() || !fichier.flush()) {
-        if (erreur)
-            *erreur = appareil.errorString().isEmpty() ? fichier.errorString() : appareil.errorString();
+    AppareilLimite appareil(fichier, g_limite, echec);
+    const bool ecrit = appareil.write(contenu.data(), contenu.size()) == contenu.size();
+    errno = 0;
+    if (!ecrit || !fichier.flush()) {
+        echec.noter(fichier, errno);
         fichier.remove();
-        return false;
+        return echouer(echec, erreur);
     }
     return true;
 }

@@ -24,10 +24,11 @@ Erreur Erreur::fichierAbsent(const QString &chemin)
             QStringLiteral("File not found: %1"), QDir::toNativeSeparators(chemin)};
 }
 
-Erreur Erreur::lecture(const QString &chemin, const QString &raison)
+Erreur Erreur::lecture(const QString &chemin, const QString &raison, Cause cause)
 {
-    return {Cause::FichierIllisible, QStringLiteral("Lecture impossible : %1"), QStringLiteral("Cannot read: %1"),
-            avecRaison(chemin, raison)};
+    Erreur e{cause, QStringLiteral("Lecture impossible : %1"), QStringLiteral("Cannot read: %1"), avecRaison(chemin, raison)};
+    e.m_raison = raison;
+    return e;
 }
 
 Erreur Erreur::endommage(const QString &chemin)
@@ -45,6 +46,8 @@ Erreur Erreur::enUsage(const QString &chemin)
 
 Erreur Erreur::ecriture(const QString &chemin, const QString &raison)
 {
-    return {Cause::EcritureImpossible, QStringLiteral("Écriture impossible : %1"), QStringLiteral("Cannot write: %1"),
-            avecRaison(chemin, raison)};
+    Erreur e{Cause::EcritureImpossible, QStringLiteral("Écriture impossible : %1"), QStringLiteral("Cannot write: %1"),
+             avecRaison(chemin, raison)};
+    e.m_raison = raison;
+    return e;
 }

@@ -31,6 +31,9 @@ public:
 
     Cause cause() const { return m_cause; }
     const QString &detail() const { return m_detail; }
+    // The system's reason alone, where one was given (lecture, ecriture); the detail then names
+    // the file as well.
+    const QString &raison() const { return m_raison; }
     bool estErreur() const { return m_cause != Cause::Aucune; }
     explicit operator bool() const { return estErreur(); }
 
@@ -39,7 +42,7 @@ public:
 
     // The usual messages, naming the file and, where the system gave one, its reason.
     static Erreur fichierAbsent(const QString &chemin);
-    static Erreur lecture(const QString &chemin, const QString &raison);
+    static Erreur lecture(const QString &chemin, const QString &raison, Cause cause = Cause::FichierIllisible);
     static Erreur endommage(const QString &chemin);
     static Erreur enUsage(const QString &chemin);
     static Erreur ecriture(const QString &chemin, const QString &raison);
@@ -49,6 +52,7 @@ private:
     QString m_fr;
     QString m_en;
     QString m_detail;
+    QString m_raison;
 };
 
 // A value or the reason there is none.

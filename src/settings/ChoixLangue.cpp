@@ -1,6 +1,7 @@
 #include "ChoixLangue.h"
 
 #include "TablesLegendes.h"
+#include "platform/LangueInterface.h"
 
 #include "sheetfile/TitreFenetre.h"
 
@@ -127,6 +128,7 @@ void ChoixLangue(const QString &str_Language, const TrouveurFenetre &trouver)
     const std::optional<Langue> langue = langueInterface(str_Language);
     if (!langue)
         return;
+    LangueInterface::definir(str_Language);
     appliquerLegendes(TablesLegendes::menus(), *langue, trouver);
     QObject *form1 = trouver(kForm1);
     if (form1)

@@ -5,6 +5,7 @@
 #include "ImagesOptions.h"
 #include "LogoCordon.h"
 #include "PrixValides.h"
+#include "joints/LectureImage.h"
 
 #include "platform/Dialogues.h"
 #include "platform/ReglagesRegistre.h"
@@ -18,7 +19,6 @@
 #include <QDir>
 #include <QFocusEvent>
 #include <QGroupBox>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -608,12 +608,7 @@ void Frm_Options::afficherPrixLus(const ConfigurationPrix &prix)
 void Frm_Options::afficherLogo()
 {
     const bool personnel = LogoCordon::existe();
-    QImage image;
-    if (personnel) {
-        QImageReader lecteur(LogoCordon::chemin());
-        lecteur.setDecideFormatFromContent(true);
-        image = lecteur.read();
-    }
+    const QImage image = personnel ? LectureImage::depuisFichier(LogoCordon::chemin()).valeur.value_or(QImage()) : QImage();
     // Fitted into the frame, proportions kept, the frame left visible around it.
     const QSize place = m_ImageRedim1->contentsRect().size() - QSize(4, 4);
     m_ImageRedim1->setPixmap(image.isNull() ? QPixmap()
@@ -640,9 +635,12 @@ void Frm_Options::CMD_Parcourir_Click()
     const QString choisi = dialogues().fichier(d);
     if (choisi.isEmpty())
         return;
-    QImageReader lecteur(choisi);
-    lecteur.setDecideFormatFromContent(true);
-    if (!lecteur.canRead()) {
+    const Resultat<QImage> image = LectureImage::depuisFichier(choisi);
+    if (image.erreur.cause() == Erreur::Cause::FichierEndommage) {
+        message(image.erreur.message(langue), Icone::Exclamation);
+        return;
+    }
+    if (!image.ok()) {
         message(QStringLiteral("%1 n'est pas une image lisible.").arg(QDir::toNativeSeparators(choisi)), Icone::Exclamation);
         return;
     }

@@ -1,22 +1,12 @@
 #include "LogoCordon.h"
 
+#include "platform/AttributsFichier.h"
 #include "platform/Chemins.h"
 #include "platform/DossierProgramme.h"
 #include "platform/EcritureAtomique.h"
 
 #include <QFile>
 #include <QFileInfo>
-
-namespace {
-
-void rendreModifiable(const QString &chemin)
-{
-    QFile fichier(chemin);
-    if (fichier.exists())
-        fichier.setPermissions(fichier.permissions() | QFileDevice::WriteOwner);
-}
-
-} // namespace
 
 QString LogoCordon::chemin()
 {
@@ -37,7 +27,7 @@ bool LogoCordon::copier(const QString &source, QString *erreur)
         return false;
     }
     const QString cible = chemin();
-    rendreModifiable(cible);
+    rendreNormal(cible);
     return ecrireFichierAtomique(
         cible,
         [&entree](QIODevice &sortie) {
@@ -61,7 +51,7 @@ bool LogoCordon::supprimer(QString *erreur)
     QFile fichier(cible);
     if (!fichier.exists())
         return true;
-    rendreModifiable(cible);
+    rendreNormal(cible);
     if (fichier.remove())
         return true;
     if (erreur)

@@ -3,12 +3,12 @@
 #include "ElementBloc.h"
 #include "ErreurFiche.h"
 
-#include "platform/Chemins.h"
 #include "platform/EcritureAtomique.h"
+#include "platform/LectureFichier.h"
 #include "platform/ReglagesRegistre.h"
 #include "sheet/CouleurFiche.h"
 
-#include <QFile>
+#include <algorithm>
 
 namespace {
 
@@ -193,6 +193,30 @@ ElementBloc elementEcrit(const FicheParametres &f, ChampBloc champ)
     return ElementBloc::vide();
 }
 
+// Text typed into a sheet never holds a control character: an item that does is not a block's.
+bool tientControle(const ElementBloc &e)
+{
+    return std::any_of(e.texte.cbegin(), e.texte.cend(), [](QChar c) { return c.category() == QChar::Other_Control; });
+}
+
+LectureBloc lireElements(const QList<ElementBloc> &elements)
+{
+    LectureBloc l;
+    l.format = FormatsBloc::reconnaitre(elements.isEmpty() ? QString() : elements.first().texte);
+    l.fiche = BlocDonnees::ficheVidee();
+    l.nombreElements = int(elements.size());
+    l.versionExtension = extensionDeVersion(l.format);
+    if (!l.tient({C::Verificateur})) {
+        l.fiche.verificateur = QString();
+        l.fiche.approbateur = QString();
+    }
+    const QList<ChampBloc> &plan = FormatsBloc::elements(l.format);
+    for (qsizetype i = 0; i < plan.size() && i < elements.size(); ++i)
+        appliquer(l, plan[i], elements[i]);
+    corrigerFormat(l);
+    return l;
+}
+
 } // namespace
 
 bool LectureBloc::selectionnerEntrees() const
@@ -227,21 +251,21 @@ QByteArray ecrire(const FicheParametres &fiche)
 
 LectureBloc lire(QByteArrayView octets)
 {
-    const QList<ElementBloc> elements = DecouperElements(octets);
-    LectureBloc l;
-    l.format = FormatsBloc::reconnaitre(elements.isEmpty() ? QString() : elements.first().texte);
-    l.fiche = ficheVidee();
-    l.nombreElements = int(elements.size());
-    l.versionExtension = extensionDeVersion(l.format);
-    if (!l.tient({C::Verificateur})) {
-        l.fiche.verificateur = QString();
-        l.fiche.approbateur = QString();
+    return lireElements(DecouperElements(octets));
+}
+
+std::optional<LectureBloc> lireEntier(QByteArrayView octets, ErreurFiche *erreur)
+{
+    if (octets.size() > TailleMax) {
+        ErreurFiche::signaler(erreur, ErreurFiche::Cause::FichierEndommage);
+        return std::nullopt;
     }
-    const QList<ChampBloc> &plan = FormatsBloc::elements(l.format);
-    for (qsizetype i = 0; i < plan.size() && i < elements.size(); ++i)
-        appliquer(l, plan[i], elements[i]);
-    corrigerFormat(l);
-    return l;
+    const QList<ElementBloc> elements = DecouperElements(octets);
+    if (std::any_of(elements.cbegin(), elements.cend(), tientControle)) {
+        ErreurFiche::signaler(erreur, ErreurFiche::Cause::FichierEndommage);
+        return std::nullopt;
+    }
+    return lireElements(elements);
 }
 
 } // namespace BlocDonnees
@@ -254,12 +278,16 @@ bool EcrireBlocDonnees(const QString &chemin, const FicheParametres &fiche, Erre
     return true;
 }
 
-LectureBloc LireBlocDonnees(const QString &chemin)
+std::optional<LectureBloc> LireBlocDonnees(const QString &chemin, ErreurFiche *erreur)
 {
-    QFile fichier(cheminNatif(chemin));
-    if (!fichier.open(QIODevice::ReadOnly))
+    const Resultat<QByteArray> octets = lireFichier(chemin, BlocDonnees::TailleMax);
+    if (octets.ok())
+        return BlocDonnees::lireEntier(*octets.valeur, erreur);
+    if (octets.erreur.cause() == Erreur::Cause::FichierAbsent)
         return BlocDonnees::lire({});
-    return BlocDonnees::lire(fichier.read(BlocDonnees::TailleLueMax));
+    if (erreur)
+        *erreur = ErreurFiche::lecture(octets.erreur);
+    return std::nullopt;
 }
 
 QString MotCouleurReglages(QString &strCouleur)

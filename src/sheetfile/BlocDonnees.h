@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QList>
 #include <QString>
 
 #include <array>
@@ -36,6 +37,9 @@ struct LectureBloc
     std::optional<QString> versionExtension; // ".4" or "" after a "Version 3" block only
     bool couleurDesReglages = true;          // no colour word in the block; fiche.couleur empty
     int nombreElements = 0;                  // items the block held
+    // The pictures of the sheet file that could not be decoded (FicheParametres::Image): the sheet
+    // goes without them, and the window says which.
+    QList<int> imagesIllisibles;
 
     // The layout holds the field at all (the colour of FormatV6Court counts, though optional).
     bool tient(ChampBloc champ) const { return FormatsBloc::position(format, champ).has_value(); }
@@ -48,8 +52,8 @@ namespace BlocDonnees {
 
 inline const QString MarqueEcrite = QStringLiteral("Version 6.8");
 
-// A real block is a few kilobytes; of a file or member far larger, no block, only this much is read.
-inline constexpr qint64 TailleLueMax = 1 << 20;
+// A block is a few kilobytes: one above this is no block.
+inline constexpr qint64 TailleMax = qint64(1) << 20;
 
 // The sheet as the 92 items of FormatV6Long, Windows-1252, CR LF. Welding texts lose their
 // leading and trailing blanks; a name never given is an empty line; the colour is the word of the
@@ -78,6 +82,10 @@ void choisirOption(std::array<bool, N> &groupe, int index, std::optional<bool> v
 // material for both parts: the texts of fields 22 and 55 as a reader splits them.
 std::pair<QString, QString> matieresV4(const QString &matieres);
 
+// The block of a sheet file, read whole or refused as damaged: a block above TailleMax, or one
+// whose items hold control characters (the bytes of something else), gives nothing.
+std::optional<LectureBloc> lireEntier(QByteArrayView octets, ErreurFiche *erreur = nullptr);
+
 // The sheet as emptied before reading: the state a field keeps when the block does not give it.
 FicheParametres ficheVidee();
 
@@ -86,9 +94,10 @@ FicheParametres ficheVidee();
 // Writes the block of the sheet to a file, replacing it whole; false with the reason on failure.
 bool EcrireBlocDonnees(const QString &chemin, const FicheParametres &fiche, ErreurFiche *erreur = nullptr);
 
-// Reads the block of a file. A file that cannot be read reads as an empty block (FormatSansVersion,
-// every field as emptied).
-LectureBloc LireBlocDonnees(const QString &chemin);
+// Reads the block of a file with lireEntier. A missing file reads as an empty block
+// (FormatSansVersion, every field as emptied); one that cannot be read, or is refused, gives
+// nothing and the reason.
+std::optional<LectureBloc> LireBlocDonnees(const QString &chemin, ErreurFiche *erreur = nullptr);
 
 // The settings colour, as reading a block without colour word takes it:
 // strCouleur (the window's str_Couleur) takes the stored setting when there is one and "jaune"

@@ -180,10 +180,7 @@ std::optional<QList<VueMembre>> vues(QByteArrayView octets, ErreurFiche *erreur)
             membres.append(membre);
         }
     }
-    if (lecteur.reste() != 0) {
-        endommage(erreur);
-        return std::nullopt;
-    }
+    // Bytes after the last member belong to no member: reading has what it needs.
     return membres;
 }
 

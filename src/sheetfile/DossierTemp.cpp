@@ -3,9 +3,11 @@
 #include "ConteneurFiche.h"
 #include "ErreurFiche.h"
 
+#include "platform/AttributsFichier.h"
 #include "platform/Chemins.h"
 #include "platform/DossierProgramme.h"
 #include "platform/EcritureAtomique.h"
+#include "platform/LectureFichier.h"
 
 #include <QDir>
 #include <QFile>
@@ -52,23 +54,16 @@ std::optional<MembreConteneur> lireMembre(const QString &dossier, const QString 
     return membre;
 }
 
+// Only a regular file is opened, its size checked first: a named pipe or a device given as a
+// sheet would block the program or never end.
 std::optional<QByteArray> lireConteneur(const QString &chemin, ErreurFiche *erreur)
 {
-    QFile fichier(cheminNatif(chemin));
-    if (!fichier.open(QIODevice::ReadOnly)) {
-        ErreurFiche::signaler(erreur, Cause::FichierIllisible, fichier.errorString());
-        return std::nullopt;
-    }
-    if (fichier.size() > ConteneurFiche::TailleMax) {
-        ErreurFiche::signaler(erreur, Cause::FichierEndommage);
-        return std::nullopt;
-    }
-    QByteArray octets = fichier.readAll();
-    if (fichier.error() != QFileDevice::NoError) {
-        ErreurFiche::signaler(erreur, Cause::FichierIllisible, fichier.errorString());
-        return std::nullopt;
-    }
-    return octets;
+    Resultat<QByteArray> octets = lireFichier(chemin, ConteneurFiche::TailleMax);
+    if (octets.ok())
+        return std::move(*octets.valeur);
+    if (erreur)
+        *erreur = ErreurFiche::lecture(octets.erreur);
+    return std::nullopt;
 }
 
 } // namespace
@@ -92,6 +87,8 @@ bool Concatene(const QString &dossier, const QStringList &membres, const QString
     const auto octets = ConteneurFiche::assembler(lus, erreur);
     if (!octets)
         return false;
+    // A read-only sheet file is replaced like any other, and the new file is writable.
+    rendreNormal(destination);
     QString raison;
     if (!ecrireFichierAtomique(destination, *octets, &raison))
         return ErreurFiche::signaler(erreur, Cause::EcritureImpossible, raison);

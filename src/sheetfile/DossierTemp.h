@@ -15,9 +15,10 @@ class ErreurFiche;
 QString DossierTemp();
 
 // Packs the named files of `dossier`, in that order, into the container `destination`, which is
-// replaced at once: a failure leaves the old file whole. Only the files named enter it, so a stray
-// file of the folder never joins a sheet. Refused, with the reason: a missing folder, a refused
-// name, a file that cannot be read or holds no byte, a destination that cannot be written.
+// replaced at once, also when it was read-only: a failure leaves the old file whole. Only the
+// files named enter it, so a stray file of the folder never joins a sheet. Refused, with the
+// reason: a missing folder, a refused name, a file that cannot be read or holds no byte, a
+// destination that cannot be written.
 bool Concatene(const QString &dossier, const QStringList &membres, const QString &destination,
                ErreurFiche *erreur = nullptr);
 

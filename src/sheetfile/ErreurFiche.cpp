@@ -29,8 +29,19 @@ constexpr std::array<Texte, 8> kTextes = {{
 
 } // namespace
 
+ErreurFiche ErreurFiche::lecture(const Erreur &raison)
+{
+    if (raison.cause() == Erreur::Cause::FichierEndommage)
+        return ErreurFiche(Cause::FichierEndommage);
+    ErreurFiche e(Cause::FichierIllisible);
+    e.m_raison = raison;
+    return e;
+}
+
 QString ErreurFiche::message(const QString &langue) const
 {
+    if (m_raison.estErreur())
+        return m_raison.message(langue);
     for (const Texte &t : kTextes) {
         if (t.cause == m_cause) {
             const QString texte = QString::fromUtf16(langue == QLatin1String("En") ? t.en : t.fr);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Erreur.h"
+
 #include <QString>
 
 // Why a sheet file, a working file or the working folder could not be read or written. The
@@ -24,6 +26,11 @@ public:
     {
     }
 
+    // A file the platform layer refused to read: too large is a damaged sheet; anything else (not
+    // a regular file, a system error) is shown with the platform's own message, which names the
+    // file and the reason.
+    static ErreurFiche lecture(const Erreur &raison);
+
     Cause cause() const { return m_cause; }
     const QString &detail() const { return m_detail; }
     bool estErreur() const { return m_cause != Cause::Aucune; }
@@ -37,4 +44,5 @@ public:
 private:
     Cause m_cause = Cause::Aucune;
     QString m_detail;
+    Erreur m_raison;
 };

@@ -5,6 +5,8 @@
 #include "ErreurFiche.h"
 #include "ImageMembre.h"
 
+#include "joints/LectureImage.h"
+#include "platform/AttributsFichier.h"
 #include "platform/EcritureAtomique.h"
 
 #include <QFileInfo>
@@ -46,6 +48,8 @@ bool ecrireConteneur(const QString &chemin, const QList<MembreConteneur> &membre
 {
     if (!ConteneurFiche::verifier(membres, erreur))
         return false;
+    // A read-only sheet file is replaced like any other, and the new file is writable.
+    rendreNormal(chemin);
     QString raison;
     const bool ecrit = ecrireFichierAtomique(
         chemin, [&membres](QIODevice &fichier) { return ConteneurFiche::ecrire(fichier, membres); }, &raison);
@@ -69,29 +73,44 @@ bool EnregistrerFiche(const QString &chemin, const FicheParametres &fiche, Erreu
     return fait;
 }
 
-// The block and the pictures are read from the bytes unpacked, not from the files just written.
+// The block and the pictures are read from the bytes unpacked, not from the files just written,
+// with the same refusals as any file from outside.
 std::optional<LectureBloc> DeballerFiche(const QString &chemin, QStringList *membres, ErreurFiche *erreur)
 {
     std::optional<LectureBloc> lecture;
-    std::array<QImage, 3> images;
+    ErreurFiche raison(Cause::FichierEndommage); // a file without a data block
+    std::array<std::optional<Resultat<QImage>>, 3> images;
     const auto lire = [&](const VueMembre &m) {
         if (m.nom == MembreFiche::Donnees)
-            lecture = BlocDonnees::lire(m.donnees.first(std::min(m.donnees.size(), qsizetype(BlocDonnees::TailleLueMax))));
+            lecture = BlocDonnees::lireEntier(m.donnees, &raison);
         for (int i = 0; i < int(images.size()); ++i) {
             if (m.nom == MembreFiche::image(i))
-                images[std::size_t(i)] = ImageMembre::depuisOctets(m.donnees);
+                images[std::size_t(i)] = LectureImage::depuisOctets(m.donnees, m.nom);
         }
     };
     membres->clear();
     if (!Deconcatene(chemin, membres, erreur, lire))
         return std::nullopt;
-    if (!lecture) {
+    const auto refuser = [&](const ErreurFiche &cause) {
         SupprimerMembres(*membres);
         membres->clear();
-        ErreurFiche::signaler(erreur, Cause::FichierEndommage);
+        if (erreur)
+            *erreur = cause;
         return std::nullopt;
+    };
+    if (!lecture)
+        return refuser(raison);
+    for (int i = 0; i < int(images.size()); ++i) {
+        std::optional<Resultat<QImage>> &image = images[std::size_t(i)];
+        if (!image)
+            continue;
+        if (image->ok())
+            lecture->fiche.images[std::size_t(i)] = std::move(*image->valeur);
+        else if (image->erreur.cause() == Erreur::Cause::FichierEndommage)
+            return refuser(ErreurFiche(Cause::FichierEndommage));
+        else
+            lecture->imagesIllisibles.append(i);
     }
-    lecture->fiche.images = images;
     return lecture;
 }
 

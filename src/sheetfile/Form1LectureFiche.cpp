@@ -100,6 +100,8 @@ bool Form1::lisOpen(const QString &fichier, Erreur *refus)
     Mem_ChangeCombo = false;
     SupprimerMembres(membres);
     terminerLecture();
+    if (!lecture->imagesIllisibles.isEmpty())
+        dialogues().message(TextesFichiers::imagesIllisibles(str_Language, chemin, lecture->imagesIllisibles));
     return true;
 }
 

@@ -1,20 +1,9 @@
 #include "ImageMembre.h"
 
-#include "platform/Chemins.h"
+#include "joints/LectureImage.h"
 
 #include <QBuffer>
-#include <QImageReader>
 #include <QPainter>
-
-namespace {
-
-QImage lire(QImageReader &lecteur)
-{
-    lecteur.setDecideFormatFromContent(true);
-    return lecteur.read();
-}
-
-} // namespace
 
 namespace ImageMembre {
 
@@ -50,18 +39,12 @@ QByteArray versBmp(const QImage &image)
 
 QImage depuisOctets(QByteArrayView octets)
 {
-    // Megabytes of picture are read where they are, not copied.
-    QBuffer tampon;
-    tampon.setData(QByteArray::fromRawData(octets.data(), octets.size()));
-    tampon.open(QIODevice::ReadOnly);
-    QImageReader lecteur(&tampon);
-    return lire(lecteur);
+    return LectureImage::depuisOctets(octets, QString()).valeur.value_or(QImage());
 }
 
 QImage depuisFichier(const QString &chemin)
 {
-    QImageReader lecteur(cheminNatif(chemin));
-    return lire(lecteur);
+    return LectureImage::depuisFichier(chemin).valeur.value_or(QImage());
 }
 
 } // namespace ImageMembre

@@ -17,7 +17,8 @@ QByteArray versBmp(const QImage &image);
 
 // A picture from a member's bytes (read where they are, not copied) or file, its format told by
 // the content (older files, or other tools, may hold another format than BMP). A null picture
-// when it is none.
+// when it is none, or when LectureImage refuses it; a caller that tells the user why asks
+// LectureImage itself.
 QImage depuisOctets(QByteArrayView octets);
 QImage depuisFichier(const QString &chemin);
 

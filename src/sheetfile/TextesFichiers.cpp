@@ -67,6 +67,23 @@ Erreur TextesFichiers::refusOuverture(const QString &chemin, const ErreurFiche &
             QDir::toNativeSeparators(chemin)};
 }
 
+Message TextesFichiers::imagesIllisibles(const QString &langue, const QString &chemin, const QList<int> &images)
+{
+    static const QStringList kFr = {QStringLiteral("la photo assemblage"), QStringLiteral("la photo coupe macro"),
+                                    QStringLiteral("le logo")};
+    static const QStringList kEn = {QStringLiteral("the assembly photo"), QStringLiteral("the macro-cut photo"),
+                                    QStringLiteral("the logo")};
+    const QStringList &noms = anglais(langue) ? kEn : kFr;
+    QStringList nommees;
+    for (int image : images)
+        nommees.append(noms.value(image));
+    Message m = echec(anglais(langue) ? QStringLiteral("The sheet is open without these pictures, which cannot be read")
+                                      : QStringLiteral("La fiche est ouverte sans ces images, qui ne peuvent pas être lues"),
+                      chemin, nommees.join(QLatin1String(", ")));
+    m.icone = Icone::Exclamation;
+    return m;
+}
+
 DialogueFichier TextesFichiers::dialogueEnregistrer(const QString &langue, const QString &dossier,
                                                     const QString &numeroParametre)
 {

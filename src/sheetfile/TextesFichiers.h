@@ -3,6 +3,7 @@
 #include "platform/Dialogues.h"
 #include "platform/Erreur.h"
 
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -25,6 +26,10 @@ Message echecEnregistrement(const QString &langue, const QString &chemin, const 
 Message echecOuverture(const QString &langue, const QString &chemin, const ErreurFiche &erreur);
 // The same reading failure as an error value, for a caller that reports it later.
 Erreur refusOuverture(const QString &chemin, const ErreurFiche &erreur);
+
+// The pictures of an opened sheet that could not be decoded (FicheParametres::Image), named; the
+// sheet is open without them.
+Message imagesIllisibles(const QString &langue, const QString &chemin, const QList<int> &images);
 
 // The dialogs of Save and Open: the sheet files only, starting in the given folder.
 DialogueFichier dialogueEnregistrer(const QString &langue, const QString &dossier, const QString &numeroParametre);

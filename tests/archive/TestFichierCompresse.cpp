@@ -78,6 +78,24 @@ private slots:
         QCOMPARE(FichierCompresse::decompresser(conteneur(0, fluxZlib({}))).value(), QByteArray());
     }
 
+    // The length field sizes the reader's buffer only: an intact stream whose text is shorter than
+    // it is read, within the cap, whatever the ratio of the field to the stream.
+    void longueurPlusGrandeQueLeTexte_data()
+    {
+        QTest::addColumn<QByteArray>("texte");
+        QTest::addColumn<qint32>("longueur");
+        QTest::addRow("one byte more") << texteBase(50) << qint32(texteBase(50).size() + 1);
+        QTest::addRow("a buffer of 1.01 times plus 12") << texteBase(50) << qint32(texteBase(50).size() * 1.01 + 12);
+        QTest::addRow("empty text, length 100") << QByteArray() << qint32(100);
+        QTest::addRow("far above the stream") << QByteArray("abc") << qint32(100 * 1024 * 1024);
+    }
+    void longueurPlusGrandeQueLeTexte()
+    {
+        QFETCH(QByteArray, texte);
+        QFETCH(qint32, longueur);
+        QCOMPARE(FichierCompresse::decompresser(conteneur(longueur, fluxZlib(texte))).value(), texte);
+    }
+
     void conteneursRefuses_data()
     {
         QTest::addColumn<QByteArray>("octets");
@@ -90,8 +108,7 @@ private slots:
         QTest::addRow("negative length") << conteneur(-1, flux);
         QTest::addRow("most negative length") << conteneur(std::numeric_limits<qint32>::min(), flux);
         QTest::addRow("length above the cap") << conteneur(std::numeric_limits<qint32>::max(), flux);
-        QTest::addRow("length the stream cannot hold") << conteneur(200 * 1024 * 1024, QByteArray("x\x01", 2) + QByteArray(60, '\0'));
-        QTest::addRow("length larger than the text") << conteneur(n + 1, flux);
+        QTest::addRow("garbage under a huge length") << conteneur(200 * 1024 * 1024, QByteArray("x\x01", 2) + QByteArray(60, '\0'));
         QTest::addRow("length smaller than the text") << conteneur(n - 1, flux);
         QTest::addRow("length zero for a text") << conteneur(0, flux);
         QTest::addRow("truncated stream") << conteneur(n, flux.first(flux.size() / 2));

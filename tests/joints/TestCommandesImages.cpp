@@ -1,25 +1,16 @@
 #include "EnvironnementTest.h"
+#include "ImageEncodee.h"
+#include "OctetsHostiles.h"
 #include "joints/CommandesImages.h"
 
 #include "platform/ReglagesRegistre.h"
 
-#include <QBuffer>
 #include <QFile>
-#include <QImageWriter>
 #include <QTest>
 
 using namespace CommandesImages;
 
 namespace {
-
-QByteArray encoder(const QImage &image, const char *format)
-{
-    QByteArray octets;
-    QBuffer tampon(&octets);
-    tampon.open(QIODevice::WriteOnly);
-    QImageWriter(&tampon, format).write(image);
-    return octets;
-}
 
 // The smallest GIF there is (Qt reads GIF but does not write it).
 const QByteArray kGif = QByteArray::fromHex("47494638396101000100800000ffffff00000021f90401000000002c00000000010001000002024401003b");
@@ -46,7 +37,7 @@ private slots:
     {
         m_env = new EnvironnementTest;
         m_photo = m_env->chemin(QStringLiteral("Photos/soudure.jpg"));
-        ecrireOctets(m_photo, encoder(damier(40, 30), "jpeg"));
+        ecrireOctets(m_photo, imageEncodee(damier(40, 30), "jpeg"));
         m_pasUneImage = m_env->chemin(QStringLiteral("Photos/notes.jpg"));
         ecrireOctets(m_pasUneImage, "not a picture at all");
     }
@@ -60,12 +51,13 @@ private slots:
     {
         QTest::addColumn<QByteArray>("octets");
         QTest::addColumn<bool>("lisible");
-        QTest::addRow("jpeg") << encoder(damier(8, 6), "jpeg") << true;
-        QTest::addRow("bmp named jpg") << encoder(damier(8, 6), "bmp") << true;
+        QTest::addRow("jpeg") << imageEncodee(damier(8, 6), "jpeg") << true;
+        QTest::addRow("bmp named jpg") << imageEncodee(damier(8, 6), "bmp") << true;
         QTest::addRow("gif") << kGif << true;
-        QTest::addRow("icon") << encoder(damier(16, 16), "ico") << true;
+        QTest::addRow("icon") << imageEncodee(damier(16, 16), "ico") << true;
         QTest::addRow("text") << QByteArray("hello") << false;
         QTest::addRow("empty") << QByteArray() << false;
+        QTest::addRow("header announcing millions of pixels") << bmpGeant() << false;
     }
     void lecture()
     {
@@ -94,12 +86,16 @@ private slots:
     void photoRefusee_data()
     {
         QTest::addColumn<bool>("annulee");
-        QTest::addRow("cancelled") << true;
-        QTest::addRow("not a picture") << false;
+        QTest::addColumn<QByteArray>("octets");
+        QTest::addRow("cancelled") << true << QByteArray();
+        QTest::addRow("not a picture") << false << QByteArray("not a picture at all");
+        QTest::addRow("header announcing millions of pixels") << false << bmpGeant();
     }
     void photoRefusee()
     {
         QFETCH(bool, annulee);
+        QFETCH(QByteArray, octets);
+        ecrireOctets(m_pasUneImage, octets);
         const QString avant = m_env->chemin(QStringLiteral("Anciennes/vieille.jpg"));
         ReglagesRegistre::ecrire(CleRegistre::PhotoMac, avant);
         m_env->dialogues.choisir(annulee ? QString() : m_pasUneImage);

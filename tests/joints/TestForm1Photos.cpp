@@ -148,6 +148,22 @@ private slots:
                      ->isEnabled());
     }
 
+    // A picture of the clipboard beyond the cap in pixels is refused with a message; the photo
+    // place keeps what it had.
+    void collageTropGrand()
+    {
+        FenetreTest t;
+        Form1 &f = t.f;
+        QImage geante(8200, 4200, QImage::Format_Mono);
+        geante.fill(0);
+        coller(f, EtatImages::Assemblage, geante);
+        QCOMPARE(t.env.dialogues.messages().size(), 1);
+        QVERIFY(t.env.dialogues.dernierTexte().contains(QStringLiteral("8200 × 4200")));
+        QVERIFY(f.Frm_Donnees.ImageSave[EtatImages::Assemblage].isNull());
+        QVERIFY(!f.Mem_ChangeDonnee);
+        QVERIFY(!QFile::exists(cheminProgramme(QStringLiteral("Temp.bmp"))));
+    }
+
     // The paste items follow the clipboard each time the insert submenu opens.
     void collageSelonPressePapiers()
     {

@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 using Dessin = std::function<void(Plumet &)>;
@@ -440,6 +442,31 @@ private slots:
         QCOMPARE(p.PDFGetStringWidth(QStringLiteral("A"), QStringLiteral("Helvetica"), 10), 10.0);
     }
 
+    // A metrics file far larger than any font's is not read whole; a named pipe is not opened,
+    // even where the file was read and kept before.
+    void policeTropGrandeOuSpeciale()
+    {
+        EnvironnementTest env;
+        const QString dossier = env.chemin(QStringLiteral("Polices"));
+        const QString afm = dossier + QStringLiteral("/Helvetica.afm");
+        ecrireOctets(afm, "StartCharMetrics\nC 32 ; WX 278 ; N space ;\nEndCharMetrics\n");
+        {
+            Plumet lue;
+            lue.PDFLoadAfm(dossier);
+            QCOMPARE(lue.PDFGetStringWidth(QStringLiteral(" "), QStringLiteral("Helvetica"), 10), 2.78);
+        }
+        QFile grand(afm);
+        QVERIFY(grand.resize(kTailleMaxiAfm + 1));
+        Plumet p;
+        p.PDFLoadAfm(dossier);
+        QVERIFY_THROWS_EXCEPTION(ErreurPlumet, p.PDFSetFont(0, 10));
+        QVERIFY(QFile::remove(afm));
+        QVERIFY(mkfifo(QFile::encodeName(afm).constData(), 0600) == 0);
+        Plumet q;
+        q.PDFLoadAfm(dossier);
+        QVERIFY_THROWS_EXCEPTION(ErreurPlumet, q.PDFSetFont(0, 10));
+    }
+
     void largeurs()
     {
         EnvironnementTest env;
@@ -843,6 +870,11 @@ private slots:
                                  << QStringLiteral("Fichier image non JPEG.");
         QTest::addRow("bad header") << QStringLiteral("faux.jpeg") << jpeg + "x" << false
                                     << QStringLiteral("Marqueur de début JPEG ou marqueur de fin JPEG non valide.");
+        // Files read whole: none above the cap, and nothing but a regular file.
+        QTest::addRow("above the cap") << QStringLiteral("enorme.jpg") << QByteArray("taille") << false
+                                       << QStringLiteral("Fichier image trop grand.");
+        QTest::addRow("named pipe") << QStringLiteral("tube.jpg") << QByteArray("tube") << false
+                                    << QStringLiteral("Fichier image non JPEG.");
     }
     void imagesRefusees()
     {
@@ -852,8 +884,12 @@ private slots:
         QFETCH(QString, raison);
         EnvironnementTest env;
         const QString chemin = env.chemin(nom);
-        if (!contenu.isEmpty())
+        if (contenu == "tube")
+            QVERIFY(mkfifo(QFile::encodeName(chemin).constData(), 0600) == 0);
+        else if (!contenu.isEmpty())
             ecrireOctets(chemin, contenu);
+        if (contenu == "taille")
+            QVERIFY(QFile(chemin).resize(kTailleMaxiJpeg + 1)); // sparse: no disk is used
         const QString texte = (raison.contains(QLatin1String("%1")) ? raison.arg(chemin) : raison) + QStringLiteral("\r\nImpossible d'inclure l'image dans le fichier PDF.");
         const Lignes lignes = dessiner(env, [&](Plumet &p) {
             p.PDFImage(chemin, 1, 2, 3, 4);

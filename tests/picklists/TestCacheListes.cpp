@@ -1,10 +1,14 @@
 #include "EnvironnementTest.h"
 
 #include "picklists/CacheListes.h"
+#include "picklists/FichierListe.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
+
+#include <sys/stat.h>
 
 // The list files on disk: found whatever their letter case, kept in memory until they change,
 // and never half-written.
@@ -72,6 +76,56 @@ private slots:
         QVERIFY(!erreur.isEmpty());
         QCOMPARE(lireOctets(env.fichierMenu(QStringLiteral("Machine"))), avant);
         QCOMPARE(cache.lire(QStringLiteral("Machine")).items, (QStringList{"A", "B"}));
+    }
+
+    // A read-only list file is appended to and rewritten like any other: its read-only mode goes
+    // first. Root writes whatever the mode says, so the mode the program clears is checked on a
+    // write that then fails: the old file stays whole, no longer read-only.
+    void listeEnLectureSeule()
+    {
+        EnvironnementTest env;
+        const QString gaz = env.fichierMenu(QStringLiteral("GAZ"));
+        ecrireOctets(gaz, "\"ARGON\"\r\n");
+        const auto lecture = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+        QVERIFY(QFile::setPermissions(gaz, lecture));
+        CacheListes cache;
+        QString erreur;
+        {
+            EchecEcriture disquePlein(0);
+            QVERIFY(!cache.ajouter(QStringLiteral("GAZ"), "\"CO2\"\r\n", &erreur));
+        }
+        QCOMPARE(lireOctets(gaz), QByteArray("\"ARGON\"\r\n"));
+        QVERIFY(QFile::permissions(gaz) & QFileDevice::WriteOwner);
+
+        QVERIFY(QFile::setPermissions(gaz, lecture));
+        QVERIFY2(cache.ajouter(QStringLiteral("GAZ"), "\"CO2\"\r\n", &erreur), qPrintable(erreur));
+        QCOMPARE(lireOctets(gaz), QByteArray("\"ARGON\"\r\n\"CO2\"\r\n"));
+        QVERIFY(QFile::permissions(gaz) & QFileDevice::WriteOwner);
+
+        QVERIFY(QFile::setPermissions(gaz, lecture));
+        QVERIFY2(cache.ecrire(QStringLiteral("GAZ"), "\"\"\r\n", &erreur), qPrintable(erreur));
+        QCOMPARE(lireOctets(gaz), QByteArray("\"\"\r\n"));
+        QVERIFY(QFile::permissions(gaz) & QFileDevice::WriteOwner);
+    }
+
+    // A list file is read whole only when it is a regular file within the cap.
+    void listeTropGrandeOuSpeciale()
+    {
+        EnvironnementTest env;
+        const QString gaz = env.fichierMenu(QStringLiteral("GAZ"));
+        ecrireOctets(gaz, "\"ARGON\"\r\n");
+        QVERIFY(QFile(gaz).resize(FichierListe::TailleMax + 1)); // sparse: no disk is used
+        CacheListes cache;
+        QCOMPARE(cache.lire(QStringLiteral("GAZ")).etat, CacheListes::Etat::Illisible);
+        QString erreur;
+        QVERIFY(!cache.ajouter(QStringLiteral("GAZ"), "\"CO2\"\r\n", &erreur));
+        QVERIFY(!erreur.isEmpty());
+        QCOMPARE(QFileInfo(gaz).size(), FichierListe::TailleMax + 1);
+
+        const QString usine = env.fichierMenu(QStringLiteral("Usine"));
+        QVERIFY(mkfifo(QFile::encodeName(usine).constData(), 0600) == 0);
+        QCOMPARE(cache.lire(QStringLiteral("Usine")).etat, CacheListes::Etat::Illisible);
+        QVERIFY(!cache.ajouter(QStringLiteral("Usine"), "\"LYON\"\r\n", &erreur));
     }
 
     void sansDossierMenu()

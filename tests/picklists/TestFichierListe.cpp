@@ -50,6 +50,10 @@ private slots:
         QTest::addRow("empty item") << FichierListe::ligne(QString()) << QByteArray("\"\"\r\n");
         QTest::addRow("blank item") << FichierListe::ligne(FichierListe::ItemBlanc) << QByteArray("\" \"\r\n");
         QTest::addRow("double quote left out") << FichierListe::ligne(QStringLiteral("12\" TUBE")) << QByteArray("\"12 TUBE\"\r\n");
+        QTest::addRow("control characters left out") << FichierListe::ligne(QStringLiteral("A\r\nB\tC\x01" "D\u0081"))
+                                                      << QByteArray("\"ABCD\"\r\n");
+        QTest::addRow("list of items with line breaks") << FichierListe::contenu({QStringLiteral("X\nY"), QStringLiteral("Z")})
+                                                        << QByteArray("\"XY\"\r\n\"Z\"\r\n");
         QTest::addRow("empty name") << FichierListe::ligneNom(QString()) << QByteArray("\r\n");
         QTest::addRow("name") << FichierListe::ligneNom(QStringLiteral("Jean Dupont")) << QByteArray("\"Jean Dupont\"\r\n");
         QTest::addRow("append after CR LF") << FichierListe::avecLigne("\"A\"\r\n", "\"B\"\r\n") << QByteArray("\"A\"\r\n\"B\"\r\n");
@@ -118,6 +122,9 @@ private slots:
         QTest::addRow("plain") << QStringLiteral("ACIER") << true;
         QTest::addRow("double quote") << QStringLiteral("TUBE 2\"") << false;
         QTest::addRow("outside 1252") << QStringLiteral("Ω") << false;
+        QTest::addRow("line break") << QStringLiteral("AR\r\nGON") << false;
+        QTest::addRow("NUL") << QString(QStringLiteral("AR")).append(QChar(0)) << false;
+        QTest::addRow("C1 control") << QStringLiteral("A\u0090") << false;
     }
     void valeursRefusees()
     {

@@ -1,4 +1,5 @@
 #include "platform/DialoguesQt.h"
+#include "platform/LangueInterface.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -25,6 +26,21 @@ class TestDialoguesQt : public QObject
             *titre = boite->windowTitle();
             QTest::keyClick(boite, Qt::Key(touche));
         });
+    }
+
+    // Shows a message and tells whether its box keeps above other windows.
+    bool boiteAuDessus()
+    {
+        bool dessus = false;
+        QTimer::singleShot(0, this, [&] {
+            auto *boite = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!boite)
+                return;
+            dessus = boite->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+            QTest::keyClick(boite, Qt::Key_Return);
+        });
+        DialoguesQt().message(QStringLiteral("Refus"), Boutons::OK, Icone::Critique);
+        return dessus;
     }
 
 private slots:
@@ -60,6 +76,48 @@ private slots:
         QCOMPARE(vus.size(), nombreBoutons);
         QCOMPARE(icone, QMessageBox::Question);
         QCOMPARE(titre, QStringLiteral("Demande de sauvegarde"));
+    }
+
+    // The buttons speak the interface language.
+    void boutonsDansLaLangue_data()
+    {
+        QTest::addColumn<QString>("langue");
+        QTest::addColumn<Boutons>("boutons");
+        QTest::addColumn<QStringList>("textes");
+        QTest::addRow("French, Yes No Cancel") << "Fr" << Boutons::OuiNonAnnuler << QStringList{"Oui", "Non", "Annuler"};
+        QTest::addRow("French, Abort Retry Ignore") << "Fr" << Boutons::AbandonReessayerIgnorer
+                                                    << QStringList{"Abandonner", "Réessayer", "Ignorer"};
+        QTest::addRow("French, OK Cancel") << "Fr" << Boutons::OKAnnuler << QStringList{"OK", "Annuler"};
+        QTest::addRow("English, Yes No Cancel") << "En" << Boutons::OuiNonAnnuler << QStringList{"Yes", "No", "Cancel"};
+        QTest::addRow("English, Retry Cancel") << "En" << Boutons::ReessayerAnnuler << QStringList{"Retry", "Cancel"};
+    }
+    void boutonsDansLaLangue()
+    {
+        QFETCH(QString, langue);
+        QFETCH(Boutons, boutons);
+        QFETCH(QStringList, textes);
+        LangueInterface::definir(langue);
+        DialoguesQt d;
+        QStringList vus;
+        QMessageBox::Icon icone = QMessageBox::NoIcon;
+        QString titre;
+        appuyerDansLaBoite(Qt::Key_Escape, &vus, &icone, &titre);
+        d.message(QStringLiteral("Texte"), boutons, Icone::Question);
+        LangueInterface::definir(QStringLiteral("Fr"));
+        vus.sort();
+        textes.sort();
+        QCOMPARE(vus, textes);
+    }
+
+    // A message shown while the splash is up (a refusal at start-up) comes on top of it.
+    void auDessusDuSplash()
+    {
+        QWidget splash(nullptr, Qt::SplashScreen);
+        splash.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&splash));
+        QVERIFY(boiteAuDessus());
+        splash.hide();
+        QVERIFY(!boiteAuDessus());
     }
 
     void sansTitrePrendLeNomDuProgramme()

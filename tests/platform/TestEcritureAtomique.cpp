@@ -1,9 +1,17 @@
 #include "EnvironnementTest.h"
 #include "platform/EcritureAtomique.h"
+#include "platform/LangueInterface.h"
+#include "platform/RaisonSysteme.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QTest>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+
+#include <sys/resource.h>
 
 class TestEcritureAtomique : public QObject
 {
@@ -73,12 +81,87 @@ private slots:
         QVERIFY(!ecrireFichierSimple(env.chemin(QStringLiteral("absent/Pic0.Tmp")), "x", &erreur));
     }
 
-    void dossierAbsent()
+    // The reason of a failure is the system's, in the interface language where the program has
+    // the words for it.
+    void raisons_data()
+    {
+        QTest::addColumn<QString>("langue");
+        QTest::addColumn<QString>("disquePlein");
+        QTest::addColumn<QString>("introuvable");
+        QTest::addRow("French") << "Fr" << "disque plein" << "fichier introuvable";
+        QTest::addRow("English") << "En" << "disk full" << "file not found";
+    }
+    void raisons()
+    {
+        QFETCH(QString, langue);
+        QFETCH(QString, disquePlein);
+        QFETCH(QString, introuvable);
+        EnvironnementTest env;
+        LangueInterface::definir(langue);
+        const QString fichier = env.chemin(QStringLiteral("fiche.trvx"));
+        QString erreur;
+        {
+            EchecEcriture echec(100);
+            QVERIFY(!ecrireFichierAtomique(fichier, QByteArray(10000, 'n'), &erreur));
+        }
+        QCOMPARE(erreur, disquePlein);
+        QVERIFY(!ecrireFichierAtomique(env.chemin(QStringLiteral("absent/fiche.trvx")), QByteArray("x"), &erreur));
+        QCOMPARE(erreur, introuvable);
+        // Working files, written plainly, give the same reasons.
+        {
+            EchecEcriture echec(100);
+            QVERIFY(!ecrireFichierSimple(env.chemin(QStringLiteral("Pic0.Tmp")), QByteArray(10000, 'n'), &erreur));
+        }
+        QCOMPARE(erreur, disquePlein);
+        QVERIFY(!ecrireFichierSimple(env.chemin(QStringLiteral("absent/Pic0.Tmp")), "x", &erreur));
+        QCOMPARE(erreur, introuvable);
+    }
+
+    void raisonsDuSysteme_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("francais");
+        QTest::addColumn<QString>("anglais");
+        QTest::addRow("no space") << ENOSPC << "disque plein" << "disk full";
+        QTest::addRow("quota") << EDQUOT << "disque plein" << "disk full";
+        QTest::addRow("permission") << EACCES << "accès refusé" << "access denied";
+        QTest::addRow("read-only file system") << EROFS << "accès refusé" << "access denied";
+        QTest::addRow("missing") << ENOENT << "fichier introuvable" << "file not found";
+        QTest::addRow("other") << EIO << QString::fromLocal8Bit(std::strerror(EIO)) << QString::fromLocal8Bit(std::strerror(EIO));
+    }
+    void raisonsDuSysteme()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, francais);
+        QFETCH(QString, anglais);
+        EnvironnementTest env;
+        QCOMPARE(raisonSysteme(code), francais);
+        LangueInterface::definir(QStringLiteral("En"));
+        QCOMPARE(raisonSysteme(code), anglais);
+        QCOMPARE(raisonSysteme(0, QFileDevice::ResourceError, QStringLiteral("Unknown error")), QStringLiteral("disk full"));
+        QVERIFY(raisonSysteme(0, QFileDevice::WriteError, QStringLiteral("Unknown error")) != QStringLiteral("Unknown error"));
+    }
+
+    // A write the system cuts short (here the process's file size limit, as a full disk does)
+    // gives the system's reason, never Qt's "Unknown error".
+    void ecritureInterrompueParLeSysteme()
     {
         EnvironnementTest env;
+        const QString fichier = env.chemin(QStringLiteral("fiche.trvx"));
+        ecrireOctets(fichier, "ancien contenu");
+        rlimit avant{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &avant), 0);
+        rlimit petite = avant;
+        petite.rlim_cur = 20000;
+        const auto signalAvant = std::signal(SIGXFSZ, SIG_IGN);
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &petite), 0);
         QString erreur;
-        QVERIFY(!ecrireFichierAtomique(env.chemin(QStringLiteral("absent/fiche.trvx")), QByteArray("x"), &erreur));
-        QVERIFY(!erreur.isEmpty());
+        const bool ecrit = ecrireFichierAtomique(fichier, QByteArray(100000, 'x'), &erreur);
+        setrlimit(RLIMIT_FSIZE, &avant);
+        std::signal(SIGXFSZ, signalAvant);
+        QVERIFY(!ecrit);
+        QCOMPARE(erreur, QString::fromLocal8Bit(std::strerror(EFBIG)));
+        QCOMPARE(lireOctets(fichier), QByteArray("ancien contenu"));
     }
 };
 

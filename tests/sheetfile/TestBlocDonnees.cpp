@@ -519,7 +519,7 @@ private slots:
     void fichierIllisible()
     {
         EnvironnementTest env;
-        const LectureBloc l = LireBlocDonnees(env.chemin(QStringLiteral("absent/Donnees.Tmp")));
+        const LectureBloc l = LireBlocDonnees(env.chemin(QStringLiteral("absent/Donnees.Tmp"))).value();
         QCOMPARE(l.format, FormatBloc::FormatSansVersion);
         QCOMPARE(l.fiche.combo[ChampEntete::JourCreation], QString());
         QCOMPARE(l.fiche.verificateur, QString());

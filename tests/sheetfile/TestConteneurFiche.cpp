@@ -130,6 +130,23 @@ private slots:
         QCOMPARE(*lus, (QList<MembreConteneur>{{"Pic0.Tmp", "22"}, {"Donnees.Tmp", "d"}}));
     }
 
+    // Reading takes the members the count names and nothing after them: a container with bytes
+    // after its last member is intact.
+    void octetsApresLeDernierMembre_data()
+    {
+        QTest::addColumn<QByteArray>("suite");
+        QTest::addRow("another member") << membre("Pic0.Tmp", "x");
+        QTest::addRow("a few bytes") << QByteArray("\0\x01", 2);
+        QTest::addRow("text") << QByteArray("fin du fichier");
+    }
+    void octetsApresLeDernierMembre()
+    {
+        QFETCH(QByteArray, suite);
+        const auto lus = ConteneurFiche::desassembler(conteneur(1, {membre("Donnees.Tmp", "bloc")}) + suite);
+        QVERIFY(lus);
+        QCOMPARE(*lus, (QList<MembreConteneur>{{"Donnees.Tmp", "bloc"}}));
+    }
+
     // A damaged, lying or hostile container is refused whole: nothing reaches the working folder,
     // not even the sound members before the fault.
     void conteneurRefuse_data()
@@ -151,7 +168,6 @@ private slots:
         QTest::addRow("NUL") << nom(QByteArray("Pic0\0.Tmp", 9)) << refuse;
         QTest::addRow("empty name") << conteneur(2, {bon, membre("", "x")}) << endommage;
         QTest::addRow("count beyond members") << conteneur(3, {bon, membre("Pic0.Tmp", "x")}) << endommage;
-        QTest::addRow("count below members") << conteneur(1, {bon, membre("Pic0.Tmp", "x")}) << endommage;
         QTest::addRow("negative count") << conteneur(-1, {bon}) << endommage;
         QTest::addRow("huge count") << conteneur(0x7fffffff, {bon}) << endommage;
         QTest::addRow("name past the end") << conteneur(2, {bon, membre("Pic0.Tmp", "x", 400)}) << endommage;

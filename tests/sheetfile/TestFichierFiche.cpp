@@ -1,15 +1,20 @@
 #include "EnvironnementTest.h"
 #include "FichesTest.h"
+#include "OctetsHostiles.h"
 
+#include "joints/LectureImage.h"
 #include "sheetfile/ConteneurFiche.h"
 #include "sheetfile/DossierTemp.h"
 #include "sheetfile/ErreurFiche.h"
 #include "sheetfile/FichierFiche.h"
+#include "sheet/NomsChamps.h"
 #include "sheetfile/ImageMembre.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -34,6 +39,19 @@ QStringList nomsMembres(const QString &fiche)
     for (const MembreConteneur &m : membres.value())
         noms << m.nom;
     return noms;
+}
+
+// A sheet file of these members.
+QByteArray ficheDe(const QList<MembreConteneur> &membres)
+{
+    return ConteneurFiche::assembler(membres).value();
+}
+
+QByteArray blocSimple()
+{
+    FicheParametres fiche;
+    fiche.comboMAG[ChampMAG::NumeroParam] = QStringLiteral("12");
+    return BlocDonnees::ecrire(fiche);
 }
 
 } // namespace
@@ -126,6 +144,19 @@ private slots:
         QTest::addRow("pictures only") << ConteneurFiche::assembler({{"Pic0.Tmp", "BM"}}).value()
                                        << int(Cause::FichierEndommage);
         QTest::addRow("text file") << QByteArray("\"Version 6.8\"\r\n") << int(Cause::FichierEndommage);
+        // A block the reader cannot take whole: it is refused, never read in part.
+        FicheParametres longue;
+        longue.comboMAG[ChampMAG::NumeroParam] = QStringLiteral("12");
+        longue.comboMAG[ChampMAG::Designation] = QString(2 * 1024 * 1024, u'x');
+        longue.comboMAG[ChampMAG::Norme] = QStringLiteral("ISO 9606");
+        QTest::addRow("block over 1 MiB") << ficheDe({{"Donnees.Tmp", BlocDonnees::ecrire(longue)}})
+                                          << int(Cause::FichierEndommage);
+        QTest::addRow("random bytes as block") << ficheDe({{"Donnees.Tmp", octetsAuHasard(3000)}})
+                                               << int(Cause::FichierEndommage);
+        QTest::addRow("control character in an item")
+            << ficheDe({{"Donnees.Tmp", "\"Version 6.8\"\r\n\"Jean\x01\"\r\n"}}) << int(Cause::FichierEndommage);
+        QTest::addRow("picture announcing millions of pixels")
+            << ficheDe({{"Donnees.Tmp", blocSimple()}, {"Pic0.Tmp", bmpGeant()}}) << int(Cause::FichierEndommage);
     }
     void pasUneFiche()
     {
@@ -137,6 +168,48 @@ private slots:
         ErreurFiche erreur;
         QVERIFY(!OuvrirFiche(chemin, &erreur));
         QCOMPARE(int(erreur.cause()), cause);
+        QVERIFY(contenuTemp().isEmpty());
+    }
+
+    // A named pipe would block the reading for good and a device never ends: only regular files
+    // are opened.
+    void fichiersSpeciaux_data()
+    {
+        QTest::addColumn<QString>("chemin");
+        QTest::addRow("named pipe") << QString();
+        QTest::addRow("/dev/zero") << QStringLiteral("/dev/zero");
+        QTest::addRow("folder") << QStringLiteral("/tmp");
+    }
+    void fichiersSpeciaux()
+    {
+        QFETCH(QString, chemin);
+        EnvironnementTest env;
+        if (chemin.isEmpty()) {
+            chemin = env.chemin("tube.trvx");
+            QVERIFY(mkfifo(QFile::encodeName(chemin).constData(), 0600) == 0);
+        }
+        if (!QFileInfo::exists(chemin))
+            QSKIP("no such file here");
+        ErreurFiche erreur;
+        QVERIFY(!OuvrirFiche(chemin, &erreur));
+        QCOMPARE(erreur.cause(), Cause::FichierIllisible);
+        QVERIFY(erreur.message("Fr").contains(QStringLiteral("n'est pas un fichier")));
+        QVERIFY(contenuTemp().isEmpty());
+    }
+
+    // A picture member that cannot be decoded leaves the sheet without it, and says which.
+    void imageIllisible()
+    {
+        EnvironnementTest env;
+        const QString chemin = env.chemin("photo.trvx");
+        QByteArray abimee = ImageMembre::versBmp(photoTest(40, 30, Qt::green));
+        abimee.truncate(20);
+        ecrireOctets(chemin, ficheDe({{"Donnees.Tmp", blocSimple()}, {"Pic1.Tmp", abimee}, {"Pic2.Tmp", "logo?"}}));
+        const auto lu = OuvrirFiche(chemin);
+        QVERIFY(lu);
+        QCOMPARE(lu->fiche.comboMAG[ChampMAG::NumeroParam], QStringLiteral("12"));
+        QVERIFY(lu->fiche.images[1].isNull());
+        QCOMPARE(lu->imagesIllisibles, (QList<int>{1, 2}));
         QVERIFY(contenuTemp().isEmpty());
     }
 
@@ -166,12 +239,12 @@ private slots:
         logo.setPixel(1, 1, qRgba(255, 0, 0, 255));
         const QByteArray bmp = ImageMembre::versBmp(logo);
         QVERIFY(bmp.startsWith("BM"));
-        const QImage relue = ImageMembre::depuisOctets(bmp);
+        const QImage relue = LectureImage::depuisOctets(bmp, QStringLiteral("Pic2.Tmp")).valeur.value();
         QCOMPARE(relue.size(), logo.size());
         QCOMPARE(relue.pixel(0, 0), qRgb(255, 255, 255));
         QCOMPARE(relue.pixel(1, 1), qRgb(255, 0, 0));
         QVERIFY(ImageMembre::versBmp(QImage()).isEmpty());
-        QVERIFY(ImageMembre::depuisOctets("no picture").isNull());
+        QVERIFY(!LectureImage::depuisOctets("no picture", QStringLiteral("Pic2.Tmp")).ok());
     }
 };
 

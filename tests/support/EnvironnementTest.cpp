@@ -2,6 +2,7 @@
 
 #include "platform/EcritureAtomique.h"
 #include "platform/Horloge.h"
+#include "platform/LangueInterface.h"
 #include "platform/OuvertureDocument.h"
 #include "platform/ReglagesRegistre.h"
 
@@ -43,6 +44,7 @@ EnvironnementTest::EnvironnementTest()
     copierConstruit(dossierProgramme());
     qputenv("TREVOLUX_HOME", QFile::encodeName(dossierProgramme()));
     ReglagesRegistre::utiliserFichier(fichierReglages());
+    LangueInterface::definir(QStringLiteral("Fr"));
     Horloge::definirEchelle(0);
     definirOuvreurDocuments([this](const QString &chemin) {
         documentsOuverts.append(chemin);

@@ -1,4 +1,6 @@
-#include "AttributListe.h"
+#include "AttributsFichier.h"
+
+#include "Chemins.h"
 
 #ifdef Q_OS_WIN
 #include <QDir>
@@ -25,6 +27,20 @@ void cacher(const QString &chemin)
     definirAttributs(chemin, FILE_ATTRIBUTE_HIDDEN);
 }
 #else
-void rendreNormal(const QString &) {}
+#include <QFile>
+#include <QFileInfo>
+
+void rendreNormal(const QString &chemin)
+{
+    const QString natif = cheminNatif(chemin);
+    // Only a file: a folder or a device keeps its permissions.
+    if (!QFileInfo(natif).isFile())
+        return;
+    QFile fichier(natif);
+    const QFileDevice::Permissions droits = fichier.permissions();
+    if (!(droits & QFileDevice::WriteOwner))
+        fichier.setPermissions(droits | QFileDevice::WriteOwner);
+}
+
 void cacher(const QString &) {}
 #endif

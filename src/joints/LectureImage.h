@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/Erreur.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+// Pictures from outside (a sheet's members, files the user inserts, the clipboard) are decoded
+// only when the size their header announces is one the program can hold and one their bytes can
+// really give: a header of a few dozen bytes may announce millions of pixels, which the decoder
+// would build in memory and the next save would write out.
+namespace LectureImage {
+
+// 32 mega-pixels: a camera's photo fits, and as 32-bit pixels it is Qt's own default limit.
+inline constexpr qint64 PixelsMax = qint64(32) << 20;
+
+// The most pixels one byte of a picture file can give: deflate's largest ratio (1032 to 1) on
+// pixels of one bit. A picture announcing more than this per byte of its file is damaged.
+inline constexpr qint64 PixelsParOctetMax = 1032 * 8;
+
+// No picture file above this size is read.
+inline constexpr qint64 OctetsMax = qint64(256) << 20;
+
+// A decoded picture of this size may be taken (the clipboard's).
+bool tailleAdmise(QSize taille);
+
+// The picture of these bytes, its format told by the content; `nom` names it in the message;
+// `orientationExif` turns a photo as its camera noted. Refused with FichierIllisible: bytes that
+// are no picture or cannot be decoded; with FichierEndommage: a size beyond the cap or beyond what
+// the bytes can give, told from the header before anything is decoded. The bytes are read where
+// they are, not copied: a sheet's photos are megabytes.
+Resultat<QImage> depuisOctets(QByteArrayView octets, const QString &nom, bool orientationExif = false);
+
+// The same for a file, read only when it is a regular file of at most OctetsMax bytes.
+Resultat<QImage> depuisFichier(const QString &chemin, bool orientationExif = false);
+
+} // namespace LectureImage

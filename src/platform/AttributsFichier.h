@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+// A file the program replaces may have been made read-only, or hidden, by the user or another
+// program: before replacing it the program makes it normal, so that a read-only file is replaced
+// like any other and the new file is writable. On Windows these are the file's attributes; elsewhere
+// read-only is the missing write permission of the owner, and a file has no hidden attribute (a
+// leading dot would change its name).
+void rendreNormal(const QString &chemin);
+
+// The list files are hidden so that users do not edit them by hand (Windows only).
+void cacher(const QString &chemin);

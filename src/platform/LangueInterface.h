@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// The language the platform layer speaks in where it has words of its own: the reasons it gives
+// for a failed file operation and the buttons of the message boxes. The language switch of the
+// program sets it; until then it is French, the program's first language.
+namespace LangueInterface {
+
+// "Fr" or "En"; any other text leaves the language as it was.
+void definir(const QString &langue);
+
+QString actuelle();
+
+// The text for the current language.
+QString choisir(const QString &francais, const QString &anglais);
+
+} // namespace LangueInterface

@@ -1,0 +1,79 @@
+#include "RaisonSysteme.h"
+
+#include "LangueInterface.h"
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+struct Mots
+{
+    const char16_t *fr;
+    const char16_t *en;
+};
+
+constexpr Mots kDisquePlein = {u"disque plein", u"disk full"};
+constexpr Mots kAccesRefuse = {u"accès refusé", u"access denied"};
+constexpr Mots kIntrouvable = {u"fichier introuvable", u"file not found"};
+
+struct Code
+{
+    int code;
+    Mots mots;
+};
+
+const Code kCodes[] = {
+    {ENOSPC, kDisquePlein},
+#ifdef EDQUOT
+    {EDQUOT, kDisquePlein},
+#endif
+    {EACCES, kAccesRefuse},
+    {EPERM, kAccesRefuse},
+    {EROFS, kAccesRefuse},
+    {ENOENT, kIntrouvable},
+};
+
+// When the system gave no code, what Qt's device tells of the failure.
+struct ErreurQt
+{
+    QFileDevice::FileError erreur;
+    Mots mots;
+};
+
+constexpr std::array<ErreurQt, 7> kErreursQt = {{
+    {QFileDevice::ResourceError, kDisquePlein},
+    {QFileDevice::PermissionsError, kAccesRefuse},
+    {QFileDevice::ReadError, {u"erreur de lecture", u"read error"}},
+    {QFileDevice::WriteError, {u"erreur d'écriture", u"write error"}},
+    {QFileDevice::OpenError, {u"ouverture impossible", u"cannot open the file"}},
+    {QFileDevice::RenameError, {u"remplacement impossible", u"cannot replace the file"}},
+    {QFileDevice::RemoveError, {u"suppression impossible", u"cannot delete the file"}},
+}};
+
+QString dans(const Mots &m)
+{
+    return LangueInterface::choisir(QString::fromUtf16(m.fr), QString::fromUtf16(m.en));
+}
+
+} // namespace
+
+QString raisonSysteme(int codeSysteme, QFileDevice::FileError erreur, const QString &texte)
+{
+    for (const Code &c : kCodes) {
+        if (codeSysteme != 0 && c.code == codeSysteme)
+            return dans(c.mots);
+    }
+    if (erreur == QFileDevice::ResourceError)
+        return dans(kDisquePlein);
+    if (codeSysteme != 0)
+        return QString::fromLocal8Bit(std::strerror(codeSysteme));
+    if (!texte.isEmpty() && texte != QLatin1String("Unknown error"))
+        return texte;
+    for (const ErreurQt &e : kErreursQt) {
+        if (e.erreur == erreur)
+            return dans(e.mots);
+    }
+    return dans({u"erreur inconnue du système", u"unknown system error"});
+}

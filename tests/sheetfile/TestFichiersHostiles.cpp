@@ -1,0 +1,176 @@
+#include "FichesTest.h"
+#include "FenetreTest.h"
+#include "OctetsHostiles.h"
+
+#include "sheet/BoiteCombo.h"
+#include "sheet/NomsChamps.h"
+#include "sheetfile/ConteneurFiche.h"
+#include "sheetfile/ImageMembre.h"
+
+#include <QAction>
+#include <QDirIterator>
+
+#include <sys/stat.h>
+
+// The main window against files a user meets by mistake or by malice: sheets made read-only,
+// damaged or foreign sheets, special files given as sheets, pictures that cannot be read.
+namespace {
+
+QByteArray fiche(const QList<MembreConteneur> &membres)
+{
+    return ConteneurFiche::assembler(membres).value();
+}
+
+QByteArray bloc(const QString &numero, const QString &designation = {})
+{
+    FicheParametres f;
+    f.comboMAG[ChampMAG::NumeroParam] = numero;
+    f.comboMAG[ChampMAG::Designation] = designation;
+    f.comboMAG[ChampMAG::Gaz] = QStringLiteral("M21 Arcal");
+    return BlocDonnees::ecrire(f);
+}
+
+// Every list file of the program folder with its bytes.
+QMap<QString, QByteArray> listes(const EnvironnementTest &env)
+{
+    QMap<QString, QByteArray> contenu;
+    QDirIterator it(env.dossierProgramme() + QStringLiteral("/Menu"), QDir::Files | QDir::Hidden);
+    while (it.hasNext()) {
+        it.next();
+        contenu.insert(it.fileName(), lireOctets(it.filePath()));
+    }
+    return contenu;
+}
+
+} // namespace
+
+class TestFichiersHostiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // A read-only sheet file is replaced like any other: the read-only mode goes first, and the
+    // new file is writable. Root writes whatever the mode says, so the mode the program clears is
+    // checked on a save that then fails: the old file stays whole, no longer read-only.
+    void enregistrerUneFicheEnLectureSeule()
+    {
+        FenetreTest t;
+        FicheParametres f = ficheTest();
+        f.images = {};
+        t.f.poserFiche(f);
+        const QString chemin = t.env.chemin(QStringLiteral("lecture seule.trvx"));
+        t.env.dialogues.choisir(chemin);
+        t.f.mnu(QStringLiteral("mnuEnregistrer"))->trigger();
+        const QByteArray avant = lireOctets(chemin);
+        const auto lectureSeule = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+        QVERIFY(QFile::setPermissions(chemin, lectureSeule));
+
+        t.f.ComboMAG[ChampMAG::Designation]->setTexte(QStringLiteral("Reprise"));
+        {
+            EchecEcriture disquePlein(BlocDonnees::ecrire(t.f.ficheActuelle()).size() + 10);
+            t.f.mnu(QStringLiteral("mnuEnregistrer"))->trigger();
+        }
+        QCOMPARE(t.env.dialogues.messages().size(), 1);
+        QCOMPARE(lireOctets(chemin), avant);
+        QVERIFY(QFile::permissions(chemin) & QFileDevice::WriteOwner);
+
+        QVERIFY(QFile::setPermissions(chemin, lectureSeule));
+        t.env.dialogues.oublier();
+        t.f.mnu(QStringLiteral("mnuEnregistrer"))->trigger();
+        QVERIFY2(t.env.dialogues.messages().isEmpty(), qPrintable(t.env.dialogues.dernierTexte()));
+        QVERIFY(QFile::permissions(chemin) & QFileDevice::WriteOwner);
+        QCOMPARE(OuvrirFiche(chemin).value().fiche.comboMAG[ChampMAG::Designation], QStringLiteral("Reprise"));
+    }
+
+    // A sheet file the reader cannot take whole is refused with the damaged-file message: nothing
+    // of the sheet in the window changes and no list file takes anything from it.
+    void ficheEndommagee_data()
+    {
+        QTest::addColumn<QByteArray>("octets");
+        QTest::addRow("block over 1 MiB") << fiche({{"Donnees.Tmp", bloc("13", QString(10 * 1024 * 1024, u'x'))}});
+        QTest::addRow("random bytes as block") << fiche({{"Donnees.Tmp", octetsAuHasard(4000)}});
+        QTest::addRow("picture announcing millions of pixels")
+            << fiche({{"Donnees.Tmp", bloc("13")}, {"Pic0.Tmp", bmpGeant()}});
+    }
+    void ficheEndommagee()
+    {
+        QFETCH(QByteArray, octets);
+        FenetreTest t;
+        t.f.ComboMAG[ChampMAG::NumeroParam]->setTexte(QStringLiteral("7"));
+        t.f.MemoriserFiche();
+        const FicheParametres avant = t.f.ficheActuelle();
+        const auto listesAvant = listes(t.env);
+        const QString chemin = t.env.chemin(QStringLiteral("endommagee.trvx"));
+        ecrireOctets(chemin, octets);
+        t.env.dialogues.choisir(chemin);
+        t.f.mnu(QStringLiteral("mnuOuvrir"))->trigger();
+        QCOMPARE(t.env.dialogues.messages().size(), 1);
+        QVERIFY2(t.env.dialogues.dernierTexte().contains(QStringLiteral("endommagé")), qPrintable(t.env.dialogues.dernierTexte()));
+        QCOMPARE(t.f.ficheActuelle(), avant);
+        QCOMPARE(listes(t.env), listesAvant);
+        QVERIFY(contenuTemp().isEmpty());
+    }
+
+    // A named pipe or a device given as a sheet, by Open or on the command line, is refused at
+    // once: the program neither hangs nor runs out of memory.
+    void fichierSpecial_data()
+    {
+        QTest::addColumn<QString>("chemin");
+        QTest::addColumn<bool>("ligneCommande");
+        QTest::addRow("named pipe, Open") << QString() << false;
+        QTest::addRow("named pipe, command line") << QString() << true;
+        QTest::addRow("/dev/zero, Open") << QStringLiteral("/dev/zero") << false;
+        QTest::addRow("/dev/zero, command line") << QStringLiteral("/dev/zero") << true;
+    }
+    void fichierSpecial()
+    {
+        QFETCH(QString, chemin);
+        QFETCH(bool, ligneCommande);
+        EnvironnementTest env;
+        if (chemin.isEmpty()) {
+            chemin = env.chemin(QStringLiteral("tube.trvx"));
+            QVERIFY(mkfifo(QFile::encodeName(chemin).constData(), 0600) == 0);
+        }
+        if (!QFileInfo::exists(chemin))
+            QSKIP("no such file here");
+        Form1 f(ligneCommande ? chemin : QString());
+        if (!ligneCommande) {
+            env.dialogues.choisir(chemin);
+            f.mnu(QStringLiteral("mnuOuvrir"))->trigger();
+        }
+        QCOMPARE(env.dialogues.messages().size(), 1);
+        QVERIFY(env.dialogues.dernierTexte().contains(QStringLiteral("n'est pas un fichier")));
+        QCOMPARE(f.str_CheminTravail[SlotTravail::FicheEnCours], QString());
+    }
+
+    // A photo that cannot be decoded does not vanish unsaid: the sheet opens without it and the
+    // message names it.
+    void photoIllisible_data()
+    {
+        QTest::addColumn<QString>("langue");
+        QTest::addColumn<QString>("nom");
+        QTest::addRow("French") << "Fr" << "la photo coupe macro";
+        QTest::addRow("English") << "En" << "the macro-cut photo";
+    }
+    void photoIllisible()
+    {
+        QFETCH(QString, langue);
+        QFETCH(QString, nom);
+        FenetreTest t;
+        t.f.str_Language = langue;
+        const QString chemin = t.env.chemin(QStringLiteral("photo.trvx"));
+        const QByteArray assemblage = ImageMembre::versBmp(photoTest(40, 30, Qt::green));
+        ecrireOctets(chemin, fiche({{"Donnees.Tmp", bloc("21")}, {"Pic0.Tmp", assemblage}, {"Pic1.Tmp", "BM abîmée"}}));
+        t.env.dialogues.choisir(chemin);
+        t.f.mnu(QStringLiteral("mnuOuvrir"))->trigger();
+        QCOMPARE(t.f.ComboMAG[ChampMAG::NumeroParam]->texte(), QStringLiteral("21"));
+        QCOMPARE(t.env.dialogues.messages().size(), 1);
+        QVERIFY(t.env.dialogues.dernierTexte().contains(nom));
+        QVERIFY(t.env.dialogues.dernierTexte().contains(chemin));
+        QVERIFY(!t.f.ficheActuelle().images[FicheParametres::Assemblage].isNull());
+        QVERIFY(t.f.ficheActuelle().images[FicheParametres::Macro].isNull());
+    }
+};
+
+QTEST_MAIN(TestFichiersHostiles)
+#include "TestFichiersHostiles.moc"

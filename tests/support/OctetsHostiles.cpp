@@ -1,0 +1,50 @@
+#include "OctetsHostiles.h"
+
+#include <QRandomGenerator>
+#include <QtEndian>
+
+namespace {
+
+void ajouter(QByteArray &octets, quint32 valeur, int taille)
+{
+    char le[4];
+    qToLittleEndian(valeur, le);
+    octets.append(le, taille);
+}
+
+} // namespace
+
+QByteArray bmpAnnoncant(QSize taille)
+{
+    QByteArray bmp("BM");
+    ajouter(bmp, 58, 4); // file size
+    ajouter(bmp, 0, 4);
+    ajouter(bmp, 54, 4); // pixels offset
+    ajouter(bmp, 40, 4); // info header size
+    ajouter(bmp, quint32(taille.width()), 4);
+    ajouter(bmp, quint32(taille.height()), 4);
+    ajouter(bmp, 1, 2);  // planes
+    ajouter(bmp, 24, 2); // bits per pixel
+    ajouter(bmp, 0, 4);  // no compression
+    ajouter(bmp, 0, 4);
+    ajouter(bmp, 2835, 4);
+    ajouter(bmp, 2835, 4);
+    ajouter(bmp, 0, 4);
+    ajouter(bmp, 0, 4);
+    bmp.append(4, '\x7f');
+    return bmp;
+}
+
+QByteArray bmpGeant()
+{
+    return bmpAnnoncant(QSize(5600, 5600));
+}
+
+QByteArray octetsAuHasard(qsizetype taille, quint32 graine)
+{
+    QRandomGenerator hasard(graine);
+    QByteArray octets(taille, Qt::Uninitialized);
+    for (char &c : octets)
+        c = char(hasard.bounded(256));
+    return octets;
+}
