@@ -3,7 +3,9 @@
 #include "sheet/BoiteCombo.h"
 #include "sheet/ConceptionForm1.h"
 #include "sheet/Form1.h"
+#include "sheet/VerifCaractere.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
@@ -16,6 +18,10 @@ namespace {
 
 constexpr char16_t Entree = 13;
 constexpr char16_t RetourArriere = 8;
+// The characters Ctrl+V and Ctrl+X type, which the keystroke filter refuses in the fields whose
+// class takes no control character.
+constexpr char16_t CodeColler = 22;
+constexpr char16_t CodeCouper = 24;
 // The code given to a key that has no virtual-key code of its own among those the rules name.
 constexpr int ToucheAutre = 255;
 
@@ -134,9 +140,10 @@ bool EvenementsChamps::eventFilter(QObject *objet, QEvent *evenement)
         toucheRelachee(objet, c, static_cast<QKeyEvent *>(evenement));
         return false;
     case QEvent::ShortcutOverride: {
-        // Undo is the sheet's own command (mnuUndo), never the box's.
+        // The menus' shortcuts (Ctrl+A archives, Ctrl+Z is the sheet's own undo) come before the
+        // box's own keys (select all, undo), and the box has no redo of its own.
         const auto *t = static_cast<QKeyEvent *>(evenement);
-        return champ && (t->matches(QKeySequence::Undo) || t->matches(QKeySequence::Redo));
+        return champ && (raccourciDeMenu(t) || t->matches(QKeySequence::Redo));
     }
     case QEvent::FocusIn:
     case QEvent::FocusOut:
@@ -217,6 +224,8 @@ bool EvenementsChamps::toucheEnfoncee(QObject *objet, const Cible &c, QKeyEvent 
     // A key cancelled when pressed goes no further; Enter still moves the focus on.
     if (annulee && caractere != Entree)
         return true;
+    if (champ && touche->matches(QKeySequence::Cut))
+        return !accepteCommande(objet, c, CodeCouper);
     if (champ && touche->matches(QKeySequence::Paste)) {
         coller(objet, c, QApplication::clipboard()->text());
         return true;
@@ -300,8 +309,30 @@ void EvenementsChamps::sortie(QObject *objet, const Cible &c)
         m_form.TB_Circuit_LostFocus(ligne(objet));
 }
 
+bool EvenementsChamps::accepteCommande(QObject *objet, const Cible &c, char16_t code)
+{
+    char16_t caractere = code;
+    keyPress(objet, c, caractere);
+    return caractere != VerifCaractere::Refus;
+}
+
+bool EvenementsChamps::raccourciDeMenu(const QKeyEvent *touche)
+{
+    if (m_raccourcis.isEmpty()) {
+        for (const QAction *a : m_form.findChildren<QAction *>()) {
+            if (!a->shortcut().isEmpty())
+                m_raccourcis.insert(a->shortcut()[0]);
+        }
+    }
+    return m_raccourcis.contains(touche->keyCombination());
+}
+
+// A paste is Ctrl+V to the field's filter first (code 22): a field whose class refuses it takes
+// nothing; otherwise the text goes through the filter character by character.
 void EvenementsChamps::coller(QObject *objet, const Cible &c, const QString &colle)
 {
+    if (!accepteCommande(objet, c, CodeColler))
+        return;
     if (c.genre == Genre::Combo)
         m_form.Combo_Coller(c.index, colle);
     else if (c.genre == Genre::ComboMAG)

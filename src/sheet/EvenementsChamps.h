@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QHash>
+#include <QKeyCombination>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 
 class Form1;
 class QKeyEvent;
@@ -67,11 +69,16 @@ private:
     void entree(QObject *objet, const Cible &c);
     void sortie(QObject *objet, const Cible &c);
     void coller(QObject *objet, const Cible &c, const QString &colle);
+    // The field's key-press rules take this control character (a cut or a paste).
+    bool accepteCommande(QObject *objet, const Cible &c, char16_t code);
+    // The key is the shortcut of one of the window's menu items.
+    bool raccourciDeMenu(const QKeyEvent *touche);
     bool keyDown(const Cible &c, int &codeTouche);
     void keyPress(QObject *objet, const Cible &c, char16_t &caractere);
 
     Form1 &m_form;
     QHash<QObject *, Cible> m_cibles;
+    QSet<QKeyCombination> m_raccourcis; // the menus' shortcuts, gathered at the first key
     QPointer<QObject> m_champActif; // the field whose focus was taken, whose leave is awaited
     QPointer<QObject> m_appui;      // the control that took the last key down
     bool m_transmission = false;    // an event handed on to its control, past this filter

@@ -218,7 +218,10 @@ std::vector<ChampFiche> construire()
         mag(20, "Frame5", QStringLiteral("Epaissseur (mm)"), QStringLiteral("Thickness (mm)")).tag("V4")
             .fichier("EPAISSEUR", {QStringLiteral("1.0"), QStringLiteral("1.5"), QStringLiteral("10.0"), QStringLiteral("10.5"),
                                    QStringLiteral("11.0"), QStringLiteral("11.5"), QStringLiteral("2.0"), QStringLiteral("2.5"),
-                                   QStringLiteral("3.0"), QStringLiteral("3.5")})
+                                   QStringLiteral("3.0"), QStringLiteral("3.5"), QStringLiteral("4.0"), QStringLiteral("4.5"),
+                                   QStringLiteral("5.0"), QStringLiteral("5.5"), QStringLiteral("6.0"), QStringLiteral("6.5"),
+                                   QStringLiteral("7.0"), QStringLiteral("7.5"), QStringLiteral("8.0"), QStringLiteral("8.5"),
+                                   QStringLiteral("9.0"), QStringLiteral("9.5")})
             .unite(QStringLiteral("mm")),
         // Its design items never show: loading the list file clears them first.
         mag(21, "Frame5", QStringLiteral("Epaissseur (mm)"), QStringLiteral("Thickness (mm)")).tag("V4").fichier("EPAISSEUR")

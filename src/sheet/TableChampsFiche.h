@@ -47,13 +47,13 @@ struct ListeChamp
 {
     enum class Sorte {
         Fixe,          // the items of the window design
-        Fichier,       // a pick-list file under Menu; the design items are its seeds
+        Fichier,       // a pick-list file under Menu; the design items show until it is loaded
         FichierMarque, // a pick-list file named by a prefix and the brand of another field
         Regle,         // a rule builds it from other fields (position, joint type, a unit)
     };
 
     Sorte sorte = Sorte::Fixe;
-    QStringList elements;            // fixed items, or the seeds of a list file
+    QStringList elements;            // fixed items, or the design items of a list file's field
     std::optional<PlageListe> plage; // generated items, after the fixed ones
     QString fichier;                 // list file, or the prefix of a brand's list file
     int champMarque = -1;            // FichierMarque: ComboMAG index of the brand

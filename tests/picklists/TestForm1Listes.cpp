@@ -88,6 +88,22 @@ private slots:
         QCOMPARE(t.env.dialogues.messages().size(), 1);
     }
 
+    // Without its list file the first thickness offers its 22 designed entries, "1.0" to "11.5" in
+    // text order; the second its 19 from "1.0" to "10.0".
+    void epaisseursSansListe()
+    {
+        FenetreTest t([](EnvironnementTest &env) {
+            QDir().mkpath(env.fichierMenu(QStringLiteral("EPAISSEUR")));
+            return QString();
+        });
+        const QStringList epaisseurs = t.f.ComboMAG[ChampMAG::Epaisseur1]->elements();
+        QCOMPARE(epaisseurs.size(), 22);
+        QCOMPARE(epaisseurs.mid(0, 7), (QStringList{"1.0", "1.5", "10.0", "10.5", "11.0", "11.5", "2.0"}));
+        QCOMPARE(epaisseurs.last(), QStringLiteral("9.5"));
+        QCOMPARE(t.f.ComboMAG[ChampMAG::Epaisseur2]->nombreElements(), 19);
+        QCOMPARE(t.f.ComboMAG[ChampMAG::Epaisseur2]->element(18), QStringLiteral("9.5"));
+    }
+
     // --- Leaving a field ----------------------------------------------------------------------
 
     void valeurTapeeRejointSaListe_data()

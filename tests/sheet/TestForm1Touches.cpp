@@ -33,6 +33,10 @@ private slots:
     void orientationVideeParUneTouche();
     void collage_data();
     void collage();
+    void coupe_data();
+    void coupe();
+    void raccourcisDesMenusDansUnChamp_data();
+    void raccourcisDesMenusDansUnChamp();
     void sortieRefusee_data();
     void sortieRefusee();
     void rangementEnSortie_data();
@@ -46,6 +50,12 @@ private slots:
 
 private:
     Form1 &f() { return m->f; }
+    // The line a field's text is typed into: a box's own line, or the text box itself.
+    static QLineEdit *ligneDe(QWidget *champ)
+    {
+        auto *b = qobject_cast<BoiteCombo *>(champ);
+        return b ? b->lineEdit() : qobject_cast<QLineEdit *>(champ);
+    }
     std::unique_ptr<FenetreTest> m;
 };
 
@@ -190,14 +200,18 @@ void TestForm1Touches::collage_data()
     QTest::addColumn<QString>("avant");
     QTest::addColumn<QString>("colle");
     QTest::addColumn<QString>("attendu");
+    // Free text takes the paste through the filter, character by character.
     QTest::addRow("factory drops ; and quote") << "Combo(8)" << "" << "A;B\"C" << "ABC";
-    QTest::addRow("travel speed writes a comma") << "ComboMAG(28)" << "" << "1.5" << "1,5";
-    QTest::addRow("current, whole digits up to three") << "ComboMAG(24)" << "" << "12.345" << "123";
     QTest::addRow("not outside Windows-1252") << "ComboMAG(14)" << "" << "a\u4e2db" << "ab";
     QTest::addRow("replaces the selection") << "ComboMAG(14)" << "XYZ" << "ab" << "ab";
+    QTest::addRow("standard, blanks become _") << "ComboMAG(59)" << "" << "ISO 9606" << "ISO_9606";
+    // The classes that refuse Ctrl+V (code 22) take no paste at all.
+    QTest::addRow("travel speed, class V") << "ComboMAG(28)" << "" << "1.5" << "";
+    QTest::addRow("current, class N") << "ComboMAG(24)" << "200" << "12" << "200";
+    QTest::addRow("arc correction, class R") << "ComboMAG(25)" << "" << "-1.5" << "";
+    QTest::addRow("author, class A") << "Combo(3)" << "" << "DUPONT" << "";
+    QTest::addRow("circuit box, class V") << "TB_Inductance" << "" << "15" << "";
     QTest::addRow("pick-only field") << "ComboMAG(10)" << "1.2" << "0.8" << "1.2";
-    QTest::addRow("nothing passes, nothing lost") << "ComboMAG(24)" << "200" << "abc" << "200";
-    QTest::addRow("circuit box") << "TB_Inductance" << "" << "1,5x" << "15";
 }
 
 void TestForm1Touches::collage()
@@ -206,15 +220,88 @@ void TestForm1Touches::collage()
     QFETCH(QString, avant);
     QFETCH(QString, colle);
     QFETCH(QString, attendu);
-    auto *w = f().findChild<QWidget *>(champ);
-    auto *b = qobject_cast<BoiteCombo *>(w);
-    QLineEdit *ligne = b ? b->lineEdit() : qobject_cast<QLineEdit *>(w);
+    QWidget *w = controle(f(), champ);
+    QLineEdit *ligne = ligneDe(w);
     ligne->setText(avant);
     Clavier::entrer(w);
     ligne->selectAll();
     QApplication::clipboard()->setText(colle);
     QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(ligne->text(), attendu);
+}
+
+// Ctrl+X is the key of code 24 to the filter: the classes that refuse it, and the joint type,
+// keep their text; free text is cut as usual.
+void TestForm1Touches::coupe_data()
+{
+    QTest::addColumn<QString>("champ");
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<QString>("reste");
+    QTest::addRow("designation, class *") << "ComboMAG(14)" << "Cordon" << "";
+    QTest::addRow("standard, class #") << "ComboMAG(59)" << "ISO_9606" << "";
+    QTest::addRow("current, class N") << "ComboMAG(24)" << "200" << "200";
+    QTest::addRow("wire speed, class V") << "ComboMAG(23)" << "8.5" << "8.5";
+    QTest::addRow("arc correction, class R") << "ComboMAG(25)" << "-5" << "-5";
+    QTest::addRow("author, class A") << "Combo(3)" << "DUPONT" << "DUPONT";
+    QTest::addRow("joint type") << "ComboMAG(56)" << "Bout à bout" << "Bout à bout";
+    QTest::addRow("circuit box, class V") << "TB_Resistivite" << "12" << "12";
+}
+
+void TestForm1Touches::coupe()
+{
+    QFETCH(QString, champ);
+    QFETCH(QString, texte);
+    QFETCH(QString, reste);
+    QWidget *w = controle(f(), champ);
+    QLineEdit *ligne = ligneDe(w);
+    QApplication::clipboard()->setText(QStringLiteral("avant"));
+    ligne->setText(texte);
+    Clavier::entrer(w);
+    ligne->selectAll();
+    QTest::keyClick(w, Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(ligne->text(), reste);
+    QCOMPARE(QApplication::clipboard()->text(), reste.isEmpty() ? texte : QStringLiteral("avant"));
+    ligne->setText(texte);
+    ligne->selectAll();
+    QTest::keyClick(w, Qt::Key_Delete, Qt::ShiftModifier);
+    QCOMPARE(ligne->text(), reste);
+}
+
+// A menu's shortcut pressed in a field runs the menu item, also where the field has a key of its
+// own for it (Ctrl+A selects all, Ctrl+Z undoes).
+void TestForm1Touches::raccourcisDesMenusDansUnChamp_data()
+{
+    QTest::addColumn<QString>("champ");
+    QTest::addColumn<QString>("menu");
+    QTest::addRow("Ctrl+A in the designation") << "ComboMAG(14)" << "mnuArchiverFiche";
+    QTest::addRow("Ctrl+A in the author") << "Combo(3)" << "mnuArchiverFiche";
+    QTest::addRow("Ctrl+A in the circuit box") << "TB_Inductance" << "mnuArchiverFiche";
+    for (const char *menu : {"mnuNouvelleFiche", "mnuOuvrir", "mnuEnregistrer", "mnuPDF", "mnuPlusieursPDF",
+                             "mnuOuvrirFichePDF", "mnuQuitter", "mnuParamStand", "mnuParamSpecif", "mnuUndo",
+                             "mnuAideDoc"})
+        QTest::addRow("%s in the designation", menu) << "ComboMAG(14)" << menu;
+}
+
+void TestForm1Touches::raccourcisDesMenusDansUnChamp()
+{
+    QFETCH(QString, champ);
+    QFETCH(QString, menu);
+    QAction *action = f().mnu(menu);
+    QVERIFY(!action->shortcut().isEmpty());
+    // The item runs, whatever it does: what it would do is not this test's concern.
+    action->setEnabled(true);
+    QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
+    int declenchee = 0;
+    QObject::connect(action, &QAction::triggered, &f(), [&] { ++declenchee; });
+    QWidget *w = controle(f(), champ);
+    QLineEdit *ligne = ligneDe(w);
+    ligne->setText(QStringLiteral("12"));
+    Clavier::entrer(w);
+    ligne->setCursorPosition(1);
+    QTest::keySequence(QApplication::focusWidget(), action->shortcut());
+    QCOMPARE(declenchee, 1);
+    QCOMPARE(ligne->text(), QStringLiteral("12"));
+    QVERIFY(!ligne->hasSelectedText());
 }
 
 void TestForm1Touches::sortieRefusee_data()

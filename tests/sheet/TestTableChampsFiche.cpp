@@ -64,7 +64,7 @@ void TestTableChampsFiche::listes_data()
     QTest::newRow("longueur") << 1 << 17 << 9999 << "1" << "9999" << "5000";
     QTest::newRow("avance") << 1 << 18 << 23 << "35" << "145" << "90";
     QTest::newRow("soudage") << 1 << 19 << 28 << "20" << "155" << "45";
-    QTest::newRow("epaisseur text order") << 1 << 20 << 10 << "1.0" << "3.5" << "10.0";
+    QTest::newRow("epaisseur, 22 in text order") << 1 << 20 << 22 << "1.0" << "9.5" << "4.0";
     QTest::newRow("vitesse fil") << 1 << 23 << 391 << "1.0" << "40.0" << "12.5";
     QTest::newRow("intensite") << 1 << 24 << 999 << "1" << "999" << "250";
     QTest::newRow("tension") << 1 << 27 << 391 << "1.0" << "40.0" << "20.0";
