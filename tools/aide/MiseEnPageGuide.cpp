@@ -78,6 +78,7 @@ private:
     {
         m_pdf.PDFSetFont(0, taille, graisse);
         m_taille = taille;
+        m_graisse = graisse;
     }
 
     void signet(const BlocGuide &b)
@@ -93,9 +94,13 @@ private:
     {
         if (m_y + hauteur <= basDePage())
             return;
+        // The footer is set in its own size; the flow goes on in its own on the next page.
+        const int taille = m_taille;
+        const int graisse = m_graisse;
         piedDePage();
         m_pdf.PDFEndPage();
         m_pdf.PDFNewPage();
+        police(taille, graisse);
         m_y = Marge;
     }
 
@@ -130,6 +135,7 @@ private:
     QString m_pied;
     double m_y;
     int m_taille = 10;
+    int m_graisse = 0;
 };
 
 } // namespace
