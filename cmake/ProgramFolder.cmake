@@ -27,7 +27,12 @@ foreach(_d IN LISTS TREVOLUX_PROGRAM_SUBDIRS)
     list(APPEND _mkdirs COMMAND ${CMAKE_COMMAND} -E make_directory ${TREVOLUX_PROGRAM_DIR}/${_d})
 endforeach()
 add_custom_target(program_fonts DEPENDS ${_font_outputs})
-add_custom_target(program_folder ALL ${_mkdirs} VERBATIM)
+# A fuzzing build has no program to run: its folder is made only when something asks for it.
+if(TREVOLUX_FUZZ)
+    add_custom_target(program_folder ${_mkdirs} VERBATIM)
+else()
+    add_custom_target(program_folder ALL ${_mkdirs} VERBATIM)
+endif()
 add_dependencies(program_folder program_fonts)
 
 # cmake --install lays out the same tree under its prefix; empty folders are created too.

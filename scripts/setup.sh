@@ -1,7 +1,15 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that the build, the program and the tests need, then configures
 # and builds. Quick when everything is already there.
+#   scripts/setup.sh [cmake options]          the program and its tests, in build/
+#   scripts/setup.sh --fuzz [cmake options]   the fuzz targets, with clang, in build-fuzz/
 set -euo pipefail
+
+fuzz=0
+if [ "${1:-}" = "--fuzz" ]; then
+    fuzz=1
+    shift
+fi
 
 PACKAGES=(
     cmake g++ ninja-build pkg-config      # build
@@ -14,6 +22,9 @@ PACKAGES=(
     python3-openpyxl                      # reads the exported workbooks back in the tests
     x11-apps xdotool openbox              # driving and screenshots of the program under Xvfb (tools/dev)
 )
+# The fuzzing tool chain: clang, and the compiler runtime that holds libFuzzer and the sanitizers.
+FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+((fuzz)) && PACKAGES+=("${FUZZ_PACKAGES[@]}")
 
 missing=()
 for p in "${PACKAGES[@]}"; do
@@ -27,7 +38,12 @@ if ((${#missing[@]})); then
 fi
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build=${TREVOLUX_BUILD_DIR:-$root/build}
+if ((fuzz)); then
+    build=${TREVOLUX_FUZZ_BUILD_DIR:-$root/build-fuzz}
+    set -- -DCMAKE_CXX_COMPILER=clang++ -DTREVOLUX_FUZZ=ON "$@"
+else
+    build=${TREVOLUX_BUILD_DIR:-$root/build}
+fi
 if [ ! -f "$build/build.ninja" ]; then
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
 elif (($#)); then

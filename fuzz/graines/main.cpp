@@ -1,13 +1,15 @@
 // Writes the seeds of the fuzz targets whose inputs are binary, so that none is kept in the
-// sources: JPEG files for the header walk, archive containers made from the text seeds of the
-// record parser (plus an empty database), and sheet files (empty, a data block, a block and a
-// photo).
-//   fuzz_graines <jpeg folder> <archive folder> <archive text seed folder> <sheet folder>
+// sources, each into the scratch corpus of its target: JPEG files for the header walk, archive
+// containers made from the text seeds of the record parser (plus an empty database), pictures in
+// the formats a sheet's members may hold, and sheet files (empty, a data block, a full sheet
+// with its three pictures).
+//   fuzz_graines <corpus folder> <archive text seed folder>
 #include "archive/FichierCompresse.h"
 #include "sheetfile/BlocDonnees.h"
 #include "sheetfile/ConteneurFiche.h"
 #include "sheetfile/ImageMembre.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -21,11 +23,20 @@ bool ecrire(const QString &chemin, const QByteArray &octets)
     return f.open(QIODevice::WriteOnly) && f.write(octets) == octets.size();
 }
 
-bool jpeg(const QString &chemin, QImage::Format format)
+QImage photo(QSize taille, QImage::Format format = QImage::Format_RGB32)
 {
-    QImage image(8, 8, format);
+    QImage image(taille, format);
     image.fill(Qt::darkCyan);
-    return image.save(chemin, "JPG", 90);
+    return image;
+}
+
+QByteArray encoder(const QImage &image, const char *format)
+{
+    QByteArray octets;
+    QBuffer tampon(&octets);
+    tampon.open(QIODevice::WriteOnly);
+    image.save(&tampon, format, 90);
+    return octets;
 }
 
 bool conteneur(const QString &chemin, const QByteArray &texte)
@@ -40,15 +51,49 @@ bool fiche(const QString &chemin, const QList<MembreConteneur> &membres)
     return octets && ecrire(chemin, *octets);
 }
 
+bool jpegs(const QDir &dossier)
+{
+    return ecrire(dossier.filePath(QStringLiteral("gris.jpg")), encoder(photo({8, 8}, QImage::Format_Grayscale8), "JPG"))
+           && ecrire(dossier.filePath(QStringLiteral("rvb.jpg")), encoder(photo({8, 8}), "JPG"));
+}
+
+bool images(const QDir &dossier)
+{
+    // The smallest GIF there is (Qt reads GIF but does not write it).
+    const QByteArray gif = QByteArray::fromHex(
+        "47494638396101000100800000ffffff00000021f90401000000002c00000000010001000002024401003b");
+    return ecrire(dossier.filePath(QStringLiteral("photo.bmp")), ImageMembre::versBmp(photo({5, 3})))
+           && ecrire(dossier.filePath(QStringLiteral("logo.png")), encoder(photo({4, 4}, QImage::Format_ARGB32), "PNG"))
+           && ecrire(dossier.filePath(QStringLiteral("photo.jpg")), encoder(photo({8, 8}), "JPG"))
+           && ecrire(dossier.filePath(QStringLiteral("point.gif")), gif);
+}
+
 bool fiches(const QDir &dossier)
 {
-    const MembreConteneur bloc{MembreFiche::Donnees, BlocDonnees::ecrire(BlocDonnees::ficheVidee())};
-    QImage photo(4, 3, QImage::Format_RGB32);
-    photo.fill(Qt::darkCyan);
-    const MembreConteneur image{MembreFiche::image(0), ImageMembre::versBmp(photo)};
+    FicheParametres complete = BlocDonnees::ficheVidee();
+    complete.comboMAG[13] = QStringLiteral("1-12-5");
+    complete.comboMAG[15] = QStringLiteral("PA Position à Plat");
+    complete.verificateur = QStringLiteral("Jean");
+    const MembreConteneur vide{MembreFiche::Donnees, BlocDonnees::ecrire(BlocDonnees::ficheVidee())};
+    const MembreConteneur bloc{MembreFiche::Donnees, BlocDonnees::ecrire(complete)};
+    QList<MembreConteneur> trois = {bloc};
+    for (int i = 0; i < 3; ++i)
+        trois.append({MembreFiche::image(i), ImageMembre::versBmp(photo({3 + i, 2}))});
     return fiche(dossier.filePath(QStringLiteral("vide.trvx")), {})
-           && fiche(dossier.filePath(QStringLiteral("bloc.trvx")), {bloc})
-           && fiche(dossier.filePath(QStringLiteral("fiche.trvx")), {bloc, image});
+           && fiche(dossier.filePath(QStringLiteral("bloc.trvx")), {vide})
+           && fiche(dossier.filePath(QStringLiteral("fiche.trvx")), {vide, trois[1]})
+           && fiche(dossier.filePath(QStringLiteral("complete.trvx")), trois);
+}
+
+bool conteneurs(const QDir &dossier, const QDir &textes)
+{
+    bool ok = conteneur(dossier.filePath(QStringLiteral("texte-vide.trvd")), {});
+    for (const QString &nom : textes.entryList(QDir::Files)) {
+        QFile texte(textes.filePath(nom));
+        ok = ok && texte.open(QIODevice::ReadOnly)
+             && conteneur(dossier.filePath(nom + QStringLiteral(".trvd")), texte.readAll());
+    }
+    return ok;
 }
 
 } // namespace
@@ -57,18 +102,16 @@ int main(int argc, char *argv[])
 {
     QCoreApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() != 5)
+    if (arguments.size() != 3)
         return 2;
-    const QDir jpegs(arguments[1]), conteneurs(arguments[2]), textes(arguments[3]), feuilles(arguments[4]);
-    for (const QDir &d : {jpegs, conteneurs, feuilles})
+    const QDir corpus(arguments[1]);
+    const auto dossier = [&corpus](const char *cible) {
+        const QDir d(corpus.filePath(QString::fromLatin1(cible)));
         QDir().mkpath(d.path());
-    bool ok = fiches(feuilles) && jpeg(jpegs.filePath(QStringLiteral("gris.jpg")), QImage::Format_Grayscale8)
-              && jpeg(jpegs.filePath(QStringLiteral("rvb.jpg")), QImage::Format_RGB32)
-              && conteneur(conteneurs.filePath(QStringLiteral("texte-vide.trvd")), {});
-    for (const QString &nom : textes.entryList(QDir::Files)) {
-        QFile texte(textes.filePath(nom));
-        ok = ok && texte.open(QIODevice::ReadOnly)
-             && conteneur(conteneurs.filePath(nom + QStringLiteral(".trvd")), texte.readAll());
-    }
+        return d;
+    };
+    const bool ok = jpegs(dossier("FuzzEnteteJpeg")) && images(dossier("FuzzImageMembre"))
+                    && fiches(dossier("FuzzConteneurFiche")) && fiches(dossier("FuzzOuvertureFiche"))
+                    && conteneurs(dossier("FuzzFichierCompresse"), QDir(arguments[2]));
     return ok ? 0 : 1;
 }

@@ -1,0 +1,34 @@
+// A sheet's picture members come from anywhere: the reader must refuse what is no picture, or a
+// size beyond what the program holds or the bytes can give, before it decodes; a picture it takes
+// must be written back as a member that reads as the same picture.
+#include "joints/LectureImage.h"
+#include "sheetfile/ImageMembre.h"
+
+#include <QCoreApplication>
+
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    // The image plugins (JPEG, GIF, icons) are found through the application.
+    static QCoreApplication application(*argc, *argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *donnees, std::size_t taille)
+{
+    const QByteArray octets(reinterpret_cast<const char *>(donnees), qsizetype(taille));
+    const Resultat<QImage> image = LectureImage::depuisOctets(octets, QStringLiteral("Pic0.Tmp"));
+    if (!image.ok())
+        return 0;
+    const QImage &lue = *image.valeur;
+    const qint64 pixels = qint64(lue.width()) * lue.height();
+    if (!LectureImage::tailleAdmise(lue.size()) || pixels > qint64(taille) * LectureImage::PixelsParOctetMax)
+        std::abort();
+    const QByteArray membre = ImageMembre::versBmp(lue);
+    const Resultat<QImage> relue = LectureImage::depuisOctets(membre, QStringLiteral("Pic0.Tmp"));
+    if (membre.isEmpty() || !relue.ok() || relue.valeur->size() != lue.size())
+        std::abort();
+    return 0;
+}

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Sets up and builds the fuzz targets (scripts/setup.sh --fuzz), then runs each for a while, three
+# at a time, each on its scratch corpus in the build folder:
+#   scripts/fuzz.sh [seconds per target, 600 by default] [target names...]
+# A crash, a leak or undefined behaviour stops a target and leaves its input in
+# build-fuzz/artefacts/<target>/; every target's output is in build-fuzz/journaux/<target>.log.
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+"$root/scripts/setup.sh" --fuzz
+build=${TREVOLUX_FUZZ_BUILD_DIR:-$root/build-fuzz}
+duree=${1:-600}
+shift || true
+mapfile -t cibles < <(if (($#)); then printf '%s\n' "$@"; else
+    find "$build/fuzz" -type f -executable -name 'Fuzz*' -printf '%f\n' | sort; fi)
+
+lancer() {
+    local cible=$1 programme
+    programme=$(find "$build/fuzz" -type f -executable -name "$cible")
+    mkdir -p "$build/corpus/$cible" "$build/artefacts/$cible" "$build/journaux"
+    if QT_QPA_PLATFORM=offscreen "$programme" -max_total_time="$duree" -timeout=30 -rss_limit_mb=2048 \
+        -artifact_prefix="$build/artefacts/$cible/" "$build/corpus/$cible" >"$build/journaux/$cible.log" 2>&1; then
+        echo "$cible: nothing found ($(ls "$build/corpus/$cible" | wc -l) inputs in its corpus)"
+    else
+        echo "$cible: FOUND something, see $build/journaux/$cible.log and $build/artefacts/$cible/"
+        return 1
+    fi
+}
+
+echec=0
+for cible in "${cibles[@]}"; do
+    while (($(jobs -rp | wc -l) >= 3)); do
+        wait -n || echec=1
+    done
+    lancer "$cible" &
+done
+while (($(jobs -rp | wc -l))); do
+    wait -n || echec=1
+done
+exit "$echec"
