@@ -6,6 +6,7 @@
 #include "sheet/UtilitairesFichier.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QTime>
 #include <QTimer>
@@ -41,7 +42,10 @@ void Form1::Timer1_Timer()
 {
     if (!Timer2->isActive())
         return;
-    // Clicking the main window during the splash does not hide it: the splash comes back in front.
+    // Clicking the main window during the splash does not hide it: the splash comes back in front,
+    // but never in front of a message, such as a refusal of the sheet named on the command line.
+    if (QApplication::activeModalWidget())
+        return;
     Frm_Start->show();
     Frm_Start->raise();
     setEnabled(true);

@@ -2,12 +2,17 @@
 #include "FenetreTest.h"
 #include "OctetsHostiles.h"
 
+#include "platform/DialoguesQt.h"
+#include "platform/Horloge.h"
 #include "sheet/BoiteCombo.h"
 #include "sheet/NomsChamps.h"
 #include "sheetfile/ConteneurFiche.h"
 #include "sheetfile/ImageMembre.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
 #include <QDirIterator>
 
 #include <sys/stat.h>
@@ -40,6 +45,30 @@ QMap<QString, QByteArray> listes(const EnvironnementTest &env)
         contenu.insert(it.fileName(), lireOctets(it.filePath()));
     }
     return contenu;
+}
+
+// Counts the times a window is brought to the front.
+class CompteurRemontees : public QObject
+{
+public:
+    int remontees = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *evenement) override
+    {
+        if (evenement->type() == QEvent::ZOrderChange)
+            ++remontees;
+        return false;
+    }
+};
+
+QWidget *splashVisible()
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && w->windowType() == Qt::SplashScreen)
+            return w;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -141,6 +170,43 @@ private slots:
         QCOMPARE(env.dialogues.messages().size(), 1);
         QVERIFY(env.dialogues.dernierTexte().contains(QStringLiteral("n'est pas un fichier")));
         QCOMPARE(f.str_CheminTravail[SlotTravail::FicheEnCours], QString());
+    }
+
+    // A sheet named on the command line and refused at start-up says so in front of the splash:
+    // the splash, brought back in front of the main window while it lasts, stays behind the
+    // message, which keeps above it.
+    void refusAuDemarrageDevantLeSplash()
+    {
+        EnvironnementTest env;
+        const QString chemin = env.chemin(QStringLiteral("abimee.trvx"));
+        ecrireOctets(chemin, fiche({{"Donnees.Tmp", octetsAuHasard(3000)}}));
+        Horloge::definirEchelle(1); // the splash lasts its four seconds
+        DialoguesQt vraies;
+        installerDialogues(&vraies);
+        CompteurRemontees compteur;
+        bool boiteVue = false;
+        bool auDessus = false;
+        QTimer guet;
+        QObject::connect(&guet, &QTimer::timeout, [&] {
+            auto *boite = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QWidget *splash = splashVisible();
+            if (!boite || !splash || boiteVue)
+                return;
+            boiteVue = true;
+            auDessus = boite->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+            splash->installEventFilter(&compteur);
+            QTest::qWait(100);
+            splash->removeEventFilter(&compteur);
+            boite->accept();
+        });
+        guet.start(10);
+        Form1 f(chemin);
+        guet.stop();
+        installerDialogues(&env.dialogues);
+        Horloge::definirEchelle(0);
+        QVERIFY(boiteVue);
+        QVERIFY(auDessus);
+        QCOMPARE(compteur.remontees, 0);
     }
 
     // A photo that cannot be decoded does not vanish unsaid: the sheet opens without it and the
