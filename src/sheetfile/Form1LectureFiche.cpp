@@ -159,6 +159,11 @@ void Form1::appliquerLecture(const LectureBloc &lecture)
 {
     poserChamps(lecture.fiche, FormatsBloc::champs(lecture.format), lecture.selectionnerEntrees());
     std::copy(lecture.valeurFichier.begin(), lecture.valeurFichier.end(), str_ValeurFichier.begin());
+    // A layout without names gives empty ones, not the names of the sheet shown before.
+    if (!lecture.tient({ChampBloc::Contenu::Verificateur})) {
+        mem_Verificateur = lecture.fiche.verificateur;
+        mem_Approbateur = lecture.fiche.approbateur.value_or(QString());
+    }
     if (lecture.versionExtension)
         str_VersionExtension = *lecture.versionExtension;
     const QString mot = lecture.couleurDesReglages ? MotCouleurReglages(str_Couleur) : lecture.fiche.couleur;

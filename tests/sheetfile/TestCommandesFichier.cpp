@@ -39,6 +39,8 @@ private slots:
     void photoAOrientation();
     void lectureEcriture_data();
     void lectureEcriture();
+    void nomsAbsentsVides_data();
+    void nomsAbsentsVides();
     void enregistrerRefuse();
     void enregistrerSous_data();
     void enregistrerSous();
@@ -126,8 +128,8 @@ void TestCommandesFichier::photoAOrientation()
 
 // Golden outputs of the window's reading: a sheet of each generation, opened, is written as
 // "blocs/<generation>-fenetre-ref.Tmp" holds it, compared whole. The window's rules change what
-// the block read alone gives (a travel speed with a decimal comma, an old lap joint's orientation,
-// a name never given), so these differ from the writer's own "-ref" blocks.
+// the block read alone gives (a travel speed with a decimal comma, an old lap joint's orientation),
+// so these can differ from the writer's own "-ref" blocks.
 void TestCommandesFichier::lectureEcriture_data()
 {
     QTest::addColumn<QString>("echantillon");
@@ -146,6 +148,31 @@ void TestCommandesFichier::lectureEcriture()
     QVERIFY(conteneur && ecrireFichierAtomique(chemin, *conteneur));
     QVERIFY(f.lisOpen(chemin));
     QCOMPARE(BlocDonnees::ecrire(f.ficheActuelle()), bloc(echantillon + QStringLiteral("-fenetre-ref.Tmp")));
+}
+
+// A layout without the verifier's and approver's names gives empty names, not those of the sheet
+// read before it in the same window.
+void TestCommandesFichier::nomsAbsentsVides_data()
+{
+    QTest::addColumn<QString>("echantillon");
+    QTest::addRow("no version") << QStringLiteral("SansVersion");
+    QTest::addRow("3") << QStringLiteral("V3");
+}
+
+void TestCommandesFichier::nomsAbsentsVides()
+{
+    QFETCH(QString, echantillon);
+    FenetreTest t;
+    Form1 &f = t.f;
+    for (const QString &e : {QStringLiteral("V6Long"), echantillon}) {
+        const QString chemin = t.env.chemin(e + QStringLiteral(".trvx"));
+        const auto conteneur = ConteneurFiche::assembler(
+            {{MembreFiche::Donnees, lireOctets(QFINDTESTDATA(QStringLiteral("blocs/") + e + QStringLiteral(".Tmp")))}});
+        QVERIFY(conteneur && ecrireFichierAtomique(chemin, *conteneur));
+        QVERIFY(f.lisOpen(chemin));
+    }
+    QCOMPARE(f.mem_Verificateur, std::optional<QString>(QString()));
+    QCOMPARE(f.mem_Approbateur, QString());
 }
 
 void TestCommandesFichier::enregistrerRefuse()
