@@ -1,13 +1,15 @@
 #include "DefautsPA.h"
 
+#include "sheet/EntreesPente.h"
+
 #include <array>
 
 namespace Joint {
 
 namespace {
 
-constexpr int Horizontale = 16;
-constexpr int Descendante10 = 18;
+using EntreePente::Descendante10;
+using EntreePente::Horizontale;
 
 // By PA joint type: butt, lap, flanged, the inside corners and gutters, tube butt, plug weld and
 // flanged tube.

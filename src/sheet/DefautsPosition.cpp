@@ -1,6 +1,7 @@
 #include "DefautsPosition.h"
 
 #include "CibleDefauts.h"
+#include "EntreesPente.h"
 #include "NomsChamps.h"
 #include "SensSoudage.h"
 
@@ -10,6 +11,8 @@
 #include <QHash>
 
 namespace {
+
+using namespace EntreePente;
 
 using DefautsPosition::Action;
 using DefautsPosition::Etape;
@@ -23,13 +26,6 @@ QList<Etape> position(const QString &image, const QString &avance, const QString
             {Action::IndexPente, {}, pente},
             {Action::Sens, {}, sens}};
 }
-
-// Slope list indexes.
-constexpr int Montante90 = 0;
-constexpr int Montante45 = 9;
-constexpr int Horizontale = 16;
-constexpr int Descendante45 = 25;
-constexpr int Descendante90 = 34;
 
 const QHash<QString, QList<Etape>> &table()
 {

@@ -1,4 +1,5 @@
 #include "sheet/ConceptionForm1.h"
+#include "sheet/EntreesPente.h"
 #include "sheet/MenusForm1.h"
 #include "sheet/TableChampsFiche.h"
 
@@ -98,12 +99,15 @@ void TestTableChampsFiche::listes()
 void TestTableChampsFiche::listesExactes()
 {
     const QStringList pentes = TableChampsFiche::comboMAG(ChampMAG::Pente).liste.elementsConception();
-    QCOMPARE(pentes.at(9), QStringLiteral("Montante 45°"));
+    QCOMPARE(pentes.at(EntreePente::Montante90), QStringLiteral("Montante 90°"));
+    QCOMPARE(pentes.at(EntreePente::Montante45), QStringLiteral("Montante 45°"));
     QCOMPARE(pentes.at(10), QStringLiteral("Montante 30°"));
     QCOMPARE(pentes.at(15), QStringLiteral("Montante 5°"));
-    QCOMPARE(pentes.at(16), QStringLiteral("Horizontale"));
+    QCOMPARE(pentes.at(EntreePente::Horizontale), QStringLiteral("Horizontale"));
     QCOMPARE(pentes.at(17), QStringLiteral("Descendante 5°"));
-    QCOMPARE(pentes.at(25), QStringLiteral("Descendante 45°"));
+    QCOMPARE(pentes.at(EntreePente::Descendante10), QStringLiteral("Descendante 10°"));
+    QCOMPARE(pentes.at(EntreePente::Descendante45), QStringLiteral("Descendante 45°"));
+    QCOMPARE(pentes.at(EntreePente::Descendante90), QStringLiteral("Descendante 90°"));
     QVERIFY(!pentes.contains(QStringLiteral("Montante 40°")));
 
     const QStringList positions = {
