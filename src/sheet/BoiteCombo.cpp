@@ -1,8 +1,11 @@
 #include "BoiteCombo.h"
 
+#include <QCompleter>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
+#include <QPointer>
 #include <QScopedValueRollback>
 #include <QStringListModel>
 #include <QSignalBlocker>
@@ -42,6 +45,21 @@ const QPalette &paletteCommune(const QPalette &palette)
     return *trouvee;
 }
 
+// A box made editable gives its line edit a completer over its list, unless the line edit has one
+// already: that completer's model follows every signal of the list's, and making it costs more
+// than the rest of the box, 72 times when the sheet starts. The boxes complete nothing, so their
+// line edits are lent this one until they are in their box.
+QCompleter *completerPrete()
+{
+    static QPointer<QCompleter> prete;
+    if (!prete) {
+        prete = new QCompleter(QCoreApplication::instance());
+        // Inline: taking it away again then makes no popup list for it.
+        prete->setCompletionMode(QCompleter::InlineCompletion);
+    }
+    return prete;
+}
+
 } // namespace
 
 BoiteCombo::BoiteCombo(QWidget *parent)
@@ -51,7 +69,13 @@ BoiteCombo::BoiteCombo(QWidget *parent)
     // The lists are texts only, some of thousands of numbers that several boxes share: a list
     // model keeps them as one shared list, where the default model makes an object per item.
     setModel(m_modele);
-    setEditable(true);
+    // As setEditable(true), but the line edit comes with a completer already, so that the box
+    // does not make one of its own only to have it taken away below.
+    auto *edition = new QLineEdit(this);
+    edition->setCompleter(completerPrete());
+    setLineEdit(edition);
+    if (!testAttribute(Qt::WA_Resized))
+        adjustSize();
     setInsertPolicy(QComboBox::NoInsert);
     // A typed value is the user's own: no completion rewrites it.
     setCompleter(nullptr);

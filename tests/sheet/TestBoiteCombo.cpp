@@ -16,6 +16,7 @@ private slots:
     void indexDepuisLeCodeCliqueToujours();
     void texteSansClic();
     void texteTapeNEstPasUnChoix();
+    void saisieSansCompletion();
     void choixAuClavier();
     void viderEfface();
     void verrouRefuseToutChangement();
@@ -90,6 +91,18 @@ void TestBoiteCombo::texteTapeNEstPasUnChoix()
     QTest::keyClick(m_boite, Qt::Key_Return);
     QCOMPARE(m_boite->indexListe(), -1);
     QCOMPARE(clics.count(), 1);
+}
+
+// The start of an entry typed stays as typed: nothing completes it from the list.
+void TestBoiteCombo::saisieSansCompletion()
+{
+    m_boite->ajouterElements({QStringLiteral("10.0"), QStringLiteral("Argon")});
+    m_boite->setFocus();
+    QTRY_VERIFY(m_boite->hasFocus());
+    QTest::keyClicks(m_boite, QStringLiteral("ar"));
+    QCOMPARE(m_boite->texte(), QStringLiteral("ar"));
+    QVERIFY(!m_boite->lineEdit()->hasSelectedText());
+    QVERIFY(!m_boite->completer());
 }
 
 void TestBoiteCombo::choixAuClavier()
