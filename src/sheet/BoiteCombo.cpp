@@ -1,11 +1,13 @@
 #include "BoiteCombo.h"
 
+#include <QAbstractItemView>
 #include <QCompleter>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QScopedValueRollback>
 #include <QStringListModel>
 #include <QSignalBlocker>
@@ -74,15 +76,12 @@ BoiteCombo::BoiteCombo(QWidget *parent)
     auto *edition = new QLineEdit(this);
     edition->setCompleter(completerPrete());
     setLineEdit(edition);
+    // setEditable() sizes a box that has no size yet, measured as before its list is set up.
     if (!testAttribute(Qt::WA_Resized))
-        adjustSize();
+        resize(QComboBox::sizeHint());
     setInsertPolicy(QComboBox::NoInsert);
     // A typed value is the user's own: no completion rewrites it.
     setCompleter(nullptr);
-    // Long lists (9999 items) must not be measured item by item to size the box.
-    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    if (auto *liste = qobject_cast<QListView *>(view()))
-        liste->setUniformItemSizes(true);
 
     connect(this, &QComboBox::activated, this, &BoiteCombo::activation);
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
@@ -238,10 +237,52 @@ void BoiteCombo::activation(int index)
     emit clic();
 }
 
+// Qt makes a box's popup list (a view in a frame of its own) as soon as the box's size policy or
+// font is set, which costs more than the rest of the box; most boxes of the sheet are never
+// opened in a session. The list is set up when the box is first measured or opened instead.
+void BoiteCombo::preparerListe()
+{
+    if (m_listePrete)
+        return;
+    m_listePrete = true;
+    // Long lists (9999 items) must not be measured item by item to size the box.
+    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    if (auto *liste = qobject_cast<QListView *>(view()))
+        liste->setUniformItemSizes(true);
+}
+
+QSize BoiteCombo::sizeHint() const
+{
+    const_cast<BoiteCombo *>(this)->preparerListe();
+    return QComboBox::sizeHint();
+}
+
+QSize BoiteCombo::minimumSizeHint() const
+{
+    const_cast<BoiteCombo *>(this)->preparerListe();
+    return QComboBox::minimumSizeHint();
+}
+
 void BoiteCombo::showPopup()
 {
-    if (!m_verrouille)
-        QComboBox::showPopup();
+    if (m_verrouille)
+        return;
+    preparerListe();
+    QComboBox::showPopup();
+}
+
+void BoiteCombo::changeEvent(QEvent *event)
+{
+    // Qt would make the popup list only to give it the new font: a list made later takes the
+    // box's font from the box. The line edit keeps its place, and the size hint waits for the
+    // list (preparerListe() sets the size policy, which measures the box afresh).
+    if (event->type() == QEvent::FontChange && !findChild<QAbstractItemView *>()) {
+        QResizeEvent place(size(), size());
+        QComboBox::resizeEvent(&place);
+        QWidget::changeEvent(event);
+        return;
+    }
+    QComboBox::changeEvent(event);
 }
 
 void BoiteCombo::keyPressEvent(QKeyEvent *event)

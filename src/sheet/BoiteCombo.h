@@ -54,6 +54,9 @@ public:
     QString tag() const { return m_tag; }
     void setTag(const QString &tag) { m_tag = tag; }
 
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 signals:
     void clic();
     void change();
@@ -64,9 +67,11 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void activation(int index);
+    void preparerListe();
     int placeTriee(const QString &element) const;
     // Runs a change of the list that must leave the text and the choice as they were.
     template<typename F>
@@ -78,4 +83,5 @@ private:
     bool m_triee = false;
     bool m_choisi = false;     // the current entry was chosen (list index), not typed over
     bool m_finEdition = false; // Enter or leaving the box: Qt's own matching is no choice
+    bool m_listePrete = false; // the popup list is made and set up (preparerListe)
 };

@@ -3,6 +3,7 @@
 
 #include <QAbstractItemView>
 #include <QLineEdit>
+#include <QListView>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -23,6 +24,7 @@ private slots:
     void triee_data();
     void triee();
     void remplissageEnBloc();
+    void listeOuverteCommeLaBoite();
     void ajoutEnBlocGardeLeChoix();
     void retirerLeChoix();
     void optionCliqueToujours();
@@ -186,6 +188,34 @@ void TestBoiteCombo::remplissageEnBloc()
     QCOMPARE(b.texte(), QStringLiteral("250"));
     QCOMPARE(b.indexListe(), -1);
     QCOMPARE(clics.count() + changes.count() + index.count(), 0);
+}
+
+// The popup list is made when the box is first opened or measured: it has the box's font even
+// when the font came before it, and a long list still does not size the box.
+void TestBoiteCombo::listeOuverteCommeLaBoite()
+{
+    QWidget fenetre;
+    auto *ordinaire = new BoiteCombo(&fenetre);
+    auto *vide = new BoiteCombo(&fenetre);
+    auto *longue = new BoiteCombo(&fenetre);
+    QFont police = longue->font();
+    police.setPixelSize(30);
+    police.setBold(true);
+    for (BoiteCombo *b : {vide, longue})
+        b->setFont(police);
+    longue->ajouterElements({QString(200, QLatin1Char('8')), QStringLiteral("2")});
+    longue->setGeometry(0, 0, 200, 40);
+
+    fenetre.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
+    static_cast<QComboBox *>(longue)->showPopup();
+    QTRY_VERIFY(longue->view()->isVisible());
+    QCOMPARE(longue->view()->font(), police);
+    QVERIFY(qobject_cast<QListView *>(longue->view())->uniformItemSizes());
+    longue->hidePopup();
+
+    QCOMPARE(longue->sizeHint(), vide->sizeHint());
+    QVERIFY(vide->sizeHint().height() > ordinaire->sizeHint().height());
 }
 
 // A list that has items takes more after them; the entry chosen stays chosen.
