@@ -2,6 +2,7 @@
 
 #include "MotsExport.h"
 
+#include "archive/MotOctets.h"
 #include "archive/TexteArchive.h"
 #include "platform/Cp1252.h"
 #include "platform/EcritureAtomique.h"
@@ -9,6 +10,7 @@
 #include <QBuffer>
 #include <QStringList>
 
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -69,20 +71,9 @@ public:
         char *p = reserver(2 * enregistrement.size() + ExportCsv::NombreColonnes * (2 + m_separateur.size()) + 32);
         *p++ = '"';
         const char *c = enregistrement.data();
-        for (int champs = 1;; ++c) {
-            const char octet = *c;
-            if (octet == ';') {
-                if (++champs > ChampsRecopies)
-                    break;
-                p = separateur(p);
-                continue;
-            }
-            if (octet == '"')
-                *p++ = '"';
-            *p++ = octet;
-        }
+        p = champsRecopies(p, c, c + enregistrement.size());
         // The rest of the record: the spare fields, the safety bead and the direction.
-        TexteArchive::Decoupage reste(enregistrement.sliced(c + 1 - enregistrement.data()));
+        TexteArchive::Decoupage reste(enregistrement.sliced(c - enregistrement.data()));
         constexpr int Premier = ChampsRecopies;
         p = separateur(p);
         p = champ(p, MotsExport::cordonCsv(reste.champ(ChampArchive::CordonSecurite - Premier)));
@@ -135,6 +126,53 @@ private:
         for (const char s : m_separateur)
             *p++ = s;
         *p++ = '"';
+        return p;
+    }
+
+    // Fields f0 to f49 of a record from c on, each ";" between them becoming the separator and an
+    // inner double quote doubled; c is left past the ";" that ends f49. The fields are a few bytes
+    // long, so the text goes a word at a time: the word is stored whole, then each ";" or double
+    // quote it holds is written over its place and the word's rest stored again after it. Only
+    // the bytes of the fields move p on: a line may store a word past its end, which the room it
+    // asks for covers.
+    char *champsRecopies(char *p, const char *&c, const char *fin) const
+    {
+        int champs = 1;
+        for (; fin - c >= MotOctets::Taille; c += MotOctets::Taille) {
+            const std::uint64_t mot = MotOctets::lire(c);
+            MotOctets::ecrire(p, mot);
+            qsizetype ecrits = 0; // bytes of the word written
+            for (std::uint64_t marques = MotOctets::egaux(mot, ';') | MotOctets::egaux(mot, '"'); marques;
+                 marques &= marques - 1) {
+                const qsizetype i = MotOctets::premier(marques);
+                p += i - ecrits;
+                if (c[i] == ';' && ++champs > ChampsRecopies) {
+                    c += i + 1;
+                    return p;
+                }
+                p = remplacer(p, c[i]);
+                ecrits = i + 1;
+                MotOctets::ecrire(p, mot >> (8 * i) >> 8);
+            }
+            p += MotOctets::Taille - ecrits;
+        }
+        for (; c < fin; ++c) {
+            if (*c == ';' && ++champs > ChampsRecopies)
+                return p;
+            p = remplacer(p, *c);
+        }
+        return p;
+    }
+
+    // What stands in the line for a byte of a field: the separator between double quotes for
+    // a ";", a doubled double quote, or the byte itself.
+    char *remplacer(char *p, char octet) const
+    {
+        if (octet == ';')
+            return separateur(p);
+        if (octet == '"')
+            *p++ = '"';
+        *p++ = octet;
         return p;
     }
 

@@ -75,6 +75,50 @@ private slots:
                  complet.first(complet.indexOf("\r\n") + 2));
     }
 
+    // Fields of every length from empty to longer than two words, double quotes at the start, in
+    // the middle, at the end and side by side, records ending soon after f49 or not: every ";" and
+    // every quote falls at every place of the words the text is read by, also in a record's last
+    // bytes, and the line is each field quoted and joined as the rules say.
+    void champsDeToutesLongueurs_data()
+    {
+        QTest::addColumn<QString>("separateur");
+        QTest::addRow("semicolon") << ";";
+        QTest::addRow("comma") << ",";
+        QTest::addRow("stored text longer than a word") << " <- separator -> ";
+    }
+    void champsDeToutesLongueurs()
+    {
+        QFETCH(QString, separateur);
+        QByteArray texte;
+        QByteArray lignes;
+        for (int decalage = 0; decalage < 32; ++decalage) {
+            QStringList champs = BaseExport::champs();
+            QStringList attendus;
+            for (int i = 0; i < 50; ++i) {
+                QString c = QStringLiteral("abcdefghijklmnopqrstu").left((i + decalage) % 21);
+                if (!c.isEmpty() && (i + decalage) % 3 == 0)
+                    c[(i * 7 + decalage) % c.size()] = u'"';
+                if ((i + decalage) % 5 == 0)
+                    c += QStringLiteral("\"\"");
+                champs[i] = c;
+            }
+            // Every other record ends a few bytes after f49, its last bytes quotes: the spare fields,
+            // the bead and the direction empty.
+            const bool courte = decalage % 2;
+            if (courte) {
+                champs[49] = QStringLiteral("\"x\"").repeated(1 + decalage % 3);
+                std::fill(champs.begin() + 50, champs.end(), QString());
+            }
+            for (int i = 0; i < 50; ++i)
+                attendus << u'"' + QString(champs[i]).replace(u'"', QStringLiteral("\"\"")) + u'"';
+            attendus << (courte ? QStringList{"\"\"", "\"\""} : QStringList{"\"OUI\"", "\"Neutre\""});
+            texte += BaseExport::ligne(champs);
+            lignes += Cp1252::encode(attendus.join(separateur)) + "\r\n";
+        }
+        const QByteArray csv = ExportCsv::texteCsv(BaseExportee(texte), separateur, QStringLiteral("Fr"));
+        QCOMPARE(csv.sliced(csv.indexOf("\r\n") + 2), lignes);
+    }
+
     // The file replaces an old one whole; the database is only read.
     void ecritLaCible()
     {

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QtEndian>
+
+#include <bit>
+#include <cstdint>
+
+// Eight bytes of text looked at in one go. The database text is tens of megabytes of fields a few
+// bytes long: its scans find the bytes they stop at a word at a time, not a byte at a time.
+namespace MotOctets {
+
+inline constexpr qsizetype Taille = 8;
+
+// The eight bytes at p, the first in the lowest bits whatever the processor.
+inline std::uint64_t lire(const char *p)
+{
+    return qFromLittleEndian<quint64>(p);
+}
+
+// Stores the eight bytes of a word at p, in the order lire() took them.
+inline void ecrire(char *p, std::uint64_t mot)
+{
+    qToLittleEndian<quint64>(mot, p);
+}
+
+// The high bit of every byte of the word equal to c, and no other bit (no carry crosses a byte).
+inline std::uint64_t egaux(std::uint64_t mot, char c)
+{
+    constexpr std::uint64_t Bas = 0x7F7F7F7F7F7F7F7FULL;
+    const std::uint64_t x = mot ^ (0x0101010101010101ULL * std::uint8_t(c));
+    return ~(((x & Bas) + Bas) | x | Bas);
+}
+
+// Where the first byte a mask marks lies in its word (the mask is not zero).
+inline qsizetype premier(std::uint64_t masque)
+{
+    return std::countr_zero(masque) / 8;
+}
+
+// How many bytes a mask marks.
+inline qsizetype nombre(std::uint64_t masque)
+{
+    return std::popcount(masque);
+}
+
+} // namespace MotOctets
