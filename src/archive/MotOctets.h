@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <cstring>
 
 // Eight bytes of text looked at in one go. The database text is tens of megabytes of fields a few
 // bytes long: its scans find the bytes they stop at a word at a time, not a byte at a time.
@@ -15,6 +16,16 @@ inline constexpr qsizetype Taille = 8;
 inline std::uint64_t lire(const char *p)
 {
     return qFromLittleEndian<quint64>(p);
+}
+
+// The same, read no further than fin: the bytes past it are zeros.
+inline std::uint64_t lire(const char *p, const char *fin)
+{
+    if (fin - p >= Taille)
+        return lire(p);
+    char octets[Taille] = {};
+    std::memcpy(octets, p, std::size_t(fin - p));
+    return lire(octets);
 }
 
 // Stores the eight bytes of a word at p, in the order lire() took them.

@@ -130,16 +130,16 @@ private:
     }
 
     // Fields f0 to f49 of a record from c on, each ";" between them becoming the separator and an
-    // inner double quote doubled; c is left past the ";" that ends f49. The fields are a few bytes
-    // long, so the text goes a word at a time: the word is stored whole, then each ";" or double
-    // quote it holds is written over its place and the word's rest stored again after it. Only
-    // the bytes of the fields move p on: a line may store a word past its end, which the room it
-    // asks for covers.
+    // inner double quote doubled; c is left past the ";" that ends f49 (a record has 56 fields).
+    // The fields are a few bytes long, so the text goes a word at a time (the last one filled up
+    // with zeros): the word is stored whole, then each ";" or double quote it holds is written
+    // over its place and the word's rest stored again after it. Only the bytes of the fields move
+    // p on: a line may store a word past its end, which the room it asks for covers.
     char *champsRecopies(char *p, const char *&c, const char *fin) const
     {
         int champs = 1;
-        for (; fin - c >= MotOctets::Taille; c += MotOctets::Taille) {
-            const std::uint64_t mot = MotOctets::lire(c);
+        for (; c < fin; c += MotOctets::Taille) {
+            const std::uint64_t mot = MotOctets::lire(c, fin);
             MotOctets::ecrire(p, mot);
             qsizetype ecrits = 0; // bytes of the word written
             for (std::uint64_t marques = MotOctets::egaux(mot, ';') | MotOctets::egaux(mot, '"'); marques;
@@ -155,11 +155,6 @@ private:
                 MotOctets::ecrire(p, mot >> (8 * i) >> 8);
             }
             p += MotOctets::Taille - ecrits;
-        }
-        for (; c < fin; ++c) {
-            if (*c == ';' && ++champs > ChampsRecopies)
-                return p;
-            p = remplacer(p, *c);
         }
         return p;
     }

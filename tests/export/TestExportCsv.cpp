@@ -102,16 +102,17 @@ private slots:
                     c += QStringLiteral("\"\"");
                 champs[i] = c;
             }
-            // Every other record ends a few bytes after f49, its last bytes quotes: the spare fields,
-            // the bead and the direction empty.
+            // Every other record ends a few bytes after f49, its last bytes quotes: the spare fields
+            // and the bead empty, the direction pushed.
             const bool courte = decalage % 2;
             if (courte) {
                 champs[49] = QStringLiteral("\"x\"").repeated(1 + decalage % 3);
                 std::fill(champs.begin() + 50, champs.end(), QString());
+                champs[ChampArchive::Sens] = QStringLiteral("1");
             }
             for (int i = 0; i < 50; ++i)
                 attendus << u'"' + QString(champs[i]).replace(u'"', QStringLiteral("\"\"")) + u'"';
-            attendus << (courte ? QStringList{"\"\"", "\"\""} : QStringList{"\"OUI\"", "\"Neutre\""});
+            attendus << (courte ? QStringList{"\"\"", "\"Pouss\u00e9\""} : QStringList{"\"OUI\"", "\"Neutre\""});
             texte += BaseExport::ligne(champs);
             lignes += Cp1252::encode(attendus.join(separateur)) + "\r\n";
         }
