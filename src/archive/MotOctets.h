@@ -48,10 +48,11 @@ inline qsizetype premier(std::uint64_t masque)
     return std::countr_zero(masque) / 8;
 }
 
-// How many bytes a mask marks.
+// How many bytes a mask marks: the marks summed into the top byte by one multiplication (no
+// processor instruction for counting bits is taken for granted).
 inline qsizetype nombre(std::uint64_t masque)
 {
-    return std::popcount(masque);
+    return qsizetype(((masque >> 7) * 0x0101010101010101ULL) >> 56);
 }
 
 } // namespace MotOctets

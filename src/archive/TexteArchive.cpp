@@ -1,10 +1,11 @@
 #include "TexteArchive.h"
 
 #include "EnregistrementArchive.h"
+#include "MotOctets.h"
 
 #include "platform/Cp1252.h"
 
-#include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -79,8 +80,17 @@ std::optional<QByteArrayView> TexteArchive::enregistrement(QByteArrayView ligne)
     if (ligne.size() < 3 || !ligne.startsWith('"') || !ligne.endsWith("\r\""))
         return std::nullopt;
     const QByteArrayView champs = ligne.sliced(1, ligne.size() - 3);
-    if (std::count(champs.begin(), champs.end(), ';') != EnregistrementArchive::NombreChamps - 1
-        || champs.contains('\r') || champs.contains('\n'))
+    // Every record of a database passes here: its ";" are counted and its CR and LF looked for in
+    // one pass, a word at a time.
+    qsizetype separateurs = 0;
+    const char *const fin = champs.data() + champs.size();
+    for (const char *c = champs.data(); c < fin; c += MotOctets::Taille) {
+        const std::uint64_t mot = MotOctets::lire(c, fin);
+        if (MotOctets::egaux(mot, '\r') | MotOctets::egaux(mot, '\n'))
+            return std::nullopt;
+        separateurs += MotOctets::nombre(MotOctets::egaux(mot, ';'));
+    }
+    if (separateurs != EnregistrementArchive::NombreChamps - 1)
         return std::nullopt;
     return champs;
 }

@@ -112,6 +112,12 @@ private slots:
         QTest::addRow("no CR") << "\"" + champs + "\"" << QByteArray() << false;
         QTest::addRow("CR inside") << "\"\r" + champs + "\r\"" << QByteArray() << false;
         QTest::addRow("LF inside") << "\"\n" + champs + "\r\"" << QByteArray() << false;
+        // The fields are read a word at a time: what ends a record counts in any word, the last
+        // one cut short.
+        QTest::addRow("CR in a later word")
+            << "\"" + champs.first(20) + "\r" + champs.sliced(20) + "\r\"" << QByteArray() << false;
+        QTest::addRow("LF in the last bytes") << "\"" + champs + "\n\r\"" << QByteArray() << false;
+        QTest::addRow("57th field in the last bytes") << "\"" + champs + ";\r\"" << QByteArray() << false;
     }
     void enregistrement()
     {
