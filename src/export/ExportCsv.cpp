@@ -1,5 +1,6 @@
 #include "ExportCsv.h"
 
+#include "EcritureEnFond.h"
 #include "MotsExport.h"
 
 #include "archive/MotOctets.h"
@@ -41,15 +42,17 @@ constexpr Titre kTitres[ExportCsv::NombreColonnes] = {
 // Fields f0 to f49 are written as stored; f50 to f53 are spare.
 constexpr int ChampsRecopies = ChampArchive::OrientationJoint + 1;
 
-// The file goes out a piece at a time through a buffer that stays in the processor's cache: it is
-// tens of megabytes of fields a few characters long.
+// The file goes out a piece at a time through two buffers that stay in the processor's cache (it
+// is tens of megabytes of fields a few characters long): one is filled while the other is written
+// on a thread of its own.
 class EcritureCsv
 {
 public:
     EcritureCsv(QIODevice &sortie, const QString &separateur)
-        : m_sortie(sortie)
-        , m_separateur(Cp1252::encode(separateur))
+        : m_separateur(Cp1252::encode(separateur))
         , m_tampon(TailleTampon + 4096, '\0')
+        , m_ecrit(m_tampon.size(), '\0')
+        , m_fond(sortie)
     {}
 
     void entete(const QString &langue)
@@ -88,7 +91,7 @@ public:
     bool terminer()
     {
         vider();
-        return !m_echec;
+        return m_fond.terminer();
     }
 
 private:
@@ -112,10 +115,13 @@ private:
         m_rempli += octets.size();
     }
 
+    // Hands the filled buffer over to be written and goes on in the other one.
     void vider()
     {
-        if (m_rempli > 0 && m_sortie.write(m_tampon.constData(), m_rempli) != m_rempli)
-            m_echec = true;
+        if (m_rempli == 0)
+            return;
+        m_fond.ecrire(QByteArrayView(m_tampon.constData(), m_rempli));
+        m_tampon.swap(m_ecrit);
         m_rempli = 0;
     }
 
@@ -182,11 +188,11 @@ private:
         return p;
     }
 
-    QIODevice &m_sortie;
     const QByteArray m_separateur;
-    QByteArray m_tampon;
+    QByteArray m_tampon; // being filled
+    QByteArray m_ecrit;  // handed over to be written
     qsizetype m_rempli = 0;
-    bool m_echec = false;
+    EcritureEnFond m_fond; // last: it stops before the buffers go
 };
 
 } // namespace

@@ -134,6 +134,42 @@ private slots:
         QCOMPARE(lireOctets(base), octetsBase);
     }
 
+    // A file many times the size of the buffers it goes out through comes out whole and in order;
+    // a disk that fills up once some of it is written leaves an old target as it was.
+    void grandeBase_data()
+    {
+        QTest::addColumn<qint64>("limite"); // bytes the disk takes; -1: no limit
+        QTest::addRow("whole") << qint64(-1);
+        QTest::addRow("disk full after some megabytes") << qint64(2'000'000);
+    }
+    void grandeBase()
+    {
+        QFETCH(qint64, limite);
+        EnvironnementTest env;
+        const QString base = env.chemin(QStringLiteral("ArchivePA.trvd"));
+        const QString cible = env.chemin(QStringLiteral("export.csv"));
+        ecrireOctets(cible, "ancien");
+        // Each record its own gas, so that a piece out of order shows.
+        const QByteArray modele = attendu(QStringLiteral("fr-point-virgule"));
+        const qsizetype finEntete = modele.indexOf("\r\n") + 2;
+        const QByteArray ligneModele = modele.sliced(finEntete, modele.indexOf("\r\n", finEntete) + 2 - finEntete);
+        QByteArray texte;
+        QByteArray lignes = modele.first(finEntete);
+        for (int i = 0; i < 10000; ++i) {
+            const QByteArray gaz = QByteArray::number(i);
+            texte += BaseExport::ligne(BaseExport::avec({{C::Gaz, QString::fromLatin1(gaz)}}));
+            lignes += QByteArray(ligneModele).replace("\"M21 Ar-18CO2\"", '"' + gaz + '"');
+        }
+        QVERIFY(FichierCompresse::ecrire(base, texte));
+        std::optional<EchecEcriture> plein;
+        if (limite >= 0)
+            plein.emplace(limite);
+
+        const Erreur erreur = ExportCsv::exporterCsv(base, cible, QStringLiteral(";"), QStringLiteral("Fr"));
+        QCOMPARE(bool(erreur), limite >= 0);
+        QCOMPARE(lireOctets(cible), limite >= 0 ? QByteArray("ancien") : lignes);
+    }
+
     // Every failure names the file and leaves an old target as it was.
     void echecs_data()
     {
