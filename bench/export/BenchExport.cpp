@@ -1,7 +1,8 @@
 // The two exports of a large database, each next to the work it cannot avoid: the workbook of
 // 65,529 records (the most it takes) next to a bare libxlsxwriter loop writing the same strings
 // with the same formats, and the CSV file of 100,000 records next to only reading and inflating
-// the database. Each should cost at most half as much again as its floor.
+// the database. Each should cost at most half as much again as its floor. The CSV is also set next
+// to inflating plus writing a file of its size, and the write alone is printed.
 #include "FicheArchivee.h"
 #include "Mesures.h"
 #include "archive/BaseArchive.h"
@@ -178,6 +179,9 @@ void csv(const QTemporaryDir &dossier, int essais)
     std::printf("  read and inflate %9.1f ms   export %9.1f ms   x%.2f\n", i, e, e / i);
     std::printf("  read and inflate, then write a file that size %9.1f ms   export x%.2f of that\n", i + w,
                 e / (i + w));
+    // Each file the product replaces is written whole and flushed before it takes the old one's
+    // place: that write alone bounds how near the export can come to inflating.
+    std::printf("  only write a file that size, atomically and flushed %9.1f ms   x%.2f of inflating\n", w, w / i);
 }
 
 } // namespace
