@@ -75,13 +75,15 @@ public:
         *p++ = '"';
         const char *c = enregistrement.data();
         p = champsRecopies(p, c, c + enregistrement.size());
-        // The rest of the record: the spare fields, the safety bead and the direction.
-        TexteArchive::Decoupage reste(enregistrement.sliced(c - enregistrement.data()));
-        constexpr int Premier = ChampsRecopies;
+        // The rest of the record: the spare fields, then the safety bead and the direction, its
+        // last two fields.
+        const QByteArrayView reste = enregistrement.sliced(c - enregistrement.data());
+        const qsizetype avantSens = reste.lastIndexOf(';');
+        const qsizetype avantCordon = reste.first(avantSens).lastIndexOf(';');
         p = separateur(p);
-        p = champ(p, MotsExport::cordonCsv(reste.champ(ChampArchive::CordonSecurite - Premier)));
+        p = champ(p, MotsExport::cordonCsv(reste.sliced(avantCordon + 1, avantSens - avantCordon - 1)));
         p = separateur(p);
-        p = champ(p, MotsExport::sens(reste.champ(ChampArchive::Sens - Premier)));
+        p = champ(p, MotsExport::sens(reste.sliced(avantSens + 1)));
         *p++ = '"';
         *p++ = '\r';
         *p++ = '\n';
