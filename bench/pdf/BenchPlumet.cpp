@@ -3,6 +3,8 @@
 // turns. Both files go out the way the program writes every file it replaces
 // (ecrireFichierAtomique: a temporary file, flushed, then renamed): once to the disk, once to a
 // file system in memory (/dev/shm), where the flush costs nothing and the writers alone count.
+// The texts of the pages are the writers' input: they are made once, before the turns, and both
+// writers get the same ones; each converts them as its own interface asks.
 //   build-rel/bench/pdf/BenchPlumet
 
 #include "Alternance.h"
@@ -34,6 +36,23 @@ const QString kParagraphe = QStringLiteral(
     "Le fil est dévidé à vitesse constante ; la tension de l'arc et l'intensité suivent la courbe de synergie "
     "choisie. Vérifier le débit de gaz avant chaque série et noter les écarts observés sur la pièce.");
 
+// What the pages say: a title per page, and the lines every page repeats.
+struct Textes
+{
+    QStringList titres;
+    QStringList lignes;
+};
+
+Textes textes()
+{
+    Textes t;
+    for (int page = 1; page <= kPages; ++page)
+        t.titres << QStringLiteral("Fiche paramètre %1").arg(page);
+    for (int l = 0; l < kLignes; ++l)
+        t.lignes << kTexte.arg(l);
+    return t;
+}
+
 QByteArray photo()
 {
     QImage image(400, 300, QImage::Format_RGB32);
@@ -48,7 +67,7 @@ QByteArray photo()
     return octets;
 }
 
-void ecrireAvecPlumet(const QString &chemin, const QString &jpeg)
+void ecrireAvecPlumet(const QString &chemin, const QString &jpeg, const Textes &textes)
 {
     Plumet pdf;
     pdf.PDFFileName(chemin);
@@ -60,10 +79,10 @@ void ecrireAvecPlumet(const QString &chemin, const QString &jpeg)
         if (page > 1)
             pdf.PDFNewPage();
         pdf.PDFSetFont(0, 14, 2);
-        pdf.PDFTextOut(QStringLiteral("Fiche paramètre %1").arg(page), 40, 50);
+        pdf.PDFTextOut(textes.titres.at(page - 1), 40, 50);
         pdf.PDFSetFont(0, 9);
         for (int l = 0; l < kLignes; ++l)
-            pdf.PDFTextOut(kTexte.arg(l), 40, 80 + 12 * l);
+            pdf.PDFTextOut(textes.lignes.at(l), 40, 80 + 12 * l);
         pdf.PDFSetBorder(1);
         pdf.PDFSetAlignement(3);
         pdf.PDFCell(kParagraphe, 40, 400, 250, 12);
@@ -87,7 +106,7 @@ void erreurHpdf(HPDF_STATUS erreur, HPDF_STATUS detail, void *)
     std::fprintf(stderr, "libharu error %04X (%u)\n", unsigned(erreur), unsigned(detail));
 }
 
-void ecrireAvecHpdf(const QString &chemin, const QString &jpeg)
+void ecrireAvecHpdf(const QString &chemin, const QString &jpeg, const Textes &textes)
 {
     HPDF_Doc pdf = HPDF_New(erreurHpdf, nullptr);
     HPDF_SetCompressionMode(pdf, HPDF_COMP_NONE);
@@ -102,10 +121,10 @@ void ecrireAvecHpdf(const QString &chemin, const QString &jpeg)
         const HPDF_REAL H = HPDF_Page_GetHeight(p);
         HPDF_Page_BeginText(p);
         HPDF_Page_SetFontAndSize(p, gras, 14);
-        HPDF_Page_TextOut(p, 41, H - 50, Cp1252::encode(QStringLiteral("Fiche paramètre %1").arg(page)).constData());
+        HPDF_Page_TextOut(p, 41, H - 50, Cp1252::encode(textes.titres.at(page - 1)).constData());
         HPDF_Page_SetFontAndSize(p, normal, 9);
         for (int l = 0; l < kLignes; ++l)
-            HPDF_Page_TextOut(p, 41, H - 80 - 12 * l, Cp1252::encode(kTexte.arg(l)).constData());
+            HPDF_Page_TextOut(p, 41, H - 80 - 12 * l, Cp1252::encode(textes.lignes.at(l)).constData());
         HPDF_Page_TextRect(p, 37, H - 400, 287, H - 520, paragraphe.constData(), HPDF_TALIGN_JUSTIFY, nullptr);
         HPDF_Page_TextRect(p, 307, H - 400, 557, H - 520, paragraphe.constData(), HPDF_TALIGN_LEFT, nullptr);
         HPDF_Page_EndText(p);
@@ -135,13 +154,13 @@ void ecrireAvecHpdf(const QString &chemin, const QString &jpeg)
 #endif
 
 // Both writers in turns into the folder, or Plumet alone without libharu.
-void comparer(const char *titre, const QString &dossier, const QString &jpeg, double objectif)
+void comparer(const char *titre, const QString &dossier, const QString &jpeg, const Textes &t, double objectif)
 {
     const QString cheminPlumet = dossier + QStringLiteral("/plumet.pdf");
-    const auto plumet = [&] { ecrireAvecPlumet(cheminPlumet, jpeg); };
+    const auto plumet = [&] { ecrireAvecPlumet(cheminPlumet, jpeg, t); };
 #ifdef TREVOLUX_AVEC_HPDF
     const QString cheminHpdf = dossier + QStringLiteral("/hpdf.pdf");
-    const Comparaison c = alterner(kTours, plumet, [&] { ecrireAvecHpdf(cheminHpdf, jpeg); });
+    const Comparaison c = alterner(kTours, plumet, [&] { ecrireAvecHpdf(cheminHpdf, jpeg, t); });
     imprimerComparaison(titre, c, objectif);
 #else
     Q_UNUSED(objectif)
@@ -162,11 +181,12 @@ int main(int argc, char **argv)
         return 1;
     fichier.close();
 
+    const Textes t = textes();
     std::printf("%d pages, Plumet against libharu, medians of %d turns each\n", kPages, kTours);
-    comparer("flushed to disk", dossier.path(), jpeg, 0.65);
+    comparer("flushed to disk", dossier.path(), jpeg, t, 0.65);
     QTemporaryDir memoire(QStringLiteral("/dev/shm/BenchPlumet-XXXXXX"));
     if (memoire.isValid())
-        comparer("in memory (/dev/shm)", memoire.path(), jpeg, 0.4);
+        comparer("in memory (/dev/shm)", memoire.path(), jpeg, t, 0.4);
     else
         std::printf("no /dev/shm: the figures in memory are left out\n");
     return 0;
