@@ -9,7 +9,7 @@
 #include <cstring>
 
 // What the PDF writer's objects and page contents are made of: lines of text pieces, each ended
-// by CR LF, appended to a byte buffer without passing through QString.
+// by CR LF, written into a byte buffer without passing through QString.
 
 // A measure written by FormatNumber, with two decimals unless told otherwise.
 struct Nb
@@ -24,26 +24,35 @@ struct NbCourt
     double valeur;
 };
 
-// Gathers the pieces of a line on the stack and hands them to the buffer in one append: most
-// pieces are a few characters, and the buffer takes millions of them in a long document.
-class Morceaux
+// A byte buffer that grows ahead of what is written into it, so that the millions of small pieces
+// of a long document are copied without a call each: a page's content, or the whole file.
+class TamponPdf
 {
 public:
-    explicit Morceaux(QByteArray &tampon) : m_tampon(tampon) {}
-    Morceaux(const Morceaux &) = delete;
-    Morceaux &operator=(const Morceaux &) = delete;
-    ~Morceaux() { vider(); }
+    TamponPdf() = default;
+    TamponPdf(const TamponPdf &) = delete;
+    TamponPdf &operator=(const TamponPdf &) = delete;
+
+    qsizetype size() const { return m_fin - m_debut; }
+    bool isEmpty() const { return m_fin == m_debut; }
+    QByteArrayView octets() const { return {m_debut, size()}; }
+    // Empties the buffer and keeps its room for what comes next.
+    void vider() { m_fin = m_debut; }
+    // The bytes written, without a copy; the buffer is left empty and without room.
+    QByteArray prendre();
+
+    // Room for n more bytes at the end; `avancer` then says where what was written there ends.
+    char *place(qsizetype n)
+    {
+        if (m_limite - m_fin < n)
+            agrandir(n);
+        return m_fin;
+    }
+    void avancer(char *fin) { m_fin = fin; }
 
     void ajouter(QByteArrayView s)
     {
-        if (s.size() > reste()) {
-            vider();
-            if (s.size() > kTaille) {
-                m_tampon.append(s);
-                return;
-            }
-        }
-        std::memcpy(m_fin, s.data(), size_t(s.size()));
+        std::memcpy(place(s.size()), s.data(), size_t(s.size()));
         m_fin += s.size();
     }
     // A text written in the code: its length is known when compiling, so that most pieces are
@@ -51,9 +60,7 @@ public:
     template <std::size_t N>
     void ajouter(const char (&litteral)[N])
     {
-        static_assert(N - 1 <= kTaille);
-        place(N - 1);
-        std::memcpy(m_fin, litteral, N - 1);
+        std::memcpy(place(N - 1), litteral, N - 1);
         m_fin += N - 1;
     }
     // A text chosen when running.
@@ -66,42 +73,27 @@ public:
     void ajouter(const QByteArray &s) { ajouter(QByteArrayView(s)); }
     void ajouter(char c)
     {
-        place(1);
-        *m_fin++ = c;
+        *place(1) = c;
+        ++m_fin;
     }
-    void ajouter(Nb n)
-    {
-        place(kLongueurNombre);
-        m_fin = FormatNumber(m_fin, n.valeur, n.decimales);
-    }
-    void ajouter(NbCourt n)
-    {
-        place(kLongueurNombre);
-        m_fin = FormatCourt(m_fin, n.valeur);
-    }
+    void ajouter(Nb n) { m_fin = FormatNumber(place(kLongueurNombre), n.valeur, n.decimales); }
+    void ajouter(NbCourt n) { m_fin = FormatCourt(place(kLongueurNombre), n.valeur); }
     template <std::integral T>
         requires(!std::same_as<T, char> && !std::same_as<T, bool>)
     void ajouter(T n)
     {
-        place(24);
-        m_fin = ecrireEntier(m_fin, qint64(n));
+        m_fin = ecrireEntier(place(24), qint64(n));
     }
-    // The bytes of a literal string: "\", "(" and ")" each after a "\". The runs between them go
-    // in whole.
+    // The bytes of a literal string: "\", "(" and ")" each after a "\".
     void ajouterEchappe(QByteArrayView octets)
     {
-        const auto special = [](char c) { return c == '\\' || c == '(' || c == ')'; };
-        for (;;) {
-            const auto suivant = std::find_if(octets.begin(), octets.end(), special);
-            const qsizetype longueur = suivant - octets.begin();
-            ajouter(octets.first(longueur));
-            if (suivant == octets.end())
-                return;
-            place(2);
-            *m_fin++ = '\\';
-            *m_fin++ = *suivant;
-            octets = octets.sliced(longueur + 1);
+        char *p = place(2 * octets.size());
+        for (const char c : octets) {
+            if (c == '\\' || c == '(' || c == ')')
+                *p++ = '\\';
+            *p++ = c;
         }
+        m_fin = p;
     }
     // The pieces, one after the other.
     template <typename... Pieces>
@@ -117,38 +109,26 @@ public:
     }
 
 private:
-    static constexpr qsizetype kTaille = 1024;
+    void agrandir(qsizetype n);
 
-    qsizetype reste() const { return kTaille - (m_fin - m_ligne); }
-    void place(qsizetype n)
-    {
-        if (reste() < n)
-            vider();
-    }
-    void vider()
-    {
-        m_tampon.append(m_ligne, m_fin - m_ligne);
-        m_fin = m_ligne;
-    }
-
-    QByteArray &m_tampon;
-    char m_ligne[kTaille];
-    char *m_fin = m_ligne;
+    QByteArray m_octets; // the room: the bytes written are its first size()
+    char *m_debut = nullptr;
+    char *m_fin = nullptr;
+    char *m_limite = nullptr;
 };
 
 // Appends the pieces to the buffer.
 template <typename... Pieces>
-void Append(QByteArray &tampon, const Pieces &...pieces)
+void Append(TamponPdf &tampon, const Pieces &...pieces)
 {
-    Morceaux m(tampon);
-    (m.ajouter(pieces), ...);
+    tampon.ajouterPieces(pieces...);
 }
 
 // Appends the pieces and CR LF: one line of an object or of a page's content.
 template <typename... Pieces>
-void AppendLine(QByteArray &tampon, const Pieces &...pieces)
+void AppendLine(TamponPdf &tampon, const Pieces &...pieces)
 {
-    Append(tampon, pieces..., "\r\n");
+    tampon.ligne(pieces...);
 }
 
 // The title of the writer's messages follows their context: "Nom de Font - Plumet 4.1".

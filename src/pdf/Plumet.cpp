@@ -13,13 +13,14 @@ namespace {
 // Object numbers and page counts are 16-bit in the product's documents.
 constexpr int kMaxi16 = 32767;
 
-void PadOffset(QByteArray &sortie, qint64 decalage)
+// At least ten digits, zeros in front.
+void PadOffset(TamponPdf &sortie, qint64 decalage)
 {
-    QByteArray chiffres;
-    ajouterEntier(chiffres, decalage);
-    if (chiffres.size() < 10)
-        sortie.append(10 - chiffres.size(), '0');
-    sortie.append(chiffres);
+    char chiffres[24];
+    const qsizetype n = ecrireEntier(chiffres, decalage) - chiffres;
+    for (qsizetype i = n; i < 10; ++i)
+        sortie.ajouter('0');
+    sortie.ajouter(QByteArrayView(chiffres, n));
 }
 
 } // namespace
@@ -54,7 +55,7 @@ void Plumet::PDFInit()
     d_LineWidth = 0.567;
     d_X = i_LeftMargin;
     d_Y = i_TopMargin;
-    str_Content.clear();
+    str_Content.vider();
     str_LineColor = "0 G";
     str_DrawColor = "0 g";
     str_TextColor = "0 g";
@@ -88,9 +89,7 @@ void Plumet::PDFBeginDoc()
     a_PageObjects.clear();
     a_Links.clear();
     a_FontObjects.clear();
-    a_Output.clear();
-    o_Output.clear();
-    l_Offset = 0;
+    o_Output.vider();
     m_etat = Etat::Document;
     WriteHeader();
     WriteInfo();
@@ -167,16 +166,7 @@ void Plumet::commencerObjet(int numero)
 void Plumet::finirObjet()
 {
     AppendLine(o_Output, "endobj");
-    o_Output.append("\r\n", 2);
-}
-
-// Large runs of bytes join the file as they are; what follows them starts a new piece.
-void Plumet::ajouterMorceau(const QByteArray &octets)
-{
-    l_Offset += o_Output.size() + octets.size();
-    a_Output.append(std::move(o_Output));
-    a_Output.append(octets);
-    o_Output = QByteArray();
+    AppendLine(o_Output);
 }
 
 int Plumet::emplacementFormat(int page) const
@@ -211,8 +201,7 @@ void Plumet::WriteInfo()
 void Plumet::OpenContent()
 {
     nouvelObjet();
-    str_Content.clear();
-    str_Content.reserve(m_taillePagePrecedente); // pages of one document tend to look alike
+    str_Content.vider();
 }
 
 void Plumet::CloseContent()
@@ -223,9 +212,8 @@ void Plumet::CloseContent()
     AppendLine(o_Output, " >>");
     AppendLine(o_Output, "stream");
     const qsizetype longueur = str_Content.size();
-    m_taillePagePrecedente = longueur;
-    ajouterMorceau(str_Content);
-    str_Content = QByteArray();
+    o_Output.ajouter(str_Content.octets());
+    str_Content.vider();
     AppendLine(o_Output, "endstream");
     finirObjet();
     commencerObjet(nouvelObjet());
@@ -300,7 +288,7 @@ void Plumet::WritePage(int p)
     AppendLine(o_Output, "/Resources ", v_ResourcesObject, " 0 R");
     const QList<Lien> liens = p <= a_Links.size() ? a_Links.at(p - 1) : QList<Lien>();
     if (!liens.isEmpty()) {
-        Morceaux m(o_Output);
+        TamponPdf &m = o_Output;
         m.ajouter("/Annots [");
         for (const Lien &l : liens) {
             m.ajouter("<</Type /Annot /Subtype /Link /Rect [");

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "EcriturePdf.h"
 #include "ErreurPlumet.h"
 #include "ImageJpeg.h"
 #include "MetriquesAfm.h"
-#include "NombresPdf.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -13,8 +13,6 @@
 
 #include <memory>
 #include <optional>
-
-struct Nb;
 
 // The product's PDF 1.5 writer: one object writes one document, in this order:
 //
@@ -204,8 +202,7 @@ private:
     int nouvelObjet();
     void commencerObjet(int numero);
     void finirObjet();
-    qint64 decalage() const { return l_Offset + o_Output.size(); }
-    void ajouterMorceau(const QByteArray &octets);
+    qint64 decalage() const { return o_Output.size(); }
     void WriteHeader();
     void WriteInfo();
     void OpenContent();
@@ -248,8 +245,8 @@ private:
 
     // Text and links
     void ecrireTexte(QByteArrayView octets, double &x, double &y);
-    QByteArray matriceDeTexte(double angle, double x, double y) const;
-    QByteArray UnderlineBar(int mode, QByteArrayView octets, double x0, double y0);
+    void matriceDeTexte(double angle, double x, double y);
+    void UnderlineBar(int mode, QByteArrayView octets, double x0, double y0);
     void AttachLink(const QString &url, bool surImage, double x, double y);
     void AddLinkRecord(double x, double y, double largeur, double hauteur, const QString &cible);
 
@@ -269,12 +266,9 @@ private:
     QString str_PathAFM;
     QList<Bookmark> a_Bookmarks;
     QList<int> a_PageObjects;
-    // The file's bytes: the pieces finished (page contents and pictures kept as they came, never
-    // copied into one large buffer), then the piece being written. All go out in one atomic write
-    // when the document ends.
-    QList<QByteArray> a_Output;
-    QByteArray o_Output;
-    qint64 l_Offset = 0; // bytes in a_Output
+    // The file's bytes, each page's content and each picture copied in once when its object is
+    // written; they go out in one atomic write when the document ends.
+    TamponPdf o_Output;
     QString str_OutputPath;
     QStringList a_Fonts;
     double d_Unit = 72 / 2.54;
@@ -340,10 +334,10 @@ private:
     QList<double> a_PageHeight;
     QList<int> a_FontObjects;
     QList<JPEGImage> a_Images;
-    QByteArray str_Content;
+    // The current page's content; the same room serves every page.
+    TamponPdf str_Content;
 
     Etat m_etat = Etat::Reglage;
-    qsizetype m_taillePagePrecedente = 0;
     // The widths of the fonts this document has used, by name (the files are parsed once per process).
     QHash<QString, std::shared_ptr<const LargeursPolice>> m_metriques;
     // The current font's resource number and widths, found once per choice of font.

@@ -180,10 +180,8 @@ void Plumet::DrawCellLine(QByteArrayView octets, double x, double y, double w, d
     }
     // The baseline lies at the middle of the box, lowered by three tenths of the font size.
     const double ligneDeBase = H - (y * k + h * k / 2 + 0.3 * taille);
-    const QByteArray barre = boUnderline ? UnderlineBar(-1, octets, decalage + x * k, ligneDeBase) : QByteArray();
 
-    // A cell of many lines writes hundreds of these: one buffer takes them all.
-    Morceaux m(str_Content);
+    TamponPdf &m = str_Content;
     m.ligne(QByteArrayView(str_LineColor).trimmed());
     m.ligne(QByteArrayView(str_DrawColor).trimmed());
     if (cotesTraces)
@@ -211,8 +209,8 @@ void Plumet::DrawCellLine(QByteArrayView octets, double x, double y, double w, d
         m.ligne();
 
     m.ligne("q ", str_TextColor, ' ');
-    if (!barre.isEmpty())
-        m.ligne(barre);
+    if (boUnderline)
+        UnderlineBar(-1, octets, decalage + x * k, ligneDeBase);
     m.ligne("BT");
     m.ligne("/F", police, ' ', taille, " Tf");
     m.ligne(Nb{decalage + x * k}, ' ', Nb{ligneDeBase}, " Td");

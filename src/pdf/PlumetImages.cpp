@@ -124,7 +124,8 @@ void Plumet::WriteImageObject(int n)
     AppendLine(o_Output, "/Length ", image.a_Data.size());
     AppendLine(o_Output, "/Name /ImgJPEG", n, ">>");
     AppendLine(o_Output, "stream");
-    ajouterMorceau(image.a_Data);
+    o_Output.ajouter(image.a_Data);
+    image.a_Data = QByteArray(); // in the file now: the document need not hold it twice
     AppendLine(o_Output);
     AppendLine(o_Output, "endstream");
     finirObjet();

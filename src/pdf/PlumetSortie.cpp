@@ -12,8 +12,6 @@
 
 #include <QFileInfo>
 
-#include <algorithm>
-
 namespace {
 
 bool tenuAilleurs(const QString &chemin)
@@ -43,16 +41,8 @@ void Plumet::PDFFileName(const QString &str_FileName)
 // was there before untouched and never a half-written one.
 void Plumet::ecrireFichier()
 {
-    a_Output.append(std::move(o_Output));
     QString erreur;
-    const bool ecrit = ecrireFichierAtomique(
-        str_OutputPath,
-        [this](QIODevice &fichier) {
-            return std::all_of(a_Output.cbegin(), a_Output.cend(),
-                               [&fichier](const QByteArray &morceau) { return fichier.write(morceau) == morceau.size(); });
-        },
-        &erreur);
-    a_Output.clear();
+    const bool ecrit = ecrireFichierAtomique(str_OutputPath, o_Output.prendre(), &erreur);
     a_Images.clear();
     if (!ecrit)
         throw ErreurPlumet(QStringLiteral("Le fichier PDF « %1 » n'a pas pu être écrit : %2")

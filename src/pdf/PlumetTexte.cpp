@@ -29,8 +29,7 @@ void Plumet::ecrireTexte(QByteArrayView octets, double &x, double &y)
     if (i_FontSize == 0)
         i_FontSize = 10;
     const double k = d_Unit;
-    const QByteArray barre = boUnderline ? UnderlineBar(0, octets, x * k, y * k) : QByteArray();
-    Morceaux m(str_Content);
+    TamponPdf &m = str_Content;
     m.ligne("q ", str_TextColor, ' ');
     m.ligne("%DEBUT_TEXT/%");
     m.ligne("BT");
@@ -38,7 +37,7 @@ void Plumet::ecrireTexte(QByteArrayView octets, double &x, double &y)
         m.ligne(Nb{(i_LeftMargin + x) * k}, ' ', Nb{hauteurPage() - y * k}, " Td");
     }
     else {
-        m.ligne(matriceDeTexte(d_Rotation, x, y));
+        matriceDeTexte(d_Rotation, x, y);
         d_Rotation = 0;
     }
     m.ligne("/F", police, ' ', Nb{double(i_FontSize)}, " Tf");
@@ -46,8 +45,8 @@ void Plumet::ecrireTexte(QByteArrayView octets, double &x, double &y)
     m.ajouterEchappe(octets);
     m.ligne(") Tj");
     m.ligne("ET");
-    if (!barre.isEmpty())
-        m.ligne(barre);
+    if (boUnderline)
+        UnderlineBar(0, octets, x * k, y * k);
     m.ligne("Q");
     m.ligne("%FIN_TEXT/%");
     boUnderline = false;
@@ -57,18 +56,17 @@ void Plumet::ecrireTexte(QByteArrayView octets, double &x, double &y)
 }
 
 // Turned text starts at x itself: the left margin is not added.
-QByteArray Plumet::matriceDeTexte(double angle, double x, double y) const
+void Plumet::matriceDeTexte(double angle, double x, double y)
 {
     const double radians = angle * 3.1416 / 180;
     const double k = d_Unit;
-    QByteArray texte;
-    Append(texte, Nb{std::cos(radians), 5}, ' ', Nb{-std::sin(radians), 5}, ' ', Nb{std::sin(radians), 5}, ' ',
-           Nb{std::cos(radians), 5}, ' ', Nb{x * k}, ' ', Nb{hauteurPage() - y * k}, " Tm");
-    return texte;
+    AppendLine(str_Content, Nb{std::cos(radians), 5}, ' ', Nb{-std::sin(radians), 5}, ' ', Nb{std::sin(radians), 5},
+               ' ', Nb{std::cos(radians), 5}, ' ', Nb{x * k}, ' ', Nb{hauteurPage() - y * k}, " Tm");
 }
 
-// A thin filled bar under the text, in the text colour. Mode 0 is a line of text, -1 a cell line.
-QByteArray Plumet::UnderlineBar(int mode, QByteArrayView octets, double x0, double y0)
+// A thin filled bar under the text, in the text colour, as a line of the content. Mode 0 is a
+// line of text, -1 a cell line.
+void Plumet::UnderlineBar(int mode, QByteArrayView octets, double x0, double y0)
 {
     const int taille = i_FontSize;
     const int cm = i_CellMargin;
@@ -89,9 +87,7 @@ QByteArray Plumet::UnderlineBar(int mode, QByteArrayView octets, double x0, doub
     else {
         largeur -= cm;
     }
-    QByteArray texte;
-    Append(texte, Nb{x}, ' ', Nb{y}, ' ', Nb{largeur}, ' ', Nb{epaisseurBarre}, " re f");
-    return texte;
+    AppendLine(str_Content, Nb{x}, ' ', Nb{y}, ' ', Nb{largeur}, ' ', Nb{epaisseurBarre}, " re f");
 }
 
 void Plumet::PDFLink(double x, double y, const QString &str_Text, const QString &str_Link)

@@ -1,0 +1,27 @@
+#include "EcriturePdf.h"
+
+#include <algorithm>
+
+namespace {
+
+// A page's content is some kilobytes: the first room holds most of one.
+constexpr qsizetype kPremiereTaille = 16 * 1024;
+
+} // namespace
+
+QByteArray TamponPdf::prendre()
+{
+    m_octets.resize(size());
+    m_debut = m_fin = m_limite = nullptr;
+    return std::exchange(m_octets, QByteArray());
+}
+
+// The room doubles, so that a buffer written piece by piece is copied a few times in all.
+void TamponPdf::agrandir(qsizetype n)
+{
+    const qsizetype ecrits = size();
+    m_octets.resize(std::max({ecrits + n, 2 * m_octets.size(), kPremiereTaille}));
+    m_debut = m_octets.data();
+    m_fin = m_debut + ecrits;
+    m_limite = m_debut + m_octets.size();
+}
