@@ -1,7 +1,5 @@
 #include "Cp1252.h"
 
-#include <array>
-
 namespace {
 
 // 0x80 to 0x9F; the other bytes are their own code points.
@@ -17,21 +15,35 @@ char16_t versUnicode(unsigned char octet)
     return (octet >= 0x80 && octet <= 0x9F) ? kHaut[octet - 0x80] : char16_t(octet);
 }
 
-// -1 when the character has no byte.
-int versOctet(char16_t c)
+// Of the C1 controls, only the five undefined bytes are characters of the encoding.
+constexpr std::array<char, 256> latin1()
 {
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
-        return c;
-    for (std::size_t i = 0; i < kHaut.size(); ++i) {
-        if (kHaut[i] == c)
-            return int(0x80 + i);
+    std::array<char, 256> table{};
+    for (std::size_t c = 0; c < table.size(); ++c) {
+        const bool controleC1 = c >= 0x80 && c <= 0x9F;
+        table[c] = !controleC1 || kHaut[c - 0x80] == c ? char(c) : '?';
     }
-    return -1;
+    return table;
 }
 
 } // namespace
 
 namespace Cp1252 {
+
+namespace detail {
+
+constexpr std::array<char, 256> kLatin1 = latin1();
+
+char horsLatin1(char16_t c)
+{
+    for (std::size_t i = 0; i < kHaut.size(); ++i) {
+        if (kHaut[i] == c)
+            return char(0x80 + i);
+    }
+    return '?';
+}
+
+} // namespace detail
 
 QString decode(QByteArrayView octets)
 {
@@ -48,15 +60,9 @@ QByteArray encode(QStringView texte, bool *ok)
     char *sortie = octets.data();
     bool tousCodes = true;
     for (const QChar c : texte) {
-        // Most text is ASCII, which is its own byte: no table to look at.
-        if (c.unicode() < 0x80) {
-            *sortie++ = char(c.unicode());
-            continue;
-        }
-        const int octet = versOctet(c.unicode());
-        if (octet < 0)
-            tousCodes = false;
-        *sortie++ = octet < 0 ? '?' : char(octet);
+        const char o = octet(c);
+        tousCodes &= o != '?' || c == QLatin1Char('?');
+        *sortie++ = o;
     }
     if (ok)
         *ok = tousCodes;
@@ -65,7 +71,7 @@ QByteArray encode(QStringView texte, bool *ok)
 
 bool peutCoder(QChar c)
 {
-    return versOctet(c.unicode()) >= 0;
+    return octet(c) != '?' || c == QLatin1Char('?');
 }
 
 bool peutCoder(QStringView texte)

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <array>
+
 // Windows-1252, the encoding of every 8-bit file of the product. Qt converts it only through ICU,
 // which is not always there, so the table lives here. The five bytes that Windows-1252 leaves
 // undefined map to the C1 controls of the same value, so every byte survives a round trip.
@@ -15,5 +17,19 @@ QByteArray encode(QStringView texte, bool *ok = nullptr);
 
 bool peutCoder(QChar c);
 bool peutCoder(QStringView texte);
+
+namespace detail {
+// The byte of each character up to U+00FF, '?' for those without one.
+extern const std::array<char, 256> kLatin1;
+char horsLatin1(char16_t c);
+} // namespace detail
+
+// The byte of one character, '?' for a character the encoding cannot hold: for writers that encode
+// text as they copy it, one character at a time.
+inline char octet(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u < detail::kLatin1.size() ? detail::kLatin1[u] : detail::horsLatin1(u);
+}
 
 } // namespace Cp1252

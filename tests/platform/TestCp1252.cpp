@@ -17,6 +17,20 @@ private slots:
         QVERIFY(ok);
     }
 
+    // The byte of each character, looked up one at a time, agrees with the bytes' own characters
+    // over the whole basic plane: each of the 256 has its byte, every other character is '?'.
+    void octetParCaractere()
+    {
+        QList<int> octets(0x10000, -1);
+        for (int i = 0; i < 256; ++i)
+            octets[Cp1252::decode(QByteArray(1, char(i))).at(0).unicode()] = i;
+        for (int u = 0; u < 0x10000; ++u) {
+            const int attendu = octets[u] >= 0 ? octets[u] : '?';
+            if (static_cast<unsigned char>(Cp1252::octet(QChar(char16_t(u)))) != attendu)
+                QFAIL(qPrintable(QStringLiteral("U+%1").arg(u, 4, 16, QLatin1Char('0'))));
+        }
+    }
+
     void caracteres_data()
     {
         QTest::addColumn<QString>("caractere");
