@@ -24,6 +24,16 @@ struct NbCourt
     double valeur;
 };
 
+// One byte of a literal string at `sortie`: "\", "(" and ")" each after a "\". Gives back the end
+// of what it wrote.
+inline char *echapper(char *sortie, char c)
+{
+    if (c == '\\' || c == '(' || c == ')')
+        *sortie++ = '\\';
+    *sortie++ = c;
+    return sortie;
+}
+
 // A byte buffer that grows ahead of what is written into it, so that the millions of small pieces
 // of a long document are copied without a call each: a page's content, or the whole file.
 class TamponPdf
@@ -84,15 +94,12 @@ public:
     {
         m_fin = ecrireEntier(place(24), qint64(n));
     }
-    // The bytes of a literal string: "\", "(" and ")" each after a "\".
+    // The bytes of a literal string.
     void ajouterEchappe(QByteArrayView octets)
     {
         char *p = place(2 * octets.size());
-        for (const char c : octets) {
-            if (c == '\\' || c == '(' || c == ')')
-                *p++ = '\\';
-            *p++ = c;
-        }
+        for (const char c : octets)
+            p = echapper(p, c);
         m_fin = p;
     }
     // The pieces, one after the other.

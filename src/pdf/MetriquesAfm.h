@@ -11,6 +11,12 @@
 // that stands for each character in the PDF file.
 using LargeursPolice = std::array<quint16, 256>;
 
+// A sum of such widths, in points at the font size.
+inline double enPoints(qint64 milliemes, int taille)
+{
+    return double(milliemes) * taille / 1000;
+}
+
 // How the writer declares a font: the text fonts in WinAnsiEncoding, the two symbol families in
 // the encoding they are built with.
 enum class CodagePolice { WinAnsi, Propre };

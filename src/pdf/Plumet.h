@@ -244,9 +244,9 @@ private:
     void trait(const char *etiquette, double x1, double y1, double x2, double y2);
 
     // Text and links
-    void ecrireTexte(QByteArrayView octets, double &x, double &y);
+    void ecrireTexte(QStringView texte, double &x, double &y);
     void matriceDeTexte(double angle, double x, double y);
-    void UnderlineBar(int mode, QByteArrayView octets, double x0, double y0);
+    void UnderlineBar(int mode, qsizetype blancs, double largeurTxt, double x0, double y0);
     void AttachLink(const QString &url, bool surImage, double x, double y);
     void AddLinkRecord(double x, double y, double largeur, double hauteur, const QString &cible);
 

@@ -210,7 +210,7 @@ void Plumet::DrawCellLine(QByteArrayView octets, double x, double y, double w, d
 
     m.ligne("q ", str_TextColor, ' ');
     if (boUnderline)
-        UnderlineBar(-1, octets, decalage + x * k, ligneDeBase);
+        UnderlineBar(-1, octets.count(' '), largeurTxt, decalage + x * k, ligneDeBase);
     m.ligne("BT");
     m.ligne("/F", police, ' ', taille, " Tf");
     m.ligne(Nb{decalage + x * k}, ' ', Nb{ligneDeBase}, " Td");

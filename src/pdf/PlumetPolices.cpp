@@ -61,7 +61,7 @@ double mesurer(const LargeursPolice &table, QByteArrayView octets, int taille)
     qint64 somme = 0;
     for (char c : octets)
         somme += table[static_cast<unsigned char>(c)];
-    return double(somme) * taille / 1000;
+    return enPoints(somme, taille);
 }
 
 } // namespace

@@ -10,17 +10,41 @@ namespace {
 
 constexpr int kBleu = 0xFF0000;
 
+// What the position and an underline need of a text: its width in thousandths of the font size,
+// its spaces.
+struct MesureTexte
+{
+    qint64 milliemes = 0;
+    qsizetype blancs = 0;
+};
+
+// The text as the inside of a literal string: each character encoded, escaped and measured in
+// one pass, straight into the content.
+MesureTexte ecrireChaine(TamponPdf &sortie, QStringView texte, const LargeursPolice &largeurs)
+{
+    MesureTexte mesure;
+    char *p = sortie.place(2 * texte.size());
+    for (const QChar c : texte) {
+        const char octet = Cp1252::octet(c);
+        p = echapper(p, octet);
+        mesure.milliemes += largeurs[static_cast<unsigned char>(octet)];
+        mesure.blancs += octet == ' ';
+    }
+    sortie.avancer(p);
+    return mesure;
+}
+
 } // namespace
 
 void Plumet::PDFTextOut(const QString &str_Text, double x, double y)
 {
-    ecrireTexte(Cp1252::encode(str_Text), x, y);
+    ecrireTexte(str_Text, x, y);
 }
 
 // x and y of 0 stand for the current position; both come back as used.
-void Plumet::ecrireTexte(QByteArrayView octets, double &x, double &y)
+void Plumet::ecrireTexte(QStringView texte, double &x, double &y)
 {
-    largeursCourantes();
+    const LargeursPolice &largeurs = largeursCourantes();
     const int police = numeroPolice();
     if (x == 0)
         x = d_X;
@@ -42,16 +66,17 @@ void Plumet::ecrireTexte(QByteArrayView octets, double &x, double &y)
     }
     m.ligne("/F", police, ' ', Nb{double(i_FontSize)}, " Tf");
     m.ajouter('(');
-    m.ajouterEchappe(octets);
+    const MesureTexte mesure = ecrireChaine(m, texte, largeurs);
+    const double largeur = enPoints(mesure.milliemes, i_FontSize);
     m.ligne(") Tj");
     m.ligne("ET");
     if (boUnderline)
-        UnderlineBar(0, octets, x * k, y * k);
+        UnderlineBar(0, mesure.blancs, largeur, x * k, y * k);
     m.ligne("Q");
     m.ligne("%FIN_TEXT/%");
     boUnderline = false;
     // Widths and sizes are in points; the position is in user units.
-    d_X = x + largeurTexte(octets, i_FontSize) / k;
+    d_X = x + largeur / k;
     d_Y = y + i_FontSize / k;
 }
 
@@ -64,17 +89,16 @@ void Plumet::matriceDeTexte(double angle, double x, double y)
                ' ', Nb{std::cos(radians), 5}, ' ', Nb{x * k}, ' ', Nb{hauteurPage() - y * k}, " Tm");
 }
 
-// A thin filled bar under the text, in the text colour, as a line of the content. Mode 0 is a
-// line of text, -1 a cell line.
-void Plumet::UnderlineBar(int mode, QByteArrayView octets, double x0, double y0)
+// A thin filled bar under a text of `blancs` spaces and `largeurTxt` points, in the text colour, as
+// a line of the content. Mode 0 is a line of text, -1 a cell line.
+void Plumet::UnderlineBar(int mode, qsizetype blancs, double largeurTxt, double x0, double y0)
 {
     const int taille = i_FontSize;
     const int cm = i_CellMargin;
     const double u = std::nearbyint(largeurTexte("up", taille));
-    const auto blancs = octets.count(' ');
     const double largeurBlanc = largeurTexte(" ", taille);
     const double ws = d_WordSpacing;
-    double largeur = blancs * largeurBlanc + largeurTexte(octets, taille) + blancs * ws;
+    double largeur = blancs * largeurBlanc + largeurTxt + blancs * ws;
     if (ws != 0)
         largeur -= (blancs + 1) * cm;
     const double epaisseurBarre = largeur * (-2.0 / 1000);
@@ -102,7 +126,7 @@ void Plumet::PDFLink(double x, double y, const QString &str_Text, const QString 
     // the text itself, which is then the only one drawn.
     double largeur = 0;
     double hauteur = i_FontSize;
-    QByteArray dessine;
+    QStringView dessine;
     if (boImageLink) {
         PDFSetTextColor(kBleu);
         largeur = std::floor(d_ImageWidth);
@@ -116,7 +140,7 @@ void Plumet::PDFLink(double x, double y, const QString &str_Text, const QString 
     }
     else {
         largeur = std::floor(largeurTexte(octets, i_FontSize));
-        dessine = octets;
+        dessine = str_Text;
     }
     ecrireTexte(dessine, x, y);
     boImageLink = false;
