@@ -34,8 +34,73 @@ inline char *echapper(char *sortie, char c)
     return sortie;
 }
 
-// A byte buffer that grows ahead of what is written into it, so that the millions of small pieces
-// of a long document are copied without a call each: a page's content, or the whole file.
+// The pieces a line is made of: for each kind, the most bytes it may take and how it is written at
+// `sortie` (giving back the end of what it wrote).
+namespace PiecesPdf {
+
+inline qsizetype place(QByteArrayView s) { return s.size(); }
+inline char *ecrire(char *sortie, QByteArrayView s)
+{
+    std::memcpy(sortie, s.data(), size_t(s.size()));
+    return sortie + s.size();
+}
+inline qsizetype place(const QByteArray &s) { return s.size(); }
+inline char *ecrire(char *sortie, const QByteArray &s) { return ecrire(sortie, QByteArrayView(s)); }
+// A text written in the code: its length is known when compiling, so that it is copied without a
+// call.
+template <std::size_t N>
+constexpr qsizetype place(const char (&)[N])
+{
+    return N - 1;
+}
+template <std::size_t N>
+char *ecrire(char *sortie, const char (&litteral)[N])
+{
+    std::memcpy(sortie, litteral, N - 1);
+    return sortie + N - 1;
+}
+// A text chosen when running.
+template <typename T>
+    requires std::same_as<T, const char *>
+qsizetype place(T s)
+{
+    return qsizetype(std::strlen(s));
+}
+template <typename T>
+    requires std::same_as<T, const char *>
+char *ecrire(char *sortie, T s)
+{
+    return ecrire(sortie, QByteArrayView(s, qsizetype(std::strlen(s))));
+}
+inline qsizetype place(char) { return 1; }
+inline char *ecrire(char *sortie, char c)
+{
+    *sortie = c;
+    return sortie + 1;
+}
+inline qsizetype place(Nb) { return kLongueurNombre; }
+inline char *ecrire(char *sortie, Nb n) { return FormatNumber(sortie, n.valeur, n.decimales); }
+inline qsizetype place(NbCourt) { return kLongueurNombre; }
+inline char *ecrire(char *sortie, NbCourt n) { return FormatCourt(sortie, n.valeur); }
+template <std::integral T>
+    requires(!std::same_as<T, char> && !std::same_as<T, bool>)
+qsizetype place(T)
+{
+    return 24;
+}
+template <std::integral T>
+    requires(!std::same_as<T, char> && !std::same_as<T, bool>)
+char *ecrire(char *sortie, T n)
+{
+    return ecrireEntier(sortie, qint64(n));
+}
+
+} // namespace PiecesPdf
+
+// A byte buffer that grows ahead of what is written into it: a line makes room for all its pieces
+// at once and they are written one after the other through a pointer of its own, so that the
+// millions of small pieces of a long document cost a copy each and little more. It holds a page's
+// content or the whole file.
 class TamponPdf
 {
 public:
@@ -60,39 +125,24 @@ public:
     }
     void avancer(char *fin) { m_fin = fin; }
 
-    void ajouter(QByteArrayView s)
+    // The pieces, one after the other.
+    template <typename... Pieces>
+    void ajouterPieces(const Pieces &...pieces)
     {
-        std::memcpy(place(s.size()), s.data(), size_t(s.size()));
-        m_fin += s.size();
+        char *p = place((PiecesPdf::place(pieces) + ...));
+        ((p = PiecesPdf::ecrire(p, pieces)), ...);
+        m_fin = p;
     }
-    // A text written in the code: its length is known when compiling, so that most pieces are
-    // copied without a call.
-    template <std::size_t N>
-    void ajouter(const char (&litteral)[N])
+    template <typename Piece>
+    void ajouter(const Piece &piece)
     {
-        std::memcpy(place(N - 1), litteral, N - 1);
-        m_fin += N - 1;
+        ajouterPieces(piece);
     }
-    // A text chosen when running.
-    template <typename T>
-        requires std::same_as<T, const char *>
-    void ajouter(T s)
+    // The pieces and CR LF.
+    template <typename... Pieces>
+    void ligne(const Pieces &...pieces)
     {
-        ajouter(QByteArrayView(s, qsizetype(std::strlen(s))));
-    }
-    void ajouter(const QByteArray &s) { ajouter(QByteArrayView(s)); }
-    void ajouter(char c)
-    {
-        *place(1) = c;
-        ++m_fin;
-    }
-    void ajouter(Nb n) { m_fin = FormatNumber(place(kLongueurNombre), n.valeur, n.decimales); }
-    void ajouter(NbCourt n) { m_fin = FormatCourt(place(kLongueurNombre), n.valeur); }
-    template <std::integral T>
-        requires(!std::same_as<T, char> && !std::same_as<T, bool>)
-    void ajouter(T n)
-    {
-        m_fin = ecrireEntier(place(24), qint64(n));
+        ajouterPieces(pieces..., "\r\n");
     }
     // The bytes of a literal string.
     void ajouterEchappe(QByteArrayView octets)
@@ -101,18 +151,6 @@ public:
         for (const char c : octets)
             p = echapper(p, c);
         m_fin = p;
-    }
-    // The pieces, one after the other.
-    template <typename... Pieces>
-    void ajouterPieces(const Pieces &...pieces)
-    {
-        (ajouter(pieces), ...);
-    }
-    // The pieces and CR LF.
-    template <typename... Pieces>
-    void ligne(const Pieces &...pieces)
-    {
-        ajouterPieces(pieces..., "\r\n");
     }
 
 private:
