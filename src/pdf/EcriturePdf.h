@@ -115,6 +115,8 @@ public:
     void vider() { m_fin = m_debut; }
     // The bytes written, without a copy; the buffer is left empty and without room.
     QByteArray prendre();
+    // Room for n more bytes, made now.
+    void reserver(qsizetype n) { place(n); }
 
     // Room for n more bytes at the end; `avancer` then says where what was written there ends.
     char *place(qsizetype n)

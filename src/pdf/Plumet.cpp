@@ -89,7 +89,9 @@ void Plumet::PDFBeginDoc()
     a_PageObjects.clear();
     a_Links.clear();
     a_FontObjects.clear();
+    a_Output.clear();
     o_Output.vider();
+    l_Offset = 0;
     m_etat = Etat::Document;
     WriteHeader();
     WriteInfo();
@@ -169,6 +171,16 @@ void Plumet::finirObjet()
     AppendLine(o_Output);
 }
 
+// Large runs of bytes join the file as they are; the objects written before them become a piece
+// of their own, and the room they were written in serves what follows.
+void Plumet::ajouterMorceau(const QByteArray &octets)
+{
+    a_Output.append(o_Output.octets().toByteArray());
+    a_Output.append(octets);
+    l_Offset += o_Output.size() + octets.size();
+    o_Output.vider();
+}
+
 int Plumet::emplacementFormat(int page) const
 {
     // A page drawn without its own PDFEndPage keeps the last format opened.
@@ -212,8 +224,8 @@ void Plumet::CloseContent()
     AppendLine(o_Output, " >>");
     AppendLine(o_Output, "stream");
     const qsizetype longueur = str_Content.size();
-    o_Output.ajouter(str_Content.octets());
-    str_Content.vider();
+    ajouterMorceau(str_Content.prendre());
+    str_Content.reserver(longueur); // pages of one document tend to look alike
     AppendLine(o_Output, "endstream");
     finirObjet();
     commencerObjet(nouvelObjet());

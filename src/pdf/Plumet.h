@@ -202,7 +202,8 @@ private:
     int nouvelObjet();
     void commencerObjet(int numero);
     void finirObjet();
-    qint64 decalage() const { return o_Output.size(); }
+    qint64 decalage() const { return l_Offset + o_Output.size(); }
+    void ajouterMorceau(const QByteArray &octets);
     void WriteHeader();
     void WriteInfo();
     void OpenContent();
@@ -214,6 +215,7 @@ private:
     void WriteCatalog();
     void WriteXref();
     void ecrireFichier();
+    QByteArray assemblerFichier();
     double hauteurPage() const { return a_FormatHeight.at(i_FormatSlot - 1); }
     int emplacementFormat(int page) const;
 
@@ -266,9 +268,12 @@ private:
     QString str_PathAFM;
     QList<Bookmark> a_Bookmarks;
     QList<int> a_PageObjects;
-    // The file's bytes, each page's content and each picture copied in once when its object is
-    // written; they go out in one atomic write when the document ends.
+    // The file's bytes: the pieces finished (page contents and pictures as they came), then the
+    // objects being written. They are put together once, when the document ends, and go out in
+    // one atomic write.
+    QList<QByteArray> a_Output;
     TamponPdf o_Output;
+    qint64 l_Offset = 0; // bytes in a_Output
     QString str_OutputPath;
     QStringList a_Fonts;
     double d_Unit = 72 / 2.54;
@@ -334,7 +339,7 @@ private:
     QList<double> a_PageHeight;
     QList<int> a_FontObjects;
     QList<JPEGImage> a_Images;
-    // The current page's content; the same room serves every page.
+    // The current page's content, each page in room of its own.
     TamponPdf str_Content;
 
     Etat m_etat = Etat::Reglage;

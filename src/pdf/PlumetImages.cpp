@@ -124,8 +124,7 @@ void Plumet::WriteImageObject(int n)
     AppendLine(o_Output, "/Length ", image.a_Data.size());
     AppendLine(o_Output, "/Name /ImgJPEG", n, ">>");
     AppendLine(o_Output, "stream");
-    o_Output.ajouter(image.a_Data);
-    image.a_Data = QByteArray(); // in the file now: the document need not hold it twice
+    ajouterMorceau(image.a_Data);
     AppendLine(o_Output);
     AppendLine(o_Output, "endstream");
     finirObjet();

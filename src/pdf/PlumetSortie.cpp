@@ -12,6 +12,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 
 bool tenuAilleurs(const QString &chemin)
@@ -41,12 +43,27 @@ void Plumet::PDFFileName(const QString &str_FileName)
 // was there before untouched and never a half-written one.
 void Plumet::ecrireFichier()
 {
-    QString erreur;
-    const bool ecrit = ecrireFichierAtomique(str_OutputPath, o_Output.prendre(), &erreur);
+    const QByteArray fichier = assemblerFichier();
     a_Images.clear();
+    QString erreur;
+    const bool ecrit = ecrireFichierAtomique(str_OutputPath, fichier, &erreur);
     if (!ecrit)
         throw ErreurPlumet(QStringLiteral("Le fichier PDF « %1 » n'a pas pu être écrit : %2")
                                .arg(str_OutputName, erreur));
+}
+
+// The pieces and the objects after them, copied once into a buffer of the file's size.
+QByteArray Plumet::assemblerFichier()
+{
+    QByteArray fichier(decalage(), Qt::Uninitialized);
+    char *p = fichier.data();
+    for (const QByteArray &morceau : std::as_const(a_Output))
+        p = std::copy(morceau.cbegin(), morceau.cend(), p);
+    const QByteArrayView fin = o_Output.octets();
+    std::copy(fin.cbegin(), fin.cend(), p);
+    a_Output.clear();
+    o_Output.vider();
+    return fichier;
 }
 
 void Plumet::fermerEtMontrer()
