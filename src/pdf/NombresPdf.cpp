@@ -3,8 +3,10 @@
 #include "ErreurPlumet.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -37,6 +39,31 @@ constexpr double kPuissancesDix[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 
 constexpr double kEchelleDirecte = 2147483648.0;
 constexpr double kMargeDemi = 1e-6;
 
+// "00", "01" ... "99": the digits are laid two at a time.
+constexpr std::array<char, 200> kPaires = [] {
+    std::array<char, 200> paires{};
+    for (int i = 0; i < 100; ++i) {
+        paires[std::size_t(2 * i)] = char('0' + i / 10);
+        paires[std::size_t(2 * i + 1)] = char('0' + i % 10);
+    }
+    return paires;
+}();
+
+// The last `chiffres` digits of n, laid back from p; gives back the first and takes them off n.
+char *chiffresVersLaGauche(char *p, quint32 &n, int chiffres)
+{
+    for (; chiffres >= 2; chiffres -= 2) {
+        p -= 2;
+        std::memcpy(p, &kPaires[2 * (n % 100)], 2);
+        n /= 100;
+    }
+    if (chiffres == 1) {
+        *--p = char('0' + n % 10);
+        n /= 10;
+    }
+    return p;
+}
+
 // The whole number written with its last `decimales` digits after a point: 5 with 2 decimals is
 // 0.05. The digits are laid in place from the last one back.
 char *ecrireAvecPoint(char *sortie, bool negatif, quint32 n, int decimales)
@@ -47,17 +74,10 @@ char *ecrireAvecPoint(char *sortie, bool negatif, quint32 n, int decimales)
         ++chiffres;
     const int entiers = std::max(chiffres - decimales, 1);
     char *const fin = sortie + (negatif ? 1 : 0) + entiers + (decimales > 0 ? 1 + decimales : 0);
-    char *p = fin;
-    for (int i = 0; i < decimales; ++i) {
-        *--p = char('0' + n % 10);
-        n /= 10;
-    }
+    char *p = chiffresVersLaGauche(fin, n, decimales);
     if (decimales > 0)
         *--p = '.';
-    for (int i = 0; i < entiers; ++i) {
-        *--p = char('0' + n % 10);
-        n /= 10;
-    }
+    p = chiffresVersLaGauche(p, n, entiers);
     if (negatif)
         *--p = '-';
     return fin;
@@ -110,11 +130,11 @@ char *FormatNumber(char *sortie, double valeur, int decimales)
     const double echelle = std::fabs(valeur) * kPuissancesDix[decimales];
     if (echelle >= kEchelleDirecte)
         return formatExact(sortie, valeur, decimales);
-    const double entier = std::floor(echelle);
+    const quint32 entier = quint32(echelle); // the floor: the value is positive
     const double reste = echelle - entier;
     if (std::fabs(reste - 0.5) <= kMargeDemi)
         return formatExact(sortie, valeur, decimales);
-    const quint32 arrondi = quint32(entier) + (reste > 0.5 ? 1 : 0);
+    const quint32 arrondi = entier + (reste > 0.5 ? 1 : 0);
     return ecrireAvecPoint(sortie, valeur < 0 && arrondi != 0, arrondi, decimales);
 }
 

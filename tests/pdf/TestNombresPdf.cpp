@@ -5,7 +5,9 @@
 #include <QLocale>
 #include <QTest>
 
+#include <charconv>
 #include <clocale>
+#include <cmath>
 
 class TestNombresPdf : public QObject
 {
@@ -59,6 +61,35 @@ private slots:
         QFETCH(int, decimales);
         QFETCH(QByteArray, texte);
         QCOMPARE(FormatNumber(valeur, decimales), texte);
+    }
+
+    // Scaled values below 2^31 are rounded as whole numbers: away from a half at the last decimal,
+    // that gives the digits of the standard conversion. A sweep over magnitudes, signs and every
+    // count of decimals.
+    void formatNumberBalayage()
+    {
+        quint64 graine = 12345;
+        const auto suivant = [&graine] {
+            graine = graine * 6364136223846793005ULL + 1442695040888963407ULL;
+            return double(graine >> 11) / double(1ULL << 53);
+        };
+        for (int i = 0; i < 20000; ++i) {
+            const double valeur = (suivant() - 0.5) * std::pow(10.0, int(suivant() * 14) - 5);
+            for (int decimales = 0; decimales <= 9; ++decimales) {
+                const double echelle = std::fabs(valeur) * std::pow(10.0, decimales);
+                if (echelle >= 2147483648.0 || std::fabs(echelle - std::floor(echelle) - 0.5) < 1e-3)
+                    continue; // the shortest decimal form decides: cases of their own above
+                char attendu[400];
+                char *fin = std::to_chars(attendu, attendu + sizeof attendu, valeur, std::chars_format::fixed, decimales).ptr;
+                QByteArray texte(attendu, fin - attendu);
+                if (texte.startsWith('-') && texte.count('0') + texte.count('.') == texte.size() - 1)
+                    texte.remove(0, 1); // a value that rounds to zero has no sign
+                if (FormatNumber(valeur, decimales) != texte)
+                    QFAIL(qPrintable(QStringLiteral("%1 with %2 decimals: %3, expected %4")
+                                         .arg(valeur, 0, 'g', 17).arg(decimales)
+                                         .arg(QLatin1String(FormatNumber(valeur, decimales)), QLatin1String(texte))));
+            }
+        }
     }
 
     void formatCourt_data()
