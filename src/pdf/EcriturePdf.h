@@ -39,10 +39,17 @@ inline char *echapper(char *sortie, char c)
 namespace PiecesPdf {
 
 inline qsizetype place(QByteArrayView s) { return s.size(); }
+// Most pieces (colour and style operators, names, digits) are a few bytes: copied here byte by
+// byte, as the library's copy costs more than such a copy itself.
 inline char *ecrire(char *sortie, QByteArrayView s)
 {
-    std::memcpy(sortie, s.data(), size_t(s.size()));
-    return sortie + s.size();
+    if (s.size() > 64) {
+        std::memcpy(sortie, s.data(), size_t(s.size()));
+        return sortie + s.size();
+    }
+    for (const char c : s)
+        *sortie++ = c;
+    return sortie;
 }
 inline qsizetype place(const QByteArray &s) { return s.size(); }
 inline char *ecrire(char *sortie, const QByteArray &s) { return ecrire(sortie, QByteArrayView(s)); }

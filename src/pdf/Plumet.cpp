@@ -8,6 +8,8 @@
 #include <QDateTime>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 
 // Object numbers and page counts are 16-bit in the product's documents.
@@ -18,9 +20,9 @@ void PadOffset(TamponPdf &sortie, qint64 decalage)
 {
     char chiffres[24];
     const qsizetype n = ecrireEntier(chiffres, decalage) - chiffres;
-    for (qsizetype i = n; i < 10; ++i)
-        sortie.ajouter('0');
-    sortie.ajouter(QByteArrayView(chiffres, n));
+    char *p = sortie.place(std::max<qsizetype>(n, 10));
+    p = std::fill_n(p, std::max<qsizetype>(10 - n, 0), '0');
+    sortie.avancer(std::copy_n(chiffres, n, p));
 }
 
 } // namespace
