@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -227,6 +228,7 @@ private:
 
     // Fonts
     void listerPolices(const QString &dossier);
+    void oublierMetriques();
     void oublierPoliceCourante();
     int numeroPolice();
     const LargeursPolice &largeurs(const QString &nom);
@@ -253,7 +255,8 @@ private:
     void AddLinkRecord(double x, double y, double largeur, double hauteur, const QString &cible);
 
     // Cells
-    void DrawCellLine(QByteArrayView octets, double x, double y, double w, double h);
+    const std::array<double, 256> &largeursCellule(const LargeursPolice &table, int taille);
+    void DrawCellLine(QByteArrayView octets, double x, double y, double w, double h, QByteArrayView code);
 
     // Images
     static bool accepterJpeg(QByteArray octets, JPEGImage &image, QString &raison);
@@ -348,4 +351,12 @@ private:
     // The current font's resource number and widths, found once per choice of font.
     int m_numeroPolice = 0;
     const LargeursPolice *m_largeursCourantes = nullptr;
+    // The widths of a font at the size of the last cell, in points by byte.
+    struct LargeursCellule
+    {
+        const LargeursPolice *police = nullptr;
+        int taille = 0;
+        std::array<double, 256> points{};
+    };
+    LargeursCellule m_largeursCellule;
 };

@@ -11,6 +11,14 @@ namespace {
 
 const QByteArray kAlignements[] = {"C", "L", "R", "FJ"};
 
+// std::rint for a line's width, never negative and far below 2^52, without a call: once 2^52 is
+// added no bit below the unit is left, and the addition rounds halves to even as rint does.
+double arrondiLargeur(double v)
+{
+    constexpr double kDeuxPuissance52 = 4503599627370496.0;
+    return (v + kDeuxPuissance52) - kDeuxPuissance52;
+}
+
 } // namespace
 
 void Plumet::PDFSetAlignement(int gAlignement)
@@ -86,18 +94,12 @@ void Plumet::PDFCell(const QString &str_Text, double x, double y, double w, doub
     bool premiere = true;
     double yLigne = y;
     auto dessiner = [&](qsizetype debut, qsizetype fin, double xLigne, const QByteArray &code) {
-        str_Border = code;
-        DrawCellLine(QByteArrayView(texte).sliced(debut, fin - debut), xLigne, yLigne, w, h);
+        DrawCellLine(QByteArrayView(texte).sliced(debut, fin - debut), xLigne, yLigne, w, h, code);
         yLigne = d_Y;
         premiere = false;
     };
 
-    // Each character's width in points at this size, worked out once: the line's width is added up
-    // character by character, rounded at each step, and a division per character would be most of
-    // the time a long cell takes.
-    std::array<double, 256> largeurs;
-    for (std::size_t c = 0; c < largeurs.size(); ++c)
-        largeurs[c] = double(table[c]) * taille / 1000;
+    const std::array<double, 256> &largeurs = largeursCellule(table, taille);
 
     qsizetype i = 0;
     qsizetype j = 0;
@@ -115,7 +117,7 @@ void Plumet::PDFCell(const QString &str_Text, double x, double y, double w, doub
         const auto c = static_cast<unsigned char>(texte[i]);
         if (c == ' ')
             coupure = i;
-        largeur = std::rint(largeur + largeurs[c]);
+        largeur = arrondiLargeur(largeur + largeurs[c]);
         if (largeur <= largeurMaxi) {
             ++i;
             continue;
@@ -140,6 +142,7 @@ void Plumet::PDFCell(const QString &str_Text, double x, double y, double w, doub
         derniers = "0";
     dessiner(j, nb, x - i_CellMargin, derniers);
 
+    str_Border = "0"; // a border lasts one cell
     boUnderline = false;
     if (str_Alignement == "FJ") {
         AppendLine(str_Content, "0 Tw");
@@ -148,16 +151,29 @@ void Plumet::PDFCell(const QString &str_Text, double x, double y, double w, doub
     AppendLine(str_Content, "%FIN_CELL/%");
 }
 
-void Plumet::DrawCellLine(QByteArrayView octets, double x, double y, double w, double h)
+// Each character's width in points at the size, worked out once for a run of cells in one font
+// and size: a line's width is added up character by character, rounded at each step, and a
+// division per character would be most of the time a long cell takes.
+const std::array<double, 256> &Plumet::largeursCellule(const LargeursPolice &table, int taille)
+{
+    if (m_largeursCellule.police != &table || m_largeursCellule.taille != taille) {
+        for (std::size_t c = 0; c < table.size(); ++c)
+            m_largeursCellule.points[c] = double(table[c]) * taille / 1000;
+        m_largeursCellule.police = &table;
+        m_largeursCellule.taille = taille;
+    }
+    return m_largeursCellule.points;
+}
+
+// One line of a cell with the sides `code` names (upper case; "0" and "1" draw none).
+void Plumet::DrawCellLine(QByteArrayView octets, double x, double y, double w, double h, QByteArrayView code)
 {
     const int police = numeroPolice();
     const double k = d_Unit;
     const double H = hauteurPage();
     const int cm = i_CellMargin;
     const int taille = i_FontSize;
-    const bool cotesTraces = str_Border != "0" && str_Border != "1";
-    const QByteArray cotes = str_Border.toUpper();
-    str_Border = "0"; // a border lasts one cell
+    const bool cotesTraces = code != "0" && code != "1";
     if (str_Alignement.isEmpty())
         str_Alignement = "L";
 
@@ -196,7 +212,7 @@ void Plumet::DrawCellLine(QByteArrayView octets, double x, double y, double w, d
         dessin = true;
     }
     auto cote = [&](char lettre, double x1, double y1, double x2, double y2, const char *fin) {
-        if (!cotesTraces || !cotes.contains(lettre))
+        if (!cotesTraces || !code.contains(lettre))
             return;
         m.ajouterPieces(Nb{x1 * k}, ' ', Nb{H - y1 * k}, " m ", Nb{x2 * k}, ' ', Nb{H - y2 * k}, fin, '\r');
         dessin = true;

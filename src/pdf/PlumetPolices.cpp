@@ -78,8 +78,15 @@ void Plumet::listerPolices(const QString &dossier)
         return;
     a_Fonts = polices;
     str_PathAFM = dossier;
-    m_metriques.clear();
+    oublierMetriques();
     oublierPoliceCourante();
+}
+
+// The widths read for this document go, and what was worked out from them.
+void Plumet::oublierMetriques()
+{
+    m_metriques.clear();
+    m_largeursCellule.police = nullptr;
 }
 
 void Plumet::oublierPoliceCourante()
@@ -91,7 +98,7 @@ void Plumet::oublierPoliceCourante()
 void Plumet::PDFPathConfiguration(const QString &sPathConfig)
 {
     str_PathAFM = cheminNatif(sPathConfig);
-    m_metriques.clear();
+    oublierMetriques();
     oublierPoliceCourante();
 }
 
