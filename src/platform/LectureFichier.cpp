@@ -36,7 +36,8 @@ Resultat<QByteArray> lireFichier(const QString &chemin, qint64 tailleMax)
                                                                QStringLiteral("it is not a file")));
     QFile fichier(natif);
     errno = 0;
-    if (!fichier.open(QIODevice::ReadOnly))
+    // Read whole in one go into its own buffer: the device's read-ahead buffer would only add a copy.
+    if (!fichier.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return Erreur::lecture(natif, raisonSysteme(errno, fichier.error(), fichier.errorString()));
     const qint64 taille = fichier.size();
     if (taille > tailleMax)
