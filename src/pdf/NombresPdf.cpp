@@ -65,22 +65,23 @@ char *chiffresVersLaGauche(char *p, quint32 &n, int chiffres)
 }
 
 // The whole number written with its last `decimales` digits after a point: 5 with 2 decimals is
-// 0.05. The digits are laid in place from the last one back.
+// 0.05. The digits are laid from the last one back into a small buffer, which goes out in one
+// copy of a fixed size: the output has room for far more than a number of at most 12 characters.
 char *ecrireAvecPoint(char *sortie, bool negatif, quint32 n, int decimales)
 {
-    static constexpr quint32 kDizaines[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
-    int chiffres = 1;
-    while (chiffres < int(std::size(kDizaines)) && n >= kDizaines[chiffres])
-        ++chiffres;
-    const int entiers = std::max(chiffres - decimales, 1);
-    char *const fin = sortie + (negatif ? 1 : 0) + entiers + (decimales > 0 ? 1 + decimales : 0);
+    constexpr int kCopie = 16;
+    char tampon[2 * kCopie] = {};
+    char *const fin = tampon + kCopie;
     char *p = chiffresVersLaGauche(fin, n, decimales);
     if (decimales > 0)
         *--p = '.';
-    p = chiffresVersLaGauche(p, n, entiers);
+    while (n >= 100)
+        p = chiffresVersLaGauche(p, n, 2);
+    p = chiffresVersLaGauche(p, n, n >= 10 ? 2 : 1);
     if (negatif)
         *--p = '-';
-    return fin;
+    std::memcpy(sortie, p, kCopie);
+    return sortie + (fin - p);
 }
 
 // The value rounded on its shortest decimal form, digit by digit: exact whatever the value.

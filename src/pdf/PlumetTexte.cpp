@@ -10,28 +10,19 @@ namespace {
 
 constexpr int kBleu = 0xFF0000;
 
-// What the position and an underline need of a text: its width in thousandths of the font size,
-// its spaces.
-struct MesureTexte
+// The text as the inside of a literal string: each character encoded, escaped and measured in
+// one pass, straight into the content. Gives back its width in thousandths of the font size.
+qint64 ecrireChaine(TamponPdf &sortie, QStringView texte, const LargeursPolice &largeurs)
 {
     qint64 milliemes = 0;
-    qsizetype blancs = 0;
-};
-
-// The text as the inside of a literal string: each character encoded, escaped and measured in
-// one pass, straight into the content.
-MesureTexte ecrireChaine(TamponPdf &sortie, QStringView texte, const LargeursPolice &largeurs)
-{
-    MesureTexte mesure;
     char *p = sortie.place(2 * texte.size());
     for (const QChar c : texte) {
         const char octet = Cp1252::octet(c);
         p = echapper(p, octet);
-        mesure.milliemes += largeurs[static_cast<unsigned char>(octet)];
-        mesure.blancs += octet == ' ';
+        milliemes += largeurs[static_cast<unsigned char>(octet)];
     }
     sortie.avancer(p);
-    return mesure;
+    return milliemes;
 }
 
 } // namespace
@@ -66,12 +57,13 @@ void Plumet::ecrireTexte(QStringView texte, double &x, double &y)
     }
     m.ligne("/F", police, ' ', Nb{double(i_FontSize)}, " Tf");
     m.ajouter('(');
-    const MesureTexte mesure = ecrireChaine(m, texte, largeurs);
-    const double largeur = enPoints(mesure.milliemes, i_FontSize);
+    const qsizetype debutChaine = m.size();
+    const double largeur = enPoints(ecrireChaine(m, texte, largeurs), i_FontSize);
+    const qsizetype blancs = boUnderline ? m.octets().sliced(debutChaine).count(' ') : 0; // escapes add none
     m.ligne(") Tj");
     m.ligne("ET");
     if (boUnderline)
-        UnderlineBar(0, mesure.blancs, largeur, x * k, y * k);
+        UnderlineBar(0, blancs, largeur, x * k, y * k);
     m.ligne("Q");
     m.ligne("%FIN_TEXT/%");
     boUnderline = false;
