@@ -2,6 +2,10 @@
 
 #include <QByteArray>
 
+#include <array>
+#include <cmath>
+#include <cstring>
+
 // Numbers as the PDF writer puts them into the file: always with a point, never with an exponent,
 // never in the system's number format.
 
@@ -12,7 +16,7 @@ constexpr int kLongueurNombre = 340;
 // The value with exactly `decimales` decimals (at most 9), halves rounded away from zero. The
 // rounding works on the shortest decimal form of the value, so 2.675 gives 2.68 as the user wrote
 // it; a value that rounds to zero is written without a minus sign.
-char *FormatNumber(char *sortie, double valeur, int decimales);
+inline char *FormatNumber(char *sortie, double valeur, int decimales);
 void FormatNumber(QByteArray &sortie, double valeur, int decimales);
 QByteArray FormatNumber(double valeur, int decimales);
 
@@ -29,3 +33,86 @@ qint16 Entier16(double valeur);
 // Whole numbers in decimal.
 char *ecrireEntier(char *sortie, qint64 valeur);
 void ajouterEntier(QByteArray &sortie, qint64 valeur);
+
+// How FormatNumber works. It writes every number of every page, so its usual path is compiled
+// into each writer: a number of a known count of decimals then costs a few operations.
+namespace NombresPdf {
+
+// Near a half, or too large to round as a whole number: on the shortest decimal form.
+char *formatExact(char *sortie, double valeur, int decimales);
+
+// The powers of ten of the decimals a number may have.
+inline constexpr double kPuissancesDix[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+
+// Below this scale, the scaled value is off from the scaled shortest decimal form by less than
+// 5e-7 (half a unit in the value's last place, and the product's own rounding, each at most 2^-53
+// of 2^31): well inside the margin around a half that sends a number to the exact path.
+inline constexpr double kEchelleDirecte = 2147483648.0;
+inline constexpr double kMargeDemi = 1e-6;
+
+// "00", "01" ... "99": the digits are laid two at a time.
+inline constexpr std::array<char, 200> kPaires = [] {
+    std::array<char, 200> paires{};
+    for (int i = 0; i < 100; ++i) {
+        paires[std::size_t(2 * i)] = char('0' + i / 10);
+        paires[std::size_t(2 * i + 1)] = char('0' + i % 10);
+    }
+    return paires;
+}();
+
+// The last `chiffres` digits of n, laid back from p; gives back the first and takes them off n.
+inline char *chiffresVersLaGauche(char *p, quint32 &n, int chiffres)
+{
+    for (; chiffres >= 2; chiffres -= 2) {
+        p -= 2;
+        std::memcpy(p, &kPaires[2 * (n % 100)], 2);
+        n /= 100;
+    }
+    if (chiffres == 1) {
+        *--p = char('0' + n % 10);
+        n /= 10;
+    }
+    return p;
+}
+
+// The whole number written with its last `decimales` digits after a point: 5 with 2 decimals is
+// 0.05. The digits are laid from the last one back into a small buffer, which goes out in one
+// copy of a fixed size: the output has room for far more than a number of at most 12 characters.
+inline char *ecrireAvecPoint(char *sortie, bool negatif, quint32 n, int decimales)
+{
+    constexpr int kCopie = 16;
+    char tampon[2 * kCopie] = {};
+    char *const fin = tampon + kCopie;
+    char *p = chiffresVersLaGauche(fin, n, decimales);
+    if (decimales > 0)
+        *--p = '.';
+    while (n >= 100)
+        p = chiffresVersLaGauche(p, n, 2);
+    p = chiffresVersLaGauche(p, n, n >= 10 ? 2 : 1);
+    if (negatif)
+        *--p = '-';
+    std::memcpy(sortie, p, kCopie);
+    return sortie + (fin - p);
+}
+
+} // namespace NombresPdf
+
+inline char *FormatNumber(char *sortie, double valeur, int decimales)
+{
+    using namespace NombresPdf;
+    Q_ASSERT(decimales >= 0 && decimales <= 9);
+    if (!std::isfinite(valeur))
+        valeur = 0;
+    // A page holds thousands of numbers, nearly all far from a half at their last decimal: the
+    // scaled value rounds as it is. Near a half the binary approximation may lie on the wrong
+    // side of it, and the shortest decimal form decides.
+    const double echelle = std::fabs(valeur) * kPuissancesDix[decimales];
+    if (echelle >= kEchelleDirecte)
+        return formatExact(sortie, valeur, decimales);
+    const quint32 entier = quint32(echelle); // the floor: the value is positive
+    const double reste = echelle - entier;
+    if (std::fabs(reste - 0.5) <= kMargeDemi)
+        return formatExact(sortie, valeur, decimales);
+    const quint32 arrondi = entier + (reste > 0.5 ? 1 : 0);
+    return ecrireAvecPoint(sortie, valeur < 0 && arrondi != 0, arrondi, decimales);
+}
