@@ -58,14 +58,10 @@ QByteArray encode(QStringView texte, bool *ok)
 {
     QByteArray octets(texte.size(), Qt::Uninitialized);
     char *sortie = octets.data();
-    bool tousCodes = true;
-    for (const QChar c : texte) {
-        const char o = octet(c);
-        tousCodes &= o != '?' || c == QLatin1Char('?');
-        *sortie++ = o;
-    }
+    for (const QChar c : texte)
+        *sortie++ = octet(c);
     if (ok)
-        *ok = tousCodes;
+        *ok = peutCoder(texte);
     return octets;
 }
 
