@@ -29,7 +29,7 @@ Resultat<QByteArray> lireFichier(const QString &chemin, qint64 tailleMax)
 {
     const QString natif = cheminNatif(chemin);
     const QFileInfo info(natif);
-    if (!info.exists())
+    if (!info.isFile() && !info.exists()) // one look at the file when it is there
         return Erreur::fichierAbsent(natif);
     if (!info.isFile())
         return Erreur::lecture(natif, LangueInterface::choisir(QStringLiteral("ce n'est pas un fichier"),
