@@ -6,9 +6,40 @@
 
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 constexpr int kBleu = 0xFF0000;
+
+// Most text is made of characters that are their own byte and need no escape: eight of them at a
+// time are checked and written at once. False, and nothing written, when one of them is not.
+bool huitOctetsSimples(const QChar *texte, char *sortie)
+{
+#if defined(__SSE2__)
+    const __m128i caracteres = _mm_loadu_si128(reinterpret_cast<const __m128i *>(texte));
+    // Above U+00FF the table decides.
+    const __m128i hauts = _mm_and_si128(caracteres, _mm_set1_epi16(short(0xFF00)));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi16(hauts, _mm_setzero_si128())) != 0xFFFF)
+        return false;
+    const __m128i octets = _mm_packus_epi16(caracteres, caracteres);
+    // So it does from U+0080 to U+009F; "(", ")" and "\" are escaped.
+    const __m128i c1 = _mm_cmpeq_epi8(_mm_and_si128(octets, _mm_set1_epi8(char(0xE0))), _mm_set1_epi8(char(0x80)));
+    const __m128i parentheses = _mm_or_si128(_mm_cmpeq_epi8(octets, _mm_set1_epi8('(')),
+                                             _mm_cmpeq_epi8(octets, _mm_set1_epi8(')')));
+    const __m128i barre = _mm_cmpeq_epi8(octets, _mm_set1_epi8('\\'));
+    if ((_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(c1, parentheses), barre)) & 0xFF) != 0)
+        return false;
+    _mm_storel_epi64(reinterpret_cast<__m128i *>(sortie), octets);
+    return true;
+#else
+    Q_UNUSED(texte)
+    Q_UNUSED(sortie)
+    return false;
+#endif
+}
 
 // The text as the inside of a literal string: each character encoded, escaped and measured in
 // one pass, straight into the content. Gives back its width in thousandths of the font size.
@@ -16,11 +47,26 @@ qint64 ecrireChaine(TamponPdf &sortie, QStringView texte, const LargeursPolice &
 {
     qint64 milliemes = 0;
     char *p = sortie.place(2 * texte.size());
-    for (const QChar c : texte) {
+    const auto unCaractere = [&](QChar c) {
         const char octet = Cp1252::octet(c);
         p = echapper(p, octet);
         milliemes += largeurs[static_cast<unsigned char>(octet)];
+    };
+    const QChar *c = texte.data();
+    const QChar *const fin = c + texte.size();
+    while (fin - c >= 8) {
+        if (huitOctetsSimples(c, p)) {
+            for (int i = 0; i < 8; ++i)
+                milliemes += largeurs[static_cast<unsigned char>(p[i])];
+            p += 8;
+            c += 8;
+            continue;
+        }
+        for (const QChar *bloc = c + 8; c != bloc; ++c)
+            unCaractere(*c);
     }
+    for (; c != fin; ++c)
+        unCaractere(*c);
     sortie.avancer(p);
     return milliemes;
 }

@@ -2,6 +2,7 @@
 #include "LecturePdf.h"
 
 #include "pdf/Plumet.h"
+#include "platform/Cp1252.h"
 #include "platform/DossierProgramme.h"
 
 #include <QDir>
@@ -520,6 +521,49 @@ private slots:
         QFETCH(Lignes, lignes);
         EnvironnementTest env;
         QCOMPARE(dessiner(env, dessin), lignes);
+    }
+
+    // Every kind of character at the places of texts around the eight characters written at once:
+    // the bytes are those of the encoding, escaped, and each text moves the position by its width.
+    void texteParBlocs()
+    {
+        QStringList textes;
+        const QList<QChar> sortes = {QChar(u'é'), QChar(u'€'), QChar(0x81), QChar(0x80), QChar(0x9F), QChar(0x100),
+                                     QChar(u'('), QChar(u')'), QChar(u'\\'), QChar(0x7F), QChar(0xFF)};
+        for (const int longueur : {7, 8, 9, 16, 17}) {
+            textes << QString(longueur, QLatin1Char('a'));
+            for (const QChar sorte : sortes) {
+                for (int place = 0; place < longueur; ++place) {
+                    QString texte(longueur, QLatin1Char('a'));
+                    texte[place] = sorte;
+                    textes << texte;
+                }
+            }
+        }
+        EnvironnementTest env;
+        QList<double> largeurs;
+        const Lignes lignes = dessiner(env, [&](Plumet &p) {
+            p.PDFSetUnit(0);
+            for (const QString &texte : std::as_const(textes)) {
+                largeurs << p.PDFGetStringWidth(texte, {}, 10);
+                p.PDFTextOut(texte, 10, 20);
+                p.PDFTextOut(QStringLiteral("x"), 0, 20); // where the text ended
+            }
+        });
+        const Lignes chaines = qui(lignes, " Tj");
+        const Lignes positions = qui(lignes, " Td");
+        QCOMPARE(chaines.size(), 2 * textes.size());
+        for (qsizetype i = 0; i < textes.size(); ++i) {
+            QByteArray echappe;
+            for (const char c : Cp1252::encode(textes[i])) {
+                if (c == '(' || c == ')' || c == '\\')
+                    echappe += '\\';
+                echappe += c;
+            }
+            const QByteArray cas = textes[i].toUtf8().toHex();
+            QVERIFY2(chaines[2 * i] == "(" + echappe + ") Tj", cas.constData());
+            QVERIFY2(positions[2 * i + 1] == FormatNumber(11 + largeurs[i], 2) + " 821.89 Td", cas.constData());
+        }
     }
 
     // 0 stands for the current position; the text moves it right by its width and down by its size.
