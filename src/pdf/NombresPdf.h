@@ -2,7 +2,9 @@
 
 #include <QByteArray>
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -75,24 +77,28 @@ inline char *chiffresVersLaGauche(char *p, quint32 &n, int chiffres)
     return p;
 }
 
+// How many digits n has: the bit length gives the power of ten within one.
+inline int nombreDeChiffres(quint32 n)
+{
+    static constexpr quint32 kDizaines[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
+    const quint32 m = n | 1;
+    const int estime = (std::bit_width(m) * 1233) >> 12; // 1233 / 4096 is just above log10(2)
+    return estime + (m >= kDizaines[estime] ? 1 : 0);
+}
+
 // The whole number written with its last `decimales` digits after a point: 5 with 2 decimals is
-// 0.05. The digits are laid from the last one back into a small buffer, which goes out in one
-// copy of a fixed size: the output has room for far more than a number of at most 12 characters.
+// 0.05. The digits are laid in place from the last one back.
 inline char *ecrireAvecPoint(char *sortie, bool negatif, quint32 n, int decimales)
 {
-    constexpr int kCopie = 16;
-    char tampon[2 * kCopie] = {};
-    char *const fin = tampon + kCopie;
+    const int entiers = std::max(nombreDeChiffres(n) - decimales, 1);
+    char *const fin = sortie + (negatif ? 1 : 0) + entiers + (decimales > 0 ? 1 + decimales : 0);
     char *p = chiffresVersLaGauche(fin, n, decimales);
     if (decimales > 0)
         *--p = '.';
-    while (n >= 100)
-        p = chiffresVersLaGauche(p, n, 2);
-    p = chiffresVersLaGauche(p, n, n >= 10 ? 2 : 1);
+    p = chiffresVersLaGauche(p, n, entiers);
     if (negatif)
         *--p = '-';
-    std::memcpy(sortie, p, kCopie);
-    return sortie + (fin - p);
+    return fin;
 }
 
 } // namespace NombresPdf
