@@ -116,7 +116,6 @@ public:
     TamponPdf &operator=(const TamponPdf &) = delete;
 
     qsizetype size() const { return m_fin - m_debut; }
-    bool isEmpty() const { return m_fin == m_debut; }
     QByteArrayView octets() const { return {m_debut, size()}; }
     // Empties the buffer and keeps its room for what comes next.
     void vider() { m_fin = m_debut; }
@@ -170,13 +169,6 @@ private:
     char *m_fin = nullptr;
     char *m_limite = nullptr;
 };
-
-// Appends the pieces to the buffer.
-template <typename... Pieces>
-void Append(TamponPdf &tampon, const Pieces &...pieces)
-{
-    tampon.ajouterPieces(pieces...);
-}
 
 // Appends the pieces and CR LF: one line of an object or of a page's content.
 template <typename... Pieces>
