@@ -1,6 +1,7 @@
 #include "EcriturePdf.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
