@@ -15,6 +15,8 @@
 #include <memory>
 #include <optional>
 
+class QIODevice;
+
 // The product's PDF 1.5 writer: one object writes one document, in this order:
 //
 //     Plumet pdf;                          // defaults: centimetre, A4 portrait, margins 1
@@ -216,7 +218,7 @@ private:
     void WriteCatalog();
     void WriteXref();
     void ecrireFichier();
-    QByteArray assemblerFichier();
+    bool ecrireMorceaux(QIODevice &fichier);
     double hauteurPage() const { return a_FormatHeight.at(i_FormatSlot - 1); }
     int emplacementFormat(int page) const;
 

@@ -43,27 +43,43 @@ void Plumet::PDFFileName(const QString &str_FileName)
 // was there before untouched and never a half-written one.
 void Plumet::ecrireFichier()
 {
-    const QByteArray fichier = assemblerFichier();
-    a_Images.clear();
+    a_Images.clear(); // their bytes are pieces of the file now
     QString erreur;
-    const bool ecrit = ecrireFichierAtomique(str_OutputPath, fichier, &erreur);
+    const bool ecrit = ecrireFichierAtomique(
+        str_OutputPath, [this](QIODevice &fichier) { return ecrireMorceaux(fichier); }, &erreur);
+    a_Output.clear();
+    o_Output.vider();
     if (!ecrit)
         throw ErreurPlumet(QStringLiteral("Le fichier PDF « %1 » n'a pas pu être écrit : %2")
                                .arg(str_OutputName, erreur));
 }
 
-// The pieces and the objects after them, copied once into a buffer of the file's size.
-QByteArray Plumet::assemblerFichier()
+// The pieces go out gathered in lots of a few hundred kilobytes, each in one write; a piece as
+// large as a lot (a photo) goes out as it is. Each piece is let go once written, so that a
+// document of large pictures is never held twice.
+bool Plumet::ecrireMorceaux(QIODevice &fichier)
 {
-    QByteArray fichier(decalage(), Qt::Uninitialized);
-    char *p = fichier.data();
-    for (const QByteArray &morceau : std::as_const(a_Output))
-        p = std::copy(morceau.cbegin(), morceau.cend(), p);
-    const QByteArrayView fin = o_Output.octets();
-    std::copy(fin.cbegin(), fin.cend(), p);
-    a_Output.clear();
-    o_Output.vider();
-    return fichier;
+    constexpr qsizetype kLot = 256 * 1024;
+    TamponPdf lot;
+    const auto viderLot = [&] {
+        const bool ecrit = fichier.write(lot.octets().data(), lot.size()) == lot.size();
+        lot.vider();
+        return ecrit;
+    };
+    for (QByteArray &morceau : a_Output) {
+        if (lot.size() + morceau.size() > kLot && !viderLot())
+            return false;
+        if (morceau.size() >= kLot) {
+            if (fichier.write(morceau) != morceau.size())
+                return false;
+        }
+        else {
+            lot.ajouter(QByteArrayView(morceau));
+        }
+        morceau = QByteArray();
+    }
+    lot.ajouter(o_Output.octets());
+    return viderLot();
 }
 
 void Plumet::fermerEtMontrer()

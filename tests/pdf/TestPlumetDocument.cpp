@@ -109,6 +109,32 @@ private slots:
         QCOMPARE(pdf.lignes(5).value(1), QByteArray("0"));
     }
 
+    // A document far larger than the lots it goes out in, with a picture larger than a lot and a
+    // page that fills several: every object where the table says, every byte in its place.
+    void grandDocument()
+    {
+        EnvironnementTest env;
+        const QByteArray petit = jpegQt(64, 48, false);
+        QByteArray photo = petit.left(2); // comment segments make the picture some 400 kB
+        for (int i = 0; i < 6; ++i)
+            photo += "\xFF\xFE\xFF\xFF" + QByteArray(65533, char('a' + i));
+        photo += petit.mid(2);
+        const QString ligne = QStringLiteral("Ligne (%1) : épaisseur 2,5 mm², coût 3,20 €");
+        const LecturePdf pdf(document(env.chemin(QStringLiteral("g.pdf")), {}, 3, [&](Plumet &p, int page) {
+            if (page == 2)
+                p.PDFImageJpeg(photo, 1, 1, 10, 0);
+            for (int l = 0; l < (page == 1 ? 4000 : 10); ++l)
+                p.PDFTextOut(ligne.arg(l), 1, 2);
+        }));
+        QVERIFY2(pdf.erreur().isEmpty(), qPrintable(pdf.erreur()));
+        QVERIFY(pdf.contenu(1).size() > 256 * 1024);
+        QCOMPARE(pdf.lignesContenu(1).count("%FIN_TEXT/%"), 4000);
+        QVERIFY(pdf.lignesContenu(1).contains("(Ligne \\(3999\\) : \xE9paisseur 2,5 mm\xB2, co\xFBt 3,20 \x80) Tj"));
+        QCOMPARE(pdf.lignesContenu(3).count("%FIN_TEXT/%"), 10);
+        const int ressources = pdf.reference(pdf.pages().first(), "Resources");
+        QVERIFY(pdf.objet(ressources + 1).contains("stream\r\n" + photo + "\r\nendstream\r\n"));
+    }
+
     void formatsDePage_data()
     {
         QTest::addColumn<Reglage>("reglage");
