@@ -17,11 +17,24 @@ QByteArray TamponPdf::prendre()
     return std::exchange(m_octets, QByteArray());
 }
 
+void TamponPdf::reserver(qsizetype n)
+{
+    if (m_limite - m_fin < n)
+        etendre(size() + n);
+}
+
 // The room doubles, so that a buffer written piece by piece is copied a few times in all.
 void TamponPdf::agrandir(qsizetype n)
 {
+    etendre(std::max({size() + n, 2 * m_octets.size(), kPremiereTaille}));
+}
+
+// Room of exactly `taille` bytes, what was written kept.
+void TamponPdf::etendre(qsizetype taille)
+{
     const qsizetype ecrits = size();
-    m_octets.resize(std::max({ecrits + n, 2 * m_octets.size(), kPremiereTaille}));
+    m_octets.reserve(taille);
+    m_octets.resize(taille);
     m_debut = m_octets.data();
     m_fin = m_debut + ecrits;
     m_limite = m_debut + m_octets.size();

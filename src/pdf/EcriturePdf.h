@@ -121,8 +121,8 @@ public:
     void vider() { m_fin = m_debut; }
     // The bytes written, without a copy; the buffer is left empty and without room.
     QByteArray prendre();
-    // Room for n more bytes, made now.
-    void reserver(qsizetype n) { place(n); }
+    // Room for n more bytes, made now and no more.
+    void reserver(qsizetype n);
 
     // Room for n more bytes at the end; `avancer` then says where what was written there ends.
     char *place(qsizetype n)
@@ -163,6 +163,7 @@ public:
 
 private:
     void agrandir(qsizetype n);
+    void etendre(qsizetype taille);
 
     QByteArray m_octets; // the room: the bytes written are its first size()
     char *m_debut = nullptr;
