@@ -274,8 +274,7 @@ private:
     QList<Bookmark> a_Bookmarks;
     QList<int> a_PageObjects;
     // The file's bytes: the pieces finished (page contents and pictures as they came), then the
-    // objects being written. They are put together once, when the document ends, and go out in
-    // one atomic write.
+    // objects being written. All go out in one atomic write when the document ends.
     QList<QByteArray> a_Output;
     TamponPdf o_Output;
     qint64 l_Offset = 0; // bytes in a_Output
