@@ -30,8 +30,8 @@ QString cheminSauvegarde(const QString &chemin);
 // (ReecrireBloc), the photos removed that the photo ticks ask for, and the new sheet built and
 // read back. Only then is the file backed up (a second name for it where the volume has links, a
 // written copy elsewhere), the backup read back, and the file replaced atomically by the new
-// sheet, which is read back too. A read-only file or backup is
-// replaced all the same and is no longer read-only. Any failure leaves the sheet file as it was
+// sheet, already checked in memory. A read-only file or backup is replaced all the same and is
+// no longer read-only. Any failure leaves the sheet file as it was
 // (a sheet left unchanged keeps its former backup too); nothing is written outside the file and
 // its backup. The messages name the file.
 IssueFichier RemplacerFichier(const QString &chemin, const ChoixRemplacement &choix);
