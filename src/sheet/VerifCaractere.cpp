@@ -103,7 +103,9 @@ Collage coller(QStringView texte, qsizetype debutSelection, qsizetype longueurSe
 
     Collage resultat;
     for (QChar c : colle) {
-        if (c.unicode() < 32)
+        // Line breaks and other controls (DEL and the upper-half ones included) are left out
+        // quietly: a data block that held one would be refused as damaged when read again.
+        if (c.category() == QChar::Other_Control)
             continue;
         const char16_t accepte = filtre(QString(avant + resultat.texte + apres), c.unicode());
         if (accepte == Refus)

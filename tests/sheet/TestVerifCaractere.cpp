@@ -154,6 +154,11 @@ private slots:
             << "*25" << "" << 0 << 0 << QStringLiteral("Ar→He") << 0 << "ArHe" << true;
         QTest::addRow("line break dropped quietly")
             << "N3" << "" << 0 << 0 << "230\r\n" << ChampMAG::Intensite << "230" << false;
+        // A sheet holding one of these could not be opened again.
+        QTest::addRow("delete character dropped quietly")
+            << "*25" << "" << 0 << 0 << QStringLiteral("Ar\u007FHe") << 0 << "ArHe" << false;
+        QTest::addRow("control of the upper half dropped quietly")
+            << "*25" << "" << 0 << 0 << QStringLiteral("Ar\u0081He\u009D") << 0 << "ArHe" << false;
         QTest::addRow("cut at the length")
             << "N3" << "" << 0 << 0 << "12345" << ChampMAG::Intensite << "123" << true;
         QTest::addRow("selection replaced makes room")
