@@ -4,6 +4,7 @@
 #include "platform/Cp1252.h"
 #include "platform/Dialogues.h"
 #include "platform/EcritureAtomique.h"
+#include "platform/LectureFichier.h"
 
 #include <QDir>
 #include <QFile>
@@ -104,20 +105,13 @@ ConfigurationPrix lireOctetsConfigurationPrix(QByteArrayView octets)
 
 ConfigurationPrix LireConfigurationPrix(const QString &chemin, QString *erreur)
 {
-    QFile fichier(cheminNatif(chemin));
-    if (!fichier.exists())
-        return {};
-    if (!fichier.open(QIODevice::ReadOnly)) {
-        if (erreur)
-            *erreur = fichier.errorString();
-        return {};
-    }
-    if (fichier.size() > kTailleMaxi) {
-        if (erreur)
-            *erreur = QStringLiteral("Fichier trop grand");
-        return {};
-    }
-    return lireOctetsConfigurationPrix(fichier.read(kTailleMaxi));
+    const Resultat<QByteArray> octets = lireFichier(chemin, kTailleMaxi);
+    if (octets.ok())
+        return lireOctetsConfigurationPrix(*octets.valeur);
+    // No price file yet is the usual first start, not a failure.
+    if (erreur && octets.erreur.cause() != Erreur::Cause::FichierAbsent)
+        *erreur = octets.erreur.raison().isEmpty() ? octets.erreur.detail() : octets.erreur.raison();
+    return {};
 }
 
 ConfigurationPrix LirePrixAvecMessage(const QString &chemin)

@@ -4,9 +4,12 @@
 
 #include "EnvironnementTest.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QTest>
+
+#include <sys/stat.h>
 
 // Run once under the C locale and once under a French one (see CMakeLists.txt): nothing here may
 // depend on the locale's decimal separator.
@@ -93,6 +96,33 @@ private slots:
         QString erreur;
         QCOMPARE(LireConfigurationPrix(env.chemin("absent"), &erreur), ConfigurationPrix());
         QVERIFY(erreur.isEmpty());
+    }
+
+    // A price file that is no file, or too large to be one, is reported at once: a named pipe
+    // would hold the start-up for good.
+    void fichierSpecialOuTropGrand_data()
+    {
+        QTest::addColumn<QString>("sorte");
+        QTest::addRow("folder") << "dossier";
+        QTest::addRow("named pipe") << "tube";
+        QTest::addRow("too large") << "grand";
+    }
+    void fichierSpecialOuTropGrand()
+    {
+        QFETCH(QString, sorte);
+        EnvironnementTest env;
+        const QString chemin = env.dossierProgramme() + "/ConfigurationPrix";
+        if (sorte == u"dossier")
+            QVERIFY(QDir().mkpath(chemin));
+        else if (sorte == u"tube")
+            QVERIFY(mkfifo(QFile::encodeName(chemin).constData(), 0600) == 0);
+        else {
+            ecrireOctets(chemin, {});
+            QVERIFY(QFile::resize(chemin, 2 << 20)); // sparse: no disk is used
+        }
+        QString erreur;
+        QCOMPARE(LireConfigurationPrix(chemin, &erreur), ConfigurationPrix());
+        QVERIFY(!erreur.isEmpty());
     }
 
     void ecritureLectureSeule()
