@@ -5,6 +5,7 @@
 // with its three pictures).
 //   fuzz_graines <corpus folder> <archive text seed folder>
 #include "archive/FichierCompresse.h"
+#include "sheet/NomsChamps.h"
 #include "sheetfile/BlocDonnees.h"
 #include "sheetfile/ConteneurFiche.h"
 #include "sheetfile/ImageMembre.h"
@@ -71,8 +72,8 @@ bool images(const QDir &dossier)
 bool fiches(const QDir &dossier)
 {
     FicheParametres complete = BlocDonnees::ficheVidee();
-    complete.comboMAG[13] = QStringLiteral("1-12-5");
-    complete.comboMAG[15] = QStringLiteral("PA Position à Plat");
+    complete.comboMAG[ChampMAG::NumeroParam] = QStringLiteral("1-12-5");
+    complete.comboMAG[ChampMAG::Position] = QStringLiteral("PA Position à Plat");
     complete.verificateur = QStringLiteral("Jean");
     const MembreConteneur vide{MembreFiche::Donnees, BlocDonnees::ecrire(BlocDonnees::ficheVidee())};
     const MembreConteneur bloc{MembreFiche::Donnees, BlocDonnees::ecrire(complete)};

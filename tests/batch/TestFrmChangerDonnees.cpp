@@ -119,8 +119,8 @@ private slots:
         QCOMPARE(m_w->ComboMAG[ChampMAG::MarqueRobot]->nombreElements(), 13);
         QCOMPARE(m_w->ComboMAG[ChampMAG::ModeTransfert]->nombreElements(), 9);
         QCOMPARE(m_w->Combo[ChampEntete::AnneeCreation]->elements(), m_t->f.Combo[ChampEntete::AnneeCreation]->elements());
-        QCOMPARE(m_w->Chk_RemplacerComboMAG[1]->text(), coche);
-        QCOMPARE(m_w->Chk_RemplacerComboMAG[17]->text(), langue == u"Fr" ? QStringLiteral("Supprimer") : QStringLiteral("Delete"));
+        QCOMPARE(m_w->Chk_RemplacerComboMAG[ChampMAG::TypeRobot]->text(), coche);
+        QCOMPARE(m_w->Chk_RemplacerComboMAG[CocheMAG::PhotoAssemblage]->text(), langue == u"Fr" ? QStringLiteral("Supprimer") : QStringLiteral("Delete"));
         QCOMPARE(m_w->findChild<QAction *>(QStringLiteral("mnuFermer"))->text(), langue == u"Fr" ? QStringLiteral("&Fermer") : QStringLiteral("&Close"));
     }
 
@@ -171,7 +171,7 @@ private slots:
     {
         ouvrir();
         m_w->TabStrip1->setCurrentIndex(4);
-        m_w->Chk_RemplacerComboMAG[23]->click();
+        m_w->Chk_RemplacerComboMAG[ChampMAG::VitesseFil]->click();
         m_w->Chk_RemplacerCouleur->click();
         m_w->ComboMAG[ChampMAG::VitesseFil]->setTexte(QStringLiteral("12.0"));
         m_w->ComboMAG[ChampMAG::CorrectionArc]->setTexte(QStringLiteral("12"));
@@ -184,7 +184,7 @@ private slots:
         m_t->f.CouleurOption = CouleurFiche::valeur(QStringLiteral("rouge"));
         ouvrir();
         QVERIFY(m_w->pages[4]->isVisible());
-        QVERIFY(m_w->Chk_RemplacerComboMAG[23]->isChecked());
+        QVERIFY(m_w->Chk_RemplacerComboMAG[ChampMAG::VitesseFil]->isChecked());
         QVERIFY(!m_w->Chk_RemplacerCouleur->isChecked());
         QCOMPARE(onglets(*m_w)[4], QStringLiteral("Paramétres *"));
         QCOMPARE(onglets(*m_w)[5], QStringLiteral("Nom Validation"));
@@ -203,7 +203,7 @@ private slots:
     void choixDesFichiers()
     {
         ouvrir();
-        m_w->Chk_RemplacerComboMAG[8]->click();
+        m_w->Chk_RemplacerComboMAG[ChampMAG::Gaz]->click();
         ListesFichiers *l = m_w->listes;
         QCOMPARE(QDir(l->dossier()), QDir(m_dossier));
         cliquerFichier(l->File1, 0);
@@ -242,7 +242,7 @@ private slots:
         ecrireOctets(m_dossier + QStringLiteral("/D.trvx"), "not a sheet");
         ouvrir();
         m_w->TabStrip1->setCurrentIndex(2);
-        m_w->Chk_RemplacerComboMAG[8]->click();
+        m_w->Chk_RemplacerComboMAG[ChampMAG::Gaz]->click();
         m_w->ComboMAG[ChampMAG::Gaz]->setTexte(QStringLiteral("C1 100% CO2"));
         m_w->listes->Check_Tous->click();
         m_t->env.dialogues.oublier();
@@ -374,7 +374,7 @@ private slots:
         QCOMPARE(m_w->Combo[ChampEntete::JourModif]->texte(), QStringLiteral("%1").arg(d.day(), 2, 10, QLatin1Char('0')));
         QCOMPARE(m_w->Combo[ChampEntete::MoisModif]->texte(), QStringLiteral("%1").arg(d.month(), 2, 10, QLatin1Char('0')));
         QCOMPARE(m_w->Combo[ChampEntete::AnneeModif]->texte(), QString::number(d.year()));
-        QVERIFY(!m_w->Chk_RemplacerCombo[6]->isChecked());
+        QVERIFY(!m_w->Chk_RemplacerCombo[CocheCombo::DateModif]->isChecked());
     }
 
     // The name lists are read at each opening; a list gone leaves the names shown before.

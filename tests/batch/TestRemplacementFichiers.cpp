@@ -57,7 +57,7 @@ QByteArray conteneurBrut(const QList<MembreConteneur> &membres)
 ChoixRemplacement choixGaz(const QString &gaz)
 {
     ChoixRemplacement c;
-    c.cocheComboMAG[8] = true;
+    c.cocheComboMAG[ChampMAG::Gaz] = true;
     c.comboMAG[ChampMAG::Gaz] = gaz;
     return c;
 }
@@ -136,8 +136,8 @@ private slots:
         const QList<MembreConteneur> avant = membresFiche(QStringLiteral("M21"));
         ecrireOctets(p, fiche(avant));
         ChoixRemplacement c;
-        c.cocheComboMAG[17] = assemblage;
-        c.cocheComboMAG[18] = macro;
+        c.cocheComboMAG[CocheMAG::PhotoAssemblage] = assemblage;
+        c.cocheComboMAG[CocheMAG::PhotoMacro] = macro;
         QCOMPARE(int(RemplacerFichier(p, c).etat), int(Etat::Remplace));
         QStringList apres;
         for (const MembreConteneur &m : membresDe(p)) {
@@ -154,7 +154,7 @@ private slots:
         const QByteArray origine = fiche({{MembreFiche::Donnees, blocFiche(QStringLiteral("M21"))}});
         ecrireOctets(p, origine);
         ChoixRemplacement c;
-        c.cocheComboMAG[17] = true;
+        c.cocheComboMAG[CocheMAG::PhotoAssemblage] = true;
         QCOMPARE(int(RemplacerFichier(p, c).etat), int(Etat::Remplace));
         QCOMPARE(lireOctets(p), origine);
     }
