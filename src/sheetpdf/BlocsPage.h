@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ImagesPage.h"
+#include "EncodageImagesPage.h"
 
 class Plumet;
 struct EntreePage;
@@ -21,13 +21,13 @@ void cadres(Plumet &p, const EntreePage &entree);
 void calculs(Plumet &p, const EntreePage &entree);
 
 // General information, gas and wire, safety bead (with its emblem), thicknesses and materials.
-void informations(Plumet &p, const EntreePage &entree, const ImagesPage &images);
+void informations(Plumet &p, const EntreePage &entree, const JpegsPage &jpegs);
 
 // Torch, direction, angles (with the travel-angle, joint and wire-impact pictures), joint, and the
 // validation block at the foot of the page.
-void jointEtValidation(Plumet &p, const EntreePage &entree, const ImagesPage &images);
+void jointEtValidation(Plumet &p, const EntreePage &entree, const JpegsPage &jpegs);
 
 // One of the pictures in its box; nothing when the page shows none there.
-void placerImage(Plumet &p, const ImagesPage &images, ImagePage quelle, const EntreePage &entree);
+void placerImage(Plumet &p, const JpegsPage &jpegs, ImagePage quelle, const EntreePage &entree);
 
 } // namespace BlocsPage

@@ -35,7 +35,7 @@ constexpr int Point = 0;
 constexpr int LargeurDePage = 1;
 constexpr int SansDisposition = 3;
 
-void ecrireDocument(Plumet &p, const QString &cible, const EntreePage &entree, const ImagesPage &images)
+void ecrireDocument(Plumet &p, const QString &cible, const EntreePage &entree, const JpegsPage &jpegs)
 {
     p.PDFTitle(titreDocument(entree.fiche, cible));
     p.PDFFileName(cible);
@@ -52,7 +52,7 @@ void ecrireDocument(Plumet &p, const QString &cible, const EntreePage &entree, c
     p.PDFBeginDoc();
     for (const Signet &s : kSignets)
         p.PDFSetBookmark(s.titre.toString(), s.niveau, s.y);
-    dessinerFiche(p, entree, images);
+    dessinerFiche(p, entree, jpegs);
     p.PDFEndPage();
     p.PDFEndDoc();
 }
@@ -75,9 +75,10 @@ QString auteurDocument(const FicheParametres &fiche)
 
 Erreur ecrireFichePdf(const QString &cible, const EntreePage &entree, const ImagesPage &images)
 {
+    const JpegsPage jpegs = encoderImagesPage(images);
     try {
         Plumet p;
-        ecrireDocument(p, cible, entree, images);
+        ecrireDocument(p, cible, entree, jpegs);
     } catch (const ErreurPlumet &e) {
         return {Erreur::Cause::EcritureImpossible,
                 QStringLiteral("La fiche PDF %1 n'a pas été créée : ") + e.texte(),

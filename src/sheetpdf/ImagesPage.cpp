@@ -1,5 +1,7 @@
 #include "ImagesPage.h"
 
+#include "CacheImagesProgramme.h"
+
 #include "joints/AngleAvance.h"
 #include "joints/ImagePageJoint.h"
 #include "joints/NomsImages.h"
@@ -7,7 +9,6 @@
 #include "platform/DossierProgramme.h"
 #include "settings/LogoCordon.h"
 #include "sheet/NomsChamps.h"
-#include "sheetfile/ImageMembre.h"
 
 #include <QFileInfo>
 
@@ -17,17 +18,14 @@ namespace {
 // cannot be read.
 QImage imageProgramme(const QString &relatif)
 {
-    if (relatif.isEmpty())
-        return {};
-    const QString chemin = cheminProgramme(relatif);
-    return QFileInfo(chemin).isFile() ? ImageMembre::depuisFichier(chemin) : QImage();
+    return relatif.isEmpty() ? QImage() : cacheImagesProgramme().image(cheminProgramme(relatif));
 }
 
 // The custom emblem of the settings, the built-in one, then the sheet window's: the first that
 // can be read.
 QImage logoCordon(const EntreePage &entree)
 {
-    QImage logo = LogoCordon::existe() ? ImageMembre::depuisFichier(LogoCordon::chemin()) : QImage();
+    QImage logo = cacheImagesProgramme().image(LogoCordon::chemin());
     if (logo.isNull())
         logo = imageProgramme(Joint::ImageLogoSR);
     return logo.isNull() ? entree.logoCordonFenetre : logo;

@@ -26,17 +26,17 @@ void nonConforme(Plumet &p, const FicheParametres &f)
 
 } // namespace
 
-void dessinerFiche(Plumet &p, const EntreePage &entree, const ImagesPage &images)
+void dessinerFiche(Plumet &p, const EntreePage &entree, const JpegsPage &jpegs)
 {
     p.PDFSetFont(0, 15, 2);
     p.PDFSetTextColor(double(Couleur::Noir));
     nonConforme(p, entree.fiche);
     for (ImagePage avant : {ImagePage::Logo, ImagePage::Macro, ImagePage::PasPhoto, ImagePage::Assemblage})
-        BlocsPage::placerImage(p, images, avant, entree);
+        BlocsPage::placerImage(p, jpegs, avant, entree);
     BlocsPage::entete(p, entree);
-    BlocsPage::placerImage(p, images, ImagePage::Position, entree);
+    BlocsPage::placerImage(p, jpegs, ImagePage::Position, entree);
     BlocsPage::cadres(p, entree);
     BlocsPage::calculs(p, entree);
-    BlocsPage::informations(p, entree, images);
-    BlocsPage::jointEtValidation(p, entree, images);
+    BlocsPage::informations(p, entree, jpegs);
+    BlocsPage::jointEtValidation(p, entree, jpegs);
 }

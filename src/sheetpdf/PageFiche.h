@@ -1,7 +1,7 @@
 #pragma once
 
+#include "EncodageImagesPage.h"
 #include "EntreePage.h"
-#include "ImagesPage.h"
 
 class Plumet;
 
@@ -9,4 +9,4 @@ class Plumet;
 // non-conform marking, then the pictures, the heading, the frames and table, the general
 // information and the joint and validation blocks, in the order that makes each cover the one
 // before. The writer's unit must be the point.
-void dessinerFiche(Plumet &p, const EntreePage &entree, const ImagesPage &images);
+void dessinerFiche(Plumet &p, const EntreePage &entree, const JpegsPage &jpegs);

@@ -1,7 +1,6 @@
 #include "BlocsPage.h"
 
 #include "EntreePage.h"
-#include "JpegPage.h"
 
 #include "pdf/Plumet.h"
 
@@ -38,13 +37,13 @@ QRectF place(ImagePage quelle, const EntreePage &entree)
 
 } // namespace
 
-void BlocsPage::placerImage(Plumet &p, const ImagesPage &images, ImagePage quelle, const EntreePage &entree)
+void BlocsPage::placerImage(Plumet &p, const JpegsPage &jpegs, ImagePage quelle, const EntreePage &entree)
 {
     const QRectF r = place(quelle, entree);
     // A logo of no size would be placed at one point per pixel, over the whole heading.
     if (r.isEmpty())
         return;
-    const QByteArray jpeg = jpegPage(image(images, quelle));
-    if (!jpeg.isEmpty())
-        p.PDFImageJpeg(jpeg, r.x(), r.y(), r.width(), r.height());
+    const QByteArray &octets = jpeg(jpegs, quelle);
+    if (!octets.isEmpty())
+        p.PDFImageJpeg(octets, r.x(), r.y(), r.width(), r.height());
 }

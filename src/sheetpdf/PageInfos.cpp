@@ -119,7 +119,7 @@ void epaisseurs(Plumet &p, const FicheParametres &f)
 
 } // namespace
 
-void BlocsPage::informations(Plumet &p, const EntreePage &entree, const ImagesPage &images)
+void BlocsPage::informations(Plumet &p, const EntreePage &entree, const JpegsPage &jpegs)
 {
     const FicheParametres &f = entree.fiche;
     ecrire(p, kLibellesMateriel);
@@ -128,7 +128,7 @@ void BlocsPage::informations(Plumet &p, const EntreePage &entree, const ImagesPa
     ecrire(p, kLibellesGazEtPieces);
     ecrire(p, f, kGazEtFil);
     reponseCordon(p, f);
-    placerImage(p, images, ImagePage::LogoCordon, entree);
+    placerImage(p, jpegs, ImagePage::LogoCordon, entree);
     epaisseurs(p, f);
     ecrire(p, f, kMatieres);
 }

@@ -115,7 +115,7 @@ void validation(Plumet &p, const EntreePage &e)
 
 } // namespace
 
-void BlocsPage::jointEtValidation(Plumet &p, const EntreePage &entree, const ImagesPage &images)
+void BlocsPage::jointEtValidation(Plumet &p, const EntreePage &entree, const JpegsPage &jpegs)
 {
     const FicheParametres &f = entree.fiche;
     ecrire(p, kLibellesTorche);
@@ -126,11 +126,11 @@ void BlocsPage::jointEtValidation(Plumet &p, const EntreePage &entree, const Ima
     ecrire(p, {&kLibelleOrientation, 1});
     ecrire(p, f, kOrientation);
     ecrire(p, f, kAngleAvance);
-    placerImage(p, images, ImagePage::Avance, entree);
+    placerImage(p, jpegs, ImagePage::Avance, entree);
     ecrire(p, f, kAngleSoudage);
-    placerImage(p, images, ImagePage::Joint, entree);
+    placerImage(p, jpegs, ImagePage::Joint, entree);
     ecrire(p, f, kImpacts);
-    placerImage(p, images, ImagePage::Impact, entree);
+    placerImage(p, jpegs, ImagePage::Impact, entree);
     impacts(p, f);
     validation(p, entree);
 }

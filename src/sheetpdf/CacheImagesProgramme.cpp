@@ -1,0 +1,56 @@
+#include "CacheImagesProgramme.h"
+
+#include "JpegPage.h"
+
+#include "sheetfile/ImageMembre.h"
+
+#include <QFileInfo>
+#include <QMutexLocker>
+
+namespace {
+
+// Longer than the coarsest modification-time granularity of the file systems the program runs on.
+constexpr qint64 DelaiStableMs = 2000;
+
+} // namespace
+
+QImage CacheImagesProgramme::image(const QString &chemin)
+{
+    const QFileInfo info(chemin);
+    QMutexLocker verrou(&m_verrou);
+    if (!info.isFile()) {
+        m_entrees.remove(chemin);
+        return {};
+    }
+    const QDateTime modification = info.lastModified();
+    const bool stable = modification.msecsTo(QDateTime::currentDateTime()) >= DelaiStableMs;
+    const auto connue = m_entrees.constFind(chemin);
+    if (stable && connue != m_entrees.cend() && connue->taille == info.size() && connue->modification == modification)
+        return connue->image;
+
+    const QImage lue = ImageMembre::depuisFichier(chemin);
+    if (stable)
+        m_entrees.insert(chemin, {info.size(), modification, lue, jpegPage(lue)});
+    else
+        m_entrees.remove(chemin);
+    return lue;
+}
+
+QByteArray CacheImagesProgramme::jpeg(const QImage &image) const
+{
+    if (image.isNull())
+        return {};
+    // A picture's cache key changes whenever its pixels could: equal keys, same pixels.
+    QMutexLocker verrou(&m_verrou);
+    for (const Entree &e : m_entrees) {
+        if (e.image.cacheKey() == image.cacheKey())
+            return e.jpeg;
+    }
+    return {};
+}
+
+CacheImagesProgramme &cacheImagesProgramme()
+{
+    static CacheImagesProgramme cache;
+    return cache;
+}

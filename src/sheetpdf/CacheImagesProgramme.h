@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QHash>
+#include <QImage>
+#include <QMutex>
+#include <QString>
+
+// The pictures of the program folder that sheet pages show (position, travel angle, joint, wire
+// impact, safety-bead emblem, "no photo") are the same few files for every page of a run: each is
+// read and JPEG-encoded once, then served again while its file keeps its size and modification
+// time. A file modified in the last two seconds is read every time and kept by none: it may be
+// rewritten within the same timestamp, and would then look unchanged. Safe to use from several
+// threads.
+class CacheImagesProgramme
+{
+public:
+    // The picture of the file; null when the file is missing or is no picture it can read.
+    QImage image(const QString &chemin);
+
+    // The page's JPEG bytes of a picture that image() gave and still holds; empty for any other.
+    QByteArray jpeg(const QImage &image) const;
+
+private:
+    struct Entree
+    {
+        qint64 taille = 0;
+        QDateTime modification;
+        QImage image;
+        QByteArray jpeg;
+    };
+    mutable QMutex m_verrou;
+    QHash<QString, Entree> m_entrees; // by path on disk
+};
+
+// The cache of the running program.
+CacheImagesProgramme &cacheImagesProgramme();
