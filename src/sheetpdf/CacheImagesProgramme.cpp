@@ -9,7 +9,9 @@
 
 namespace {
 
-// Longer than the coarsest modification-time granularity of the file systems the program runs on.
+// A write stamps a file with a time less than two seconds old on every file system the program
+// may meet (FAT keeps even seconds): a time at least that old, once seen, changes with the file's
+// next write.
 constexpr qint64 DelaiStableMs = 2000;
 
 } // namespace
