@@ -81,7 +81,7 @@ public:
     // the browser is closed by its close command.
     void ouvrirParLeMenu(const QString &menu, const std::function<void(Frm_Base &)> &pendant)
     {
-        QTimer::singleShot(0, [this, pendant] {
+        QTimer::singleShot(0, &f, [this, pendant] {
             Frm_Base &b = f.Frm_Base();
             QVERIFY(b.isVisible());
             pendant(b);

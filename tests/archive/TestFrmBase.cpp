@@ -131,7 +131,9 @@ private slots:
         a.ecrire(QStringLiteral("PC"));
         QFile::remove(a.base(QStringLiteral("PC")));
         bool montre = false;
-        QTimer::singleShot(0, [&] { montre = a.f.Frm_Base().isVisible(); });
+        // Tied to the window: when no browser runs an event loop, the check must not fire later,
+        // in another test, on this one's objects.
+        QTimer::singleShot(0, &a.f, [&] { montre = a.f.Frm_Base().isVisible(); });
         a.f.mnu(QStringLiteral("mnuAssemblagePC"))->trigger();
         QVERIFY(!montre);
         QCOMPARE(a.env.dialogues.dernierTexte(), message);

@@ -89,7 +89,8 @@ class TestForm1Photos : public QObject
     static Popup popup(const std::function<void()> &ouvrirPopup)
     {
         Popup vu;
-        QTimer::singleShot(0, [&vu] {
+        QObject garde; // a popup that never opened leaves no call behind on this frame's values
+        QTimer::singleShot(0, &garde, [&vu] {
             auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
             if (!menu)
                 return;
@@ -370,7 +371,7 @@ private slots:
         int curseur = 0;
         QImage photo;
         QRectF r;
-        QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, z, [&] {
             vu = z->isVisible() && z->isModal();
             titreVu = z->windowTitle();
             curseur = z->Slider1->value();
