@@ -1,6 +1,7 @@
 #include "Chemins.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 
 QString cheminNatif(const QString &chemin)
@@ -13,6 +14,27 @@ QString cheminNatif(const QString &chemin)
 #endif
 }
 
+namespace {
+
+// The folder's entry that is the name in another letter case; of several, the first in name order,
+// whatever order the file system lists them in. The folder is walked without sorting or a list
+// of its own: a sheet PDF looks a missing name up in the picture folder (some 500 files) for
+// every page.
+QString nomSansCasse(const QString &dossier, const QString &nom)
+{
+    QString trouve;
+    QDirIterator entrees(dossier, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    while (entrees.hasNext()) {
+        entrees.next();
+        const QString entree = entrees.fileName();
+        if (entree.compare(nom, Qt::CaseInsensitive) == 0 && (trouve.isEmpty() || entree < trouve))
+            trouve = entree;
+    }
+    return trouve;
+}
+
+} // namespace
+
 QString resoudreSansCasse(const QString &chemin)
 {
     const QString natif = cheminNatif(chemin);
@@ -22,12 +44,8 @@ QString resoudreSansCasse(const QString &chemin)
     const QString parent = resoudreSansCasse(info.path());
     if (parent == info.path() && !QFileInfo(parent).isDir())
         return natif;
-    const QStringList noms = QDir(parent).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QString &nom : noms) {
-        if (nom.compare(info.fileName(), Qt::CaseInsensitive) == 0)
-            return QDir(parent).filePath(nom);
-    }
-    return QDir(parent).filePath(info.fileName());
+    const QString nom = nomSansCasse(parent, info.fileName());
+    return QDir(parent).filePath(nom.isEmpty() ? info.fileName() : nom);
 }
 
 qsizetype dernierSeparateur(QStringView chemin)
