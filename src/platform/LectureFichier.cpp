@@ -20,11 +20,6 @@ Erreur relitAutreChose(const QString &chemin)
 
 } // namespace
 
-bool fichierOrdinaire(const QString &chemin)
-{
-    return QFileInfo(cheminNatif(chemin)).isFile();
-}
-
 Resultat<QByteArray> lireFichier(const QString &chemin, qint64 tailleMax)
 {
     const QString natif = cheminNatif(chemin);

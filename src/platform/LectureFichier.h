@@ -9,9 +9,6 @@
 // program can hold: a named pipe would block the program for good and a device such as /dev/zero
 // never ends, so neither is ever opened.
 
-// The path names an existing regular file (or a link to one).
-bool fichierOrdinaire(const QString &chemin);
-
 // The whole file, read at once for the commands that work on files in memory, its size checked
 // before anything is read. Refused: a missing file (FichierAbsent), anything but a regular file or
 // a failed read (FichierIllisible), a file above tailleMax bytes (FichierEndommage). The message
