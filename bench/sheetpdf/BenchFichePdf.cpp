@@ -3,6 +3,7 @@
 // costs. Each sheet has two 727 x 545 photos and a logo, as a sheet with photos keeps them.
 //   build/bench/sheetpdf/BenchFichePdf [-platform offscreen]
 
+#include "Mesures.h"
 #include "PhotoBruitee.h"
 
 #include "platform/DialoguesScriptes.h"
@@ -19,7 +20,6 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -51,12 +51,6 @@ FicheParametres fiche(int numero)
     return f;
 }
 
-double mediane(std::vector<double> ms)
-{
-    std::sort(ms.begin(), ms.end());
-    return ms[ms.size() / 2];
-}
-
 double medianeMs(int tours, const std::function<void()> &travail)
 {
     std::vector<double> ms;
@@ -64,7 +58,7 @@ double medianeMs(int tours, const std::function<void()> &travail)
         QElapsedTimer chrono;
         chrono.start();
         travail();
-        ms.push_back(double(chrono.nsecsElapsed()) / 1e6);
+        ms.push_back(millisecondes(chrono));
     }
     return mediane(ms);
 }
