@@ -58,9 +58,11 @@ ChargementImages chargerImagesPage(const EntreePage &entree)
     if (!mag[ChampMAG::AngleSoudage].isEmpty()) {
         const std::optional<QString> joint = Joint::fichierImagePageJoint(
             cle, Joint::indexTypeJoint(cle, mag[ChampMAG::TypeJoint]), mag[ChampMAG::OrientationJoint]);
-        c.jointIntrouvable = !joint || !QFileInfo(cheminProgramme(*joint)).isFile();
+        // Its name is looked up once: a sketch missing from the set costs a walk of the picture folder.
+        const QString chemin = joint ? cheminProgramme(*joint) : QString();
+        c.jointIntrouvable = !joint || !QFileInfo(chemin).isFile();
         if (joint)
-            image(c.images, ImagePage::Joint) = imageProgramme(*joint);
+            image(c.images, ImagePage::Joint) = cacheImagesProgramme().image(chemin);
     }
     image(c.images, ImagePage::Impact) = imageProgramme(Joint::ImageImpactFil);
     return c;
