@@ -26,7 +26,7 @@ inline QStringList champs()
 }
 
 // The sample with some fields changed.
-inline QStringList avec(std::initializer_list<std::pair<int, QString>> changes, QStringList c = champs())
+inline QStringList avec(const QList<std::pair<int, QString>> &changes, QStringList c = champs())
 {
     for (const auto &[champ, texte] : changes)
         c[champ] = texte;

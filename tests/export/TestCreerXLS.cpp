@@ -38,12 +38,8 @@ QStringList sans(QStringList titres, const QStringList &partis)
 QByteArray texte(const QList<Changes> &records)
 {
     QByteArray t;
-    for (const Changes &c : records) {
-        QStringList champs = BaseExport::champs();
-        for (const auto &[champ, valeur] : c)
-            champs[champ] = valeur;
-        t += BaseExport::ligne(champs);
-    }
+    for (const Changes &c : records)
+        t += BaseExport::ligne(BaseExport::avec(c));
     return t;
 }
 
