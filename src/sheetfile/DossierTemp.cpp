@@ -84,15 +84,19 @@ bool Concatene(const QString &dossier, const QStringList &membres, const QString
             return false;
         lus.append(std::move(*membre));
     }
-    const auto octets = ConteneurFiche::assembler(lus, erreur);
-    if (!octets)
+    return EcrireConteneur(destination, lus, erreur);
+}
+
+bool EcrireConteneur(const QString &chemin, const QList<MembreConteneur> &membres, ErreurFiche *erreur)
+{
+    if (!ConteneurFiche::verifier(membres, erreur))
         return false;
     // A read-only sheet file is replaced like any other, and the new file is writable.
-    rendreNormal(destination);
+    rendreNormal(chemin);
     QString raison;
-    if (!ecrireFichierAtomique(destination, *octets, &raison))
-        return ErreurFiche::signaler(erreur, Cause::EcritureImpossible, raison);
-    return true;
+    const bool ecrit = ecrireFichierAtomique(
+        chemin, [&membres](QIODevice &fichier) { return ConteneurFiche::ecrire(fichier, membres); }, &raison);
+    return ecrit || ErreurFiche::signaler(erreur, Cause::EcritureImpossible, raison);
 }
 
 bool Deconcatene(const QString &fichier, QStringList *membres, ErreurFiche *erreur,

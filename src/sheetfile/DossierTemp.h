@@ -22,6 +22,11 @@ QString DossierTemp();
 bool Concatene(const QString &dossier, const QStringList &membres, const QString &destination,
                ErreurFiche *erreur = nullptr);
 
+// Writes the container of the members over `chemin`, piece by piece, replaced at once, also when
+// it was read-only: a failure leaves the old file whole. Refused, with the reason: members that
+// ConteneurFiche::verifier refuses (nothing is then touched), a file that cannot be written.
+bool EcrireConteneur(const QString &chemin, const QList<MembreConteneur> &membres, ErreurFiche *erreur = nullptr);
+
 // Unpacks a sheet file into the working folder, each member replacing a file of its name, and
 // puts the names written into *membres: the caller reads them and deletes them
 // (SupprimerMembres). A file that cannot be read, a damaged or foreign file, a refused name, a

@@ -6,8 +6,6 @@
 #include "ImageMembre.h"
 
 #include "joints/LectureImage.h"
-#include "platform/AttributsFichier.h"
-#include "platform/EcritureAtomique.h"
 
 #include <QFileInfo>
 
@@ -44,18 +42,6 @@ QList<VueMembre> vuesDe(const QList<MembreConteneur> &membres)
     return vues;
 }
 
-bool ecrireConteneur(const QString &chemin, const QList<MembreConteneur> &membres, ErreurFiche *erreur)
-{
-    if (!ConteneurFiche::verifier(membres, erreur))
-        return false;
-    // A read-only sheet file is replaced like any other, and the new file is writable.
-    rendreNormal(chemin);
-    QString raison;
-    const bool ecrit = ecrireFichierAtomique(
-        chemin, [&membres](QIODevice &fichier) { return ConteneurFiche::ecrire(fichier, membres); }, &raison);
-    return ecrit || ErreurFiche::signaler(erreur, Cause::EcritureImpossible, raison);
-}
-
 } // namespace
 
 // The members still go through the working folder, as they always have, but the container is
@@ -68,7 +54,7 @@ bool EnregistrerFiche(const QString &chemin, const FicheParametres &fiche, Erreu
     if (!membres)
         return false;
     QStringList ecrits;
-    const bool fait = EcrireMembres(vuesDe(*membres), &ecrits, erreur) && ecrireConteneur(chemin, *membres, erreur);
+    const bool fait = EcrireMembres(vuesDe(*membres), &ecrits, erreur) && EcrireConteneur(chemin, *membres, erreur);
     SupprimerMembres(ecrits);
     return fait;
 }
