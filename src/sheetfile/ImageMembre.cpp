@@ -37,11 +37,6 @@ QByteArray versBmp(const QImage &image)
     return octets;
 }
 
-QImage depuisOctets(QByteArrayView octets)
-{
-    return LectureImage::depuisOctets(octets, QString()).valeur.value_or(QImage());
-}
-
 QImage depuisFichier(const QString &chemin)
 {
     return LectureImage::depuisFichier(chemin).valeur.value_or(QImage());

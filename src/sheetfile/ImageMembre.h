@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QByteArrayView>
 #include <QImage>
 #include <QString>
 
@@ -15,11 +14,9 @@ QImage surBlanc(const QImage &image);
 // on the sheet. Empty for a null picture: the sheet has no such member.
 QByteArray versBmp(const QImage &image);
 
-// A picture from a member's bytes (read where they are, not copied) or file, its format told by
-// the content (older files, or other tools, may hold another format than BMP). A null picture
-// when it is none, or when LectureImage refuses it; a caller that tells the user why asks
-// LectureImage itself.
-QImage depuisOctets(QByteArrayView octets);
+// A picture from a file, its format told by the content (older files, or other tools, may hold
+// another format than BMP). A null picture when it is none, or when LectureImage refuses it; a
+// caller that tells the user why, or decodes bytes already read, asks LectureImage itself.
 QImage depuisFichier(const QString &chemin);
 
 } // namespace ImageMembre
