@@ -2,6 +2,7 @@
 // the same files: each sheet is read, rewritten and checked in memory, backed up and the backup
 // read back, then replaced, where a copy reads and writes it once.
 //   BenchRemplacement [sheets] [rounds]     (1000 sheets, 5 rounds by default)
+#include "Mesures.h"
 #include "PhotoBruitee.h"
 
 #include "batch/RemplacementFichiers.h"
@@ -16,7 +17,6 @@
 #include <QImage>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -60,12 +60,6 @@ ChoixRemplacement choix(int tour)
     return c;
 }
 
-double mediane(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -100,11 +94,11 @@ int main(int argc, char **argv)
             if (!QFile::copy(p, copies.filePath(QFileInfo(p).fileName())))
                 qFatal("copy failed");
         }
-        copie.push_back(double(chrono.nsecsElapsed()) / 1e6);
+        copie.push_back(millisecondes(chrono));
 
         chrono.start();
         const QList<IssueFichier> issues = RemplacerFichiers(chemins, choix(tour));
-        remplacement.push_back(double(chrono.nsecsElapsed()) / 1e6);
+        remplacement.push_back(millisecondes(chrono));
         for (const IssueFichier &i : issues) {
             if (i.etat != IssueFichier::Etat::Remplace)
                 qFatal("%s", qPrintable(i.erreur.message(QStringLiteral("En"))));
