@@ -26,6 +26,18 @@ bool possible(QSize taille, qint64 octets)
     return LectureImage::tailleAdmise(taille) && pixels <= octets * LectureImage::PixelsParOctetMax;
 }
 
+// The bytes are read where they are, not copied.
+void ouvrir(QBuffer &tampon, QImageReader &lecteur, QByteArrayView octets, bool orientationExif)
+{
+    tampon.setData(QByteArray::fromRawData(octets.data(), octets.size()));
+    tampon.open(QIODevice::ReadOnly);
+    lecteur.setDevice(&tampon);
+    lecteur.setDecideFormatFromContent(true);
+    lecteur.setAutoTransform(orientationExif);
+    // The decoder's own limit, in MiB, for a format whose header gives no size.
+    lecteur.setAllocationLimit(int(LectureImage::PixelsMax * 4 >> 20) + 1);
+}
+
 } // namespace
 
 namespace LectureImage {
@@ -35,26 +47,43 @@ bool tailleAdmise(QSize taille)
     return taille.width() > 0 && taille.height() > 0 && qint64(taille.width()) * taille.height() <= PixelsMax;
 }
 
-Resultat<QImage> depuisOctets(QByteArrayView octets, const QString &nom, bool orientationExif)
+Decodage::Decodage(QByteArrayView octets, const QString &nom, bool orientationExif)
+    : m_octets(octets)
+    , m_nom(nom)
+    , m_orientationExif(orientationExif)
 {
     QBuffer tampon;
-    tampon.setData(QByteArray::fromRawData(octets.data(), octets.size()));
-    tampon.open(QIODevice::ReadOnly);
-    QImageReader lecteur(&tampon);
-    lecteur.setDecideFormatFromContent(true);
-    lecteur.setAutoTransform(orientationExif);
-    // The decoder's own limit, in MiB, for a format whose header gives no size.
-    lecteur.setAllocationLimit(int(PixelsMax * 4 >> 20) + 1);
-    if (!lecteur.canRead())
-        return illisible(nom);
-    if (const QSize annoncee = lecteur.size(); annoncee.isValid() && !possible(annoncee, octets.size()))
-        return tropGrande(nom);
-    QImage image = lecteur.read();
-    if (image.isNull())
-        return illisible(nom);
-    if (!possible(image.size(), octets.size()))
-        return tropGrande(nom);
+    QImageReader lecteur;
+    ouvrir(tampon, lecteur, octets, orientationExif);
+    if (!lecteur.canRead()) {
+        m_refus = illisible(nom);
+        return;
+    }
+    const QSize annoncee = lecteur.size();
+    if (annoncee.isValid() && !possible(annoncee, octets.size()))
+        m_refus = tropGrande(nom);
+    else if (annoncee.isValid())
+        m_image = QImage(annoncee, lecteur.imageFormat()); // filled in place by a decoder of that format
+}
+
+Resultat<QImage> Decodage::decoder()
+{
+    if (m_refus)
+        return *m_refus;
+    QBuffer tampon;
+    QImageReader lecteur;
+    ouvrir(tampon, lecteur, m_octets, m_orientationExif);
+    QImage image = std::move(m_image);
+    if (!lecteur.read(&image) || image.isNull())
+        return illisible(m_nom);
+    if (!possible(image.size(), m_octets.size()))
+        return tropGrande(m_nom);
     return image;
+}
+
+Resultat<QImage> depuisOctets(QByteArrayView octets, const QString &nom, bool orientationExif)
+{
+    return Decodage(octets, nom, orientationExif).decoder();
 }
 
 Resultat<QImage> depuisFichier(const QString &chemin, bool orientationExif)

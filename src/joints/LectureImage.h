@@ -8,6 +8,8 @@
 #include <QSize>
 #include <QString>
 
+#include <optional>
+
 // Pictures from outside (a sheet's members, files the user inserts, the clipboard) are decoded
 // only when the size their header announces is one the program can hold and one their bytes can
 // really give: a header of a few dozen bytes may announce millions of pixels, which the decoder
@@ -33,6 +35,25 @@ bool tailleAdmise(QSize taille);
 // the bytes can give, told from the header before anything is decoded. The bytes are read where
 // they are, not copied: a sheet's photos are megabytes.
 Resultat<QImage> depuisOctets(QByteArrayView octets, const QString &nom, bool orientationExif = false);
+
+// The same in two steps, for pictures decoded side by side. The constructor runs on the thread
+// that keeps the picture: it reads the header, refuses what depuisOctets refuses from the header,
+// and takes the picture's memory there. decoder() then fills it on any thread, once. Memory taken
+// by a worker thread would come from that thread's own pool, which hands it back to the system
+// when the picture is freed, so every opening would pay again for fresh pages.
+class Decodage
+{
+public:
+    Decodage(QByteArrayView octets, const QString &nom, bool orientationExif = false);
+    Resultat<QImage> decoder();
+
+private:
+    QByteArrayView m_octets;
+    QString m_nom;
+    bool m_orientationExif;
+    std::optional<Erreur> m_refus;
+    QImage m_image;
+};
 
 // The same for a file, read only when it is a regular file of at most OctetsMax bytes.
 Resultat<QImage> depuisFichier(const QString &chemin, bool orientationExif = false);

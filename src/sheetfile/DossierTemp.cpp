@@ -13,8 +13,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <algorithm>
-
 namespace {
 
 using Cause = ErreurFiche::Cause;
@@ -100,7 +98,7 @@ bool EcrireConteneur(const QString &chemin, const QList<MembreConteneur> &membre
 }
 
 bool Deconcatene(const QString &fichier, QStringList *membres, ErreurFiche *erreur,
-                 const std::function<void(const VueMembre &)> &lire)
+                 const std::function<void(const QList<VueMembre> &)> &lire)
 {
     if (!dossierPresent(DossierTemp(), erreur))
         return false;
@@ -118,7 +116,7 @@ bool Deconcatene(const QString &fichier, QStringList *membres, ErreurFiche *erre
     if (membres)
         *membres = ecrits;
     if (lire)
-        std::for_each(lus->begin(), lus->end(), lire);
+        lire(*lus);
     return true;
 }
 

@@ -8,8 +8,11 @@
 #include "joints/LectureImage.h"
 
 #include <QFileInfo>
+#include <QtConcurrent/QtConcurrentMap>
 
-#include <algorithm>
+#include <array>
+#include <list>
+#include <utility>
 
 namespace {
 
@@ -42,6 +45,26 @@ QList<VueMembre> vuesDe(const QList<MembreConteneur> &membres)
     return vues;
 }
 
+using ImagesLues = std::array<std::optional<Resultat<QImage>>, 3>;
+
+// A sheet's photos are megabytes each, and decoding them was most of an opening's time: they are
+// decoded side by side.
+ImagesLues decoderImages(const QList<VueMembre> &membres)
+{
+    ImagesLues images;
+    std::list<std::pair<std::size_t, LectureImage::Decodage>> aDecoder;
+    for (const VueMembre &m : membres) {
+        for (std::size_t i = 0; i < images.size(); ++i) {
+            if (m.nom == MembreFiche::image(int(i)))
+                aDecoder.emplace_back(i, LectureImage::Decodage(m.donnees, m.nom));
+        }
+    }
+    QtConcurrent::blockingMap(aDecoder, [&images](std::pair<std::size_t, LectureImage::Decodage> &image) {
+        images[image.first] = image.second.decoder();
+    });
+    return images;
+}
+
 } // namespace
 
 // The members still go through the working folder, as they always have, but the container is
@@ -65,14 +88,13 @@ std::optional<LectureBloc> DeballerFiche(const QString &chemin, QStringList *mem
 {
     std::optional<LectureBloc> lecture;
     ErreurFiche raison(Cause::FichierEndommage); // a file without a data block
-    std::array<std::optional<Resultat<QImage>>, 3> images;
-    const auto lire = [&](const VueMembre &m) {
-        if (m.nom == MembreFiche::Donnees)
-            lecture = BlocDonnees::lireEntier(m.donnees, &raison);
-        for (int i = 0; i < int(images.size()); ++i) {
-            if (m.nom == MembreFiche::image(i))
-                images[std::size_t(i)] = LectureImage::depuisOctets(m.donnees, m.nom);
+    ImagesLues images;
+    const auto lire = [&](const QList<VueMembre> &lus) {
+        for (const VueMembre &m : lus) {
+            if (m.nom == MembreFiche::Donnees)
+                lecture = BlocDonnees::lireEntier(m.donnees, &raison);
         }
+        images = decoderImages(lus);
     };
     membres->clear();
     if (!Deconcatene(chemin, membres, erreur, lire))

@@ -8,6 +8,7 @@
 #include <QtEndian>
 
 #include <sys/stat.h>
+#include <thread>
 #include <zlib.h>
 
 namespace {
@@ -16,6 +17,17 @@ QImage uni(QSize taille, QImage::Format format = QImage::Format_RGB32)
 {
     QImage image(taille, format);
     image.fill(Qt::white);
+    return image;
+}
+
+// Every pixel different from its neighbours, as in a photo.
+QImage degrade(QSize taille)
+{
+    QImage image(taille, QImage::Format_RGB32);
+    for (int y = 0; y < taille.height(); ++y) {
+        for (int x = 0; x < taille.width(); ++x)
+            image.setPixel(x, y, qRgb(x * 7 % 256, y * 11 % 256, (x * y) % 256));
+    }
     return image;
 }
 
@@ -64,6 +76,35 @@ private slots:
         QCOMPARE(image.ok(), cause == int(Erreur::Cause::Aucune));
         if (!image.ok())
             QVERIFY(image.erreur.message(QStringLiteral("Fr")).contains(QStringLiteral("Pic0.Tmp")));
+    }
+
+    // A picture is decoded into memory taken before from its header; whatever its kind, it must
+    // come out as the decoder gives it fresh, also when the decoding runs on another thread.
+    void commeLeDecodeur_data()
+    {
+        QImage indexee = uni(QSize(33, 21)).convertToFormat(QImage::Format_Indexed8);
+        indexee.setColorTable({qRgb(250, 10, 10), qRgb(0, 0, 255)});
+        indexee.fill(1);
+        indexee.setPixel(3, 4, 0);
+        QImage transparente(QSize(31, 17), QImage::Format_ARGB32);
+        transparente.fill(qRgba(10, 200, 30, 90));
+        QTest::addColumn<QByteArray>("octets");
+        QTest::addRow("24-bit BMP") << imageEncodee(degrade(QSize(65, 37)), "bmp");
+        QTest::addRow("8-bit BMP with its colours") << imageEncodee(indexee, "bmp");
+        QTest::addRow("one-bit BMP") << imageEncodee(uni(QSize(70, 9), QImage::Format_Mono), "bmp");
+        QTest::addRow("PNG with transparency") << imageEncodee(transparente, "png");
+        QTest::addRow("JPEG") << imageEncodee(degrade(QSize(64, 48)), "jpeg");
+    }
+    void commeLeDecodeur()
+    {
+        QFETCH(QByteArray, octets);
+        const QImage attendue = QImage::fromData(octets);
+        QVERIFY(!attendue.isNull());
+        QCOMPARE(LectureImage::depuisOctets(octets, QStringLiteral("Pic0.Tmp")).valeur.value(), attendue);
+        LectureImage::Decodage decodage(octets, QStringLiteral("Pic1.Tmp"));
+        Resultat<QImage> ailleurs{Erreur()};
+        std::thread([&] { ailleurs = decodage.decoder(); }).join();
+        QCOMPARE(ailleurs.valeur.value(), attendue);
     }
 
     void tailleAdmise_data()
