@@ -1,5 +1,6 @@
 #include "LectureImage.h"
 
+#include "platform/GrandesPages.h"
 #include "platform/LectureFichier.h"
 
 #include <QBuffer>
@@ -62,8 +63,11 @@ Decodage::Decodage(QByteArrayView octets, const QString &nom, bool orientationEx
     const QSize annoncee = lecteur.size();
     if (annoncee.isValid() && !possible(annoncee, octets.size()))
         m_refus = tropGrande(nom);
-    else if (annoncee.isValid())
+    else if (annoncee.isValid()) {
         m_image = QImage(annoncee, lecteur.imageFormat()); // filled in place by a decoder of that format
+        if (!m_image.isNull())
+            conseillerGrandesPages(m_image.bits(), m_image.sizeInBytes());
+    }
 }
 
 Resultat<QImage> Decodage::decoder()

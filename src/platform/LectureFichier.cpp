@@ -1,6 +1,7 @@
 #include "LectureFichier.h"
 
 #include "Chemins.h"
+#include "GrandesPages.h"
 #include "LangueInterface.h"
 #include "RaisonSysteme.h"
 
@@ -40,6 +41,7 @@ Resultat<QByteArray> lireFichier(const QString &chemin, qint64 tailleMax)
                                                                QStringLiteral("file too large")),
                                Erreur::Cause::FichierEndommage);
     QByteArray octets(qsizetype(taille), Qt::Uninitialized);
+    conseillerGrandesPages(octets.data(), octets.size());
     errno = 0;
     if (taille > 0 && fichier.read(octets.data(), taille) != taille)
         return Erreur::lecture(natif, raisonSysteme(errno, fichier.error(), fichier.errorString()));

@@ -1,6 +1,7 @@
 #include "ImageMembre.h"
 
 #include "joints/LectureImage.h"
+#include "platform/GrandesPages.h"
 
 #include <QBuffer>
 #include <QPainter>
@@ -30,6 +31,7 @@ QByteArray versBmp(const QImage &image)
     const qsizetype ligne = (qsizetype(image.width()) * 3 + 3) / 4 * 4;
     QByteArray octets;
     octets.reserve(Entetes + ligne * image.height());
+    conseillerGrandesPages(octets.data(), octets.capacity());
     QBuffer tampon(&octets);
     tampon.open(QIODevice::WriteOnly);
     if (!surBlanc(image).save(&tampon, "BMP"))
