@@ -343,6 +343,9 @@ private:
     QList<double> a_PageHeight;
     QList<int> a_FontObjects;
     QList<JPEGImage> a_Images;
+    // The bytes last read from each picture file: a document that places one picture on many
+    // pages holds it once.
+    QHash<QString, QByteArray> m_jpegsLus;
     // The current page's content, each page in room of its own.
     TamponPdf str_Content;
 

@@ -67,11 +67,19 @@ double Plumet::PDFImageHeight(const QString &pFileName)
     return lireImage(pFileName, false, image) ? image.l_Height : 0;
 }
 
+// The file is read again for every page, as it may have changed; bytes equal to the ones last read
+// from it are shared with them.
 void Plumet::PDFImage(const QString &pFileName, double x, double y, double w, double h, const QString &URLLink)
 {
     JPEGImage image;
-    if (lireImage(pFileName, false, image))
-        placerImage(std::move(image), x, y, w, h, URLLink);
+    if (!lireImage(pFileName, false, image))
+        return;
+    QByteArray &dernier = m_jpegsLus[pFileName];
+    if (dernier == image.a_Data)
+        image.a_Data = dernier;
+    else
+        dernier = image.a_Data;
+    placerImage(std::move(image), x, y, w, h, URLLink);
 }
 
 void Plumet::PDFImageJpeg(const QByteArray &octets, double x, double y, double w, double h, const QString &URLLink)

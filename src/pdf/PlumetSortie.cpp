@@ -44,6 +44,7 @@ void Plumet::PDFFileName(const QString &str_FileName)
 void Plumet::ecrireFichier()
 {
     a_Images.clear(); // their bytes are pieces of the file now
+    m_jpegsLus.clear();
     QString erreur;
     const bool ecrit = ecrireFichierAtomique(
         str_OutputPath, [this](QIODevice &fichier) { return ecrireMorceaux(fichier); }, &erreur);

@@ -851,6 +851,32 @@ private slots:
         QVERIFY(env.dialogues.messages().isEmpty());
     }
 
+    // The file is read again for each placement: a picture rewritten between two pages shows on
+    // each page as it was when placed, also when it comes back to what it was.
+    void imageRemplaceeEntreDeuxPages()
+    {
+        EnvironnementTest env;
+        const QString image = env.chemin(QStringLiteral("photo.jpg"));
+        const QByteArray avant = jpegQt(40, 30, true);
+        const QByteArray apres = jpegQt(40, 30, false);
+        const QString chemin = env.chemin(QStringLiteral("images.pdf"));
+        Plumet p;
+        p.PDFFileName(chemin);
+        p.PDFSetUnit(0);
+        p.PDFBeginDoc();
+        for (const QByteArray &jpeg : {avant, avant, apres, avant}) {
+            ecrireOctets(image, jpeg);
+            p.PDFImage(image, 10, 10, 40, 30);
+        }
+        p.PDFEndDoc();
+        const LecturePdf pdf(lireOctets(chemin));
+        QVERIFY2(pdf.erreur().isEmpty(), qPrintable(pdf.erreur()));
+        const int ressources = pdf.reference(pdf.pages().first(), "Resources");
+        for (const auto &[numero, jpeg] : {std::pair{1, avant}, {2, avant}, {3, apres}, {4, avant}})
+            QVERIFY2(pdf.objet(ressources + numero).contains("stream\r\n" + jpeg + "\r\nendstream\r\n"),
+                     qPrintable(QStringLiteral("image %1").arg(numero)));
+    }
+
     // Bytes held in memory make the same document as the same bytes read from a file.
     void imagesEnMemoire()
     {
