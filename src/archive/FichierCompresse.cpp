@@ -13,10 +13,11 @@ namespace {
 
 constexpr qsizetype TailleLongueur = 4;
 
-// The least first buffer, and how many bytes of text a byte of stream is expected to give at most:
-// a database's text packs a few times at level 1, so its buffer is seldom grown.
+// The least first buffer, and the most bytes of text a byte of stream can give (deflate's largest
+// ratio): the first buffer holds any length its stream can honestly give, so a database's text,
+// which packs forty times and more, is inflated without growing and copying its buffer.
 constexpr qint64 TailleMorceau = 64 * 1024;
-constexpr qint64 RapportPrevu = 16;
+constexpr qint64 RapportMax = 1032;
 
 bool echec(QString *erreur, const QString &raison)
 {
@@ -90,12 +91,12 @@ std::optional<QByteArray> FichierCompresse::decompresser(QByteArrayView conteneu
     zs.next_in = const_cast<Bytef *>(reinterpret_cast<const Bytef *>(flux.data()));
     zs.avail_in = uInt(flux.size());
     // The text grows as the stream gives it, up to one byte more than the length field, which
-    // shows a stream longer than its length: a length far above the stream allocates nothing.
-    // The first buffer is sized from the stream, so that an honest length is usually met at once,
-    // and every buffer keeps `place` free after it.
+    // shows a stream longer than its length: a length far above what the stream can give does not
+    // size the buffer. The first buffer is sized from the stream, so that an honest length is met
+    // at once, and every buffer keeps `place` free after it.
     const qint64 capacite = longueur + 1;
     QByteArray texte;
-    qint64 taille = std::min(capacite, std::max(TailleMorceau, qint64(flux.size()) * RapportPrevu));
+    qint64 taille = std::min(capacite, std::max(TailleMorceau, qint64(flux.size()) * RapportMax));
     int code = Z_OK;
     while (code == Z_OK) {
         if (zs.avail_out == 0) {
