@@ -3,8 +3,12 @@
 #include "joints/LectureImage.h"
 #include "platform/GrandesPages.h"
 
-#include <QBuffer>
 #include <QPainter>
+#include <QtEndian>
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
 
 namespace ImageMembre {
 
@@ -21,21 +25,56 @@ QImage surBlanc(const QImage &image)
     return fond;
 }
 
+// A 24-bit BMP: the file and picture headers, then the rows from the bottom up, each pixel blue,
+// green, red, each row padded with zeros to four bytes; the bytes the image library's writer gives
+// for the same picture. A sheet's photo is megabytes: it is written straight into a buffer of its
+// final size rather than row by row through a device.
 QByteArray versBmp(const QImage &image)
 {
     if (image.isNull())
         return {};
-    // A 24-bit BMP: the file and picture headers, then rows padded to four bytes. A sheet's photo
-    // is megabytes: the buffer is made at its final size once.
+    const QImage pixels = surBlanc(image);
     constexpr qsizetype Entetes = 14 + 40;
-    const qsizetype ligne = (qsizetype(image.width()) * 3 + 3) / 4 * 4;
-    QByteArray octets;
-    octets.reserve(Entetes + ligne * image.height());
-    conseillerGrandesPages(octets.data(), octets.capacity());
-    QBuffer tampon(&octets);
-    tampon.open(QIODevice::WriteOnly);
-    if (!surBlanc(image).save(&tampon, "BMP"))
+    const qsizetype ligne = (qsizetype(pixels.width()) * 3 + 3) / 4 * 4;
+    const qsizetype taille = Entetes + ligne * pixels.height();
+    if (taille > std::numeric_limits<qint32>::max())
         return {};
+    QByteArray octets(taille, Qt::Uninitialized);
+    conseillerGrandesPages(octets.data(), octets.size());
+    uchar *p = reinterpret_cast<uchar *>(octets.data());
+    const auto entier = [&p](auto valeur) {
+        qToLittleEndian(valeur, p);
+        p += sizeof(valeur);
+    };
+    entier(quint16(0x4D42)); // "BM"
+    entier(qint32(taille));
+    entier(qint32(0));
+    entier(qint32(Entetes));
+    entier(qint32(40));
+    entier(qint32(pixels.width()));
+    entier(qint32(pixels.height()));
+    entier(qint16(1));  // planes
+    entier(qint16(24)); // bits per pixel
+    entier(qint32(0));  // no compression
+    entier(qint32(taille - Entetes));
+    entier(qint32(pixels.dotsPerMeterX()));
+    entier(qint32(pixels.dotsPerMeterY()));
+    entier(qint32(0)); // colours used
+    entier(qint32(0)); // important colours
+    // A 32-bit pixel lies in memory as blue, green, red, then alpha: each is copied whole, and the
+    // next pixel overwrites its alpha byte; the row's last pixel gives its three bytes alone.
+    static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN);
+    const int largeur = pixels.width();
+    for (int y = pixels.height() - 1; y >= 0; --y) {
+        const uchar *source = pixels.constScanLine(y);
+        uchar *fin = p + ligne;
+        for (int x = 0; x < largeur - 1; ++x, p += 3)
+            std::memcpy(p, source + 4 * x, 4);
+        std::memcpy(p, source + 4 * (largeur - 1), 3);
+        p += 3;
+        std::fill(p, fin, uchar(0));
+        p = fin;
+    }
     return octets;
 }
 

@@ -232,6 +232,42 @@ private slots:
         QVERIFY(lu->fiche.images[2].isNull());
     }
 
+    // The members' BMP bytes are the image library's own for the same picture, whatever the
+    // picture's format, width (row padding) and resolution: sheet files keep their bytes.
+    void bmpCommeLaBibliotheque_data()
+    {
+        QTest::addColumn<QImage>("image");
+        const auto degrade = [](int largeur, int hauteur, QImage::Format format) {
+            QImage image(largeur, hauteur, format);
+            for (int y = 0; y < hauteur; ++y) {
+                for (int x = 0; x < largeur; ++x)
+                    image.setPixel(x, y, qRgba(x * 37 % 256, y * 91 % 256, (x ^ y) % 256, (x + y) * 29 % 256));
+            }
+            return image;
+        };
+        for (int largeur = 1; largeur <= 4; ++largeur)
+            QTest::addRow("width %d, no padding or some", largeur) << degrade(largeur, 3, QImage::Format_RGB32);
+        QImage resolution = degrade(7, 5, QImage::Format_RGB32);
+        resolution.setDotsPerMeterX(1234);
+        resolution.setDotsPerMeterY(-4321);
+        QTest::addRow("own resolution") << resolution;
+        QTest::addRow("transparency laid on white") << degrade(9, 4, QImage::Format_ARGB32);
+        QTest::addRow("premultiplied") << degrade(6, 6, QImage::Format_ARGB32_Premultiplied);
+        QTest::addRow("24-bit") << degrade(11, 3, QImage::Format_RGB888);
+        QTest::addRow("colour table") << degrade(10, 4, QImage::Format_RGB32).convertToFormat(QImage::Format_Indexed8);
+        QTest::addRow("one bit") << degrade(13, 5, QImage::Format_RGB32).convertToFormat(QImage::Format_Mono);
+        QTest::addRow("photo size") << degrade(727, 545, QImage::Format_RGB32);
+    }
+    void bmpCommeLaBibliotheque()
+    {
+        QFETCH(QImage, image);
+        QByteArray attendu;
+        QBuffer tampon(&attendu);
+        tampon.open(QIODevice::WriteOnly);
+        QVERIFY(ImageMembre::surBlanc(image).save(&tampon, "BMP"));
+        QCOMPARE(ImageMembre::versBmp(image), attendu);
+    }
+
     void bmpSurBlanc()
     {
         QImage logo(4, 2, QImage::Format_ARGB32);
