@@ -8,8 +8,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 #include <cerrno>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -18,6 +25,72 @@ Erreur relitAutreChose(const QString &chemin)
     return {Erreur::Cause::EcritureImpossible, QStringLiteral("Le fichier %1 ne relit pas ce qui y a été écrit."),
             QStringLiteral("The file %1 does not read back what was written."), QDir::toNativeSeparators(chemin)};
 }
+
+Erreur pasUnFichier(const QString &natif)
+{
+    return Erreur::lecture(
+        natif, LangueInterface::choisir(QStringLiteral("ce n'est pas un fichier"), QStringLiteral("it is not a file")));
+}
+
+Erreur tropGrand(const QString &natif)
+{
+    return Erreur::lecture(
+        natif, LangueInterface::choisir(QStringLiteral("fichier trop grand"), QStringLiteral("file too large")),
+        Erreur::Cause::FichierEndommage);
+}
+
+#ifdef Q_OS_UNIX
+
+// Through the system's calls: QFile looks at an open file twice more, and some files are read
+// many times over (the PDF writer reads its picture file for every page). Opened without waiting,
+// so that a file turned into a pipe since it was looked at cannot block; its kind is checked again.
+Resultat<QByteArray> lireOrdinaire(const QString &natif, qint64 tailleMax)
+{
+    const int fd = ::open(QFile::encodeName(natif).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return Erreur::lecture(natif, raisonSysteme(errno, QFileDevice::OpenError));
+    const auto fermer = qScopeGuard([fd] { ::close(fd); });
+    struct stat etat = {};
+    if (::fstat(fd, &etat) != 0)
+        return Erreur::lecture(natif, raisonSysteme(errno, QFileDevice::OpenError));
+    if (!S_ISREG(etat.st_mode))
+        return pasUnFichier(natif);
+    if (etat.st_size > tailleMax)
+        return tropGrand(natif);
+    QByteArray octets(qsizetype(etat.st_size), Qt::Uninitialized);
+    conseillerGrandesPages(octets.data(), octets.size());
+    for (qsizetype lus = 0; lus < octets.size();) {
+        const ssize_t n = ::read(fd, octets.data() + lus, size_t(octets.size() - lus));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) // a failure, or a file that shrank since
+            return Erreur::lecture(natif, raisonSysteme(n < 0 ? errno : 0, QFileDevice::ReadError));
+        lus += n;
+    }
+    return octets;
+}
+
+#else
+
+Resultat<QByteArray> lireOrdinaire(const QString &natif, qint64 tailleMax)
+{
+    QFile fichier(natif);
+    errno = 0;
+    // Read whole in one go into its own buffer: the device's read-ahead buffer would only add a copy.
+    if (!fichier.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return Erreur::lecture(natif, raisonSysteme(errno, fichier.error(), fichier.errorString()));
+    const qint64 taille = fichier.size();
+    if (taille > tailleMax)
+        return tropGrand(natif);
+    QByteArray octets(qsizetype(taille), Qt::Uninitialized);
+    conseillerGrandesPages(octets.data(), octets.size());
+    errno = 0;
+    if (taille > 0 && fichier.read(octets.data(), taille) != taille)
+        return Erreur::lecture(natif, raisonSysteme(errno, fichier.error(), fichier.errorString()));
+    return octets;
+}
+
+#endif
 
 } // namespace
 
@@ -28,24 +101,8 @@ Resultat<QByteArray> lireFichier(const QString &chemin, qint64 tailleMax)
     if (!info.isFile() && !info.exists()) // one look at the file when it is there
         return Erreur::fichierAbsent(natif);
     if (!info.isFile())
-        return Erreur::lecture(natif, LangueInterface::choisir(QStringLiteral("ce n'est pas un fichier"),
-                                                               QStringLiteral("it is not a file")));
-    QFile fichier(natif);
-    errno = 0;
-    // Read whole in one go into its own buffer: the device's read-ahead buffer would only add a copy.
-    if (!fichier.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return Erreur::lecture(natif, raisonSysteme(errno, fichier.error(), fichier.errorString()));
-    const qint64 taille = fichier.size();
-    if (taille > tailleMax)
-        return Erreur::lecture(natif, LangueInterface::choisir(QStringLiteral("fichier trop grand"),
-                                                               QStringLiteral("file too large")),
-                               Erreur::Cause::FichierEndommage);
-    QByteArray octets(qsizetype(taille), Qt::Uninitialized);
-    conseillerGrandesPages(octets.data(), octets.size());
-    errno = 0;
-    if (taille > 0 && fichier.read(octets.data(), taille) != taille)
-        return Erreur::lecture(natif, raisonSysteme(errno, fichier.error(), fichier.errorString()));
-    return octets;
+        return pasUnFichier(natif);
+    return lireOrdinaire(natif, tailleMax);
 }
 
 Erreur relireFichier(const QString &chemin, const QByteArray &octets)
