@@ -859,17 +859,12 @@ private slots:
         const QString image = env.chemin(QStringLiteral("photo.jpg"));
         const QByteArray avant = jpegQt(40, 30, true);
         const QByteArray apres = jpegQt(40, 30, false);
-        const QString chemin = env.chemin(QStringLiteral("images.pdf"));
-        Plumet p;
-        p.PDFFileName(chemin);
-        p.PDFSetUnit(0);
-        p.PDFBeginDoc();
-        for (const QByteArray &jpeg : {avant, avant, apres, avant}) {
-            ecrireOctets(image, jpeg);
-            p.PDFImage(image, 10, 10, 40, 30);
-        }
-        p.PDFEndDoc();
-        const LecturePdf pdf(lireOctets(chemin));
+        const LecturePdf pdf(documentDessine(env.chemin(QStringLiteral("images.pdf")), [&](Plumet &p) {
+            for (const QByteArray &jpeg : {avant, avant, apres, avant}) {
+                ecrireOctets(image, jpeg);
+                p.PDFImage(image, 10, 10, 40, 30);
+            }
+        }));
         QVERIFY2(pdf.erreur().isEmpty(), qPrintable(pdf.erreur()));
         const int ressources = pdf.reference(pdf.pages().first(), "Resources");
         for (const auto &[numero, jpeg] : {std::pair{1, avant}, {2, avant}, {3, apres}, {4, avant}})
