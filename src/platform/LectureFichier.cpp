@@ -41,9 +41,10 @@ Erreur tropGrand(const QString &natif)
 
 #ifdef Q_OS_UNIX
 
-// Through the system's calls: QFile looks at an open file twice more, and some files are read
-// many times over (the PDF writer reads its picture file for every page). Opened without waiting,
-// so that a file turned into a pipe since it was looked at cannot block; its kind is checked again.
+// Through the system's calls: QFile looks at the open file twice (on opening and for its size),
+// these calls once, and some files are read many times over (the PDF writer reads its picture
+// file for every page). Opened without waiting, so that a file turned into a pipe since it was
+// looked at cannot block; its kind is checked again.
 Resultat<QByteArray> lireOrdinaire(const QString &natif, qint64 tailleMax)
 {
     const int fd = ::open(QFile::encodeName(natif).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
