@@ -40,7 +40,8 @@ Resultat<QImage> depuisOctets(QByteArrayView octets, const QString &nom, bool or
 // that keeps the picture: it reads the header, refuses what depuisOctets refuses from the header,
 // and takes the picture's memory there. decoder() then fills it on any thread, once. Memory taken
 // by a worker thread would come from that thread's own pool, which hands it back to the system
-// when the picture is freed, so every opening would pay again for fresh pages.
+// when the picture is freed, so every opening would pay again for fresh pages. Like depuisOctets,
+// it reads the bytes where they are: they must outlive decoder().
 class Decodage
 {
 public:
