@@ -27,6 +27,10 @@ bool possible(QSize taille, qint64 octets)
     return LectureImage::tailleAdmise(taille) && pixels <= octets * LectureImage::PixelsParOctetMax;
 }
 
+// The decoder's own limit, in MiB, on a picture's decoded bytes: it refuses pictures of 32
+// mega-pixels at more than four bytes a pixel, and the sizes of formats whose header gives none.
+constexpr int LimiteDecodeurMio = int(LectureImage::PixelsMax * 4 >> 20) + 1;
+
 // The bytes are read where they are, not copied.
 void ouvrir(QBuffer &tampon, QImageReader &lecteur, QByteArrayView octets, bool orientationExif)
 {
@@ -35,8 +39,7 @@ void ouvrir(QBuffer &tampon, QImageReader &lecteur, QByteArrayView octets, bool 
     lecteur.setDevice(&tampon);
     lecteur.setDecideFormatFromContent(true);
     lecteur.setAutoTransform(orientationExif);
-    // The decoder's own limit, in MiB, for a format whose header gives no size.
-    lecteur.setAllocationLimit(int(LectureImage::PixelsMax * 4 >> 20) + 1);
+    lecteur.setAllocationLimit(LimiteDecodeurMio);
 }
 
 } // namespace
@@ -64,9 +67,13 @@ Decodage::Decodage(QByteArrayView octets, const QString &nom, bool orientationEx
     if (annoncee.isValid() && !possible(annoncee, octets.size()))
         m_refus = tropGrande(nom);
     else if (annoncee.isValid()) {
-        m_image = QImage(annoncee, lecteur.imageFormat()); // filled in place by a decoder of that format
-        if (!m_image.isNull())
-            conseillerGrandesPages(m_image.bits(), m_image.sizeInBytes());
+        // Filled in place by a decoder of that format. A picture beyond the decoder's limit is left
+        // to the decoder, which refuses it: memory taken beforehand would get around the limit.
+        QImage image(annoncee, lecteur.imageFormat());
+        if (!image.isNull() && image.sizeInBytes() <= qsizetype(LimiteDecodeurMio) << 20) {
+            conseillerGrandesPages(image.bits(), image.sizeInBytes());
+            m_image = std::move(image);
+        }
     }
 }
 

@@ -63,6 +63,9 @@ private slots:
         QTest::addRow("58-byte BMP of 5,600 by 5,600") << bmpGeant() << int(C::FichierEndommage);
         QTest::addRow("BMP header of 10,000 by 10,000") << bmpAnnoncant(QSize(10000, 10000)) << int(C::FichierEndommage);
         QTest::addRow("PNG header of 20,000 by 20,000") << pngAnnoncant(QSize(20000, 20000)) << int(C::FichierEndommage);
+        // 17.6 mega-pixels, within the cap, but 8 bytes a pixel: beyond what the decoder may hold.
+        QTest::addRow("16-bit PNG of 4,200 by 4,200") << lireOctets(QFINDTESTDATA("images/rgba64-4200.png"))
+                                                       << int(C::FichierIllisible);
         QTest::addRow("text") << QByteArray("no picture") << int(C::FichierIllisible);
         QTest::addRow("empty") << QByteArray() << int(C::FichierIllisible);
         QTest::addRow("random bytes") << octetsAuHasard(2000) << int(C::FichierIllisible);
