@@ -11,8 +11,8 @@
 #include <QtConcurrent/QtConcurrentMap>
 
 #include <array>
-#include <list>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -52,7 +52,7 @@ using ImagesLues = std::array<std::optional<Resultat<QImage>>, 3>;
 ImagesLues decoderImages(const QList<VueMembre> &membres)
 {
     ImagesLues images;
-    std::list<std::pair<std::size_t, LectureImage::Decodage>> aDecoder;
+    std::vector<std::pair<std::size_t, LectureImage::Decodage>> aDecoder;
     for (const VueMembre &m : membres) {
         for (std::size_t i = 0; i < images.size(); ++i) {
             if (m.nom == MembreFiche::image(int(i)))
