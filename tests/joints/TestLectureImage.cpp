@@ -42,6 +42,44 @@ QByteArray pngAnnoncant(QSize taille)
     return png;
 }
 
+QByteArray morceauPng(const char *type, const QByteArray &donnees)
+{
+    const QByteArray corps = QByteArray(type, 4) + donnees;
+    QByteArray morceau(4, '\0');
+    qToBigEndian(quint32(donnees.size()), morceau.data());
+    morceau += corps;
+    morceau.resize(morceau.size() + 4);
+    qToBigEndian(quint32(crc32(0, reinterpret_cast<const Bytef *>(corps.constData()), uInt(corps.size()))),
+                 morceau.data() + morceau.size() - 4);
+    return morceau;
+}
+
+// A PNG of 16 bits a channel (eight bytes a pixel), black and transparent. Its rows are packed as
+// they are made, so that a picture of a hundred megabytes costs the test little.
+QByteArray png16Bits(QSize taille)
+{
+    QByteArray entete(13, '\0');
+    qToBigEndian(quint32(taille.width()), entete.data());
+    qToBigEndian(quint32(taille.height()), entete.data() + 4);
+    entete[8] = 16; // bits a channel
+    entete[9] = 6;  // red, green, blue and alpha
+    const QByteArray ligne(1 + qsizetype(taille.width()) * 8, '\0'); // the filter byte, then the pixels
+    QByteArray flux(1 << 20, '\0'); // rows of zeros pack a thousand times over
+    z_stream z{};
+    deflateInit(&z, Z_BEST_COMPRESSION);
+    z.next_out = reinterpret_cast<Bytef *>(flux.data());
+    z.avail_out = uInt(flux.size());
+    for (int y = 0; y < taille.height(); ++y) {
+        z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(ligne.constData()));
+        z.avail_in = uInt(ligne.size());
+        deflate(&z, y + 1 == taille.height() ? Z_FINISH : Z_NO_FLUSH);
+    }
+    flux.truncate(qsizetype(z.total_out));
+    deflateEnd(&z);
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + morceauPng("IHDR", entete) + morceauPng("IDAT", flux)
+        + morceauPng("IEND", {});
+}
+
 } // namespace
 
 // A picture from outside is decoded only when the size its header announces is one the program
@@ -63,9 +101,9 @@ private slots:
         QTest::addRow("58-byte BMP of 5,600 by 5,600") << bmpGeant() << int(C::FichierEndommage);
         QTest::addRow("BMP header of 10,000 by 10,000") << bmpAnnoncant(QSize(10000, 10000)) << int(C::FichierEndommage);
         QTest::addRow("PNG header of 20,000 by 20,000") << pngAnnoncant(QSize(20000, 20000)) << int(C::FichierEndommage);
+        QTest::addRow("16-bit PNG of 2,000 by 2,000") << png16Bits(QSize(2000, 2000)) << int(C::Aucune);
         // 17.6 mega-pixels, within the cap, but 8 bytes a pixel: beyond what the decoder may hold.
-        QTest::addRow("16-bit PNG of 4,200 by 4,200") << lireOctets(QFINDTESTDATA("images/rgba64-4200.png"))
-                                                       << int(C::FichierIllisible);
+        QTest::addRow("16-bit PNG of 4,200 by 4,200") << png16Bits(QSize(4200, 4200)) << int(C::FichierIllisible);
         QTest::addRow("text") << QByteArray("no picture") << int(C::FichierIllisible);
         QTest::addRow("empty") << QByteArray() << int(C::FichierIllisible);
         QTest::addRow("random bytes") << octetsAuHasard(2000) << int(C::FichierIllisible);
