@@ -30,7 +30,8 @@ const QSize kTaille = enPixels(0, 0, 5895, 3300).size();
 
 } // namespace
 
-Dlg_ExporterBase::Dlg_ExporterBase(const QString &langue, const QString &dossierArchive, QWidget *parent)
+Dlg_ExporterBase::Dlg_ExporterBase(const QString &langue, const QString &dossierArchive, const QString &ficheOuverte,
+                                   QWidget *parent)
     : QDialog(parent,
               Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                   | Qt::WindowCloseButtonHint)
@@ -39,6 +40,7 @@ Dlg_ExporterBase::Dlg_ExporterBase(const QString &langue, const QString &dossier
     , Image1(new QLabel(this))
     , m_langue(langue)
     , m_dossierArchive(dossierArchive)
+    , m_ficheOuverte(ficheOuverte)
 {
     setObjectName(QStringLiteral("Dlg_ExporterBase"));
     setFont(policeConception(Police::SansSerif, 8.25, false));
@@ -118,7 +120,8 @@ void Dlg_ExporterBase::OKButton_Click()
     if (cible.isEmpty())
         return;
     m_dossierDepart = QFileInfo(cheminNatif(cible)).absolutePath();
-    if (const Erreur erreur = ExportBaseArchive::copierBase(source, cible))
+    if (const Erreur erreur =
+            ExportBaseArchive::copierBase(source, cible, {m_dossierArchive, QString(), m_ficheOuverte}))
         signaler(erreur, m_langue);
 }
 

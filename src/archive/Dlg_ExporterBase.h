@@ -21,9 +21,10 @@ class Dlg_ExporterBase : public QDialog
     Q_OBJECT
 
 public:
-    // langue and dossierArchive: the main window's str_Language and str_AdresseArchive, read at
-    // each use.
-    Dlg_ExporterBase(const QString &langue, const QString &dossierArchive, QWidget *parent);
+    // langue, dossierArchive and ficheOuverte: the main window's str_Language, str_AdresseArchive
+    // and the path of its sheet file, read at each use.
+    Dlg_ExporterBase(const QString &langue, const QString &dossierArchive, const QString &ficheOuverte,
+                     QWidget *parent);
 
     std::array<BoutonOption *, BaseArchive::Positions.size()> Opt_Base{};
     QPushButton *OKButton;
@@ -46,5 +47,6 @@ private:
 
     const QString &m_langue;
     const QString &m_dossierArchive;
+    const QString &m_ficheOuverte;
     QString m_dossierDepart; // where the last copy went; the save dialog opens there
 };

@@ -40,10 +40,12 @@ bool ExportBaseArchive::baseExiste(const QString &source)
         && QDir(info.absolutePath()).entryList({info.fileName()}, QDir::Files).contains(info.fileName());
 }
 
-Erreur ExportBaseArchive::copierBase(const QString &source, const QString &cible)
+Erreur ExportBaseArchive::copierBase(const QString &source, const QString &cible, const FichiersProgramme &fichiers)
 {
     if (memeFichier(source, cible))
         return surElleMeme(cible);
+    if (Erreur refus = refuserCible(cible, fichiers, ProduitExport::Base))
+        return refus;
     if (enLectureSeule(QFileInfo(cheminNatif(cible))))
         return lectureSeule(cible);
     const Resultat<QByteArray> octets = lireFichier(cheminNatif(source), FichierCompresse::tailleConteneurMaximale());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CibleExport.h"
+
 #include "platform/Dialogues.h"
 #include "platform/Erreur.h"
 
@@ -16,8 +18,10 @@ bool baseExiste(const QString &source);
 
 // Copies the database over the target. The copy is written beside the target and takes its name
 // only once whole, so a failure leaves an old target as it was. Refused when the target is the
-// database itself (under any form of its path) or a read-only file.
-Erreur copierBase(const QString &source, const QString &cible);
+// database itself (under any form of its path), a file no database copy may replace
+// (refuserCible: another database of the archive folder, the open sheet, any sheet file) or a
+// read-only file.
+Erreur copierBase(const QString &source, const QString &cible, const FichiersProgramme &fichiers);
 
 // Said when the chosen position's database does not exist; nothing for a language other than
 // French and English.

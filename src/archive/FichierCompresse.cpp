@@ -125,6 +125,34 @@ std::optional<QByteArray> FichierCompresse::decompresser(QByteArrayView conteneu
     return refus("damaged stream");
 }
 
+bool FichierCompresse::commenceCommeBase(QByteArrayView debut, qint64 taille)
+{
+    // The smallest stream: its header, one empty block and its checksum.
+    constexpr qsizetype FluxMin = 2 + 2 + 4;
+    if (debut.size() < TailleLongueur + FluxMin || taille > tailleConteneurMaximale())
+        return false;
+    const qint64 longueur = qFromLittleEndian<qint32>(debut.data());
+    if (longueur < 0 || longueur > TailleMaximale)
+        return false;
+    z_stream zs{};
+    if (inflateInit(&zs) != Z_OK)
+        return false;
+    zs.next_in = const_cast<Bytef *>(reinterpret_cast<const Bytef *>(debut.data() + TailleLongueur));
+    zs.avail_in = uInt(debut.size() - TailleLongueur);
+    // The text itself is not kept: one small buffer takes it in turns.
+    Bytef tampon[4096];
+    int code = Z_OK;
+    while (code == Z_OK && qint64(zs.total_out) <= longueur) {
+        zs.next_out = tampon;
+        zs.avail_out = sizeof tampon;
+        code = inflate(&zs, Z_NO_FLUSH);
+    }
+    const bool dansLaLongueur = qint64(zs.total_out) <= longueur;
+    inflateEnd(&zs);
+    // Z_BUF_ERROR: the bytes looked at end before the stream does.
+    return dansLaLongueur && (code == Z_STREAM_END || code == Z_BUF_ERROR);
+}
+
 std::optional<QByteArray> FichierCompresse::lire(const QString &chemin, QString *erreur, qsizetype place)
 {
     const auto conteneur = lireBorne(chemin, tailleConteneurMaximale(), erreur);

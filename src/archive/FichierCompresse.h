@@ -34,6 +34,15 @@ std::optional<QByteArray> compresser(QByteArrayView texte, int niveau = NiveauAr
 // free after the text, so that a caller who appends that much never copies it again.
 std::optional<QByteArray> decompresser(QByteArrayView conteneur, QString *erreur = nullptr, qsizetype place = 0);
 
+// The bytes a look at a file's beginning reads to tell whether it is a database.
+inline constexpr qint64 DebutLu = 4096;
+
+// Whether a file of `taille` bytes that begins with `debut` begins as a container: a length field
+// within the cap, a size within the largest container, and the start of a zlib stream that
+// inflates without error and within the length. Enough to tell a database from a text, a PDF or a
+// sheet file without reading it whole.
+bool commenceCommeBase(QByteArrayView debut, qint64 taille);
+
 // The text of a container file. A missing, empty, oversized or damaged file gives nothing.
 std::optional<QByteArray> lire(const QString &chemin, QString *erreur = nullptr, qsizetype place = 0);
 

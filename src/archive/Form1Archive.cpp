@@ -2,6 +2,7 @@
 
 #include "archive/Archivage.h"
 #include "archive/BaseArchive.h"
+#include "archive/CibleExport.h"
 #include "archive/Dlg_ArchiveBase.h"
 #include "archive/Frm_Base.h"
 #include "archive/HoteFrmBase.h"
@@ -32,6 +33,7 @@ public:
 
     QString langue() const override { return m_form.str_Language; }
     QString dossierArchive() const override { return m_form.str_AdresseArchive; }
+    QString ficheOuverte() const override { return m_form.str_CheminTravail[SlotTravail::FicheEnCours]; }
     bool ficheValidee() const override { return m_form.Check_CordonOK->isChecked(); }
     bool ficheModifiee() override { return m_form.ficheModifiee(); }
     void creerFiche(const TexteArchive::Champs &ligne) override { m_form.creerFicheDepuisArchive(ligne); }
@@ -52,6 +54,11 @@ void Form1::connecterArchive()
     for (const BaseArchive::Position &position : BaseArchive::Positions)
         connect(mnu(position.menu), &QAction::triggered, this, [this, &position] { OuvrirBaseAssemblage(position); });
     connect(mnu(QStringLiteral("mnuExporterBase")), &QAction::triggered, this, &Form1::mnuExporterBase_Click);
+}
+
+FichiersProgramme Form1::fichiersProgramme() const
+{
+    return {str_AdresseArchive, QString(), str_CheminTravail[SlotTravail::FicheEnCours]};
 }
 
 void Form1::CtrlMenuAssemblage()

@@ -20,7 +20,8 @@ void Form1::mnuExporterBase_Click()
 ::Dlg_ExporterBase &Form1::Dlg_ExporterBase()
 {
     if (!m_dlgExporterBase) {
-        m_dlgExporterBase = new ::Dlg_ExporterBase(str_Language, str_AdresseArchive, this);
+        m_dlgExporterBase = new ::Dlg_ExporterBase(str_Language, str_AdresseArchive,
+                                                   str_CheminTravail[SlotTravail::FicheEnCours], this);
         if (str_Language == QLatin1String("En"))
             appliquerLegendes(TablesLegendes::exporterBase(), Langue::Anglais,
                               fenetresNommees({m_dlgExporterBase.data()}));

@@ -130,7 +130,8 @@ private:
     // --- Archive export ----------------------------------------------------------------------------
     void connecterExport();
     // The exports' save dialog (CD_Save): it proposes the caption's opening words, starts where the
-    // last path was chosen and remembers it while the browser lives. Empty when cancelled.
+    // last path was chosen and remembers it while the browser lives. Empty when cancelled, and
+    // when the file chosen is one no export may replace (refuserCible), which is said.
     QString choisirFichierExport(DialogueFichier dialogue);
     // The workbook of the database shown, or the reason it was not written.
     Erreur exporterClasseur(const QString &cible, const QString &langue);

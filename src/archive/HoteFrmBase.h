@@ -17,6 +17,8 @@ public:
     // str_Language and str_AdresseArchive.
     virtual QString langue() const = 0;
     virtual QString dossierArchive() const = 0;
+    // The sheet file in the main window; empty for a sheet never saved.
+    virtual QString ficheOuverte() const = 0;
 
     // "Cordon conforme" is ticked: the browser's transfer and gas criteria and its result rows
     // cannot be changed.

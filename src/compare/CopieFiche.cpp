@@ -2,6 +2,7 @@
 
 #include "LectureConteneur.h"
 
+#include "archive/CibleExport.h"
 #include "platform/Chemins.h"
 #include "platform/EcritureAtomique.h"
 #include "platform/LectureFichier.h"
@@ -123,13 +124,16 @@ QList<MembreConteneur> membresCopie(const QList<MembreConteneur> &source, const 
     return copie;
 }
 
-Erreur CopierFiche(const QString &source, const QString &destination, const QString &numero)
+Erreur CopierFiche(const QString &source, const QString &destination, const QString &numero,
+                   const FichiersProgramme &fichiers)
 {
     if (memeFichier(source, destination)) {
         return {Erreur::Cause::Refus, QStringLiteral("La copie ne peut pas remplacer la fiche copiée :\r\n%1"),
                 QStringLiteral("The copy cannot replace the sheet being copied:\r\n%1"),
                 QDir::toNativeSeparators(destination)};
     }
+    if (Erreur refus = refuserCible(destination, fichiers, ProduitExport::Fiche))
+        return refus;
     const auto membres = LireMembresFiche(source);
     if (!membres.ok())
         return membres.erreur;

@@ -1,5 +1,6 @@
 #include "sheet/Form1.h"
 
+#include "archive/CibleExport.h"
 #include "compare/CopieFiche.h"
 #include "compare/MinutesCopie.h"
 #include "compare/TextesCompareCopie.h"
@@ -65,7 +66,7 @@ bool Form1::copieEcrite(const QString &source, const QString &destination, const
     banniere.Label1->setText(TextesCompareCopie::BanniereCopie);
     banniere.montrerSur(this);
     Horloge::attendre(1000);
-    const Erreur erreur = CopierFiche(source, destination, numero);
+    const Erreur erreur = CopierFiche(source, destination, numero, fichiersProgramme());
     banniere.hide();
     if (erreur)
         dialogues().message(TextesCompareCopie::echec(str_Language, erreur));

@@ -7,6 +7,7 @@
 #include "Frm_OptionExcel.h"
 #include "TextesExport.h"
 
+#include "archive/CibleExport.h"
 #include "archive/HoteFrmBase.h"
 #include "platform/Dialogues.h"
 #include "platform/OuvertureDocument.h"
@@ -59,6 +60,11 @@ QString Frm_Base::choisirFichierExport(DialogueFichier dialogue)
     m_cdSaveInitDir = chemin;
     // The browser repaints where the dialog stood.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    const FichiersProgramme fichiers{m_hote->dossierArchive(), cheminBase(), m_hote->ficheOuverte()};
+    if (const Erreur refus = refuserCible(chemin, fichiers)) {
+        signaler(refus, m_hote->langue());
+        return {};
+    }
     return chemin;
 }
 

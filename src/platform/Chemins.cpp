@@ -4,6 +4,9 @@
 #include <QDirIterator>
 #include <QFileInfo>
 
+#include <filesystem>
+#include <system_error>
+
 QString cheminNatif(const QString &chemin)
 {
 #ifdef Q_OS_WIN
@@ -53,8 +56,12 @@ qsizetype dernierSeparateur(QStringView chemin)
     return std::max(chemin.lastIndexOf(u'\\'), chemin.lastIndexOf(u'/'));
 }
 
+// Compared by the system's identity of the files (device and inode, or volume and file index),
+// not by their canonical paths: two hard links have paths of their own.
 bool memeFichier(const QString &a, const QString &b)
 {
-    const QString ca = QFileInfo(cheminNatif(a)).canonicalFilePath();
-    return !ca.isEmpty() && ca == QFileInfo(cheminNatif(b)).canonicalFilePath();
+    std::error_code ec;
+    const bool meme = std::filesystem::equivalent(std::filesystem::path(cheminNatif(a).toStdU16String()),
+                                                  std::filesystem::path(cheminNatif(b).toStdU16String()), ec);
+    return meme && !ec;
 }

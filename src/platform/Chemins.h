@@ -13,6 +13,7 @@ QString resoudreSansCasse(const QString &chemin);
 // Where the last "\" or "/" of the text stands; -1 when it has neither.
 qsizetype dernierSeparateur(QStringView chemin);
 
-// Whether two paths name one existing file: their canonical paths (links and "." or ".."
-// resolved, letter case as the file system keeps it) are equal. A missing file is no match.
+// Whether two paths name one existing file: the same file for the system, whatever the form of
+// the paths ("." or "..", letter case where the file system ignores it, a symbolic link, a hard
+// link). A missing file is no match.
 bool memeFichier(const QString &a, const QString &b);

@@ -10,7 +10,9 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 
+#include <algorithm>
 #include <cerrno>
+#include <limits>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -44,8 +46,8 @@ Erreur tropGrand(const QString &natif)
 // Through the system's calls: QFile looks at the open file twice (on opening and for its size),
 // these calls once, and some files are read many times over (the PDF writer reads its picture
 // file for every page). Opened without waiting, so that a file turned into a pipe since it was
-// looked at cannot block; its kind is checked again.
-Resultat<QByteArray> lireOrdinaire(const QString &natif, qint64 tailleMax)
+// looked at cannot block; its kind is checked again. At most `aLire` bytes are read.
+Resultat<DebutFichier> lireOrdinaire(const QString &natif, qint64 tailleMax, qint64 aLire)
 {
     const int fd = ::open(QFile::encodeName(natif).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
@@ -58,7 +60,8 @@ Resultat<QByteArray> lireOrdinaire(const QString &natif, qint64 tailleMax)
         return pasUnFichier(natif);
     if (etat.st_size > tailleMax)
         return tropGrand(natif);
-    QByteArray octets(qsizetype(etat.st_size), Qt::Uninitialized);
+    DebutFichier lu{QByteArray(qsizetype(std::min<qint64>(etat.st_size, aLire)), Qt::Uninitialized), etat.st_size};
+    QByteArray &octets = lu.octets;
     conseillerGrandesPages(octets.data(), octets.size());
     for (qsizetype lus = 0; lus < octets.size();) {
         const ssize_t n = ::read(fd, octets.data() + lus, size_t(octets.size() - lus));
@@ -68,12 +71,12 @@ Resultat<QByteArray> lireOrdinaire(const QString &natif, qint64 tailleMax)
             return Erreur::lecture(natif, raisonSysteme(n < 0 ? errno : 0, QFileDevice::ReadError));
         lus += n;
     }
-    return octets;
+    return lu;
 }
 
 #else
 
-Resultat<QByteArray> lireOrdinaire(const QString &natif, qint64 tailleMax)
+Resultat<DebutFichier> lireOrdinaire(const QString &natif, qint64 tailleMax, qint64 aLire)
 {
     QFile fichier(natif);
     errno = 0;
@@ -83,27 +86,47 @@ Resultat<QByteArray> lireOrdinaire(const QString &natif, qint64 tailleMax)
     const qint64 taille = fichier.size();
     if (taille > tailleMax)
         return tropGrand(natif);
-    QByteArray octets(qsizetype(taille), Qt::Uninitialized);
+    DebutFichier lu{QByteArray(qsizetype(std::min(taille, aLire)), Qt::Uninitialized), taille};
+    QByteArray &octets = lu.octets;
     conseillerGrandesPages(octets.data(), octets.size());
     errno = 0;
-    if (taille > 0 && fichier.read(octets.data(), taille) != taille)
+    if (!octets.isEmpty() && fichier.read(octets.data(), octets.size()) != octets.size())
         return Erreur::lecture(natif, raisonSysteme(errno, fichier.error(), fichier.errorString()));
-    return octets;
+    return lu;
 }
 
 #endif
+
+// Whether the path names a regular file: the reason it cannot be read when it does not.
+Erreur pasOrdinaire(const QString &natif)
+{
+    const QFileInfo info(natif);
+    if (!info.isFile() && !info.exists()) // one look at the file when it is there
+        return Erreur::fichierAbsent(natif);
+    if (!info.isFile())
+        return pasUnFichier(natif);
+    return {};
+}
 
 } // namespace
 
 Resultat<QByteArray> lireFichier(const QString &chemin, qint64 tailleMax)
 {
     const QString natif = cheminNatif(chemin);
-    const QFileInfo info(natif);
-    if (!info.isFile() && !info.exists()) // one look at the file when it is there
-        return Erreur::fichierAbsent(natif);
-    if (!info.isFile())
-        return pasUnFichier(natif);
-    return lireOrdinaire(natif, tailleMax);
+    if (Erreur erreur = pasOrdinaire(natif))
+        return erreur;
+    Resultat<DebutFichier> lu = lireOrdinaire(natif, tailleMax, tailleMax);
+    if (!lu.ok())
+        return lu.erreur;
+    return std::move(lu.valeur->octets);
+}
+
+Resultat<DebutFichier> lireDebutFichier(const QString &chemin, qint64 octets)
+{
+    const QString natif = cheminNatif(chemin);
+    if (Erreur erreur = pasOrdinaire(natif))
+        return erreur;
+    return lireOrdinaire(natif, std::numeric_limits<qint64>::max(), octets);
 }
 
 Erreur relireFichier(const QString &chemin, const QByteArray &octets)

@@ -15,5 +15,17 @@
 // names the file and the reason, raison() is the reason alone.
 Resultat<QByteArray> lireFichier(const QString &chemin, qint64 tailleMax);
 
+// The first bytes of a file and its whole size, for a look at what kind of file it is without
+// reading it whole.
+struct DebutFichier
+{
+    QByteArray octets; // at most the bytes asked for; all of them for a smaller file
+    qint64 taille = 0;
+};
+
+// The first `octets` bytes of a regular file, refused as lireFichier refuses (a missing file, a
+// pipe, a device), whatever its size.
+Resultat<DebutFichier> lireDebutFichier(const QString &chemin, qint64 octets);
+
 // Whether the file holds exactly these bytes, as a writer checks what it has just written.
 Erreur relireFichier(const QString &chemin, const QByteArray &octets);

@@ -50,6 +50,7 @@ class QPushButton;
 class QTimer;
 struct ChampBloc;
 struct EntreePage;
+struct FichiersProgramme;
 struct LectureBloc;
 
 // The field rules' own types, named by the window's private helpers.
@@ -379,6 +380,9 @@ public:
     void OuvrirBaseAssemblage(const BaseArchive::Position &position);
     // Makes a new unsaved sheet from a result of the browser (its fields as listed).
     void creerFicheDepuisArchive(const TexteArchive::Champs &ligne);
+    // The archive folder and the sheet file in the window, which no file the user names for a
+    // command to write may replace.
+    FichiersProgramme fichiersProgramme() const;
 
     // --- Export of a database copy (archive/Form1ExporterBase.cpp) ------------------------------
     // Opens the export dialog, its options usable as the position items of the database menu are.

@@ -29,6 +29,7 @@ public:
     }
 
     qint64 reste() const { return m_octets.size() - m_pos; }
+    qint64 position() const { return m_pos; }
 
     std::optional<qint32> entier()
     {
@@ -182,6 +183,21 @@ std::optional<QList<VueMembre>> vues(QByteArrayView octets, ErreurFiche *erreur)
     }
     // Bytes after the last member belong to no member: reading has what it needs.
     return membres;
+}
+
+bool commenceCommeFiche(QByteArrayView debut, qint64 taille)
+{
+    if (taille > TailleMax)
+        return false;
+    Lecteur lecteur(debut);
+    const auto nombre = lecteur.entier();
+    if (!nombre || *nombre < 1 || *nombre > MembresMax || *nombre > (taille - 4) / MembreMin)
+        return false;
+    const auto nom = lecteur.bloc(NomMax);
+    if (!nom || !nomValide(Cp1252::decode(*nom)))
+        return false;
+    const auto longueur = lecteur.entier();
+    return longueur && *longueur >= 1 && *longueur <= taille - lecteur.position();
 }
 
 std::optional<QList<MembreConteneur>> desassembler(QByteArrayView octets, ErreurFiche *erreur)

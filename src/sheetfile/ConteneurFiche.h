@@ -66,6 +66,15 @@ std::optional<QByteArray> assembler(const QList<MembreConteneur> &membres, Erreu
 // were.
 std::optional<QList<VueMembre>> vues(QByteArrayView octets, ErreurFiche *erreur = nullptr);
 
+// The bytes a look at a file's beginning needs to tell whether it is a sheet file.
+inline constexpr qint64 DebutLu = 4 + 4 + 255 + 4;
+
+// Whether a file of `taille` bytes that begins with `debut` (at least its first DebutLu bytes)
+// begins as a sheet file: a member count the file can hold, then a first member with a valid name
+// whose data fits in the file. Enough to tell a sheet file from a text, a PDF or a database
+// without reading it whole; an empty container is no sheet.
+bool commenceCommeFiche(QByteArrayView debut, qint64 taille);
+
 // The same members as copies of their bytes.
 std::optional<QList<MembreConteneur>> desassembler(QByteArrayView octets, ErreurFiche *erreur = nullptr);
 

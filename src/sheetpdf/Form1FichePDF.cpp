@@ -7,6 +7,7 @@
 #include "NomsPdf.h"
 #include "TextesFichePdf.h"
 
+#include "archive/CibleExport.h"
 #include "joints/ImageRedim.h"
 #include "platform/Chemins.h"
 #include "platform/Dialogues.h"
@@ -98,6 +99,10 @@ void Form1::FichePDF_Fr()
     QCoreApplication::processEvents();
     if (cible.isEmpty())
         return;
+    if (const Erreur refus = refuserCible(cible, fichiersProgramme())) {
+        signaler(refus, str_Language);
+        return;
+    }
     ReglagesRegistre::ecrire(CleRegistre::CPDF, cible);
     str_CheminCreerPDF = cible;
 
@@ -202,7 +207,7 @@ void Form1::ConvertirFichesPDF(const QStringList &fiches)
 
     HoteForm1 hote(*this);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const BilanLot bilan = convertirLot(fiches, hote);
+    const BilanLot bilan = convertirLot(fiches, fichiersProgramme(), hote);
     QApplication::restoreOverrideCursor();
     finFichePDF();
     dialogues().message(TextesFichePdf::bilan(str_Language, bilan));

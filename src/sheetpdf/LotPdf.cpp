@@ -4,6 +4,7 @@
 #include "ImagesPage.h"
 #include "NomsPdf.h"
 
+#include "archive/CibleExport.h"
 #include "platform/Chemins.h"
 
 #include <QDir>
@@ -20,7 +21,7 @@ Erreur pdfSurLaFiche(const QString &fiche)
 
 } // namespace
 
-BilanLot convertirLot(const QStringList &fiches, HoteLotPdf &hote)
+BilanLot convertirLot(const QStringList &fiches, const FichiersProgramme &fichiers, HoteLotPdf &hote)
 {
     BilanLot bilan;
     for (const QString &fiche : fiches) {
@@ -29,8 +30,12 @@ BilanLot convertirLot(const QStringList &fiches, HoteLotPdf &hote)
             continue;
         }
         const QString cible = NomsPdf::cheminPdf(fiche);
-        if (NomsPdf::memeFichier(cible, fiche)) {
+        if (NomsPdf::porteNomPdf(fiche)) {
             bilan.ignorees.append({fiche, pdfSurLaFiche(fiche)});
+            continue;
+        }
+        if (Erreur refus = refuserCible(cible, fichiers)) {
+            bilan.ignorees.append({fiche, std::move(refus)});
             continue;
         }
         const Resultat<EntreePage> lue = hote.lireFiche(fiche);

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+struct FichiersProgramme;
+
 // A run that writes the PDF of many sheet files, each beside its sheet. Each sheet is read into
 // the main window, as Open reads it, and printed from there.
 
@@ -32,12 +34,14 @@ struct BilanLot
         Erreur erreur;
     };
     QStringList ecrits;         // the PDF files written
-    QList<Incident> ignorees;   // sheets not converted: gone, unreadable, or named like their PDF
+    QList<Incident> ignorees;   // sheets not converted: gone, unreadable, named like their PDF, or
+                                // whose PDF would replace a file it may not
     QList<Incident> echouees;   // sheets whose PDF could not be written
     QStringList sansImageJoint; // sheets printed without the joint picture they ask for
 };
 
 // Converts the sheet files in order. A sheet that cannot be read is left out, never printed with
-// the values of the sheet before it; a PDF is replaced only by a complete one; nothing stops the
-// run.
-BilanLot convertirLot(const QStringList &fiches, HoteLotPdf &hote);
+// the values of the sheet before it, and so is a sheet whose PDF would replace one of the
+// program's files, a sheet or a database (refuserCible); a PDF is replaced only by a complete
+// one; nothing stops the run.
+BilanLot convertirLot(const QStringList &fiches, const FichiersProgramme &fichiers, HoteLotPdf &hote);

@@ -36,7 +36,7 @@ QString NomsPdf::cheminPdf(const QString &cheminFiche)
     return sansExtension(cheminFiche) + QStringLiteral(".pdf");
 }
 
-bool NomsPdf::memeFichier(const QString &a, const QString &b)
+bool NomsPdf::porteNomPdf(const QString &cheminFiche)
 {
-    return cheminNatif(a).compare(cheminNatif(b), Qt::CaseInsensitive) == 0;
+    return cheminPdf(cheminFiche).compare(cheminFiche, Qt::CaseInsensitive) == 0;
 }

@@ -16,7 +16,8 @@ QString nomPropose(const QString &titreFenetre, const QString &cheminFiche, cons
 // case) replaced by ".pdf"; ".pdf" added to a name without extension.
 QString cheminPdf(const QString &cheminFiche);
 
-// Whether two paths name the same file where names ignore letter case.
-bool memeFichier(const QString &a, const QString &b);
+// Whether the sheet file already bears its PDF's name (its extension is ".pdf" in some letter
+// case): where names ignore letter case its PDF would replace it.
+bool porteNomPdf(const QString &cheminFiche);
 
 } // namespace NomsPdf

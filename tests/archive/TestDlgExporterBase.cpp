@@ -1,5 +1,6 @@
 #include "ArchivesTest.h"
 #include "BasesLettres.h"
+#include "CiblesProgramme.h"
 
 #include "archive/Dlg_ExporterBase.h"
 #include "sheet/BoutonOption.h"
@@ -137,6 +138,33 @@ private slots:
         QVERIFY(a.env.dialogues.dernierTexte().startsWith(QStringLiteral("La copie ne peut pas remplacer")));
         QCOMPARE(a.env.dialogues.messages().first().icone, Icone::Information);
         QCOMPARE(lireOctets(a.base(QStringLiteral("PA"))), avant);
+    }
+
+    // The copy meets the program's files of the moment: another position's database and the open
+    // sheet are refused, naming the file, and keep their bytes.
+    void fichiersDuProgramme_data()
+    {
+        QTest::addColumn<CiblesProgramme::Cible>("cas");
+        QTest::addRow("another position's database") << CiblesProgramme::Cible::AutrePosition;
+        QTest::addRow("the open sheet") << CiblesProgramme::Cible::FicheOuverteLienDur;
+    }
+    void fichiersDuProgramme()
+    {
+        QFETCH(CiblesProgramme::Cible, cas);
+        Archives a(texteLettres("AB"));
+        a.ecrire(QStringLiteral("PC"));
+        const CiblesProgramme cibles(a.dossier, a.env.chemin(QStringLiteral("Sorties")));
+        a.f.str_CheminTravail[SlotTravail::FicheEnCours] = cibles.ficheOuverte;
+        const QString cible = cibles.cible(cas, QStringLiteral("copie.trvd"));
+        const auto avant = cibles.octets();
+        a.env.dialogues.choisir(cible);
+        exporter(a, [&](Dlg_ExporterBase &d) {
+            choisirOption(d, 2);
+            cliquer(&d, QStringLiteral("OKButton"));
+        });
+        QCOMPARE(a.env.dialogues.messages().size(), 1);
+        QVERIFY(a.env.dialogues.dernierTexte().contains(QDir::toNativeSeparators(cible)));
+        QCOMPARE(cibles.octets(), avant);
     }
 
     // A database gone since the menu was opened: the dialog goes, the message of the language

@@ -1,4 +1,5 @@
 #include "BasesLettres.h"
+#include "CiblesProgramme.h"
 #include "EnvironnementTest.h"
 
 #include "archive/ExportBaseArchive.h"
@@ -47,7 +48,7 @@ private slots:
         Export e;
         if (!remplace)
             QFile::remove(e.cible);
-        const Erreur erreur = ExportBaseArchive::copierBase(e.source, e.cible);
+        const Erreur erreur = ExportBaseArchive::copierBase(e.source, e.cible, {});
         QVERIFY2(!erreur, qPrintable(erreur.message({})));
         QCOMPARE(lireOctets(e.cible), e.octets);
         QCOMPARE(lireOctets(e.source), e.octets);
@@ -90,7 +91,7 @@ private slots:
         if (cas == u"write fails")
             echec.emplace(5);
 
-        const Erreur erreur = ExportBaseArchive::copierBase(e.source, e.cible);
+        const Erreur erreur = ExportBaseArchive::copierBase(e.source, e.cible, {});
         QCOMPARE(erreur.cause(), cause);
         const QString texte = erreur.message(QStringLiteral("Fr"));
         const QString attendu = message.replace(QStringLiteral("%1"), QDir::toNativeSeparators(e.cible));
@@ -99,6 +100,35 @@ private slots:
         else
             QCOMPARE(texte, attendu);
         QCOMPARE(lireOctets(e.cible), avant);
+    }
+
+    void fichiersDuProgramme_data() { CiblesProgramme::tableau(ProduitExport::Base); }
+    // A copy replaces an older copy, never another database of the archive folder, the open sheet
+    // nor any sheet; a refused target keeps its bytes, and so does every other file.
+    void fichiersDuProgramme()
+    {
+        QFETCH(CiblesProgramme::Cible, cas);
+        QFETCH(QString, refus);
+        Export e;
+        const CiblesProgramme cibles(QFileInfo(e.source).path(), e.env.chemin(QStringLiteral("Sorties")));
+        // The database copied is a third one.
+        e.source = cibles.dossierArchive + QStringLiteral("/ArchivePC.trvd");
+        ecrireOctets(e.source, e.octets);
+        const QString cible = cibles.cible(cas, QStringLiteral("copie.trvd"));
+        const auto autres = cibles.octets(cible);
+        const QByteArray ancienne = lireOctets(cible);
+
+        const Erreur erreur = ExportBaseArchive::copierBase(e.source, cible, cibles.fichiers());
+        QCOMPARE(cibles.octets(cible), autres);
+        if (refus.isEmpty()) {
+            QVERIFY2(!erreur, qPrintable(erreur.message(QStringLiteral("Fr"))));
+            QCOMPARE(lireOctets(cible), lireOctets(e.source));
+            return;
+        }
+        QCOMPARE(erreur.cause(), Erreur::Cause::Refus);
+        const QString texte = erreur.message(QStringLiteral("Fr"));
+        QVERIFY2(texte.contains(refus) && texte.contains(QDir::toNativeSeparators(cible)), qPrintable(texte));
+        QCOMPARE(lireOctets(cible), ancienne);
     }
 
     // The database counts only under its own name, letter case included.

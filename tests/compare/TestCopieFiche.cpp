@@ -1,3 +1,4 @@
+#include "CiblesProgramme.h"
 #include "Echantillons.h"
 
 #include "compare/CopieFiche.h"
@@ -68,6 +69,8 @@ private slots:
     void fichierCopie();
     void destinationSource_data();
     void destinationSource();
+    void fichiersDuProgramme_data();
+    void fichiersDuProgramme();
     void echecEcriture_data();
     void echecEcriture();
     void sourceIllisible();
@@ -207,7 +210,7 @@ void TestCopieFiche::fichierCopie()
     const QByteArray sourceAvant = lireOctets(source);
     ecrireOctets(DossierTemp() + QStringLiteral("/Stray.Tmp"), "left by someone");
 
-    QVERIFY(!CopierFiche(source, copie, QStringLiteral("7")));
+    QVERIFY(!CopierFiche(source, copie, QStringLiteral("7"), {}));
     const auto membres = ConteneurFiche::desassembler(lireOctets(copie));
     QVERIFY(membres);
     QCOMPARE(noms(*membres), (QStringList{"Donnees.Tmp", "Pic2.Tmp"}));
@@ -233,10 +236,43 @@ void TestCopieFiche::destinationSource()
     ecrireFiche(source, echantillon(QStringLiteral("V5")));
     QFile::link(source, env.chemin(QStringLiteral("lien.trvx")));
     const QByteArray avant = lireOctets(source);
-    const Erreur e = CopierFiche(source, env.chemin(destination), QStringLiteral("7"));
+    const Erreur e = CopierFiche(source, env.chemin(destination), QStringLiteral("7"), {});
     QCOMPARE(e.cause(), Erreur::Cause::Refus);
     QVERIFY(e.message(QStringLiteral("En")).contains(QStringLiteral("cannot replace")));
     QCOMPARE(lireOctets(source), avant);
+}
+
+void TestCopieFiche::fichiersDuProgramme_data()
+{
+    CiblesProgramme::tableau(ProduitExport::Fiche);
+}
+
+// A copy replaces another sheet, never one of the program's files nor a database; a refused
+// destination keeps its bytes, and so does every other file.
+void TestCopieFiche::fichiersDuProgramme()
+{
+    QFETCH(CiblesProgramme::Cible, cas);
+    QFETCH(QString, refus);
+    EnvironnementTest env;
+    const QString source = env.chemin(QStringLiteral("fiches/Poste 12.trvx"));
+    ecrireFiche(source, echantillon(QStringLiteral("V6Long")));
+    const CiblesProgramme cibles(env.chemin(QStringLiteral("Archives")), env.chemin(QStringLiteral("Sorties")));
+    const QString destination = cibles.cible(cas, QStringLiteral("Trevolux_7.trvx"));
+    const auto autres = cibles.octets(destination);
+    const QByteArray ancienne = lireOctets(destination);
+
+    const Erreur e = CopierFiche(source, destination, QStringLiteral("7"), cibles.fichiers());
+    QCOMPARE(cibles.octets(destination), autres);
+    if (refus.isEmpty()) {
+        QVERIFY2(!e, qPrintable(e.message(QStringLiteral("Fr"))));
+        QCOMPARE(ConteneurFiche::desassembler(lireOctets(destination))->at(0).donnees,
+                 RecopierBlocDonnees(echantillon(QStringLiteral("V6Long")), QStringLiteral("7")));
+        return;
+    }
+    QCOMPARE(e.cause(), Erreur::Cause::Refus);
+    QVERIFY2(e.message(QStringLiteral("Fr")).contains(refus), qPrintable(e.message(QStringLiteral("Fr"))));
+    QVERIFY(e.message(QStringLiteral("Fr")).contains(QDir::toNativeSeparators(destination)));
+    QCOMPARE(lireOctets(destination), ancienne);
 }
 
 void TestCopieFiche::echecEcriture_data()
@@ -259,7 +295,7 @@ void TestCopieFiche::echecEcriture()
     Erreur e;
     {
         const EchecEcriture echec(100);
-        e = CopierFiche(source, copie, QStringLiteral("7"));
+        e = CopierFiche(source, copie, QStringLiteral("7"), {});
     }
     QCOMPARE(e.cause(), Erreur::Cause::EcritureImpossible);
     QVERIFY(e.message(QStringLiteral("Fr")).contains(QStringLiteral("Trevolux_7.trvx")));
@@ -276,7 +312,7 @@ void TestCopieFiche::sourceIllisible()
     const QString source = env.chemin(QStringLiteral("Poste 12.trvx"));
     const QString copie = env.chemin(QStringLiteral("Trevolux_7.trvx"));
     ecrireOctets(source, "not a sheet at all");
-    QCOMPARE(CopierFiche(source, copie, QStringLiteral("7")).cause(), Erreur::Cause::FichierEndommage);
+    QCOMPARE(CopierFiche(source, copie, QStringLiteral("7"), {}).cause(), Erreur::Cause::FichierEndommage);
     QVERIFY(!QFile::exists(copie));
 }
 

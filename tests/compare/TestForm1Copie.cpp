@@ -1,3 +1,4 @@
+#include "CiblesProgramme.h"
 #include "Echantillons.h"
 #include "FenetreTest.h"
 
@@ -59,6 +60,8 @@ private slots:
     void saisieRefusee();
     void dialogues();
     void destinationEgaleSource();
+    void fichiersDuProgramme_data();
+    void fichiersDuProgramme();
     void copieOuverte_data();
     void copieOuverte();
     void champsVidesAvantLecture();
@@ -232,6 +235,34 @@ void TestForm1Copie::destinationEgaleSource()
     QCOMPARE(m_t->env.dialogues.messages().size(), 1);
     QVERIFY(m_t->env.dialogues.dernierTexte().contains(QStringLiteral("ne peut pas remplacer")));
     QVERIFY(!m_t->f.Frm_SaveEnCours().isVisible());
+}
+
+void TestForm1Copie::fichiersDuProgramme_data()
+{
+    QTest::addColumn<CiblesProgramme::Cible>("cas");
+    QTest::addRow("a position's database") << CiblesProgramme::Cible::AutrePosition;
+    QTest::addRow("the open sheet") << CiblesProgramme::Cible::FicheOuverteLienDur;
+}
+
+// The copy meets the program's files of the moment: a database of the archive folder and the
+// sheet open in the window are refused, naming the file, and keep their bytes; the window keeps
+// its sheet.
+void TestForm1Copie::fichiersDuProgramme()
+{
+    QFETCH(CiblesProgramme::Cible, cas);
+    Form1 &f = m_t->f;
+    const CiblesProgramme cibles(m_t->env.chemin(QStringLiteral("Archives")),
+                                 m_t->env.chemin(QStringLiteral("copies")));
+    f.str_AdresseArchive = cibles.dossierArchive;
+    f.str_CheminTravail[SlotTravail::FicheEnCours] = cibles.ficheOuverte;
+    const QString cible = cibles.cible(cas, QStringLiteral("Trevolux_7.trvx"));
+    const auto avant = cibles.octets();
+    copier(m_source, QStringLiteral("7"), cible);
+    QCOMPARE(m_t->env.dialogues.messages().size(), 1);
+    QVERIFY2(m_t->env.dialogues.dernierTexte().contains(QDir::toNativeSeparators(cible)),
+             qPrintable(m_t->env.dialogues.dernierTexte()));
+    QCOMPARE(cibles.octets(), avant);
+    QCOMPARE(f.str_CheminTravail[SlotTravail::FicheEnCours], cibles.ficheOuverte);
 }
 
 void TestForm1Copie::copieOuverte_data()

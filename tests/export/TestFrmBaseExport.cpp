@@ -1,3 +1,4 @@
+#include "CiblesProgramme.h"
 #include "LectureClasseur.h"
 #include "NavigateurExport.h"
 
@@ -141,6 +142,47 @@ private slots:
         fige.reset();
         QCOMPARE(lireOctets(cible), QByteArray("ancien"));
         QVERIFY(n.env.documentsOuverts.isEmpty());
+        QVERIFY(n.b->mnu(QStringLiteral("mnuConvertir"))->isEnabled());
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+    }
+
+    // Neither export replaces a file of the program, a sheet or a database, whatever the path the
+    // user gives: it says so, naming the file, before anything is written, and every file keeps
+    // its bytes. A plain file is replaced.
+    void fichiersDuProgramme_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<CiblesProgramme::Cible>("cas");
+        QTest::addColumn<QString>("refus");
+        for (const char *menu : {"mnuConvertirCSV", "mnuConvertirXLS"}) {
+            for (const CiblesProgramme::Ligne &l : CiblesProgramme::lignes(ProduitExport::Document))
+                QTest::addRow("%s, %s", menu, l.nom) << menu << l.cas << l.refus;
+        }
+    }
+    void fichiersDuProgramme()
+    {
+        QFETCH(QString, menu);
+        QFETCH(CiblesProgramme::Cible, cas);
+        QFETCH(QString, refus);
+        Navigateur n;
+        const CiblesProgramme cibles(n.dossier, n.env.chemin(QStringLiteral("Sorties")));
+        n.f.str_CheminTravail[SlotTravail::FicheEnCours] = cibles.ficheOuverte;
+        const QString cible = cibles.cible(cas);
+        const auto autres = cibles.octets(cible);
+        const QByteArray ancienne = lireOctets(cible);
+        n.env.dialogues.choisir(cible);
+        n.env.dialogues.repondre(Reponse::Non); // the workbook's question
+        n.declencher(qPrintable(menu));
+
+        QCOMPARE(cibles.octets(cible), autres);
+        if (refus.isEmpty()) {
+            QVERIFY(lireOctets(cible) != ancienne);
+            return;
+        }
+        QCOMPARE(n.env.dialogues.messages().size(), 1);
+        const QString texte = n.env.dialogues.dernierTexte();
+        QVERIFY2(texte.contains(refus) && texte.contains(QDir::toNativeSeparators(cible)), qPrintable(texte));
+        QCOMPARE(lireOctets(cible), ancienne);
         QVERIFY(n.b->mnu(QStringLiteral("mnuConvertir"))->isEnabled());
         QCOMPARE(QApplication::overrideCursor(), nullptr);
     }

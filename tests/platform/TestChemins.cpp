@@ -6,6 +6,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <filesystem>
+#include <system_error>
+
 // The program's own names are spelt two ways; on a file system that tells letter cases apart the
 // path must still reach the file that is there.
 class TestChemins : public QObject
@@ -42,6 +45,41 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
         }
         QCOMPARE(::resoudreSansCasse(racine.path() + u'/' + demande), racine.filePath(attendu));
+    }
+
+    // One file, whatever reaches it; two files, however alike their paths.
+    void memeFichier_data()
+    {
+        QTest::addColumn<QString>("autre");
+        QTest::addColumn<bool>("meme");
+        QTest::addRow("the same path") << "d/a.trvd" << true;
+        QTest::addRow("dots and doubled separators") << "d/../d/.//a.trvd" << true;
+        QTest::addRow("backslashes") << "d\\a.trvd" << true;
+        QTest::addRow("a symbolic link") << "lien" << true;
+        QTest::addRow("a symbolic link to the folder") << "dossier-lien/a.trvd" << true;
+        QTest::addRow("a hard link") << "dur" << true;
+        QTest::addRow("a copy") << "copie" << false;
+        QTest::addRow("a missing file") << "absent" << false;
+    }
+    void memeFichier()
+    {
+        QFETCH(QString, autre);
+        QFETCH(bool, meme);
+        QTemporaryDir racine;
+        QVERIFY(QDir(racine.path()).mkpath(QStringLiteral("d")));
+        const QString fichier = racine.filePath(QStringLiteral("d/a.trvd"));
+        QFile f(fichier);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        QVERIFY(QFile::copy(fichier, racine.filePath(QStringLiteral("copie"))));
+        QVERIFY(QFile::link(fichier, racine.filePath(QStringLiteral("lien"))));
+        QVERIFY(QFile::link(racine.filePath(QStringLiteral("d")), racine.filePath(QStringLiteral("dossier-lien"))));
+        std::error_code ec;
+        std::filesystem::create_hard_link(fichier.toStdString(), racine.filePath(QStringLiteral("dur")).toStdString(),
+                                          ec);
+        QVERIFY(!ec);
+        QCOMPARE(::memeFichier(fichier, racine.path() + u'/' + autre), meme);
+        QCOMPARE(::memeFichier(racine.path() + u'/' + autre, fichier), meme);
     }
 };
 

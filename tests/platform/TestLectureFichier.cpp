@@ -7,8 +7,8 @@
 
 #include <sys/stat.h>
 
-// Files from outside are read whole only when they are regular files within their cap; anything
-// else is refused before it is read, and never blocks.
+// Files from outside are read whole only when they are regular files within their cap, or only
+// their beginning; anything else is refused before it is read, and never blocks.
 class TestLectureFichier : public QObject
 {
     Q_OBJECT
@@ -59,6 +59,16 @@ private slots:
             QCOMPARE(*lu.valeur, octets);
         else if (!raison.isEmpty())
             QCOMPARE(lu.erreur.raison(), raison);
+
+        // A look at the beginning refuses the same files, whatever their size.
+        const Resultat<DebutFichier> debut = lireDebutFichier(chemin, 100);
+        QCOMPARE(debut.ok(), sorte == QLatin1String("fichier"));
+        if (debut.ok()) {
+            QCOMPARE(debut.valeur->octets, octets.left(100));
+            QCOMPARE(debut.valeur->taille, taille);
+        } else {
+            QCOMPARE(int(debut.erreur.cause()), cause);
+        }
     }
 
     void relecture()

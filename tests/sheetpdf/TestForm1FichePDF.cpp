@@ -1,3 +1,4 @@
+#include "CiblesProgramme.h"
 #include "FenetreTest.h"
 #include "FichesPage.h"
 #include "LecturePdf.h"
@@ -114,6 +115,38 @@ private slots:
         f.Timer_FichePDF_Timer();
         QVERIFY(f.mnu(QStringLiteral("mnuBaseDonnee"))->isEnabled());
         QVERIFY(f.mnu(QStringLiteral("mnuArchiverFiche"))->isEnabled());
+    }
+
+    void fichiersDuProgramme_data() { CiblesProgramme::tableau(ProduitExport::Document); }
+    // The PDF replaces no file of the program, no sheet and no database, whatever the path given:
+    // it is said, naming the file, before anything is written or remembered, and every file keeps
+    // its bytes. A plain file is replaced.
+    void fichiersDuProgramme()
+    {
+        QFETCH(CiblesProgramme::Cible, cas);
+        QFETCH(QString, refus);
+        Form1 &f = m_t->f;
+        const CiblesProgramme cibles(m_t->env.chemin(QStringLiteral("archives")), m_dossier);
+        f.str_AdresseArchive = cibles.dossierArchive;
+        f.str_CheminTravail[SlotTravail::FicheEnCours] = cibles.ficheOuverte;
+        const QString cible = cibles.cible(cas, QStringLiteral("fiche.trvx"));
+        const auto autres = cibles.octets(cible);
+        const QByteArray ancienne = lireOctets(cible);
+        m_t->env.dialogues.choisir(cible);
+        f.mnuPDF_Click();
+
+        QCOMPARE(cibles.octets(cible), autres);
+        if (refus.isEmpty()) {
+            QVERIFY(lireOctets(cible).startsWith("%PDF-1.5"));
+            return;
+        }
+        QCOMPARE(m_t->env.dialogues.messages().size(), 1);
+        const QString texte = m_t->env.dialogues.dernierTexte();
+        QVERIFY2(texte.contains(refus) && texte.contains(QDir::toNativeSeparators(cible)), qPrintable(texte));
+        QCOMPARE(lireOctets(cible), ancienne);
+        QCOMPARE(ReglagesRegistre::lire(CleRegistre::CPDF), m_dossier + QStringLiteral("/ancien.pdf"));
+        QVERIFY(!f.Frm_FichePDFok->isVisible());
+        QVERIFY(f.mnu(QStringLiteral("mnuFichier"))->isEnabled());
     }
 
     void nomPropose_data()

@@ -1,3 +1,4 @@
+#include "CiblesProgramme.h"
 #include "EnvironnementTest.h"
 #include "FichesPage.h"
 #include "LecturePdf.h"
@@ -81,7 +82,8 @@ private slots:
         for (const char *nom : {"a.trvx", "B.TRVX", "mauvaise.trvx", "c.Trvx"})
             ecrireOctets(fiche(nom), QByteArray(nom) == "mauvaise.trvx" ? "damaged" : "sheet");
         HoteMemoire hote;
-        const BilanLot bilan = convertirLot({fiche("a.trvx"), fiche("B.TRVX"), fiche("mauvaise.trvx"), fiche("c.Trvx")}, hote);
+        const BilanLot bilan =
+            convertirLot({fiche("a.trvx"), fiche("B.TRVX"), fiche("mauvaise.trvx"), fiche("c.Trvx")}, {}, hote);
         QCOMPARE(noms(bilan.ecrits), (QStringList{"a.pdf", "B.pdf", "c.pdf"}));
         QCOMPARE(nomsFiches(bilan.ignorees), QStringList{"mauvaise.trvx"});
         QCOMPARE(bilan.ignorees[0].erreur.cause(), Erreur::Cause::FichierEndommage);
@@ -99,7 +101,7 @@ private slots:
     {
         ecrireOctets(fiche("x.PDF"), "sheet");
         HoteMemoire hote;
-        const BilanLot bilan = convertirLot({fiche("partie.trvx"), fiche("x.PDF")}, hote);
+        const BilanLot bilan = convertirLot({fiche("partie.trvx"), fiche("x.PDF")}, {}, hote);
         QCOMPARE(nomsFiches(bilan.ignorees), (QStringList{"partie.trvx", "x.PDF"}));
         QCOMPARE(bilan.ignorees[0].erreur.cause(), Erreur::Cause::FichierAbsent);
         QCOMPARE(bilan.ignorees[1].erreur.cause(), Erreur::Cause::Refus);
@@ -119,13 +121,13 @@ private slots:
         BilanLot bilan;
         {
             const EchecEcriture echec(100);
-            bilan = convertirLot({fiche("a.trvx")}, hote);
+            bilan = convertirLot({fiche("a.trvx")}, {}, hote);
         }
         QCOMPARE(nomsFiches(bilan.echouees), QStringList{"a.trvx"});
         QCOMPARE(lireOctets(fiche("a.pdf")), QByteArray("old PDF"));
         QCOMPARE(hote.evenements, (QStringList{"début a.pdf", "échec"}));
 
-        bilan = convertirLot({fiche("d.trvx"), fiche("a.trvx"), fiche("b.trvx")}, hote);
+        bilan = convertirLot({fiche("d.trvx"), fiche("a.trvx"), fiche("b.trvx")}, {}, hote);
         QCOMPARE(nomsFiches(bilan.echouees), QStringList{"d.trvx"});
         QCOMPARE(bilan.echouees[0].erreur.cause(), Erreur::Cause::EcritureImpossible);
         QVERIFY(bilan.echouees[0].erreur.message(QStringLiteral("Fr")).contains(QDir::toNativeSeparators(fiche("d.pdf"))));
@@ -135,13 +137,43 @@ private slots:
         QVERIFY(QDir(fiche("d.pdf")).isEmpty());
     }
 
+    void fichiersDuProgramme_data() { CiblesProgramme::tableau(ProduitExport::Document, false); }
+    // A sheet whose PDF would replace one of the program's files, a sheet or a database is left
+    // out before it is read, and that file keeps its bytes, as does every other; a plain file
+    // named as the PDF is replaced.
+    void fichiersDuProgramme()
+    {
+        QFETCH(CiblesProgramme::Cible, cas);
+        QFETCH(QString, refus);
+        const CiblesProgramme cibles(m_env->chemin(QStringLiteral("Archives")), m_dossier);
+        ecrireOctets(fiche("x.trvx"), "sheet");
+        const QString pdf = cibles.cible(cas, QStringLiteral("x.pdf"));
+        const auto autres = cibles.octets(pdf);
+        const QByteArray ancien = lireOctets(pdf);
+        HoteMemoire hote;
+
+        const BilanLot bilan = convertirLot({fiche("x.trvx")}, cibles.fichiers(), hote);
+        QCOMPARE(cibles.octets(pdf), autres);
+        if (refus.isEmpty()) {
+            QCOMPARE(noms(bilan.ecrits), QStringList{"x.pdf"});
+            QVERIFY(lireOctets(pdf).startsWith("%PDF-1.5"));
+            return;
+        }
+        QCOMPARE(nomsFiches(bilan.ignorees), QStringList{"x.trvx"});
+        const QString texte = bilan.ignorees[0].erreur.message(QStringLiteral("Fr"));
+        QVERIFY2(texte.contains(refus) && texte.contains(QDir::toNativeSeparators(pdf)), qPrintable(texte));
+        QVERIFY(hote.lues.isEmpty());
+        QVERIFY(bilan.ecrits.isEmpty());
+        QCOMPARE(lireOctets(pdf), ancien);
+    }
+
     // A sheet whose joint picture cannot be found is printed without it and named in the summary.
     void imageDeJointIntrouvable()
     {
         ecrireOctets(fiche("sans-joint.trvx"), "sheet");
         ecrireOctets(fiche("a.trvx"), "sheet");
         HoteMemoire hote;
-        const BilanLot bilan = convertirLot({fiche("sans-joint.trvx"), fiche("a.trvx")}, hote);
+        const BilanLot bilan = convertirLot({fiche("sans-joint.trvx"), fiche("a.trvx")}, {}, hote);
         QCOMPARE(bilan.ecrits.size(), 2);
         QCOMPARE(noms(bilan.sansImageJoint), QStringList{"sans-joint.trvx"});
         QVERIFY(m_env->dialogues.messages().isEmpty());

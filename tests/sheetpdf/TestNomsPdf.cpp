@@ -42,7 +42,7 @@ private slots:
     {
         QTest::addColumn<QString>("fiche");
         QTest::addColumn<QString>("pdf");
-        QTest::addColumn<bool>("memeFichier");
+        QTest::addColumn<bool>("porteNomPdf");
         QTest::addRow("sheet") << "/d/a.trvx" << "/d/a.pdf" << false;
         QTest::addRow("capitals") << "/d/A.TRVX" << "/d/A.pdf" << false;
         QTest::addRow("two dots, backslashes") << "C:\\d\\a.b.Trvx" << "C:\\d\\a.b.pdf" << false;
@@ -53,9 +53,9 @@ private slots:
     {
         QFETCH(QString, fiche);
         QFETCH(QString, pdf);
-        QFETCH(bool, memeFichier);
+        QFETCH(bool, porteNomPdf);
         QCOMPARE(NomsPdf::cheminPdf(fiche), pdf);
-        QCOMPARE(NomsPdf::memeFichier(NomsPdf::cheminPdf(fiche), fiche), memeFichier);
+        QCOMPARE(NomsPdf::porteNomPdf(fiche), porteNomPdf);
     }
 };
 

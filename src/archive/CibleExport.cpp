@@ -1,0 +1,79 @@
+#include "CibleExport.h"
+
+#include "BaseArchive.h"
+#include "FichierCompresse.h"
+
+#include "platform/Chemins.h"
+#include "platform/LectureFichier.h"
+#include "sheetfile/ConteneurFiche.h"
+
+#include <QDir>
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+namespace {
+
+enum class Sorte {
+    BaseDuProgramme,
+    FicheOuverte,
+    Fiche,
+    Base
+};
+
+// The refusals, French and English, in the order of Sorte.
+constexpr std::pair<const char *, const char *> kRefus[] = {
+    {"Le fichier %1 est une base de données d'archive du programme : il n'est pas remplacé.",
+     "The file %1 is one of the program's archive databases: it is not replaced."},
+    {"Le fichier %1 est la fiche ouverte : il n'est pas remplacé.",
+     "The file %1 is the open sheet: it is not replaced."},
+    {"Le fichier %1 est une fiche paramètre : il n'est pas remplacé.",
+     "The file %1 is a parameter sheet: it is not replaced."},
+    {"Le fichier %1 est une base de données d'archive : il n'est pas remplacé.",
+     "The file %1 is an archive database: it is not replaced."},
+};
+
+Erreur refus(Sorte sorte, const QString &cible)
+{
+    const auto &[fr, en] = kRefus[int(sorte)];
+    return {Erreur::Cause::Refus, QString::fromUtf8(fr), QString::fromUtf8(en), QDir::toNativeSeparators(cible)};
+}
+
+bool baseDuProgramme(const QString &cible, const FichiersProgramme &fichiers)
+{
+    if (!fichiers.baseAffichee.isEmpty() && memeFichier(cible, fichiers.baseAffichee))
+        return true;
+    return !fichiers.dossierArchive.isEmpty()
+        && std::any_of(BaseArchive::Positions.cbegin(), BaseArchive::Positions.cend(), [&](const auto &position) {
+               return memeFichier(cible, cheminBaseArchive(fichiers.dossierArchive, position.code));
+           });
+}
+
+// What the file's first bytes say it is; nothing for any other file.
+std::optional<ProduitExport> contenu(const QString &cible)
+{
+    const Resultat<DebutFichier> debut =
+        lireDebutFichier(cible, std::max(ConteneurFiche::DebutLu, FichierCompresse::DebutLu));
+    if (!debut.ok())
+        return std::nullopt;
+    if (ConteneurFiche::commenceCommeFiche(debut.valeur->octets, debut.valeur->taille))
+        return ProduitExport::Fiche;
+    if (FichierCompresse::commenceCommeBase(debut.valeur->octets, debut.valeur->taille))
+        return ProduitExport::Base;
+    return std::nullopt;
+}
+
+} // namespace
+
+Erreur refuserCible(const QString &cible, const FichiersProgramme &fichiers, ProduitExport produit)
+{
+    if (baseDuProgramme(cible, fichiers))
+        return refus(Sorte::BaseDuProgramme, cible);
+    if (!fichiers.ficheOuverte.isEmpty() && memeFichier(cible, fichiers.ficheOuverte))
+        return refus(Sorte::FicheOuverte, cible);
+    const std::optional<ProduitExport> lu = contenu(cible);
+    if (!lu || *lu == produit)
+        return {};
+    return refus(*lu == ProduitExport::Fiche ? Sorte::Fiche : Sorte::Base, cible);
+}

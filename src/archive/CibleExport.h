@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/Erreur.h"
+
+#include <QString>
+
+// The program's own files at the moment a command writes a file the user named: none of them is
+// ever replaced by it.
+struct FichiersProgramme
+{
+    QString dossierArchive; // its position databases (cheminBaseArchive)
+    QString baseAffichee;   // the database the archive browser shows; empty while it is closed
+    QString ficheOuverte;   // the sheet file in the main window; empty for a sheet never saved
+};
+
+// What the command writes. It may replace a file of its own kind (a sheet copy an older sheet, a
+// database copy an older copy), never one of the other kind: a CSV file, a workbook or a PDF
+// replaces neither.
+enum class ProduitExport {
+    Document,
+    Fiche,
+    Base
+};
+
+// Why the file the user chose is not replaced, said before anything is written: it is one of the
+// program's files (whatever the form of its path, through a symbolic or a hard link too), or it
+// reads as a sheet file or an archive database the command does not write. A refusal (Refus)
+// naming the file; nothing for a file the command may replace, a missing one, or one that is no
+// regular file or cannot be read (its writer says why it cannot be replaced). Only the file's
+// first bytes are read.
+Erreur refuserCible(const QString &cible, const FichiersProgramme &fichiers,
+                    ProduitExport produit = ProduitExport::Document);

@@ -1,0 +1,157 @@
+#include "CiblesProgramme.h"
+#include "EnvironnementTest.h"
+
+#include "archive/CibleExport.h"
+#include "archive/FichierCompresse.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+
+#include <sys/stat.h>
+
+Q_DECLARE_METATYPE(ProduitExport)
+
+using Cible = CiblesProgramme::Cible;
+
+namespace {
+
+// A database whose container is many times the bytes a look at its beginning reads.
+QByteArray grandeBase()
+{
+    QRandomGenerator hasard(7);
+    QByteArray texte;
+    while (texte.size() < 256 * 1024)
+        texte += '"' + QByteArray::number(hasard.generate64(), 16) + ";#\r\"\r\n";
+    const QByteArray base = *FichierCompresse::compresser(texte);
+    [&] { QVERIFY(base.size() > 16 * FichierCompresse::DebutLu); }();
+    return base;
+}
+
+// A sheet file of one member of one byte, the member's length as given.
+QByteArray ficheUnMembre(const QByteArray &nom, qint32 longueur)
+{
+    QByteArray octets(12, Qt::Uninitialized);
+    qToLittleEndian<qint32>(1, octets.data());
+    qToLittleEndian<qint32>(qint32(nom.size()), octets.data() + 4);
+    qToLittleEndian<qint32>(longueur, octets.data() + 8);
+    return octets.left(8) + nom + octets.mid(8) + "x";
+}
+
+} // namespace
+
+// Which files a command may replace when the user names them: never the program's own, whatever
+// the path that reaches them, and never a sheet or a database it does not write. Only the file's
+// first bytes tell what it is.
+class TestCibleExport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fichiersDuProgramme_data()
+    {
+        QTest::addColumn<ProduitExport>("produit");
+        QTest::addColumn<Cible>("cas");
+        QTest::addColumn<QString>("refus");
+        const std::pair<const char *, ProduitExport> produits[] = {{"document", ProduitExport::Document},
+                                                                   {"sheet copy", ProduitExport::Fiche},
+                                                                   {"database copy", ProduitExport::Base}};
+        for (const auto &[nom, produit] : produits) {
+            for (const CiblesProgramme::Ligne &l : CiblesProgramme::lignes(produit))
+                QTest::addRow("%s, %s", nom, l.nom) << produit << l.cas << l.refus;
+        }
+    }
+    void fichiersDuProgramme()
+    {
+        QFETCH(ProduitExport, produit);
+        QFETCH(Cible, cas);
+        QFETCH(QString, refus);
+        QTemporaryDir env;
+        CiblesProgramme cibles(env.filePath(QStringLiteral("Archives")), env.filePath(QStringLiteral("Sorties")));
+        const QString cible = cibles.cible(cas);
+        const Erreur erreur = refuserCible(cible, cibles.fichiers(true), produit);
+        if (refus.isEmpty()) {
+            QVERIFY2(!erreur, qPrintable(erreur.message(QStringLiteral("Fr"))));
+            return;
+        }
+        QCOMPARE(erreur.cause(), Erreur::Cause::Refus);
+        for (const QString &langue : {QStringLiteral("Fr"), QStringLiteral("En")})
+            QVERIFY(erreur.message(langue).contains(QDir::toNativeSeparators(cible)));
+        QVERIFY2(erreur.message(QStringLiteral("Fr")).contains(refus),
+                 qPrintable(erreur.message(QStringLiteral("Fr"))));
+    }
+
+    // The program's files under other forms of their paths; those that are gone, and paths that
+    // only look like theirs, are no longer theirs.
+    void formesDesChemins_data()
+    {
+        QTest::addColumn<QString>("chemin");
+        QTest::addColumn<bool>("refusee");
+        QTest::addRow("dots in the database's path") << "Sorties/../Archives/./ArchivePB.trvd" << true;
+        QTest::addRow("doubled separators") << "Archives//ArchivePA.trvd" << true;
+        QTest::addRow("the open sheet, dotted") << "Sorties/./ouverte.trvx" << true;
+        QTest::addRow("a position without a database") << "Archives/ArchiveHL.trvd" << false;
+        QTest::addRow("the database's name in another folder") << "Sorties/ArchivePA.trvd" << false;
+        QTest::addRow("the database's name in another letter case") << "Archives/archivepa.trvd" << false;
+    }
+    void formesDesChemins()
+    {
+        QFETCH(QString, chemin);
+        QFETCH(bool, refusee);
+        QTemporaryDir env;
+        const CiblesProgramme cibles(env.filePath(QStringLiteral("Archives")), env.filePath(QStringLiteral("Sorties")));
+        QCOMPARE(bool(refuserCible(env.filePath(chemin), cibles.fichiers())), refusee);
+    }
+
+    // Only a sheet's or a database's first bytes make it one: other files, and short or damaged
+    // beginnings, are left to the writer.
+    void autresFichiers_data()
+    {
+        QTest::addColumn<QByteArray>("octets");
+        QTest::addColumn<QString>("refus");
+        const QByteArray base = *FichierCompresse::compresser("\"#;#\r\"\r\n");
+        QTest::addRow("empty") << QByteArray() << QString();
+        QTest::addRow("CSV") << QByteArray("\"Type de GAZ\",\"Débit GAZ (l/min)\"\r\n") << QString();
+        QTest::addRow("PDF") << QByteArray("%PDF-1.5\n%\xe2\xe3\xcf\xd3\n1 0 obj") << QString();
+        QTest::addRow("workbook (zip)") << QByteArray("PK\x03\x04\x14\x00\x00\x00\x08\x00", 10) << QString();
+        QTest::addRow("an empty database") << *FichierCompresse::compresser("") << "base de données";
+        QTest::addRow("a database's length alone") << base.left(4) << QString();
+        QTest::addRow("a database, its stream damaged") << base.left(4) + QByteArray(12, '\x55') << QString();
+        QTest::addRow("a database larger than the bytes looked at") << grandeBase() << "base de données";
+        QTest::addRow("a database longer than its length field")
+            << QByteArray("\x01\x00\x00\x00", 4) + base.mid(4) << QString();
+        QTest::addRow("a sheet whose member runs past the end") << ficheUnMembre("Donnees.Tmp", 64) << QString();
+        QTest::addRow("a sheet whose member name is refused") << ficheUnMembre("..", 1) << QString();
+        QTest::addRow("no member") << QByteArray(4, '\0') << QString();
+        QTest::addRow("the smallest sheet") << ficheUnMembre("Donnees.Tmp", 1) << "fiche paramètre";
+    }
+    void autresFichiers()
+    {
+        QFETCH(QByteArray, octets);
+        QFETCH(QString, refus);
+        QTemporaryDir env;
+        const QString cible = env.filePath(QStringLiteral("sortie"));
+        ecrireOctets(cible, octets);
+        const Erreur erreur = refuserCible(cible, {});
+        QVERIFY2(erreur.message(QStringLiteral("Fr")).contains(refus),
+                 qPrintable(erreur.message(QStringLiteral("Fr"))));
+        QCOMPARE(bool(erreur), !refus.isEmpty());
+    }
+
+    // What is no regular file is left to the writer too, without waiting on a pipe.
+    void pasUnFichier()
+    {
+        QTemporaryDir env;
+        const QString tube = env.filePath(QStringLiteral("tube"));
+        QCOMPARE(::mkfifo(QFile::encodeName(tube).constData(), 0600), 0);
+        QVERIFY(!refuserCible(tube, {}));
+        QVERIFY(!refuserCible(env.path(), {}));
+        QVERIFY(!refuserCible(env.filePath(QStringLiteral("absent")), {}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCibleExport)
+#include "TestCibleExport.moc"

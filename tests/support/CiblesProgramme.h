@@ -1,0 +1,71 @@
+#pragma once
+
+#include "archive/CibleExport.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QMetaType>
+#include <QString>
+
+// What a command that writes a file the user names may meet there: an archive folder with two
+// position databases (PA, the one the browser shows, and PB), the sheet open in the window,
+// another sheet, a database copy under another name and a plain old file. Each target is reached
+// as a user may reach it: the program's file by its own path, a link to it (symbolic or hard),
+// or a file of its kind under any name.
+class CiblesProgramme
+{
+public:
+    enum class Cible {
+        BaseAffichee,         // the database shown, by its own path
+        BaseAfficheeLien,     // a symbolic link to it
+        AutrePosition,        // another position's database, by its own path
+        AutrePositionLienDur, // a hard link to it
+        FicheOuverteLienDur,  // a hard link to the open sheet
+        AutreFiche,           // a sheet file
+        BaseRenommee,         // a database under another name
+        Ordinaire,            // a plain file, which a CSV file, a workbook or a PDF replaces
+    };
+
+    // archives: the archive folder, its PA database written unless there is one; the sheets and
+    // targets go into `sorties`.
+    CiblesProgramme(const QString &archives, const QString &sorties);
+
+    // The program's files as the browser's exports see them; the commands of the main window
+    // have no database shown.
+    FichiersProgramme fichiers(bool navigateur = false) const;
+
+    // The target: the program's file itself, or the file of the case made under `nom` in the
+    // targets' folder.
+    QString cible(Cible cas, const QString &nom = QStringLiteral("sortie.out")) const;
+
+    // Every file of both folders but `sauf` (a link as the path it holds), to show that nothing
+    // else was written.
+    QHash<QString, QByteArray> octets(const QString &sauf = {}) const;
+
+    // Every target for a command that writes `produit`, with the words of its refusal ("" where
+    // the file is replaced). cheminsPropres: the command writes where the user says, so the
+    // program's files are also named by their own paths (the batch PDF names its files after the
+    // sheets).
+    struct Ligne
+    {
+        const char *nom;
+        Cible cas;
+        QString refus;
+    };
+    static QList<Ligne> lignes(ProduitExport produit, bool cheminsPropres = true);
+    // The same as a test's table: the columns "cas" and "refus", a row per target.
+    static void tableau(ProduitExport produit, bool cheminsPropres = true);
+
+    QString dossierArchive;
+    QString dossier;
+    QString basePA;
+    QString basePB;
+    QString ficheOuverte;
+
+private:
+    QByteArray m_fiche;
+    QByteArray m_base;
+};
+
+Q_DECLARE_METATYPE(CiblesProgramme::Cible)
