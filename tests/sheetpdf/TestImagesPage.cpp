@@ -88,6 +88,10 @@ private slots:
         QTest::addRow("45° position") << "H-L045 Position Montante" << "148" << "Tubes bout à bout" << "+10°"
                                       << QStringList{"Images\\Angle HL.jpg", "Images\\Angle90.jpg",
                                                      "images\\imagesPDF\\HL\\AS_HL00P00.jpg"};
+        QTest::addRow("angle between two bands") << "PB Position à Plat Angle Interieur " << "37.95"
+                                                 << "Tôles Angle intérieur en bord horizontal incliné" << "0°"
+                                                 << QStringList{"Images\\Angle PB.jpg", "Images\\Angle90.jpg",
+                                                                "images\\imagesPDF\\PB\\AS_PB00P00.jpg"};
         QTest::addRow("angle not a number") << "PF Position Montante" << "env. 80" << "Tôles bout à bout" << "0°"
                                             << QStringList{"Images\\Angle PF.jpg", "Images\\Angle35.jpg",
                                                            "images\\imagesPDF\\PF\\AS_PF00P00.jpg"};
