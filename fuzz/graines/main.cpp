@@ -2,7 +2,7 @@
 // sources, each into the scratch corpus of its target: JPEG files for the header walk, archive
 // containers made from the text seeds of the record parser (plus an empty database), pictures in
 // the formats a sheet's members may hold, and sheet files (empty, a data block, a full sheet
-// with its three pictures).
+// with its three pictures, and for the sheet page one that fills every picture box).
 //   fuzz_graines <corpus folder> <archive text seed folder>
 #include "archive/FichierCompresse.h"
 #include "sheet/NomsChamps.h"
@@ -86,6 +86,24 @@ bool fiches(const QDir &dossier)
            && fiche(dossier.filePath(QStringLiteral("complete.trvx")), trois);
 }
 
+// The sheet files of the sheet page: those above, and a full sheet whose every picture box is
+// filled (safety bead, angles, joint).
+bool pages(const QDir &dossier)
+{
+    FicheParametres f = BlocDonnees::ficheVidee();
+    f.comboMAG[ChampMAG::NumeroParam] = QStringLiteral("12");
+    f.comboMAG[ChampMAG::Position] = QStringLiteral("PB Position à Plat Angle Interieur ");
+    f.comboMAG[ChampMAG::AngleAvance] = QStringLiteral("75");
+    f.comboMAG[ChampMAG::AngleSoudage] = QStringLiteral("45");
+    f.comboMAG[ChampMAG::TypeJoint] = QStringLiteral("Tôles Angle intérieur en bord horizontal");
+    f.comboMAG[ChampMAG::OrientationJoint] = QStringLiteral("0°");
+    f.optSR = {true, false};
+    QList<MembreConteneur> membres = {{MembreFiche::Donnees, BlocDonnees::ecrire(f)}};
+    for (int i = 0; i < 3; ++i)
+        membres.append({MembreFiche::image(i), ImageMembre::versBmp(photo({40 + i, 30}))});
+    return fiches(dossier) && fiche(dossier.filePath(QStringLiteral("page.trvx")), membres);
+}
+
 bool conteneurs(const QDir &dossier, const QDir &textes)
 {
     bool ok = conteneur(dossier.filePath(QStringLiteral("texte-vide.trvd")), {});
@@ -113,6 +131,7 @@ int main(int argc, char *argv[])
     };
     const bool ok = jpegs(dossier("FuzzEnteteJpeg")) && images(dossier("FuzzImageMembre"))
                     && fiches(dossier("FuzzConteneurFiche")) && fiches(dossier("FuzzOuvertureFiche"))
+                    && pages(dossier("FuzzPageFiche"))
                     && conteneurs(dossier("FuzzFichierCompresse"), QDir(arguments[2]));
     return ok ? 0 : 1;
 }

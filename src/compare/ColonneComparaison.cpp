@@ -73,6 +73,13 @@ ColonneComparaison colonneComparaison(QByteArrayView bloc)
         else if (champ.contenu == C::OptSR)
             BlocDonnees::choisirOption(colonne.sr, champ.index, element.booleen());
     }
+    // The short version-6 layout ends at the joint type, but its column shows the fields after it
+    // as empty, and they are compared as such: a long file's offsets, standard and orientation
+    // differ from a short file's.
+    if (colonne.format == FormatBloc::FormatV6Court) {
+        for (int i = ChampMAG::ImpactFil1; i <= ChampMAG::OrientationJoint; ++i)
+            colonne.textes.append({{C::ComboMAG, i}, QString()});
+    }
     return colonne;
 }
 

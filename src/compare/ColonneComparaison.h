@@ -14,7 +14,8 @@
 // One sheet file as the comparison shows it: the texts of the fields its own layout holds, as
 // stored, and the phase and safety-bead choices. Values are not tidied: no trimming, no split of
 // a material pair, a stored "#" stays "#"; only the old time unit "/mn" reads "/min" in the
-// welding fields 0 to 55 of the "Version 3" and "Version 6" to "Version 9" layouts.
+// welding fields 0 to 55 of the "Version 3" and "Version 6" to "Version 9" layouts. The short
+// version-6 layout holds welding fields 57 to 60 as empty texts.
 struct ColonneComparaison
 {
     FormatBloc format = FormatBloc::FormatSansVersion;

@@ -246,10 +246,13 @@ void Frm_Compare::construireGroupes(int colonne)
 void Frm_Compare::remplir(const TableComparaison &table, const QString &chemin1, const QString &chemin2)
 {
     for (const LigneComparaison &l : table.lignes) {
-        m_valeurs.value(CC::nomValeur(l.champ, 0))->setText(l.gauche);
+        QLabel *gauche = m_valeurs.value(CC::nomValeur(l.champ, 0));
         QLabel *droite = m_valeurs.value(CC::nomValeur(l.champ, 1));
+        gauche->setText(l.gauche);
         droite->setText(l.droite);
         marquer(droite, l.marquee);
+        gauche->setHidden(l.masquee);
+        droite->setHidden(l.masquee);
     }
     const ChoixComparaison *choix[] = {&table.phase, &table.sr};
     for (std::size_t g = 0; g < CC::groupes().size(); ++g) {

@@ -40,11 +40,12 @@ std::vector<Bande> bandesFenetre()
     return bandes;
 }
 
+// Bounds in tenths, divided once, so that each is the double its text reads as ("42.9").
 std::vector<Bande> bandesPage()
 {
-    std::vector<Bande> bandes = {{0, 37.9, 35}};
+    std::vector<Bande> bandes = {{0, 379 / 10.0, 35}};
     for (int n = 40; n <= 145; n += 5)
-        bandes.push_back({n - 2.0, n + 2.9, n});
+        bandes.push_back({n - 2.0, (n * 10 + 29) / 10.0, n});
     return bandes;
 }
 
@@ -87,7 +88,11 @@ int numeroImageAvance(double angle)
 int numeroImageAvancePage(double angle)
 {
     static const std::vector<Bande> bandes = bandesPage();
-    return angle < 0 || angle > bandes.back().a ? 90 : bandeProche(bandes, angle);
+    for (const Bande &b : bandes) {
+        if (angle >= b.de && angle <= b.a)
+            return b.numero;
+    }
+    return 90;
 }
 
 QString fichierImageAvance(int numero)

@@ -20,8 +20,9 @@ Sens sensPourAngle(double angle);
 // two bands of the product's table goes to the nearer one, an exact middle to the upper one.
 int numeroImageAvance(double angle);
 
-// The same for the printed sheet, whose bands run from whole degrees ("38" to "42.9" is 40); an
-// angle outside 0 to 147.9 prints the 90° sketch.
+// The same for the printed sheet, whose bands run from whole degrees ("38" to "42.9" is 40). An
+// angle in no band prints the 90° sketch: below 0, above 147.9, or between one band's end and the
+// next one's start ("37.95").
 int numeroImageAvancePage(double angle);
 
 // The sketch file of a band number, the product's way: "Images\Angle75.jpg".

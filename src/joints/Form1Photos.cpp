@@ -4,10 +4,9 @@
 #include "joints/CommandesImages.h"
 #include "joints/Frm_Zoom.h"
 #include "joints/ImageRedim.h"
-#include "joints/NomsImages.h"
 #include "platform/Dialogues.h"
-#include "platform/DossierProgramme.h"
 #include "platform/ReglagesRegistre.h"
+#include "settings/LogoCordon.h"
 #include "sheet/Etiquette.h"
 
 #include <QAction>
@@ -102,7 +101,7 @@ void Form1::connecterImages()
     for (ImageRedim *place : {ImageRedim4, ImageRedim1, ImageRedim2})
         place->definirPlaceFiche(true);
     str_MemMenu = ModeImage::SansCadre;
-    LoadImage(Ima_LogoSR, cheminProgramme(Joint::ImageLogoSR));
+    Ima_LogoSR->montrerImageLue(LogoCordon::emblemeFenetre());
 
     const auto menu = [this](const char *nom, void (Form1::*commande)()) {
         connect(mnu(QString::fromLatin1(nom)), &QAction::triggered, this, commande);

@@ -1,5 +1,9 @@
 #include "LogoCordon.h"
 
+#include "ImagesOptions.h"
+
+#include "joints/CommandesImages.h"
+#include "joints/NomsImages.h"
 #include "platform/AttributsFichier.h"
 #include "platform/Chemins.h"
 #include "platform/DossierProgramme.h"
@@ -16,6 +20,11 @@ QString LogoCordon::chemin()
 bool LogoCordon::existe()
 {
     return QFileInfo(chemin()).isFile();
+}
+
+QImage LogoCordon::emblemeFenetre()
+{
+    return CommandesImages::lireImage(cheminProgramme(Joint::ImageLogoSR)).value_or(ImagesOptions::emblemeCordon());
 }
 
 bool LogoCordon::copier(const QString &source, QString *erreur)

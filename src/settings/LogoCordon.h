@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
 
 // The custom safety-bead logo: a byte copy of the picture the user chose, kept as Images\LogoSR1
@@ -9,6 +10,10 @@ namespace LogoCordon {
 
 QString chemin();
 bool existe();
+
+// The emblem the sheet window shows beside "Oui": the program folder's Images\LogoSR.jpg, or the
+// built-in emblem when that file is missing or cannot be read.
+QImage emblemeFenetre();
 
 // Copies the picture over the logo through a temporary file, so a copy that fails half-way
 // leaves the previous logo whole. A read-only logo is replaced all the same.

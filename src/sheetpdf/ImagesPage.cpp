@@ -7,6 +7,7 @@
 #include "joints/NomsImages.h"
 #include "joints/TypesJoint.h"
 #include "platform/DossierProgramme.h"
+#include "settings/ImagesOptions.h"
 #include "settings/LogoCordon.h"
 #include "sheet/NomsChamps.h"
 
@@ -21,14 +22,16 @@ QImage imageProgramme(const QString &relatif)
     return relatif.isEmpty() ? QImage() : cacheImagesProgramme().image(cheminProgramme(relatif));
 }
 
-// The custom emblem of the settings, the built-in one, then the sheet window's: the first that
-// can be read.
+// The custom emblem of the settings, the program folder's, then the sheet window's: the first that
+// can be read. A page made without the window takes the built-in emblem the window would show.
 QImage logoCordon(const EntreePage &entree)
 {
     QImage logo = cacheImagesProgramme().image(LogoCordon::chemin());
     if (logo.isNull())
         logo = imageProgramme(Joint::ImageLogoSR);
-    return logo.isNull() ? entree.logoCordonFenetre : logo;
+    if (logo.isNull())
+        logo = entree.logoCordonFenetre;
+    return logo.isNull() ? ImagesOptions::emblemeCordon() : logo;
 }
 
 } // namespace

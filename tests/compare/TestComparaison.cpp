@@ -89,10 +89,11 @@ void TestComparaison::colonne_data()
         << QStringList{"ComboMAG(55)=ACIER + INOX", "ComboMAG(22)=ancienne", "ComboMAG(54)=#", "ComboMAG(56)=<none>",
                        "Verificateur=LEROY"}
         << "001" << "01";
-    QTest::addRow("V6 short: cm/mn shown as cm/min, no 57")
+    QTest::addRow("V6 short: cm/mn shown as cm/min, 57 to 60 emptied")
         << echantillon(QStringLiteral("V6Court")) << "FormatV6Court"
-        << QStringList{"ComboMAG(29)=cm/min", "ComboMAG(56)=Tôles à clin gouttière", "ComboMAG(57)=<none>"} << "001"
-        << "01";
+        << QStringList{"ComboMAG(29)=cm/min", "ComboMAG(56)=Tôles à clin gouttière", "ComboMAG(57)=",
+                       "ComboMAG(60)="}
+        << "001" << "01";
     QTest::addRow("V3: no names")
         << avecChamps(echantillon(QStringLiteral("V3")), {{mag(29), texte("cm/mn")}}) << "FormatV3"
         << QStringList{"ComboMAG(29)=cm/min", "Verificateur=<none>", "Resistivite=12.5", "ComboMAG(56)=<none>"}
@@ -135,7 +136,7 @@ void TestComparaison::marquage_data()
     QTest::addColumn<QByteArray>("gauche");
     QTest::addColumn<QByteArray>("droite");
     QTest::addColumn<QStringList>("marques"); // fields, and "phase" or "sr" for the frames
-    QTest::addColumn<QStringList>("textes");  // "Name=left|right"
+    QTest::addColumn<QStringList>("textes");  // "Name=left|right", "Name=<hidden>" for both labels hidden
 
     const QByteArray v6 = echantillon(QStringLiteral("V6Long"));
     QTest::addRow("same file") << v6 << v6 << QStringList{} << QStringList{"ComboMAG(13)=42|42", "Verificateur=LEROY|LEROY"};
@@ -161,11 +162,36 @@ void TestComparaison::marquage_data()
                                                           {mag(54), texte("Horizontale")}})
         << QStringList{}
         << QStringList{"ComboMAG(29)=cm/min|cm/min", "ComboMAG(56)=Tôles à clin gouttière|", "ComboMAG(57)=|",
-                       "Verificateur=LEROY|"};
-    QTest::addRow("V6 short against V6 long: 57 to 60 empty, not marked")
+                       "Verificateur=<hidden>", "Approbateur=<hidden>", "Resistivite=12.5|12.5"};
+    QTest::addRow("V6 long against V6 short: 57 to 60 emptied on the right")
         << v6 << echantillon(QStringLiteral("V6Court"))
-        << QStringList{"ComboMAG(15)", "ComboMAG(28)", "ComboMAG(29)", "ComboMAG(56)"}
-        << QStringList{"ComboMAG(57)=0.5|", "ComboMAG(58)=-0.5|", "ComboMAG(59)=ISO 15614-1|", "ComboMAG(60)=+10°|"};
+        << QStringList{"ComboMAG(15)", "ComboMAG(28)", "ComboMAG(29)", "ComboMAG(56)", "ComboMAG(57)", "ComboMAG(58)",
+                       "ComboMAG(59)", "ComboMAG(60)"}
+        << QStringList{"ComboMAG(57)=0.5|##", "ComboMAG(58)=-0.5|##", "ComboMAG(59)=ISO 15614-1|##",
+                       "ComboMAG(60)=+10°|##"};
+    QTest::addRow("V6 short against V6 long: 57 to 60 emptied on the left")
+        << echantillon(QStringLiteral("V6Court")) << v6
+        << QStringList{"ComboMAG(15)", "ComboMAG(28)", "ComboMAG(29)", "ComboMAG(56)", "ComboMAG(57)", "ComboMAG(58)",
+                       "ComboMAG(59)", "ComboMAG(60)"}
+        << QStringList{"ComboMAG(57)=|0.5", "ComboMAG(60)=|+10°"};
+    QTest::addRow("two V6 short files: 57 to 60 empty on both sides")
+        << echantillon(QStringLiteral("V6Court")) << echantillon(QStringLiteral("V6Court")) << QStringList{}
+        << QStringList{"ComboMAG(57)=|", "ComboMAG(60)=|"};
+    QTest::addRow("V3 against V6 long: names hidden, circuit values compared")
+        << echantillon(QStringLiteral("V3"))
+        << avecChamps(v6, {{{C::Inductance, 0}, texte("")}, {{C::Resistivite, 0}, texte("13")}})
+        << QStringList{"Inductance", "Resistivite", "ComboMAG(54)"}
+        << QStringList{"Verificateur=<hidden>", "Approbateur=<hidden>", "Inductance=3.2|##", "Resistivite=12.5|13"};
+    QTest::addRow("V6 long against V3: an empty left circuit value stays empty")
+        << avecChamps(v6, {{{C::Resistivite, 0}, texte("")}}) << echantillon(QStringLiteral("V3"))
+        << QStringList{"Resistivite", "ComboMAG(54)"}
+        << QStringList{"Verificateur=<hidden>", "Approbateur=<hidden>", "Resistivite=|12.5"};
+    QTest::addRow("V3.4 against V3: the plain second file hides the names")
+        << echantillon(QStringLiteral("V3_4")) << echantillon(QStringLiteral("V3")) << QStringList{}
+        << QStringList{"Verificateur=<hidden>", "Approbateur=<hidden>"};
+    QTest::addRow("V3 against V3.4: the second file shows the names")
+        << echantillon(QStringLiteral("V3")) << avecChamps(echantillon(QStringLiteral("V3_4")), {{Approbateur, texte("")}})
+        << QStringList{} << QStringList{"Verificateur=|LEROY", "Approbateur=|"};
     QTest::addRow("two V6 long files: verifiers differ, approver empty on the left")
         << avecChamps(v6, {{Approbateur, texte("")}}) << avecChamps(v6, {{Verificateur, texte("DURAND")}})
         << QStringList{"Verificateur", "Approbateur"}
@@ -192,7 +218,8 @@ void TestComparaison::marquage()
         const QString nom = attendu.section(QLatin1Char('='), 0, 0);
         const LigneComparaison *l = t.ligne(champNomme(nom));
         QVERIFY2(l, qPrintable(nom));
-        QCOMPARE(nom + QLatin1Char('=') + l->gauche + QLatin1Char('|') + l->droite, attendu);
+        QCOMPARE(nom + QLatin1Char('=') + (l->masquee ? QStringLiteral("<hidden>") : l->gauche + QLatin1Char('|') + l->droite),
+                 attendu);
     }
     QStringList marquees;
     for (const LigneComparaison &l : t.lignes) {

@@ -117,6 +117,11 @@ void TestCopieFiche::recopie_data()
     const QByteArray v6 = echantillon(QStringLiteral("V6Long"));
     QTest::addRow("6.2") << avecMarque(v6, "Version 6.2") << "Version 6.2" << 92 << "FormatV6Long" << "LEROY" << true;
     QTest::addRow("6.8") << v6 << "Version 6.2" << 92 << "FormatV6Long" << "LEROY" << true;
+    // A lone CR ends an item for the reader, which then reads every later field one item on; the
+    // copy takes the items as the reader does, so each field keeps the text the source shows.
+    QByteArray crCrLf = v6;
+    crCrLf.replace(crCrLf.indexOf("\" \"\r\n") + 3, 2, "\r\r\n");
+    QTest::addRow("6.8, a line ended CR CR LF") << crCrLf << "Version 6.2" << 92 << "FormatV6Long" << "3.2" << false;
     QTest::addRow("no version") << echantillon(QStringLiteral("SansVersion")) << "" << 76 << "FormatSansVersion" << ""
                                 << false;
 }

@@ -28,6 +28,7 @@ struct Vue
     QStringList gras;
     QStringList coches;
     QMap<QString, QString> infobulles;
+    QStringList caches; // hidden labels
 };
 
 Vue regarder(const Frm_Compare &w)
@@ -40,6 +41,8 @@ Vue regarder(const Frm_Compare &w)
             v.gras.append(l->objectName());
         if (!l->toolTip().isEmpty())
             v.infobulles.insert(l->objectName(), l->toolTip());
+        if (l->isHidden())
+            v.caches.append(l->objectName());
     }
     for (const QGroupBox *g : w.findChildren<QGroupBox *>()) {
         if (g->font().bold())
@@ -51,6 +54,7 @@ Vue regarder(const Frm_Compare &w)
     }
     v.gras.sort();
     v.coches.sort();
+    v.caches.sort();
     return v;
 }
 
@@ -75,6 +79,8 @@ private slots:
     void cleanup();
     void colonnesMarquesTitres();
     void memeFichierSansMarque();
+    void champsSelonFormats_data();
+    void champsSelonFormats();
     void chaqueComparaisonRepartDeZero();
     void annulation_data();
     void annulation();
@@ -177,6 +183,53 @@ void TestForm1Comparaison::memeFichierSansMarque()
     QCOMPARE(marques(m_vues.first()), QStringList());
     QCOMPARE(m_vues.first().textes.value(QStringLiteral("Lbl_ComboMAG2(106)")), QString());
     QCOMPARE(m_vues.first().textes.value(QStringLiteral("Lbl_ComboMAG2(102)")), QStringLiteral("LEROY"));
+}
+
+// Fields one file's layout lacks: the short version-6 layout shows welding fields 57 to 60 empty
+// and they are marked against a long file in either order; a plain "Version 3" file hides the
+// names in both columns.
+void TestForm1Comparaison::champsSelonFormats_data()
+{
+    QTest::addColumn<QString>("gauche");
+    QTest::addColumn<QString>("droite");
+    QTest::addColumn<QStringList>("textes"); // "label=text"
+    QTest::addColumn<QStringList>("marquees");
+    QTest::addColumn<QStringList>("caches");
+    const QStringList decalages{"Lbl_ComboMAG2(110)", "Lbl_ComboMAG2(111)", "Lbl_ComboMAG2(112)", "Lbl_ComboMAG2(116)"};
+    QTest::addRow("short V6 against long")
+        << "V6Court" << "V6Long"
+        << QStringList{"Lbl_ComboMAG1(110)=", "Lbl_ComboMAG2(110)=0.5", "Lbl_ComboMAG1(116)=", "Lbl_ComboMAG2(116)=+10°"}
+        << decalages << QStringList{};
+    QTest::addRow("long V6 against short")
+        << "V6Long" << "V6Court"
+        << QStringList{"Lbl_ComboMAG1(111)=-0.5", "Lbl_ComboMAG2(111)=##", "Lbl_ComboMAG1(112)=ISO 15614-1",
+                       "Lbl_ComboMAG2(112)=##"}
+        << decalages << QStringList{};
+    QTest::addRow("plain V3 against long V6")
+        << "V3" << "V6Long" << QStringList{"Lbl_ComboMAG1(101)=12.5", "Lbl_ComboMAG2(101)=12.5"}
+        << QStringList{"Lbl_ComboMAG2(54)"}
+        << QStringList{"Lbl_ComboMAG1(102)", "Lbl_ComboMAG1(103)", "Lbl_ComboMAG2(102)", "Lbl_ComboMAG2(103)"};
+}
+
+void TestForm1Comparaison::champsSelonFormats()
+{
+    QFETCH(QString, gauche);
+    QFETCH(QString, droite);
+    QFETCH(QStringList, textes);
+    QFETCH(QStringList, marquees);
+    QFETCH(QStringList, caches);
+    const QString a = fiche(QStringLiteral("a.trvx"), echantillon(gauche));
+    comparer(a, fiche(QStringLiteral("b.trvx"), echantillon(droite)));
+    QCOMPARE(m_vues.size(), 1);
+    const Vue &v = m_vues.first();
+    for (const QString &t : textes) {
+        const QString label = t.section(QLatin1Char('='), 0, 0);
+        QCOMPARE(label + QLatin1Char('=') + v.textes.value(label), t);
+    }
+    const QStringList m = marques(v);
+    for (const QString &label : marquees)
+        QVERIFY2(m.contains(label), qPrintable(label + QStringLiteral(" not marked: ") + m.join(u' ')));
+    QCOMPARE(v.caches, caches);
 }
 
 // Closing the window drops it: a second comparison shows nothing of the first.

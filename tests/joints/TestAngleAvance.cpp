@@ -94,11 +94,15 @@ private slots:
         QTest::addRow("no number") << 0.0 << 35;
         QTest::addRow("37") << 37.0 << 35;
         QTest::addRow("37.9") << 37.9 << 35;
-        QTest::addRow("37.92 nearer 35") << 37.92 << 35;
-        QTest::addRow("37.98 nearer 40") << 37.98 << 40;
+        QTest::addRow("37.95 between two bands") << 37.95 << 90;
+        QTest::addRow("37.98 between two bands") << 37.98 << 90;
         QTest::addRow("38") << 38.0 << 40;
+        QTest::addRow("42.9") << 42.9 << 40;
+        QTest::addRow("42.95 between two bands") << 42.95 << 90;
         QTest::addRow("90") << 90.0 << 90;
+        QTest::addRow("142.91 between two bands") << 142.91 << 90;
         QTest::addRow("147") << 147.0 << 145;
+        QTest::addRow("147.9") << 147.9 << 145;
         QTest::addRow("148") << 148.0 << 90;
         QTest::addRow("999") << 999.0 << 90;
         QTest::addRow("negative") << -1.0 << 90;

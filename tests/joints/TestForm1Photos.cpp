@@ -5,7 +5,10 @@
 #include "joints/ImageRedim.h"
 #include "platform/DossierProgramme.h"
 #include "platform/ReglagesRegistre.h"
+#include "settings/ImagesOptions.h"
+#include "sheet/BoutonOption.h"
 #include "sheet/Etiquette.h"
+#include "sheetpdf/ImagesPage.h"
 
 #include <QAction>
 #include <QApplication>
@@ -393,6 +396,40 @@ private slots:
         f.str_MemMenu = ModeImage::SansCadre;
         f.LoadImage(f.ImageRedim5, cheminProgramme(QStringLiteral("Images\\Angle90.jpg")));
         QCOMPARE(f.ImageRedim5->image(), QImage(cheminProgramme(QStringLiteral("Images\\Angle90.jpg"))));
+    }
+
+    // Beside "Oui" the window shows the program folder's emblem, or the built-in one when the
+    // folder has none that can be read; with no custom emblem in the settings the page prints the
+    // same.
+    void emblemeCordon_data()
+    {
+        QTest::addColumn<QByteArray>("logoSR"); // "present": the program's own file; empty: none
+        QTest::addRow("program folder's emblem") << QByteArray("present");
+        QTest::addRow("missing: the built-in emblem") << QByteArray();
+        QTest::addRow("unreadable: the built-in emblem") << QByteArray("not a picture");
+    }
+    void emblemeCordon()
+    {
+        QFETCH(QByteArray, logoSR);
+        QImage attendue = ImagesOptions::emblemeCordon();
+        FenetreTest t([&](EnvironnementTest &) {
+            const QString chemin = cheminProgramme(QStringLiteral("Images\\LogoSR.jpg"));
+            if (logoSR == "present")
+                attendue = *CommandesImages::lireImage(chemin);
+            else if (logoSR.isEmpty())
+                QFile::remove(chemin);
+            else
+                ecrireOctets(chemin, logoSR);
+            return QString();
+        });
+        QCOMPARE(t.f.Ima_LogoSR->image(), attendue);
+        QVERIFY(!t.f.Ima_LogoSR->isVisibleTo(&t.f));
+        t.f.Opt_SR[0]->click();
+        QVERIFY(t.f.Ima_LogoSR->isVisibleTo(&t.f));
+
+        const EntreePage e = t.f.entreePage();
+        QVERIFY(e.fiche.optSR[0]);
+        QCOMPARE(image(chargerImagesPage(e).images, ImagePage::LogoCordon), attendue);
     }
 
     // A logo chosen with Yes becomes the default logo of the next sheets; the logo commands do

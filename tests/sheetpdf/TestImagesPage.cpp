@@ -2,6 +2,7 @@
 #include "FichesPage.h"
 
 #include "platform/DossierProgramme.h"
+#include "settings/ImagesOptions.h"
 #include "sheetfile/ImageMembre.h"
 #include "sheetpdf/DocumentFiche.h"
 #include "sheetpdf/ImagesPage.h"
@@ -88,6 +89,10 @@ private slots:
         QTest::addRow("45° position") << "H-L045 Position Montante" << "148" << "Tubes bout à bout" << "+10°"
                                       << QStringList{"Images\\Angle HL.jpg", "Images\\Angle90.jpg",
                                                      "images\\imagesPDF\\HL\\AS_HL00P00.jpg"};
+        QTest::addRow("angle between two bands") << "PB Position à Plat Angle Interieur " << "37.95"
+                                                 << "Tôles Angle intérieur en bord horizontal incliné" << "0°"
+                                                 << QStringList{"Images\\Angle PB.jpg", "Images\\Angle90.jpg",
+                                                                "images\\imagesPDF\\PB\\AS_PB00P00.jpg"};
         QTest::addRow("angle not a number") << "PF Position Montante" << "env. 80" << "Tôles bout à bout" << "0°"
                                             << QStringList{"Images\\Angle PF.jpg", "Images\\Angle35.jpg",
                                                            "images\\imagesPDF\\PF\\AS_PF00P00.jpg"};
@@ -150,11 +155,12 @@ private slots:
     {
         QTest::addColumn<QByteArray>("logoSR1"); // empty: no file
         QTest::addColumn<bool>("sansLogoSR");
-        QTest::addColumn<QString>("attendu"); // "LogoSR1", "LogoSR", "fenetre"
+        QTest::addColumn<QString>("attendu"); // "LogoSR1", "LogoSR", "fenetre", "integre" (no window)
         QTest::addRow("custom emblem") << QByteArray("png") << false << "LogoSR1";
-        QTest::addRow("built-in emblem") << QByteArray() << false << "LogoSR";
+        QTest::addRow("program folder's emblem") << QByteArray() << false << "LogoSR";
         QTest::addRow("custom emblem unreadable") << QByteArray("garbage") << false << "LogoSR";
         QTest::addRow("the sheet window's") << QByteArray() << true << "fenetre";
+        QTest::addRow("made without the window: the built-in emblem") << QByteArray() << true << "integre";
     }
     void logoCordon()
     {
@@ -170,11 +176,13 @@ private slots:
         if (sansLogoSR)
             QVERIFY(QFile::remove(cheminProgramme(QStringLiteral("Images\\LogoSR.jpg"))));
         EntreePage e = ficheComplete();
-        e.logoCordonFenetre = photoPage(30, 30, Qt::magenta);
+        if (attendu != QLatin1String("integre"))
+            e.logoCordonFenetre = photoPage(30, 30, Qt::magenta);
         const QImage logo = image(chargerImagesPage(e).images, ImagePage::LogoCordon);
         const QImage attendue = attendu == QLatin1String("LogoSR1") ? personnel.convertToFormat(logo.format())
-                              : attendu == QLatin1String("LogoSR") ? programme(QStringLiteral("Images\\LogoSR.jpg"))
-                                                                   : e.logoCordonFenetre;
+                              : attendu == QLatin1String("LogoSR")  ? programme(QStringLiteral("Images\\LogoSR.jpg"))
+                              : attendu == QLatin1String("fenetre") ? e.logoCordonFenetre
+                                                                    : ImagesOptions::emblemeCordon();
         QCOMPARE(logo, attendue);
     }
 
