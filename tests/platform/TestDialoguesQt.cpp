@@ -3,8 +3,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
+#include <QFileDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -130,6 +134,113 @@ private slots:
         d.message(QStringLiteral("Texte"), Boutons::OK, Icone::Critique);
         QCOMPARE(titre, QStringLiteral("TestDialoguesQt"));
         QCOMPARE(icone, QMessageBox::Critical);
+    }
+
+    // A save dialog that wants an existing folder refuses a name in a missing one as the dialog
+    // itself: its message over it, and it stays open for another name.
+    void enregistrerDansUnDossierInexistant()
+    {
+        QTemporaryDir dossier;
+        const QString absent = dossier.filePath(QStringLiteral("absent/fiche.trvx"));
+        const QString present = dossier.filePath(QStringLiteral("fiche.trvx"));
+        QString refus;
+        bool resteOuvert = false;
+        const auto taper = [](QFileDialog *f, const QString &chemin) {
+            auto *nom = f->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            QVERIFY(nom);
+            nom->setText(chemin);
+            QTest::keyClick(nom, Qt::Key_Return);
+        };
+        QTimer::singleShot(0, this, [&] {
+            auto *f = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            QVERIFY(f);
+            QTimer::singleShot(0, this, [&] {
+                auto *boite = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                QVERIFY(boite);
+                refus = boite->text();
+                QTest::keyClick(boite, Qt::Key_Return);
+            });
+            taper(f, absent);
+            resteOuvert = f->isVisible();
+            taper(f, present);
+        });
+        DialogueFichier d;
+        d.sorte = DialogueFichier::Sorte::Enregistrer;
+        d.dossierDepart = dossier.path();
+        d.dossierExistant = true;
+        QCOMPARE(DialoguesQt().fichier(d), present);
+        QCOMPARE(refus, messageDossierIntrouvable(absent));
+        QVERIFY(resteOuvert);
+    }
+
+    // Qt's own words in its dialogs speak the interface language: the input box's buttons, and
+    // the save dialog's question before it replaces a file, with its buttons.
+    void motsDeQtDansLaLangue_data()
+    {
+        QTest::addColumn<QString>("langue");
+        QTest::addColumn<QStringList>("boutonsSaisie");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QStringList>("boutonsQuestion");
+        QTest::addRow("French") << "Fr" << QStringList{"Annuler", "OK"} << "Le fichier fiche.trvx existe déjà"
+                                << QStringList{"Non", "Oui"};
+        QTest::addRow("English") << "En" << QStringList{"Cancel", "OK"} << "fiche.trvx already exists"
+                                 << QStringList{"No", "Yes"};
+    }
+    void motsDeQtDansLaLangue()
+    {
+        QFETCH(QString, langue);
+        QFETCH(QStringList, boutonsSaisie);
+        QFETCH(QString, question);
+        QFETCH(QStringList, boutonsQuestion);
+        LangueInterface::definir(langue);
+        const auto boutons = [](const QWidget *w) {
+            QStringList textes;
+            for (const QAbstractButton *b : w->findChildren<QAbstractButton *>())
+                textes.append(b->text().remove(QLatin1Char('&')));
+            textes.sort();
+            return textes;
+        };
+
+        QStringList vus;
+        QTimer::singleShot(0, this, [&] {
+            QWidget *boite = QApplication::activeModalWidget();
+            QVERIFY(boite);
+            vus = boutons(boite);
+            QTest::keyClick(boite, Qt::Key_Escape);
+        });
+        DialoguesQt().saisie({QStringLiteral("Numéro"), {}});
+        QCOMPARE(vus, boutonsSaisie);
+
+        QTemporaryDir dossier;
+        QVERIFY(QFile(dossier.filePath(QStringLiteral("fiche.trvx"))).open(QIODevice::WriteOnly));
+        QString texte;
+        QStringList vusQuestion;
+        QTimer::singleShot(0, this, [&] {
+            auto *f = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            QVERIFY(f);
+            QTimer::singleShot(0, this, [&] {
+                auto *boite = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                QVERIFY(boite);
+                texte = boite->text();
+                for (QAbstractButton *b : boite->buttons())
+                    vusQuestion.append(b->text().remove(QLatin1Char('&')));
+                vusQuestion.sort();
+                QTest::keyClick(boite, Qt::Key_Escape);
+            });
+            auto *nom = f->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            QVERIFY(nom);
+            nom->setText(QStringLiteral("fiche.trvx"));
+            QTest::keyClick(nom, Qt::Key_Return);
+            f->reject();
+        });
+        DialogueFichier d;
+        d.sorte = DialogueFichier::Sorte::Enregistrer;
+        d.dossierDepart = dossier.path();
+        d.dossierExistant = true;
+        QCOMPARE(DialoguesQt().fichier(d), QString());
+        LangueInterface::definir(QStringLiteral("Fr"));
+        QVERIFY2(texte.startsWith(question), qPrintable(texte));
+        QCOMPARE(vusQuestion, boutonsQuestion);
     }
 
     // The input box gives what was typed, and nothing when it is cancelled.
