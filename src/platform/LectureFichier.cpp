@@ -79,7 +79,7 @@ Resultat<QByteArray> lireOrdinaire(const QString &natif, qint64 tailleMax)
     errno = 0;
     // Read whole in one go into its own buffer: the device's read-ahead buffer would only add a copy.
     if (!fichier.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return Erreur::lecture(natif, raisonSysteme(errno, fichier.error(), fichier.errorString()));
+        return Erreur::lecture(natif, raisonSysteme(errno, fichier.error()));
     const qint64 taille = fichier.size();
     if (taille > tailleMax)
         return tropGrand(natif);
@@ -87,7 +87,7 @@ Resultat<QByteArray> lireOrdinaire(const QString &natif, qint64 tailleMax)
     conseillerGrandesPages(octets.data(), octets.size());
     errno = 0;
     if (taille > 0 && fichier.read(octets.data(), taille) != taille)
-        return Erreur::lecture(natif, raisonSysteme(errno, fichier.error(), fichier.errorString()));
+        return Erreur::lecture(natif, raisonSysteme(errno, fichier.error()));
     return octets;
 }
 
