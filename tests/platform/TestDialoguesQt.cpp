@@ -18,7 +18,8 @@ class TestDialoguesQt : public QObject
     Q_OBJECT
 
     // Presses a key in the next message box to appear, and reads what it shows.
-    void appuyerDansLaBoite(int touche, QStringList *boutons, QMessageBox::Icon *icone, QString *titre)
+    void appuyerDansLaBoite(int touche, QStringList *boutons, QMessageBox::Icon *icone, QString *titre,
+                            QString *texte = nullptr)
     {
         QTimer::singleShot(0, this, [=] {
             auto *boite = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
@@ -28,8 +29,38 @@ class TestDialoguesQt : public QObject
                 boutons->append(b->text().remove(QLatin1Char('&')));
             *icone = boite->icon();
             *titre = boite->windowTitle();
+            if (texte)
+                *texte = boite->text();
             QTest::keyClick(boite, Qt::Key(touche));
         });
+    }
+
+    // Types a name in the file dialog open now and presses Enter, as the user does. With texte,
+    // the dialog is expected to answer with a message box over it: what it shows is read and it
+    // is closed with Escape.
+    void taperNom(const QString &nom, QString *texte = nullptr, QStringList *boutons = nullptr)
+    {
+        auto *f = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        QVERIFY(f);
+        auto *edition = f->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        QVERIFY(edition);
+        QMessageBox::Icon icone = QMessageBox::NoIcon;
+        QString titre;
+        if (texte)
+            appuyerDansLaBoite(Qt::Key_Escape, boutons, &icone, &titre, texte);
+        edition->setText(nom);
+        QTest::keyClick(edition, Qt::Key_Return);
+        if (boutons)
+            boutons->sort();
+    }
+
+    static DialogueFichier enregistrementDans(const QString &dossier)
+    {
+        DialogueFichier d;
+        d.sorte = DialogueFichier::Sorte::Enregistrer;
+        d.dossierDepart = dossier;
+        d.dossierExistant = true;
+        return d;
     }
 
     // Shows a message and tells whether its box keeps above other windows.
@@ -144,31 +175,14 @@ private slots:
         const QString absent = dossier.filePath(QStringLiteral("absent/fiche.trvx"));
         const QString present = dossier.filePath(QStringLiteral("fiche.trvx"));
         QString refus;
+        QStringList boutons;
         bool resteOuvert = false;
-        const auto taper = [](QFileDialog *f, const QString &chemin) {
-            auto *nom = f->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-            QVERIFY(nom);
-            nom->setText(chemin);
-            QTest::keyClick(nom, Qt::Key_Return);
-        };
         QTimer::singleShot(0, this, [&] {
-            auto *f = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-            QVERIFY(f);
-            QTimer::singleShot(0, this, [&] {
-                auto *boite = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-                QVERIFY(boite);
-                refus = boite->text();
-                QTest::keyClick(boite, Qt::Key_Return);
-            });
-            taper(f, absent);
-            resteOuvert = f->isVisible();
-            taper(f, present);
+            taperNom(absent, &refus, &boutons);
+            resteOuvert = QApplication::activeModalWidget() != nullptr;
+            taperNom(present);
         });
-        DialogueFichier d;
-        d.sorte = DialogueFichier::Sorte::Enregistrer;
-        d.dossierDepart = dossier.path();
-        d.dossierExistant = true;
-        QCOMPARE(DialoguesQt().fichier(d), present);
+        QCOMPARE(DialoguesQt().fichier(enregistrementDans(dossier.path())), present);
         QCOMPARE(refus, messageDossierIntrouvable(absent));
         QVERIFY(resteOuvert);
     }
@@ -216,28 +230,11 @@ private slots:
         QString texte;
         QStringList vusQuestion;
         QTimer::singleShot(0, this, [&] {
-            auto *f = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-            QVERIFY(f);
-            QTimer::singleShot(0, this, [&] {
-                auto *boite = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-                QVERIFY(boite);
-                texte = boite->text();
-                for (QAbstractButton *b : boite->buttons())
-                    vusQuestion.append(b->text().remove(QLatin1Char('&')));
-                vusQuestion.sort();
-                QTest::keyClick(boite, Qt::Key_Escape);
-            });
-            auto *nom = f->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-            QVERIFY(nom);
-            nom->setText(QStringLiteral("fiche.trvx"));
-            QTest::keyClick(nom, Qt::Key_Return);
-            f->reject();
+            taperNom(QStringLiteral("fiche.trvx"), &texte, &vusQuestion);
+            if (QWidget *f = QApplication::activeModalWidget())
+                QTest::keyClick(f, Qt::Key_Escape);
         });
-        DialogueFichier d;
-        d.sorte = DialogueFichier::Sorte::Enregistrer;
-        d.dossierDepart = dossier.path();
-        d.dossierExistant = true;
-        QCOMPARE(DialoguesQt().fichier(d), QString());
+        QCOMPARE(DialoguesQt().fichier(enregistrementDans(dossier.path())), QString());
         LangueInterface::definir(QStringLiteral("Fr"));
         QVERIFY2(texte.startsWith(question), qPrintable(texte));
         QCOMPARE(vusQuestion, boutonsQuestion);
