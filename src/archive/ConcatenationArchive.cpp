@@ -5,6 +5,7 @@
 
 #include "platform/Chemins.h"
 #include "platform/Cp1252.h"
+#include "platform/RaisonSysteme.h"
 #include "platform/VerrouFichier.h"
 
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <QList>
 #include <QSet>
 
+#include <cerrno>
 #include <deque>
 
 namespace {
@@ -164,8 +166,9 @@ Resultat<QByteArray> lireChoisie(const QString &chemin)
     if (verrou.refuse())
         return Erreur::enUsage(chemin);
     QFile fichier(chemin);
+    errno = 0;
     if (!fichier.open(QIODevice::ReadOnly))
-        return Erreur::lecture(chemin, fichier.errorString());
+        return Erreur::lecture(chemin, raisonSysteme(errno, fichier.error()));
     fichier.close();
     std::optional<QByteArray> texte = FichierCompresse::lire(chemin);
     if (!texte)

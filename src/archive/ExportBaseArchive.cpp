@@ -74,5 +74,6 @@ DialogueFichier ExportBaseArchive::dialogue(const QString &nomBase, const QStrin
     d.filtre = QStringLiteral("Fichier base de données *.trvd (*.trvd)");
     d.nomPropose = nomBase;
     d.dossierDepart = dossierDepart;
+    d.dossierExistant = true;
     return d;
 }

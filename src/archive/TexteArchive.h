@@ -117,7 +117,7 @@ Champs champs(QByteArrayView element);
 // The fields of a line shaped as a record: a double quote, 56 fields joined by ";", the record's CR
 // and a closing double quote. Gives what lies between the quotes, without the CR; nothing for any
 // other line (the "Version" line of an old database, a damaged or cut line). A field may hold a
-// double quote here: the exports write such a field as it stands.
+// double quote here: the CSV export doubles it, the workbook export leaves it out.
 std::optional<QByteArrayView> enregistrement(QByteArrayView ligne);
 
 // Whether a line holds one whole record as the archive writes it and nothing else: a double

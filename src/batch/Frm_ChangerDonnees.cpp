@@ -47,6 +47,14 @@ W *nommer(W *w, const QString &nom)
     return w;
 }
 
+// A control that keeps its room in the layout while hidden, so that showing it moves nothing.
+void garderPlace(QWidget *w)
+{
+    QSizePolicy place = w->sizePolicy();
+    place.setRetainSizeWhenHidden(true);
+    w->setSizePolicy(place);
+}
+
 QLabel *etiquette(QWidget *parent, const QString &nom, const QString &texte)
 {
     return nommer(new QLabel(texte, parent), nom);
@@ -168,6 +176,8 @@ void Frm_ChangerDonnees::construirePages(QWidget *zone)
         QPalette p = page->palette();
         p.setColor(QPalette::Window, QColor(pagesConception[i].couleur));
         page->setPalette(p);
+        // The window is as large as its largest page from the start.
+        garderPlace(page);
         pile->addWidget(page, 0, 0);
         pages[i] = page;
     }
@@ -378,6 +388,7 @@ void Frm_ChangerDonnees::construireMatiere(QFrame *page)
     Ima_LogoSR->setScaledContents(true);
     Ima_LogoSR->setPixmap(QPixmap(cheminProgramme(Joint::ImageLogoSR)));
     Ima_LogoSR->hide();
+    garderPlace(Ima_LogoSR);
     gs->addWidget(Ima_LogoSR, 0, 1, 2, 1);
     gs->addWidget(coche(sr, chk, CocheMAG::CordonSR), 0, 2, 2, 1, Qt::AlignRight);
     droite->addWidget(sr);

@@ -62,6 +62,7 @@ DialogueFichier dialogueDestinationCopie(const QString &langue, const QString &d
                                  QStringLiteral("Enter the destination file"), dossier);
     d.nomPropose = TextesFichiers::nomPropose(numero);
     d.suffixeDefaut = TextesFichiers::Extension.mid(1);
+    d.dossierExistant = true;
     return d;
 }
 

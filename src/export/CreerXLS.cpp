@@ -7,6 +7,7 @@
 #include "platform/Cp1252.h"
 #include "platform/EcritureAtomique.h"
 #include "platform/LectureFichier.h"
+#include "platform/RaisonSysteme.h"
 
 #include <QFile>
 #include <QList>
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <limits>
 #include <string>
 
@@ -189,16 +191,23 @@ void ecrireLigne(Feuille &feuille, const FormatCellule &formats, const QList<con
     }
 }
 
-// Writes the workbook into a file of its own; the number of record rows, or the library's reason.
+// The library tells only which of its steps failed; why is the system's, in errno.
+Erreur echecBibliotheque()
+{
+    return Erreur(Erreur::Cause::EcritureImpossible, {}, {}, raisonSysteme(errno, QFileDevice::WriteError));
+}
+
+// Writes the workbook into a file of its own; the number of record rows, or the system's reason.
 Resultat<qsizetype> ecrireClasseur(const QByteArray &chemin, const QByteArray &dossierTravail,
                                    std::span<const QByteArrayView> enregistrements, const ContexteXLS &contexte)
 {
     lxw_workbook_options options{};
     options.constant_memory = LXW_TRUE;
     options.tmpdir = const_cast<char *>(dossierTravail.constData());
+    errno = 0;
     lxw_workbook *classeur = workbook_new_opt(chemin.constData(), &options);
     if (!classeur)
-        return Erreur(Erreur::Cause::EcritureImpossible, {}, {}, QStringLiteral("libxlsxwriter"));
+        return echecBibliotheque();
     const QByteArray nom = contexte.nomFeuille.toUtf8();
     const bool nomValide = !nom.isEmpty() && workbook_validate_sheet_name(classeur, nom.constData()) == LXW_NO_ERROR;
     Feuille feuille(workbook_add_worksheet(classeur, nomValide ? nom.constData() : nullptr));
@@ -218,9 +227,9 @@ Resultat<qsizetype> ecrireClasseur(const QByteArray &chemin, const QByteArray &d
             ecrireLigne(feuille, formats, colonnes, ++ligne, champs);
     }
     feuille.terminer(ligne);
-    const lxw_error erreur = workbook_close(classeur);
-    if (erreur != LXW_NO_ERROR)
-        return Erreur(Erreur::Cause::EcritureImpossible, {}, {}, QString::fromUtf8(lxw_strerror(erreur)));
+    errno = 0;
+    if (workbook_close(classeur) != LXW_NO_ERROR)
+        return echecBibliotheque();
     return qsizetype(ligne);
 }
 
@@ -229,9 +238,10 @@ Resultat<qsizetype> ecrireClasseur(const QByteArray &chemin, const QByteArray &d
 Resultat<qsizetype> CreerXLS(const QString &fichier, std::span<const QByteArrayView> enregistrements,
                              const ContexteXLS &contexte)
 {
+    errno = 0;
     const QTemporaryDir travail;
     if (!travail.isValid())
-        return Erreur::ecriture(fichier, travail.errorString());
+        return Erreur::ecriture(fichier, raisonSysteme(errno, QFileDevice::WriteError));
     const QString classeur = travail.filePath(QStringLiteral("classeur.xlsx"));
     const Resultat<qsizetype> lignes =
         ecrireClasseur(QFile::encodeName(classeur), QFile::encodeName(travail.path()), enregistrements, contexte);

@@ -17,6 +17,7 @@ DialogueFichier TextesExport::dialogueCsv()
     d.sorte = DialogueFichier::Sorte::Enregistrer;
     d.titre = QStringLiteral("Convertion de la base en fichier *.csv");
     d.filtre = QStringLiteral("Fichier Comma-Separated Value *.CSV (*.csv)");
+    d.dossierExistant = true;
     return d;
 }
 
@@ -27,6 +28,7 @@ DialogueFichier TextesExport::dialogueXLS()
     d.titre = QStringLiteral("Convertion de la base en fichier *.xlsx");
     d.filtre = QStringLiteral("Fichier Excel *.XLSX (*.xlsx)");
     d.suffixeDefaut = QStringLiteral("xlsx");
+    d.dossierExistant = true;
     return d;
 }
 

@@ -174,7 +174,10 @@ bool installerLogoFabricant(const QString &langue)
     QImageWriter ecrivain(&tampon, "jpeg");
     ecrivain.setQuality(100);
     if (!ecrivain.write(logoFabricant())) {
-        signalerEchecLogo(ecrivain.errorString(), langue);
+        // Only a missing JPEG encoder fails here; Qt's words for it are not the interface's.
+        signalerEchecLogo(enAnglais(langue) ? QStringLiteral("the JPEG picture cannot be made")
+                                            : QStringLiteral("l'image JPEG ne peut pas être faite"),
+                          langue);
         return false;
     }
     return ecrireLogoDefaut(jpeg, langue);

@@ -6,9 +6,12 @@
 #include "platform/DossierProgramme.h"
 #include "platform/EcritureAtomique.h"
 #include "platform/LectureFichier.h"
+#include "platform/RaisonSysteme.h"
 
 #include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
 
 namespace fs = std::filesystem;
 
@@ -83,10 +86,11 @@ bool CacheListes::supprimer(const QString &nom, QString *erreur)
     if (!f.exists())
         return true;
     rendreNormal(fichier);
+    errno = 0;
     if (f.remove())
         return true;
     if (erreur)
-        *erreur = f.errorString();
+        *erreur = raisonSysteme(errno, f.error());
     cacher(fichier);
     return false;
 }

@@ -20,7 +20,8 @@ public:
     void definirValeurFichier(int index, const QString &valeur) override;
 
 protected:
-    // Null for the archive browser's gas choice, which is not built yet.
+    // The main window's boxes, and of the archive browser's only its gas choice, which makes the
+    // browser when it is not made yet; null for any other box.
     BoiteCombo *boite(Champ champ) const override;
 
 private:

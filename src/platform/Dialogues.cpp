@@ -4,6 +4,7 @@
 #include "LangueInterface.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLoggingCategory>
 
@@ -110,6 +111,18 @@ int reponseParDefaut(Boutons boutons, BoutonDefaut defaut)
 QString nomProgramme()
 {
     return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+}
+
+bool dossierDuCheminExiste(const QString &chemin)
+{
+    return QFileInfo(chemin).absoluteDir().exists();
+}
+
+QString messageDossierIntrouvable(const QString &chemin)
+{
+    return QCoreApplication::translate("QFileDialog",
+                                       "%1\nDirectory not found.\nPlease verify the correct directory name was given.")
+        .arg(QDir::toNativeSeparators(QFileInfo(chemin).absolutePath()));
 }
 
 void signaler(const Erreur &erreur, const QString &langue)

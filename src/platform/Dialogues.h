@@ -36,6 +36,7 @@ struct DialogueFichier
     QString nomPropose;
     QString filtre; // Qt form: "Fiche (*.trvx)", several separated by ";;"
     QString suffixeDefaut = {}; // a save dialog adds it to a name typed without one ("trvx")
+    bool dossierExistant = false; // a save dialog refuses a name in a folder that does not exist
 };
 
 // An input box: a prompt, an entry line and OK / Cancel.
@@ -84,3 +85,9 @@ QString texteBouton(int reponse);
 
 // The name of the running program without folder and extension: the title of untitled messages.
 QString nomProgramme();
+
+// Whether the folder of a path exists: a save dialog that wants an existing folder refuses the
+// path otherwise, with the file dialog's own message (Qt's words, in the interface language once
+// its translations are loaded).
+bool dossierDuCheminExiste(const QString &chemin);
+QString messageDossierIntrouvable(const QString &chemin);

@@ -59,13 +59,41 @@ QStringList unSeul(const QString &chemin)
     return chemin.isEmpty() ? QStringList() : QStringList{chemin};
 }
 
+// A save dialog that, when asked, refuses a name in a folder that does not exist, as the dialog
+// itself: it says so and stays open. Qt's own dialog, since a system one is closed before the
+// choice could be refused.
+class DialogueEnregistrement final : public QFileDialog
+{
+public:
+    DialogueEnregistrement(QWidget *parent, const DialogueFichier &d, const QString &depart)
+        : QFileDialog(parent, d.titre, depart, d.filtre)
+        , m_dossierExistant(d.dossierExistant)
+    {
+        if (m_dossierExistant)
+            setOption(QFileDialog::DontUseNativeDialog);
+        setAcceptMode(QFileDialog::AcceptSave);
+        setDefaultSuffix(d.suffixeDefaut);
+    }
+
+    void accept() override
+    {
+        const QString choisi = selectedFiles().value(0);
+        if (m_dossierExistant && !choisi.isEmpty() && !dossierDuCheminExiste(choisi)) {
+            QMessageBox::warning(this, windowTitle(), messageDossierIntrouvable(choisi));
+            return;
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    bool m_dossierExistant;
+};
+
 // The dialog adds the default suffix before it asks whether to replace a file, so the question
 // names the file that will really be written.
 QStringList enregistrer(QWidget *parent, const DialogueFichier &d, const QString &depart)
 {
-    QFileDialog dialogue(parent, d.titre, depart, d.filtre);
-    dialogue.setAcceptMode(QFileDialog::AcceptSave);
-    dialogue.setDefaultSuffix(d.suffixeDefaut);
+    DialogueEnregistrement dialogue(parent, d, depart);
     if (dialogue.exec() != QDialog::Accepted)
         return {};
     return unSeul(dialogue.selectedFiles().value(0));

@@ -47,7 +47,16 @@ int DialoguesScriptes::message(const Message &message)
 QStringList DialoguesScriptes::fichiers(const DialogueFichier &dialogue)
 {
     m_dialogues.append(dialogue);
-    return m_choix.isEmpty() ? QStringList() : m_choix.dequeue();
+    const bool verifierDossier = dialogue.sorte == DialogueFichier::Sorte::Enregistrer && dialogue.dossierExistant;
+    while (!m_choix.isEmpty()) {
+        const QStringList choix = m_choix.dequeue();
+        if (!verifierDossier || choix.isEmpty() || dossierDuCheminExiste(choix.first()))
+            return choix;
+        // As the real dialog: it says so and stays open for the next choice.
+        m_messages.append(
+            Message{messageDossierIntrouvable(choix.first()), dialogue.titre, Boutons::OK, Icone::Exclamation});
+    }
+    return {};
 }
 
 QString DialoguesScriptes::saisie(const BoiteSaisie &s)

@@ -7,7 +7,8 @@
 
 // Dialogs that answer from a script and remember every question, for tests. A message with no
 // scripted answer takes its default button; a file dialog or an input box with no scripted answer
-// is cancelled.
+// is cancelled. A save dialog that wants an existing folder refuses a path in a missing folder as
+// the real one does: its message is recorded and the next scripted path is taken.
 class DialoguesScriptes final : public Dialogues
 {
 public:

@@ -7,7 +7,9 @@
 // program sets it; until then it is French, the program's first language.
 namespace LangueInterface {
 
-// "Fr" or "En"; any other text leaves the language as it was.
+// "Fr" or "En"; any other text leaves the language as it was. Qt's own words (its file dialogs,
+// their questions, the input box's buttons) follow: Qt's French translations are loaded from
+// Qt's translations folder for "Fr" and taken away for "En".
 void definir(const QString &langue);
 
 QString actuelle();

@@ -82,7 +82,7 @@ Resultat<DebutFichier> lireOrdinaire(const QString &natif, qint64 tailleMax, qin
     errno = 0;
     // Read whole in one go into its own buffer: the device's read-ahead buffer would only add a copy.
     if (!fichier.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return Erreur::lecture(natif, raisonSysteme(errno, fichier.error(), fichier.errorString()));
+        return Erreur::lecture(natif, raisonSysteme(errno, fichier.error()));
     const qint64 taille = fichier.size();
     if (taille > tailleMax)
         return tropGrand(natif);
@@ -91,7 +91,7 @@ Resultat<DebutFichier> lireOrdinaire(const QString &natif, qint64 tailleMax, qin
     conseillerGrandesPages(octets.data(), octets.size());
     errno = 0;
     if (!octets.isEmpty() && fichier.read(octets.data(), octets.size()) != octets.size())
-        return Erreur::lecture(natif, raisonSysteme(errno, fichier.error(), fichier.errorString()));
+        return Erreur::lecture(natif, raisonSysteme(errno, fichier.error()));
     return lu;
 }
 

@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cerrno>
-#include <cstring>
 
 namespace {
 
@@ -17,6 +16,8 @@ struct Mots
 constexpr Mots kDisquePlein = {u"disque plein", u"disk full"};
 constexpr Mots kAccesRefuse = {u"accès refusé", u"access denied"};
 constexpr Mots kIntrouvable = {u"fichier introuvable", u"file not found"};
+constexpr Mots kEnUsage = {u"fichier en cours d'utilisation", u"file in use"};
+constexpr Mots kTropDeFichiers = {u"trop de fichiers ouverts", u"too many open files"};
 
 struct Code
 {
@@ -33,6 +34,19 @@ const Code kCodes[] = {
     {EPERM, kAccesRefuse},
     {EROFS, kAccesRefuse},
     {ENOENT, kIntrouvable},
+    {ENOTDIR, kIntrouvable},
+    {EISDIR, {u"le chemin désigne un dossier", u"the path is a folder"}},
+    {EEXIST, {u"le fichier existe déjà", u"the file already exists"}},
+    {ENAMETOOLONG, {u"nom trop long", u"name too long"}},
+    {EFBIG, {u"fichier trop gros", u"file too large"}},
+    {EIO, {u"erreur d'entrée-sortie du disque", u"disk input/output error"}},
+    {ENOMEM, {u"mémoire insuffisante", u"out of memory"}},
+    {EBUSY, kEnUsage},
+#ifdef ETXTBSY
+    {ETXTBSY, kEnUsage},
+#endif
+    {EMFILE, kTropDeFichiers},
+    {ENFILE, kTropDeFichiers},
 };
 
 // When the system gave no code, what Qt's device tells of the failure.
@@ -59,7 +73,7 @@ QString dans(const Mots &m)
 
 } // namespace
 
-QString raisonSysteme(int codeSysteme, QFileDevice::FileError erreur, const QString &texte)
+QString raisonSysteme(int codeSysteme, QFileDevice::FileError erreur)
 {
     for (const Code &c : kCodes) {
         if (codeSysteme != 0 && c.code == codeSysteme)
@@ -68,9 +82,7 @@ QString raisonSysteme(int codeSysteme, QFileDevice::FileError erreur, const QStr
     if (erreur == QFileDevice::ResourceError)
         return dans(kDisquePlein);
     if (codeSysteme != 0)
-        return QString::fromLocal8Bit(std::strerror(codeSysteme));
-    if (!texte.isEmpty() && texte != QLatin1String("Unknown error"))
-        return texte;
+        return dans({u"erreur du système n° %1", u"system error %1"}).arg(codeSysteme);
     for (const ErreurQt &e : kErreursQt) {
         if (e.erreur == erreur)
             return dans(e.mots);

@@ -3,9 +3,16 @@
 #include <QFileDevice>
 #include <QString>
 
-// Why the system refused a file operation, as the user reads it: the common reasons in the
-// interface language ("disque plein", "accès refusé", "fichier introuvable"), any other in the
-// system's own words. codeSysteme is the errno of the failing call (0 when unknown), erreur and
-// texte what Qt's device said; Qt's "Unknown error" is never passed on.
-QString raisonSysteme(int codeSysteme, QFileDevice::FileError erreur = QFileDevice::NoError,
-                      const QString &texte = {});
+// Why the system refused a file operation, as the user reads it: always in the program's own
+// words and the interface language ("disque plein", "accès refusé", "fichier introuvable" ...),
+// never in the system's or Qt's, which speak another language than the interface's.
+// codeSysteme is the errno of the failing call, read at once (0 when unknown); erreur what Qt's
+// device said, for when the system gave no code. A code the program has no words for is given by
+// its number.
+QString raisonSysteme(int codeSysteme, QFileDevice::FileError erreur = QFileDevice::NoError);
+
+// The same for callers that hold Qt's text of the failure as well: that text is never shown.
+inline QString raisonSysteme(int codeSysteme, QFileDevice::FileError erreur, const QString & /*texteQt*/)
+{
+    return raisonSysteme(codeSysteme, erreur);
+}

@@ -8,9 +8,12 @@
 #include "platform/Chemins.h"
 #include "platform/DossierProgramme.h"
 #include "platform/EcritureAtomique.h"
+#include "platform/RaisonSysteme.h"
 
 #include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
 
 QString LogoCordon::chemin()
 {
@@ -30,9 +33,10 @@ QImage LogoCordon::emblemeFenetre()
 bool LogoCordon::copier(const QString &source, QString *erreur)
 {
     QFile entree(cheminNatif(source));
+    errno = 0;
     if (!entree.open(QIODevice::ReadOnly)) {
         if (erreur)
-            *erreur = entree.errorString();
+            *erreur = raisonSysteme(errno, entree.error());
         return false;
     }
     const QString cible = chemin();
@@ -61,9 +65,10 @@ bool LogoCordon::supprimer(QString *erreur)
     if (!fichier.exists())
         return true;
     rendreNormal(cible);
+    errno = 0;
     if (fichier.remove())
         return true;
     if (erreur)
-        *erreur = fichier.errorString();
+        *erreur = raisonSysteme(errno, fichier.error());
     return false;
 }

@@ -9,8 +9,9 @@
 #include <QPointer>
 #include <QResizeEvent>
 #include <QScopedValueRollback>
-#include <QStringListModel>
 #include <QSignalBlocker>
+#include <QStringListModel>
+#include <QStyle>
 #include <QStylePainter>
 #include <QWheelEvent>
 
@@ -268,7 +269,33 @@ void BoiteCombo::showPopup()
     if (m_verrouille)
         return;
     preparerListe();
+    elargirListe();
     QComboBox::showPopup();
+}
+
+// Qt opens the list as wide as the box, which cuts the items longer than the box (gas names,
+// brands): the list is made at least as wide as its longest item, as the list itself measures
+// that item, with the room of its frame and its scroll bar. Only the longest text is measured
+// by the list: lists of thousands of numbers open at once.
+void BoiteCombo::elargirListe()
+{
+    QAbstractItemView *liste = view();
+    const QFontMetrics mesure(liste->font());
+    const QStringList elements = m_modele->stringList();
+    int plusLong = -1;
+    int largeurTexte = 0;
+    for (int i = 0; i < elements.size(); ++i) {
+        if (const int l = mesure.horizontalAdvance(elements[i]); l > largeurTexte) {
+            largeurTexte = l;
+            plusLong = i;
+        }
+    }
+    if (plusLong < 0)
+        return;
+    const int defilement =
+        count() > maxVisibleItems() ? liste->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, liste) : 0;
+    liste->setMinimumWidth(liste->sizeHintForIndex(m_modele->index(plusLong)).width() + 2 * liste->frameWidth()
+                           + defilement);
 }
 
 void BoiteCombo::changeEvent(QEvent *event)

@@ -72,6 +72,7 @@ protected:
 private:
     void activation(int index);
     void preparerListe();
+    void elargirListe();
     int placeTriee(const QString &element) const;
     // Runs a change of the list that must leave the text and the choice as they were.
     template<typename F>

@@ -30,6 +30,14 @@ Qt::Alignment alignement(Alignement a)
     return Qt::AlignLeft;
 }
 
+// The design's text colour is how an enabled control looks: a disabled one keeps the style's
+// grey, so that it reads as disabled.
+void colorerTexte(QPalette &p, QPalette::ColorRole role, const QColor &texte)
+{
+    for (const QPalette::ColorGroup groupe : {QPalette::Active, QPalette::Inactive})
+        p.setColor(groupe, role, texte);
+}
+
 // Font, text colour and background of the design. role is where the background goes: the
 // window colour for labels, frames and shapes, the edit colour for boxes.
 void appliquerStyle(QWidget *w, const StyleControle &s, QPalette::ColorRole role)
@@ -37,10 +45,10 @@ void appliquerStyle(QWidget *w, const StyleControle &s, QPalette::ColorRole role
     w->setFont(policeConception(s.police, s.points, s.gras));
     QPalette p = w->palette();
     const QColor texte = CouleurFiche::couleur(s.couleurTexte);
-    p.setColor(QPalette::WindowText, texte);
-    p.setColor(QPalette::Text, texte);
+    colorerTexte(p, QPalette::WindowText, texte);
+    colorerTexte(p, QPalette::Text, texte);
     if (role == QPalette::Button)
-        p.setColor(QPalette::ButtonText, texte);
+        colorerTexte(p, QPalette::ButtonText, texte);
     if (s.couleurFond != StyleControle::Transparent) {
         // Buttons and check boxes fill with the button colour, labels and frames with the window's.
         const bool fond = role == QPalette::Window;

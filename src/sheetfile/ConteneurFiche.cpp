@@ -3,6 +3,7 @@
 #include "ErreurFiche.h"
 
 #include "platform/Cp1252.h"
+#include "platform/RaisonSysteme.h"
 
 #include <QBuffer>
 #include <QHash>
@@ -126,7 +127,7 @@ bool ecrire(QIODevice &sortie, const QList<MembreConteneur> &membres, ErreurFich
         fait = fait && entier(qint32(nom.size())) && sortie.write(nom) == nom.size() && entier(qint32(m.donnees.size()))
             && sortie.write(m.donnees) == m.donnees.size();
     }
-    return fait || ErreurFiche::signaler(erreur, Cause::EcritureImpossible, sortie.errorString());
+    return fait || ErreurFiche::signaler(erreur, Cause::EcritureImpossible, raisonSysteme(0, QFileDevice::WriteError));
 }
 
 std::optional<QByteArray> assembler(const QList<MembreConteneur> &membres, ErreurFiche *erreur)

@@ -95,6 +95,7 @@ DialogueFichier TextesFichiers::dialogueEnregistrer(const QString &langue, const
     d.dossierDepart = dossier;
     d.nomPropose = nomPropose(numeroParametre);
     d.suffixeDefaut = Extension.mid(1);
+    d.dossierExistant = true;
     return d;
 }
 

@@ -56,6 +56,7 @@ DialogueFichier TextesFichePdf::dialogueEnregistrer(const QString &langue, const
                                  QStringLiteral("Save a Record Setting MIG/MAG in PDF format"));
     d.nomPropose = nomPropose;
     d.suffixeDefaut = QStringLiteral("pdf");
+    d.dossierExistant = true;
     return d;
 }
 

@@ -391,6 +391,48 @@ private slots:
         QCOMPARE(m_w->CB_Verificateur->texte(), QStringLiteral("MARTIN"));
     }
 
+    // The window keeps its size and every control its place whatever page shows and whatever
+    // is chosen: the largest page is measured from the start, and the safety-bead emblem has its
+    // room before it shows.
+    void rienNeBouge_data()
+    {
+        QTest::addColumn<QString>("langue");
+        QTest::addRow("French") << "Fr";
+        QTest::addRow("English") << "En";
+    }
+    void rienNeBouge()
+    {
+        QFETCH(QString, langue);
+        m_t->f.str_Language = langue;
+        m_t->f.ChoixLangue();
+        ouvrir();
+        const auto place = [this](const QWidget *w) { return QRect(w->mapTo(m_w, QPoint()), w->size()); };
+        const auto places = [&] {
+            QList<QRect> r{m_w->rect()};
+            for (const QWidget *w :
+                 std::initializer_list<const QWidget *>{m_w->OKButton, m_w->CancelButton, m_w->listes->File1,
+                                                        m_w->listes->Dir1, m_w->listes->Text1, m_w->TabStrip1})
+                r.append(place(w));
+            return r;
+        };
+        const QList<QRect> avant = places();
+        for (int onglet = 0; onglet < m_w->TabStrip1->count(); ++onglet) {
+            m_w->TabStrip1->setCurrentIndex(onglet);
+            QCoreApplication::processEvents();
+            QCOMPARE(places(), avant);
+        }
+        m_w->TabStrip1->setCurrentIndex(3);
+        QCoreApplication::processEvents();
+        const QCheckBox *cocheCordon = m_w->Chk_RemplacerComboMAG[CocheMAG::CordonSR];
+        const QRect cordon = place(cocheCordon);
+        QTest::mouseClick(m_w->Opt_SR[0], Qt::LeftButton, {}, QPoint(5, m_w->Opt_SR[0]->height() / 2));
+        QVERIFY(m_w->Opt_SR[0]->valeur());
+        QVERIFY(m_w->Ima_LogoSR->isVisibleTo(m_w));
+        QCoreApplication::processEvents();
+        QCOMPARE(place(cocheCordon), cordon);
+        QCOMPARE(places(), avant);
+    }
+
 private:
     void ouvrir()
     {

@@ -3,8 +3,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
+#include <QFileDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -14,7 +18,8 @@ class TestDialoguesQt : public QObject
     Q_OBJECT
 
     // Presses a key in the next message box to appear, and reads what it shows.
-    void appuyerDansLaBoite(int touche, QStringList *boutons, QMessageBox::Icon *icone, QString *titre)
+    void appuyerDansLaBoite(int touche, QStringList *boutons, QMessageBox::Icon *icone, QString *titre,
+                            QString *texte = nullptr)
     {
         QTimer::singleShot(0, this, [=] {
             auto *boite = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
@@ -24,8 +29,38 @@ class TestDialoguesQt : public QObject
                 boutons->append(b->text().remove(QLatin1Char('&')));
             *icone = boite->icon();
             *titre = boite->windowTitle();
+            if (texte)
+                *texte = boite->text();
             QTest::keyClick(boite, Qt::Key(touche));
         });
+    }
+
+    // Types a name in the file dialog open now and presses Enter, as the user does. With texte,
+    // the dialog is expected to answer with a message box over it: what it shows is read and it
+    // is closed with Escape.
+    void taperNom(const QString &nom, QString *texte = nullptr, QStringList *boutons = nullptr)
+    {
+        auto *f = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        QVERIFY(f);
+        auto *edition = f->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        QVERIFY(edition);
+        QMessageBox::Icon icone = QMessageBox::NoIcon;
+        QString titre;
+        if (texte)
+            appuyerDansLaBoite(Qt::Key_Escape, boutons, &icone, &titre, texte);
+        edition->setText(nom);
+        QTest::keyClick(edition, Qt::Key_Return);
+        if (boutons)
+            boutons->sort();
+    }
+
+    static DialogueFichier enregistrementDans(const QString &dossier)
+    {
+        DialogueFichier d;
+        d.sorte = DialogueFichier::Sorte::Enregistrer;
+        d.dossierDepart = dossier;
+        d.dossierExistant = true;
+        return d;
     }
 
     // Shows a message and tells whether its box keeps above other windows.
@@ -130,6 +165,79 @@ private slots:
         d.message(QStringLiteral("Texte"), Boutons::OK, Icone::Critique);
         QCOMPARE(titre, QStringLiteral("TestDialoguesQt"));
         QCOMPARE(icone, QMessageBox::Critical);
+    }
+
+    // A save dialog that wants an existing folder refuses a name in a missing one as the dialog
+    // itself: its message over it, and it stays open for another name.
+    void enregistrerDansUnDossierInexistant()
+    {
+        QTemporaryDir dossier;
+        const QString absent = dossier.filePath(QStringLiteral("absent/fiche.trvx"));
+        const QString present = dossier.filePath(QStringLiteral("fiche.trvx"));
+        QString refus;
+        QStringList boutons;
+        bool resteOuvert = false;
+        QTimer::singleShot(0, this, [&] {
+            taperNom(absent, &refus, &boutons);
+            resteOuvert = QApplication::activeModalWidget() != nullptr;
+            taperNom(present);
+        });
+        QCOMPARE(DialoguesQt().fichier(enregistrementDans(dossier.path())), present);
+        QCOMPARE(refus, messageDossierIntrouvable(absent));
+        QVERIFY(resteOuvert);
+    }
+
+    // Qt's own words in its dialogs speak the interface language: the input box's buttons, and
+    // the save dialog's question before it replaces a file, with its buttons.
+    void motsDeQtDansLaLangue_data()
+    {
+        QTest::addColumn<QString>("langue");
+        QTest::addColumn<QStringList>("boutonsSaisie");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QStringList>("boutonsQuestion");
+        QTest::addRow("French") << "Fr" << QStringList{"Annuler", "OK"} << "Le fichier fiche.trvx existe déjà"
+                                << QStringList{"Non", "Oui"};
+        QTest::addRow("English") << "En" << QStringList{"Cancel", "OK"} << "fiche.trvx already exists"
+                                 << QStringList{"No", "Yes"};
+    }
+    void motsDeQtDansLaLangue()
+    {
+        QFETCH(QString, langue);
+        QFETCH(QStringList, boutonsSaisie);
+        QFETCH(QString, question);
+        QFETCH(QStringList, boutonsQuestion);
+        LangueInterface::definir(langue);
+        const auto boutons = [](const QWidget *w) {
+            QStringList textes;
+            for (const QAbstractButton *b : w->findChildren<QAbstractButton *>())
+                textes.append(b->text().remove(QLatin1Char('&')));
+            textes.sort();
+            return textes;
+        };
+
+        QStringList vus;
+        QTimer::singleShot(0, this, [&] {
+            QWidget *boite = QApplication::activeModalWidget();
+            QVERIFY(boite);
+            vus = boutons(boite);
+            QTest::keyClick(boite, Qt::Key_Escape);
+        });
+        DialoguesQt().saisie({QStringLiteral("Numéro"), {}});
+        QCOMPARE(vus, boutonsSaisie);
+
+        QTemporaryDir dossier;
+        QVERIFY(QFile(dossier.filePath(QStringLiteral("fiche.trvx"))).open(QIODevice::WriteOnly));
+        QString texte;
+        QStringList vusQuestion;
+        QTimer::singleShot(0, this, [&] {
+            taperNom(QStringLiteral("fiche.trvx"), &texte, &vusQuestion);
+            if (QWidget *f = QApplication::activeModalWidget())
+                QTest::keyClick(f, Qt::Key_Escape);
+        });
+        QCOMPARE(DialoguesQt().fichier(enregistrementDans(dossier.path())), QString());
+        LangueInterface::definir(QStringLiteral("Fr"));
+        QVERIFY2(texte.startsWith(question), qPrintable(texte));
+        QCOMPARE(vusQuestion, boutonsQuestion);
     }
 
     // The input box gives what was typed, and nothing when it is cancelled.

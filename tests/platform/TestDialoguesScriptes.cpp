@@ -1,6 +1,14 @@
+#include "archive/ExportBaseArchive.h"
+#include "compare/TextesCompareCopie.h"
+#include "export/TextesExport.h"
 #include "platform/DialoguesScriptes.h"
+#include "sheetfile/TextesFichiers.h"
+#include "sheetpdf/TextesFichePdf.h"
 
+#include <QTemporaryDir>
 #include <QTest>
+
+Q_DECLARE_METATYPE(DialogueFichier)
 
 class TestDialoguesScriptes : public QObject
 {
@@ -63,6 +71,47 @@ private slots:
         QCOMPARE(dialogues().fichier(ouvrir), QString()); // nothing scripted: cancelled
         QCOMPARE(d.dialoguesFichier().size(), 4);
         QCOMPARE(d.dialoguesFichier().first().dossierDepart, QStringLiteral("/tmp"));
+    }
+
+    // The program's save dialogs refuse a name in a folder that does not exist, as the dialog
+    // itself: its message, then the next choice. Other dialogs take the name as it is.
+    void dossierInexistant_data()
+    {
+        QTest::addColumn<DialogueFichier>("dialogue");
+        QTest::addColumn<bool>("refuse");
+        const QString fr = QStringLiteral("Fr");
+        const QString dossier = QStringLiteral("/tmp");
+        QTest::addRow("sheet save") << TextesFichiers::dialogueEnregistrer(fr, dossier, QStringLiteral("12")) << true;
+        QTest::addRow("sheet PDF") << TextesFichePdf::dialogueEnregistrer(fr, dossier, QStringLiteral("Trevolux_12")) << true;
+        QTest::addRow("copy destination") << TextesCompareCopie::dialogueDestinationCopie(fr, dossier, QStringLiteral("12")) << true;
+        QTest::addRow("database export") << ExportBaseArchive::dialogue(QStringLiteral("BasePA.trvd"), dossier) << true;
+        QTest::addRow("CSV export") << TextesExport::dialogueCsv() << true;
+        QTest::addRow("workbook export") << TextesExport::dialogueXLS() << true;
+        QTest::addRow("sheet open") << TextesFichiers::dialogueOuvrir(fr, dossier) << false;
+        DialogueFichier sansRegle;
+        sansRegle.sorte = DialogueFichier::Sorte::Enregistrer;
+        QTest::addRow("save dialog without the rule") << sansRegle << false;
+    }
+    void dossierInexistant()
+    {
+        QFETCH(DialogueFichier, dialogue);
+        QFETCH(bool, refuse);
+        QTemporaryDir dossier;
+        const QString absent = dossier.filePath(QStringLiteral("absent/fiche.trvx"));
+        const QString present = dossier.filePath(QStringLiteral("fiche.trvx"));
+        DialoguesScriptes d;
+        d.choisir(absent);
+        d.choisir(present);
+        QCOMPARE(dialogues().fichier(dialogue), refuse ? present : absent);
+        QCOMPARE(d.messages().size(), refuse ? 1 : 0);
+        if (refuse) {
+            QCOMPARE(d.dernierTexte(), messageDossierIntrouvable(absent));
+            QVERIFY(d.dernierTexte().contains(dossier.filePath(QStringLiteral("absent"))));
+            QCOMPARE(d.messages().first().titre, dialogue.titre);
+            // Nothing else chosen: the dialog ends cancelled.
+            d.choisir(absent);
+            QCOMPARE(dialogues().fichier(dialogue), QString());
+        }
     }
 
     void remetLesDialoguesPrecedents()

@@ -9,7 +9,6 @@
 
 #include <cerrno>
 #include <csignal>
-#include <cstring>
 
 #include <sys/resource.h>
 
@@ -127,7 +126,9 @@ private slots:
         QTest::addRow("permission") << EACCES << "accès refusé" << "access denied";
         QTest::addRow("read-only file system") << EROFS << "accès refusé" << "access denied";
         QTest::addRow("missing") << ENOENT << "fichier introuvable" << "file not found";
-        QTest::addRow("other") << EIO << QString::fromLocal8Bit(std::strerror(EIO)) << QString::fromLocal8Bit(std::strerror(EIO));
+        QTest::addRow("input/output") << EIO << "erreur d'entrée-sortie du disque" << "disk input/output error";
+        QTest::addRow("other, by its number") << ELOOP << QString("erreur du système n° %1").arg(ELOOP)
+                                              << QString("system error %1").arg(ELOOP);
     }
     void raisonsDuSysteme()
     {
@@ -160,7 +161,7 @@ private slots:
         setrlimit(RLIMIT_FSIZE, &avant);
         std::signal(SIGXFSZ, signalAvant);
         QVERIFY(!ecrit);
-        QCOMPARE(erreur, QString::fromLocal8Bit(std::strerror(EFBIG)));
+        QCOMPARE(erreur, QStringLiteral("fichier trop gros"));
         QCOMPARE(lireOctets(fichier), QByteArray("ancien contenu"));
     }
 };

@@ -200,6 +200,10 @@ private slots:
                 QVERIFY2(f.lire(cle) == texte, qPrintable(nomCle(cle) + QStringLiteral(": ") + f.lire(cle)));
             QCOMPARE(f.coche("mnuFrancais"), langue == Langue::Francais);
             QCOMPARE(f.coche("mnuAnglais"), langue == Langue::Anglais);
+            // Qt's own words (its file dialogs) switch too: English is Qt's text as written.
+            const char *question = "%1 already exists.\nDo you want to replace it?";
+            QCOMPARE(QCoreApplication::translate("QFileDialog", question) == QLatin1String(question),
+                     langue == Langue::Anglais);
             // Only texts change: a disabled item, such as the archive command without a folder,
             // stays disabled.
             QCOMPARE(f.menusActifs(), actifs);

@@ -25,6 +25,8 @@ private slots:
     void triee();
     void remplissageEnBloc();
     void listeOuverteCommeLaBoite();
+    void listeAussiLargeQueSesElements_data();
+    void listeAussiLargeQueSesElements();
     void ajoutEnBlocGardeLeChoix();
     void retirerLeChoix();
     void optionCliqueToujours();
@@ -216,6 +218,42 @@ void TestBoiteCombo::listeOuverteCommeLaBoite()
 
     QCOMPARE(longue->sizeHint(), vide->sizeHint());
     QVERIFY(vide->sizeHint().height() > ordinaire->sizeHint().height());
+}
+
+// An open list shows every item whole, however narrow its box; it is never narrower than the box.
+void TestBoiteCombo::listeAussiLargeQueSesElements_data()
+{
+    QTest::addColumn<QStringList>("elements");
+    QTest::addColumn<int>("largeurBoite");
+    QTest::addRow("long gas name in a narrow box")
+        << QStringList{QStringLiteral("Argon"), QStringLiteral("ARCAL Chrome (Ar + 2,5 % CO2 + 1 % H2)")} << 90;
+    QTest::addRow("long list, scroll bar")
+        << (QStringList(40, QStringLiteral("12.5")) << QStringLiteral("Mélange ternaire Ar He CO2")) << 70;
+    QTest::addRow("short items in a wide box") << QStringList{QStringLiteral("A"), QStringLiteral("V")} << 160;
+}
+
+void TestBoiteCombo::listeAussiLargeQueSesElements()
+{
+    QFETCH(QStringList, elements);
+    QFETCH(int, largeurBoite);
+    QWidget fenetre;
+    fenetre.resize(600, 400);
+    auto *boite = new BoiteCombo(&fenetre);
+    boite->ajouterElements(elements);
+    boite->setGeometry(10, 10, largeurBoite, 24);
+    fenetre.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
+    static_cast<QComboBox *>(boite)->showPopup();
+    QAbstractItemView *liste = boite->view();
+    QTRY_VERIFY(liste->isVisible());
+    for (int i = 0; i < boite->nombreElements(); ++i) {
+        const QRect place = liste->visualRect(liste->model()->index(i, 0));
+        QVERIFY2(place.right() < liste->viewport()->width(), qPrintable(boite->element(i)));
+        QVERIFY2(place.width() > liste->fontMetrics().horizontalAdvance(boite->element(i)),
+                 qPrintable(boite->element(i)));
+    }
+    QVERIFY(liste->window()->width() >= largeurBoite);
+    boite->hidePopup();
 }
 
 // A list that has items takes more after them; the entry chosen stays chosen.
