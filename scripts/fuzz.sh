@@ -1,11 +1,27 @@
 #!/usr/bin/env bash
-# Sets up and builds the fuzz targets (scripts/setup.sh --fuzz), then runs each for a while, three
+# Sets up and builds the fuzz targets (scripts/setup.sh --fuzz), then runs each for a while, a few
 # at a time, each on its scratch corpus in the build folder:
-#   scripts/fuzz.sh [seconds per target, 600 by default] [target names...]
-# A crash, a leak or undefined behaviour stops a target and leaves its input in
-# build-fuzz/artefacts/<target>/; every target's output is in build-fuzz/journaux/<target>.log.
+#   scripts/fuzz.sh [-p targets at once, 3 by default] [-j build jobs]
+#                   [seconds per target, 600 by default] [target names...]
+# -j is the build's job count (cmake --build -j); without it the build takes CMake's default, or
+# CMAKE_BUILD_PARALLEL_LEVEL when set. A crash, a leak or undefined behaviour stops a target and
+# leaves its input in build-fuzz/artefacts/<target>/; every target's output is in
+# build-fuzz/journaux/<target>.log.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+ensemble=3
+while getopts "p:j:" option; do
+    case $option in
+    p) ensemble=$OPTARG ;;
+    j) export CMAKE_BUILD_PARALLEL_LEVEL=$OPTARG ;;
+    *) exit 2 ;;
+    esac
+done
+shift $((OPTIND - 1))
+if ! [[ $ensemble =~ ^[1-9][0-9]*$ ]]; then
+    echo "fuzz.sh: -p takes a number of targets, 1 or more" >&2
+    exit 2
+fi
 "$root/scripts/setup.sh" --fuzz
 build=${TREVOLUX_FUZZ_BUILD_DIR:-$root/build-fuzz}
 duree=${1:-600}
@@ -28,7 +44,7 @@ lancer() {
 
 echec=0
 for cible in "${cibles[@]}"; do
-    while (($(jobs -rp | wc -l) >= 3)); do
+    while (($(jobs -rp | wc -l) >= ensemble)); do
         wait -n || echec=1
     done
     lancer "$cible" &

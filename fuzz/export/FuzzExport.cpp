@@ -1,5 +1,7 @@
 // Both exports on any database text: the records they take, every CSV line, and each record's
-// workbook key and cells, without reading past the input.
+// workbook key and cells, without reading past the input. The CSV file is made on this thread in
+// buffers of a few bytes, which lines cross, and in buffers that start empty, where each line is a
+// piece of its own: the bytes are the same.
 #include "archive/TexteArchive.h"
 #include "export/BaseExportee.h"
 #include "export/ColonnesXLS.h"
@@ -7,7 +9,24 @@
 #include "export/FiltreDoublonsXLS.h"
 #include "export/ValeursXLS.h"
 
+#include <QBuffer>
+
 #include <cstdlib>
+
+namespace {
+
+QByteArray csv(const BaseExportee &base, const QString &separateur, qsizetype tailleTampons)
+{
+    QBuffer texte;
+    texte.open(QIODevice::WriteOnly);
+    EcritureDirecte sortie(texte);
+    ExportCsv::TamponsCsv tampons(tailleTampons);
+    if (!ExportCsv::ecrireCsv(sortie, tampons, base, separateur, QStringLiteral("Fr")))
+        std::abort();
+    return texte.data();
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *donnees, size_t taille)
 {
@@ -17,8 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *donnees, size_t taille)
     if (base.enregistrements().size() * 55 > texte.size())
         std::abort();
     for (const QString &separateur : {QStringLiteral(";"), QStringLiteral(" | ")}) {
-        const QByteArray csv = ExportCsv::texteCsv(base, separateur, QStringLiteral("Fr"));
-        if (csv.count("\r\n") < base.enregistrements().size() + 1)
+        const QByteArray fichier = csv(base, separateur, 64);
+        if (fichier.count("\r\n") < base.enregistrements().size() + 1 || csv(base, separateur, 0) != fichier)
             std::abort();
     }
     FiltreDoublonsXLS filtre(OptionsXLS::toutesCochees());

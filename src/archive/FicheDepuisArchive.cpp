@@ -132,6 +132,17 @@ bool vide(const QString &texte)
     return texte == TexteArchive::ChampVide;
 }
 
+// A sheet holds no control character: its file would be refused as damaged when opened again. A
+// record may hold one (another tool, a hand edit); it becomes a blank.
+QString sansControle(QString texte)
+{
+    for (QChar &c : texte) {
+        if (c.category() == QChar::Other_Control)
+            c = QLatin1Char(' ');
+    }
+    return texte;
+}
+
 class Remplissage
 {
 public:
@@ -147,11 +158,11 @@ public:
     }
 
 private:
-    const QString &texte(int colonne) const { return m_ligne[std::size_t(colonne)]; }
+    QString texte(int colonne) const { return sansControle(m_ligne[std::size_t(colonne)]); }
 
     void colonne(const Colonne &c)
     {
-        const QString &t = texte(c.colonne);
+        const QString t = texte(c.colonne);
         if (vide(t))
             return;
         switch (c.valeur) {

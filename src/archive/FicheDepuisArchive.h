@@ -65,9 +65,9 @@ public:
 // the header emptied with today's creation date, the welding fields of the record with their
 // units, the safety bead, the joint type and orientation, the direction that agrees with the
 // travel angle, the position's sketch as assembly picture, not validated. A column holding "#"
-// leaves its field empty; the English words of the listing go back to the sheet's own. The steps
-// run in an order that lets each rule of the window act and then puts back what a later step
-// must keep.
+// leaves its field empty; a control character of a column becomes a blank; the English words of
+// the listing go back to the sheet's own. The steps run in an order that lets each rule of the
+// window act and then puts back what a later step must keep.
 void creerFicheDepuisArchive(const TexteArchive::Champs &ligne, const QString &langue, const QDate &aujourdhui,
                              CibleFicheArchive &cible);
 

@@ -1,30 +1,26 @@
 #pragma once
 
-#include <QByteArrayView>
-#include <QIODevice>
+#include "EcritureMorceaux.h"
 
 #include <condition_variable>
 #include <mutex>
 #include <thread>
 
-// Writes the pieces of a file to a device on a thread of its own, one piece at a time and in
-// order: the system copies a piece into the file while the next one is being made. The device is
-// only touched by that thread until terminer() has returned.
-class EcritureEnFond
+// Writes the pieces of a file to a device on a thread of its own: the system copies a piece into
+// the file while the next one is being made. The device is only touched by that thread until
+// terminer() has returned.
+class EcritureEnFond : public EcritureMorceaux
 {
 public:
     explicit EcritureEnFond(QIODevice &sortie);
-    ~EcritureEnFond();
+    ~EcritureEnFond() override;
 
     EcritureEnFond(const EcritureEnFond &) = delete;
     EcritureEnFond &operator=(const EcritureEnFond &) = delete;
 
-    // Waits for the piece before to be written, then hands this one over: its bytes must stay
-    // as they are until the next call or terminer(). Once a write failed, nothing more is written.
-    void ecrire(QByteArrayView morceau);
-
-    // Waits for the last piece; false when a write failed.
-    bool terminer();
+    // Waits for the piece before to be written, then hands this one over.
+    void ecrire(QByteArrayView morceau) override;
+    bool terminer() override;
 
 private:
     void boucle();

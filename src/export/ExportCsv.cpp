@@ -42,17 +42,16 @@ constexpr Titre kTitres[ExportCsv::NombreColonnes] = {
 // Fields f0 to f49 are written as stored; f50 to f53 are spare.
 constexpr int ChampsRecopies = ChampArchive::OrientationJoint + 1;
 
-// The file goes out a piece at a time through two buffers that stay in the processor's cache (it
-// is tens of megabytes of fields a few characters long): one is filled while the other is written
-// on a thread of its own.
+// The file goes out a piece at a time through two buffers: one is filled while the writer may
+// still hold the other.
 class EcritureCsv
 {
 public:
-    EcritureCsv(QIODevice &sortie, const QString &separateur)
+    EcritureCsv(EcritureMorceaux &sortie, ExportCsv::TamponsCsv &tampons, const QString &separateur)
         : m_separateur(Cp1252::encode(separateur))
-        , m_tampon(TailleTampon + 4096, '\0')
-        , m_ecrit(m_tampon.size(), '\0')
-        , m_fond(sortie)
+        , m_tampon(tampons.remplir)
+        , m_ecrit(tampons.ecrit)
+        , m_sortie(sortie)
     {}
 
     void entete(const QString &langue)
@@ -93,12 +92,10 @@ public:
     bool terminer()
     {
         vider();
-        return m_fond.terminer();
+        return m_sortie.terminer();
     }
 
 private:
-    static constexpr qsizetype TailleTampon = 1 << 20;
-
     // Room for n more bytes.
     char *reserver(qsizetype n)
     {
@@ -122,7 +119,7 @@ private:
     {
         if (m_rempli == 0)
             return;
-        m_fond.ecrire(QByteArrayView(m_tampon.constData(), m_rempli));
+        m_sortie.ecrire(QByteArrayView(m_tampon.constData(), m_rempli));
         m_tampon.swap(m_ecrit);
         m_rempli = 0;
     }
@@ -191,10 +188,10 @@ private:
     }
 
     const QByteArray m_separateur;
-    QByteArray m_tampon; // being filled
-    QByteArray m_ecrit;  // handed over to be written
+    QByteArray &m_tampon; // being filled
+    QByteArray &m_ecrit;  // handed over to be written
     qsizetype m_rempli = 0;
-    EcritureEnFond m_fond; // last: it stops before the buffers go
+    EcritureMorceaux &m_sortie;
 };
 
 } // namespace
@@ -204,9 +201,10 @@ QString ExportCsv::separateur(const QString &stocke)
     return stocke.isEmpty() ? QStringLiteral(",") : stocke;
 }
 
-bool ExportCsv::ecrireCsv(QIODevice &sortie, const BaseExportee &base, const QString &separateur, const QString &langue)
+bool ExportCsv::ecrireCsv(EcritureMorceaux &sortie, TamponsCsv &tampons, const BaseExportee &base,
+                          const QString &separateur, const QString &langue)
 {
-    EcritureCsv ecriture(sortie, separateur);
+    EcritureCsv ecriture(sortie, tampons, separateur);
     ecriture.entete(langue);
     for (QByteArrayView e : base.enregistrements())
         ecriture.ligne(e);
@@ -215,10 +213,12 @@ bool ExportCsv::ecrireCsv(QIODevice &sortie, const BaseExportee &base, const QSt
 
 QByteArray ExportCsv::texteCsv(const BaseExportee &base, const QString &separateur, const QString &langue)
 {
-    QBuffer tampon;
-    tampon.open(QIODevice::WriteOnly);
-    ecrireCsv(tampon, base, separateur, langue);
-    return tampon.data();
+    QBuffer texte;
+    texte.open(QIODevice::WriteOnly);
+    EcritureDirecte sortie(texte);
+    TamponsCsv tampons(4096);
+    ecrireCsv(sortie, tampons, base, separateur, langue);
+    return texte.data();
 }
 
 Erreur ExportCsv::exporterCsv(const QString &cheminBase, const QString &cible, const QString &separateur,
@@ -227,8 +227,12 @@ Erreur ExportCsv::exporterCsv(const QString &cheminBase, const QString &cible, c
     const Resultat<BaseExportee> base = lireBaseExportee(cheminBase);
     if (!base.ok())
         return base.erreur;
+    TamponsCsv tampons(TailleTampons);
+    const auto ecrivain = [&](QIODevice &fichier) {
+        EcritureEnFond sortie(fichier);
+        return ecrireCsv(sortie, tampons, *base.valeur, separateur, langue);
+    };
     QString raison;
-    const auto ecrivain = [&](QIODevice &sortie) { return ecrireCsv(sortie, *base.valeur, separateur, langue); };
     if (!ecrireFichierAtomique(cible, ecrivain, &raison))
         return Erreur::ecriture(cible, raison);
     return {};

@@ -1,8 +1,11 @@
 #include "archive/ConversionsArchive.h"
 #include "archive/FicheDepuisArchive.h"
+#include "platform/Cp1252.h"
 
 #include <QHash>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -167,6 +170,36 @@ private slots:
         QCOMPARE(operations.filter(QStringLiteral("ComboMAG(25) = ")).last(), QStringLiteral("ComboMAG(25) = "));
         QVERIFY(operations.filter(QStringLiteral("ComboMAG(29)")).size() == 1); // emptied only
         QCOMPARE(operations.filter(QStringLiteral("ComboMAG(28) = ")).last(), QStringLiteral("ComboMAG(28) = 12.7"));
+    }
+
+    // A control character in a record (another tool, a hand edit; the undefined bytes of
+    // Windows-1252 read as C1 controls) becomes a blank in every kind of column: the sheet's file
+    // would otherwise be refused as damaged when opened again.
+    void caracteresDeControle_data()
+    {
+        QTest::addColumn<int>("colonne");
+        QTest::addColumn<QByteArray>("octets");
+        QTest::addColumn<QString>("attendu");
+        QTest::addRow("tab in a text") << 0 << QByteArray("M21\tAr") << "ComboMAG(8) = M21 Ar";
+        QTest::addRow("NUL in a text") << 48 << QByteArray("ISO\0004063", 8) << "ComboMAG(59) = ISO 4063";
+        QTest::addRow("delete in the travel speed") << 17 << QByteArray("7.5\x7f") << "ComboMAG(28) = 7,5 ";
+        QTest::addRow("undefined byte in a value after its unit") << 14 << QByteArray("-2\x81") << "ComboMAG(25) = -2 ";
+        QTest::addRow("undefined byte in the slope") << 43 << QByteArray("Montante\x9d") << "ComboMAG(54) = Montante ";
+        QTest::addRow("escape in the joint type") << 45 << QByteArray("Bout\x1b") << "ComboMAG(56) = Bout ";
+    }
+    void caracteresDeControle()
+    {
+        QFETCH(int, colonne);
+        QFETCH(QByteArray, octets);
+        QFETCH(QString, attendu);
+        TexteArchive::Champs ligne = ligneAnglaise();
+        ligne[std::size_t(colonne)] = Cp1252::decode(octets);
+        const QStringList operations = creer(ligne, QStringLiteral("Fr"));
+        for (const QString &o : operations) {
+            QVERIFY2(std::none_of(o.cbegin(), o.cend(), [](QChar c) { return c.category() == QChar::Other_Control; }),
+                     qPrintable(o));
+        }
+        QVERIFY2(operations.contains(attendu), qPrintable(operations.join(u'\n')));
     }
 
     void options_data()

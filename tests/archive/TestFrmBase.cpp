@@ -15,6 +15,7 @@
 #include "sheet/BoutonOption.h"
 #include "sheet/Etiquette.h"
 #include "sheet/NomsChamps.h"
+#include "sheetfile/BlocDonnees.h"
 #include "sheetfile/Frm_SaveEnCours.h"
 
 #include <QAction>
@@ -427,6 +428,24 @@ private slots:
         b.ComboBase[11]->setIndexListe(0);
         b.mnu(QStringLiteral("mnuCreerFiche"))->trigger();
         QCOMPARE(a.f.ComboMAG[M::Intensite]->texte(), QStringLiteral("220"));
+    }
+
+    // A record that another tool or a hand edit left with control characters gives a sheet whose
+    // file opens again: they are blanks in the sheet.
+    void ficheDepuisResultatAvecControles()
+    {
+        FicheParametres archivee = ficheArchivee();
+        archivee.comboMAG[M::Gaz] = QStringLiteral("M21\tAr-18CO2");
+        archivee.comboMAG[M::Norme] = QStringLiteral("ISO\u00814063");
+        Archives a(EnregistrementArchive::depuisFiche(archivee).ligne());
+        Frm_Base &b = a.chercher();
+        b.ComboBase[11]->setIndexListe(0);
+        b.mnu(QStringLiteral("mnuCreerFiche"))->trigger();
+
+        const std::optional<LectureBloc> relue = BlocDonnees::lireEntier(BlocDonnees::ecrire(a.f.ficheActuelle()));
+        QVERIFY(relue);
+        QCOMPARE(relue->fiche.comboMAG[M::Gaz], QStringLiteral("M21 Ar-18CO2"));
+        QCOMPARE(relue->fiche.comboMAG[M::Norme], QStringLiteral("ISO 4063"));
     }
 
     // A validated sheet in the window gives way to an unlocked, unvalidated one.

@@ -3,10 +3,14 @@
 
 #include "archive/FichierCompresse.h"
 #include "archive/TexteArchive.h"
+#include "export/EcritureEnFond.h"
 #include "export/ExportCsv.h"
 #include "platform/VerrouFichier.h"
 
+#include <QBuffer>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 
@@ -58,6 +62,40 @@ private slots:
         QFETCH(QString, fichier);
         const BaseExportee base(texteFixture());
         QCOMPARE(ExportCsv::texteCsv(base, ExportCsv::separateur(stocke), langue), attendu(fichier));
+    }
+
+    // The lines are made in the caller's buffers and go out through the caller's writer: the
+    // file is the same whatever their size (none, smaller than a line, a few lines, the export's),
+    // on this thread or on a thread of its own, and buffers serve a second file as well as a first.
+    void tamponsEtEcriture_data()
+    {
+        QTest::addColumn<qsizetype>("taille");
+        QTest::addColumn<bool>("enFond");
+        for (const qsizetype taille : {qsizetype(0), qsizetype(100), qsizetype(1000), ExportCsv::TailleTampons}) {
+            QTest::addRow("buffers of %lld bytes, same thread", static_cast<long long>(taille)) << taille << false;
+            QTest::addRow("buffers of %lld bytes, writer thread", static_cast<long long>(taille)) << taille << true;
+        }
+    }
+    void tamponsEtEcriture()
+    {
+        QFETCH(qsizetype, taille);
+        QFETCH(bool, enFond);
+        ExportCsv::TamponsCsv tampons(taille);
+        const BaseExportee base(texteFixture());
+        for (const QString &fichier : {QStringLiteral("fr-point-virgule"), QStringLiteral("en-virgule")}) {
+            const bool francais = fichier.startsWith(u"fr");
+            QBuffer texte;
+            texte.open(QIODevice::WriteOnly);
+            std::unique_ptr<EcritureMorceaux> sortie;
+            if (enFond)
+                sortie = std::make_unique<EcritureEnFond>(texte);
+            else
+                sortie = std::make_unique<EcritureDirecte>(texte);
+            QVERIFY(ExportCsv::ecrireCsv(*sortie, tampons, base, francais ? QStringLiteral(";") : QStringLiteral(","),
+                                         francais ? QStringLiteral("Fr") : QStringLiteral("En")));
+            sortie.reset();
+            QCOMPARE(texte.data(), attendu(fichier));
+        }
     }
 
     // An empty database, or one without a record, gives the header line alone.
