@@ -1,5 +1,6 @@
 #include "PlancherFichier.h"
 
+#include "platform/LectureFichier.h"
 #include "sheetfile/ConteneurFiche.h"
 
 #include <QFile>
@@ -7,12 +8,15 @@
 
 namespace {
 
+// Read as the platform reads whole files: one read into memory asked for in large pages, where a
+// plain QFile::readAll faults in every small page of a fresh buffer (on a virtual machine, more
+// than the product's whole opening of a 19 MB sheet).
 QByteArray lire(const QString &chemin)
 {
-    QFile lu(chemin);
-    if (!lu.open(QIODevice::ReadOnly))
+    Resultat<QByteArray> lu = lireFichier(chemin, ConteneurFiche::TailleMax);
+    if (!lu.ok())
         qFatal("cannot read %s", qPrintable(chemin));
-    return lu.readAll();
+    return std::move(*lu.valeur);
 }
 
 } // namespace
