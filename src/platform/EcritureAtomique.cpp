@@ -8,6 +8,12 @@
 
 #include <cerrno>
 
+#ifdef Q_OS_WIN
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
 namespace {
 
 qint64 g_limite = -1;
@@ -74,6 +80,27 @@ private:
     Echec &m_echec;
 };
 
+// Every byte out of Qt's buffer and onto the disk, each step checked, before the file may take the
+// old one's place: commit() of some Qt versions renames even when its own last flush failed, and a
+// full disk then left an empty file where the old one was.
+void viderSurDisque(QSaveFile &fichier, Echec &echec)
+{
+    errno = 0;
+    if (!fichier.flush()) {
+        echec.noter(fichier, errno);
+        return;
+    }
+#if defined(Q_OS_WIN)
+    const int synchronise = ::_commit(fichier.handle());
+#elif defined(Q_OS_LINUX)
+    const int synchronise = ::fdatasync(fichier.handle());
+#else
+    const int synchronise = ::fsync(fichier.handle());
+#endif
+    if (synchronise != 0)
+        echec.noter(errno, QFileDevice::WriteError, {});
+}
+
 bool echouer(const Echec &echec, QString *erreur)
 {
     if (erreur)
@@ -101,6 +128,8 @@ bool ecrireFichierAtomique(const QString &chemin, const std::function<bool(QIODe
     }
     AppareilLimite appareil(fichier, g_limite, echec);
     const bool ecrit = ecrivain(appareil);
+    if (ecrit && !echec.survenu)
+        viderSurDisque(fichier, echec);
     if (!ecrit || echec.survenu || fichier.error() != QFileDevice::NoError) {
         echec.noter(fichier, 0);
         fichier.cancelWriting();
@@ -116,19 +145,21 @@ bool ecrireFichierAtomique(const QString &chemin, const std::function<bool(QIODe
 
 bool ecrireFichierSimple(const QString &chemin, QByteArrayView contenu, QString *erreur)
 {
-    QFile fichier(cheminNatif(chemin));
+    const QString natif = cheminNatif(chemin);
+    QFile fichier(natif);
     Echec echec;
     errno = 0;
-    if (!fichier.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    // Unbuffered: the bytes go out in the one write below, which reports a full disk itself.
+    if (!fichier.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
         echec.noter(fichier, errno);
         return echouer(echec, erreur);
     }
     AppareilLimite appareil(fichier, g_limite, echec);
-    const bool ecrit = appareil.write(contenu.data(), contenu.size()) == contenu.size();
-    errno = 0;
-    if (!ecrit || !fichier.flush()) {
-        echec.noter(fichier, errno);
-        fichier.remove();
+    if (appareil.write(contenu.data(), contenu.size()) != contenu.size()) {
+        echec.noter(fichier, 0);
+        fichier.close();
+        // By its name: QFile::remove() gives up on a file whose closing reported an error.
+        QFile::remove(natif);
         return echouer(echec, erreur);
     }
     return true;
