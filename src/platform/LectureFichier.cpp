@@ -3,18 +3,16 @@
 #include "Chemins.h"
 #include "GrandesPages.h"
 #include "LangueInterface.h"
+#include "OuvertureOrdinaire.h"
 #include "RaisonSysteme.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QScopeGuard>
 
 #include <cerrno>
 
 #ifdef Q_OS_UNIX
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -24,12 +22,6 @@ Erreur relitAutreChose(const QString &chemin)
 {
     return {Erreur::Cause::EcritureImpossible, QStringLiteral("Le fichier %1 ne relit pas ce qui y a été écrit."),
             QStringLiteral("The file %1 does not read back what was written."), QDir::toNativeSeparators(chemin)};
-}
-
-Erreur pasUnFichier(const QString &natif)
-{
-    return Erreur::lecture(
-        natif, LangueInterface::choisir(QStringLiteral("ce n'est pas un fichier"), QStringLiteral("it is not a file")));
 }
 
 Erreur tropGrand(const QString &natif)
@@ -47,18 +39,13 @@ Erreur tropGrand(const QString &natif)
 // looked at cannot block; its kind is checked again.
 Resultat<QByteArray> lireOrdinaire(const QString &natif, qint64 tailleMax)
 {
-    const int fd = ::open(QFile::encodeName(natif).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return Erreur::lecture(natif, raisonSysteme(errno, QFileDevice::OpenError));
-    const auto fermer = qScopeGuard([fd] { ::close(fd); });
-    struct stat etat = {};
-    if (::fstat(fd, &etat) != 0)
-        return Erreur::lecture(natif, raisonSysteme(errno, QFileDevice::OpenError));
-    if (!S_ISREG(etat.st_mode))
-        return pasUnFichier(natif);
-    if (etat.st_size > tailleMax)
+    const Resultat<FichierOrdinaire> ouvert = FichierOrdinaire::ouvrir(natif);
+    if (!ouvert.ok())
+        return ouvert.erreur;
+    const int fd = ouvert.valeur->descripteur();
+    if (ouvert.valeur->taille() > tailleMax)
         return tropGrand(natif);
-    QByteArray octets(qsizetype(etat.st_size), Qt::Uninitialized);
+    QByteArray octets(qsizetype(ouvert.valeur->taille()), Qt::Uninitialized);
     conseillerGrandesPages(octets.data(), octets.size());
     for (qsizetype lus = 0; lus < octets.size();) {
         const ssize_t n = ::read(fd, octets.data() + lus, size_t(octets.size() - lus));
@@ -102,7 +89,7 @@ Resultat<QByteArray> lireFichier(const QString &chemin, qint64 tailleMax)
     if (!info.isFile() && !info.exists()) // one look at the file when it is there
         return Erreur::fichierAbsent(natif);
     if (!info.isFile())
-        return pasUnFichier(natif);
+        return erreurPasUnFichier(natif);
     return lireOrdinaire(natif, tailleMax);
 }
 
