@@ -2,6 +2,7 @@
 
 #include "FichierCompresse.h"
 
+#include "platform/AttributsFichier.h"
 #include "platform/Chemins.h"
 #include "platform/EcritureAtomique.h"
 #include "platform/LectureFichier.h"
@@ -25,12 +26,6 @@ Erreur lectureSeule(const QString &cible)
             QStringLiteral("The file %1 is read-only: the copy was not made."), QDir::toNativeSeparators(cible)};
 }
 
-// Read-only as the file itself says, whoever runs the program (the superuser may write anything).
-bool enLectureSeule(const QFileInfo &info)
-{
-    return info.exists() && !info.permissions().testFlag(QFileDevice::WriteOwner);
-}
-
 } // namespace
 
 bool ExportBaseArchive::baseExiste(const QString &source)
@@ -44,7 +39,7 @@ Erreur ExportBaseArchive::copierBase(const QString &source, const QString &cible
 {
     if (memeFichier(source, cible))
         return surElleMeme(cible);
-    if (enLectureSeule(QFileInfo(cheminNatif(cible))))
+    if (enLectureSeule(cible))
         return lectureSeule(cible);
     const Resultat<QByteArray> octets = lireFichier(cheminNatif(source), FichierCompresse::tailleConteneurMaximale());
     if (!octets.ok())

@@ -1,5 +1,6 @@
 #include "EcritureAtomique.h"
 
+#include "AttributsFichier.h"
 #include "Chemins.h"
 #include "RaisonSysteme.h"
 
@@ -108,6 +109,17 @@ bool echouer(const Echec &echec, QString *erreur)
     return false;
 }
 
+// A read-only file is replaced only once the command has made it normal (rendreNormal), whoever
+// runs the program.
+bool refuserLectureSeule(const QString &natif, QString *erreur)
+{
+    if (!enLectureSeule(natif))
+        return false;
+    if (erreur)
+        *erreur = raisonLectureSeule();
+    return true;
+}
+
 } // namespace
 
 bool ecrireFichierAtomique(const QString &chemin, const QByteArray &contenu, QString *erreur)
@@ -119,7 +131,10 @@ bool ecrireFichierAtomique(const QString &chemin, const QByteArray &contenu, QSt
 bool ecrireFichierAtomique(const QString &chemin, const std::function<bool(QIODevice &)> &ecrivain,
                            QString *erreur)
 {
-    QSaveFile fichier(cheminNatif(chemin));
+    const QString natif = cheminNatif(chemin);
+    if (refuserLectureSeule(natif, erreur))
+        return false;
+    QSaveFile fichier(natif);
     Echec echec;
     errno = 0;
     if (!fichier.open(QIODevice::WriteOnly)) {
@@ -146,6 +161,8 @@ bool ecrireFichierAtomique(const QString &chemin, const std::function<bool(QIODe
 bool ecrireFichierSimple(const QString &chemin, QByteArrayView contenu, QString *erreur)
 {
     const QString natif = cheminNatif(chemin);
+    if (refuserLectureSeule(natif, erreur))
+        return false;
     QFile fichier(natif);
     Echec echec;
     errno = 0;

@@ -17,6 +17,7 @@ struct Mots
 constexpr Mots kDisquePlein = {u"disque plein", u"disk full"};
 constexpr Mots kAccesRefuse = {u"accès refusé", u"access denied"};
 constexpr Mots kIntrouvable = {u"fichier introuvable", u"file not found"};
+constexpr Mots kLectureSeule = {u"fichier en lecture seule", u"read-only file"};
 
 struct Code
 {
@@ -76,4 +77,9 @@ QString raisonSysteme(int codeSysteme, QFileDevice::FileError erreur, const QStr
             return dans(e.mots);
     }
     return dans({u"erreur inconnue du système", u"unknown system error"});
+}
+
+QString raisonLectureSeule()
+{
+    return dans(kLectureSeule);
 }

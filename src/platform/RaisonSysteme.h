@@ -9,3 +9,7 @@
 // texte what Qt's device said; Qt's "Unknown error" is never passed on.
 QString raisonSysteme(int codeSysteme, QFileDevice::FileError erreur = QFileDevice::NoError,
                       const QString &texte = {});
+
+// The reason a read-only file is not replaced ("fichier en lecture seule"), the same whoever runs
+// the program.
+QString raisonLectureSeule();

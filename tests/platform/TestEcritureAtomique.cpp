@@ -1,5 +1,6 @@
 #include "DisquePlein.h"
 #include "EnvironnementTest.h"
+#include "platform/AttributsFichier.h"
 #include "platform/EcritureAtomique.h"
 #include "platform/LangueInterface.h"
 #include "platform/RaisonSysteme.h"
@@ -101,6 +102,41 @@ private slots:
         QVERIFY(!ecrireFichierSimple(travail, nouveau, &erreur));
         QCOMPARE(erreur, QStringLiteral("disque plein"));
         QVERIFY(!QFileInfo::exists(travail));
+    }
+
+    // A read-only file is refused with the same reason whoever runs the program, the superuser
+    // too (the tests run as root), by both writers; once the command has made it normal, it is
+    // replaced.
+    void lectureSeule_data()
+    {
+        QTest::addColumn<bool>("simple");
+        QTest::addRow("atomic") << false;
+        QTest::addRow("plain") << true;
+    }
+    void lectureSeule()
+    {
+        QFETCH(bool, simple);
+        EnvironnementTest env;
+        const QString fichier = env.chemin(QStringLiteral("export.csv"));
+        ecrireOctets(fichier, "ancien");
+        const QFile::Permissions lecture = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+        QVERIFY(QFile::setPermissions(fichier, lecture));
+        const auto ecrire = [&](QString *erreur) {
+            return simple ? ecrireFichierSimple(fichier, "nouveau", erreur)
+                          : ecrireFichierAtomique(fichier, QByteArray("nouveau"), erreur);
+        };
+        QString erreur;
+        QVERIFY(!ecrire(&erreur));
+        QCOMPARE(erreur, QStringLiteral("fichier en lecture seule"));
+        QCOMPARE(lireOctets(fichier), QByteArray("ancien"));
+        QCOMPARE(QFileInfo(fichier).permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser), lecture);
+        LangueInterface::definir(QStringLiteral("En"));
+        QVERIFY(!ecrire(&erreur));
+        QCOMPARE(erreur, QStringLiteral("read-only file"));
+
+        rendreNormal(fichier);
+        QVERIFY(ecrire(&erreur));
+        QCOMPARE(lireOctets(fichier), QByteArray("nouveau"));
     }
 
     void ecrivainQuiAbandonne()
