@@ -122,8 +122,10 @@ bool EcrireMembres(const QList<VueMembre> &membres, QStringList *ecrits, ErreurF
     const QString dossier = DossierTemp();
     for (const VueMembre &m : membres) {
         QString raison;
-        if (!ecrireFichierSimple(dans(dossier, m.nom), m.donnees, &raison))
-            return ErreurFiche::signaler(erreur, Cause::EcritureImpossible, raison.isEmpty() ? m.nom : raison);
+        // The working file is named: its disk may not be the sheet's.
+        const QString chemin = dans(dossier, m.nom);
+        if (!ecrireFichierSimple(chemin, m.donnees, &raison))
+            return ErreurFiche::signaler(erreur, Cause::EcritureImpossible, Erreur::ecriture(chemin, raison).detail());
         ecrits->append(m.nom);
     }
     return true;

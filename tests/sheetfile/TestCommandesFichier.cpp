@@ -296,6 +296,8 @@ void TestCommandesFichier::disquePlein()
     DisquePlein disque(travail ? DossierTemp() : QString());
     SAUTER_SANS_DISQUE_PLEIN(disque);
     const QString chemin = travail ? t.env.chemin(QStringLiteral("a.trvx")) : disque.chemin(QStringLiteral("a.trvx"));
+    // The file on the full disk is the one the message names, with the sheet.
+    const QString plein = travail ? disque.chemin(MembreFiche::Donnees) : chemin;
     const QByteArray ancien = "old sheet";
     ecrireOctets(chemin, ancien);
     f.poserFiche(images ? ficheTest() : ficheModele());
@@ -309,6 +311,7 @@ void TestCommandesFichier::disquePlein()
     const QString message = t.env.dialogues.dernierTexte();
     QVERIFY2(message.contains(QStringLiteral("disque plein")), qPrintable(message));
     QVERIFY2(message.contains(QDir::toNativeSeparators(chemin)), qPrintable(message));
+    QVERIFY2(message.contains(QDir::toNativeSeparators(plein)), qPrintable(message));
     QCOMPARE(t.env.dialogues.messages().last().icone, Icone::Critique);
 }
 
