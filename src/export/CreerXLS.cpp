@@ -7,15 +7,21 @@
 #include "platform/Cp1252.h"
 #include "platform/EcritureAtomique.h"
 #include "platform/LectureFichier.h"
+#include "platform/RaisonSysteme.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QList>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 
 #include <xlsxwriter.h>
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cstdio>
 #include <limits>
 #include <string>
 
@@ -105,6 +111,7 @@ public:
     }
 
     void hauteurEntete(double points) { worksheet_set_row(m_feuille, 0, points, nullptr); }
+    lxw_worksheet *feuille() const { return m_feuille; }
 
     void entete(int colonne, const QString &texte, lxw_format *format)
     {
@@ -189,6 +196,43 @@ void ecrireLigne(Feuille &feuille, const FormatCellule &formats, const QList<con
     }
 }
 
+// The library's failures that come from a file operation, whose reason the system gave (errno).
+constexpr std::array kErreursFichier = {LXW_ERROR_CREATING_XLSX_FILE, LXW_ERROR_CREATING_TMPFILE,
+                                        LXW_ERROR_READING_TMPFILE,    LXW_ERROR_ZIP_FILE_OPERATION,
+                                        LXW_ERROR_ZIP_FILE_ADD,       LXW_ERROR_ZIP_CLOSE};
+
+QString raisonBibliotheque(lxw_error erreur, int codeSysteme)
+{
+    if (codeSysteme != 0 && std::find(kErreursFichier.begin(), kErreursFichier.end(), erreur) != kErreursFichier.end())
+        return raisonSysteme(codeSysteme);
+    return QString::fromUtf8(lxw_strerror(erreur));
+}
+
+// Room for closing beyond twice the rows (the sheet's part assembled from them, then zipped): the
+// last row, the sheet's other elements and the workbook's other parts, a few kilobytes each.
+constexpr qint64 MargeFermeture = qint64(256) << 10;
+
+// The library writes the rows, and at closing each part of the workbook, into temporary files
+// without looking at what those writes return: on a disk that fills up it would zip what reached
+// them and report success, a workbook short of rows or unreadable. So, before closing, the rows
+// must all have reached their file, and the working folder must have room for closing; otherwise
+// the reason ("disque plein").
+QString avantFermeture(lxw_worksheet *feuille, const QString &dossierTravail)
+{
+    std::FILE *lignes = feuille->optimize_tmpfile;
+    if (!lignes)
+        return {};
+    errno = 0;
+    const bool ecrites = std::fflush(lignes) == 0 && !std::ferror(lignes);
+    const int codeSysteme = errno;
+    const qint64 octetsLignes = ftello(lignes);
+    const QStorageInfo disque(dossierTravail);
+    if (disque.isValid() && disque.bytesAvailable() < 2 * octetsLignes + MargeFermeture)
+        return raisonSysteme(ENOSPC) + QStringLiteral(" : ")
+            + QDir::toNativeSeparators(QFileInfo(dossierTravail).absolutePath());
+    return ecrites ? QString() : raisonSysteme(codeSysteme, QFileDevice::WriteError);
+}
+
 // Writes the workbook into a file of its own; the number of record rows, or the library's reason.
 Resultat<qsizetype> ecrireClasseur(const QByteArray &chemin, const QByteArray &dossierTravail,
                                    std::span<const QByteArrayView> enregistrements, const ContexteXLS &contexte)
@@ -218,9 +262,14 @@ Resultat<qsizetype> ecrireClasseur(const QByteArray &chemin, const QByteArray &d
             ecrireLigne(feuille, formats, colonnes, ++ligne, champs);
     }
     feuille.terminer(ligne);
-    const lxw_error erreur = workbook_close(classeur);
+    const QString refus = avantFermeture(feuille.feuille(), QFile::decodeName(dossierTravail));
+    errno = 0;
+    const lxw_error erreur = workbook_close(classeur); // also frees the workbook, refused or not
+    const int codeSysteme = errno;
+    if (!refus.isEmpty())
+        return Erreur(Erreur::Cause::EcritureImpossible, {}, {}, refus);
     if (erreur != LXW_NO_ERROR)
-        return Erreur(Erreur::Cause::EcritureImpossible, {}, {}, QString::fromUtf8(lxw_strerror(erreur)));
+        return Erreur(Erreur::Cause::EcritureImpossible, {}, {}, raisonBibliotheque(erreur, codeSysteme));
     return qsizetype(ligne);
 }
 

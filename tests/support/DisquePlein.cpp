@@ -94,6 +94,12 @@ DisquePlein::DisquePlein(const QString &dossier)
 
 DisquePlein::~DisquePlein()
 {
+    if (m_tmpdir) {
+        if (m_tmpdir->isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", *m_tmpdir);
+    }
 #ifdef Q_OS_LINUX
     if (m_monte)
         ::umount2(nom(m_dossier).constData(), MNT_DETACH);
@@ -126,6 +132,13 @@ void DisquePlein::remplir(qint64 libre)
 void DisquePlein::liberer()
 {
     QVERIFY(redimensionner(kTailleLibre));
+}
+
+void DisquePlein::servirDeDossierTemporaire()
+{
+    if (!m_tmpdir)
+        m_tmpdir = qEnvironmentVariableIsSet("TMPDIR") ? qgetenv("TMPDIR") : QByteArray();
+    qputenv("TMPDIR", nom(m_dossier));
 }
 
 bool DisquePlein::redimensionner(quint64 octets)

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <optional>
+
 // A folder on a small file system of its own that the test fills up, so that the system itself
 // refuses the writes past what it holds (ENOSPC at write(), as a full disk does) and no layer of
 // the program can hide the failure. The file system is a tmpfs mounted in a mount namespace of the
@@ -30,6 +32,8 @@ public:
     void remplir(qint64 libre = 0);
     // Room again, for the test's own writes.
     void liberer();
+    // The folder becomes the system's temporary folder (TMPDIR) while the disk lives.
+    void servirDeDossierTemporaire();
 
 private:
     bool redimensionner(quint64 octets);
@@ -38,6 +42,7 @@ private:
     QString m_dossier;
     QString m_raison;
     bool m_monte = false;
+    std::optional<QByteArray> m_tmpdir; // TMPDIR before, when the folder took its place
 };
 
 // Skips the test, with the reason, where no small file system can be mounted.
