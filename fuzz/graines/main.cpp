@@ -112,7 +112,7 @@ int main(int argc, char *argv[])
         return d;
     };
     const bool ok = jpegs(dossier("FuzzEnteteJpeg")) && images(dossier("FuzzImageMembre"))
-                    && fiches(dossier("FuzzConteneurFiche")) && fiches(dossier("FuzzOuvertureFiche"))
-                    && conteneurs(dossier("FuzzFichierCompresse"), QDir(arguments[2]));
+        && fiches(dossier("FuzzConteneurFiche")) && fiches(dossier("FuzzOuvertureFiche"))
+        && conteneurs(dossier("FuzzFichierCompresse"), QDir(arguments[2]));
     return ok ? 0 : 1;
 }

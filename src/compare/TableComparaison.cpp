@@ -29,8 +29,7 @@ constexpr Regle kRegles[] = {
     {C::ComboMAG, ChampMAG::ImpactFil1, ChampMAG::OrientationJoint, false},
 };
 
-LigneComparaison ligne(ChampBloc champ, const Regle &regle, const ColonneComparaison &g,
-                       const ColonneComparaison &d)
+LigneComparaison ligne(ChampBloc champ, const Regle &regle, const ColonneComparaison &g, const ColonneComparaison &d)
 {
     const std::optional<QString> gauche = g.texte(champ);
     const std::optional<QString> droite = d.texte(champ);

@@ -30,10 +30,7 @@ const Code kCodes[] = {
 #ifdef EDQUOT
     {EDQUOT, kDisquePlein},
 #endif
-    {EACCES, kAccesRefuse},
-    {EPERM, kAccesRefuse},
-    {EROFS, kAccesRefuse},
-    {ENOENT, kIntrouvable},
+    {EACCES, kAccesRefuse}, {EPERM, kAccesRefuse}, {EROFS, kAccesRefuse}, {ENOENT, kIntrouvable},
 };
 
 // When the system gave no code, what Qt's device tells of the failure.

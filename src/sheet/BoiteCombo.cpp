@@ -9,8 +9,8 @@
 #include <QPointer>
 #include <QResizeEvent>
 #include <QScopedValueRollback>
-#include <QStringListModel>
 #include <QSignalBlocker>
+#include <QStringListModel>
 #include <QStylePainter>
 #include <QWheelEvent>
 

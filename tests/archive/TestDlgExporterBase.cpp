@@ -158,7 +158,8 @@ private slots:
         DisquePlein disque;
         if (plein)
             SAUTER_SANS_DISQUE_PLEIN(disque);
-        const QString cible = plein ? disque.chemin(QStringLiteral("copie.trvd")) : a.env.chemin(QStringLiteral("copie.trvd"));
+        const QString cible =
+            plein ? disque.chemin(QStringLiteral("copie.trvd")) : a.env.chemin(QStringLiteral("copie.trvd"));
         ecrireOctets(cible, "ancienne copie");
         if (plein)
             disque.remplir();

@@ -113,7 +113,8 @@ void TestCopieFiche::recopie_data()
                          << "LEROY" << false;
     const QByteArray v6 = echantillon(QStringLiteral("V6Long"));
     QTest::addRow("6.2") << avecMarque(v6, "Version 6.2") << "Version 6.2" << 92 << "FormatV6Long" << "LEROY" << true;
-    QTest::addRow("6.8") << v6 << "Version 6.2" << 92 << "FormatV6Long" << "LEROY" << true;
+    QTest::addRow("6.8") << v6 << "Version 6.2" << 92 << "FormatV6Long"
+                         << "LEROY" << true;
     QTest::addRow("no version") << echantillon(QStringLiteral("SansVersion")) << "" << 76 << "FormatSansVersion" << ""
                                 << false;
 }

@@ -215,7 +215,8 @@ private slots:
         QTest::addRow("permission") << EACCES << "accès refusé" << "access denied";
         QTest::addRow("read-only file system") << EROFS << "accès refusé" << "access denied";
         QTest::addRow("missing") << ENOENT << "fichier introuvable" << "file not found";
-        QTest::addRow("other") << EIO << QString::fromLocal8Bit(std::strerror(EIO)) << QString::fromLocal8Bit(std::strerror(EIO));
+        QTest::addRow("other") << EIO << QString::fromLocal8Bit(std::strerror(EIO))
+                               << QString::fromLocal8Bit(std::strerror(EIO));
     }
     void raisonsDuSysteme()
     {

@@ -167,10 +167,14 @@ private slots:
     {
         QTest::addColumn<QString>("cas");
         QTest::addColumn<QString>("raison");
-        QTest::addRow("a folder in the way") << "dossier" << "";
-        QTest::addRow("a write that fails") << "echec" << "disque plein";
-        QTest::addRow("disk full") << "disque plein" << "disque plein";
-        QTest::addRow("read-only file") << "lecture seule" << "fichier en lecture seule";
+        QTest::addRow("a folder in the way") << "dossier"
+                                             << "";
+        QTest::addRow("a write that fails") << "echec"
+                                            << "disque plein";
+        QTest::addRow("disk full") << "disque plein"
+                                   << "disque plein";
+        QTest::addRow("read-only file") << "lecture seule"
+                                        << "fichier en lecture seule";
     }
     void echecDEcriture()
     {
@@ -290,7 +294,8 @@ private slots:
         }
         QStringList fiches;
         for (const char *nom : {"a", "b"}) {
-            fiches << ficheSurDisque(dossier + u'/' + QLatin1String(nom) + QStringLiteral(".trvx"), QStringLiteral("21"));
+            fiches << ficheSurDisque(dossier + u'/' + QLatin1String(nom) + QStringLiteral(".trvx"),
+                                     QStringLiteral("21"));
             const QString pdf = dossier + u'/' + QLatin1String(nom) + QStringLiteral(".pdf");
             ecrireOctets(pdf, "old PDF");
             if (!plein)

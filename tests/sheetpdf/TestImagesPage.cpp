@@ -85,7 +85,10 @@ private slots:
                             << "0°"
                             << QStringList{"Images\\Angle PB.jpg", "Images\\Angle35.jpg",
                                            "images\\imagesPDF\\PB\\AS_PB00P00.jpg"};
-        QTest::addRow("45° position") << "H-L045 Position Montante" << "148" << "Tubes bout à bout" << "+10°"
+        QTest::addRow("45° position") << "H-L045 Position Montante"
+                                      << "148"
+                                      << "Tubes bout à bout"
+                                      << "+10°"
                                       << QStringList{"Images\\Angle HL.jpg", "Images\\Angle90.jpg",
                                                      "images\\imagesPDF\\HL\\AS_HL00P00.jpg"};
         QTest::addRow("angle not a number") << "PF Position Montante" << "env. 80" << "Tôles bout à bout" << "0°"
@@ -173,8 +176,8 @@ private slots:
         e.logoCordonFenetre = photoPage(30, 30, Qt::magenta);
         const QImage logo = image(chargerImagesPage(e).images, ImagePage::LogoCordon);
         const QImage attendue = attendu == QLatin1String("LogoSR1") ? personnel.convertToFormat(logo.format())
-                              : attendu == QLatin1String("LogoSR") ? programme(QStringLiteral("Images\\LogoSR.jpg"))
-                                                                   : e.logoCordonFenetre;
+            : attendu == QLatin1String("LogoSR")                    ? programme(QStringLiteral("Images\\LogoSR.jpg"))
+                                                                    : e.logoCordonFenetre;
         QCOMPARE(logo, attendue);
     }
 

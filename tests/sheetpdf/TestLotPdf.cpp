@@ -81,7 +81,8 @@ private slots:
         for (const char *nom : {"a.trvx", "B.TRVX", "mauvaise.trvx", "c.Trvx"})
             ecrireOctets(fiche(nom), QByteArray(nom) == "mauvaise.trvx" ? "damaged" : "sheet");
         HoteMemoire hote;
-        const BilanLot bilan = convertirLot({fiche("a.trvx"), fiche("B.TRVX"), fiche("mauvaise.trvx"), fiche("c.Trvx")}, hote);
+        const BilanLot bilan =
+            convertirLot({fiche("a.trvx"), fiche("B.TRVX"), fiche("mauvaise.trvx"), fiche("c.Trvx")}, hote);
         QCOMPARE(noms(bilan.ecrits), (QStringList{"a.pdf", "B.pdf", "c.pdf"}));
         QCOMPARE(nomsFiches(bilan.ignorees), QStringList{"mauvaise.trvx"});
         QCOMPARE(bilan.ignorees[0].erreur.cause(), Erreur::Cause::FichierEndommage);
