@@ -35,10 +35,12 @@ bool collerImage(ImageRedim &place, const QString &mode, const QString &langue, 
     QString raison;
     if (!image.save(&tampon, "BMP") || !ecrireFichierSimple(fichier, bmp, &raison)) {
         const QString nomme = Erreur::ecriture(fichier, raison).detail();
-        dialogues().message(langue == QLatin1String("En")
-                                ? QStringLiteral("The picture could not be pasted: the work file %1 cannot be written.").arg(nomme)
-                                : QStringLiteral("L'image n'a pas pu être collée : le fichier de travail %1 ne peut pas être écrit.").arg(nomme),
-                            Boutons::OK, Icone::Exclamation);
+        dialogues().message(
+            langue == QLatin1String("En")
+                ? QStringLiteral("The picture could not be pasted: the work file %1 cannot be written.").arg(nomme)
+                : QStringLiteral("L'image n'a pas pu être collée : le fichier de travail %1 ne peut pas être écrit.")
+                      .arg(nomme),
+            Boutons::OK, Icone::Exclamation);
         return false;
     }
     if (chemin)
