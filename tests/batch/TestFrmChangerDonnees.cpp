@@ -241,13 +241,7 @@ private slots:
         const QString intrus = m_t->env.dossierProgramme() + QStringLiteral("/TEMP/Intrus.Tmp");
         ecrireOctets(intrus, "stray");
         ecrireOctets(m_dossier + QStringLiteral("/D.trvx"), "not a sheet");
-        ouvrir();
-        m_w->TabStrip1->setCurrentIndex(2);
-        m_w->Chk_RemplacerComboMAG[ChampMAG::Gaz]->click();
-        m_w->ComboMAG[ChampMAG::Gaz]->setTexte(QStringLiteral("C1 100% CO2"));
-        m_w->listes->Check_Tous->click();
-        m_t->env.dialogues.oublier();
-        m_w->OKButton->click();
+        remplacerGazPartout();
 
         for (const char *nom : {"A.trvx", "B.trvx", "C.trvx"}) {
             const QString p = m_dossier + u'/' + QLatin1String(nom);
@@ -281,13 +275,7 @@ private slots:
         for (const char *nom : {"A.trvx", "B.trvx", "C.trvx"})
             avant.insert(QLatin1String(nom), lireOctets(m_dossier + u'/' + QLatin1String(nom)));
         disque.remplir();
-        ouvrir();
-        m_w->TabStrip1->setCurrentIndex(2);
-        m_w->Chk_RemplacerComboMAG[ChampMAG::Gaz]->click();
-        m_w->ComboMAG[ChampMAG::Gaz]->setTexte(QStringLiteral("C1 100% CO2"));
-        m_w->listes->Check_Tous->click();
-        m_t->env.dialogues.oublier();
-        m_w->OKButton->click();
+        remplacerGazPartout();
 
         for (auto f = avant.cbegin(); f != avant.cend(); ++f)
             QCOMPARE(lireOctets(m_dossier + u'/' + f.key()), f.value());
@@ -421,6 +409,18 @@ private slots:
     }
 
 private:
+    // The gas of every sheet of the folder replaced, as the user asks for it.
+    void remplacerGazPartout()
+    {
+        ouvrir();
+        m_w->TabStrip1->setCurrentIndex(2);
+        m_w->Chk_RemplacerComboMAG[ChampMAG::Gaz]->click();
+        m_w->ComboMAG[ChampMAG::Gaz]->setTexte(QStringLiteral("C1 100% CO2"));
+        m_w->listes->Check_Tous->click();
+        m_t->env.dialogues.oublier();
+        m_w->OKButton->click();
+    }
+
     void ouvrir()
     {
         m_t->f.mnuRemplacer_Click();
