@@ -225,7 +225,7 @@ QString avantFermeture(lxw_worksheet *feuille, const QString &dossierTravail)
     errno = 0;
     const bool ecrites = std::fflush(lignes) == 0 && !std::ferror(lignes);
     const int codeSysteme = errno;
-    const qint64 octetsLignes = ftello(lignes);
+    const qint64 octetsLignes = std::ftell(lignes);
     const QStorageInfo disque(dossierTravail);
     if (disque.isValid() && disque.bytesAvailable() < 2 * octetsLignes + MargeFermeture)
         return raisonSysteme(ENOSPC) + QStringLiteral(" : ")
