@@ -54,7 +54,7 @@ private slots:
     }
 
     // On a disk that fills up, the system refuses the write itself: whatever the size, on either
-    // side of the file buffer, in one piece or in many, nothing replaces the old file and the
+    // side of the file buffer, in one write or in many, nothing replaces the old file and the
     // reason is the disk's.
     void disquePlein_data()
     {
@@ -63,7 +63,7 @@ private slots:
         QTest::addColumn<qint64>("libre");
         for (const qint64 taille : {1, 4096, 16383, 16384, 16385, 100000}) {
             QTest::addRow("%lld bytes, disk full", taille) << taille << taille << qint64(0);
-            QTest::addRow("%lld bytes in pieces of 100, disk full", taille) << taille << qint64(100) << qint64(0);
+            QTest::addRow("%lld bytes in writes of 100, disk full", taille) << taille << qint64(100) << qint64(0);
         }
         for (const qint64 taille : {16385, 100000})
             QTest::addRow("%lld bytes, 8 kB free", taille) << taille << taille << qint64(8192);
@@ -86,8 +86,8 @@ private slots:
             fichier,
             [&](QIODevice &d) {
                 for (qint64 i = 0; i < nouveau.size(); i += morceau) {
-                    const QByteArrayView piece = QByteArrayView(nouveau).sliced(i, std::min(morceau, taille - i));
-                    if (d.write(piece.data(), piece.size()) != piece.size())
+                    const QByteArrayView bout = QByteArrayView(nouveau).sliced(i, std::min(morceau, taille - i));
+                    if (d.write(bout.data(), bout.size()) != bout.size())
                         return false;
                 }
                 return true;
