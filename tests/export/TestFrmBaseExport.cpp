@@ -1,4 +1,5 @@
 #include "CiblesProgramme.h"
+#include "DisquePlein.h"
 #include "LectureClasseur.h"
 #include "NavigateurExport.h"
 
@@ -107,7 +108,15 @@ private slots:
             QTest::addRow("%s, folder read-only", menu) << menu << "lecture seule" << "Écriture impossible";
             QTest::addRow("%s, database removed", menu) << menu << "base absente" << "ArchivePA.trvd";
             QTest::addRow("%s, database in use", menu) << menu << "base en usage" << "ArchivePA.trvd";
+            QTest::addRow("%s, disk full", menu) << menu << "disque plein"
+                                                 << "disque plein";
+            QTest::addRow("%s, file read-only", menu) << menu << "cible en lecture seule"
+                                                      << "fichier en lecture seule";
         }
+        // The workbook is written in a temporary folder first: a full one is said as well.
+        QTest::addRow("workbook, temporary folder full") << "mnuConvertirXLS"
+                                                         << "temporaire plein"
+                                                         << "disque plein";
         QTest::addRow("workbook open elsewhere") << "mnuConvertirXLS" << "cible en usage" << "Fermer le fichier \"";
     }
     void echecs()
@@ -122,7 +131,16 @@ private slots:
         ecrireOctets(cible, "ancien");
         std::optional<DossierFige> fige;
         std::optional<VerrouFichier> autreCopie;
-        if (cas == u"lecture seule") {
+        std::optional<DisquePlein> disque;
+        if (cas.endsWith(u"plein")) {
+            disque.emplace(cas == u"disque plein" ? dossier : QString());
+            SAUTER_SANS_DISQUE_PLEIN(*disque);
+            if (cas == u"temporaire plein")
+                disque->servirDeDossierTemporaire();
+            disque->remplir();
+        } else if (cas == u"cible en lecture seule") {
+            QVERIFY(QFile::setPermissions(cible, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        } else if (cas == u"lecture seule") {
             fige.emplace(dossier);
             if (!fige->fige())
                 QSKIP("no folder can be made read-only for the superuser here");
