@@ -266,6 +266,8 @@ void TestForm1Copie::fichiersDuProgramme()
              qPrintable(m_t->env.dialogues.dernierTexte()));
     QCOMPARE(cibles.octets(), avant);
     QCOMPARE(f.str_CheminTravail[SlotTravail::FicheEnCours], cibles.ficheOuverte);
+}
+
 void TestForm1Copie::copieNonEcrite_data()
 {
     QTest::addColumn<bool>("plein"); // the copies' disk is full; otherwise the old file is read-only

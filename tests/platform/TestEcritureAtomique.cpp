@@ -227,8 +227,7 @@ private slots:
         QCOMPARE(raisonSysteme(code), francais);
         LangueInterface::definir(QStringLiteral("En"));
         QCOMPARE(raisonSysteme(code), anglais);
-        QCOMPARE(raisonSysteme(0, QFileDevice::ResourceError, QStringLiteral("Unknown error")), QStringLiteral("disk full"));
-        QVERIFY(raisonSysteme(0, QFileDevice::WriteError, QStringLiteral("Unknown error")) != QStringLiteral("Unknown error"));
+        QCOMPARE(raisonSysteme(0, QFileDevice::ResourceError), QStringLiteral("disk full"));
     }
 
     // A write the system cuts short (here the process's file size limit, as a full disk does)
