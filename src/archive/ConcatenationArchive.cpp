@@ -108,23 +108,13 @@ private:
     QByteArray m_temporaire;
 };
 
-QList<QByteArrayView> lignes(QByteArrayView texte)
-{
-    QList<QByteArrayView> l;
-    TexteArchive::Lecteur lecteur(texte);
-    QByteArrayView ligne;
-    while (lecteur.suivante(&ligne))
-        l.append(ligne);
-    return l;
-}
-
 // The whole records of the chosen text, every one of the browser's position.
 Resultat<QList<QByteArrayView>> enregistrementsChoisis(QByteArrayView choisie, const BaseArchive::Position &position,
                                                        const QString &chemin)
 {
     QList<QByteArrayView> enregistrements;
     QByteArrayView prefixeAdmis; // records of one database all begin f5 alike: decoded once
-    for (QByteArrayView ligne : lignes(choisie)) {
+    for (QByteArrayView ligne : TexteArchive::lignes(choisie)) {
         if (!TexteArchive::estEnregistrement(ligne))
             continue;
         TexteArchive::Decoupage champs(TexteArchive::element(ligne));
@@ -170,7 +160,7 @@ QByteArray fusionner(const QList<QByteArrayView> &grande, const QList<QByteArray
 
 QByteArray fusionner(QByteArrayView base, QByteArrayView choisie, const QList<QByteArrayView> &enregistrements)
 {
-    const QList<QByteArrayView> lignesBase = lignes(base);
+    const QList<QByteArrayView> lignesBase = TexteArchive::lignes(base);
     const qsizetype taille = base.size() + choisie.size();
     if (base.size() >= choisie.size())
         return fusionner(lignesBase, enregistrements, taille);
