@@ -280,6 +280,35 @@ private slots:
         QCOMPARE(transfert->texte(), QString());
     }
 
+    // Escape is a key of the box it is pressed in: in a criterion it empties the results as any
+    // other key does, in a result list it changes nothing; it never closes the browser.
+    void echap_data()
+    {
+        QTest::addColumn<int>("boite");
+        QTest::addColumn<bool>("vide");
+        QTest::addRow("diameter") << int(BoitesRecherche::Diametre) << true;
+        QTest::addRow("thickness") << int(BoitesRecherche::Epaisseur) << true;
+        QTest::addRow("transfer mode") << int(BoitesRecherche::Transfert) << true;
+        QTest::addRow("gas") << int(BoitesRecherche::Gaz) << true;
+        QTest::addRow("a result list") << 11 << false;
+    }
+    void echap()
+    {
+        QFETCH(int, boite);
+        QFETCH(bool, vide);
+        Archives a(baseDeTest());
+        Frm_Base &b = a.chercher();
+        a.activer(b);
+        BoiteCombo *c = b.ComboBase[std::size_t(boite)];
+        c->setFocus();
+        const QString texte = c->texte();
+        QTest::keyClick(c, Qt::Key_Escape);
+        QVERIFY(b.isVisible());
+        QCOMPARE(c->texte(), texte);
+        QCOMPARE(nombresDesListes(b), QList<int>(46, vide ? 0 : 7));
+        QCOMPARE(b.Txt_Trouve->text(), vide ? QString() : QStringLiteral("7"));
+    }
+
     // While the sheet is validated the transfer and gas criteria and the result rows keep their
     // lock; the diameter and thickness stay usable. Unticked, the focus unlocks them.
     void verrouSelonCordon_data()
