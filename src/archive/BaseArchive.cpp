@@ -101,8 +101,8 @@ BaseTenue::BaseTenue(const QString &chemin)
     , m_texte([this]() -> Resultat<QByteArray> {
         if (m_verrou.refuse())
             return Erreur::enUsage(m_chemin);
-        if (!QFileInfo(m_chemin).isFile())
-            return Erreur::fichierAbsent(m_chemin);
+        if (m_verrou.erreur())
+            return m_verrou.erreur();
         return lireBaseArchive(m_chemin);
     }())
 {}

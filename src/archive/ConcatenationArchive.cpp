@@ -11,9 +11,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QList>
-#include <QSet>
 
+#include <algorithm>
 #include <cerrno>
 #include <deque>
 
@@ -63,14 +64,24 @@ struct Cle
     friend size_t qHash(const Cle &c, size_t) { return c.empreinte; }
 };
 
-// The lines already in the result, by their text without double quotes.
+// The lines of the larger text, by their text without double quotes, each with the number of times
+// it is held and not yet matched by a line of the smaller text.
 class Contenu
 {
 public:
     explicit Contenu(qsizetype lignes) { m_cles.reserve(lignes); }
 
-    void ajouter(QByteArrayView ligne) { m_cles.insert(Cle(sansGuillemets(ligne, true))); }
-    bool contient(QByteArrayView ligne) { return m_cles.contains(Cle(sansGuillemets(ligne, false))); }
+    void ajouter(QByteArrayView ligne) { ++m_cles[Cle(sansGuillemets(ligne, true))]; }
+
+    // Whether the larger text holds one more line like this one, which it then counts as matched.
+    bool apparier(QByteArrayView ligne)
+    {
+        const auto it = m_cles.find(Cle(sansGuillemets(ligne, false)));
+        if (it == m_cles.end() || *it == 0)
+            return false;
+        --*it;
+        return true;
+    }
 
 private:
     // A record line has its quotes only at its ends, and its text is a view of it; any other
@@ -92,20 +103,10 @@ private:
         return m_copies.emplace_back(std::move(copie));
     }
 
-    QSet<Cle> m_cles;
+    QHash<Cle, qsizetype> m_cles;
     std::deque<QByteArray> m_copies;
     QByteArray m_temporaire;
 };
-
-QList<QByteArrayView> lignes(QByteArrayView texte)
-{
-    QList<QByteArrayView> l;
-    TexteArchive::Lecteur lecteur(texte);
-    QByteArrayView ligne;
-    while (lecteur.suivante(&ligne))
-        l.append(ligne);
-    return l;
-}
 
 // The whole records of the chosen text, every one of the browser's position.
 Resultat<QList<QByteArrayView>> enregistrementsChoisis(QByteArrayView choisie, const BaseArchive::Position &position,
@@ -113,7 +114,7 @@ Resultat<QList<QByteArrayView>> enregistrementsChoisis(QByteArrayView choisie, c
 {
     QList<QByteArrayView> enregistrements;
     QByteArrayView prefixeAdmis; // records of one database all begin f5 alike: decoded once
-    for (QByteArrayView ligne : lignes(choisie)) {
+    for (QByteArrayView ligne : TexteArchive::lignes(choisie)) {
         if (!TexteArchive::estEnregistrement(ligne))
             continue;
         TexteArchive::Decoupage champs(TexteArchive::element(ligne));
@@ -132,26 +133,34 @@ Resultat<QList<QByteArrayView>> enregistrementsChoisis(QByteArrayView choisie, c
     return enregistrements;
 }
 
-// The larger's lines, then the smaller's that the larger does not hold.
+// The larger's lines, then the smaller's that the larger does not hold, counted: a line held k
+// times by one and j times by the other is held max(k, j) times.
 QByteArray fusionner(const QList<QByteArrayView> &grande, const QList<QByteArrayView> &petite, qsizetype taille)
 {
     Contenu contenu(grande.size());
-    QByteArray texte;
-    texte.reserve(taille + (grande.size() + petite.size()) * FinLigne.size());
+    // Each line goes in once at most, so the two texts and a CR LF per line are room enough; the
+    // lines are copied in place, without the checks of an append.
+    QByteArray texte(taille + (grande.size() + petite.size()) * FinLigne.size(), Qt::Uninitialized);
+    char *fin = texte.data();
+    const auto ecrire = [&fin](QByteArrayView ligne) {
+        fin = std::copy(ligne.begin(), ligne.end(), fin);
+        fin = std::copy(FinLigne.begin(), FinLigne.end(), fin);
+    };
     for (QByteArrayView ligne : grande) {
         contenu.ajouter(ligne);
-        texte.append(ligne).append(FinLigne);
+        ecrire(ligne);
     }
     for (QByteArrayView ligne : petite) {
-        if (!ligne.isEmpty() && !contenu.contient(ligne))
-            texte.append(ligne).append(FinLigne);
+        if (!contenu.apparier(ligne))
+            ecrire(ligne);
     }
+    texte.truncate(fin - texte.constData());
     return texte;
 }
 
 QByteArray fusionner(QByteArrayView base, QByteArrayView choisie, const QList<QByteArrayView> &enregistrements)
 {
-    const QList<QByteArrayView> lignesBase = lignes(base);
+    const QList<QByteArrayView> lignesBase = TexteArchive::lignes(base);
     const qsizetype taille = base.size() + choisie.size();
     if (base.size() >= choisie.size())
         return fusionner(lignesBase, enregistrements, taille);

@@ -12,8 +12,9 @@
 
 // Merging another database file of the same position into the database shown in the archive
 // browser. The other file is only read. The result holds the larger text's lines in order, then
-// the lines of the smaller one that the larger does not hold (compared without their double
-// quotes), in their order: nothing of either database is lost and no record is added twice.
+// the lines of the smaller one that the larger does not hold, in their order. Lines are compared
+// without their double quotes and counted: a line held k times by one database and j times by the
+// other is held max(k, j) times, so nothing of either is lost and no record is added twice.
 // From the chosen file only whole records are taken (TexteArchive::estEnregistrement); every line
 // of the database shown is kept as it stands. On equal sizes the database shown counts as the
 // larger.

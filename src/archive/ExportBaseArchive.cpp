@@ -2,6 +2,7 @@
 
 #include "FichierCompresse.h"
 
+#include "platform/AttributsFichier.h"
 #include "platform/Chemins.h"
 #include "platform/EcritureAtomique.h"
 #include "platform/LectureFichier.h"
@@ -25,12 +26,6 @@ Erreur lectureSeule(const QString &cible)
             QStringLiteral("The file %1 is read-only: the copy was not made."), QDir::toNativeSeparators(cible)};
 }
 
-// Read-only as the file itself says, whoever runs the program (the superuser may write anything).
-bool enLectureSeule(const QFileInfo &info)
-{
-    return info.exists() && !info.permissions().testFlag(QFileDevice::WriteOwner);
-}
-
 } // namespace
 
 bool ExportBaseArchive::baseExiste(const QString &source)
@@ -46,7 +41,7 @@ Erreur ExportBaseArchive::copierBase(const QString &source, const QString &cible
         return surElleMeme(cible);
     if (Erreur refus = refuserCible(cible, fichiers, ProduitExport::Base))
         return refus;
-    if (enLectureSeule(QFileInfo(cheminNatif(cible))))
+    if (enLectureSeule(cible))
         return lectureSeule(cible);
     const Resultat<QByteArray> octets = lireFichier(cheminNatif(source), FichierCompresse::tailleConteneurMaximale());
     if (!octets.ok())

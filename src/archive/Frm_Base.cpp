@@ -413,6 +413,10 @@ bool Frm_Base::eventFilter(QObject *objet, QEvent *evenement)
             return true;
         m_appui = index;
         ComboBase_KeyDown(index, EvenementsChamps::codeTouche(touche));
+        // Escape is a key of the box like any other; passed on to the dialog, it would close the
+        // browser.
+        if (touche->key() == Qt::Key_Escape)
+            return true;
         char16_t caractere = EvenementsChamps::caractereTape(touche);
         if (caractere == 0)
             return false;

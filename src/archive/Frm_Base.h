@@ -4,6 +4,7 @@
 #include "BoitesRecherche.h"
 #include "RechercheArchive.h"
 
+#include <QByteArrayView>
 #include <QDialog>
 #include <QHash>
 #include <QList>
@@ -12,6 +13,7 @@
 
 #include <array>
 #include <memory>
+#include <span>
 
 class BoiteCombo;
 class Dlg_Separateur;
@@ -133,8 +135,9 @@ private:
     // last path was chosen and remembers it while the browser lives. Empty when cancelled, and
     // when the file chosen is one no export may replace (refuserCible), which is said.
     QString choisirFichierExport(DialogueFichier dialogue);
-    // The workbook of the database shown, or the reason it was not written.
-    Erreur exporterClasseur(const QString &cible, const QString &langue);
+    // The workbook of these records of the database shown, or the reason it was not written.
+    Erreur exporterClasseur(const QString &cible, std::span<const QByteArrayView> enregistrements,
+                            const QString &langue);
     // The workbook export's busy state: pointer, banner frame, the menus that could re-enter it.
     void occupationXLS(bool occupe);
     QString m_cdSaveFileName;

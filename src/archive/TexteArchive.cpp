@@ -36,6 +36,16 @@ bool TexteArchive::Lecteur::suivante(QByteArrayView *ligne)
     return true;
 }
 
+QList<QByteArrayView> TexteArchive::lignes(QByteArrayView texte)
+{
+    QList<QByteArrayView> l;
+    Lecteur lecteur(texte);
+    QByteArrayView ligne;
+    while (lecteur.suivante(&ligne))
+        l.append(ligne);
+    return l;
+}
+
 QByteArrayView TexteArchive::element(QByteArrayView ligne)
 {
     if (!ligne.startsWith('"'))

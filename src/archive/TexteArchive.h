@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QList>
 #include <QString>
 
 #include <array>
@@ -71,6 +72,9 @@ private:
     QByteArrayView m_reste;
     bool m_fini = false;
 };
+
+// All the lines of a text, as Lecteur gives them: views of the text.
+QList<QByteArrayView> lignes(QByteArrayView texte);
 
 // The record a line holds, as the product's item reader takes it: for a line that opens with a
 // double quote, what lies between it and the next double quote (the record's CR included; to the

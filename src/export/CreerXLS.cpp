@@ -9,8 +9,11 @@
 #include "platform/LectureFichier.h"
 #include "platform/RaisonSysteme.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QList>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 
 #include <xlsxwriter.h>
@@ -18,6 +21,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdio>
 #include <limits>
 #include <string>
 
@@ -107,6 +111,7 @@ public:
     }
 
     void hauteurEntete(double points) { worksheet_set_row(m_feuille, 0, points, nullptr); }
+    lxw_worksheet *feuille() const { return m_feuille; }
 
     void entete(int colonne, const QString &texte, lxw_format *format)
     {
@@ -197,6 +202,31 @@ Erreur echecBibliotheque()
     return Erreur(Erreur::Cause::EcritureImpossible, {}, {}, raisonSysteme(errno, QFileDevice::WriteError));
 }
 
+// Room for closing beyond twice the rows (the sheet's part assembled from them, then zipped): the
+// last row, the sheet's other elements and the workbook's other parts, a few kilobytes each.
+constexpr qint64 MargeFermeture = qint64(256) << 10;
+
+// The library writes the rows, and at closing each part of the workbook, into temporary files
+// without looking at what those writes return: on a disk that fills up it would zip what reached
+// them and report success, a workbook short of rows or unreadable. So, before closing, the rows
+// must all have reached their file, and the working folder must have room for closing; otherwise
+// the reason ("disque plein").
+QString avantFermeture(lxw_worksheet *feuille, const QString &dossierTravail)
+{
+    std::FILE *lignes = feuille->optimize_tmpfile;
+    if (!lignes)
+        return {};
+    errno = 0;
+    const bool ecrites = std::fflush(lignes) == 0 && !std::ferror(lignes);
+    const int codeSysteme = errno;
+    const qint64 octetsLignes = std::ftell(lignes);
+    const QStorageInfo disque(dossierTravail);
+    if (disque.isValid() && disque.bytesAvailable() < 2 * octetsLignes + MargeFermeture)
+        return raisonSysteme(ENOSPC) + QStringLiteral(" : ")
+            + QDir::toNativeSeparators(QFileInfo(dossierTravail).absolutePath());
+    return ecrites ? QString() : raisonSysteme(codeSysteme, QFileDevice::WriteError);
+}
+
 // Writes the workbook into a file of its own; the number of record rows, or the system's reason.
 Resultat<qsizetype> ecrireClasseur(const QByteArray &chemin, const QByteArray &dossierTravail,
                                    std::span<const QByteArrayView> enregistrements, const ContexteXLS &contexte)
@@ -227,9 +257,14 @@ Resultat<qsizetype> ecrireClasseur(const QByteArray &chemin, const QByteArray &d
             ecrireLigne(feuille, formats, colonnes, ++ligne, champs);
     }
     feuille.terminer(ligne);
+    const QString refus = avantFermeture(feuille.feuille(), QFile::decodeName(dossierTravail));
     errno = 0;
-    if (workbook_close(classeur) != LXW_NO_ERROR)
-        return echecBibliotheque();
+    const lxw_error erreur = workbook_close(classeur); // also frees the workbook, refused or not
+    const int codeSysteme = errno;
+    if (!refus.isEmpty())
+        return Erreur(Erreur::Cause::EcritureImpossible, {}, {}, refus);
+    if (erreur != LXW_NO_ERROR)
+        return Erreur(Erreur::Cause::EcritureImpossible, {}, {}, raisonSysteme(codeSysteme, QFileDevice::WriteError));
     return qsizetype(ligne);
 }
 

@@ -118,8 +118,25 @@ void Frm_Base::mnuConvertirXLS_Click()
     if (cible.isEmpty())
         return;
     const QString langue = m_hote->langue();
+    // What stops the export, and the cap, are said before the busy state shows, never over it.
+    if (FichierOuvert(cible)) {
+        dialogues().message(TextesExport::cibleEnUsage(cible).message(langue), Boutons::OK, Icone::Critique);
+        return;
+    }
+    const Resultat<BaseExportee> base = lireBaseExportee(cheminBase());
+    if (!base.ok()) {
+        signaler(base.erreur, langue);
+        return;
+    }
+    std::span<const QByteArrayView> enregistrements = base.valeur->enregistrements();
+    if (qsizetype(enregistrements.size()) > TextesExport::PlafondXLS) {
+        if (const auto message = TextesExport::messagePlafond(qsizetype(enregistrements.size()), langue))
+            dialogues().message(*message, Boutons::OK, Icone::Information);
+        enregistrements = enregistrements.first(std::size_t(TextesExport::PlafondXLS));
+    }
+
     occupationXLS(true);
-    const Erreur erreur = exporterClasseur(cible, langue);
+    const Erreur erreur = exporterClasseur(cible, enregistrements, langue);
     findChild<QWidget *>(QStringLiteral("Frame_XLSEncours"))->hide();
     if (erreur) {
         signaler(erreur, langue);
@@ -132,19 +149,9 @@ void Frm_Base::mnuConvertirXLS_Click()
     occupationXLS(false);
 }
 
-Erreur Frm_Base::exporterClasseur(const QString &cible, const QString &langue)
+Erreur Frm_Base::exporterClasseur(const QString &cible, std::span<const QByteArrayView> enregistrements,
+                                  const QString &langue)
 {
-    if (FichierOuvert(cible))
-        return TextesExport::cibleEnUsage(cible);
-    const Resultat<BaseExportee> base = lireBaseExportee(cheminBase());
-    if (!base.ok())
-        return base.erreur;
-    std::span<const QByteArrayView> enregistrements = base.valeur->enregistrements();
-    if (qsizetype(enregistrements.size()) > TextesExport::PlafondXLS) {
-        if (const auto message = TextesExport::messagePlafond(qsizetype(enregistrements.size()), langue))
-            dialogues().message(*message, Boutons::OK, Icone::Information);
-        enregistrements = enregistrements.first(std::size_t(TextesExport::PlafondXLS));
-    }
     ::Frm_OptionExcel &options = m_hote->optionsExcel();
     options.ChargOptionsXLS();
     const ContexteXLS contexte{langue, TextesExport::nomDepuisLegende(windowTitle(), langue).value_or(QString()),

@@ -6,7 +6,10 @@
 
 #include "platform/Dialogues.h"
 #include "platform/DossierProgramme.h"
+#include "platform/EcritureAtomique.h"
+#include "platform/Erreur.h"
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
@@ -24,12 +27,20 @@ bool collerImage(ImageRedim &place, const QString &mode, const QString &langue, 
         return false;
     }
     const QString fichier = cheminProgramme(QStringLiteral("Temp.bmp"));
-    if (!image.save(fichier, "BMP")) {
-        QFile::remove(fichier);
-        dialogues().message(langue == QLatin1String("En")
-                                ? QStringLiteral("The picture could not be pasted: the work file %1 cannot be written.").arg(fichier)
-                                : QStringLiteral("L'image n'a pas pu être collée : le fichier de travail %1 ne peut pas être écrit.").arg(fichier),
-                            Boutons::OK, Icone::Exclamation);
+    // Encoded first, then written in one checked write: a picture written straight to its file
+    // reports success even when the last of its bytes did not reach a full disk.
+    QByteArray bmp;
+    QBuffer tampon(&bmp);
+    tampon.open(QIODevice::WriteOnly);
+    QString raison;
+    if (!image.save(&tampon, "BMP") || !ecrireFichierSimple(fichier, bmp, &raison)) {
+        const QString nomme = Erreur::ecriture(fichier, raison).detail();
+        dialogues().message(
+            langue == QLatin1String("En")
+                ? QStringLiteral("The picture could not be pasted: the work file %1 cannot be written.").arg(nomme)
+                : QStringLiteral("L'image n'a pas pu être collée : le fichier de travail %1 ne peut pas être écrit.")
+                      .arg(nomme),
+            Boutons::OK, Icone::Exclamation);
         return false;
     }
     if (chemin)

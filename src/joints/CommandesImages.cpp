@@ -90,7 +90,7 @@ bool ecrireLogoDefaut(const QByteArray &contenu, const QString &langue)
     QString erreur;
     if (ecrireFichierAtomique(cheminLogoDefaut(), contenu, &erreur))
         return true;
-    signalerEchecLogo(erreur, langue);
+    signalerEchecLogo(Erreur::ecriture(cheminLogoDefaut(), erreur).detail(), langue);
     return false;
 }
 

@@ -20,6 +20,11 @@ QString CacheListes::chemin(const QString &nom)
     return cheminProgramme(QStringLiteral("Menu/") + nom);
 }
 
+QString CacheListes::nommer(const QString &nom, const QString &raison)
+{
+    return raison.isEmpty() ? QString() : QStringLiteral("%1 : %2").arg(chemin(nom), raison);
+}
+
 CacheListes::Lecture CacheListes::lire(const QString &nom)
 {
     const QString fichier = chemin(nom);

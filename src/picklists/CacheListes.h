@@ -26,6 +26,9 @@ public:
 
     // The file of a list, as it is named on disk; for a missing file, the name as given.
     static QString chemin(const QString &nom);
+    // A reason given by the functions below, with the file it concerns ("<file> : disque plein"),
+    // for the messages that do not name it themselves; empty without a reason.
+    static QString nommer(const QString &nom, const QString &raison);
 
     Lecture lire(const QString &nom);
     bool existe(const QString &nom) const;

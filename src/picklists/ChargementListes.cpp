@@ -46,7 +46,7 @@ QList<ListeChargee> charger(const QList<ListeDemarrage> &plan, CacheListes &cach
             lecture = cache.lire(liste.fichier);
         if (lecture.etat != CacheListes::Etat::Lue) {
             if (erreurs)
-                erreurs->append(QStringLiteral("%1 : %2").arg(CacheListes::chemin(liste.fichier), erreur));
+                erreurs->append(CacheListes::nommer(liste.fichier, erreur));
             continue;
         }
         for (const Champ &champ : liste.champs)

@@ -85,20 +85,20 @@ QString joindre(const ListeDuChamp &liste, const QString &valeur, bool toujoursR
     CacheListes::Lecture lecture = cache.lire(fichier);
     if (lecture.etat == CacheListes::Etat::Absente) {
         cache.ajouter(fichier, FichierListe::ligne(valeur), &erreur);
-        return erreur;
+        return CacheListes::nommer(fichier, erreur);
     }
     if (lecture.etat == CacheListes::Etat::Illisible)
-        return lecture.erreur;
+        return CacheListes::nommer(fichier, lecture.erreur);
     if (estDansListe(lecture.items, valeur, Comparaison::SansBlancs)) {
         if (toujoursReproposer)
             reproposer(liste, lecture.items, valeur, champs);
         return {};
     }
     if (!cache.ajouter(fichier, FichierListe::ligne(valeur), &erreur))
-        return erreur;
+        return CacheListes::nommer(fichier, erreur);
     lecture = cache.lire(fichier);
     if (lecture.etat != CacheListes::Etat::Lue)
-        return lecture.erreur;
+        return CacheListes::nommer(fichier, lecture.erreur);
     reproposer(liste, lecture.items, valeur, champs);
     return {};
 }

@@ -25,6 +25,7 @@ bool recharger(Champ champ, const QString &fichier, const QString *texteGarde, C
             cache.ecrire(fichier, FichierListe::ligne(FichierListe::ItemBlanc), erreur);
         else
             *erreur = lecture.erreur;
+        *erreur = CacheListes::nommer(fichier, *erreur);
         return false;
     }
     champs.remplacerListe(champ, lecture.items);

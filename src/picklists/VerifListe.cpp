@@ -33,7 +33,7 @@ QString verifier(Champ champ, bool entete, ChampsFiche &champs, CacheListes &cac
         return {};
     const CacheListes::Lecture lecture = cache.lire(fichier);
     if (lecture.etat != CacheListes::Etat::Lue)
-        return lecture.erreur;
+        return CacheListes::nommer(fichier, lecture.erreur);
     if (estDansListe(lecture.items, valeur, entete ? Comparaison::SansBlancs : Comparaison::SansBlancsNiCasse))
         return {};
     QString erreur;
@@ -43,7 +43,7 @@ QString verifier(Champ champ, bool entete, ChampsFiche &champs, CacheListes &cac
         champs.ajouterItem(*liste->partenaire, valeur);
     if (liste->baseGaz)
         champs.ajouterItem(ChampBaseGaz, valeur);
-    return erreur;
+    return CacheListes::nommer(fichier, erreur);
 }
 
 } // namespace

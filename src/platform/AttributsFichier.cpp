@@ -2,6 +2,8 @@
 
 #include "Chemins.h"
 
+#include <QFileInfo>
+
 #ifdef Q_OS_WIN
 #include <QDir>
 
@@ -28,7 +30,6 @@ void cacher(const QString &chemin)
 }
 #else
 #include <QFile>
-#include <QFileInfo>
 
 void rendreNormal(const QString &chemin)
 {
@@ -44,3 +45,9 @@ void rendreNormal(const QString &chemin)
 
 void cacher(const QString &) {}
 #endif
+
+bool enLectureSeule(const QString &chemin)
+{
+    const QFileInfo info(cheminNatif(chemin));
+    return info.exists() && !info.permissions().testFlag(QFileDevice::WriteOwner);
+}

@@ -9,5 +9,11 @@
 // leading dot would change its name).
 void rendreNormal(const QString &chemin);
 
+// Whether the file exists and is read-only as the file itself says (its owner's write permission
+// off; on Windows its read-only attribute), whoever runs the program: the superuser may write any
+// file, yet a read-only file is refused to every user alike. The program's writers refuse it
+// unless the command made it normal first.
+bool enLectureSeule(const QString &chemin);
+
 // The list files are hidden so that users do not edit them by hand (Windows only).
 void cacher(const QString &chemin);

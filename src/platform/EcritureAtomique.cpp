@@ -1,5 +1,6 @@
 #include "EcritureAtomique.h"
 
+#include "AttributsFichier.h"
 #include "Chemins.h"
 #include "RaisonSysteme.h"
 
@@ -7,6 +8,12 @@
 #include <QSaveFile>
 
 #include <cerrno>
+
+#ifdef Q_OS_WIN
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -19,21 +26,19 @@ struct Echec
     bool survenu = false;
     int code = 0;
     QFileDevice::FileError erreur = QFileDevice::NoError;
-    QString texte;
 
-    void noter(int c, QFileDevice::FileError e, const QString &t)
+    void noter(int c, QFileDevice::FileError e)
     {
         if (survenu)
             return;
         survenu = true;
         code = c;
         erreur = e;
-        texte = t;
     }
 
-    void noter(const QFileDevice &f, int c) { noter(c, f.error(), f.errorString()); }
+    void noter(const QFileDevice &f, int c) { noter(c, f.error()); }
 
-    QString raison() const { return raisonSysteme(code, erreur, texte); }
+    QString raison() const { return raisonSysteme(code, erreur); }
 };
 
 // Passes writes on to the file and notes the first that fails, also one that writes only part of
@@ -53,7 +58,7 @@ protected:
     qint64 writeData(const char *donnees, qint64 taille) override
     {
         if (m_reste >= 0 && taille > m_reste) {
-            m_echec.noter(ENOSPC, QFileDevice::ResourceError, {});
+            m_echec.noter(ENOSPC, QFileDevice::ResourceError);
             return -1;
         }
         errno = 0;
@@ -74,11 +79,43 @@ private:
     Echec &m_echec;
 };
 
+// Every byte out of Qt's buffer and onto the disk, each step checked, before the file may take the
+// old one's place: commit() of some Qt versions renames even when its own last flush failed, and a
+// full disk then left an empty file where the old one was.
+void viderSurDisque(QSaveFile &fichier, Echec &echec)
+{
+    errno = 0;
+    if (!fichier.flush()) {
+        echec.noter(fichier, errno);
+        return;
+    }
+#if defined(Q_OS_WIN)
+    const int synchronise = ::_commit(fichier.handle());
+#elif defined(Q_OS_LINUX)
+    const int synchronise = ::fdatasync(fichier.handle());
+#else
+    const int synchronise = ::fsync(fichier.handle());
+#endif
+    if (synchronise != 0)
+        echec.noter(errno, QFileDevice::WriteError);
+}
+
 bool echouer(const Echec &echec, QString *erreur)
 {
     if (erreur)
         *erreur = echec.raison();
     return false;
+}
+
+// A read-only file is replaced only once the command has made it normal (rendreNormal), whoever
+// runs the program.
+bool refuserLectureSeule(const QString &natif, QString *erreur)
+{
+    if (!enLectureSeule(natif))
+        return false;
+    if (erreur)
+        *erreur = raisonLectureSeule();
+    return true;
 }
 
 } // namespace
@@ -92,7 +129,10 @@ bool ecrireFichierAtomique(const QString &chemin, const QByteArray &contenu, QSt
 bool ecrireFichierAtomique(const QString &chemin, const std::function<bool(QIODevice &)> &ecrivain,
                            QString *erreur)
 {
-    QSaveFile fichier(cheminNatif(chemin));
+    const QString natif = cheminNatif(chemin);
+    if (refuserLectureSeule(natif, erreur))
+        return false;
+    QSaveFile fichier(natif);
     Echec echec;
     errno = 0;
     if (!fichier.open(QIODevice::WriteOnly)) {
@@ -101,6 +141,8 @@ bool ecrireFichierAtomique(const QString &chemin, const std::function<bool(QIODe
     }
     AppareilLimite appareil(fichier, g_limite, echec);
     const bool ecrit = ecrivain(appareil);
+    if (ecrit && !echec.survenu)
+        viderSurDisque(fichier, echec);
     if (!ecrit || echec.survenu || fichier.error() != QFileDevice::NoError) {
         echec.noter(fichier, 0);
         fichier.cancelWriting();
@@ -116,19 +158,23 @@ bool ecrireFichierAtomique(const QString &chemin, const std::function<bool(QIODe
 
 bool ecrireFichierSimple(const QString &chemin, QByteArrayView contenu, QString *erreur)
 {
-    QFile fichier(cheminNatif(chemin));
+    const QString natif = cheminNatif(chemin);
+    if (refuserLectureSeule(natif, erreur))
+        return false;
+    QFile fichier(natif);
     Echec echec;
     errno = 0;
-    if (!fichier.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    // Unbuffered: the bytes go out in the one write below, which reports a full disk itself.
+    if (!fichier.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
         echec.noter(fichier, errno);
         return echouer(echec, erreur);
     }
     AppareilLimite appareil(fichier, g_limite, echec);
-    const bool ecrit = appareil.write(contenu.data(), contenu.size()) == contenu.size();
-    errno = 0;
-    if (!ecrit || !fichier.flush()) {
-        echec.noter(fichier, errno);
-        fichier.remove();
+    if (appareil.write(contenu.data(), contenu.size()) != contenu.size()) {
+        echec.noter(fichier, 0);
+        fichier.close();
+        // By its name: QFile::remove() gives up on a file whose closing reported an error.
+        QFile::remove(natif);
         return echouer(echec, erreur);
     }
     return true;

@@ -7,9 +7,11 @@
 
 #include <functional>
 
-// Every file the program replaces is written here: into a temporary file beside it, checked,
-// then renamed over the old one, so that a failure leaves the old file whole. The reason of a
-// failure, in the user's words, goes to *erreur.
+// Every file the program replaces is written here: into a temporary file beside it, then renamed
+// over the old one only once every byte has reached the file and been synced to the disk, each
+// step checked; otherwise the old file stays as it was. A read-only file (enLectureSeule) is
+// refused, whoever runs the program, unless the command made it normal first. The reason of a
+// failure, in the user's words ("disque plein", "fichier en lecture seule"), goes to *erreur.
 bool ecrireFichierAtomique(const QString &chemin, const QByteArray &contenu, QString *erreur = nullptr);
 
 // The same for content written piece by piece: the writer returns false to abandon the file.
@@ -17,7 +19,8 @@ bool ecrireFichierAtomique(const QString &chemin, const std::function<bool(QIODe
                            QString *erreur = nullptr);
 
 // A working file that nothing relies on after a crash, written plainly: no temporary file, no
-// flush. A failure removes what was written and puts the reason in *erreur.
+// sync; a read-only file is refused as above. A failure removes what was written and puts the
+// reason in *erreur.
 bool ecrireFichierSimple(const QString &chemin, QByteArrayView contenu, QString *erreur = nullptr);
 
 // Tests make every write (atomic or plain) fail after this many bytes (-1: never), to show what a

@@ -3,20 +3,18 @@
 #include "Chemins.h"
 #include "GrandesPages.h"
 #include "LangueInterface.h"
+#include "OuvertureOrdinaire.h"
 #include "RaisonSysteme.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QScopeGuard>
 
 #include <algorithm>
 #include <cerrno>
 #include <limits>
 
 #ifdef Q_OS_UNIX
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -26,12 +24,6 @@ Erreur relitAutreChose(const QString &chemin)
 {
     return {Erreur::Cause::EcritureImpossible, QStringLiteral("Le fichier %1 ne relit pas ce qui y a été écrit."),
             QStringLiteral("The file %1 does not read back what was written."), QDir::toNativeSeparators(chemin)};
-}
-
-Erreur pasUnFichier(const QString &natif)
-{
-    return Erreur::lecture(
-        natif, LangueInterface::choisir(QStringLiteral("ce n'est pas un fichier"), QStringLiteral("it is not a file")));
 }
 
 Erreur tropGrand(const QString &natif)
@@ -49,18 +41,14 @@ Erreur tropGrand(const QString &natif)
 // looked at cannot block; its kind is checked again. At most `aLire` bytes are read.
 Resultat<DebutFichier> lireOrdinaire(const QString &natif, qint64 tailleMax, qint64 aLire)
 {
-    const int fd = ::open(QFile::encodeName(natif).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return Erreur::lecture(natif, raisonSysteme(errno, QFileDevice::OpenError));
-    const auto fermer = qScopeGuard([fd] { ::close(fd); });
-    struct stat etat = {};
-    if (::fstat(fd, &etat) != 0)
-        return Erreur::lecture(natif, raisonSysteme(errno, QFileDevice::OpenError));
-    if (!S_ISREG(etat.st_mode))
-        return pasUnFichier(natif);
-    if (etat.st_size > tailleMax)
+    const Resultat<FichierOrdinaire> ouvert = FichierOrdinaire::ouvrir(natif);
+    if (!ouvert.ok())
+        return ouvert.erreur;
+    const int fd = ouvert.valeur->descripteur();
+    if (ouvert.valeur->taille() > tailleMax)
         return tropGrand(natif);
-    DebutFichier lu{QByteArray(qsizetype(std::min<qint64>(etat.st_size, aLire)), Qt::Uninitialized), etat.st_size};
+    DebutFichier lu{QByteArray(qsizetype(std::min(ouvert.valeur->taille(), aLire)), Qt::Uninitialized),
+                    ouvert.valeur->taille()};
     QByteArray &octets = lu.octets;
     conseillerGrandesPages(octets.data(), octets.size());
     for (qsizetype lus = 0; lus < octets.size();) {
@@ -104,7 +92,7 @@ Erreur pasOrdinaire(const QString &natif)
     if (!info.isFile() && !info.exists()) // one look at the file when it is there
         return Erreur::fichierAbsent(natif);
     if (!info.isFile())
-        return pasUnFichier(natif);
+        return erreurPasUnFichier(natif);
     return {};
 }
 

@@ -18,6 +18,7 @@ constexpr Mots kAccesRefuse = {u"accès refusé", u"access denied"};
 constexpr Mots kIntrouvable = {u"fichier introuvable", u"file not found"};
 constexpr Mots kEnUsage = {u"fichier en cours d'utilisation", u"file in use"};
 constexpr Mots kTropDeFichiers = {u"trop de fichiers ouverts", u"too many open files"};
+constexpr Mots kLectureSeule = {u"fichier en lecture seule", u"read-only file"};
 
 struct Code
 {
@@ -88,4 +89,9 @@ QString raisonSysteme(int codeSysteme, QFileDevice::FileError erreur)
             return dans(e.mots);
     }
     return dans({u"erreur inconnue du système", u"unknown system error"});
+}
+
+QString raisonLectureSeule()
+{
+    return dans(kLectureSeule);
 }

@@ -11,8 +11,6 @@
 // its number.
 QString raisonSysteme(int codeSysteme, QFileDevice::FileError erreur = QFileDevice::NoError);
 
-// The same for callers that hold Qt's text of the failure as well: that text is never shown.
-inline QString raisonSysteme(int codeSysteme, QFileDevice::FileError erreur, const QString & /*texteQt*/)
-{
-    return raisonSysteme(codeSysteme, erreur);
-}
+// The reason a read-only file is not replaced ("fichier en lecture seule"), the same whoever runs
+// the program.
+QString raisonLectureSeule();

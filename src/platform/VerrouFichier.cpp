@@ -2,13 +2,13 @@
 
 #include "Chemins.h"
 
-#include <QFile>
-
 #ifdef Q_OS_WIN
 #include <windows.h>
 #else
+#include "OuvertureOrdinaire.h"
+#include "RaisonSysteme.h"
+
 #include <cerrno>
-#include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 #endif
@@ -22,6 +22,10 @@ VerrouFichier::VerrouFichier(const QString &chemin)
     if (h == INVALID_HANDLE_VALUE) {
         const DWORD erreur = GetLastError();
         m_refuse = erreur == ERROR_SHARING_VIOLATION || erreur == ERROR_LOCK_VIOLATION;
+        if (!m_refuse)
+            m_erreur = erreur == ERROR_FILE_NOT_FOUND || erreur == ERROR_PATH_NOT_FOUND
+                ? Erreur::fichierAbsent(cheminNatif(chemin))
+                : Erreur::lecture(cheminNatif(chemin), {});
         return;
     }
     m_poignee = reinterpret_cast<qintptr>(h);
@@ -37,16 +41,19 @@ VerrouFichier::~VerrouFichier()
 
 VerrouFichier::VerrouFichier(const QString &chemin)
 {
-    const QByteArray nom = QFile::encodeName(cheminNatif(chemin));
-    const int fd = ::open(nom.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        m_refuse = errno == EWOULDBLOCK;
-        ::close(fd);
+    const QString natif = cheminNatif(chemin);
+    Resultat<FichierOrdinaire> ouvert = FichierOrdinaire::ouvrir(natif);
+    if (!ouvert.ok()) {
+        m_erreur = ouvert.erreur;
         return;
     }
-    m_poignee = fd;
+    if (::flock(ouvert.valeur->descripteur(), LOCK_EX | LOCK_NB) != 0) {
+        m_refuse = errno == EWOULDBLOCK;
+        if (!m_refuse)
+            m_erreur = Erreur::lecture(natif, raisonSysteme(errno));
+        return;
+    }
+    m_poignee = ouvert.valeur->ceder();
 }
 
 VerrouFichier::~VerrouFichier()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Erreur.h"
+
 #include <QString>
 
 // Holding a file so that other openers, this program's other copies included, find it in use.
@@ -17,8 +19,13 @@ public:
     bool tenu() const;
     // True only when the file exists and another opener holds it.
     bool refuse() const { return m_refuse; }
+    // Why the file is not held when nobody else holds it, naming it: it is missing
+    // (FichierAbsent), it is not a regular file (refused without waiting on a named pipe) or it
+    // cannot be opened. None while the file is held.
+    const Erreur &erreur() const { return m_erreur; }
 
 private:
     qintptr m_poignee = -1;
     bool m_refuse = false;
+    Erreur m_erreur;
 };

@@ -646,7 +646,8 @@ void Frm_Options::CMD_Parcourir_Click()
     }
     QString erreur;
     if (!LogoCordon::copier(choisi, &erreur))
-        message(QStringLiteral("Le logo n'a pas pu être copié :\r\n%1\r\nLe logo précédent est conservé.").arg(erreur),
+        message(QStringLiteral("Le logo n'a pas pu être copié dans %1 :\r\n%2\r\nLe logo précédent est conservé.")
+                    .arg(QDir::toNativeSeparators(LogoCordon::chemin()), erreur),
                 Icone::Critique);
     afficherLogo();
 }

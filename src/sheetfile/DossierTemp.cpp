@@ -35,16 +35,13 @@ std::optional<MembreConteneur> lireMembre(const QString &dossier, const QString 
         ErreurFiche::signaler(erreur, Cause::NomRefuse, nom);
         return std::nullopt;
     }
-    QFile fichier(dans(dossier, nom));
-    if (!fichier.open(QIODevice::ReadOnly) || fichier.size() > ConteneurFiche::TailleMax) {
+    // Whatever the folder holds under that name: only a regular file within the cap is read.
+    Resultat<QByteArray> octets = lireFichier(dans(dossier, nom), ConteneurFiche::TailleMax);
+    if (!octets.ok()) {
         ErreurFiche::signaler(erreur, Cause::MembreIllisible, nom);
         return std::nullopt;
     }
-    MembreConteneur membre{nom, fichier.readAll()};
-    if (fichier.error() != QFileDevice::NoError) {
-        ErreurFiche::signaler(erreur, Cause::MembreIllisible, nom);
-        return std::nullopt;
-    }
+    MembreConteneur membre{nom, std::move(*octets.valeur)};
     if (membre.donnees.isEmpty()) {
         ErreurFiche::signaler(erreur, Cause::MembreVide, nom);
         return std::nullopt;
@@ -125,8 +122,10 @@ bool EcrireMembres(const QList<VueMembre> &membres, QStringList *ecrits, ErreurF
     const QString dossier = DossierTemp();
     for (const VueMembre &m : membres) {
         QString raison;
-        if (!ecrireFichierSimple(dans(dossier, m.nom), m.donnees, &raison))
-            return ErreurFiche::signaler(erreur, Cause::EcritureImpossible, raison.isEmpty() ? m.nom : raison);
+        // The working file is named: its disk may not be the sheet's.
+        const QString chemin = dans(dossier, m.nom);
+        if (!ecrireFichierSimple(chemin, m.donnees, &raison))
+            return ErreurFiche::signaler(erreur, Cause::EcritureImpossible, Erreur::ecriture(chemin, raison).detail());
         ecrits->append(m.nom);
     }
     return true;

@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QTest>
 
+#include <unistd.h>
+
 Q_DECLARE_METATYPE(Erreur::Cause)
 
 namespace {
@@ -67,7 +69,8 @@ class TestConcatenationArchive : public QObject
     Q_OBJECT
 
 private slots:
-    // The larger text's lines first, then those of the smaller that it does not hold.
+    // The larger text's lines first, then those of the smaller that it does not hold, counted: a
+    // line held k times by one and j times by the other is held max(k, j) times.
     void fusion_data()
     {
         QTest::addColumn<QString>("code");
@@ -87,6 +90,22 @@ private slots:
             << PA << texteLettres("AB") << texteLettres("CD") << texteLettres("ABCD");
         QTest::addRow("identical lines of the smaller all kept")
             << PA << texteLettres("AB") << texteLettres("CCD") << texteLettres("CCDAB");
+        QTest::addRow("a repeated line of the database shown, chosen file larger")
+            << PA << texteLettres("AA") << texteLettres("ABC") << texteLettres("ABCA");
+        QTest::addRow("a line the chosen file holds more often")
+            << PA << texteLettres("ABC") << texteLettres("AA") << texteLettres("ABCA");
+        QTest::addRow("a line both hold as often")
+            << PA << texteLettres("AAB") << texteLettres("AA") << texteLettres("AAB");
+        QTest::addRow("repeats on both sides, the smaller holding more")
+            << PA << texteLettres("ABCA") << texteLettres("AAA") << texteLettres("ABCAA");
+        QTest::addRow("repeats of the database shown after a larger chosen file")
+            << PA << texteLettres("BBB") << texteLettres("ABCD") << texteLettres("ABCDBB");
+        QTest::addRow("repeated lines that are no records kept")
+            << PA << "Version 7\r\nVersion 7\r\n" + texteLettres("A") << texteLettres("BCDE")
+            << texteLettres("BCDE") + "Version 7\r\nVersion 7\r\n" + texteLettres("A");
+        QTest::addRow("an empty line of the database shown kept")
+            << PA << texteLettres("A") + "\r\n" + texteLettres("B") << texteLettres("CDE")
+            << texteLettres("CDEA") + "\r\n" + texteLettres("B");
         QTest::addRow("lines of the chosen file that are no records")
             << PA << texteLettres("ABCFG")
             << "Version 7\r\n" + texteLettres("D") + ligneLongue() + ligneCourte() + "\r\n" + texteLettres("E")
@@ -196,6 +215,7 @@ private slots:
         QTest::addRow("same path") << "%1/ArchivePA.trvd";
         QTest::addRow("with ./ and ../") << "%1/./../Archives/ArchivePA.trvd";
         QTest::addRow("through a link") << "%1/../Lien/ArchivePA.trvd";
+        QTest::addRow("through a hard link") << "%1/../Dur.trvd";
     }
     void memeFichier()
     {
@@ -203,6 +223,9 @@ private slots:
         Fusion f(QStringLiteral("PA"), texteLettres("AB"));
         const QString dossier = QFileInfo(f.base).path();
         QVERIFY(QFile::link(dossier, f.env.chemin(QStringLiteral("Lien"))));
+        QCOMPARE(::link(QFile::encodeName(f.base).constData(),
+                        QFile::encodeName(f.env.chemin(QStringLiteral("Dur.trvd"))).constData()),
+                 0);
         const QByteArray avant = lireOctets(f.base);
         const Erreur erreur = f.concatener(forme.arg(dossier));
         QCOMPARE(erreur.cause(), Erreur::Cause::Refus);

@@ -1,6 +1,7 @@
 #include "ArchivesTest.h"
 #include "BasesLettres.h"
 #include "CiblesProgramme.h"
+#include "DisquePlein.h"
 
 #include "archive/Dlg_ExporterBase.h"
 #include "sheet/BoutonOption.h"
@@ -165,6 +166,42 @@ private slots:
         QCOMPARE(a.env.dialogues.messages().size(), 1);
         QVERIFY(a.env.dialogues.dernierTexte().contains(QDir::toNativeSeparators(cible)));
         QCOMPARE(cibles.octets(), avant);
+    }
+
+    // A copy over an old file on a full disk, or over a read-only one whoever runs the program:
+    // said with the file named, and the old file stays as it was.
+    void copieNonEcrite_data()
+    {
+        QTest::addColumn<bool>("plein"); // the disk is full; otherwise the old file is read-only
+        QTest::addColumn<QString>("raison");
+        QTest::addRow("disk full") << true << "disque plein";
+        QTest::addRow("read-only file") << false << "lecture seule";
+    }
+    void copieNonEcrite()
+    {
+        QFETCH(bool, plein);
+        QFETCH(QString, raison);
+        Archives a(texteLettres("AB"));
+        a.ecrire(QStringLiteral("PA"));
+        DisquePlein disque;
+        if (plein)
+            SAUTER_SANS_DISQUE_PLEIN(disque);
+        const QString cible =
+            plein ? disque.chemin(QStringLiteral("copie.trvd")) : a.env.chemin(QStringLiteral("copie.trvd"));
+        ecrireOctets(cible, "ancienne copie");
+        if (plein)
+            disque.remplir();
+        else
+            QVERIFY(QFile::setPermissions(cible, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        a.env.dialogues.choisir(cible);
+        exporter(a, [&](Dlg_ExporterBase &d) {
+            choisirOption(d, 0);
+            cliquer(&d, QStringLiteral("OKButton"));
+        });
+        QCOMPARE(lireOctets(cible), QByteArray("ancienne copie"));
+        const QString message = a.env.dialogues.dernierTexte();
+        QVERIFY2(message.contains(raison), qPrintable(message));
+        QVERIFY2(message.contains(QDir::toNativeSeparators(cible)), qPrintable(message));
     }
 
     // A database gone since the menu was opened: the dialog goes, the message of the language

@@ -1,3 +1,4 @@
+#include "DisquePlein.h"
 #include "FenetreTest.h"
 #include "FicheArchivee.h"
 
@@ -94,6 +95,8 @@ private slots:
     void enregistrerArchiveUneFois();
     void nonEtNePlusAfficher();
     void ficheNonValidee();
+    void baseNonEcrite_data();
+    void baseNonEcrite();
     void menusDesPositions();
 
 private:
@@ -219,6 +222,50 @@ void TestForm1Archive::ficheNonValidee()
     enregistrer();
     QVERIFY(repondeur.vues().isEmpty());
     QVERIFY(m->env.dialogues.messages().isEmpty());
+}
+
+// A database on a full disk, or read-only whoever runs the program: "Oui" is met with the reason
+// and the database named, from Save or from the menu, and the database stays as it was.
+void TestForm1Archive::baseNonEcrite_data()
+{
+    QTest::addColumn<QString>("commande");
+    QTest::addColumn<bool>("plein"); // the disk is full; otherwise the database is read-only
+    QTest::addColumn<QString>("raison");
+    for (const char *commande : {"mnuEnregistrer", "mnuArchiverFiche"}) {
+        QTest::addRow("%s, disk full", commande) << commande << true << "disque plein";
+        QTest::addRow("%s, read-only database", commande) << commande << false << "fichier en lecture seule";
+    }
+}
+
+void TestForm1Archive::baseNonEcrite()
+{
+    QFETCH(QString, commande);
+    QFETCH(bool, plein);
+    QFETCH(QString, raison);
+    Form1 &f = ouvrir();
+    FicheParametres autre = ficheArchivee();
+    autre.comboMAG[ChampMAG::Intensite] = QStringLiteral("230");
+    QVERIFY(FichierCompresse::ecrire(base("PA"), EnregistrementArchive::depuisFiche(autre).ligne()));
+    std::optional<DisquePlein> disque;
+    if (plein) {
+        disque.emplace(m_dossier);
+        SAUTER_SANS_DISQUE_PLEIN(*disque);
+    }
+    const QByteArray avant = lireOctets(base("PA"));
+    if (disque)
+        disque->remplir();
+    else
+        QVERIFY(QFile::setPermissions(base("PA"), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    Repondeur repondeur;
+    repondeur.repondre(true);
+
+    f.mnu(commande)->trigger();
+
+    QCOMPARE(repondeur.vues().size(), 1);
+    QCOMPARE(lireOctets(base("PA")), avant);
+    const QString message = m->env.dialogues.dernierTexte();
+    QVERIFY2(message.contains(raison), qPrintable(message));
+    QVERIFY2(message.contains(QDir::toNativeSeparators(base("PA"))), qPrintable(message));
 }
 
 // Each position's menu is usable exactly while its database exists: at start-up, after a save

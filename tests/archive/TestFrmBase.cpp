@@ -1,5 +1,6 @@
 #include "ArchivesTest.h"
 #include "FicheArchivee.h"
+#include "TubeNomme.h"
 
 #include "archive/BaseArchive.h"
 #include "archive/EnregistrementArchive.h"
@@ -170,36 +171,47 @@ private slots:
         QCOMPARE(nombresDesListes(b), QList<int>(46, 0));
     }
 
-    // A database in use or damaged: said, no result listed, the file untouched.
+    // A database in use, damaged or replaced by something that is not a file: said, no result
+    // listed, the file untouched, and never a wait on a named pipe.
     void baseIllisible_data()
     {
-        QTest::addColumn<bool>("occupee");
+        QTest::addColumn<QString>("etat");
         QTest::addColumn<QString>("message");
-        QTest::addRow("in use") << true << "utilisé par un autre programme";
-        QTest::addRow("damaged") << false << "endommagé";
+        QTest::addRow("in use") << "occupee"
+                                << "utilisé par un autre programme";
+        QTest::addRow("damaged") << "endommagee"
+                                 << "endommagé";
+        QTest::addRow("named pipe") << "tube"
+                                    << "ce n'est pas un fichier";
     }
     void baseIllisible()
     {
-        QFETCH(bool, occupee);
+        QFETCH(QString, etat);
         QFETCH(QString, message);
         Archives a(baseDeTest());
         Frm_Base &b = a.chercher();
         QCOMPARE(b.Txt_Trouve->text(), QStringLiteral("7"));
         const QString base = a.base(QStringLiteral("PA"));
-        if (!occupee)
+        if (etat == QLatin1String("endommagee"))
             ecrireOctets(base, lireOctets(base).left(20));
         const QByteArray avant = lireOctets(base);
         std::optional<VerrouFichier> autreCopie;
-        if (occupee)
+        if (etat == QLatin1String("occupee"))
             autreCopie.emplace(base);
+        std::optional<TubeNomme> tube;
+        if (etat == QLatin1String("tube"))
+            QVERIFY(tube.emplace(base).cree());
 
         b.Cmd_Valider->click();
 
+        QVERIFY(!tube || !tube->bloque());
         QVERIFY2(a.env.dialogues.dernierTexte().contains(message), qPrintable(a.env.dialogues.dernierTexte()));
+        QVERIFY(a.env.dialogues.dernierTexte().contains(QDir::toNativeSeparators(base)));
         QCOMPARE(b.Txt_Trouve->text(), QString());
         QCOMPARE(nombresDesListes(b), QList<int>(46, 0));
         QVERIFY(!a.f.Frm_SaveEnCours().isVisible());
-        QCOMPARE(lireOctets(base), avant);
+        if (!tube)
+            QCOMPARE(lireOctets(base), avant);
     }
 
     // Choosing a row in any list puts all 46 on it and shows its number; Up moves them all.
@@ -266,6 +278,35 @@ private slots:
         QCOMPARE(b.Txt_Trouve->text(), QString());
         QTest::keyClick(transfert, Qt::Key_Backspace);
         QCOMPARE(transfert->texte(), QString());
+    }
+
+    // Escape is a key of the box it is pressed in: in a criterion it empties the results as any
+    // other key does, in a result list it changes nothing; it never closes the browser.
+    void echap_data()
+    {
+        QTest::addColumn<int>("boite");
+        QTest::addColumn<bool>("vide");
+        QTest::addRow("diameter") << int(BoitesRecherche::Diametre) << true;
+        QTest::addRow("thickness") << int(BoitesRecherche::Epaisseur) << true;
+        QTest::addRow("transfer mode") << int(BoitesRecherche::Transfert) << true;
+        QTest::addRow("gas") << int(BoitesRecherche::Gaz) << true;
+        QTest::addRow("a result list") << 11 << false;
+    }
+    void echap()
+    {
+        QFETCH(int, boite);
+        QFETCH(bool, vide);
+        Archives a(baseDeTest());
+        Frm_Base &b = a.chercher();
+        a.activer(b);
+        BoiteCombo *c = b.ComboBase[std::size_t(boite)];
+        c->setFocus();
+        const QString texte = c->texte();
+        QTest::keyClick(c, Qt::Key_Escape);
+        QVERIFY(b.isVisible());
+        QCOMPARE(c->texte(), texte);
+        QCOMPARE(nombresDesListes(b), QList<int>(46, vide ? 0 : 7));
+        QCOMPARE(b.Txt_Trouve->text(), vide ? QString() : QStringLiteral("7"));
     }
 
     // While the sheet is validated the transfer and gas criteria and the result rows keep their

@@ -1,5 +1,6 @@
 #include "ArchivesTest.h"
 #include "BasesLettres.h"
+#include "DisquePlein.h"
 
 #include "platform/VerrouFichier.h"
 #include "sheet/Etiquette.h"
@@ -211,6 +212,52 @@ private slots:
         QVERIFY2(a.env.dialogues.dernierTexte().contains(message), qPrintable(a.env.dialogues.dernierTexte()));
         QCOMPARE(lireOctets(a.base(QStringLiteral("PA"))), avant);
         QCOMPARE(resultatsListes(b), 0);
+    }
+
+    // Deleting a record or merging into a database on a full disk, or read-only whoever runs the
+    // program: the reason is said with the database named, and the database stays as it was.
+    void baseNonEcrite_data()
+    {
+        QTest::addColumn<QString>("commande");
+        QTest::addColumn<bool>("plein"); // the disk is full; otherwise the database is read-only
+        QTest::addColumn<QString>("raison");
+        for (const char *commande : {"mnuSupprimeDonnee", "mnuConcateneBase"}) {
+            QTest::addRow("%s, disk full", commande) << commande << true << "disque plein";
+            QTest::addRow("%s, read-only database", commande) << commande << false << "fichier en lecture seule";
+        }
+    }
+    void baseNonEcrite()
+    {
+        QFETCH(QString, commande);
+        QFETCH(bool, plein);
+        QFETCH(QString, raison);
+        Archives a(texteLettres("ABC"));
+        Frm_Base &b = a.chercher();
+        const QString base = a.base(QStringLiteral("PA"));
+        std::optional<DisquePlein> disque;
+        if (plein) {
+            disque.emplace(a.dossier);
+            SAUTER_SANS_DISQUE_PLEIN(*disque);
+        }
+        const QByteArray avant = lireOctets(base);
+        const QString autre = a.env.chemin(QStringLiteral("Autre.trvd"));
+        QVERIFY(FichierCompresse::ecrire(autre, texteLettres("D")));
+        choisir(b, 0);
+        a.env.dialogues.repondre(Reponse::OK);
+        a.env.dialogues.repondre(Reponse::OK);
+        a.env.dialogues.choisir(autre);
+        if (disque)
+            disque->remplir();
+        else
+            QVERIFY(QFile::setPermissions(base, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+
+        b.mnu(commande)->trigger();
+
+        QCOMPARE(lireOctets(base), avant);
+        const QString message = a.env.dialogues.dernierTexte();
+        QVERIFY2(message.contains(raison), qPrintable(message));
+        QVERIFY2(message.contains(QDir::toNativeSeparators(base)), qPrintable(message));
+        QTRY_VERIFY(!a.f.Frm_SaveEnCours().isVisible());
     }
 
     // The merge from the position menu: the browser gives way to the banner, the menus are held

@@ -1,3 +1,4 @@
+#include "DisquePlein.h"
 #include "FenetreTest.h"
 
 #include "batch/Frm_ChangerDonnees.h"
@@ -240,13 +241,7 @@ private slots:
         const QString intrus = m_t->env.dossierProgramme() + QStringLiteral("/TEMP/Intrus.Tmp");
         ecrireOctets(intrus, "stray");
         ecrireOctets(m_dossier + QStringLiteral("/D.trvx"), "not a sheet");
-        ouvrir();
-        m_w->TabStrip1->setCurrentIndex(2);
-        m_w->Chk_RemplacerComboMAG[ChampMAG::Gaz]->click();
-        m_w->ComboMAG[ChampMAG::Gaz]->setTexte(QStringLiteral("C1 100% CO2"));
-        m_w->listes->Check_Tous->click();
-        m_t->env.dialogues.oublier();
-        m_w->OKButton->click();
+        remplacerGazPartout();
 
         for (const char *nom : {"A.trvx", "B.trvx", "C.trvx"}) {
             const QString p = m_dossier + u'/' + QLatin1String(nom);
@@ -268,6 +263,28 @@ private slots:
         QVERIFY(!m_w->OKButton->isEnabled());
         QVERIFY(m_w->Frame_ChoixFichier->isEnabled());
         QVERIFY(m_w->isVisible() && !m_w->enCours());
+    }
+
+    // On a full disk no sheet is replaced: the summary says so, with each sheet named and the
+    // reason, and every sheet is as it was.
+    void disquePlein()
+    {
+        DisquePlein disque(m_dossier);
+        SAUTER_SANS_DISQUE_PLEIN(disque);
+        QMap<QString, QByteArray> avant;
+        for (const char *nom : {"A.trvx", "B.trvx", "C.trvx"})
+            avant.insert(QLatin1String(nom), lireOctets(m_dossier + u'/' + QLatin1String(nom)));
+        disque.remplir();
+        remplacerGazPartout();
+
+        for (auto f = avant.cbegin(); f != avant.cend(); ++f)
+            QCOMPARE(lireOctets(m_dossier + u'/' + f.key()), f.value());
+        QCOMPARE(m_t->env.dialogues.messages().size(), 1);
+        const QString bilan = m_t->env.dialogues.dernierTexte();
+        QVERIFY2(!bilan.contains(QStringLiteral("3 fiches modifiées")), qPrintable(bilan));
+        for (auto f = avant.cbegin(); f != avant.cend(); ++f)
+            QVERIFY2(bilan.contains(f.key()), qPrintable(bilan));
+        QVERIFY2(bilan.contains(QStringLiteral("disque plein")), qPrintable(bilan));
     }
 
     // The brand picked chooses the list file by its place in the list.
@@ -434,6 +451,18 @@ private slots:
     }
 
 private:
+    // The gas of every sheet of the folder replaced, as the user asks for it.
+    void remplacerGazPartout()
+    {
+        ouvrir();
+        m_w->TabStrip1->setCurrentIndex(2);
+        m_w->Chk_RemplacerComboMAG[ChampMAG::Gaz]->click();
+        m_w->ComboMAG[ChampMAG::Gaz]->setTexte(QStringLiteral("C1 100% CO2"));
+        m_w->listes->Check_Tous->click();
+        m_t->env.dialogues.oublier();
+        m_w->OKButton->click();
+    }
+
     void ouvrir()
     {
         m_t->f.mnuRemplacer_Click();

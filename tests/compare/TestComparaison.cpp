@@ -156,10 +156,11 @@ void TestComparaison::marquage_data()
         << QStringList{"phase", "sr"} << QStringList{};
     QTest::addRow("V3 cm/mn against V6 short cm/mn")
         << echantillon(QStringLiteral("V6Court"))
-        << avecChamps(echantillon(QStringLiteral("V3")), {{mag(28), texte("75")},
-                                                          {mag(29), texte("cm/mn")},
-                                                          {mag(15), texte("PA Position à Plat")},
-                                                          {mag(54), texte("Horizontale")}})
+        << avecChamps(echantillon(QStringLiteral("V3")),
+                      {{mag(28), texte("75")},
+                       {mag(29), texte("cm/mn")},
+                       {mag(15), texte("PA Position à Plat")},
+                       {mag(54), texte("Horizontale")}})
         << QStringList{}
         << QStringList{"ComboMAG(29)=cm/min|cm/min", "ComboMAG(56)=Tôles à clin gouttière|", "ComboMAG(57)=|",
                        "Verificateur=<hidden>", "Approbateur=<hidden>", "Resistivite=12.5|12.5"};

@@ -1,4 +1,5 @@
 #include "CiblesProgramme.h"
+#include "DisquePlein.h"
 #include "Echantillons.h"
 #include "FenetreTest.h"
 
@@ -62,6 +63,8 @@ private slots:
     void destinationEgaleSource();
     void fichiersDuProgramme_data();
     void fichiersDuProgramme();
+    void copieNonEcrite_data();
+    void copieNonEcrite();
     void copieOuverte_data();
     void copieOuverte();
     void champsVidesAvantLecture();
@@ -263,6 +266,39 @@ void TestForm1Copie::fichiersDuProgramme()
              qPrintable(m_t->env.dialogues.dernierTexte()));
     QCOMPARE(cibles.octets(), avant);
     QCOMPARE(f.str_CheminTravail[SlotTravail::FicheEnCours], cibles.ficheOuverte);
+}
+
+void TestForm1Copie::copieNonEcrite_data()
+{
+    QTest::addColumn<bool>("plein"); // the copies' disk is full; otherwise the old file is read-only
+    QTest::addColumn<QString>("raison");
+    QTest::addRow("disk full") << true << "disque plein";
+    QTest::addRow("read-only file") << false << "fichier en lecture seule";
+}
+
+// A copy over an old file on a full disk, or over a read-only one whoever runs the program: said
+// with the file named and the reason, the old file as it was, the window on the sheet it had.
+void TestForm1Copie::copieNonEcrite()
+{
+    QFETCH(bool, plein);
+    QFETCH(QString, raison);
+    std::optional<DisquePlein> disque;
+    if (plein) {
+        disque.emplace(QFileInfo(m_copie).path());
+        SAUTER_SANS_DISQUE_PLEIN(*disque);
+    }
+    ecrireOctets(m_copie, "the old copy");
+    if (disque)
+        disque->remplir();
+    else
+        QVERIFY(QFile::setPermissions(m_copie, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    copier(m_source, QStringLiteral("7"), m_copie);
+    QCOMPARE(lireOctets(m_copie), QByteArray("the old copy"));
+    const QString message = m_t->env.dialogues.dernierTexte();
+    QVERIFY2(message.contains(raison), qPrintable(message));
+    QVERIFY2(message.contains(QDir::toNativeSeparators(m_copie)), qPrintable(message));
+    QVERIFY(!copieOuverteDansFenetre());
+    QVERIFY(!m_t->f.Frm_SaveEnCours().isVisible());
 }
 
 void TestForm1Copie::copieOuverte_data()

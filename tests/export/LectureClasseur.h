@@ -15,10 +15,16 @@ public:
     explicit Classeur(const QString &chemin)
     {
         QProcess python;
-        python.start(QStringLiteral(TREVOLUX_PYTHON), {QFINDTESTDATA("lire_classeur.py"), chemin});
-        if (!python.waitForFinished(60000) || python.exitCode() != 0)
+        if (!lire(python, chemin))
             qFatal("lire_classeur.py: %s", python.readAllStandardError().constData());
         m_json = QJsonDocument::fromJson(python.readAllStandardOutput()).object();
+    }
+
+    // Whether the reader reads the workbook at all.
+    static bool lisible(const QString &chemin)
+    {
+        QProcess python;
+        return lire(python, chemin);
     }
 
     QStringList feuilles() const { return variantes(m_json[QLatin1String("feuilles")].toArray()); }
@@ -62,6 +68,12 @@ public:
     QString selection() const { return m_json[QLatin1String("selection")].toString(); }
 
 private:
+    static bool lire(QProcess &python, const QString &chemin)
+    {
+        python.start(QStringLiteral(TREVOLUX_PYTHON), {QFINDTESTDATA("lire_classeur.py"), chemin});
+        return python.waitForFinished(60000) && python.exitStatus() == QProcess::NormalExit && python.exitCode() == 0;
+    }
+
     QJsonArray lignesJson() const { return m_json[QLatin1String("lignes")].toArray(); }
     static QStringList variantes(const QJsonArray &a)
     {

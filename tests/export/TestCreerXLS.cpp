@@ -1,4 +1,5 @@
 #include "BaseExport.h"
+#include "DisquePlein.h"
 #include "EnvironnementTest.h"
 #include "LectureClasseur.h"
 
@@ -296,6 +297,40 @@ private slots:
         QVERIFY(c.largeurs()[QLatin1String("G")].toDouble() > c.largeurs()[QLatin1String("B")].toDouble());
         QVERIFY(c.largeurs()[QLatin1String("B")].toDouble() >= 12);
         QVERIFY(c.hauteurEntete() >= 30);
+    }
+
+    // The workbook is written in the temporary folder first, by a library that does not look at
+    // what its writes there return. On a disk that fills up, whatever room is left, the export
+    // is either refused as "disque plein", naming the target, which stays as it was, or the whole
+    // workbook: never one short of rows or unreadable.
+    void dossierTemporairePlein()
+    {
+        EnvironnementTest env;
+        DisquePlein disque;
+        SAUTER_SANS_DISQUE_PLEIN(disque);
+        disque.servirDeDossierTemporaire();
+        const QString cible = env.chemin(QStringLiteral("classeur.xlsx"));
+        ecrireOctets(cible, "ancien");
+        QList<Changes> enregistrements;
+        for (int i = 0; i < 100; ++i)
+            enregistrements.append({{C::Intensite, QByteArray::number(100 + i)}});
+        const BaseExportee base(texte(enregistrements));
+        constexpr qint64 Pas = 16 * 1024;
+        for (qint64 libre = 0;; libre += Pas) {
+            QVERIFY2(libre < 16 * 1024 * 1024, "no room is ever enough");
+            disque.remplir(libre);
+            const Resultat<qsizetype> r = CreerXLS(cible, base.enregistrements(), {});
+            if (r.ok()) {
+                QVERIFY2(Classeur::lisible(cible), qPrintable(QStringLiteral("%1 bytes free").arg(libre)));
+                QCOMPARE(Classeur(cible).lignes(), enregistrements.size() + 1);
+                break;
+            }
+            const QString message = r.erreur.message(QStringLiteral("Fr"));
+            QVERIFY2(message.contains(QStringLiteral("disque plein"))
+                         && message.contains(QStringLiteral("classeur.xlsx")),
+                     qPrintable(message));
+            QCOMPARE(lireOctets(cible), QByteArray("ancien"));
+        }
     }
 
     // A failed write names the target and leaves an old one whole.

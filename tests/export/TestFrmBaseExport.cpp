@@ -1,4 +1,5 @@
 #include "CiblesProgramme.h"
+#include "DisquePlein.h"
 #include "LectureClasseur.h"
 #include "NavigateurExport.h"
 
@@ -41,6 +42,25 @@ public:
 private:
     QString m_dossier;
     bool m_immuable = false;
+};
+
+// How many messages had been shown each time the workbook export's busy state began.
+class DebutsOccupation
+{
+public:
+    explicit DebutsOccupation(Navigateur &n)
+    {
+        QAction *fermer = n.b->mnu(QStringLiteral("mnuFermer"));
+        QObject::connect(fermer, &QAction::changed, &m_contexte, [this, fermer, &n] {
+            if (!fermer->isEnabled())
+                messages << n.env.dialogues.messages().size();
+        });
+    }
+
+    QList<qsizetype> messages;
+
+private:
+    QObject m_contexte;
 };
 
 } // namespace
@@ -97,32 +117,62 @@ private slots:
         QCOMPARE(n.env.dialogues.dialoguesFichier().last().dossierDepart, QFileInfo(cible).absolutePath());
     }
 
-    // Each failure is said, naming the file, and leaves an old file whole.
+    // Each failure is said, naming the file, and leaves an old file whole. The workbook export says
+    // what stops it before its busy state shows, and only a failure of the writing within it.
     void echecs_data()
     {
         QTest::addColumn<QString>("menu");
         QTest::addColumn<QString>("cas");
         QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("icone");
+        QTest::addColumn<bool>("occupe");
+        const int attention = int(Icone::Exclamation);
         for (const char *menu : {"mnuConvertirCSV", "mnuConvertirXLS"}) {
-            QTest::addRow("%s, folder read-only", menu) << menu << "lecture seule" << "Écriture impossible";
-            QTest::addRow("%s, database removed", menu) << menu << "base absente" << "ArchivePA.trvd";
-            QTest::addRow("%s, database in use", menu) << menu << "base en usage" << "ArchivePA.trvd";
+            const bool classeur = qstrcmp(menu, "mnuConvertirXLS") == 0;
+            QTest::addRow("%s, folder read-only", menu) << menu << "lecture seule"
+                                                        << "Écriture impossible" << attention << classeur;
+            QTest::addRow("%s, database removed", menu) << menu << "base absente"
+                                                        << "ArchivePA.trvd" << attention << false;
+            QTest::addRow("%s, database in use", menu) << menu << "base en usage"
+                                                       << "ArchivePA.trvd" << attention << false;
+            QTest::addRow("%s, disk full", menu) << menu << "disque plein"
+                                                 << "disque plein" << attention << classeur;
+            QTest::addRow("%s, file read-only", menu) << menu << "cible en lecture seule"
+                                                      << "fichier en lecture seule" << attention << classeur;
         }
-        QTest::addRow("workbook open elsewhere") << "mnuConvertirXLS" << "cible en usage" << "Fermer le fichier \"";
+        // The workbook is written in a temporary folder first: a full one is said as well.
+        QTest::addRow("workbook, temporary folder full") << "mnuConvertirXLS"
+                                                         << "temporaire plein"
+                                                         << "disque plein" << attention << true;
+        QTest::addRow("workbook open elsewhere") << "mnuConvertirXLS"
+                                                 << "cible en usage"
+                                                 << "Fermer le fichier \"" << int(Icone::Critique) << false;
     }
     void echecs()
     {
         QFETCH(QString, menu);
         QFETCH(QString, cas);
         QFETCH(QString, message);
+        QFETCH(int, icone);
+        QFETCH(bool, occupe);
         Navigateur n;
+        const DebutsOccupation debuts(n);
         const QString dossier = n.env.chemin(QStringLiteral("sorties"));
         QDir().mkpath(dossier);
         const QString cible = dossier + QStringLiteral("/export.out");
         ecrireOctets(cible, "ancien");
         std::optional<DossierFige> fige;
         std::optional<VerrouFichier> autreCopie;
-        if (cas == u"lecture seule") {
+        std::optional<DisquePlein> disque;
+        if (cas.endsWith(u"plein")) {
+            disque.emplace(cas == u"disque plein" ? dossier : QString());
+            SAUTER_SANS_DISQUE_PLEIN(*disque);
+            if (cas == u"temporaire plein")
+                disque->servirDeDossierTemporaire();
+            disque->remplir();
+        } else if (cas == u"cible en lecture seule") {
+            QVERIFY(QFile::setPermissions(cible, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        } else if (cas == u"lecture seule") {
             fige.emplace(dossier);
             if (!fige->fige())
                 QSKIP("no folder can be made read-only for the superuser here");
@@ -137,6 +187,8 @@ private slots:
         QCOMPARE(n.env.dialogues.messages().size(), 1);
         const QString texte = n.env.dialogues.dernierTexte();
         QVERIFY2(texte.contains(message), qPrintable(texte));
+        QCOMPARE(int(n.env.dialogues.messages().first().icone), icone);
+        QCOMPARE(debuts.messages, occupe ? QList<qsizetype>{0} : QList<qsizetype>());
         QVERIFY2(texte.contains(cas.startsWith(u"base") ? QStringLiteral("ArchivePA.trvd") : QStringLiteral("export.out")),
                  qPrintable(texte));
         fige.reset();
@@ -248,8 +300,8 @@ private slots:
         QVERIFY(QFile::exists(cible));
     }
 
-    // More records than the workbook takes: the message gives the true counts, and the first
-    // 65,529 records are exported.
+    // More records than the workbook takes: the message gives the true counts before the busy
+    // state shows, and the first 65,529 records are exported.
     void plafond()
     {
         const int records = 65530;
@@ -264,9 +316,12 @@ private slots:
         n.env.dialogues.choisir(cible);
         n.env.dialogues.repondre(Reponse::OK);
         n.env.dialogues.repondre(Reponse::Non);
+        const DebutsOccupation debuts(n);
         n.declencher("mnuConvertirXLS");
         QCOMPARE(n.env.dialogues.messages().first().texte,
                  QStringLiteral("Vous avez 65530 données dans la base\r\nLes 65529 données seront traitées."));
+        QCOMPARE(n.env.dialogues.messages().first().icone, Icone::Information);
+        QCOMPARE(debuts.messages, QList<qsizetype>{1});
         const Classeur c(cible);
         QCOMPARE(c.lignes(), 1 + 65529);
         QCOMPARE(c.texte(65529, 1), QStringLiteral("65528"));

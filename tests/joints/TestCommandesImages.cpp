@@ -1,3 +1,4 @@
+#include "DisquePlein.h"
 #include "EnvironnementTest.h"
 #include "ImageEncodee.h"
 #include "OctetsHostiles.h"
@@ -5,7 +6,9 @@
 
 #include "platform/ReglagesRegistre.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 using namespace CommandesImages;
@@ -138,22 +141,42 @@ private slots:
         QCOMPARE(lireOctets(cheminLogoDefaut()), avant);
     }
 
-    // A copy that fails keeps the old logo whole and tells the user.
+    // A copy that fails keeps the old logo whole and tells the user, naming the file.
     void logoParDefautEchec_data()
     {
-        QTest::addColumn<bool>("sourceAbsente");
-        QTest::addRow("disk full") << false;
-        QTest::addRow("source vanished") << true;
+        QTest::addColumn<QString>("cas");
+        QTest::addColumn<QString>("raison");
+        QTest::addRow("writes fail") << "echec"
+                                     << "disque plein";
+        QTest::addRow("disk full") << "disque plein"
+                                   << "disque plein";
+        QTest::addRow("read-only logo") << "lecture seule"
+                                        << "fichier en lecture seule";
+        QTest::addRow("source vanished") << "source absente"
+                                         << "";
     }
     void logoParDefautEchec()
     {
-        QFETCH(bool, sourceAbsente);
+        QFETCH(QString, cas);
+        QFETCH(QString, raison);
+        std::optional<DisquePlein> disque;
+        if (cas == u"disque plein") {
+            disque.emplace(QFileInfo(cheminLogoDefaut()).path());
+            SAUTER_SANS_DISQUE_PLEIN(*disque);
+            disque->remplir();
+        }
         const QByteArray avant = lireOctets(cheminLogoDefaut());
-        EchecEcriture echec(10);
-        const QString source = sourceAbsente ? m_env->chemin(QStringLiteral("Photos/parti.jpg")) : m_photo;
+        if (cas == u"lecture seule")
+            QVERIFY(QFile::setPermissions(cheminLogoDefaut(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        EchecEcriture echec(cas == u"echec" ? 10 : -1);
+        const QString source = cas == u"source absente" ? m_env->chemin(QStringLiteral("Photos/parti.jpg")) : m_photo;
         QVERIFY(!remplacerLogoDefaut(source, QStringLiteral("En")));
         QCOMPARE(lireOctets(cheminLogoDefaut()), avant);
-        QVERIFY(m_env->dialogues.dernierTexte().startsWith(QStringLiteral("The default logo could not be replaced")));
+        const QString message = m_env->dialogues.dernierTexte();
+        QVERIFY(message.startsWith(QStringLiteral("The default logo could not be replaced")));
+        QVERIFY2(message.contains(raison), qPrintable(message));
+        if (!raison.isEmpty())
+            QVERIFY2(message.contains(QDir::toNativeSeparators(cheminLogoDefaut())), qPrintable(message));
     }
 
     void logoFabricantInstalle()

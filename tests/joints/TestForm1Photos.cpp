@@ -1,3 +1,4 @@
+#include "DisquePlein.h"
 #include "FenetreTest.h"
 
 #include "joints/CommandesImages.h"
@@ -166,6 +167,27 @@ private slots:
         QVERIFY(f.Frm_Donnees.ImageSave[EtatImages::Assemblage].isNull());
         QVERIFY(!f.Mem_ChangeDonnee);
         QVERIFY(!QFile::exists(cheminProgramme(QStringLiteral("Temp.bmp"))));
+    }
+
+    // The program folder on a full disk: the work file cannot be written, which is said with
+    // the file and the reason; the photo place keeps what it had, the clipboard its picture,
+    // and no part of the work file is left.
+    void collageDisquePlein()
+    {
+        FenetreTest t;
+        Form1 &f = t.f;
+        DisquePlein disque(t.env.dossierProgramme());
+        SAUTER_SANS_DISQUE_PLEIN(disque);
+        disque.remplir();
+        coller(f, EtatImages::Assemblage, uni(QSize(80, 60), Qt::red));
+        const QString travail = cheminProgramme(QStringLiteral("Temp.bmp"));
+        const QString message = t.env.dialogues.dernierTexte();
+        QVERIFY2(message.contains(QStringLiteral("disque plein")), qPrintable(message));
+        QVERIFY2(message.contains(QDir::toNativeSeparators(travail)), qPrintable(message));
+        QVERIFY(f.Frm_Donnees.ImageSave[EtatImages::Assemblage].isNull());
+        QVERIFY(!f.Mem_ChangeDonnee);
+        QCOMPARE(QGuiApplication::clipboard()->image().size(), QSize(80, 60));
+        QVERIFY(!QFile::exists(travail));
     }
 
     // The paste items follow the clipboard each time the insert submenu opens.

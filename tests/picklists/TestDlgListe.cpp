@@ -1,4 +1,5 @@
 #include "ChampsMemoire.h"
+#include "DisquePlein.h"
 #include "FenetreTest.h"
 
 #include "picklists/CommandesListes.h"
@@ -6,6 +7,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -151,6 +153,37 @@ private slots:
         QCOMPARE(env.dialogues.messages().last().icone, Icone::Critique);
         QCOMPARE(lireOctets(env.fichierMenu(QStringLiteral("Usine"))), avant);
         QCOMPARE(champs.etat(champCombo(ChampEntete::Usine)).items, (QStringList{"LYON", "METZ"}));
+    }
+
+    // The list's folder on a full disk: the list file stays as it was, the message names it and
+    // says why, and the dialog stays for another try.
+    void disquePlein()
+    {
+        EnvironnementTest env;
+        DisquePlein disque(env.dossierProgramme() + QStringLiteral("/Menu"));
+        SAUTER_SANS_DISQUE_PLEIN(disque);
+        const QString fichier = env.fichierMenu(QStringLiteral("Usine"));
+        const QByteArray avant = "\"LYON\"\r\n\"METZ\"\r\n";
+        ecrireOctets(fichier, avant);
+        disque.remplir();
+        ChampsMemoire champs;
+        champs[champCombo(ChampEntete::Usine)] = {
+            QStringLiteral("LYON"), {QStringLiteral("LYON"), QStringLiteral("METZ")}, 0};
+        Dlg_Liste dlg(&champs, [this] { return m_langue; });
+        bool resteOuvert = false;
+        pendant([&](Dlg_Liste *d) {
+            controle<QListWidget>(d, "List_Actuelle")->item(0)->setCheckState(Qt::Checked);
+            QTest::mouseClick(controle<QPushButton>(d, "Cmd_Charger"), Qt::LeftButton);
+            QTest::mouseClick(controle<QPushButton>(d, "OKButton"), Qt::LeftButton);
+            resteOuvert = d->isVisible();
+            QTest::mouseClick(controle<QPushButton>(d, "CancelButton"), Qt::LeftButton);
+        });
+        dlg.ModifList(QStringLiteral("Usine"), QStringLiteral("C8"));
+        QVERIFY(resteOuvert);
+        QCOMPARE(lireOctets(fichier), avant);
+        const QString message = env.dialogues.dernierTexte();
+        QVERIFY2(message.contains(QStringLiteral("disque plein")), qPrintable(message));
+        QVERIFY2(message.contains(QDir::toNativeSeparators(fichier)), qPrintable(message));
     }
 
     void annulerNEcritRien()

@@ -1,3 +1,4 @@
+#include "DisquePlein.h"
 #include "FenetreTest.h"
 
 #include "picklists/CommandesListes.h"
@@ -162,6 +163,28 @@ private slots:
             QCOMPARE(boite(f, entete, partenaire)->elements(), offerts);
             QCOMPARE(boite(f, entete, partenaire)->texte(), QStringLiteral("GARDE"));
         }
+    }
+
+    // A value typed into a field whose list is on a full disk: the list file stays as it was and
+    // the message names it and says why; the field keeps the value.
+    void valeurTapeeDisquePlein()
+    {
+        FenetreTest t([&](EnvironnementTest &env) {
+            ecrireOctets(env.fichierMenu(QStringLiteral("GAZ")), "\"ARGON\"\r\n");
+            return QString();
+        });
+        Form1 &f = t.f;
+        DisquePlein disque(t.env.dossierProgramme() + QStringLiteral("/Menu"));
+        SAUTER_SANS_DISQUE_PLEIN(disque);
+        disque.remplir();
+        f.ComboMAG[ChampMAG::Gaz]->setTexte(QStringLiteral("Helium"));
+        f.EcrireListeComboMAG(ChampMAG::Gaz);
+        const QString fichier = t.env.fichierMenu(QStringLiteral("GAZ"));
+        QCOMPARE(lireOctets(fichier), QByteArray("\"ARGON\"\r\n"));
+        QCOMPARE(f.ComboMAG[ChampMAG::Gaz]->texte(), QStringLiteral("Helium"));
+        const QString message = t.env.dialogues.dernierTexte();
+        QVERIFY2(message.contains(QStringLiteral("disque plein")), qPrintable(message));
+        QVERIFY2(message.contains(QDir::toNativeSeparators(fichier)), qPrintable(message));
     }
 
     // A type joins the list of the brand chosen beside it, and that brand is remembered with it.

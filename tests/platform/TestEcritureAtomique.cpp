@@ -1,4 +1,6 @@
+#include "DisquePlein.h"
 #include "EnvironnementTest.h"
+#include "platform/AttributsFichier.h"
 #include "platform/EcritureAtomique.h"
 #include "platform/LangueInterface.h"
 #include "platform/RaisonSysteme.h"
@@ -48,6 +50,92 @@ private slots:
         QCOMPARE(lireOctets(fichier), QByteArray("ancien contenu"));
         QVERIFY(!erreur.isEmpty());
         QCOMPARE(QDir(env.chemin({})).entryList(QDir::Files), QStringList{QStringLiteral("fiche.trvx")});
+    }
+
+    // On a disk that fills up, the system refuses the write itself: whatever the size, on either
+    // side of the file buffer, in one write or in many, nothing replaces the old file and the
+    // reason is the disk's.
+    void disquePlein_data()
+    {
+        QTest::addColumn<qint64>("taille");
+        QTest::addColumn<qint64>("morceau");
+        QTest::addColumn<qint64>("libre");
+        for (const qint64 taille : {1, 4096, 16383, 16384, 16385, 100000}) {
+            QTest::addRow("%lld bytes, disk full", taille) << taille << taille << qint64(0);
+            QTest::addRow("%lld bytes in writes of 100, disk full", taille) << taille << qint64(100) << qint64(0);
+        }
+        for (const qint64 taille : {16385, 100000})
+            QTest::addRow("%lld bytes, 8 kB free", taille) << taille << taille << qint64(8192);
+    }
+    void disquePlein()
+    {
+        QFETCH(qint64, taille);
+        QFETCH(qint64, morceau);
+        QFETCH(qint64, libre);
+        EnvironnementTest env;
+        DisquePlein disque;
+        SAUTER_SANS_DISQUE_PLEIN(disque);
+        const QString fichier = disque.chemin(QStringLiteral("fiche.trvx"));
+        const QByteArray ancien = "ancien contenu";
+        ecrireOctets(fichier, ancien);
+        disque.remplir(libre);
+        const QByteArray nouveau(taille, 'n');
+        QString erreur;
+        QVERIFY(!ecrireFichierAtomique(
+            fichier,
+            [&](QIODevice &d) {
+                for (qint64 i = 0; i < nouveau.size(); i += morceau) {
+                    const QByteArrayView bout = QByteArrayView(nouveau).sliced(i, std::min(morceau, taille - i));
+                    if (d.write(bout.data(), bout.size()) != bout.size())
+                        return false;
+                }
+                return true;
+            },
+            &erreur));
+        QCOMPARE(erreur, QStringLiteral("disque plein"));
+        QCOMPARE(lireOctets(fichier), ancien);
+        QCOMPARE(QDir(disque.dossier()).entryList(QDir::Files), QStringList{QStringLiteral("fiche.trvx")});
+
+        // A working file written plainly is removed, not left short.
+        const QString travail = disque.chemin(QStringLiteral("Pic0.Tmp"));
+        QVERIFY(!ecrireFichierSimple(travail, nouveau, &erreur));
+        QCOMPARE(erreur, QStringLiteral("disque plein"));
+        QVERIFY(!QFileInfo::exists(travail));
+    }
+
+    // A read-only file is refused with the same reason whoever runs the program, the superuser
+    // too (the tests run as root), by both writers; once the command has made it normal, it is
+    // replaced.
+    void lectureSeule_data()
+    {
+        QTest::addColumn<bool>("simple");
+        QTest::addRow("atomic") << false;
+        QTest::addRow("plain") << true;
+    }
+    void lectureSeule()
+    {
+        QFETCH(bool, simple);
+        EnvironnementTest env;
+        const QString fichier = env.chemin(QStringLiteral("export.csv"));
+        ecrireOctets(fichier, "ancien");
+        const QFile::Permissions lecture = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+        QVERIFY(QFile::setPermissions(fichier, lecture));
+        const auto ecrire = [&](QString *erreur) {
+            return simple ? ecrireFichierSimple(fichier, "nouveau", erreur)
+                          : ecrireFichierAtomique(fichier, QByteArray("nouveau"), erreur);
+        };
+        QString erreur;
+        QVERIFY(!ecrire(&erreur));
+        QCOMPARE(erreur, QStringLiteral("fichier en lecture seule"));
+        QCOMPARE(lireOctets(fichier), QByteArray("ancien"));
+        QCOMPARE(QFileInfo(fichier).permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser), lecture);
+        LangueInterface::definir(QStringLiteral("En"));
+        QVERIFY(!ecrire(&erreur));
+        QCOMPARE(erreur, QStringLiteral("read-only file"));
+
+        rendreNormal(fichier);
+        QVERIFY(ecrire(&erreur));
+        QCOMPARE(lireOctets(fichier), QByteArray("nouveau"));
     }
 
     void ecrivainQuiAbandonne()
@@ -139,8 +227,7 @@ private slots:
         QCOMPARE(raisonSysteme(code), francais);
         LangueInterface::definir(QStringLiteral("En"));
         QCOMPARE(raisonSysteme(code), anglais);
-        QCOMPARE(raisonSysteme(0, QFileDevice::ResourceError, QStringLiteral("Unknown error")), QStringLiteral("disk full"));
-        QVERIFY(raisonSysteme(0, QFileDevice::WriteError, QStringLiteral("Unknown error")) != QStringLiteral("Unknown error"));
+        QCOMPARE(raisonSysteme(0, QFileDevice::ResourceError), QStringLiteral("disk full"));
     }
 
     // A write the system cuts short (here the process's file size limit, as a full disk does)

@@ -1,3 +1,4 @@
+#include "DisquePlein.h"
 #include "EcrituresFichier.h"
 #include "EnvironnementTest.h"
 #include "platform/ReglagesRegistre.h"
@@ -27,6 +28,22 @@ class TestReglagesRegistre : public QObject
     }
 
 private slots:
+    // The store on a full disk: a write that cannot be made is passed over, and the file keeps
+    // the values already stored.
+    void disquePlein()
+    {
+        EnvironnementTest env;
+        DisquePlein disque;
+        SAUTER_SANS_DISQUE_PLEIN(disque);
+        ReglagesRegistre::utiliserFichier(disque.chemin(QStringLiteral("reglages.ini")));
+        ReglagesRegistre::ecrire(CleRegistre::Langue, QStringLiteral("En"));
+        ReglagesRegistre::ecrire(CleRegistre::Recent1, QStringLiteral("C:\\Fiches\\a.trvx"));
+        const QByteArray avant = lireOctets(disque.chemin(QStringLiteral("reglages.ini")));
+        disque.remplir();
+        ReglagesRegistre::ecrire(CleRegistre::Recent1, QStringLiteral("C:\\Fiches\\b.trvx"));
+        QCOMPARE(lireOctets(disque.chemin(QStringLiteral("reglages.ini"))), avant);
+    }
+
     void valeurAbsenteLueVide()
     {
         EnvironnementTest env;

@@ -1,7 +1,9 @@
 #include "EnvironnementTest.h"
+#include "TubeNomme.h"
 #include "platform/VerrouFichier.h"
 #include "sheet/UtilitairesFichier.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
@@ -16,9 +18,11 @@ private slots:
         EnvironnementTest env;
         const QString fichier = env.chemin(QStringLiteral("Archive PA.trvd"));
         QVERIFY(!FichierOuvert(fichier));
+        QCOMPARE(VerrouFichier(fichier).erreur().cause(), Erreur::Cause::FichierAbsent);
         ecrireOctets(fichier, "x");
         QVERIFY(!FichierOuvert(fichier));
         QVERIFY(!FichierOuvert(fichier)); // the test itself leaves nothing held
+        QVERIFY(!VerrouFichier(fichier).erreur());
     }
 
     void fichierTenuDansLeProgramme()
@@ -35,6 +39,36 @@ private slots:
             QVERIFY(second.refuse());
         }
         QVERIFY(!FichierOuvert(fichier));
+    }
+
+    // Only a regular file is held. What is not one is refused with its reason, and a named pipe
+    // is never waited on (it would hold the program until something writes into it).
+    void pasUnFichier_data()
+    {
+        QTest::addColumn<QString>("sorte");
+        QTest::addRow("named pipe") << "tube";
+        QTest::addRow("folder") << "dossier";
+        QTest::addRow("device") << "/dev/zero";
+    }
+    void pasUnFichier()
+    {
+        QFETCH(QString, sorte);
+        EnvironnementTest env;
+        QString chemin = env.chemin(QStringLiteral("ArchivePA.trvd"));
+        std::optional<TubeNomme> tube;
+        if (sorte == QLatin1String("tube"))
+            QVERIFY(tube.emplace(chemin).cree());
+        else if (sorte == QLatin1String("dossier"))
+            QVERIFY(QDir().mkpath(chemin));
+        else
+            chemin = sorte;
+        const VerrouFichier verrou(chemin);
+        QVERIFY(!verrou.tenu());
+        QVERIFY(!verrou.refuse());
+        QCOMPARE(verrou.erreur().raison(), QStringLiteral("ce n'est pas un fichier"));
+        QVERIFY(verrou.erreur().message(QStringLiteral("Fr")).contains(QDir::toNativeSeparators(chemin)));
+        QVERIFY(!FichierOuvert(chemin));
+        QVERIFY(!tube || !tube->bloque());
     }
 
     // Another copy of the program holds the file: the lock is seen across processes.

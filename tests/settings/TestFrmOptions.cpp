@@ -6,6 +6,7 @@
 
 #include "platform/ReglagesRegistre.h"
 
+#include "DisquePlein.h"
 #include "FenetreTest.h"
 
 #include <QAction>
@@ -586,6 +587,42 @@ private slots:
         QCOMPARE(b.hote.prix.str_MemoPrixGaz, QStringLiteral("8"));
         QCOMPARE(b.hote.prix.v_RapportGaz, 0.008);
         QVERIFY(b.pairePrix());
+    }
+
+    // The program folder on a full disk: the price file and the safety-bead logo are not
+    // replaced, the message names the file and says why, and each old file stays as it was.
+    void disquePlein_data()
+    {
+        QTest::addColumn<QString>("fichier");
+        QTest::addRow("price file") << "ConfigurationPrix";
+        QTest::addRow("safety-bead logo") << "Images/LogoSR1";
+    }
+    void disquePlein()
+    {
+        QFETCH(QString, fichier);
+        Banc b;
+        DisquePlein disque(b.env.dossierProgramme());
+        SAUTER_SANS_DISQUE_PLEIN(disque);
+        const QString chemin = b.env.dossierProgramme() + u'/' + fichier;
+        ConfigurationPrix prix;
+        prix.prixGaz = QStringLiteral("8");
+        QVERIFY(EcrireConfigurationPrix(b.hote.str_NomFichierPrix, prix));
+        QFile::copy(image(b, "ancien.bmp", Qt::red), b.env.dossierProgramme() + QStringLiteral("/Images/LogoSR1"));
+        const QByteArray avant = lireOctets(chemin);
+        b.fenetre.LireConfigurationPrix();
+        b.ouvrir();
+        b.env.dialogues.choisir(image(b, "nouveau.bmp", Qt::blue));
+        disque.remplir();
+        if (fichier == u"ConfigurationPrix") {
+            b.boite("TB_PrixGaz")->setText(QStringLiteral("9"));
+            b.cliquer("CMD_Prix_OK");
+        } else {
+            b.cliquer("CMD_Parcourir");
+        }
+        QCOMPARE(lireOctets(chemin), avant);
+        const QString message = b.env.dialogues.dernierTexte();
+        QVERIFY2(message.contains(QStringLiteral("disque plein")), qPrintable(message));
+        QVERIFY2(message.contains(QDir::toNativeSeparators(chemin)), qPrintable(message));
     }
 
     void annulerPrix()

@@ -1,3 +1,4 @@
+#include "DisquePlein.h"
 #include "EcrituresFichier.h"
 #include "FenetreTest.h"
 #include "FichesTest.h"
@@ -47,6 +48,8 @@ private slots:
     void enregistrerSous_data();
     void enregistrerSous();
     void enregistrementEchoue();
+    void disquePlein_data();
+    void disquePlein();
     void nouvelleFiche();
     void quitterVideLeDossierDeTravail();
     void fichierRefuse_data();
@@ -269,6 +272,50 @@ void TestCommandesFichier::enregistrementEchoue()
     QVERIFY(t.env.dialogues.dernierTexte().contains(QLatin1String("TEMP")));
     QCOMPARE(lireOctets(chemin), QByteArray("old sheet"));
     QCOMPARE(f.DemandeSauvegarde(Q::Nouveau), int(Reponse::Annuler));
+}
+
+// On a disk that is really full, the sheet's own or the working folder's, the system refuses the
+// writes: save and save as say "disque plein" with the file, small sheet or large, and the old
+// file stays as it was.
+void TestCommandesFichier::disquePlein_data()
+{
+    QTest::addColumn<QString>("commande");
+    QTest::addColumn<bool>("travail"); // the working folder's disk is full, not the sheet's
+    QTest::addColumn<bool>("images");
+    for (const char *commande : {"mnuEnregistrer", "mnuEnregistrerSous"}) {
+        QTest::addRow("%s, sheet's disk, small sheet", commande) << commande << false << false;
+        QTest::addRow("%s, sheet's disk, with pictures", commande) << commande << false << true;
+        QTest::addRow("%s, working folder's disk", commande) << commande << true << true;
+    }
+}
+
+void TestCommandesFichier::disquePlein()
+{
+    QFETCH(QString, commande);
+    QFETCH(bool, travail);
+    QFETCH(bool, images);
+    FenetreTest t;
+    Form1 &f = t.f;
+    DisquePlein disque(travail ? DossierTemp() : QString());
+    SAUTER_SANS_DISQUE_PLEIN(disque);
+    const QString chemin = travail ? t.env.chemin(QStringLiteral("a.trvx")) : disque.chemin(QStringLiteral("a.trvx"));
+    // The file on the full disk is the one the message names, with the sheet.
+    const QString plein = travail ? disque.chemin(MembreFiche::Donnees) : chemin;
+    const QByteArray ancien = "old sheet";
+    ecrireOctets(chemin, ancien);
+    f.poserFiche(images ? ficheTest() : ficheModele());
+    f.str_CheminTravail[SlotTravail::FicheEnCours] = chemin;
+    t.env.dialogues.choisir(chemin);
+    disque.remplir();
+
+    f.mnu(commande)->trigger();
+
+    QCOMPARE(lireOctets(chemin), ancien);
+    const QString message = t.env.dialogues.dernierTexte();
+    QVERIFY2(message.contains(QStringLiteral("disque plein")), qPrintable(message));
+    QVERIFY2(message.contains(QDir::toNativeSeparators(chemin)), qPrintable(message));
+    QVERIFY2(message.contains(QDir::toNativeSeparators(plein)), qPrintable(message));
+    QCOMPARE(t.env.dialogues.messages().last().icone, Icone::Critique);
 }
 
 void TestCommandesFichier::nouvelleFiche()

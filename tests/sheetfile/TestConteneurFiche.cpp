@@ -1,4 +1,5 @@
 #include "EnvironnementTest.h"
+#include "TubeNomme.h"
 
 #include "sheetfile/ConteneurFiche.h"
 #include "sheetfile/DossierTemp.h"
@@ -246,6 +247,7 @@ private slots:
         QTest::addColumn<int>("cause");
         QTest::addRow("empty file") << QStringList{"Donnees.Tmp", "Vide.Tmp"} << int(Cause::MembreVide);
         QTest::addRow("missing file") << QStringList{"Donnees.Tmp", "Pic0.Tmp"} << int(Cause::MembreIllisible);
+        QTest::addRow("named pipe") << QStringList{"Donnees.Tmp", "Tube.Tmp"} << int(Cause::MembreIllisible);
         QTest::addRow("name outside the folder") << QStringList{"../reglages.ini"} << int(Cause::NomRefuse);
     }
     void emballageRefuse()
@@ -255,10 +257,13 @@ private slots:
         EnvironnementTest env;
         ecrireOctets(dansTemp("Donnees.Tmp"), "bloc");
         ecrireOctets(dansTemp("Vide.Tmp"), {});
+        const TubeNomme tube(dansTemp("Tube.Tmp"));
+        QVERIFY(tube.cree());
         const QString fiche = env.chemin("a.trvx");
         ecrireOctets(fiche, "old sheet");
         ErreurFiche erreur;
         QVERIFY(!Concatene(DossierTemp(), membres, fiche, &erreur));
+        QVERIFY(!tube.bloque());
         QCOMPARE(int(erreur.cause()), cause);
         QCOMPARE(lireOctets(fiche), QByteArray("old sheet"));
     }

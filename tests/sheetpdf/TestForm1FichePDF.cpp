@@ -1,4 +1,5 @@
 #include "CiblesProgramme.h"
+#include "DisquePlein.h"
 #include "FenetreTest.h"
 #include "FichesPage.h"
 #include "LecturePdf.h"
@@ -197,33 +198,52 @@ private slots:
     // and an old file stays whole.
     void echecDEcriture_data()
     {
-        QTest::addColumn<bool>("disquePlein");
-        QTest::addRow("a folder in the way") << false;
-        QTest::addRow("a write that fails") << true;
+        QTest::addColumn<QString>("cas");
+        QTest::addColumn<QString>("raison");
+        QTest::addRow("a folder in the way") << "dossier"
+                                             << "";
+        QTest::addRow("a write that fails") << "echec"
+                                            << "disque plein";
+        QTest::addRow("disk full") << "disque plein"
+                                   << "disque plein";
+        QTest::addRow("read-only file") << "lecture seule"
+                                        << "fichier en lecture seule";
     }
     void echecDEcriture()
     {
-        QFETCH(bool, disquePlein);
+        QFETCH(QString, cas);
+        QFETCH(QString, raison);
         Form1 &f = m_t->f;
+        std::optional<DisquePlein> disque;
+        if (cas == u"disque plein") {
+            disque.emplace(m_dossier);
+            SAUTER_SANS_DISQUE_PLEIN(*disque);
+        }
         const QString cible = m_dossier + QStringLiteral("/fiche.pdf");
-        if (disquePlein)
+        const bool ancien = cas != u"dossier";
+        if (ancien)
             ecrireOctets(cible, "old PDF");
         else
             QDir().mkpath(cible);
+        if (disque)
+            disque->remplir();
+        if (cas == u"lecture seule")
+            QVERIFY(QFile::setPermissions(cible, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
         m_t->env.dialogues.choisir(cible);
         {
-            const EchecEcriture echec(disquePlein ? 200 : -1);
+            const EchecEcriture echec(cas == u"echec" ? 200 : -1);
             f.mnuPDF_Click();
         }
         QCOMPARE(m_t->env.dialogues.messages().size(), 1);
         const Message &m = m_t->env.dialogues.messages().first();
         QVERIFY2(m.texte.contains(QDir::toNativeSeparators(cible)), qPrintable(m.texte));
+        QVERIFY2(m.texte.contains(raison), qPrintable(m.texte));
         QCOMPARE(m.icone, Icone::Critique);
         QVERIFY(!f.Frm_FichePDFok->isVisible());
         QVERIFY(!f.Timer_FichePDF->isActive());
         for (const char *menu : kMenusPendantPDF)
             QVERIFY2(f.mnu(QLatin1String(menu))->isEnabled(), menu);
-        if (disquePlein)
+        if (ancien)
             QCOMPARE(lireOctets(cible), QByteArray("old PDF"));
         else
             QVERIFY(QDir(cible).isEmpty());
@@ -282,6 +302,51 @@ private slots:
         for (const char *menu : kMenusPendantPDF)
             QVERIFY2(f.mnu(QLatin1String(menu))->isEnabled(), menu);
         QVERIFY(f.Dlg_PDF().listes()->choix().estVide());
+    }
+
+    // The run over sheets whose old PDFs are on a full disk, or read-only whoever runs the
+    // program: no PDF is written, the summary names each with the reason, the old files stay.
+    void conversionParLotNonEcrite_data()
+    {
+        QTest::addColumn<bool>("plein"); // the disk is full; otherwise the old PDFs are read-only
+        QTest::addColumn<QString>("raison");
+        QTest::addRow("disk full") << true << "disque plein";
+        QTest::addRow("read-only PDFs") << false << "fichier en lecture seule";
+    }
+    void conversionParLotNonEcrite()
+    {
+        QFETCH(bool, plein);
+        QFETCH(QString, raison);
+        Form1 &f = m_t->f;
+        const QString dossier = m_t->env.chemin(QStringLiteral("fiches"));
+        QDir().mkpath(dossier);
+        std::optional<DisquePlein> disque;
+        if (plein) {
+            disque.emplace(dossier);
+            SAUTER_SANS_DISQUE_PLEIN(*disque);
+        }
+        QStringList fiches;
+        for (const char *nom : {"a", "b"}) {
+            fiches << ficheSurDisque(dossier + u'/' + QLatin1String(nom) + QStringLiteral(".trvx"),
+                                     QStringLiteral("21"));
+            const QString pdf = dossier + u'/' + QLatin1String(nom) + QStringLiteral(".pdf");
+            ecrireOctets(pdf, "old PDF");
+            if (!plein)
+                QVERIFY(QFile::setPermissions(pdf, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        }
+        if (disque)
+            disque->remplir();
+
+        f.ConvertirFichesPDF(fiches);
+
+        const QString bilan = m_t->env.dialogues.dernierTexte();
+        QVERIFY2(bilan.contains(QStringLiteral("Fiches PDF non créées")), qPrintable(bilan));
+        QVERIFY2(bilan.contains(raison), qPrintable(bilan));
+        for (const char *nom : {"a", "b"}) {
+            const QString pdf = dossier + u'/' + QLatin1String(nom) + QStringLiteral(".pdf");
+            QCOMPARE(lireOctets(pdf), QByteArray("old PDF"));
+            QVERIFY2(bilan.contains(QDir::toNativeSeparators(pdf)), qPrintable(bilan));
+        }
     }
 
     // Where the user may not write, nothing is written and the summary says so.

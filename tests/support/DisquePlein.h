@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+
+#include <optional>
+
+// A folder on a small file system of its own that the test fills up, so that the system itself
+// refuses the writes past what it holds (ENOSPC at write(), as a full disk does) and no layer of
+// the program can hide the failure. The file system is a tmpfs mounted in a mount namespace of the
+// test process's own, entered before main(): it vanishes with the process, whatever happens, and
+// no other process sees it. Mounting needs the superuser (the tests run as root); elsewhere pret()
+// is false and raison() says why, for SAUTER_SANS_DISQUE_PLEIN.
+class DisquePlein
+{
+public:
+    // Mounted over `dossier`, which keeps what it held (copied onto the new file system; the
+    // folder's own files come back untouched when the disk goes); an empty path gives a fresh
+    // empty folder.
+    explicit DisquePlein(const QString &dossier = {});
+    ~DisquePlein();
+    DisquePlein(const DisquePlein &) = delete;
+    DisquePlein &operator=(const DisquePlein &) = delete;
+
+    bool pret() const { return m_raison.isEmpty(); }
+    QString raison() const { return m_raison; }
+
+    QString dossier() const { return m_dossier; }
+    QString chemin(const QString &relatif) const;
+
+    // Leaves `libre` bytes free (rounded up to the system's page) and takes every other one.
+    void remplir(qint64 libre = 0);
+    // Room again, for the test's own writes.
+    void liberer();
+    // The folder becomes the system's temporary folder (TMPDIR) while the disk lives.
+    void servirDeDossierTemporaire();
+
+private:
+    bool redimensionner(quint64 octets);
+
+    QTemporaryDir m_racine;
+    QString m_dossier;
+    QString m_raison;
+    bool m_monte = false;
+    std::optional<QByteArray> m_tmpdir; // TMPDIR before, when the folder took its place
+};
+
+// Skips the test, with the reason, where no small file system can be mounted.
+#define SAUTER_SANS_DISQUE_PLEIN(disque)                                                                               \
+    do {                                                                                                               \
+        if (!(disque).pret())                                                                                          \
+            QSKIP(qPrintable((disque).raison()));                                                                      \
+    } while (false)
