@@ -6,9 +6,10 @@
 
 // The floors of the sheet-file benchmarks: the least that saving and opening a sheet file cost.
 
-// Opening: the file read whole (as the platform reads files, lireFichier) and its members written into the working folder as plain files,
-// unflushed (opening flushes nothing), then removed, as opening leaves the folder. Where each member
-// lies in the file is found once, before the turns: cutting the container is the product's work.
+// Opening: the file read whole as the product reads it (lireFichier) and its members written into
+// the working folder as plain files, unflushed (opening flushes nothing), then removed, as opening
+// leaves the folder. Where each member lies in the file is found once, before the turns: cutting
+// the container is the product's work.
 class PlancherOuverture
 {
 public:
