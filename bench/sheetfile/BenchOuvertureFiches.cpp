@@ -16,15 +16,10 @@
 #include <cstdio>
 #include <vector>
 
-namespace {
-
-constexpr int Fiches = 40;
-constexpr int Tours = 7;
-
-} // namespace
-
 int main(int argc, char *argv[])
 {
+    constexpr int Fiches = 40;
+    constexpr int Tours = 7;
     QApplication application(argc, argv);
     const ProgrammeBanc banc;
     Form1 f;
