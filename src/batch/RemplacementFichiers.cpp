@@ -180,7 +180,6 @@ IssueFichier RemplacerFichier(const QString &chemin, const ChoixRemplacement &ch
 QList<IssueFichier> RemplacerFichiers(const QStringList &chemins, const ChoixRemplacement &choix,
                                       const std::function<void(int, int)> &progression)
 {
-    effacerBrouillonsLot(chemins);
     QList<IssueFichier> issues;
     issues.reserve(chemins.size());
     const int total = int(chemins.size());
@@ -191,5 +190,7 @@ QList<IssueFichier> RemplacerFichiers(const QStringList &chemins, const ChoixRem
         if (progression)
             progression(int(issues.size()), total);
     }
+    // Last, so that a folder listing does not change how the memory of the sheets is laid out.
+    effacerBrouillonsLot(chemins);
     return issues;
 }

@@ -272,9 +272,7 @@ private slots:
         QFETCH(bool, remplace);
         QFETCH(bool, sauvegarde);
         const QString p = chemin("P4.trvx");
-        const QByteArray origine = fiche(membresFiche(QStringLiteral("M21")));
-        ecrireOctets(p, origine);
-        ecrireOctets(p + ".bak", "an older backup");
+        const QByteArray origine = ficheEtAncienneSauvegarde(p);
         IssueFichier i;
         {
             simulerLiensImpossibles(!liens);
@@ -445,9 +443,7 @@ private slots:
         QFETCH(QString, arret);
         QFETCH(bool, sauvegardeFaite);
         const QString p = chemin("P9.trvx");
-        const QByteArray origine = fiche(membresFiche(QStringLiteral("M21")));
-        ecrireOctets(p, origine);
-        ecrireOctets(p + ".bak", "an older backup");
+        const QByteArray origine = ficheEtAncienneSauvegarde(p);
         const QString ancienLien = QStringLiteral("P9.trvx.bak.0123abcd.lien"); // left by a former version
         ecrireOctets(m_dossier->filePath(ancienLien), "old scratch link");
         const QStringList autres{"P9.trvx.remplacement-notes", "Q.trvx.remplacement-0123abcd"};
@@ -537,6 +533,15 @@ private slots:
     }
 
 private:
+    // A sheet as saved, with an older backup beside it; the sheet's bytes.
+    static QByteArray ficheEtAncienneSauvegarde(const QString &p)
+    {
+        const QByteArray origine = fiche(membresFiche(QStringLiteral("M21")));
+        ecrireOctets(p, origine);
+        ecrireOctets(p + ".bak", "an older backup");
+        return origine;
+    }
+
     QString chemin(const char *nom) const { return m_dossier->filePath(QString::fromLatin1(nom)); }
 
     std::unique_ptr<QTemporaryDir> m_dossier;
