@@ -1,6 +1,7 @@
 #include "batch/ReecritureBloc.h"
 #include "platform/Cp1252.h"
 #include "sheetfile/BlocDonnees.h"
+#include "sheetfile/ElementBloc.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -257,6 +258,31 @@ private slots:
         QVERIFY(r.ok());
         QCOMPARE(*r.valeur, bloc);
         QVERIFY(BlocDonnees::lireEntier(*r.valeur).has_value());
+    }
+
+    // A quote left open on the last line runs, for the readers, to the end of the block: that
+    // item is still line 91's, and the rewrite replaces or keeps it whole.
+    void derniereLigneOuverte_data()
+    {
+        QTest::addColumn<bool>("couleur");
+        QTest::addColumn<QString>("attendu");
+        QTest::addRow("kept") << false << "jaune)\r\n";
+        QTest::addRow("replaced") << true << "rouge";
+    }
+    void derniereLigneOuverte()
+    {
+        QFETCH(bool, couleur);
+        QFETCH(QString, attendu);
+        QByteArray bloc = blocDeReference();
+        bloc.replace("\"bleu\"\r\n", "\"jaune)\r\n");
+        ChoixRemplacement c = choixDe({"coche:Chk_RemplacerComboMAG(0)", "ComboMAG(0)=FANUC", "couleur=3"});
+        c.cocheCouleur = couleur;
+        const Resultat<QByteArray> r = ReecrireBloc(bloc, c);
+        QVERIFY(r.ok());
+        const QList<ElementBloc> elements = DecouperElements(*r.valeur);
+        QCOMPARE(elements.size(), 92);
+        QCOMPARE(elements[13].texte, QStringLiteral("FANUC"));
+        QCOMPARE(elements[91].texte, attendu);
     }
 
     void deuxFoisLeMemeBloc()
