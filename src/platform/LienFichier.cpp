@@ -20,7 +20,7 @@ std::filesystem::path cheminSysteme(const QString &chemin)
 bool echouer(const std::error_code &ec, QFileDevice::FileError erreurQt, QString *erreur)
 {
     if (erreur)
-        *erreur = raisonSysteme(ec.default_error_condition().value(), erreurQt, QString::fromStdString(ec.message()));
+        *erreur = raisonSysteme(ec.default_error_condition().value(), erreurQt);
     return false;
 }
 
