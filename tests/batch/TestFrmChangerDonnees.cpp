@@ -2,6 +2,10 @@
 #include "FenetreTest.h"
 
 #include "batch/Frm_ChangerDonnees.h"
+#include "joints/CommandesImages.h"
+#include "joints/ImageRedim.h"
+#include "platform/DossierProgramme.h"
+#include "settings/ImagesOptions.h"
 #include "sheet/BoiteCombo.h"
 #include "sheet/BoutonOption.h"
 #include "sheet/CouleurFiche.h"
@@ -13,8 +17,10 @@
 #include <QCheckBox>
 #include <QDate>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -448,6 +454,37 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(place(cocheCordon), cordon);
         QCOMPARE(places(), avant);
+    }
+
+    // Beside "Oui" the window shows the emblem the sheet window shows: the program folder's, or
+    // the built-in one when the folder has none that can be read.
+    void emblemeCordon_data()
+    {
+        QTest::addColumn<QByteArray>("logoSR"); // "present": the program's own file; empty: none
+        QTest::addRow("program folder's emblem") << QByteArray("present");
+        QTest::addRow("missing: the built-in emblem") << QByteArray();
+        QTest::addRow("unreadable: the built-in emblem") << QByteArray("not a picture");
+    }
+    void emblemeCordon()
+    {
+        QFETCH(QByteArray, logoSR);
+        QImage attendue = ImagesOptions::emblemeCordon();
+        m_t.reset();
+        m_t = std::make_unique<FenetreTest>([&](EnvironnementTest &) {
+            const QString chemin = cheminProgramme(QStringLiteral("Images\\LogoSR.jpg"));
+            if (logoSR == "present")
+                attendue = *CommandesImages::lireImage(chemin);
+            else if (logoSR.isEmpty())
+                QFile::remove(chemin);
+            else
+                ecrireOctets(chemin, logoSR);
+            return QString();
+        });
+        m_w = &m_t->f.Frm_ChangerDonnees();
+        const QImage montree = m_w->Ima_LogoSR->pixmap().toImage();
+        QVERIFY(!montree.isNull());
+        QCOMPARE(montree, QPixmap::fromImage(attendue).toImage());
+        QCOMPARE(montree, QPixmap::fromImage(m_t->f.Ima_LogoSR->image()).toImage());
     }
 
 private:
