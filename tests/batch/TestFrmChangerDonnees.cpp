@@ -1,11 +1,9 @@
 #include "DisquePlein.h"
+#include "EmblemeProgramme.h"
 #include "FenetreTest.h"
 
 #include "batch/Frm_ChangerDonnees.h"
-#include "joints/CommandesImages.h"
 #include "joints/ImageRedim.h"
-#include "platform/DossierProgramme.h"
-#include "settings/ImagesOptions.h"
 #include "sheet/BoiteCombo.h"
 #include "sheet/BoutonOption.h"
 #include "sheet/CouleurFiche.h"
@@ -17,7 +15,6 @@
 #include <QCheckBox>
 #include <QDate>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -458,26 +455,14 @@ private slots:
 
     // Beside "Oui" the window shows the emblem the sheet window shows: the program folder's, or
     // the built-in one when the folder has none that can be read.
-    void emblemeCordon_data()
-    {
-        QTest::addColumn<QByteArray>("logoSR"); // "present": the program's own file; empty: none
-        QTest::addRow("program folder's emblem") << QByteArray("present");
-        QTest::addRow("missing: the built-in emblem") << QByteArray();
-        QTest::addRow("unreadable: the built-in emblem") << QByteArray("not a picture");
-    }
+    void emblemeCordon_data() { EmblemeProgramme::lignes(); }
     void emblemeCordon()
     {
         QFETCH(QByteArray, logoSR);
-        QImage attendue = ImagesOptions::emblemeCordon();
+        QImage attendue;
         m_t.reset();
         m_t = std::make_unique<FenetreTest>([&](EnvironnementTest &) {
-            const QString chemin = cheminProgramme(QStringLiteral("Images\\LogoSR.jpg"));
-            if (logoSR == "present")
-                attendue = *CommandesImages::lireImage(chemin);
-            else if (logoSR.isEmpty())
-                QFile::remove(chemin);
-            else
-                ecrireOctets(chemin, logoSR);
+            attendue = EmblemeProgramme::preparer(logoSR);
             return QString();
         });
         m_w = &m_t->f.Frm_ChangerDonnees();
