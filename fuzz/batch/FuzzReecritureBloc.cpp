@@ -1,8 +1,8 @@
 // The batch rewrite of a data block must see the items where the readers see them. Whatever block
 // it takes, and whatever it writes there, the readers find every item as it was but the replaced
 // ones, which hold what the rewrite of a clean block (one item per line, CR LF) puts at the same
-// places; a block the sheet reader took is still taken. A block it refuses gives nothing to write, so the
-// run leaves the sheet as it was.
+// places; a block the sheet reader took is still taken. A block it refuses gives nothing to write,
+// so the run leaves the sheet as it was.
 //
 // The input: 10 bytes of ticks, a bit each (Combo 0 to 10, ComboMAG 0 to 59, the two names, the
 // colour); a byte of options (bits 0 to 2 the phase, 3 and 4 the safety bead, 5 English); a byte

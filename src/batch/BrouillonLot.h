@@ -6,8 +6,9 @@
 // The scratch files of a batch run beside a sheet. The new sheet and a written backup are first
 // written under "<sheet>.remplacement-<8 hex digits>" and a linked backup is made under such a
 // name; only then does each take its name. (The atomic writer writes a file without a name where
-// the volume allows it, and otherwise one named after the scratch file with an ending added.) A run that goes to its end leaves none, whatever the outcome; a run killed midway leaves
-// some, which the next run over the same sheet removes.
+// the volume allows it, and otherwise one named after the scratch file with an ending added.) A
+// run that goes to its end leaves none, whatever the outcome; a run killed midway leaves some,
+// which the next run over the same sheet removes.
 class BrouillonLot
 {
 public:
