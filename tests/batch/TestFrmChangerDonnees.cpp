@@ -269,7 +269,7 @@ private slots:
     }
 
     // On a full disk no sheet is replaced: the summary says so, with each sheet named and the
-    // reason, and every sheet is as it was.
+    // reason, every sheet is as it was, and no scratch file stays beside them.
     void disquePlein()
     {
         DisquePlein disque(m_dossier);
@@ -282,6 +282,8 @@ private slots:
 
         for (auto f = avant.cbegin(); f != avant.cend(); ++f)
             QCOMPARE(lireOctets(m_dossier + u'/' + f.key()), f.value());
+        for (const QString &nom : QDir(m_dossier).entryList(QDir::Files | QDir::Hidden | QDir::System))
+            QVERIFY2(avant.contains(nom) || (avant.contains(nom.chopped(4)) && nom.endsWith(u".bak")), qPrintable(nom));
         QCOMPARE(m_t->env.dialogues.messages().size(), 1);
         const QString bilan = m_t->env.dialogues.dernierTexte();
         QVERIFY2(!bilan.contains(QStringLiteral("3 fiches modifiées")), qPrintable(bilan));
