@@ -1,8 +1,9 @@
 // Writes the seeds of the fuzz targets whose inputs are binary, so that none is kept in the
 // sources, each into the scratch corpus of its target: JPEG files for the header walk, archive
 // containers made from the text seeds of the record parser (plus an empty database), pictures in
-// the formats a sheet's members may hold, and sheet files (empty, a data block, a full sheet
-// with its three pictures, and for the sheet page one that fills every picture box).
+// the formats a sheet's members may hold, sheet files (empty, a data block, a full sheet with its
+// three pictures, and for the sheet page one that fills every picture box), and choices of the
+// batch rewrite with their blocks.
 //   fuzz_graines <corpus folder> <archive text seed folder>
 #include "archive/FichierCompresse.h"
 #include "sheet/NomsChamps.h"
@@ -104,6 +105,33 @@ bool pages(const QDir &dossier)
     return fiches(dossier) && fiche(dossier.filePath(QStringLiteral("page.trvx")), membres);
 }
 
+// Inputs of the batch rewrite: a choice (ticks, options, colour, value) followed by a block. Every
+// tick or none, each over a sheet as saved, one with LF line ends, one of an older layout, and
+// the smallest damaged block (a lone CR at the end of line 1).
+bool reecritures(const QDir &dossier)
+{
+    FicheParametres f = BlocDonnees::ficheVidee();
+    f.comboMAG[ChampMAG::Gaz] = QStringLiteral("M21");
+    f.cordonConforme = true;
+    const QByteArray bloc = BlocDonnees::ecrire(f);
+    QByteArray v5 = bloc;
+    v5.replace("Version 6.8", "Version 5.0");
+    const QList<std::pair<const char *, QByteArray>> blocs = {
+        {"v6", bloc},
+        {"lf", QByteArray(bloc).replace("\r\n", "\n")},
+        {"v5", v5},
+        {"cr", QByteArray("\"Version 6.8\"\r\n\r\r\n") + QByteArray("\r\n").repeated(90)},
+    };
+    bool ok = true;
+    for (const bool toutes : {true, false}) {
+        const QByteArray entete = QByteArray(10, toutes ? '\xff' : '\0') + QByteArray("\x05\x03\x03Gaz", 6);
+        const QString suffixe = toutes ? QStringLiteral("-toutes") : QStringLiteral("-aucune");
+        for (const auto &[nom, octets] : blocs)
+            ok = ok && ecrire(dossier.filePath(QString::fromLatin1(nom) + suffixe), entete + octets);
+    }
+    return ok;
+}
+
 bool conteneurs(const QDir &dossier, const QDir &textes)
 {
     bool ok = conteneur(dossier.filePath(QStringLiteral("texte-vide.trvd")), {});
@@ -132,6 +160,7 @@ int main(int argc, char *argv[])
     const bool ok = jpegs(dossier("FuzzEnteteJpeg")) && images(dossier("FuzzImageMembre"))
                     && fiches(dossier("FuzzConteneurFiche")) && fiches(dossier("FuzzOuvertureFiche"))
                     && pages(dossier("FuzzPageFiche"))
-                    && conteneurs(dossier("FuzzFichierCompresse"), QDir(arguments[2]));
+                    && conteneurs(dossier("FuzzFichierCompresse"), QDir(arguments[2]))
+                    && reecritures(dossier("FuzzReecritureBloc"));
     return ok ? 0 : 1;
 }

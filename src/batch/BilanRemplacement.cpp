@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <array>
+
 namespace {
 
 using Etat = IssueFichier::Etat;
@@ -10,9 +12,11 @@ struct Textes
 {
     QString fin;
     QString remplace1, remplaceN;
-    QString inchange1, inchangeN;
+    QString garde1, gardeN;
     QString echec1, echecN;
     QString autres;
+    // What a sheet whose data were kept lost: nothing, the assembly photo, the macro-cut photo, both.
+    std::array<QString, 4> photos;
 };
 
 const Textes &textes(const QString &langue)
@@ -21,21 +25,29 @@ const Textes &textes(const QString &langue)
         QStringLiteral("Remplacement terminé."),
         QStringLiteral("1 fiche modifiée (l'ancienne est gardée sous le même nom suivi de .bak)."),
         QStringLiteral("%1 fiches modifiées (chaque ancienne est gardée sous le même nom suivi de .bak)."),
-        QStringLiteral("1 fiche laissée telle quelle :"),
-        QStringLiteral("%1 fiches laissées telles quelles :"),
+        QStringLiteral(
+            "1 fiche dont les données ne sont pas remplacées (l'ancienne est gardée sous le même nom suivi de .bak) :"),
+        QStringLiteral("%1 fiches dont les données ne sont pas remplacées (chaque ancienne est gardée sous le même nom "
+                       "suivi de .bak) :"),
         QStringLiteral("1 fiche en échec, laissée telle quelle :"),
         QStringLiteral("%1 fiches en échec, laissées telles quelles :"),
         QStringLiteral("... et %1 autres."),
+        {QString(), QStringLiteral("Photo d'assemblage retirée."), QStringLiteral("Photo de coupe macro retirée."),
+         QStringLiteral("Photos d'assemblage et de coupe macro retirées.")},
     };
     static const Textes en{
         QStringLiteral("Replacement finished."),
         QStringLiteral("1 sheet changed (the former one is kept under the same name followed by .bak)."),
         QStringLiteral("%1 sheets changed (each former one is kept under the same name followed by .bak)."),
-        QStringLiteral("1 sheet left as it was:"),
-        QStringLiteral("%1 sheets left as they were:"),
+        QStringLiteral(
+            "1 sheet whose data are not replaced (the former one is kept under the same name followed by .bak):"),
+        QStringLiteral(
+            "%1 sheets whose data are not replaced (each former one is kept under the same name followed by .bak):"),
         QStringLiteral("1 sheet failed and was left as it was:"),
         QStringLiteral("%1 sheets failed and were left as they were:"),
         QStringLiteral("... and %1 more."),
+        {QString(), QStringLiteral("Assembly photo removed."), QStringLiteral("Macro-cut photo removed."),
+         QStringLiteral("Assembly and macro-cut photos removed.")},
     };
     return langue == QLatin1String("En") ? en : fr;
 }
@@ -43,6 +55,13 @@ const Textes &textes(const QString &langue)
 QString compte(int n, const QString &un, const QString &plusieurs)
 {
     return n == 1 ? un : plusieurs.arg(n);
+}
+
+// What befell the file: why its data stay, or why it failed; then the photos it lost.
+QString detail(const IssueFichier &i, const QString &langue)
+{
+    const QString &photos = textes(langue).photos[std::size_t(i.assemblageRetire) + 2 * std::size_t(i.macroRetire)];
+    return photos.isEmpty() ? i.erreur.message(langue) : i.erreur.message(langue) + QLatin1Char(' ') + photos;
 }
 
 void ajouterListe(QStringList &lignes, const QList<IssueFichier> &issues, Etat etat, const QString &un,
@@ -54,7 +73,7 @@ void ajouterListe(QStringList &lignes, const QList<IssueFichier> &issues, Etat e
         if (i.etat != etat)
             continue;
         if (n++ < detailMax)
-            details.append(QStringLiteral("- ") + i.erreur.message(langue));
+            details.append(QStringLiteral("- ") + detail(i, langue));
     }
     if (n == 0)
         return;
@@ -76,7 +95,7 @@ QString BilanRemplacement(const QList<IssueFichier> &issues, const QString &lang
         lignes.append(QString());
         lignes.append(compte(int(remplaces), t.remplace1, t.remplaceN));
     }
-    ajouterListe(lignes, issues, Etat::Inchange, t.inchange1, t.inchangeN, langue, detailMax);
+    ajouterListe(lignes, issues, Etat::DonneesGardees, t.garde1, t.gardeN, langue, detailMax);
     ajouterListe(lignes, issues, Etat::Echec, t.echec1, t.echecN, langue, detailMax);
     return lignes.join(QLatin1Char('\n'));
 }

@@ -2,8 +2,7 @@
 
 #include "batch/PagesRemplacement.h"
 #include "batch/ReglesRemplacement.h"
-#include "joints/NomsImages.h"
-#include "platform/DossierProgramme.h"
+#include "settings/LogoCordon.h"
 #include "sheet/BoiteCombo.h"
 #include "sheet/BoutonOption.h"
 #include "sheet/CouleurFiche.h"
@@ -386,7 +385,7 @@ void Frm_ChangerDonnees::construireMatiere(QFrame *page)
     Ima_LogoSR = nommer(new QLabel(sr), QStringLiteral("Ima_LogoSR"));
     Ima_LogoSR->setFixedSize(32, 32);
     Ima_LogoSR->setScaledContents(true);
-    Ima_LogoSR->setPixmap(QPixmap(cheminProgramme(Joint::ImageLogoSR)));
+    Ima_LogoSR->setPixmap(QPixmap::fromImage(LogoCordon::emblemeFenetre()));
     Ima_LogoSR->hide();
     garderPlace(Ima_LogoSR);
     gs->addWidget(Ima_LogoSR, 0, 1, 2, 1);

@@ -3,12 +3,12 @@
 #include "platform/Cp1252.h"
 #include "sheet/CouleurFiche.h"
 #include "sheet/DateFiche.h"
+#include "sheetfile/BlocDonnees.h"
 #include "sheetfile/ElementBloc.h"
 #include "sheetfile/FormatBloc.h"
 
 #include <QList>
 
-#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -202,20 +202,25 @@ QList<Ligne> decouperLignes(QByteArrayView octets, qsizetype *reste)
     return lignes;
 }
 
-// The reader sees this line as exactly one item: no comma outside quotes, no quote left open
-// into the next line.
-bool ligneEstUnElement(const Ligne &l)
+// The readers see each line as exactly one item: the item read from a line's start ends where the
+// next line starts. A comma or a lone CR (which the readers take for an item's end) or a quote
+// left open into the next line would shift every field after it.
+bool unElementParLigne(QByteArrayView bloc, const QList<Ligne> &lignes)
 {
-    if (DecouperElements(l.contenu.toByteArray() + '\n').size() != 1)
-        return false;
-    const qsizetype guillemet = l.contenu.indexOf('"');
-    return guillemet < 0 || l.contenu.indexOf('"', guillemet + 1) >= 0;
+    qsizetype pos = 0;
+    for (const Ligne &l : lignes) {
+        LireElement(bloc, pos);
+        if (bloc.data() + pos != l.fin.data() + l.fin.size())
+            return false;
+    }
+    return true;
 }
 
-// The line of a replaced value, as the save writes it; nothing when Windows-1252 cannot hold it.
+// The line of a replaced value, as the save writes it; nothing when Windows-1252 cannot hold it
+// or when it holds a control character, for which the sheet would no longer open.
 std::optional<QByteArray> ligneEcrite(const ElementBloc &e)
 {
-    if (!Cp1252::peutCoder(e.texte))
+    if (!Cp1252::peutCoder(e.texte) || !BlocDonnees::texteAdmis(e.texte))
         return std::nullopt;
     QByteArray l = EcrireElement(e);
     l.chop(2);
@@ -240,14 +245,13 @@ Erreur ancienFormat(const QString &marque)
 
 Resultat<QByteArray> ReecrireBloc(QByteArrayView bloc, const ChoixRemplacement &choix)
 {
-    qsizetype reste = 0;
-    const QList<Ligne> lignes = decouperLignes(bloc, &reste);
-    const QList<ElementBloc> premier = lignes.isEmpty() ? QList<ElementBloc>{}
-                                                        : DecouperElements(lignes[0].contenu.toByteArray() + '\n');
-    const QString marque = premier.isEmpty() ? QString() : premier[0].texte;
+    qsizetype pos = 0;
+    const QString marque = LireElement(bloc, pos).texte;
     if (FormatsBloc::reconnaitre(marque) != Format)
         return ancienFormat(marque);
-    if (lignes.size() < NombreLignes || !std::all_of(lignes.begin(), lignes.end(), ligneEstUnElement))
+    qsizetype reste = 0;
+    const QList<Ligne> lignes = decouperLignes(bloc, &reste);
+    if (lignes.size() < NombreLignes || !unElementParLigne(bloc, lignes))
         return Erreur(Erreur::Cause::FichierEndommage,
                       QStringLiteral("Le bloc de données n'a pas ses %1 lignes d'une valeur chacune : non remplacé."),
                       QStringLiteral("The data block does not hold its %1 lines of one value each: not replaced."),

@@ -13,7 +13,8 @@
 // window's value in the form the save writes it (a quoted text in Windows-1252, #TRUE#/#FALSE# for
 // an option, the colour word); every other line stays byte for byte as it was, its line end and
 // trailing blanks included, and so does whatever follows line 91. A value that Windows-1252
-// cannot hold leaves its line as it was.
+// cannot hold, or that holds a control character (the sheet would no longer open), leaves its
+// line as it was.
 //
 // The rules are tables in ReecritureBloc.cpp: which tick writes which fields, the dates that need
 // all three texts, the value and unit pairs that need a unit, the header rule (a new creation
@@ -21,7 +22,8 @@
 // the fields whose replacement clears "Cordon conforme" (line 90 becomes 0, even when the new
 // value equals the old one).
 //
-// Refused, the block being left as it was: an older layout (cause Refus, detail its first line)
-// and a block whose first 92 lines are not its first 92 items (cause FichierEndommage). The
+// Refused, the block being left as it was: an older layout (cause Refus, detail its first item)
+// and a block whose first 92 lines are not its first 92 items as the readers see them (cause
+// FichierEndommage): a line holding a comma or a lone CR, a quote left open into the next line. The
 // messages name no file; the caller adds it.
 Resultat<QByteArray> ReecrireBloc(QByteArrayView bloc, const ChoixRemplacement &choix);

@@ -1,5 +1,6 @@
 #include "RemplacementFichiers.h"
 
+#include "batch/BrouillonLot.h"
 #include "batch/ReecritureBloc.h"
 #include "platform/Chemins.h"
 #include "platform/EcritureAtomique.h"
@@ -17,6 +18,7 @@
 namespace {
 
 using Cause = Erreur::Cause;
+using Etat = IssueFichier::Etat;
 
 QString natif(const QString &chemin)
 {
@@ -35,55 +37,95 @@ Erreur depuisErreurFiche(const QString &chemin, const ErreurFiche &e)
     return surFichier(chemin, {Cause::FichierEndommage, e.message(QStringLiteral("Fr")), e.message(QStringLiteral("En"))});
 }
 
-// Replaces a file with these bytes. A read-only file is made writable first, and gets its
-// permissions back when the write fails; a failed write leaves the file whole.
-Erreur ecrire(const QString &chemin, const QByteArray &octets)
+IssueFichier echec(const QString &chemin, const Erreur &erreur)
 {
-    const QString natifChemin = cheminNatif(chemin);
-    const QFileInfo info(natifChemin);
-    const QFile::Permissions permissions = info.permissions();
-    const bool lectureSeule = info.exists() && !(permissions & QFile::WriteOwner);
-    if (lectureSeule)
-        QFile::setPermissions(natifChemin, permissions | QFile::WriteOwner | QFile::WriteUser);
-    QString raison;
-    if (ecrireFichierAtomique(natifChemin, octets, &raison))
-        return {};
-    if (lectureSeule)
-        QFile::setPermissions(natifChemin, permissions);
-    return Erreur::ecriture(chemin, raison);
+    return {chemin, Etat::Echec, erreur};
 }
 
-// The backup, read back before the sheet may change: the sheet file itself under a second name
-// where the volume allows it (the new sheet is then written as a new file, so the backup keeps
-// the old one without a byte copied), a written copy elsewhere.
-Erreur sauvegarder(const QString &chemin, const QByteArray &ancien)
+// These bytes under a scratch name, with these permissions; cible is the file they are meant for.
+Erreur ecrireBrouillon(const BrouillonLot &brouillon, const QByteArray &octets, QFile::Permissions droits,
+                       const QString &cible)
+{
+    QString raison;
+    if (!ecrireFichierAtomique(brouillon.chemin(), octets, &raison))
+        return Erreur::ecriture(cible, raison);
+    QFile::setPermissions(brouillon.chemin(), droits);
+    return {};
+}
+
+Erreur renommer(const BrouillonLot &brouillon, const QString &cible)
+{
+    QString raison;
+    return renommerSur(brouillon.chemin(), cheminNatif(cible), &raison) ? Erreur() : Erreur::ecriture(cible, raison);
+}
+
+// The backup, read back before the sheet may change: the old file itself under a second name where
+// the volume allows it (the new sheet is then written as a new file, so the backup keeps the old
+// one, permissions included, without a byte copied), a written copy elsewhere.
+Erreur sauvegarder(const QString &chemin, const QByteArray &ancien, QFile::Permissions droits)
 {
     const QString sauvegarde = cheminSauvegarde(chemin);
+    const BrouillonLot brouillon(chemin);
     Erreur e;
-    if (!lierFichier(chemin, sauvegarde))
-        e = ecrire(sauvegarde, ancien);
+    if (!lierFichier(chemin, brouillon.chemin()))
+        e = ecrireBrouillon(brouillon, ancien, droits, sauvegarde);
+    if (!e)
+        e = renommer(brouillon, sauvegarde);
     return e ? e : relireFichier(sauvegarde, ancien);
 }
 
-// The members of the new sheet: the data block rewritten, the photos asked for removed, every
-// other member as it was and where it was.
-QList<MembreConteneur> nouveauxMembres(QList<MembreConteneur> membres, const QByteArray &bloc,
-                                       const ChoixRemplacement &choix)
+Erreur remplacer(const QString &chemin, const QByteArray &nouveau, QFile::Permissions droits)
+{
+    const BrouillonLot brouillon(chemin);
+    Erreur e = ecrireBrouillon(brouillon, nouveau, droits | QFile::WriteOwner | QFile::WriteUser, chemin);
+    return e ? e : renommer(brouillon, chemin);
+}
+
+// The members of the new sheet: the data block given (none: as it was), the photos asked for
+// removed, every other member as it was and where it was. The issue notes which photos went.
+QList<MembreConteneur> nouveauxMembres(QList<MembreConteneur> membres, const std::optional<QByteArray> &bloc,
+                                       const ChoixRemplacement &choix, IssueFichier &issue)
 {
     for (MembreConteneur &m : membres) {
-        if (m.nom == MembreFiche::Donnees)
-            m.donnees = bloc;
+        if (bloc && m.nom == MembreFiche::Donnees)
+            m.donnees = *bloc;
     }
     membres.removeIf([&](const MembreConteneur &m) {
-        return (choix.supprimeAssemblage() && m.nom == MembreFiche::image(0))
-               || (choix.supprimeMacro() && m.nom == MembreFiche::image(1));
+        const bool assemblage = choix.supprimeAssemblage() && m.nom == MembreFiche::image(0);
+        const bool macro = choix.supprimeMacro() && m.nom == MembreFiche::image(1);
+        issue.assemblageRetire = issue.assemblageRetire || assemblage;
+        issue.macroRetire = issue.macroRetire || macro;
+        return assemblage || macro;
     });
     return membres;
 }
 
-IssueFichier echec(const QString &chemin, const Erreur &erreur)
+// The sheet's new data block, none when it keeps its own (the issue then says why), or why the
+// sheet cannot be changed.
+Resultat<std::optional<QByteArray>> nouveauBloc(const QString &chemin, const QList<MembreConteneur> &membres,
+                                                const ChoixRemplacement &choix, IssueFichier &issue)
 {
-    return {chemin, IssueFichier::Etat::Echec, erreur};
+    const auto donnees = std::find_if(membres.begin(), membres.end(),
+                                      [](const MembreConteneur &m) { return m.nom == MembreFiche::Donnees; });
+    if (donnees == membres.end()) {
+        issue.etat = Etat::DonneesGardees;
+        issue.erreur = surFichier(chemin,
+                                  {Cause::Refus, QStringLiteral("la fiche n'a pas de données : rien à remplacer."),
+                                   QStringLiteral("the sheet holds no data: nothing to replace.")});
+        return std::optional<QByteArray>();
+    }
+    if (donnees->donnees.isEmpty())
+        return surFichier(chemin,
+                          {Cause::FichierEndommage, QStringLiteral("son bloc de données est vide."),
+                           QStringLiteral("its data block is empty.")});
+    Resultat<QByteArray> bloc = ReecrireBloc(donnees->donnees, choix);
+    if (bloc.ok())
+        return std::optional<QByteArray>(std::move(*bloc.valeur));
+    if (bloc.erreur.cause() != Cause::Refus)
+        return surFichier(chemin, bloc.erreur);
+    issue.etat = Etat::DonneesGardees;
+    issue.erreur = surFichier(chemin, bloc.erreur);
+    return std::optional<QByteArray>();
 }
 
 } // namespace
@@ -95,6 +137,16 @@ QString cheminSauvegarde(const QString &chemin)
 
 IssueFichier RemplacerFichier(const QString &chemin, const ChoixRemplacement &choix)
 {
+    const QFileInfo info(cheminNatif(chemin));
+    if (info.isSymbolicLink())
+        return echec(
+            chemin,
+            surFichier(chemin,
+                       {Cause::Refus, QStringLiteral("c'est un lien vers un autre fichier, qui n'est pas remplacé."),
+                        QStringLiteral("it is a link to another file, which is not replaced.")}));
+    // The file's own permissions: the "user" ones say what the program may do, and for the
+    // superuser that is everything.
+    const QFile::Permissions droits = info.permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
     const Resultat<QByteArray> ancien = lireFichier(chemin, ConteneurFiche::TailleMax);
     if (!ancien.ok())
         return echec(chemin, ancien.erreur);
@@ -103,33 +155,26 @@ IssueFichier RemplacerFichier(const QString &chemin, const ChoixRemplacement &ch
     const auto membres = ConteneurFiche::desassembler(*ancien.valeur, &erreurFiche);
     if (!membres)
         return echec(chemin, depuisErreurFiche(chemin, erreurFiche));
-    const auto donnees = std::find_if(membres->begin(), membres->end(),
-                                      [](const MembreConteneur &m) { return m.nom == MembreFiche::Donnees; });
-    if (donnees == membres->end() || donnees->donnees.isEmpty())
-        return echec(chemin, surFichier(chemin, {Cause::FichierEndommage, QStringLiteral("la fiche n'a pas de données."),
-                                                 QStringLiteral("the sheet holds no data.")}));
+    IssueFichier issue{chemin, Etat::Remplace, {}};
+    const Resultat<std::optional<QByteArray>> bloc = nouveauBloc(chemin, *membres, choix, issue);
+    if (!bloc.ok())
+        return echec(chemin, bloc.erreur);
 
-    const Resultat<QByteArray> bloc = ReecrireBloc(donnees->donnees, choix);
-    if (!bloc.ok()) {
-        const auto etat = bloc.erreur.cause() == Cause::Refus ? IssueFichier::Etat::Inchange : IssueFichier::Etat::Echec;
-        return {chemin, etat, surFichier(chemin, bloc.erreur)};
-    }
-
-    const QList<MembreConteneur> nouveaux = nouveauxMembres(*membres, *bloc.valeur, choix);
+    const QList<MembreConteneur> nouveaux = nouveauxMembres(*membres, *bloc.valeur, choix, issue);
     const std::optional<QByteArray> nouveau = ConteneurFiche::assembler(nouveaux, &erreurFiche);
     if (!nouveau)
         return echec(chemin, depuisErreurFiche(chemin, erreurFiche));
     if (ConteneurFiche::desassembler(*nouveau) != nouveaux)
         return echec(chemin, Erreur::endommage(chemin));
 
-    Erreur e = sauvegarder(chemin, *ancien.valeur);
+    Erreur e = sauvegarder(chemin, *ancien.valeur, droits);
     if (e)
         return echec(chemin, {e.cause(),
                               QStringLiteral("Copie de sauvegarde impossible, fiche laissée telle quelle. ") + e.message(QStringLiteral("Fr")),
                               QStringLiteral("The backup cannot be written; the sheet is left as it was. ") + e.message(QStringLiteral("En"))});
-    if ((e = ecrire(chemin, *nouveau)))
+    if ((e = remplacer(chemin, *nouveau, droits)))
         return echec(chemin, e);
-    return {chemin, IssueFichier::Etat::Remplace, {}};
+    return issue;
 }
 
 QList<IssueFichier> RemplacerFichiers(const QStringList &chemins, const ChoixRemplacement &choix,
@@ -145,5 +190,7 @@ QList<IssueFichier> RemplacerFichiers(const QStringList &chemins, const ChoixRem
         if (progression)
             progression(int(issues.size()), total);
     }
+    // Last, so that a folder listing does not change how the memory of the sheets is laid out.
+    effacerBrouillonsLot(chemins);
     return issues;
 }

@@ -193,10 +193,9 @@ ElementBloc elementEcrit(const FicheParametres &f, ChampBloc champ)
     return ElementBloc::vide();
 }
 
-// Text typed into a sheet never holds a control character: an item that does is not a block's.
 bool tientControle(const ElementBloc &e)
 {
-    return std::any_of(e.texte.cbegin(), e.texte.cend(), [](QChar c) { return c.category() == QChar::Other_Control; });
+    return !BlocDonnees::texteAdmis(e.texte);
 }
 
 LectureBloc lireElements(const QList<ElementBloc> &elements)
@@ -225,6 +224,12 @@ bool LectureBloc::selectionnerEntrees() const
 }
 
 namespace BlocDonnees {
+
+// Text typed into a sheet never holds a control character: an item that does is not a block's.
+bool texteAdmis(const QString &texte)
+{
+    return std::none_of(texte.cbegin(), texte.cend(), [](QChar c) { return c.category() == QChar::Other_Control; });
+}
 
 std::pair<QString, QString> matieresV4(const QString &matieres)
 {

@@ -82,6 +82,9 @@ void choisirOption(std::array<bool, N> &groupe, int index, std::optional<bool> v
 // material for both parts: the texts of fields 22 and 55 as a reader splits them.
 std::pair<QString, QString> matieresV4(const QString &matieres);
 
+// Whether a text may stand in a block that lireEntier takes: it holds no control character.
+bool texteAdmis(const QString &texte);
+
 // The block of a sheet file, read whole or refused as damaged: a block above TailleMax, or one
 // whose items hold control characters (the bytes of something else), gives nothing.
 std::optional<LectureBloc> lireEntier(QByteArrayView octets, ErreurFiche *erreur = nullptr);

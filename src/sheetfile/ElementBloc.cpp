@@ -34,28 +34,6 @@ qsizetype prochainDelimiteur(QByteArrayView octets, qsizetype pos)
     return pos;
 }
 
-ElementBloc lireElement(QByteArrayView octets, qsizetype &pos)
-{
-    while (pos < octets.size() && blanc(octets[pos]))
-        ++pos;
-    if (pos < octets.size() && octets[pos] == Guillemet) {
-        const qsizetype debut = pos + 1;
-        qsizetype fin = octets.indexOf(Guillemet, debut);
-        if (fin < 0)
-            fin = octets.size();
-        pos = apresDelimiteur(octets, prochainDelimiteur(octets, fin));
-        return ElementBloc::deTexte(Cp1252::decode(octets.sliced(debut, fin - debut)));
-    }
-    const qsizetype debut = pos;
-    qsizetype fin = prochainDelimiteur(octets, pos);
-    pos = apresDelimiteur(octets, fin);
-    while (fin > debut && blanc(octets[fin - 1]))
-        --fin;
-    if (fin == debut)
-        return ElementBloc::vide();
-    return {ElementBloc::Forme::Mot, Cp1252::decode(octets.sliced(debut, fin - debut))};
-}
-
 } // namespace
 
 ElementBloc ElementBloc::deTexte(const QString &t)
@@ -104,12 +82,34 @@ std::optional<int> ElementBloc::entier() const
     return ok ? std::optional<int>(n) : std::nullopt;
 }
 
+ElementBloc LireElement(QByteArrayView octets, qsizetype &pos)
+{
+    while (pos < octets.size() && blanc(octets[pos]))
+        ++pos;
+    if (pos < octets.size() && octets[pos] == Guillemet) {
+        const qsizetype debut = pos + 1;
+        qsizetype fin = octets.indexOf(Guillemet, debut);
+        if (fin < 0)
+            fin = octets.size();
+        pos = apresDelimiteur(octets, prochainDelimiteur(octets, fin));
+        return ElementBloc::deTexte(Cp1252::decode(octets.sliced(debut, fin - debut)));
+    }
+    const qsizetype debut = pos;
+    qsizetype fin = prochainDelimiteur(octets, pos);
+    pos = apresDelimiteur(octets, fin);
+    while (fin > debut && blanc(octets[fin - 1]))
+        --fin;
+    if (fin == debut)
+        return ElementBloc::vide();
+    return {ElementBloc::Forme::Mot, Cp1252::decode(octets.sliced(debut, fin - debut))};
+}
+
 QList<ElementBloc> DecouperElements(QByteArrayView octets)
 {
     QList<ElementBloc> elements;
     qsizetype pos = 0;
     while (pos < octets.size())
-        elements.append(lireElement(octets, pos));
+        elements.append(LireElement(octets, pos));
     return elements;
 }
 

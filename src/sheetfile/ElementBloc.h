@@ -40,6 +40,10 @@ struct ElementBloc
 // truncated block gives the items it holds.
 QList<ElementBloc> DecouperElements(QByteArrayView octets);
 
+// One step of DecouperElements: the item that starts at pos; pos moves past its delimiter. A
+// rewrite that keeps bytes as they were checks with it where the readers see each item end.
+ElementBloc LireElement(QByteArrayView octets, qsizetype &pos);
+
 // The items one per line, Windows-1252, each line ended by CR LF. A double quote cannot stand
 // inside a quoted item, so it is written as the closing typographic quote (U+201D), which reads
 // back as itself: the block never loses its item boundaries.

@@ -1,7 +1,9 @@
 #include "DisquePlein.h"
+#include "EmblemeProgramme.h"
 #include "FenetreTest.h"
 
 #include "batch/Frm_ChangerDonnees.h"
+#include "joints/ImageRedim.h"
 #include "sheet/BoiteCombo.h"
 #include "sheet/BoutonOption.h"
 #include "sheet/CouleurFiche.h"
@@ -15,6 +17,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -266,7 +269,7 @@ private slots:
     }
 
     // On a full disk no sheet is replaced: the summary says so, with each sheet named and the
-    // reason, and every sheet is as it was.
+    // reason, every sheet is as it was, and no scratch file stays beside them.
     void disquePlein()
     {
         DisquePlein disque(m_dossier);
@@ -279,6 +282,8 @@ private slots:
 
         for (auto f = avant.cbegin(); f != avant.cend(); ++f)
             QCOMPARE(lireOctets(m_dossier + u'/' + f.key()), f.value());
+        for (const QString &nom : QDir(m_dossier).entryList(QDir::Files | QDir::Hidden | QDir::System))
+            QVERIFY2(avant.contains(nom) || (avant.contains(nom.chopped(4)) && nom.endsWith(u".bak")), qPrintable(nom));
         QCOMPARE(m_t->env.dialogues.messages().size(), 1);
         const QString bilan = m_t->env.dialogues.dernierTexte();
         QVERIFY2(!bilan.contains(QStringLiteral("3 fiches modifiées")), qPrintable(bilan));
@@ -448,6 +453,25 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(place(cocheCordon), cordon);
         QCOMPARE(places(), avant);
+    }
+
+    // Beside "Oui" the window shows the emblem the sheet window shows: the program folder's, or
+    // the built-in one when the folder has none that can be read.
+    void emblemeCordon_data() { EmblemeProgramme::lignes(); }
+    void emblemeCordon()
+    {
+        QFETCH(QByteArray, logoSR);
+        QImage attendue;
+        m_t.reset();
+        m_t = std::make_unique<FenetreTest>([&](EnvironnementTest &) {
+            attendue = EmblemeProgramme::preparer(logoSR);
+            return QString();
+        });
+        m_w = &m_t->f.Frm_ChangerDonnees();
+        const QImage montree = m_w->Ima_LogoSR->pixmap().toImage();
+        QVERIFY(!montree.isNull());
+        QCOMPARE(montree, QPixmap::fromImage(attendue).toImage());
+        QCOMPARE(montree, QPixmap::fromImage(m_t->f.Ima_LogoSR->image()).toImage());
     }
 
 private:

@@ -1,6 +1,7 @@
 #include "batch/ReecritureBloc.h"
 #include "platform/Cp1252.h"
 #include "sheetfile/BlocDonnees.h"
+#include "sheetfile/ElementBloc.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -236,16 +237,52 @@ private slots:
         QCOMPARE(*r.valeur, attendu);
     }
 
-    // A value Windows-1252 cannot hold leaves its line, and its pair, as they were and clears
-    // nothing.
-    void valeurHorsCodage()
+    // A value Windows-1252 cannot hold, or one holding a control character (the sheet would no
+    // longer open), leaves its line, and its pair, as they were and clears nothing.
+    void valeurNonEcrite_data()
     {
+        QTest::addColumn<QString>("valeur");
+        QTest::addRow("outside Windows-1252") << QStringLiteral("1\u03A9");
+        QTest::addRow("a tab") << QStringLiteral("1\t5");
+        QTest::addRow("a line end") << QStringLiteral("1\r\n5");
+    }
+    void valeurNonEcrite()
+    {
+        QFETCH(QString, valeur);
         const QByteArray bloc = blocDeReference();
-        const Resultat<QByteArray> r = ReecrireBloc(
-            bloc, choixDe({"coche:Chk_RemplacerComboMAG(25)", "ComboMAG(25)=1\u03A9", "ComboMAG(26)=V",
-                           "coche:Chk_RemplacerComboMAG(11)", "ComboMAG(11)=G3\u2192Si"}));
+        ChoixRemplacement c =
+            choixDe({"coche:Chk_RemplacerComboMAG(25)", "ComboMAG(26)=V", "coche:Chk_RemplacerComboMAG(11)"});
+        c.comboMAG[25] = valeur;
+        c.comboMAG[11] = QStringLiteral("G3") + valeur;
+        const Resultat<QByteArray> r = ReecrireBloc(bloc, c);
         QVERIFY(r.ok());
         QCOMPARE(*r.valeur, bloc);
+        QVERIFY(BlocDonnees::lireEntier(*r.valeur).has_value());
+    }
+
+    // A quote left open on the last line runs, for the readers, to the end of the block: that
+    // item is still line 91's, and the rewrite replaces or keeps it whole.
+    void derniereLigneOuverte_data()
+    {
+        QTest::addColumn<bool>("couleur");
+        QTest::addColumn<QString>("attendu");
+        QTest::addRow("kept") << false << "jaune)\r\n";
+        QTest::addRow("replaced") << true << "rouge";
+    }
+    void derniereLigneOuverte()
+    {
+        QFETCH(bool, couleur);
+        QFETCH(QString, attendu);
+        QByteArray bloc = blocDeReference();
+        bloc.replace("\"bleu\"\r\n", "\"jaune)\r\n");
+        ChoixRemplacement c = choixDe({"coche:Chk_RemplacerComboMAG(0)", "ComboMAG(0)=FANUC", "couleur=3"});
+        c.cocheCouleur = couleur;
+        const Resultat<QByteArray> r = ReecrireBloc(bloc, c);
+        QVERIFY(r.ok());
+        const QList<ElementBloc> elements = DecouperElements(*r.valeur);
+        QCOMPARE(elements.size(), 92);
+        QCOMPARE(elements[13].texte, QStringLiteral("FANUC"));
+        QCOMPARE(elements[91].texte, attendu);
     }
 
     void deuxFoisLeMemeBloc()
@@ -286,6 +323,14 @@ private slots:
         QList<QByteArray> guillemetOuvert = l;
         guillemetOuvert[40] = "\"M27";
         QTest::addRow("a text running into the next line") << joindre(guillemetOuvert) << int(C::FichierEndommage);
+        // The readers end an item at a lone CR: the spare line would hold two items, and every
+        // field after it would move by one.
+        QTest::addRow("a line ending in two CRs")
+            << QByteArray("\"Version 6.8\"\r\n\r\r\n") + QByteArray("\r\n").repeated(90) << int(C::FichierEndommage);
+        QList<QByteArray> crSeul = l;
+        crSeul[30] = "\"M17\"\r\"M18\"";
+        crSeul.removeAt(31);
+        QTest::addRow("a lone CR between two items") << joindre(crSeul) << int(C::FichierEndommage);
     }
     void refus()
     {

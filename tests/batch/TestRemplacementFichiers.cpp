@@ -8,9 +8,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
+
+#include <csignal>
 
 namespace {
 
@@ -170,12 +173,10 @@ private slots:
                                            << int(Cause::FichierEndommage);
         QTest::addRow("empty data block") << conteneurBrut({{MembreFiche::Donnees, {}}, {MembreFiche::image(2), "BM"}})
                                           << int(Etat::Echec) << int(Cause::FichierEndommage);
-        QTest::addRow("no data block") << fiche({{MembreFiche::image(0), "BM"}}) << int(Etat::Echec)
-                                       << int(Cause::FichierEndommage);
-        QByteArray v5 = blocFiche(QStringLiteral("M21"));
-        v5.replace("Version 6.8", "Version 5.0");
-        QTest::addRow("older layout") << fiche({{MembreFiche::Donnees, v5}, {MembreFiche::image(0), "BM"}})
-                                      << int(Etat::Inchange) << int(Cause::Refus);
+        QByteArray deuxCR = blocFiche(QStringLiteral("M21"));
+        deuxCR.replace("\" \"\r\n", "\" \"\r\r\n");
+        QTest::addRow("a line ending in two CRs")
+            << fiche({{MembreFiche::Donnees, deuxCR}}) << int(Etat::Echec) << int(Cause::FichierEndommage);
         QByteArray court = blocFiche(QStringLiteral("M21"));
         court.truncate(court.lastIndexOf("\"vert\""));
         court.chop(3);
@@ -219,9 +220,18 @@ private slots:
         }
     }
 
-    // A read-only sheet or backup is replaced all the same and is writable afterwards.
+    // A read-only sheet or backup is replaced all the same and the new sheet is writable; the
+    // backup is the old sheet as it was, read-only too, whether it is the old file under a second
+    // name or a written copy.
+    void lectureSeule_data()
+    {
+        QTest::addColumn<bool>("liens");
+        QTest::addRow("linked backup") << true;
+        QTest::addRow("written backup") << false;
+    }
     void lectureSeule()
     {
+        QFETCH(bool, liens);
         const QString p = chemin("P3.trvx");
         const QByteArray origine = fiche(membresFiche(QStringLiteral("M21")));
         ecrireOctets(p, origine);
@@ -230,10 +240,15 @@ private slots:
         QVERIFY(QFile::setPermissions(p, lecture));
         QVERIFY(QFile::setPermissions(p + ".bak", lecture));
 
-        QCOMPARE(int(RemplacerFichier(p, choixGaz(QStringLiteral("C1"))).etat), int(Etat::Remplace));
+        simulerLiensImpossibles(!liens);
+        const IssueFichier i = RemplacerFichier(p, choixGaz(QStringLiteral("C1")));
+        simulerLiensImpossibles(false);
+        QCOMPARE(int(i.etat), int(Etat::Remplace));
         QCOMPARE(lireOctets(p + ".bak"), origine);
+        QVERIFY(!(QFile::permissions(p + ".bak") & QFile::WriteOwner));
         QVERIFY(donneesDe(p).contains("\"C1\""));
         QVERIFY(QFile::permissions(p) & QFile::WriteOwner);
+        QCOMPARE(contenu(m_dossier->path()).keys(), (QStringList{"P3.trvx", "P3.trvx.bak"}));
     }
 
     // The backup is the old sheet under a second name, or a written copy where the volume has no
@@ -257,9 +272,7 @@ private slots:
         QFETCH(bool, remplace);
         QFETCH(bool, sauvegarde);
         const QString p = chemin("P4.trvx");
-        const QByteArray origine = fiche(membresFiche(QStringLiteral("M21")));
-        ecrireOctets(p, origine);
-        ecrireOctets(p + ".bak", "an older backup");
+        const QByteArray origine = ficheEtAncienneSauvegarde(p);
         IssueFichier i;
         {
             simulerLiensImpossibles(!liens);
@@ -293,6 +306,175 @@ private slots:
         QCOMPARE(lireOctets(p), origine);
     }
 
+    // A backup is always a file of its own holding the old bytes, whatever bore its name: a link
+    // to the sheet (as a former version left it), a link to a file elsewhere, or the sheet itself
+    // under a second name (a run stopped before the sheet was replaced). No scratch file stays.
+    void ancienneSauvegarde_data()
+    {
+        QTest::addColumn<QString>("genre");
+        QTest::addColumn<bool>("liens");
+        for (const bool liens : {true, false}) {
+            const char *volume = liens ? "" : ", no links";
+            QTest::addRow("a link to the sheet%s", volume) << "lien vers la fiche" << liens;
+            QTest::addRow("a link to a file elsewhere%s", volume) << "lien ailleurs" << liens;
+            QTest::addRow("the sheet under a second name%s", volume) << "meme fichier" << liens;
+        }
+    }
+    void ancienneSauvegarde()
+    {
+        QFETCH(QString, genre);
+        QFETCH(bool, liens);
+        const QString p = chemin("P6.trvx");
+        const QByteArray origine = fiche(membresFiche(QStringLiteral("M21")));
+        ecrireOctets(p, origine);
+        const QTemporaryDir ailleurs;
+        const QString autre = ailleurs.filePath(QStringLiteral("autre.txt"));
+        ecrireOctets(autre, "another file");
+        if (genre == u"lien vers la fiche")
+            QVERIFY(QFile::link(p, p + ".bak"));
+        else if (genre == u"lien ailleurs")
+            QVERIFY(QFile::link(autre, p + ".bak"));
+        else
+            QVERIFY(lierFichier(p, p + ".bak"));
+
+        simulerLiensImpossibles(!liens);
+        const IssueFichier i = RemplacerFichier(p, choixGaz(QStringLiteral("C1")));
+        simulerLiensImpossibles(false);
+        QCOMPARE(int(i.etat), int(Etat::Remplace));
+        QVERIFY(!QFileInfo(p + ".bak").isSymbolicLink());
+        QCOMPARE(lireOctets(p + ".bak"), origine);
+        QVERIFY(donneesDe(p).contains("\"C1\""));
+        QCOMPARE(lireOctets(autre), QByteArray("another file"));
+        QCOMPARE(contenu(m_dossier->path()).keys(), (QStringList{"P6.trvx", "P6.trvx.bak"}));
+    }
+
+    // A sheet that is a symbolic link is refused: the file it leads to lies elsewhere and is not
+    // replaced, and no backup is made of it.
+    void ficheLienSymbolique()
+    {
+        const QTemporaryDir ailleurs;
+        const QString cible = ailleurs.filePath(QStringLiteral("P7.trvx"));
+        const QByteArray origine = fiche(membresFiche(QStringLiteral("M21")));
+        ecrireOctets(cible, origine);
+        const QString p = chemin("P7.trvx");
+        QVERIFY(QFile::link(cible, p));
+
+        const IssueFichier i = RemplacerFichier(p, choixGaz(QStringLiteral("C1")));
+        QCOMPARE(int(i.etat), int(Etat::Echec));
+        QCOMPARE(i.erreur.message(QStringLiteral("En")),
+                 QDir::toNativeSeparators(p)
+                     + QStringLiteral(": it is a link to another file, which is not replaced."));
+        QCOMPARE(lireOctets(cible), origine);
+        QVERIFY(QFileInfo(p).isSymbolicLink());
+        QCOMPARE(contenu(m_dossier->path()).keys(), QStringList{"P7.trvx"});
+        QCOMPARE(contenu(ailleurs.path()).keys(), QStringList{"P7.trvx"});
+    }
+
+    // A sheet whose data block the rewrite leaves (an older layout, or no block at all) keeps it
+    // byte for byte, but is backed up, loses the photos whose ticks are set and is repacked; the
+    // outcome says why the data stay and which photos went.
+    void donneesGardees_data()
+    {
+        QTest::addColumn<QList<MembreConteneur>>("membres");
+        QTest::addColumn<bool>("assemblage");
+        QTest::addColumn<bool>("macro");
+        QTest::addColumn<QString>("raison");
+        QByteArray v5 = blocFiche(QStringLiteral("M21"));
+        v5.replace("Version 6.8", "Version 5.0");
+        const QList<MembreConteneur> ancien = {{MembreFiche::Donnees, v5},
+                                               {MembreFiche::image(0), QByteArray("BM assembly photo")},
+                                               {MembreFiche::image(1), QByteArray("BM macro photo")},
+                                               {MembreFiche::image(2), QByteArray("BM logo")}};
+        const QString ancienFormat = QStringLiteral("Data of an older layout (Version 5.0): not replaced.");
+        const QString sansDonnees = QStringLiteral("the sheet holds no data: nothing to replace.");
+        QTest::addRow("older layout, assembly photo") << ancien << true << false << ancienFormat;
+        QTest::addRow("older layout, macro-cut photo") << ancien << false << true << ancienFormat;
+        QTest::addRow("older layout, no photo tick") << ancien << false << false << ancienFormat;
+        QTest::addRow("no data block, both photos") << ancien.mid(1) << true << true << sansDonnees;
+    }
+    void donneesGardees()
+    {
+        QFETCH(QList<MembreConteneur>, membres);
+        QFETCH(bool, assemblage);
+        QFETCH(bool, macro);
+        QFETCH(QString, raison);
+        const QString p = chemin("P8.trvx");
+        const QByteArray origine = fiche(membres);
+        ecrireOctets(p, origine);
+        ecrireOctets(p + ".bak", "an older backup");
+        ChoixRemplacement c = choixGaz(QStringLiteral("C1"));
+        c.cocheComboMAG[CocheMAG::PhotoAssemblage] = assemblage;
+        c.cocheComboMAG[CocheMAG::PhotoMacro] = macro;
+
+        const IssueFichier i = RemplacerFichier(p, c);
+        QCOMPARE(int(i.etat), int(Etat::DonneesGardees));
+        QCOMPARE(int(i.erreur.cause()), int(Cause::Refus));
+        QCOMPARE(i.erreur.message(QStringLiteral("En")), QDir::toNativeSeparators(p) + QStringLiteral(": ") + raison);
+        QCOMPARE(i.assemblageRetire, assemblage);
+        QCOMPARE(i.macroRetire, macro);
+        QCOMPARE(lireOctets(p + ".bak"), origine);
+        QList<MembreConteneur> attendus = membres;
+        attendus.removeIf([&](const MembreConteneur &m) {
+            return (assemblage && m.nom == MembreFiche::image(0)) || (macro && m.nom == MembreFiche::image(1));
+        });
+        QCOMPARE(membresDe(p), attendus);
+        QCOMPARE(contenu(m_dossier->path()).keys(), (QStringList{"P8.trvx", "P8.trvx.bak"}));
+    }
+
+    // The program killed (SIGKILL) at a known point of a run, in a process of its own: right before
+    // one of the renames that give the backup and the new sheet their names. The sheet is whole and
+    // as it was, the backup is the former one or the sheet; the scratch files left are cleared by
+    // the next run over the sheet, and no other file goes: not one that only looks like them, not
+    // those of a sheet outside the run.
+    void arretBrutal_data()
+    {
+        QTest::addColumn<bool>("liens");
+        QTest::addColumn<QString>("arret"); // the rename the process dies at: the first to a name matching this
+        QTest::addColumn<bool>("sauvegardeFaite");
+        for (const bool liens : {true, false}) {
+            const char *volume = liens ? "" : ", no links";
+            QTest::addRow("backup, before it takes its name%s", volume) << liens << "\\.bak$" << false;
+            QTest::addRow("new sheet, before it takes its name%s", volume) << liens << "/P9\\.trvx$" << true;
+        }
+    }
+    void arretBrutal()
+    {
+        QFETCH(bool, liens);
+        QFETCH(QString, arret);
+        QFETCH(bool, sauvegardeFaite);
+        const QString p = chemin("P9.trvx");
+        const QByteArray origine = ficheEtAncienneSauvegarde(p);
+        const QString ancienLien = QStringLiteral("P9.trvx.bak.0123abcd.lien"); // left by a former version
+        ecrireOctets(m_dossier->filePath(ancienLien), "old scratch link");
+        const QStringList autres{"P9.trvx.remplacement-notes", "Q.trvx.remplacement-0123abcd"};
+        for (const QString &nom : autres)
+            ecrireOctets(m_dossier->filePath(nom), "other");
+        const QStringList attendus = QStringList{"P9.trvx", "P9.trvx.bak"} + autres;
+
+        QProcess enfant;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TREVOLUX_ARRET"), arret);
+        if (!liens)
+            env.insert(QStringLiteral("TREVOLUX_SANS_LIENS"), QStringLiteral("1"));
+        enfant.setProcessEnvironment(env);
+        enfant.start(QStringLiteral(ENFANT_REMPLACEMENT), {QStringLiteral("C1"), p});
+        QVERIFY(enfant.waitForFinished());
+        QCOMPARE(enfant.exitStatus(), QProcess::CrashExit);
+        QCOMPARE(enfant.exitCode(), SIGKILL);
+
+        QCOMPARE(lireOctets(p), origine);
+        QCOMPARE(lireOctets(p + ".bak"), sauvegardeFaite ? origine : QByteArray("an older backup"));
+        QStringList restes = contenu(m_dossier->path()).keys();
+        restes.removeIf([&](const QString &nom) { return attendus.contains(nom) || nom == ancienLien; });
+        QVERIFY2(!restes.isEmpty(), "the killed run left no scratch file");
+
+        const QList<IssueFichier> issues = RemplacerFichiers({p}, choixGaz(QStringLiteral("C1")));
+        QCOMPARE(int(issues[0].etat), int(Etat::Remplace));
+        QCOMPARE(lireOctets(p + ".bak"), origine);
+        QVERIFY(donneesDe(p).contains("\"C1\""));
+        QCOMPARE(contenu(m_dossier->path()).keys(), attendus);
+    }
+
     void bilan_data()
     {
         QTest::addColumn<QString>("langue");
@@ -302,35 +484,64 @@ private slots:
             << "Fr" << 15
             << "Remplacement terminé.\n\n"
                "2 fiches modifiées (chaque ancienne est gardée sous le même nom suivi de .bak).\n\n"
-               "1 fiche laissée telle quelle :\n- /f/C.trvx : ancien\n\n"
+               "4 fiches dont les données ne sont pas remplacées (chaque ancienne est gardée sous le même nom suivi de "
+               ".bak) :\n- /f/C.trvx : ancien\n- /f/F.trvx : sans données. Photo d'assemblage retirée.\n"
+               "- /f/G.trvx : ancien. Photo de coupe macro retirée.\n"
+               "- /f/H.trvx : ancien. Photos d'assemblage et de coupe macro retirées.\n\n"
                "2 fiches en échec, laissées telles quelles :\n- /f/D.trvx : abîmé\n- /f/E.trvx : absent";
-        QTest::addRow("English, one named") << "En" << 1
-                                            << "Replacement finished.\n\n"
-                                               "2 sheets changed (each former one is kept under the same name followed by .bak).\n\n"
-                                               "1 sheet left as it was:\n- /f/C.trvx: old\n\n"
-                                               "2 sheets failed and were left as they were:\n- /f/D.trvx: damaged\n... and 1 more.";
+        QTest::addRow("English, one named")
+            << "En" << 1
+            << "Replacement finished.\n\n"
+               "2 sheets changed (each former one is kept under the same name followed by .bak).\n\n"
+               "4 sheets whose data are not replaced (each former one is kept under the same name followed by .bak):\n"
+               "- /f/C.trvx: old\n... and 3 more.\n\n"
+               "2 sheets failed and were left as they were:\n- /f/D.trvx: damaged\n... and 1 more.";
+        QTest::addRow("English, the photos")
+            << "En" << 4
+            << "Replacement finished.\n\n"
+               "2 sheets changed (each former one is kept under the same name followed by .bak).\n\n"
+               "4 sheets whose data are not replaced (each former one is kept under the same name followed by .bak):\n"
+               "- /f/C.trvx: old\n- /f/F.trvx: no data. Assembly photo removed.\n"
+               "- /f/G.trvx: old. Macro-cut photo removed.\n"
+               "- /f/H.trvx: old. Assembly and macro-cut photos removed.\n\n"
+               "2 sheets failed and were left as they were:\n- /f/D.trvx: damaged\n- /f/E.trvx: missing";
     }
     void bilan()
     {
         QFETCH(QString, langue);
         QFETCH(int, detailMax);
         QFETCH(QString, texte);
-        const auto issue = [](const char *nom, Etat etat, const char *fr, const char *en) {
+        const auto issue = [](const char *nom, Etat etat, const char *fr, const char *en, bool assemblage = false,
+                              bool macro = false) {
             const QString n = QString::fromLatin1(nom);
-            return IssueFichier{n, etat, Erreur(Cause::Refus, n + QStringLiteral(" : ") + QString::fromUtf8(fr),
-                                                n + QStringLiteral(": ") + QString::fromUtf8(en))};
+            return IssueFichier{n, etat,
+                                Erreur(Cause::Refus, n + QStringLiteral(" : ") + QString::fromUtf8(fr),
+                                       n + QStringLiteral(": ") + QString::fromUtf8(en)),
+                                assemblage, macro};
         };
         const QList<IssueFichier> issues{
             {QStringLiteral("/f/A.trvx"), Etat::Remplace, {}},
-            issue("/f/C.trvx", Etat::Inchange, "ancien", "old"),
+            issue("/f/C.trvx", Etat::DonneesGardees, "ancien", "old"),
             issue("/f/D.trvx", Etat::Echec, "abîmé", "damaged"),
             {QStringLiteral("/f/B.trvx"), Etat::Remplace, {}},
+            issue("/f/F.trvx", Etat::DonneesGardees, "sans données.", "no data.", true),
             issue("/f/E.trvx", Etat::Echec, "absent", "missing"),
+            issue("/f/G.trvx", Etat::DonneesGardees, "ancien.", "old.", false, true),
+            issue("/f/H.trvx", Etat::DonneesGardees, "ancien.", "old.", true, true),
         };
         QCOMPARE(BilanRemplacement(issues, langue, detailMax), texte);
     }
 
 private:
+    // A sheet as saved, with an older backup beside it; the sheet's bytes.
+    static QByteArray ficheEtAncienneSauvegarde(const QString &p)
+    {
+        const QByteArray origine = fiche(membresFiche(QStringLiteral("M21")));
+        ecrireOctets(p, origine);
+        ecrireOctets(p + ".bak", "an older backup");
+        return origine;
+    }
+
     QString chemin(const char *nom) const { return m_dossier->filePath(QString::fromLatin1(nom)); }
 
     std::unique_ptr<QTemporaryDir> m_dossier;

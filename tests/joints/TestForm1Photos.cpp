@@ -1,4 +1,5 @@
 #include "DisquePlein.h"
+#include "EmblemeProgramme.h"
 #include "FenetreTest.h"
 
 #include "joints/CommandesImages.h"
@@ -6,7 +7,6 @@
 #include "joints/ImageRedim.h"
 #include "platform/DossierProgramme.h"
 #include "platform/ReglagesRegistre.h"
-#include "settings/ImagesOptions.h"
 #include "sheet/BoutonOption.h"
 #include "sheet/Etiquette.h"
 #include "sheetpdf/ImagesPage.h"
@@ -423,25 +423,13 @@ private slots:
     // Beside "Oui" the window shows the program folder's emblem, or the built-in one when the
     // folder has none that can be read; with no custom emblem in the settings the page prints the
     // same.
-    void emblemeCordon_data()
-    {
-        QTest::addColumn<QByteArray>("logoSR"); // "present": the program's own file; empty: none
-        QTest::addRow("program folder's emblem") << QByteArray("present");
-        QTest::addRow("missing: the built-in emblem") << QByteArray();
-        QTest::addRow("unreadable: the built-in emblem") << QByteArray("not a picture");
-    }
+    void emblemeCordon_data() { EmblemeProgramme::lignes(); }
     void emblemeCordon()
     {
         QFETCH(QByteArray, logoSR);
-        QImage attendue = ImagesOptions::emblemeCordon();
+        QImage attendue;
         FenetreTest t([&](EnvironnementTest &) {
-            const QString chemin = cheminProgramme(QStringLiteral("Images\\LogoSR.jpg"));
-            if (logoSR == "present")
-                attendue = *CommandesImages::lireImage(chemin);
-            else if (logoSR.isEmpty())
-                QFile::remove(chemin);
-            else
-                ecrireOctets(chemin, logoSR);
+            attendue = EmblemeProgramme::preparer(logoSR);
             return QString();
         });
         QCOMPARE(t.f.Ima_LogoSR->image(), attendue);
