@@ -1,6 +1,7 @@
 // Time to save and to open a sheet file with its three pictures (the data block, the working
 // folder, the container and the BMP members, as Save and Open do them without the window) against
-// the floor of the same bytes read and written once: a flushed copy of the sheet file.
+// their floors: for saving, the file's bytes written atomically and flushed; for opening, the file
+// read and its working files written, unflushed (see PlancherFichier.h).
 //   build-rel/bench/sheetfile/BenchFichierFiche
 #include "Alternance.h"
 #include "PhotoBruitee.h"
@@ -49,6 +50,7 @@ int main(int argc, char **argv)
     qputenv("TREVOLUX_HOME", QFile::encodeName(programme.path()));
     const QString chemin = programme.filePath(QStringLiteral("Trevolux_42.trvx"));
     const QString copie = programme.filePath(QStringLiteral("Copie.trvx"));
+    const QString temp = programme.filePath(QStringLiteral("TEMP"));
 
     std::printf("Sheet files with two photos and a logo, medians of %d turns each\n", Tours);
     for (const QSize taille : {QSize(727, 545), QSize(2048, 1536)}) {
@@ -58,12 +60,25 @@ int main(int argc, char **argv)
             qFatal("the sheet could not be saved");
         const QByteArray titre = QByteArray::number(taille.width()) + " x " + QByteArray::number(taille.height()) + ", "
             + QByteArray::number(double(QFileInfo(chemin).size()) / 1e6, 'f', 1) + " MB";
-        const auto plancher = [&] { copierFichier(chemin, copie); };
+        QFile fichier(chemin);
+        if (!fichier.open(QIODevice::ReadOnly))
+            qFatal("the sheet could not be read back");
+        const QByteArray octets = fichier.readAll();
         const Comparaison enregistrer = alterner(
-            Tours, [&] { if (!EnregistrerFiche(chemin, f, &erreur)) qFatal("the sheet could not be saved"); }, plancher);
+            Tours,
+            [&] {
+                if (!EnregistrerFiche(chemin, f, &erreur))
+                    qFatal("the sheet could not be saved");
+            },
+            [&] { ecrireCommeEnregistrement(octets, copie); });
         imprimerComparaison(("save " + titre).constData(), enregistrer, 1.8);
         const Comparaison ouvrir = alterner(
-            Tours, [&] { if (!OuvrirFiche(chemin, &erreur)) qFatal("the sheet could not be read"); }, plancher);
+            Tours,
+            [&] {
+                if (!OuvrirFiche(chemin, &erreur))
+                    qFatal("the sheet could not be read");
+            },
+            PlancherOuverture(chemin, temp));
         imprimerComparaison(("open " + titre).constData(), ouvrir, 1.8);
     }
     return 0;

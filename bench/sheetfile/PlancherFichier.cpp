@@ -1,14 +1,51 @@
 #include "PlancherFichier.h"
 
+#include "platform/LectureFichier.h"
+#include "sheetfile/ConteneurFiche.h"
+
 #include <QFile>
 #include <QSaveFile>
 
-void copierFichier(const QString &source, const QString &destination)
+namespace {
+
+// Read as the platform reads whole files: one read into memory asked for in large pages, where a
+// plain QFile::readAll faults in every small page of a fresh buffer (on a virtual machine, more
+// than the product's whole opening of a 19 MB sheet).
+QByteArray lire(const QString &chemin)
 {
-    QFile lu(source);
-    if (!lu.open(QIODevice::ReadOnly))
-        qFatal("cannot read %s", qPrintable(source));
-    const QByteArray octets = lu.readAll();
+    Resultat<QByteArray> lu = lireFichier(chemin, ConteneurFiche::TailleMax);
+    if (!lu.ok())
+        qFatal("cannot read %s", qPrintable(chemin));
+    return std::move(*lu.valeur);
+}
+
+} // namespace
+
+PlancherOuverture::PlancherOuverture(const QString &fichier, const QString &dossier)
+    : m_fichier(fichier)
+{
+    const QByteArray octets = lire(fichier);
+    const auto vues = ConteneurFiche::vues(octets);
+    if (!vues)
+        qFatal("%s is no sheet file", qPrintable(fichier));
+    for (const VueMembre &v : *vues)
+        m_membres.append({dossier + QLatin1Char('/') + v.nom, v.donnees.data() - octets.data(), v.donnees.size()});
+}
+
+void PlancherOuverture::operator()() const
+{
+    const QByteArray octets = lire(m_fichier);
+    for (const Membre &m : m_membres) {
+        QFile ecrit(m.chemin);
+        if (!ecrit.open(QIODevice::WriteOnly) || ecrit.write(octets.constData() + m.debut, m.taille) != m.taille)
+            qFatal("cannot write %s", qPrintable(m.chemin));
+    }
+    for (const Membre &m : m_membres)
+        QFile::remove(m.chemin);
+}
+
+void ecrireCommeEnregistrement(const QByteArray &octets, const QString &destination)
+{
     QSaveFile ecrit(destination);
     if (!ecrit.open(QIODevice::WriteOnly) || ecrit.write(octets) != octets.size() || !ecrit.commit())
         qFatal("cannot write %s", qPrintable(destination));

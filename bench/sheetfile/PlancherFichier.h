@@ -1,7 +1,32 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 
-// The floor of the sheet-file benchmarks, for saving and opening alike: the same bytes read once
-// and written once, flushed, as a copy of the sheet file through an atomic replacement.
-void copierFichier(const QString &source, const QString &destination);
+// The floors of the sheet-file benchmarks: the least that saving and opening a sheet file cost.
+
+// Opening: the file read whole as the product reads it (lireFichier) and its members written into
+// the working folder as plain files, unflushed (opening flushes nothing), then removed, as opening
+// leaves the folder. Where each member lies in the file is found once, before the turns: cutting
+// the container is the product's work.
+class PlancherOuverture
+{
+public:
+    PlancherOuverture(const QString &fichier, const QString &dossier);
+    void operator()() const;
+
+private:
+    struct Membre
+    {
+        QString chemin;
+        qsizetype debut;
+        qsizetype taille;
+    };
+    QString m_fichier;
+    QList<Membre> m_membres;
+};
+
+// Saving: the bytes of the sheet file written atomically and flushed, the one write a save must
+// make. Nothing is read: a save makes its bytes from the sheet it holds.
+void ecrireCommeEnregistrement(const QByteArray &octets, const QString &destination);

@@ -4,6 +4,14 @@
 #include <QFile>
 #include <QProcess>
 
+#include <chrono>
+
+qint64 instantNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
 double memoireCreteKo()
 {
     QFile status(QStringLiteral("/proc/self/status"));
@@ -16,11 +24,11 @@ double memoireCreteKo()
     return 0;
 }
 
-std::vector<double> executerEnfant(const QStringList &arguments)
+std::vector<double> executerProgramme(const QString &programme, const QStringList &arguments)
 {
     QProcess enfant;
     enfant.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    enfant.start(QCoreApplication::applicationFilePath(), arguments);
+    enfant.start(programme, arguments);
     if (!enfant.waitForFinished(120000) || enfant.exitStatus() != QProcess::NormalExit || enfant.exitCode() != 0)
         qFatal("the child %s failed", qPrintable(arguments.join(QLatin1Char(' '))));
     const QList<QByteArray> lignes = enfant.readAllStandardOutput().trimmed().split('\n');
@@ -28,4 +36,9 @@ std::vector<double> executerEnfant(const QStringList &arguments)
     for (const QByteArray &mot : lignes.last().simplified().split(' '))
         nombres.push_back(mot.toDouble());
     return nombres;
+}
+
+std::vector<double> executerEnfant(const QStringList &arguments)
+{
+    return executerProgramme(QCoreApplication::applicationFilePath(), arguments);
 }

@@ -48,6 +48,7 @@ void OptionsXLS::charger(Etats &etats)
 
 void OptionsXLS::ecrire(const Etats &etats)
 {
+    const LotReglages lot;
     for (int i = 0; i < InterrupteurXLS::Nombre; ++i)
         ReglagesRegistre::ecrire(cle(i), QString::number(etats[std::size_t(i)]));
 }

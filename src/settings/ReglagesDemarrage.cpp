@@ -37,6 +37,7 @@ ReglagesDemarrage lireReglagesDemarrage(const QString &dossierProgramme)
     r.adresseArchive = ReglagesRegistre::lire(CleRegistre::AdresseArchive);
 
     const QString dossier = QDir::toNativeSeparators(QDir::cleanPath(dossierProgramme));
+    const LotReglages lot;
     for (const auto &[cle, variable] : chemins) {
         if (variable->isEmpty())
             ReglagesRegistre::ecrire(*cle, dossier);

@@ -28,6 +28,7 @@ void AffectFichierRecent(const QString &fichier)
     const std::array<QString, 4> anciens = LireFichiersRecents();
     if (std::find(anciens.begin(), anciens.end(), fichier) != anciens.end())
         return;
+    const LotReglages lot;
     ReglagesRegistre::ecrire(cles()[0], fichier);
     for (std::size_t i = 1; i < anciens.size(); ++i)
         ReglagesRegistre::ecrire(cles()[i], anciens[i - 1]);

@@ -76,8 +76,11 @@ bool Form1::lisOpen(const QString &fichier, Erreur *refus)
     }
 
     b_open = true;
-    AffectFichierRecent(chemin);
-    ReglagesRegistre::ecrire(CleRegistre::CPDF, chemin);
+    {
+        const LotReglages lot;
+        AffectFichierRecent(chemin);
+        ReglagesRegistre::ecrire(CleRegistre::CPDF, chemin);
+    }
     str_CheminCreerPDF = chemin;
     viderImagesLecture();
     str_CheminTravail[SlotTravail::FicheEnCours] = chemin;

@@ -1,4 +1,5 @@
 #include "DisquePlein.h"
+#include "EcrituresFichier.h"
 #include "EnvironnementTest.h"
 #include "platform/ReglagesRegistre.h"
 #include "settings/ReglagesDemarrage.h"
@@ -7,9 +8,16 @@
 #include <QSettings>
 #include <QTest>
 
+#include <stdexcept>
+
 class TestReglagesRegistre : public QObject
 {
     Q_OBJECT
+
+    static QString stockee(const EnvironnementTest &env, const QString &cle)
+    {
+        return QSettings(env.fichierReglages(), QSettings::IniFormat).value(cle).toString();
+    }
 
     QStringList clesStockees(const EnvironnementTest &env)
     {
@@ -85,6 +93,78 @@ private slots:
 
         ReglagesRegistre::ecrire(CleRegistre::Couleur, QStringLiteral("vert"));
         QCOMPARE(ReglagesRegistre::lire(CleRegistre::Couleur), QStringLiteral("vert"));
+    }
+
+    // A batch keeps its writes until the outermost batch ends, reads see them meanwhile, and the
+    // file is written once for all of them; values the store holds already write nothing.
+    void lotEcritUneFois_data()
+    {
+        QTest::addColumn<QString>("couleurAvant"); // "" : not stored
+        QTest::addColumn<int>("ecritures");
+        QTest::addRow("new values") << QString() << 1;
+        QTest::addRow("values already held") << QStringLiteral("vert") << 0;
+    }
+    void lotEcritUneFois()
+    {
+        QFETCH(QString, couleurAvant);
+        QFETCH(int, ecritures);
+        EnvironnementTest env;
+        if (!couleurAvant.isEmpty()) {
+            ReglagesRegistre::ecrire(CleRegistre::Couleur, couleurAvant);
+            ReglagesRegistre::ecrire(CleRegistre::Ouvrir, QStringLiteral("/fiches"));
+        }
+        EcrituresFichier compte(env.fichierReglages());
+        if (!compte.disponible())
+            QSKIP("the system does not tell which files are written");
+        {
+            const LotReglages lot;
+            ReglagesRegistre::ecrire(CleRegistre::Couleur, QStringLiteral("bleu"));
+            {
+                const LotReglages interieur;
+                ReglagesRegistre::ecrire(QStringLiteral("RecentFiles\\Ouvrir"), QStringLiteral("/fiches"));
+            }
+            QCOMPARE(ReglagesRegistre::lire(QStringLiteral("Paramètres\\Couleur")), QStringLiteral("bleu"));
+            ReglagesRegistre::ecrire(CleRegistre::Couleur, QStringLiteral("vert"));
+            QCOMPARE(compte.nouvelles(), 0);
+            QCOMPARE(stockee(env, CleRegistre::Couleur), couleurAvant);
+        }
+        QCOMPARE(compte.nouvelles(), ecritures);
+        QCOMPARE(stockee(env, CleRegistre::Couleur), QStringLiteral("vert"));
+        QCOMPARE(stockee(env, CleRegistre::Ouvrir), QStringLiteral("/fiches"));
+
+        // Without a batch, every change is written at once.
+        ReglagesRegistre::ecrire(CleRegistre::Couleur, QStringLiteral("rouge"));
+        ReglagesRegistre::ecrire(CleRegistre::Ouvrir, QStringLiteral("/autres"));
+        QCOMPARE(compte.nouvelles(), 2);
+    }
+
+    // A command that fails halfway keeps what it set: the batch is written as it is left.
+    void lotInterrompuGardeSesValeurs()
+    {
+        EnvironnementTest env;
+        try {
+            const LotReglages lot;
+            ReglagesRegistre::ecrire(CleRegistre::Recent1, QStringLiteral("/fiches/a.trvx"));
+            throw std::runtime_error("command failed");
+        } catch (const std::runtime_error &) {
+        }
+        QCOMPARE(stockee(env, CleRegistre::Recent1), QStringLiteral("/fiches/a.trvx"));
+    }
+
+    // What a batch gathered goes to the store it was gathered for, when the store changes.
+    void lotEcritDansSonFichier()
+    {
+        EnvironnementTest env;
+        const QString autre = env.chemin(QStringLiteral("autres.ini"));
+        {
+            const LotReglages lot;
+            ReglagesRegistre::ecrire(CleRegistre::Couleur, QStringLiteral("bleu"));
+            ReglagesRegistre::utiliserFichier(autre);
+            QCOMPARE(ReglagesRegistre::lire(CleRegistre::Couleur), QString());
+            ReglagesRegistre::ecrire(CleRegistre::Couleur, QStringLiteral("vert"));
+        }
+        QCOMPARE(stockee(env, CleRegistre::Couleur), QStringLiteral("bleu"));
+        QCOMPARE(QSettings(autre, QSettings::IniFormat).value(CleRegistre::Couleur).toString(), QStringLiteral("vert"));
     }
 
     void premierDemarrageEcritLesDefauts()

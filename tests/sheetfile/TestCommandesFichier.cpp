@@ -1,9 +1,11 @@
 #include "DisquePlein.h"
+#include "EcrituresFichier.h"
 #include "FenetreTest.h"
 #include "FichesTest.h"
 
 #include "joints/ImageRedim.h"
 #include "platform/EcritureAtomique.h"
+#include "platform/ReglagesRegistre.h"
 #include "sheet/BoiteCombo.h"
 #include "sheet/BoutonOption.h"
 #include "sheet/CouleurFiche.h"
@@ -54,7 +56,8 @@ private slots:
     void fichierRefuse();
     void ligneCommande();
     void menuRecent();
-
+    void ouvertureEcritReglagesUneFois_data();
+    void ouvertureEcritReglagesUneFois();
 };
 
 // Each test's window is gone: it left no waiting cursor behind.
@@ -498,6 +501,60 @@ void TestCommandesFichier::menuRecent()
     QVERIFY(QFile::remove(b));
     f.mnu(QStringLiteral("mnuFichier1"))->trigger();
     QCOMPARE(f.str_CheminTravail[SlotTravail::FicheEnCours], a);
+    QVERIFY(t.env.dialogues.messages().isEmpty());
+}
+
+// Opening a sheet through the File menu writes what it changes in the settings (the recent files,
+// the folder of the Open dialog, the PDF folder) as one write of the settings file, and nothing
+// when nothing changes. Sheets are named by number; "" is an empty setting.
+void TestCommandesFichier::ouvertureEcritReglagesUneFois_data()
+{
+    QTest::addColumn<QStringList>("avant"); // opened first, in this order
+    QTest::addColumn<QString>("ouverte");
+    QTest::addColumn<int>("ecritures");
+    QTest::addColumn<QStringList>("reglages"); // Recent1..4, Ouvrir, CPDF
+    QTest::addRow("another sheet") << QStringList{"1"} << "2" << 1 << QStringList{"2", "1", "", "", "2", "2"};
+    QTest::addRow("the same sheet again") << QStringList{"1"} << "1" << 0 << QStringList{"1", "", "", "", "1", "1"};
+    QTest::addRow("a sheet lower in the recent files")
+        << QStringList{"1", "2"} << "1" << 1 << QStringList{"2", "1", "", "", "2", "1"};
+    QTest::addRow("a full list drops the oldest")
+        << QStringList{"1", "2", "3", "4"} << "5" << 1 << QStringList{"5", "4", "3", "2", "5", "5"};
+}
+
+void TestCommandesFichier::ouvertureEcritReglagesUneFois()
+{
+    QFETCH(QStringList, avant);
+    QFETCH(QString, ouverte);
+    QFETCH(int, ecritures);
+    QFETCH(QStringList, reglages);
+    FenetreTest t;
+    Form1 &f = t.f;
+    const auto chemin = [&t](const QString &numero) {
+        return numero.isEmpty() ? QString() : ficheSurDisque(t.env, numero);
+    };
+    const auto ouvrir = [&](const QString &numero) {
+        t.env.dialogues.choisir(chemin(numero));
+        f.mnu(QStringLiteral("mnuOuvrir"))->trigger();
+        QCOMPARE(f.str_CheminTravail[SlotTravail::FicheEnCours], chemin(numero));
+    };
+    for (const QString &numero : avant)
+        ouvrir(numero);
+
+    EcrituresFichier compte(t.env.fichierReglages());
+    if (!compte.disponible())
+        QSKIP("the system does not tell which files are written");
+    ouvrir(ouverte);
+    QCOMPARE(compte.nouvelles(), ecritures);
+
+    QStringList attendus;
+    for (const QString &numero : reglages)
+        attendus << chemin(numero);
+    QStringList lus;
+    for (const QString &cle : {CleRegistre::Recent1, CleRegistre::Recent2, CleRegistre::Recent3, CleRegistre::Recent4,
+                               CleRegistre::Ouvrir, CleRegistre::CPDF})
+        lus << ReglagesRegistre::lire(cle);
+    QCOMPARE(lus, attendus);
+    QCOMPARE(f.str_CheminCreerPDF, chemin(ouverte));
     QVERIFY(t.env.dialogues.messages().isEmpty());
 }
 

@@ -3,6 +3,9 @@
 #include "platform/ReglagesRegistre.h"
 #include "sheetfile/FichiersRecents.h"
 
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 class TestFichiersRecents : public QObject
@@ -43,6 +46,54 @@ private slots:
         QCOMPARE(lu, apres);
         const auto liste = LireFichiersRecents();
         QCOMPARE(QStringList(liste.begin(), liste.end()), apres.mid(0, 4));
+    }
+
+    // The program killed outright once commands have returned: the settings file holds all they
+    // entered; a command still under way when the kill comes leaves the file as the last finished
+    // command left it, none of its values in it. Files are named by letter; "" is an empty value.
+    void tueApresCommandes_data()
+    {
+        QTest::addColumn<QStringList>("finies");
+        QTest::addColumn<QString>("enCours");   // "" : none
+        QTest::addColumn<QStringList>("apres"); // Recent1..4, then Ouvrir
+        QTest::addRow("one command") << QStringList{"a"} << QString() << QStringList{"a", "", "", "", "a"};
+        QTest::addRow("five commands") << QStringList{"a", "b", "c", "d", "e"} << QString()
+                                       << QStringList{"e", "d", "c", "b", "e"};
+        QTest::addRow("killed inside a command") << QStringList{"a", "b"} << "c" << QStringList{"b", "a", "", "", "b"};
+    }
+    void tueApresCommandes()
+    {
+        QFETCH(QStringList, finies);
+        QFETCH(QString, enCours);
+        QFETCH(QStringList, apres);
+        QTemporaryDir dossier;
+        const QString reglages = dossier.filePath(QStringLiteral("reglages.ini"));
+        QStringList arguments{reglages};
+        if (!enCours.isEmpty())
+            arguments << QStringLiteral("--en-cours");
+        arguments << finies;
+        if (!enCours.isEmpty())
+            arguments << enCours;
+
+        QProcess programme;
+        programme.start(QStringLiteral(TREVOLUX_COMMANDES_RECENTES), arguments);
+        const qsizetype annonces = finies.size() + (enCours.isEmpty() ? 0 : 1);
+        QStringList lignes;
+        while (lignes.size() < annonces && programme.waitForReadyRead(10000)) {
+            while (programme.canReadLine())
+                lignes << QString::fromUtf8(programme.readLine()).trimmed();
+        }
+        QCOMPARE(lignes.size(), annonces);
+        programme.kill();
+        QVERIFY(programme.waitForFinished(10000));
+        QCOMPARE(programme.exitStatus(), QProcess::CrashExit);
+
+        const QSettings stockes(reglages, QSettings::IniFormat);
+        QStringList lu;
+        for (const QString &cle : {CleRegistre::Recent1, CleRegistre::Recent2, CleRegistre::Recent3,
+                                   CleRegistre::Recent4, CleRegistre::Ouvrir})
+            lu << stockes.value(cle).toString();
+        QCOMPARE(lu, apres);
     }
 };
 

@@ -1,0 +1,36 @@
+#include "FenetreBanc.h"
+
+#include "PhotoBruitee.h"
+#include "platform/Horloge.h"
+#include "platform/ReglagesRegistre.h"
+#include "sheet/BoiteCombo.h"
+#include "sheet/Form1.h"
+
+#include <QDir>
+
+ProgrammeBanc::ProgrammeBanc()
+{
+    const QString programme = chemin(QStringLiteral("programme"));
+    for (const char *d : {"Images/imagesPDF", "Fonts", "Doc", "Menu", "TEMP", "Base"})
+        QDir().mkpath(programme + QLatin1Char('/') + QLatin1String(d));
+    qputenv("TREVOLUX_HOME", QFile::encodeName(programme));
+    ReglagesRegistre::utiliserFichier(chemin(QStringLiteral("reglages.ini")));
+    Horloge::definirEchelle(0);
+}
+
+ProgrammeBanc::~ProgrammeBanc()
+{
+    ReglagesRegistre::utiliserFichier({});
+}
+
+QString ProgrammeBanc::dossierTemp() const
+{
+    return chemin(QStringLiteral("programme/TEMP"));
+}
+
+void remplirFiche(Form1 &f)
+{
+    for (std::size_t i = 0; i < f.ComboMAG.size(); ++i)
+        f.ComboMAG[i]->setTexte(QStringLiteral("%1.5").arg(i));
+    f.Frm_Donnees.ImageSave = {photoBruitee(727, 545, 7), photoBruitee(727, 545, 7), photoBruitee(300, 190, 7)};
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+
+class Form1;
+
+// What the benchmarks of the main window's file commands share: a program folder and a settings
+// file of their own in a temporary folder, the clock at zero (the banner's pause of Save is a wait,
+// not work), and a sheet with every welding field filled, two 727 x 545 photos and a logo.
+class ProgrammeBanc
+{
+public:
+    ProgrammeBanc();
+    ~ProgrammeBanc();
+    ProgrammeBanc(const ProgrammeBanc &) = delete;
+    ProgrammeBanc &operator=(const ProgrammeBanc &) = delete;
+
+    QString chemin(const QString &nom) const { return m_racine.filePath(nom); }
+    QString dossierTemp() const;
+
+private:
+    QTemporaryDir m_racine;
+};
+
+void remplirFiche(Form1 &f);
