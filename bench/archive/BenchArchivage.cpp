@@ -12,7 +12,6 @@
 #include "archive/FichierCompresse.h"
 #include "archive/QuestionArchivageScriptee.h"
 #include "platform/Chemins.h"
-#include "platform/DialoguesScriptes.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -54,9 +53,9 @@ void archiver(const QString &dossier, int numero)
     QuestionArchivageScriptee question;
     question.repondre(true);
     bool nePlusAfficher = false;
-    const ResultatArchivage r = Archive(fiche(numero), {dossier, QStringLiteral("Fiche.trvx"), QStringLiteral("Fr"), false},
-                                        question, nePlusAfficher);
-    if (r != ResultatArchivage::Archivee)
+    const IssueArchivage r = Archive(
+        fiche(numero), {dossier, QStringLiteral("Fiche.trvx"), QStringLiteral("Fr"), false}, question, nePlusAfficher);
+    if (r.resultat != ResultatArchivage::Archivee)
         qFatal("the sheet was not archived");
 }
 
@@ -103,7 +102,6 @@ int enfantMemoire(const QString &sorte, const QString &dossier, int numero)
 int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
-    DialoguesScriptes silencieux; // no message box, no log line per archiving
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() == 5 && arguments[1] == QLatin1String("--memoire"))
         return enfantMemoire(arguments[2], arguments[3], arguments[4].toInt());

@@ -7,7 +7,6 @@
 #include "TexteArchive.h"
 
 #include "platform/Chemins.h"
-#include "platform/Dialogues.h"
 #include "platform/VerrouFichier.h"
 #include "sheet/FicheParametres.h"
 
@@ -34,46 +33,54 @@ bool champsRequisRemplis(const FicheParametres &fiche)
                         [&fiche](int i) { return fiche.comboMAG[std::size_t(i)].isEmpty(); });
 }
 
-// The failures the product never used to report, in the interface language (French for any
-// language but English).
-QString texteSelonLangue(const QString &langue, const QString &francais, const QString &anglais)
+Erreur baseOccupee(const QString &base)
 {
-    return langue == QLatin1String("En") ? anglais : francais;
+    return {
+        Erreur::Cause::FichierEnUsage,
+        QStringLiteral("La base de données %1 est utilisée par un autre programme : la fiche n'a pas été archivée."),
+        QStringLiteral("The database %1 is in use by another program: the sheet was not archived."), base};
 }
 
-void signalerOccupee(const QString &langue, const QString &base)
+Erreur baseIllisible(const QString &base, Erreur::Cause cause)
 {
-    dialogues().message(
-        texteSelonLangue(langue,
-                         QStringLiteral("La base de données %1 est utilisée par un autre programme : "
-                                        "la fiche n'a pas été archivée."),
-                         QStringLiteral("The database %1 is in use by another program: the sheet was not archived."))
-            .arg(base),
-        Boutons::OK, Icone::Exclamation);
+    return {cause,
+            QStringLiteral("La base de données %1 est illisible ou endommagée : la fiche n'a pas été archivée et la "
+                           "base n'a pas été modifiée."),
+            QStringLiteral("The database %1 cannot be read or is damaged: the sheet was not archived and the "
+                           "database was left unchanged."),
+            base};
 }
 
-void signalerIllisible(const QString &langue, const QString &base)
+// The reason goes into the text, the detail stays the database.
+Erreur baseNonEcrite(const QString &base, const QString &raison)
 {
-    dialogues().message(
-        texteSelonLangue(langue,
-                         QStringLiteral("La base de données %1 est illisible ou endommagée : la fiche n'a pas été "
-                                        "archivée et la base n'a pas été modifiée."),
-                         QStringLiteral("The database %1 cannot be read or is damaged: the sheet was not archived "
-                                        "and the database was left unchanged."))
-            .arg(base),
-        Boutons::OK, Icone::Critique);
+    return {Erreur::Cause::EcritureImpossible,
+            QStringLiteral("La fiche n'a pas été archivée : la base de données %1 n'a pas pu être écrite (") + raison
+                + QStringLiteral(")."),
+            QStringLiteral("The sheet was not archived: the database %1 could not be written (") + raison
+                + QStringLiteral(")."),
+            base};
 }
 
-void signalerEchecEcriture(const QString &langue, const QString &base, const QString &raison)
+// Said in French whatever the interface language, as always.
+Erreur dejaArchivee(const QString &base)
 {
-    dialogues().message(
-        texteSelonLangue(langue,
-                         QStringLiteral("La fiche n'a pas été archivée : la base de données %1 n'a pas pu être "
-                                        "écrite (%2)."),
-                         QStringLiteral("The sheet was not archived: the database %1 could not be written (%2)."))
-            .arg(base, raison),
-        Boutons::OK, Icone::Critique);
+    return {Erreur::Cause::Refus, MessagesArchivage::DejaArchive, MessagesArchivage::DejaArchive, base};
 }
+
+// The icon of each result that closes with a message.
+struct AvisArchivage
+{
+    ResultatArchivage resultat;
+    Icone icone;
+};
+constexpr std::array<AvisArchivage, 5> kAvis = {{
+    {ResultatArchivage::BaseOccupee, Icone::Exclamation},
+    {ResultatArchivage::BaseIllisible, Icone::Critique},
+    {ResultatArchivage::Doublon, Icone::Information},
+    {ResultatArchivage::EchecEcriture, Icone::Critique},
+    {ResultatArchivage::Archivee, Icone::Information},
+}};
 
 } // namespace
 
@@ -87,14 +94,14 @@ QString titreQuestionArchivage(const QString &langue, const QString &code)
     return {};
 }
 
-ResultatArchivage Archive(const FicheParametres &fiche, const ContexteArchivage &contexte,
-                          QuestionArchivage &question, bool &memoAfficheArchivage)
+IssueArchivage Archive(const FicheParametres &fiche, const ContexteArchivage &contexte, QuestionArchivage &question,
+                       bool &memoAfficheArchivage)
 {
     const QString &position = fiche.comboMAG[ChampMAG::Position];
     if (position.isEmpty() || !fiche.cordonConforme)
-        return ResultatArchivage::NonValidee;
+        return {ResultatArchivage::NonValidee, {}};
     if (!champsRequisRemplis(fiche))
-        return ResultatArchivage::ChampManquant;
+        return {ResultatArchivage::ChampManquant, {}};
 
     const QString code = CodePosition(position);
     const QString base = cheminNatif(cheminBaseArchive(contexte.dossierArchive, code));
@@ -102,38 +109,41 @@ ResultatArchivage Archive(const FicheParametres &fiche, const ContexteArchivage 
     // Held from the reading to the replacing, the question included, so that no other copy of
     // the program appends in between and has its record overwritten.
     const VerrouFichier verrou(base);
-    if (verrou.refuse()) {
-        signalerOccupee(contexte.langue, base);
-        return ResultatArchivage::BaseOccupee;
-    }
+    if (verrou.refuse())
+        return {ResultatArchivage::BaseOccupee, baseOccupee(base)};
     const QByteArray ligne = EnregistrementArchive::depuisFiche(fiche).ligne();
     // Read with room after the text for the record to append: a large database is costly to copy.
     Resultat<QByteArray> texte = lireBaseArchive(base, TexteArchive::PlaceAjout + ligne.size());
-    if (!texte.ok()) {
-        signalerIllisible(contexte.langue, base);
-        return ResultatArchivage::BaseIllisible;
-    }
+    if (!texte.ok())
+        return {ResultatArchivage::BaseIllisible, baseIllisible(base, texte.erreur.cause())};
 
-    if (DoublonArchive(fiche).trouveDans(*texte.valeur)) {
-        dialogues().message(MessagesArchivage::DejaArchive, Boutons::OK, Icone::Information);
-        return ResultatArchivage::Doublon;
-    }
+    if (DoublonArchive(fiche).trouveDans(*texte.valeur))
+        return {ResultatArchivage::Doublon, dejaArchivee(base)};
 
     if (memoAfficheArchivage && !contexte.depuisMenu)
-        return ResultatArchivage::NonDemande;
+        return {ResultatArchivage::NonDemande, {}};
     const ReponseArchivage reponse = question.poser(titreQuestionArchivage(contexte.langue, code),
                                                     contexte.nomFichier.left(LongueurNomAffiche),
                                                     memoAfficheArchivage);
     memoAfficheArchivage = reponse.nePlusAfficher;
     if (!reponse.archiver)
-        return ResultatArchivage::Refusee;
+        return {ResultatArchivage::Refusee, {}};
 
     const QByteArray agrandi = TexteArchive::ajouterLigne(std::move(*texte.valeur), ligne);
     QString raison;
-    if (!FichierCompresse::ecrire(base, agrandi, FichierCompresse::NiveauArchive, &raison)) {
-        signalerEchecEcriture(contexte.langue, base, raison);
-        return ResultatArchivage::EchecEcriture;
+    if (!FichierCompresse::ecrire(base, agrandi, FichierCompresse::NiveauArchive, &raison))
+        return {ResultatArchivage::EchecEcriture, baseNonEcrite(base, raison)};
+    return {ResultatArchivage::Archivee, {}};
+}
+
+std::optional<Message> messageArchivage(const IssueArchivage &issue, const QString &langue)
+{
+    for (const AvisArchivage &avis : kAvis) {
+        if (avis.resultat == issue.resultat) {
+            const bool archivee = issue.resultat == ResultatArchivage::Archivee;
+            return Message{
+                archivee ? MessagesArchivage::Termine : issue.erreur.message(langue), {}, Boutons::OK, avis.icone};
+        }
     }
-    dialogues().message(MessagesArchivage::Termine, Boutons::OK, Icone::Information);
-    return ResultatArchivage::Archivee;
+    return std::nullopt;
 }

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "platform/DescriptionDialogues.h"
+#include "platform/Erreur.h"
+
 #include <QString>
+
+#include <optional>
 
 struct FicheParametres;
 
@@ -34,24 +39,37 @@ struct ContexteArchivage
 };
 
 enum class ResultatArchivage {
-    NonValidee,    // no position, or the sheet is not validated: nothing done, nothing shown
-    ChampManquant, // a required field is empty: nothing done, nothing shown
-    BaseOccupee,   // another program holds the database: refused with a message
-    BaseIllisible, // the database cannot be expanded: refused with a message, left as it was
-    Doublon,       // the database holds these conditions already: said in a message
+    NonValidee,    // no position, or the sheet is not validated: nothing done, nothing to say
+    ChampManquant, // a required field is empty: nothing done, nothing to say
+    BaseOccupee,   // another program holds the database: refused
+    BaseIllisible, // the database cannot be expanded: refused, left as it was
+    Doublon,       // the database holds these conditions already
     NonDemande,    // the box is ticked and Save called: nothing asked, nothing appended
     Refusee,       // "Non" or the window closed
-    Archivee,      // appended, "Archivage terminé."
-    EchecEcriture, // "Oui", but the database could not be written: said, database as it was
+    Archivee,      // appended: "Archivage terminé."
+    EchecEcriture, // "Oui", but the database could not be written: database as it was
+};
+
+// What archiving did and, when it did not append, why: erreur names the database for a refusal
+// (in use, unreadable, duplicate) or a write that failed.
+struct IssueArchivage
+{
+    ResultatArchivage resultat = ResultatArchivage::NonValidee;
+    Erreur erreur;
 };
 
 // Appends the validated sheet to the database of its position, after the duplicate test and the
 // question. The database is read and, only when a record is appended, replaced whole and
-// atomically; it is held against other copies of the program meanwhile. memoAfficheArchivage is
-// the caller's state of the box "Ne plus afficher ce message => pas d'archivage dans la base",
-// kept for the rest of the run: read to decide whether Save asks, updated from the answer.
-ResultatArchivage Archive(const FicheParametres &fiche, const ContexteArchivage &contexte,
-                          QuestionArchivage &question, bool &memoAfficheArchivage);
+// atomically; it is held against other copies of the program meanwhile, the question included.
+// memoAfficheArchivage is the caller's state of the box "Ne plus afficher ce message => pas
+// d'archivage dans la base", kept for the rest of the run: read to decide whether Save asks,
+// updated from the answer. The window then shows messageArchivage().
+IssueArchivage Archive(const FicheParametres &fiche, const ContexteArchivage &contexte, QuestionArchivage &question,
+                       bool &memoAfficheArchivage);
+
+// The message that closes archiving, in the interface language where the failure has words of
+// both; none for the results that say nothing (not validated, a field missing, not asked, "Non").
+std::optional<Message> messageArchivage(const IssueArchivage &issue, const QString &langue);
 
 // The question's title naming the database about to grow, "Archivage dans la base ArchivePA.trvd";
 // empty for a language other than French and English.

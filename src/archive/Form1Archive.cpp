@@ -126,7 +126,9 @@ void Form1::Archive(bool depuisMenu)
 {
     const ContexteArchivage contexte{str_AdresseArchive, str_NomFichierEnCours, str_Language, depuisMenu};
     QuestionDlgArchiveBase question{Dlg_ArchiveBase()};
-    ::Archive(ficheActuelle(), contexte, question, b_MemoAfficheArchivage);
+    const IssueArchivage issue = ::Archive(ficheActuelle(), contexte, question, b_MemoAfficheArchivage);
+    if (const std::optional<Message> message = messageArchivage(issue, str_Language))
+        dialogues().message(*message);
 }
 
 // The sheet is archived as it stands, without being saved; the question is always asked.

@@ -2,7 +2,7 @@
 
 #include "RechercheArchive.h"
 
-#include "platform/Dialogues.h"
+#include "platform/DescriptionDialogues.h"
 #include "platform/Erreur.h"
 
 #include <QByteArray>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Dialogues.h"
+#include "platform/DescriptionDialogues.h"
 #include "platform/Erreur.h"
 
 #include <QString>

@@ -3,7 +3,6 @@
 #include "LectureImage.h"
 
 #include "platform/Chemins.h"
-#include "platform/Dialogues.h"
 #include "platform/DossierProgramme.h"
 #include "platform/EcritureAtomique.h"
 #include "platform/LectureFichier.h"
@@ -44,7 +43,7 @@ DialogueImages &dialogue()
     return d;
 }
 
-QString choisirImage(const QString &titreFr, const QString &titreEn, const QString &langue)
+DialogueFichier dialogueImage(const QString &titreFr, const QString &titreEn, const QString &langue)
 {
     DialogueImages &d = dialogue();
     if (langue == QLatin1String("Fr")) {
@@ -59,44 +58,39 @@ QString choisirImage(const QString &titreFr, const QString &titreEn, const QStri
     demande.titre = d.titre;
     demande.filtre = d.filtre;
     demande.dossierDepart = d.dossier;
-    const QString chemin = dialogues().fichier(demande);
-    if (chemin.isEmpty())
-        return {};
-    const Resultat<QImage> image = LectureImage::depuisFichier(chemin, true);
-    if (image.erreur.cause() == Erreur::Cause::FichierEndommage) {
-        dialogues().message(image.erreur.message(langue), Boutons::OK, Icone::Exclamation);
-        return {};
-    }
-    if (!image.ok()) {
-        dialogues().message(enAnglais(langue) ? QStringLiteral("This picture cannot be read:\n%1").arg(chemin)
-                                              : QStringLiteral("Impossible de lire cette image :\n%1").arg(chemin),
-                            Boutons::OK, Icone::Exclamation);
-        return {};
-    }
-    return chemin;
+    return demande;
 }
 
-void signalerEchecLogo(const QString &raison, const QString &langue)
+Erreur verifierImage(const QString &chemin)
 {
-    dialogues().message(
-        (enAnglais(langue) ? QStringLiteral("The default logo could not be replaced; the previous logo is kept.\n%1")
-                           : QStringLiteral("Le logo par défaut n'a pas pu être remplacé, l'ancien logo est conservé.\n%1"))
-            .arg(raison),
-        Boutons::OK, Icone::Exclamation);
+    const Resultat<QImage> image = LectureImage::depuisFichier(chemin, true);
+    if (image.ok() || image.erreur.cause() == Erreur::Cause::FichierEndommage)
+        return image.erreur;
+    return {image.erreur.cause(), QStringLiteral("Impossible de lire cette image :\n%1"),
+            QStringLiteral("This picture cannot be read:\n%1"), chemin};
 }
 
-bool ecrireLogoDefaut(const QByteArray &contenu, const QString &langue)
+// The old logo stays; the reason follows the sentence, in its language.
+Erreur echecLogo(Erreur::Cause cause, const QString &raisonFr, const QString &raisonEn)
+{
+    return {cause,
+            QStringLiteral("Le logo par défaut n'a pas pu être remplacé, l'ancien logo est conservé.\n") + raisonFr,
+            QStringLiteral("The default logo could not be replaced; the previous logo is kept.\n") + raisonEn,
+            cheminLogoDefaut()};
+}
+
+Erreur ecrireLogoDefaut(const QByteArray &contenu)
 {
     QString erreur;
     if (ecrireFichierAtomique(cheminLogoDefaut(), contenu, &erreur))
-        return true;
-    signalerEchecLogo(Erreur::ecriture(cheminLogoDefaut(), erreur).detail(), langue);
-    return false;
+        return {};
+    const QString nomme = Erreur::ecriture(cheminLogoDefaut(), erreur).detail();
+    return echecLogo(Erreur::Cause::EcritureImpossible, nomme, nomme);
 }
 
-int demander(const QString &texte, const QString &titre, BoutonDefaut defaut)
+Message question(const QString &texte, const QString &titre, BoutonDefaut defaut)
 {
-    return dialogues().message(texte, Boutons::OuiNon, Icone::Question, titre, defaut);
+    return {texte, titre, Boutons::OuiNon, Icone::Question, defaut};
 }
 
 } // namespace
@@ -106,28 +100,38 @@ std::optional<QImage> lireImage(const QString &chemin)
     return LectureImage::depuisFichier(chemin, true).valeur;
 }
 
-QString choisirPhoto(EtatImages::Place place, const QString &langue)
+DialogueFichier dialoguePhoto(EtatImages::Place place, const QString &langue)
 {
     const bool assemblage = place == EtatImages::Assemblage;
-    const QString &cle = assemblage ? CleRegistre::PhotoAss : CleRegistre::PhotoMac;
-    dialogue().dossier = RepertoireFichier(ReglagesRegistre::lire(cle));
-    const QString chemin = assemblage
-        ? choisirImage(QStringLiteral("Sélectionner une image 'ASSEMBLAGE' à insérer"),
-                       QStringLiteral("Select a picture 'ASSEMBLY' to insert"), langue)
-        : choisirImage(QStringLiteral("Sélectionner une image 'COUDE MACRO' à insérer"),
-                       QStringLiteral("Select a picture 'MACRO CUTTING' to insert"), langue);
-    if (!chemin.isEmpty())
-        ReglagesRegistre::ecrire(cle, chemin);
-    return chemin;
+    dialogue().dossier =
+        RepertoireFichier(ReglagesRegistre::lire(assemblage ? CleRegistre::PhotoAss : CleRegistre::PhotoMac));
+    return assemblage ? dialogueImage(QStringLiteral("Sélectionner une image 'ASSEMBLAGE' à insérer"),
+                                      QStringLiteral("Select a picture 'ASSEMBLY' to insert"), langue)
+                      : dialogueImage(QStringLiteral("Sélectionner une image 'COUDE MACRO' à insérer"),
+                                      QStringLiteral("Select a picture 'MACRO CUTTING' to insert"), langue);
 }
 
-QString choisirLogo(const QString &langue)
+Erreur accepterPhoto(EtatImages::Place place, const QString &chemin)
 {
-    const QString chemin = choisirImage(QStringLiteral("Sélectionner un 'LOGO' à insérer"),
-                                        QStringLiteral("Select a picture 'LOGO' to insert"), langue);
-    if (!chemin.isEmpty())
+    Erreur erreur = verifierImage(chemin);
+    if (!erreur)
+        ReglagesRegistre::ecrire(place == EtatImages::Assemblage ? CleRegistre::PhotoAss : CleRegistre::PhotoMac,
+                                 chemin);
+    return erreur;
+}
+
+DialogueFichier dialogueLogo(const QString &langue)
+{
+    return dialogueImage(QStringLiteral("Sélectionner un 'LOGO' à insérer"),
+                         QStringLiteral("Select a picture 'LOGO' to insert"), langue);
+}
+
+Erreur accepterLogo(const QString &chemin)
+{
+    Erreur erreur = verifierImage(chemin);
+    if (!erreur)
         dialogue().dossier = RepertoireFichier(chemin);
-    return chemin;
+    return erreur;
 }
 
 QString cheminLogoDefaut()
@@ -135,18 +139,18 @@ QString cheminLogoDefaut()
     return cheminProgramme(QStringLiteral("Images\\LogoDef.jpg"));
 }
 
-bool remplacerLogoDefaut(const QString &source, const QString &langue)
+Erreur remplacerLogoDefaut(const QString &source)
 {
     const QFileInfo choisi(cheminNatif(source));
     const QFileInfo actuel(cheminLogoDefaut());
     if (actuel.exists() && choisi.canonicalFilePath() == actuel.canonicalFilePath())
-        return true;
+        return {};
     const Resultat<QByteArray> contenu = lireFichier(choisi.filePath(), LectureImage::OctetsMax);
     if (!contenu.ok()) {
-        signalerEchecLogo(contenu.erreur.message(langue), langue);
-        return false;
+        const Erreur &lecture = contenu.erreur;
+        return echecLogo(lecture.cause(), lecture.message(QStringLiteral("Fr")), lecture.message(QStringLiteral("En")));
     }
-    return ecrireLogoDefaut(*contenu.valeur, langue);
+    return ecrireLogoDefaut(*contenu.valeur);
 }
 
 QImage logoFabricant()
@@ -166,24 +170,21 @@ QImage logoFabricant()
     return logo;
 }
 
-bool installerLogoFabricant(const QString &langue)
+Erreur installerLogoFabricant()
 {
     QByteArray jpeg;
     QBuffer tampon(&jpeg);
     tampon.open(QIODevice::WriteOnly);
     QImageWriter ecrivain(&tampon, "jpeg");
     ecrivain.setQuality(100);
-    if (!ecrivain.write(logoFabricant())) {
-        // Only a missing JPEG encoder fails here; Qt's words for it are not the interface's.
-        signalerEchecLogo(enAnglais(langue) ? QStringLiteral("the JPEG picture cannot be made")
-                                            : QStringLiteral("l'image JPEG ne peut pas être faite"),
-                          langue);
-        return false;
-    }
-    return ecrireLogoDefaut(jpeg, langue);
+    // Only a missing JPEG encoder fails here; Qt's words for it are not the interface's.
+    if (!ecrivain.write(logoFabricant()))
+        return echecLogo(Erreur::Cause::EcritureImpossible, QStringLiteral("l'image JPEG ne peut pas être faite"),
+                         QStringLiteral("the JPEG picture cannot be made"));
+    return ecrireLogoDefaut(jpeg);
 }
 
-int confirmerSuppression(EtatImages::Place place, const QString &langue)
+std::optional<Message> questionSuppression(EtatImages::Place place, const QString &langue)
 {
     struct Question
     {
@@ -199,26 +200,24 @@ int confirmerSuppression(EtatImages::Place place, const QString &langue)
         {QStringLiteral("Suppression du LOGO ?"), QStringLiteral("Deleting LOGO ?"), BoutonDefaut::Premier},
     }};
     if (langue != QLatin1String("Fr") && !enAnglais(langue))
-        return Reponse::Aucune;
+        return std::nullopt;
     const Question &q = questions[size_t(place)];
-    return demander(enAnglais(langue) ? q.en : q.fr, QStringLiteral("Confirmation"), q.defaut);
+    return question(enAnglais(langue) ? q.en : q.fr, QStringLiteral("Confirmation"), q.defaut);
 }
 
-bool confirmerLogoParDefaut(const QString &langue)
+Message questionLogoParDefaut(const QString &langue)
 {
-    return demander(enAnglais(langue) ? QStringLiteral("Do you use the default logo ?")
+    return question(enAnglais(langue) ? QStringLiteral("Do you use the default logo ?")
                                       : QStringLiteral("Voulez-vous utiliser ce logo par defaut ?"),
-                    QStringLiteral("Logo ?"), BoutonDefaut::Premier)
-        == Reponse::Oui;
+                    QStringLiteral("Logo ?"), BoutonDefaut::Premier);
 }
 
-bool confirmerLogoFabricant(const QString &langue)
+Message questionLogoFabricant(const QString &langue)
 {
     const bool en = enAnglais(langue);
-    return demander(en ? QStringLiteral("Upload logo VORN ?") : QStringLiteral("Charger le logo VORN ?"),
+    return question(en ? QStringLiteral("Upload logo VORN ?") : QStringLiteral("Charger le logo VORN ?"),
                     en ? QStringLiteral("Loading Image Logo") : QStringLiteral("Chargement Image Logo"),
-                    BoutonDefaut::Premier)
-        == Reponse::Oui;
+                    BoutonDefaut::Premier);
 }
 
 bool pressePapiersAImage()

@@ -2,13 +2,17 @@
 
 #include "EtatImages.h"
 
+#include "platform/DescriptionDialogues.h"
+#include "platform/Erreur.h"
+
 #include <QImage>
 #include <QString>
 
 #include <optional>
 
-// What the sheet's picture commands do that needs no window: choosing a picture file, the default
-// logo file, the questions they ask and the state of the insert menu. Every message follows the
+// What the sheet's picture commands do that needs no window: the picture dialogs and the files
+// they accept, the default logo file, the questions the commands ask and the state of the insert
+// menu. The windows show the dialogs, the questions and the failures; every text follows the
 // interface language ("Fr" or "En").
 namespace CommandesImages {
 
@@ -17,39 +21,43 @@ namespace CommandesImages {
 std::optional<QImage> lireImage(const QString &chemin);
 
 // The open-file dialog of a photo place (assembly or macro cut), in the folder of the photo last
-// chosen for that place. The chosen file once it has proved a readable picture, and then
-// remembered for the next dialog, also in later runs. Empty when the dialog is cancelled or the
-// file cannot be read, which the user is told; nothing is remembered then.
-QString choisirPhoto(EtatImages::Place place, const QString &langue);
+// chosen for that place. One dialog serves the three insert commands: in a language other than
+// "Fr" and "En" it keeps the title and filter it last had.
+DialogueFichier dialoguePhoto(EtatImages::Place place, const QString &langue);
 
-// The open-file dialog of the logo, where the last picture dialog of this run left off; the
-// chosen file once it has proved readable, empty otherwise.
-QString choisirLogo(const QString &langue);
+// The file chosen in that dialog, once it has proved a readable picture, is remembered for the
+// next dialog of that place, also in later runs; otherwise why it cannot be inserted, naming it.
+Erreur accepterPhoto(EtatImages::Place place, const QString &chemin);
+
+// The open-file dialog of the logo, where the last picture dialog of this run left off.
+DialogueFichier dialogueLogo(const QString &langue);
+
+// The same test for the chosen logo, whose folder is then where the next picture dialog opens.
+Erreur accepterLogo(const QString &chemin);
 
 // The default logo of new sheets: Images\LogoDef.jpg in the program folder.
 QString cheminLogoDefaut();
 
 // Makes a picture file the default logo, byte for byte. The copy goes through a temporary file
-// that then takes the place of the old logo, so a failure leaves the old logo whole and tells the
-// user so; choosing the default logo itself leaves it as it is. True when the default logo is now
-// the chosen file.
-bool remplacerLogoDefaut(const QString &source, const QString &langue);
+// that then takes the place of the old logo, so a failure leaves the old logo whole and says so;
+// choosing the default logo itself leaves it as it is.
+Erreur remplacerLogoDefaut(const QString &source);
 
 // The maker's own logo, 108 by 55 pixels.
 QImage logoFabricant();
 
 // Makes the maker's logo the default logo (a JPEG at full quality), with the same care as above.
-bool installerLogoFabricant(const QString &langue);
+Erreur installerLogoFabricant();
 
-// The question before a picture is deleted; the answer (6 Yes, 7 No), or 0 without a question in
-// a language other than "Fr" and "En", in which case nothing is deleted.
-int confirmerSuppression(EtatImages::Place place, const QString &langue);
+// The question before a picture is deleted (Yes / No); none in a language other than "Fr" and
+// "En", in which case nothing is deleted.
+std::optional<Message> questionSuppression(EtatImages::Place place, const QString &langue);
 
 // Whether the logo just inserted becomes the default logo.
-bool confirmerLogoParDefaut(const QString &langue);
+Message questionLogoParDefaut(const QString &langue);
 
 // Whether the maker's logo becomes the default logo.
-bool confirmerLogoFabricant(const QString &langue);
+Message questionLogoFabricant(const QString &langue);
 
 // Whether the clipboard holds a picture to paste.
 bool pressePapiersAImage();

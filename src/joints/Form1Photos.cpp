@@ -47,6 +47,25 @@ PlaceImage placeImage(const Form1 &f, EtatImages::Place place)
     return {f.ImageRedim2, ModeImage::LogoG, 2};
 }
 
+// Why a picture command did not do its work, as a warning; nothing when it did.
+bool avertir(const Erreur &erreur, const QString &langue)
+{
+    if (erreur)
+        dialogues().message(erreur.message(langue), Boutons::OK, Icone::Exclamation);
+    return erreur.estErreur();
+}
+
+// The picture file chosen in the dialog once the command accepts it; empty when the dialog is
+// cancelled or the file is no picture, which the user is told.
+template <typename Accepter>
+QString choisirImage(const DialogueFichier &demande, Accepter accepter, const QString &langue)
+{
+    const QString chemin = dialogues().fichier(demande);
+    if (chemin.isEmpty() || avertir(accepter(chemin), langue))
+        return {};
+    return chemin;
+}
+
 CommandesImages::Popup popupDe(EtatImages::Place place)
 {
     switch (place) {
@@ -188,7 +207,9 @@ void Form1::insererPhoto(EtatImages::Place place)
     (assemblage ? str_CheminPhotoAssemblage : str_CheminPhotoMacro) =
         ReglagesRegistre::lire(assemblage ? CleRegistre::PhotoAss : CleRegistre::PhotoMac);
     // A cancelled dialog or a file that is no picture changes nothing: the user has been told.
-    const QString chemin = CommandesImages::choisirPhoto(place, str_Language);
+    const QString chemin = choisirImage(
+        CommandesImages::dialoguePhoto(place, str_Language),
+        [place](const QString &choisi) { return CommandesImages::accepterPhoto(place, choisi); }, str_Language);
     if (chemin.isEmpty())
         return;
     const PlaceImage p = placeImage(*this, place);
@@ -220,7 +241,8 @@ void Form1::supprimerImage(EtatImages::Place place)
     if (place != EtatImages::Logo && Check_CordonOK->isChecked())
         return;
     i_message = 0;
-    i_message = CommandesImages::confirmerSuppression(place, str_Language);
+    if (const std::optional<Message> question = CommandesImages::questionSuppression(place, str_Language))
+        i_message = dialogues().message(*question);
     if (i_message != Reponse::Oui)
         return;
     const PlaceImage p = placeImage(*this, place);
@@ -270,7 +292,8 @@ void Form1::mnuSupprimeLogo_Click()
 void Form1::mnuInsertLogo_Click()
 {
     i_message = 0;
-    const QString chemin = CommandesImages::choisirLogo(str_Language);
+    const QString chemin =
+        choisirImage(CommandesImages::dialogueLogo(str_Language), &CommandesImages::accepterLogo, str_Language);
     if (chemin.isEmpty())
         return;
     QCoreApplication::processEvents();
@@ -279,22 +302,22 @@ void Form1::mnuInsertLogo_Click()
     LoadImage(ImageRedim2, chemin);
     // The sheet repaints with its new logo before the question.
     QCoreApplication::processEvents();
-    const bool parDefaut = CommandesImages::confirmerLogoParDefaut(str_Language);
+    const bool parDefaut = dialogues().message(CommandesImages::questionLogoParDefaut(str_Language)) == Reponse::Oui;
     i_message = parDefaut ? Reponse::Oui : Reponse::Non;
     if (!parDefaut)
         return;
     str_FichierDestination = CommandesImages::cheminLogoDefaut();
-    CommandesImages::remplacerLogoDefaut(chemin, str_Language);
+    avertir(CommandesImages::remplacerLogoDefaut(chemin), str_Language);
 }
 
 void Form1::mnuLogoDefaut_Click()
 {
-    if (!CommandesImages::confirmerLogoFabricant(str_Language))
+    if (dialogues().message(CommandesImages::questionLogoFabricant(str_Language)) != Reponse::Oui)
         return;
     str_FichierDestination = CommandesImages::cheminLogoDefaut();
     str_CheminImage[SlotImage::Logo] = str_FichierDestination;
     // A failure has been told and leaves the old default logo, which is then shown.
-    CommandesImages::installerLogoFabricant(str_Language);
+    avertir(CommandesImages::installerLogoFabricant(), str_Language);
     str_MemMenu = ModeImage::LogoG;
     LoadImage(ImageRedim2, str_FichierDestination);
 }

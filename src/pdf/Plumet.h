@@ -5,6 +5,8 @@
 #include "ImageJpeg.h"
 #include "MetriquesAfm.h"
 
+#include "platform/DescriptionDialogues.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QList>
@@ -12,6 +14,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -30,7 +33,8 @@ class QIODevice;
 //
 // Positions and sizes are in the user unit (point, millimetre, centimetre), measured from the
 // top-left corner of the page with y growing downwards; font sizes and text widths are in points.
-// A refused setting shows a message titled "... - Plumet 4.1" and goes on with a replacement.
+// A refused setting is reported as a message titled "... - Plumet 4.1" (see PDFAvis) and the
+// writer goes on with a replacement.
 // What the writer cannot settle (missing fonts, a document that cannot be written, a value out of
 // range) throws ErreurPlumet; the file on disk is then left as it was.
 class Plumet
@@ -58,6 +62,10 @@ public:
     QString PDFGetFileName() const { return str_OutputName; }
     void PDFConfirm(bool boConfirm) { boShowConfirm = boConfirm; }
     void PDFView(bool boView) { boOpenReader = boView; }
+    // Where the writer's notices go as they arise: a refused setting or picture, with what is used
+    // instead, and the confirmation PDFConfirm asks for. The owner shows them (a window through its
+    // dialogs); without one they go to the log.
+    void PDFAvis(std::function<void(const Message &)> avis) { m_avis = std::move(avis); }
 
     // --- Document settings and page geometry ----------------------------------------------------
     // 0 point, 1 millimetre, 2 centimetre.
@@ -227,6 +235,7 @@ private:
 
     // Settings
     void signaler(const QString &contexte, const QString &texte) const;
+    void aviser(const Message &message) const;
 
     // Fonts
     void listerPolices(const QString &dossier);
@@ -309,6 +318,7 @@ private:
     bool boBold = false;
     bool boShowConfirm = false;
     bool boOpenReader = false;
+    std::function<void(const Message &)> m_avis;
     bool boUseThumbs = false;
     bool boUseOutlines = false;
     bool boImageLink = false;

@@ -2,9 +2,11 @@
 
 #include "EcriturePdf.h"
 
-#include "platform/Dialogues.h"
+#include <QLoggingCategory>
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcAvis, "trevolux.messages")
 
 struct Unite
 {
@@ -29,7 +31,15 @@ QString message(const char *refus, const QString &valeur, const char *remplaceme
 
 void Plumet::signaler(const QString &contexte, const QString &texte) const
 {
-    dialogues().message(texte, Boutons::OK, Icone::Critique, contexte + QLatin1String(kVersionPlumet));
+    aviser({texte, contexte + QLatin1String(kVersionPlumet), Boutons::OK, Icone::Critique});
+}
+
+void Plumet::aviser(const Message &message) const
+{
+    if (m_avis)
+        m_avis(message);
+    else
+        qCInfo(lcAvis).noquote() << message.titre << ':' << message.texte;
 }
 
 void Plumet::PDFSetUnit(int str_Unite)

@@ -4,7 +4,6 @@
 #include "FermetureVisionneuse.h"
 
 #include "platform/Chemins.h"
-#include "platform/Dialogues.h"
 #include "platform/EcritureAtomique.h"
 #include "platform/Horloge.h"
 #include "platform/OuvertureDocument.h"
@@ -86,8 +85,9 @@ bool Plumet::ecrireMorceaux(QIODevice &fichier)
 void Plumet::fermerEtMontrer()
 {
     if (boShowConfirm)
-        dialogues().message(QStringLiteral("Fichier PDF généré."), Boutons::OK, Icone::Aucune,
-                            QStringLiteral("Génération du Fichier PDF - ") + QLatin1String(kVersionPlumet));
+        aviser({QStringLiteral("Fichier PDF généré."),
+                QStringLiteral("Génération du Fichier PDF - ") + QLatin1String(kVersionPlumet), Boutons::OK,
+                Icone::Aucune});
     if (boOpenReader)
         ouvrirDocument(str_OutputPath);
 }

@@ -2,7 +2,6 @@
 
 #include "platform/Chemins.h"
 #include "platform/Cp1252.h"
-#include "platform/Dialogues.h"
 #include "platform/EcritureAtomique.h"
 #include "platform/LectureFichier.h"
 
@@ -114,15 +113,14 @@ ConfigurationPrix LireConfigurationPrix(const QString &chemin, QString *erreur)
     return {};
 }
 
-ConfigurationPrix LirePrixAvecMessage(const QString &chemin)
+Resultat<ConfigurationPrix> LirePrixOuErreur(const QString &chemin)
 {
-    QString erreur;
-    const ConfigurationPrix prix = LireConfigurationPrix(chemin, &erreur);
-    if (!erreur.isEmpty())
-        dialogues().message(QStringLiteral("Les prix n'ont pas pu être lus dans %1 :\r\n%2")
-                                .arg(QDir::toNativeSeparators(chemin), erreur),
-                            Boutons::OK, Icone::Exclamation);
-    return prix;
+    QString raison;
+    ConfigurationPrix prix = LireConfigurationPrix(chemin, &raison);
+    if (raison.isEmpty())
+        return prix;
+    const QString texte = QStringLiteral("Les prix n'ont pas pu être lus dans %1 :\r\n") + raison;
+    return Erreur{Erreur::Cause::FichierIllisible, texte, texte, QDir::toNativeSeparators(chemin)};
 }
 
 bool EcrireConfigurationPrix(const QString &chemin, const ConfigurationPrix &prix, QString *erreur)

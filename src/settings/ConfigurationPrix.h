@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Erreur.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -54,9 +56,10 @@ ConfigurationPrix lireOctetsConfigurationPrix(QByteArrayView octets);
 // also gives empty settings, with the reason in *erreur.
 ConfigurationPrix LireConfigurationPrix(const QString &chemin, QString *erreur = nullptr);
 
-// The same reading for start-up, which tells the user in a message naming the file and the
-// reason when the file cannot be read.
-ConfigurationPrix LirePrixAvecMessage(const QString &chemin);
+// The same reading for start-up and the settings window: the settings, or why a file that is
+// there cannot be read, in a message naming the file and the reason (French in both languages).
+// The window tells the user and goes on with empty settings.
+Resultat<ConfigurationPrix> LirePrixOuErreur(const QString &chemin);
 
 // Replaces the file as a whole, then makes it read-only, as the program always left it. A
 // read-only file from before is made writable first. On failure the old file stays as it was and

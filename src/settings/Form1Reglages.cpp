@@ -1,6 +1,8 @@
 #include "sheet/Form1.h"
 
+#include "platform/Dialogues.h"
 #include "settings/ChoixLangue.h"
+#include "settings/ConfigurationPrix.h"
 #include "settings/Frm_Options.h"
 #include "settings/HoteOptionsForm1.h"
 
@@ -81,7 +83,10 @@ void Form1::LireConfigurationPrix()
         m_frmOptions->LireConfigurationPrix();
         return;
     }
-    const ConfigurationPrix prix = LirePrixAvecMessage(str_NomFichierPrix);
+    const Resultat<ConfigurationPrix> lus = LirePrixOuErreur(str_NomFichierPrix);
+    if (!lus.ok())
+        signaler(lus.erreur, str_Language);
+    const ConfigurationPrix prix = lus.valeur.value_or(ConfigurationPrix{});
     validerPrix(prixValides, prix);
     m_departOptions.prix = prix;
 }

@@ -592,7 +592,10 @@ void Frm_Options::CMD_Annuler_Prix_Click()
 
 void Frm_Options::LireConfigurationPrix()
 {
-    const ConfigurationPrix prix = LirePrixAvecMessage(m_hote.nomFichierPrix());
+    const Resultat<ConfigurationPrix> lus = LirePrixOuErreur(m_hote.nomFichierPrix());
+    if (!lus.ok())
+        signaler(lus.erreur, m_hote.langue());
+    const ConfigurationPrix prix = lus.valeur.value_or(ConfigurationPrix{});
     validerPrix(m_hote.prixValides(), prix);
     afficherPrixLus(prix);
 }

@@ -1,6 +1,6 @@
 #include "SuiteFermeture.h"
 
-#include "platform/Dialogues.h"
+#include "platform/DescriptionDialogues.h"
 
 SuiteFermeture suiteFermeture(int reponse, bool feuilleChangee)
 {

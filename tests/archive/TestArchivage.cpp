@@ -12,7 +12,11 @@
 #include <QFile>
 #include <QTest>
 
+#include <optional>
+
 Q_DECLARE_METATYPE(ResultatArchivage)
+Q_DECLARE_METATYPE(Erreur::Cause)
+Q_DECLARE_METATYPE(Icone)
 
 namespace {
 
@@ -28,9 +32,14 @@ struct Session
 
     Session() { QDir().mkpath(dossier); }
 
+    // Archives as the main window does: the message that closes archiving is shown.
     ResultatArchivage archiver(const FicheParametres &fiche, bool depuisMenu)
     {
-        return Archive(fiche, {dossier, nomFichier, langue, depuisMenu}, question, nePlusAfficher);
+        const IssueArchivage issue =
+            Archive(fiche, {dossier, nomFichier, langue, depuisMenu}, question, nePlusAfficher);
+        if (const std::optional<Message> message = messageArchivage(issue, langue))
+            env.dialogues.message(*message);
+        return issue.resultat;
     }
     ResultatArchivage enregistrer(const FicheParametres &fiche = ficheArchivee()) { return archiver(fiche, false); }
     ResultatArchivage menu(const FicheParametres &fiche = ficheArchivee()) { return archiver(fiche, true); }
@@ -213,6 +222,72 @@ private slots:
         QCOMPARE(s.messages().size(), 1);
         QCOMPARE(s.messages().first().icone, Icone::Critique);
         QCOMPARE(lireOctets(s.base()), octets);
+    }
+
+    // What archiving returns when it appends nothing for a reason to tell, and the message the
+    // window makes of it in each language ("%1": the database).
+    void erreursRendues_data()
+    {
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<ResultatArchivage>("resultat");
+        QTest::addColumn<Erreur::Cause>("cause");
+        QTest::addColumn<Icone>("icone");
+        QTest::addColumn<QString>("fr");
+        QTest::addColumn<QString>("en");
+        QTest::addRow("in use")
+            << "occupee" << ResultatArchivage::BaseOccupee << Erreur::Cause::FichierEnUsage << Icone::Exclamation
+            << "La base de données %1 est utilisée par un autre programme : la fiche n'a pas été archivée."
+            << "The database %1 is in use by another program: the sheet was not archived.";
+        QTest::addRow("damaged") << "endommagee" << ResultatArchivage::BaseIllisible << Erreur::Cause::FichierEndommage
+                                 << Icone::Critique
+                                 << "La base de données %1 est illisible ou endommagée : la fiche n'a pas été archivée "
+                                    "et la base n'a pas été modifiée."
+                                 << "The database %1 cannot be read or is damaged: the sheet was not archived and the "
+                                    "database was left unchanged.";
+        QTest::addRow("duplicate") << "doublon" << ResultatArchivage::Doublon << Erreur::Cause::Refus
+                                   << Icone::Information << "Paramètres déjà archivés dans la base de données"
+                                   << "Paramètres déjà archivés dans la base de données";
+        QTest::addRow("write fails")
+            << "echec" << ResultatArchivage::EchecEcriture << Erreur::Cause::EcritureImpossible << Icone::Critique
+            << "La fiche n'a pas été archivée : la base de données %1 n'a pas pu être écrite (disque plein)."
+            << "The sheet was not archived: the database %1 could not be written (disque plein).";
+    }
+    void erreursRendues()
+    {
+        QFETCH(QString, situation);
+        QFETCH(ResultatArchivage, resultat);
+        QFETCH(Erreur::Cause, cause);
+        QFETCH(Icone, icone);
+        QFETCH(QString, fr);
+        QFETCH(QString, en);
+        Session s;
+        s.question.repondre(true);
+        const FicheParametres fiche = ficheArchivee();
+        if (situation == u"endommagee")
+            ecrireOctets(s.base(), QByteArray(300, '\x42'));
+        else
+            QVERIFY(FichierCompresse::ecrire(s.base(), ligne(situation == u"doublon" ? fiche : autreFiche(200))));
+        std::optional<VerrouFichier> autreCopie;
+        if (situation == u"occupee")
+            autreCopie.emplace(s.base());
+        std::optional<EchecEcriture> echec;
+        if (situation == u"echec")
+            echec.emplace(10);
+        bool nePlusAfficher = false;
+        const IssueArchivage issue =
+            Archive(fiche, {s.dossier, s.nomFichier, s.langue, true}, s.question, nePlusAfficher);
+        echec.reset();
+        QCOMPARE(issue.resultat, resultat);
+        QCOMPARE(issue.erreur.cause(), cause);
+        QCOMPARE(issue.erreur.detail(), s.base());
+        for (const QString &langue : {QStringLiteral("Fr"), QStringLiteral("En")}) {
+            const std::optional<Message> message = messageArchivage(issue, langue);
+            QVERIFY(message);
+            QCOMPARE(message->texte, (langue == u"En" ? en : fr).arg(s.base()));
+            QCOMPARE(message->icone, icone);
+            QCOMPARE(message->boutons, Boutons::OK);
+            QVERIFY(message->titre.isEmpty());
+        }
     }
 
     void baseDeZeroOctetLueVide()

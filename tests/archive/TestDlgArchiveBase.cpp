@@ -151,9 +151,10 @@ private slots:
         bool nePlusAfficher = false;
         const ContexteArchivage contexte{dossier, QStringLiteral("Fiche PA.trvx"), QStringLiteral("Fr"), false};
         pendantQuestion([](Dlg_ArchiveBase *q) { cliquer(q, "OKButton"); });
-        QCOMPARE(Archive(ficheArchivee(), contexte, question, nePlusAfficher), ResultatArchivage::Archivee);
+        const IssueArchivage issue = Archive(ficheArchivee(), contexte, question, nePlusAfficher);
+        QCOMPARE(issue.resultat, ResultatArchivage::Archivee);
         QVERIFY(QFile::exists(dossier + QStringLiteral("/ArchivePA.trvd")));
-        QCOMPARE(env.dialogues.dernierTexte(), QStringLiteral("Archivage terminé."));
+        QCOMPARE(messageArchivage(issue, QStringLiteral("Fr"))->texte, QStringLiteral("Archivage terminé."));
     }
 };
 

@@ -4,6 +4,7 @@
 #include "OctetsHostiles.h"
 #include "joints/CommandesImages.h"
 
+#include "platform/Dialogues.h"
 #include "platform/ReglagesRegistre.h"
 
 #include <QDir>
@@ -12,6 +13,8 @@
 #include <QTest>
 
 using namespace CommandesImages;
+
+Q_DECLARE_METATYPE(Erreur::Cause)
 
 namespace {
 
@@ -75,85 +78,100 @@ private slots:
     void photoChoisie()
     {
         ReglagesRegistre::ecrire(CleRegistre::PhotoAss, m_env->chemin(QStringLiteral("Anciennes/vieille.jpg")));
-        m_env->dialogues.choisir(m_photo);
-        QCOMPARE(choisirPhoto(EtatImages::Assemblage, QStringLiteral("Fr")), m_photo);
-        const DialogueFichier &d = m_env->dialogues.dialoguesFichier().last();
+        const DialogueFichier d = dialoguePhoto(EtatImages::Assemblage, QStringLiteral("Fr"));
         QCOMPARE(d.titre, QStringLiteral("Sélectionner une image 'ASSEMBLAGE' à insérer"));
         QCOMPARE(d.dossierDepart, m_env->chemin(QStringLiteral("Anciennes")));
+        QVERIFY(!accepterPhoto(EtatImages::Assemblage, m_photo));
         QCOMPARE(ReglagesRegistre::lire(CleRegistre::PhotoAss), m_photo);
         QVERIFY(ReglagesRegistre::lire(CleRegistre::PhotoMac).isEmpty());
     }
 
-    // A cancelled dialog or a file that is no picture leaves everything as it was; the second
-    // says so.
+    // A file that is no picture is refused, naming it, and leaves the remembered photo as it was.
     void photoRefusee_data()
     {
-        QTest::addColumn<bool>("annulee");
         QTest::addColumn<QByteArray>("octets");
-        QTest::addRow("cancelled") << true << QByteArray();
-        QTest::addRow("not a picture") << false << QByteArray("not a picture at all");
-        QTest::addRow("header announcing millions of pixels") << false << bmpGeant();
+        QTest::addColumn<QString>("debutFr"); // the message's start in French
+        QTest::addColumn<QString>("debutEn");
+        QTest::addRow("not a picture") << QByteArray("not a picture at all") << "Impossible de lire cette image :\n"
+                                       << "This picture cannot be read:\n";
+        QTest::addRow("header announcing millions of pixels") << bmpGeant() << "L'image "
+                                                              << "The picture ";
     }
     void photoRefusee()
     {
-        QFETCH(bool, annulee);
         QFETCH(QByteArray, octets);
+        QFETCH(QString, debutFr);
+        QFETCH(QString, debutEn);
         ecrireOctets(m_pasUneImage, octets);
         const QString avant = m_env->chemin(QStringLiteral("Anciennes/vieille.jpg"));
         ReglagesRegistre::ecrire(CleRegistre::PhotoMac, avant);
-        m_env->dialogues.choisir(annulee ? QString() : m_pasUneImage);
-        QCOMPARE(choisirPhoto(EtatImages::Macro, QStringLiteral("En")), QString());
-        QCOMPARE(m_env->dialogues.dialoguesFichier().last().titre, QStringLiteral("Select a picture 'MACRO CUTTING' to insert"));
+        QCOMPARE(dialoguePhoto(EtatImages::Macro, QStringLiteral("En")).titre,
+                 QStringLiteral("Select a picture 'MACRO CUTTING' to insert"));
+        const Erreur erreur = accepterPhoto(EtatImages::Macro, m_pasUneImage);
+        QVERIFY(erreur);
+        QVERIFY(erreur.cause() != Erreur::Cause::Refus);
+        QVERIFY2(erreur.message(QStringLiteral("Fr")).startsWith(debutFr),
+                 qPrintable(erreur.message(QStringLiteral("Fr"))));
+        QVERIFY2(erreur.message(QStringLiteral("En")).startsWith(debutEn),
+                 qPrintable(erreur.message(QStringLiteral("En"))));
+        QVERIFY(erreur.message(QStringLiteral("En")).contains(QDir::toNativeSeparators(m_pasUneImage)));
         QCOMPARE(ReglagesRegistre::lire(CleRegistre::PhotoMac), avant);
-        QCOMPARE(m_env->dialogues.messages().size(), annulee ? 0 : 1);
-        if (!annulee)
-            QVERIFY(m_env->dialogues.dernierTexte().contains(m_pasUneImage));
+        QVERIFY(accepterLogo(m_pasUneImage));
     }
 
-    // The logo dialog opens where the last picture dialog left off.
+    // The logo dialog opens where the last picture dialog left off, and then where the last logo
+    // accepted was.
     void dossierDuLogo()
     {
         ReglagesRegistre::ecrire(CleRegistre::PhotoAss, m_env->chemin(QStringLiteral("Anciennes/vieille.jpg")));
-        m_env->dialogues.choisir(QString());
-        choisirPhoto(EtatImages::Assemblage, QStringLiteral("Fr"));
-        m_env->dialogues.choisir(m_photo);
-        QCOMPARE(choisirLogo(QStringLiteral("Fr")), m_photo);
-        QCOMPARE(m_env->dialogues.dialoguesFichier().last().dossierDepart, m_env->chemin(QStringLiteral("Anciennes")));
-        m_env->dialogues.choisir(QString());
-        choisirLogo(QStringLiteral("Fr"));
-        QCOMPARE(m_env->dialogues.dialoguesFichier().last().dossierDepart, m_env->chemin(QStringLiteral("Photos")));
+        dialoguePhoto(EtatImages::Assemblage, QStringLiteral("Fr"));
+        QCOMPARE(dialogueLogo(QStringLiteral("Fr")).dossierDepart, m_env->chemin(QStringLiteral("Anciennes")));
+        QVERIFY(accepterLogo(m_pasUneImage));
+        QCOMPARE(dialogueLogo(QStringLiteral("Fr")).dossierDepart, m_env->chemin(QStringLiteral("Anciennes")));
+        QVERIFY(!accepterLogo(m_photo));
+        QCOMPARE(dialogueLogo(QStringLiteral("Fr")).dossierDepart, m_env->chemin(QStringLiteral("Photos")));
+    }
+
+    // One dialog serves every insert command: a language without words of its own keeps the
+    // title and filter it last had.
+    void dialogueAutreLangue()
+    {
+        dialogueLogo(QStringLiteral("En"));
+        const DialogueFichier d = dialoguePhoto(EtatImages::Assemblage, QStringLiteral("De"));
+        QCOMPARE(d.titre, QStringLiteral("Select a picture 'LOGO' to insert"));
+        QCOMPARE(d.filtre, QStringLiteral("File Images (*.jpg *.bmp *.gif *.ico)"));
     }
 
     void logoParDefautRemplace()
     {
         ecrireOctets(m_env->chemin(QStringLiteral("Photos/logo.gif")), kGif);
-        QVERIFY(remplacerLogoDefaut(m_env->chemin(QStringLiteral("Photos/logo.gif")), QStringLiteral("Fr")));
+        QVERIFY(!remplacerLogoDefaut(m_env->chemin(QStringLiteral("Photos/logo.gif"))));
         // A byte copy, whatever the format.
         QCOMPARE(lireOctets(cheminLogoDefaut()), lireOctets(m_env->chemin(QStringLiteral("Photos/logo.gif"))));
-        QVERIFY(m_env->dialogues.messages().isEmpty());
     }
 
     void logoParDefautChoisiLuiMeme()
     {
         const QByteArray avant = lireOctets(cheminLogoDefaut());
         QVERIFY(!avant.isEmpty());
-        QVERIFY(remplacerLogoDefaut(cheminLogoDefaut(), QStringLiteral("Fr")));
+        QVERIFY(!remplacerLogoDefaut(cheminLogoDefaut()));
         QCOMPARE(lireOctets(cheminLogoDefaut()), avant);
     }
 
-    // A copy that fails keeps the old logo whole and tells the user, naming the file.
+    // A copy that fails keeps the old logo whole and says why, naming the file.
     void logoParDefautEchec_data()
     {
         QTest::addColumn<QString>("cas");
         QTest::addColumn<QString>("raison");
+        QTest::addColumn<Erreur::Cause>("cause");
         QTest::addRow("writes fail") << "echec"
-                                     << "disque plein";
+                                     << "disque plein" << Erreur::Cause::EcritureImpossible;
         QTest::addRow("disk full") << "disque plein"
-                                   << "disque plein";
+                                   << "disque plein" << Erreur::Cause::EcritureImpossible;
         QTest::addRow("read-only logo") << "lecture seule"
-                                        << "fichier en lecture seule";
+                                        << "fichier en lecture seule" << Erreur::Cause::EcritureImpossible;
         QTest::addRow("source vanished") << "source absente"
-                                         << "";
+                                         << "" << Erreur::Cause::FichierAbsent;
     }
     void logoParDefautEchec()
     {
@@ -170,10 +188,16 @@ private slots:
             QVERIFY(QFile::setPermissions(cheminLogoDefaut(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
         EchecEcriture echec(cas == u"echec" ? 10 : -1);
         const QString source = cas == u"source absente" ? m_env->chemin(QStringLiteral("Photos/parti.jpg")) : m_photo;
-        QVERIFY(!remplacerLogoDefaut(source, QStringLiteral("En")));
+        const Erreur erreur = remplacerLogoDefaut(source);
         QCOMPARE(lireOctets(cheminLogoDefaut()), avant);
-        const QString message = m_env->dialogues.dernierTexte();
+        QTEST(erreur.cause(), "cause");
+        QVERIFY(erreur.message(QStringLiteral("Fr"))
+                    .startsWith(QStringLiteral("Le logo par défaut n'a pas pu être remplacé")));
+        const QString message = erreur.message(QStringLiteral("En"));
         QVERIFY(message.startsWith(QStringLiteral("The default logo could not be replaced")));
+        if (cas == u"source absente")
+            QVERIFY2(message.contains(QStringLiteral("File not found: ") + QDir::toNativeSeparators(source)),
+                     qPrintable(message));
         QVERIFY2(message.contains(raison), qPrintable(message));
         if (!raison.isEmpty())
             QVERIFY2(message.contains(QDir::toNativeSeparators(cheminLogoDefaut())), qPrintable(message));
@@ -181,22 +205,22 @@ private slots:
 
     void logoFabricantInstalle()
     {
-        QVERIFY(installerLogoFabricant(QStringLiteral("Fr")));
+        QVERIFY(!installerLogoFabricant());
         QFile fichier(cheminLogoDefaut());
         QVERIFY(fichier.open(QIODevice::ReadOnly));
         QCOMPARE(fichier.peek(3), QByteArray("\xFF\xD8\xFF"));
         fichier.close();
         QCOMPARE(lireImage(cheminLogoDefaut())->size(), QSize(108, 55));
-        QVERIFY(m_env->dialogues.messages().isEmpty());
     }
 
     void logoFabricantEchec()
     {
         const QByteArray avant = lireOctets(cheminLogoDefaut());
         EchecEcriture echec(100);
-        QVERIFY(!installerLogoFabricant(QStringLiteral("Fr")));
+        const Erreur erreur = installerLogoFabricant();
         QCOMPARE(lireOctets(cheminLogoDefaut()), avant);
-        QCOMPARE(m_env->dialogues.messages().size(), 1);
+        QCOMPARE(erreur.cause(), Erreur::Cause::EcritureImpossible);
+        QVERIFY(erreur.message(QStringLiteral("Fr")).contains(QDir::toNativeSeparators(cheminLogoDefaut())));
     }
 
     void questionsDeSuppression_data()
@@ -216,10 +240,15 @@ private slots:
         QFETCH(QString, langue);
         QFETCH(QString, texte);
         QFETCH(int, reponseParDefaut);
-        QCOMPARE(confirmerSuppression(EtatImages::Place(place), langue), reponseParDefaut);
-        QCOMPARE(m_env->dialogues.dernierTexte(), texte);
-        if (!texte.isEmpty())
-            QCOMPARE(m_env->dialogues.messages().last().titre, QStringLiteral("Confirmation"));
+        const std::optional<Message> question = questionSuppression(EtatImages::Place(place), langue);
+        QCOMPARE(question.has_value(), !texte.isEmpty());
+        if (!question)
+            return;
+        QCOMPARE(question->texte, texte);
+        QCOMPARE(question->titre, QStringLiteral("Confirmation"));
+        QCOMPARE(question->boutons, Boutons::OuiNon);
+        QCOMPARE(question->icone, Icone::Question);
+        QCOMPARE(::reponseParDefaut(question->boutons, question->defaut), reponseParDefaut);
     }
 
     void popups_data()

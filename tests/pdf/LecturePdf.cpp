@@ -1,6 +1,7 @@
 #include "LecturePdf.h"
 
 #include "pdf/Plumet.h"
+#include "platform/Dialogues.h"
 #include "platform/DossierProgramme.h"
 
 #include <QBuffer>
@@ -162,9 +163,15 @@ QString controleQpdf(const QString &chemin)
     return QString::fromUtf8(sortie + erreurs);
 }
 
+void montrerAvis(Plumet &p)
+{
+    p.PDFAvis([](const Message &m) { dialogues().message(m); });
+}
+
 QByteArray documentDessine(const QString &chemin, const std::function<void(Plumet &)> &dessin)
 {
     Plumet pdf;
+    montrerAvis(pdf);
     pdf.PDFFileName(chemin);
     pdf.PDFLoadAfm(cheminProgramme(QStringLiteral("Fonts")));
     pdf.PDFSetUnit(0);

@@ -54,6 +54,10 @@ QString controleQpdf(const QString &chemin);
         QVERIFY2(constat.isEmpty(), qPrintable(constat));                                                \
     } while (false)
 
+// The writer's notices go to the dialogs installed (the test's scripted ones), as a window that
+// owns a writer shows them.
+void montrerAvis(Plumet &p);
+
 // Writes a one-page A4 document in points with the program folder's fonts (the caller's test
 // environment must be alive), after `dessin` has drawn on it. The file's bytes.
 QByteArray documentDessine(const QString &chemin, const std::function<void(Plumet &)> &dessin);

@@ -276,6 +276,7 @@ private slots:
         QFETCH(QString, texte);
         EnvironnementTest env;
         Plumet p;
+        montrerAvis(p);
         if (reglage)
             reglage(p);
         QCOMPARE(p.PDFGetLineColor(), trait);
@@ -824,6 +825,7 @@ private slots:
         const QByteArray jpeg = jpegQt(40, 30, true);
         const QString chemin = env.chemin(QStringLiteral("images.pdf"));
         Plumet p;
+        montrerAvis(p);
         p.PDFFileName(chemin);
         p.PDFSetUnit(0);
         p.PDFBeginDoc();

@@ -274,6 +274,7 @@ private slots:
         QFETCH(QString, texte);
         EnvironnementTest env;
         Plumet p;
+        montrerAvis(p);
         reglage(p);
         QCOMPARE(env.dialogues.messages().size(), 1);
         const Message &m = env.dialogues.messages().first();
@@ -451,6 +452,13 @@ private slots:
         const QString chemin = env.chemin(QStringLiteral("sortie.pdf"));
         ecrireOctets(chemin, "ancien");
         Plumet p;
+        QList<Message> avis;
+        // The confirmation comes once the file is written, before the viewer opens.
+        p.PDFAvis([&](const Message &m) {
+            QVERIFY(lireOctets(chemin).startsWith("%PDF-1.5"));
+            QVERIFY(env.documentsOuverts.isEmpty());
+            avis.append(m);
+        });
         p.PDFFileName(chemin);
         QCOMPARE(p.PDFGetFileName(), chemin);
         p.PDFConfirm(true);
@@ -460,10 +468,10 @@ private slots:
         p.PDFEndDoc();
         VERIFIER_QPDF(chemin);
         QVERIFY(lireOctets(chemin).startsWith("%PDF-1.5"));
-        QCOMPARE(env.dialogues.messages().size(), 1);
-        QCOMPARE(env.dialogues.messages().first().titre, QStringLiteral("Génération du Fichier PDF - Plumet 4.1"));
-        QCOMPARE(env.dialogues.messages().first().texte, QStringLiteral("Fichier PDF généré."));
-        QCOMPARE(env.dialogues.messages().first().icone, Icone::Aucune);
+        QCOMPARE(avis.size(), 1);
+        QCOMPARE(avis.first().titre, QStringLiteral("Génération du Fichier PDF - Plumet 4.1"));
+        QCOMPARE(avis.first().texte, QStringLiteral("Fichier PDF généré."));
+        QCOMPARE(avis.first().icone, Icone::Aucune);
         QCOMPARE(env.documentsOuverts, QStringList{chemin});
         QCOMPARE(QDir(env.chemin({})).entryList(QDir::Files), QStringList{QStringLiteral("sortie.pdf")});
     }

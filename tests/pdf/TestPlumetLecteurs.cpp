@@ -26,6 +26,7 @@ struct Images
 void ecrireDocumentComplet(const QString &chemin, const QString &polices, const Images &images)
 {
     Plumet p;
+    montrerAvis(p);
     p.PDFFileName(chemin);
     p.PDFLoadAfm(polices);
     p.PDFTitle(kTitre);

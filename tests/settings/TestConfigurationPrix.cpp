@@ -19,6 +19,18 @@ class TestConfigurationPrix : public QObject
 
     using Devise = ConfigurationPrix::Devise;
 
+    // What stands where the price file is expected: a folder, a named pipe, or a file too large to
+    // be one.
+    static bool mettreEnPlace(QStringView sorte, const QString &chemin)
+    {
+        if (sorte == u"dossier")
+            return QDir().mkpath(chemin);
+        if (sorte == u"tube")
+            return mkfifo(QFile::encodeName(chemin).constData(), 0600) == 0;
+        ecrireOctets(chemin, {});
+        return QFile::resize(chemin, 2 << 20); // sparse: no disk is used
+    }
+
     static ConfigurationPrix prix(const char *fil, const char *poids, const char *gaz, int afficher = 0,
                                   Devise devise = Devise::Aucune, const QString &saisie = {})
     {
@@ -112,17 +124,49 @@ private slots:
         QFETCH(QString, sorte);
         EnvironnementTest env;
         const QString chemin = env.dossierProgramme() + "/ConfigurationPrix";
-        if (sorte == u"dossier")
-            QVERIFY(QDir().mkpath(chemin));
-        else if (sorte == u"tube")
-            QVERIFY(mkfifo(QFile::encodeName(chemin).constData(), 0600) == 0);
-        else {
-            ecrireOctets(chemin, {});
-            QVERIFY(QFile::resize(chemin, 2 << 20)); // sparse: no disk is used
-        }
+        QVERIFY(mettreEnPlace(sorte, chemin));
         QString erreur;
         QCOMPARE(LireConfigurationPrix(chemin, &erreur), ConfigurationPrix());
         QVERIFY(!erreur.isEmpty());
+    }
+
+    // The reading the windows use: the settings, nothing to say for a missing file, and for a file
+    // that cannot be read a message naming it with the reason, French in both languages.
+    void lecturePourLesFenetres_data()
+    {
+        QTest::addColumn<QString>("sorte");
+        QTest::addColumn<bool>("lue");
+        QTest::addRow("file") << "fichier" << true;
+        QTest::addRow("missing") << "absent" << true;
+        QTest::addRow("folder") << "dossier" << false;
+        QTest::addRow("named pipe") << "tube" << false;
+        QTest::addRow("too large") << "grand" << false;
+    }
+    void lecturePourLesFenetres()
+    {
+        QFETCH(QString, sorte);
+        QFETCH(bool, lue);
+        EnvironnementTest env;
+        const QString chemin = env.dossierProgramme() + "/ConfigurationPrix";
+        const ConfigurationPrix ecrits = prix("12,5", "6,2", "8", 1, Devise::Euro);
+        if (sorte == u"fichier")
+            QVERIFY(EcrireConfigurationPrix(chemin, ecrits));
+        else if (sorte != u"absent")
+            QVERIFY(mettreEnPlace(sorte, chemin));
+        const Resultat<ConfigurationPrix> lus = LirePrixOuErreur(chemin);
+        QCOMPARE(lus.ok(), lue);
+        if (lue) {
+            QCOMPARE(*lus.valeur, sorte == u"fichier" ? ecrits : ConfigurationPrix());
+            return;
+        }
+        QString raison;
+        LireConfigurationPrix(chemin, &raison);
+        const QString attendu = QStringLiteral("Les prix n'ont pas pu être lus dans %1 :\r\n%2")
+                                    .arg(QDir::toNativeSeparators(chemin), raison);
+        QCOMPARE(lus.erreur.message(QStringLiteral("Fr")), attendu);
+        QCOMPARE(lus.erreur.message(QStringLiteral("En")), attendu);
+        QCOMPARE(lus.erreur.cause(), Erreur::Cause::FichierIllisible);
+        QCOMPARE(lus.erreur.detail(), QDir::toNativeSeparators(chemin));
     }
 
     void ecritureLectureSeule()
