@@ -62,8 +62,8 @@ void mesurer(const QString &chemin, int records, const Cas &c, int essais, bool 
             std::abort();
         trouves = r.valeur->size();
     }
-    const QByteArray titre = QByteArray::number(records) + " records, " + c.titre + ", "
-        + QByteArray::number(trouves) + " found";
+    const QByteArray titre =
+        QByteArray::number(records) + " records, " + c.titre + ", " + QByteArray::number(trouves) + " found";
     if (premiere) {
         imprimerComparaison((titre + ", first search").constData(), {recherche.front(), inflation.front()}, 1.5);
         inflation.erase(inflation.begin());
@@ -82,7 +82,8 @@ int main()
     const QString chemin = cheminBaseArchive(dossier.path(), QStringLiteral("PA")).replace(u'\\', u'/');
     const Cas cas[] = {
         {"diameter 1.2 (compared as numbers)", {QStringLiteral("1.2"), {}, {}, {}}},
-        {"diameter 1.2, thickness 3.0, PULSE", {QStringLiteral("1.2"), QStringLiteral("3.0"), QStringLiteral("PULSE"), {}}},
+        {"diameter 1.2, thickness 3.0, PULSE",
+         {QStringLiteral("1.2"), QStringLiteral("3.0"), QStringLiteral("PULSE"), {}}},
     };
     std::printf("Searching databases against only reading and inflating them, medians of alternating runs\n");
     for (const int records : {1000, 10000, 100000, 1000000}) {

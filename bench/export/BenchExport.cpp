@@ -151,7 +151,8 @@ void csv(const QTemporaryDir &dossier, int essais)
     exporter();
     const QByteArray fichier(QFileInfo(cible).size(), 'x');
     const Comparaison c = alterner(essais, exporter, [&] {
-        if (!FichierCompresse::lire(base) || !ecrireFichierAtomique(dossier.filePath(QStringLiteral("seul.csv")), fichier))
+        if (!FichierCompresse::lire(base)
+            || !ecrireFichierAtomique(dossier.filePath(QStringLiteral("seul.csv")), fichier))
             std::abort();
     });
     std::printf("CSV, %d records (%.1f MB of text, %.1f MB of CSV), against reading and inflating the database and "

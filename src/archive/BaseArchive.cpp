@@ -2,6 +2,7 @@
 
 #include "FichierCompresse.h"
 
+#include "platform/EcritureAtomique.h"
 #include "sheet/UtilitairesFichier.h"
 
 #include <QFileInfo>
@@ -111,6 +112,15 @@ Erreur BaseTenue::remplacer(QByteArrayView texte) const
 {
     QString raison;
     if (!FichierCompresse::ecrire(m_chemin, texte, FichierCompresse::NiveauArchive, &raison))
+        return Erreur::ecriture(m_chemin, raison);
+    return {};
+}
+
+Erreur BaseTenue::remplacer(FichierCompresse::Compression &texte) const
+{
+    QString raison;
+    const std::optional<QByteArray> conteneur = texte.terminer(&raison);
+    if (!conteneur || !ecrireFichierAtomique(m_chemin, *conteneur, &raison))
         return Erreur::ecriture(m_chemin, raison);
     return {};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FichierCompresse.h"
+
 #include "platform/Erreur.h"
 #include "platform/VerrouFichier.h"
 
@@ -67,6 +69,8 @@ public:
 
     // Replaces the database with that text at once: on failure it stays as it was.
     Erreur remplacer(QByteArrayView texte) const;
+    // The same with a text packed piece by piece.
+    Erreur remplacer(FichierCompresse::Compression &texte) const;
 
 private:
     QString m_chemin;
