@@ -45,6 +45,8 @@ struct Cas
 // the largest database is shown apart: it is the first search of the process.
 void mesurer(const QString &chemin, int records, const Cas &c, int essais, bool premiere)
 {
+    // As the browser keeps it between searches.
+    QByteArray memoire;
     std::vector<double> inflation;
     std::vector<double> recherche;
     qsizetype trouves = 0;
@@ -56,7 +58,7 @@ void mesurer(const QString &chemin, int records, const Cas &c, int essais, bool 
         inflation.push_back(millisecondes(chrono));
 
         chrono.start();
-        const auto r = RechercheArchive::rechercherBase(chemin, c.criteres);
+        const auto r = RechercheArchive::rechercherBase(chemin, c.criteres, &memoire);
         recherche.push_back(millisecondes(chrono));
         if (!r.ok())
             std::abort();

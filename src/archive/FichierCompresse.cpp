@@ -140,7 +140,8 @@ std::optional<QByteArray> FichierCompresse::Compression::terminer(QString *erreu
     return std::move(m_conteneur);
 }
 
-std::optional<QByteArray> FichierCompresse::decompresser(QByteArrayView conteneur, QString *erreur, qsizetype place)
+std::optional<QByteArray> FichierCompresse::decompresser(QByteArrayView conteneur, QString *erreur, qsizetype place,
+                                                         QByteArray memoire)
 {
     auto refus = [erreur](const char *raison) {
         echec(erreur, QString::fromLatin1(raison));
@@ -167,7 +168,8 @@ std::optional<QByteArray> FichierCompresse::decompresser(QByteArrayView conteneu
     // size the buffer. The first buffer is sized from the stream, so that an honest length is met
     // at once, and every buffer keeps `place` free after it.
     const qint64 capacite = longueur + 1;
-    QByteArray texte;
+    QByteArray texte = std::move(memoire);
+    texte.resize(0); // the memory stays
     qint64 taille = std::min(capacite, std::max(TailleMorceau, qint64(flux.size()) * RapportMax));
     int code = Z_OK;
     while (code == Z_OK) {
@@ -226,12 +228,13 @@ bool FichierCompresse::commenceCommeBase(QByteArrayView debut, qint64 taille)
     return dansLaLongueur && (code == Z_STREAM_END || code == Z_BUF_ERROR);
 }
 
-std::optional<QByteArray> FichierCompresse::lire(const QString &chemin, QString *erreur, qsizetype place)
+std::optional<QByteArray> FichierCompresse::lire(const QString &chemin, QString *erreur, qsizetype place,
+                                                 QByteArray memoire)
 {
     const auto conteneur = lireBorne(chemin, tailleConteneurMaximale(), erreur);
     if (!conteneur)
         return std::nullopt;
-    return decompresser(*conteneur, erreur, place);
+    return decompresser(*conteneur, erreur, place, std::move(memoire));
 }
 
 bool FichierCompresse::ecrire(const QString &chemin, QByteArrayView texte, int niveau, QString *erreur)

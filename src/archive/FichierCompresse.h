@@ -65,8 +65,10 @@ private:
 };
 
 // The text of a container. Bytes after the end of the stream are ignored. `place` bytes are kept
-// free after the text, so that a caller who appends that much never copies it again.
-std::optional<QByteArray> decompresser(QByteArrayView conteneur, QString *erreur = nullptr, qsizetype place = 0);
+// free after the text, so that a caller who appends that much never copies it again. The text is
+// made in the memory of `memoire` (an earlier text, whose bytes are lost) when it is large enough.
+std::optional<QByteArray> decompresser(QByteArrayView conteneur, QString *erreur = nullptr, qsizetype place = 0,
+                                       QByteArray memoire = {});
 
 // The bytes a look at a file's beginning reads to tell whether it is a database.
 inline constexpr qint64 DebutLu = 4096;
@@ -78,7 +80,8 @@ inline constexpr qint64 DebutLu = 4096;
 bool commenceCommeBase(QByteArrayView debut, qint64 taille);
 
 // The text of a container file. A missing, empty, oversized or damaged file gives nothing.
-std::optional<QByteArray> lire(const QString &chemin, QString *erreur = nullptr, qsizetype place = 0);
+std::optional<QByteArray> lire(const QString &chemin, QString *erreur = nullptr, qsizetype place = 0,
+                               QByteArray memoire = {});
 
 // Packs the text into the file, replacing it atomically: on failure the old file stays whole.
 bool ecrire(const QString &chemin, QByteArrayView texte, int niveau = NiveauArchive,
