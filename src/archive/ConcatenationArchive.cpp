@@ -129,49 +129,76 @@ Resultat<QList<QByteArrayView>> enregistrementsChoisis(QByteArrayView choisie, c
     return enregistrements;
 }
 
-// The larger's lines, then the smaller's that the larger does not hold, counted: a line held k
-// times by one and j times by the other is held max(k, j) times. Each goes to `ecrire` in turn.
-template <typename Ecrire>
-void fusionner(const LignesCles &grande, const LignesCles &petite, Ecrire ecrire)
+// The lines of the smaller that the larger does not hold, counted: a line held k times by one and
+// j times by the other is held max(k, j) times.
+QList<QByteArrayView> nonTenues(const LignesCles &grande, const LignesCles &petite)
 {
     // Each line of the larger with the number of times it is held and not yet matched by a line
     // of the smaller.
     QHash<Cle, qsizetype> nonApparies;
     nonApparies.reserve(grande.size());
-    for (qsizetype i = 0; i < grande.size(); ++i) {
+    for (qsizetype i = 0; i < grande.size(); ++i)
         ++nonApparies[grande.cle(i)];
-        ecrire(grande.ligne(i));
-    }
+    QList<QByteArrayView> lignes;
     for (qsizetype i = 0; i < petite.size(); ++i) {
         const auto it = nonApparies.find(petite.cle(i));
         if (it == nonApparies.end() || *it == 0)
-            ecrire(petite.ligne(i));
+            lignes.append(petite.ligne(i));
         else
             --*it;
     }
+    return lignes;
 }
 
-// The same, to each its CR LF, with the database shown as the larger on equal sizes.
-template <typename Ecrire>
-void fusionner(QByteArrayView base, const LignesCles &lignesBase, QByteArrayView choisie,
-               const LignesCles &enregistrements, Ecrire ecrireOctets)
+// The merge: the larger's lines, then the smaller's that the larger does not hold, each with its
+// CR LF. On equal sizes the database shown is the larger.
+class Fusion
 {
-    const auto ecrire = [&ecrireOctets](QByteArrayView ligne) {
-        ecrireOctets(ligne);
+public:
+    Fusion(QByteArrayView base, const LignesCles &lignesBase, QByteArrayView choisie, const LignesCles &enregistrements)
+        : m_grande(base.size() >= choisie.size() ? lignesBase : enregistrements)
+        , m_petite(base.size() >= choisie.size() ? enregistrements : lignesBase)
+        // Each line goes in once at most, so the two texts and a CR LF per line are room enough.
+        , m_tailleMaximale(base.size() + choisie.size()
+                           + (lignesBase.size() + enregistrements.size()) * FinLigne.size())
+    {}
+
+    qsizetype tailleMaximale() const { return m_tailleMaximale; }
+
+    // Writes the merged text through ecrire(bytes). The larger's lines, which all go, are written
+    // on a thread of their own while the smaller's are looked up, when asked.
+    template <typename Ecrire>
+    void ecrire(Ecrire ecrireOctets, bool enParallele) const
+    {
+        const auto grande = [this, &ecrireOctets] {
+            for (qsizetype i = 0; i < m_grande.size(); ++i)
+                ligne(ecrireOctets, m_grande.ligne(i));
+        };
+        QList<QByteArrayView> ajoutees;
+        if (enParallele) {
+            std::future<void> ecriture = std::async(std::launch::async, grande);
+            ajoutees = nonTenues(m_grande, m_petite);
+            ecriture.get();
+        } else {
+            grande();
+            ajoutees = nonTenues(m_grande, m_petite);
+        }
+        for (QByteArrayView l : std::as_const(ajoutees))
+            ligne(ecrireOctets, l);
+    }
+
+private:
+    template <typename Ecrire>
+    static void ligne(Ecrire &ecrireOctets, QByteArrayView l)
+    {
+        ecrireOctets(l);
         ecrireOctets(FinLigne);
-    };
-    if (base.size() >= choisie.size())
-        fusionner(lignesBase, enregistrements, ecrire);
-    else
-        fusionner(enregistrements, lignesBase, ecrire);
-}
+    }
 
-// Each line goes in once at most, so the two texts and a CR LF per line are room enough.
-qsizetype tailleMaximale(QByteArrayView base, const LignesCles &lignesBase, QByteArrayView choisie,
-                         const LignesCles &enregistrements)
-{
-    return base.size() + choisie.size() + (lignesBase.size() + enregistrements.size()) * FinLigne.size();
-}
+    const LignesCles &m_grande;
+    const LignesCles &m_petite;
+    qsizetype m_tailleMaximale;
+};
 
 // The chosen file's text and its records with their keys.
 struct Choisie
@@ -213,11 +240,11 @@ Resultat<QByteArray> ConcatenationArchive::concatener(QByteArrayView base, QByte
         return enregistrements.erreur;
     const LignesCles lignesBase(TexteArchive::lignes(base));
     const LignesCles lignesChoisies(std::move(*enregistrements.valeur));
+    const Fusion fusion(base, lignesBase, choisie, lignesChoisies);
     // The lines are copied in place, without the checks of an append.
-    QByteArray texte(tailleMaximale(base, lignesBase, choisie, lignesChoisies), Qt::Uninitialized);
+    QByteArray texte(fusion.tailleMaximale(), Qt::Uninitialized);
     char *fin = texte.data();
-    fusionner(base, lignesBase, choisie, lignesChoisies,
-              [&fin](QByteArrayView octets) { fin = std::copy(octets.begin(), octets.end(), fin); });
+    fusion.ecrire([&fin](QByteArrayView octets) { fin = std::copy(octets.begin(), octets.end(), fin); }, false);
     texte.truncate(fin - texte.constData());
     return texte;
 }
@@ -246,12 +273,12 @@ Erreur ConcatenationArchive::concatenerBases(const QString &cheminBase, const QS
         return choisie.erreur;
 
     avantFusion();
-    // The merged text is packed as its lines come, never joined.
+    // The merged text is packed as its lines come, never joined, the larger's lines while the
+    // smaller's are looked up.
     const Choisie &c = *choisie.valeur;
-    FichierCompresse::Compression compression(
-        tailleMaximale(*texteBase.valeur, *lignesBase, c.texte, c.enregistrements));
-    fusionner(*texteBase.valeur, *lignesBase, c.texte, c.enregistrements,
-              [&compression](QByteArrayView octets) { compression.ajouter(octets); });
+    const Fusion fusion(*texteBase.valeur, *lignesBase, c.texte, c.enregistrements);
+    FichierCompresse::Compression compression(fusion.tailleMaximale());
+    fusion.ecrire([&compression](QByteArrayView octets) { compression.ajouter(octets); }, true);
     return tenue.remplacer(compression);
 }
 
