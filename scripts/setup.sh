@@ -3,13 +3,16 @@
 # and builds. Quick when everything is already there.
 #   scripts/setup.sh [cmake options]          the program and its tests, in build/
 #   scripts/setup.sh --fuzz [cmake options]   the fuzz targets, with clang, in build-fuzz/
+#   scripts/setup.sh --bench [cmake options]  the program and the benchmarks, in Release, in build-bench/
 set -euo pipefail
 
-fuzz=0
-if [ "${1:-}" = "--fuzz" ]; then
-    fuzz=1
+sorte=
+case "${1:-}" in
+--fuzz | --bench)
+    sorte=$1
     shift
-fi
+    ;;
+esac
 
 PACKAGES=(
     cmake g++ ninja-build pkg-config      # build
@@ -25,7 +28,12 @@ PACKAGES=(
 )
 # The fuzzing tool chain: clang, and the compiler runtime that holds libFuzzer and the sanitizers.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
-((fuzz)) && PACKAGES+=("${FUZZ_PACKAGES[@]}")
+# The PDF writer's benchmark sets it against another writer of the same document.
+BENCH_PACKAGES=(libhpdf-dev)
+case $sorte in
+--fuzz) PACKAGES+=("${FUZZ_PACKAGES[@]}") ;;
+--bench) PACKAGES+=("${BENCH_PACKAGES[@]}") ;;
+esac
 
 missing=()
 for p in "${PACKAGES[@]}"; do
@@ -39,12 +47,17 @@ if ((${#missing[@]})); then
 fi
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-if ((fuzz)); then
+case $sorte in
+--fuzz)
     build=${TREVOLUX_FUZZ_BUILD_DIR:-$root/build-fuzz}
     set -- -DCMAKE_CXX_COMPILER=clang++ -DTREVOLUX_FUZZ=ON "$@"
-else
-    build=${TREVOLUX_BUILD_DIR:-$root/build}
-fi
+    ;;
+--bench)
+    build=${TREVOLUX_BENCH_BUILD_DIR:-$root/build-bench}
+    set -- -DCMAKE_BUILD_TYPE=Release -DTREVOLUX_BENCH=ON -DTREVOLUX_TESTS=OFF "$@"
+    ;;
+*) build=${TREVOLUX_BUILD_DIR:-$root/build} ;;
+esac
 if [ ! -f "$build/build.ninja" ]; then
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
 elif (($#)); then

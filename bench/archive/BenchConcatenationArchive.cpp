@@ -1,11 +1,14 @@
 // Merging two databases of 100,000 records that share half of them, held in another order, next
-// to the work no merge can avoid: inflating both files and deflating the result. The merge
-// (reading, checking every record's position, joining, packing and replacing the file) should
-// cost at most twice that.
+// to the work no merge can avoid: inflating both files, deflating the result and replacing the
+// database with it, written whole and flushed before it takes the old file's place, as every
+// file the program replaces is. The merge (reading, checking every record's position, joining,
+// packing and replacing the file) should cost at most half as much again.
+#include "Alternance.h"
 #include "FicheArchivee.h"
 #include "archive/BaseArchive.h"
 #include "archive/ConcatenationArchive.h"
 #include "archive/FichierCompresse.h"
+#include "platform/EcritureAtomique.h"
 #include "sheet/NomsChamps.h"
 
 #include <QElapsedTimer>
@@ -50,6 +53,7 @@ int main()
     QTemporaryDir dossier;
     const QString base = dossier.filePath(QStringLiteral("ArchivePA.trvd"));
     const QString choisi = dossier.filePath(QStringLiteral("Autre.trvd"));
+    const QString remplacement = dossier.filePath(QStringLiteral("Remplacement.trvd"));
     // The chosen file holds the second half of the database and as many new records, last first.
     const QByteArray texteMontre = texteBase(Enregistrements, fiche);
     const QByteArray texteAutre =
@@ -77,7 +81,8 @@ int main()
         verifier(resultat.ok());
         taille = resultat.valeur->size();
         chrono.start();
-        verifier(FichierCompresse::compresser(*resultat.valeur).has_value());
+        const auto conteneur = FichierCompresse::compresser(*resultat.valeur);
+        verifier(conteneur && ecrireFichierAtomique(remplacement, *conteneur));
         plancher.push_back(lecture + chrono.nsecsElapsed());
 
         chrono.start();
@@ -85,13 +90,10 @@ int main()
         fusion.push_back(chrono.nsecsElapsed());
         verifier(FichierCompresse::lire(base)->size() == taille);
     }
-    const double p = medianeMs(plancher);
-    const double f = medianeMs(fusion);
-    std::printf("Merging two databases of %d records (%.1f MB and %.1f MB of text, %.1f MB merged); medians of %d "
-                "alternating runs:\n",
+    std::printf("Merging two databases of %d records (%.1f MB and %.1f MB of text, %.1f MB merged) against "
+                "inflating both, deflating the result and writing it atomically; medians of %d alternating runs:\n",
                 Enregistrements, double(texteMontre.size()) / 1e6, double(texteAutre.size()) / 1e6,
                 double(taille) / 1e6, Essais);
-    std::printf("  inflate both and deflate the result %8.1f ms\n", p);
-    std::printf("  merge, file to file                 %8.1f ms   x%.2f\n", f, f / p);
+    imprimerComparaison("merge, file to file", {medianeMs(fusion), medianeMs(plancher)}, 1.5);
     return 0;
 }

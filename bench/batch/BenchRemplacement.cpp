@@ -2,6 +2,7 @@
 // the same files: each sheet is read, rewritten and checked in memory, backed up and the backup
 // read back, then replaced, where a copy reads and writes it once.
 //   BenchRemplacement [sheets] [rounds]     (1000 sheets, 5 rounds by default)
+#include "Alternance.h"
 #include "Mesures.h"
 #include "PhotoBruitee.h"
 
@@ -107,7 +108,7 @@ int main(int argc, char **argv)
     }
     const double c = mediane(copie);
     const double r = mediane(remplacement);
-    std::printf("median: copy %.1f ms (%.2f ms a sheet), replacement %.1f ms (%.2f ms a sheet), ratio %.2f (goal <= 3)\n",
-                c, c / nombre, r, r / nombre, r / c);
+    std::printf("median: copy %.2f ms a sheet, replacement %.2f ms a sheet\n", c / nombre, r / nombre);
+    imprimerComparaison("replacement, against copying the sheets", {r, c}, 3);
     return 0;
 }

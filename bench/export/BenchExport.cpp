@@ -1,10 +1,10 @@
 // The two exports of a large database, each next to the work it cannot avoid: the workbook of
 // 65,529 records (the most it takes) next to a bare libxlsxwriter loop writing the same strings
-// with the same formats, and the CSV file of 100,000 records next to only reading and inflating
-// the database. Each should cost at most half as much again as its floor. The CSV is also set next
-// to inflating plus writing a file of its size, and the write alone is printed.
+// with the same formats, at most half as much again; and the CSV file of 100,000 records next to
+// reading and inflating the database and writing a file of the CSV's size atomically, at most 1.3
+// times that.
+#include "Alternance.h"
 #include "FicheArchivee.h"
-#include "Mesures.h"
 #include "archive/BaseArchive.h"
 #include "archive/FichierCompresse.h"
 #include "export/BaseExportee.h"
@@ -17,7 +17,6 @@
 #include "platform/EcritureAtomique.h"
 #include "sheet/NomsChamps.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -114,32 +113,29 @@ void classeur(const QTemporaryDir &dossier, int essais)
     if (!FichierCompresse::ecrire(base, texte))
         std::abort();
     const auto lignes = cellulesDuClasseur(BaseExportee(texte));
-    std::vector<double> nue;
-    std::vector<double> export_;
     qsizetype ecrites = 0;
-    for (int essai = 0; essai < essais; ++essai) {
-        QElapsedTimer chrono;
-        chrono.start();
-        boucleNue(dossier.filePath(QStringLiteral("nue.xlsx")), dossier.path(), lignes);
-        nue.push_back(millisecondes(chrono));
-
-        chrono.start();
-        const Resultat<BaseExportee> lue = lireBaseExportee(base);
-        const Resultat<qsizetype> r =
-            CreerXLS(dossier.filePath(QStringLiteral("export.xlsx")), lue.valeur->enregistrements(),
-                     {QStringLiteral("Fr"), QStringLiteral("Base de données PA")});
-        export_.push_back(millisecondes(chrono));
-        if (!r.ok())
-            std::abort();
-        ecrites = *r.valeur;
-    }
-    const double n = mediane(nue);
-    const double e = mediane(export_);
-    std::printf("Workbook, %d records (%lld rows of 50 columns), medians of %d alternating runs:\n", records,
-                static_cast<long long>(ecrites), essais);
-    std::printf("  bare libxlsxwriter loop %9.1f ms   export %9.1f ms   x%.2f\n", n, e, e / n);
+    const Comparaison c = alterner(
+        essais,
+        [&] {
+            const Resultat<BaseExportee> lue = lireBaseExportee(base);
+            const Resultat<qsizetype> r =
+                CreerXLS(dossier.filePath(QStringLiteral("export.xlsx")), lue.valeur->enregistrements(),
+                         {QStringLiteral("Fr"), QStringLiteral("Base de données PA")});
+            if (!r.ok())
+                std::abort();
+            ecrites = *r.valeur;
+        },
+        [&] { boucleNue(dossier.filePath(QStringLiteral("nue.xlsx")), dossier.path(), lignes); });
+    std::printf("Workbook, %d records, against a bare libxlsxwriter loop writing the same cells, medians of %d "
+                "alternating runs:\n",
+                records, essais);
+    const QByteArray titre = "workbook, " + QByteArray::number(ecrites) + " rows of 50 columns";
+    imprimerComparaison(titre.constData(), c, 1.5);
 }
 
+// The floor of the CSV export: reading and inflating the database, then writing a file of the
+// export's size as every file the program replaces is written, whole and flushed before it takes
+// the old one's place.
 void csv(const QTemporaryDir &dossier, int essais)
 {
     const int records = 100000;
@@ -148,40 +144,21 @@ void csv(const QTemporaryDir &dossier, int essais)
     const QByteArray texte = texteBase(records, fiche);
     if (!FichierCompresse::ecrire(base, texte))
         std::abort();
-    std::vector<double> inflation;
-    std::vector<double> ecriture;
-    std::vector<double> export_;
-    QByteArray fichier;
-    for (int essai = 0; essai < essais; ++essai) {
-        QElapsedTimer chrono;
-        chrono.start();
-        if (!FichierCompresse::lire(base))
-            std::abort();
-        inflation.push_back(millisecondes(chrono));
-
-        chrono.start();
+    const auto exporter = [&] {
         if (ExportCsv::exporterCsv(base, cible, QStringLiteral(";"), QStringLiteral("Fr")))
             std::abort();
-        export_.push_back(millisecondes(chrono));
-
-        // What the export cannot avoid besides the inflation: writing a file that size.
-        fichier = QByteArray(QFileInfo(cible).size(), 'x');
-        chrono.start();
-        if (!ecrireFichierAtomique(dossier.filePath(QStringLiteral("seul.csv")), fichier))
+    };
+    exporter();
+    const QByteArray fichier(QFileInfo(cible).size(), 'x');
+    const Comparaison c = alterner(essais, exporter, [&] {
+        if (!FichierCompresse::lire(base)
+            || !ecrireFichierAtomique(dossier.filePath(QStringLiteral("seul.csv")), fichier))
             std::abort();
-        ecriture.push_back(millisecondes(chrono));
-    }
-    const double i = mediane(inflation);
-    const double w = mediane(ecriture);
-    const double e = mediane(export_);
-    std::printf("CSV, %d records (%.1f MB of text, %.1f MB of CSV), medians of %d alternating runs:\n", records,
-                double(texte.size()) / 1e6, double(fichier.size()) / 1e6, essais);
-    std::printf("  read and inflate %9.1f ms   export %9.1f ms   x%.2f\n", i, e, e / i);
-    std::printf("  read and inflate, then write a file that size %9.1f ms   export x%.2f of that\n", i + w,
-                e / (i + w));
-    // Each file the product replaces is written whole and flushed before it takes the old one's
-    // place: that write alone bounds how near the export can come to inflating.
-    std::printf("  only write a file that size, atomically and flushed %9.1f ms   x%.2f of inflating\n", w, w / i);
+    });
+    std::printf("CSV, %d records (%.1f MB of text, %.1f MB of CSV), against reading and inflating the database and "
+                "writing a file that size atomically, medians of %d alternating runs:\n",
+                records, double(texte.size()) / 1e6, double(fichier.size()) / 1e6, essais);
+    imprimerComparaison("CSV export", c, 1.3);
 }
 
 } // namespace

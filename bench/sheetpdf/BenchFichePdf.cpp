@@ -3,6 +3,7 @@
 // costs. Each sheet has two 727 x 545 photos and a logo, as a sheet with photos keeps them.
 //   build/bench/sheetpdf/BenchFichePdf [-platform offscreen]
 
+#include "Alternance.h"
 #include "Mesures.h"
 #include "PhotoBruitee.h"
 
@@ -125,7 +126,6 @@ int main(int argc, char *argv[])
                 ouverture, ToursLot);
     std::printf("batch PDF of the same %d sheets:                      %7.1f ms  (median of %d)\n", NombreFiches,
                 lot, ToursLot);
-    std::printf("added by writing the pages:                            %7.1f ms, %.2f of the opening time (goal: below 1)\n",
-                pages, pages / ouverture);
+    imprimerComparaison("added to a run by writing the pages, against opening the sheets", {pages, ouverture}, 1);
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "FichierCompresse.h"
 
+#include "platform/EcritureAtomique.h"
 #include "sheet/UtilitairesFichier.h"
 
 #include <QFileInfo>
@@ -82,28 +83,28 @@ std::array<bool, 9> CtrlMenuAssemblage(const QString &dossierArchive)
     return presentes;
 }
 
-Resultat<QByteArray> lireBaseArchive(const QString &chemin, qsizetype place)
+Resultat<QByteArray> lireBaseArchive(const QString &chemin, qsizetype place, QByteArray memoire)
 {
     const QFileInfo info(chemin);
     if (!info.exists() || (info.isFile() && info.size() == 0))
         return QByteArray();
     if (!info.isFile() || !info.isReadable())
         return Erreur::lecture(chemin, {});
-    std::optional<QByteArray> texte = FichierCompresse::lire(chemin, nullptr, place);
+    std::optional<QByteArray> texte = FichierCompresse::lire(chemin, nullptr, place, std::move(memoire));
     if (!texte)
         return Erreur::endommage(chemin);
     return std::move(*texte);
 }
 
-BaseTenue::BaseTenue(const QString &chemin)
+BaseTenue::BaseTenue(const QString &chemin, QByteArray memoire)
     : m_chemin(chemin)
     , m_verrou(chemin)
-    , m_texte([this]() -> Resultat<QByteArray> {
+    , m_texte([this, &memoire]() -> Resultat<QByteArray> {
         if (m_verrou.refuse())
             return Erreur::enUsage(m_chemin);
         if (m_verrou.erreur())
             return m_verrou.erreur();
-        return lireBaseArchive(m_chemin);
+        return lireBaseArchive(m_chemin, 0, std::move(memoire));
     }())
 {}
 
@@ -111,6 +112,15 @@ Erreur BaseTenue::remplacer(QByteArrayView texte) const
 {
     QString raison;
     if (!FichierCompresse::ecrire(m_chemin, texte, FichierCompresse::NiveauArchive, &raison))
+        return Erreur::ecriture(m_chemin, raison);
+    return {};
+}
+
+Erreur BaseTenue::remplacer(FichierCompresse::Compression &texte) const
+{
+    QString raison;
+    const std::optional<QByteArray> conteneur = texte.terminer(&raison);
+    if (!conteneur || !ecrireFichierAtomique(m_chemin, *conteneur, &raison))
         return Erreur::ecriture(m_chemin, raison);
     return {};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FichierCompresse.h"
+
 #include "platform/Erreur.h"
 #include "platform/VerrouFichier.h"
 
@@ -8,6 +10,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 
 // One archive database per welding position, named by the position's two-letter code, in the
 // archive folder the settings hold: "<folder>\ArchivePA.trvd". A missing file means nothing has
@@ -53,20 +56,26 @@ std::array<bool, 9> CtrlMenuAssemblage(const QString &dossierArchive);
 // empty text; a file that cannot be read, or whose container is damaged, is an error. The caller
 // holds the file (VerrouFichier) while it reads. `place` bytes are kept free after the text, for
 // a caller that appends that much.
-Resultat<QByteArray> lireBaseArchive(const QString &chemin, qsizetype place = 0);
+// The text is made in the memory of `memoire` when it is large enough (FichierCompresse::lire).
+Resultat<QByteArray> lireBaseArchive(const QString &chemin, qsizetype place = 0, QByteArray memoire = {});
 
 // A database held against other copies of the program from its reading to its replacing, for the
 // commands that rewrite it: they read it, build the new text whole, then replace it.
 class BaseTenue
 {
 public:
-    explicit BaseTenue(const QString &chemin);
+    // The text is made in the memory of `memoire` when it is large enough.
+    explicit BaseTenue(const QString &chemin, QByteArray memoire = {});
 
     // The text; the reason there is none for a database in use, missing, unreadable or damaged.
     const Resultat<QByteArray> &texte() const { return m_texte; }
+    // The text taken out, texte() left empty: it outlives the holding.
+    QByteArray prendreTexte() { return m_texte.ok() ? std::exchange(*m_texte.valeur, {}) : QByteArray(); }
 
     // Replaces the database with that text at once: on failure it stays as it was.
     Erreur remplacer(QByteArrayView texte) const;
+    // The same with a text packed piece by piece.
+    Erreur remplacer(FichierCompresse::Compression &texte) const;
 
 private:
     QString m_chemin;

@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <deque>
+#include <future>
+#include <optional>
 
 namespace {
 
@@ -50,7 +52,8 @@ Erreur incompatibles(const QString &code, const BaseArchive::Position &position)
 }
 
 // A line's text without double quotes, with its hash: records share long beginnings, so the
-// table compares hashes before it compares texts.
+// table compares hashes before it compares texts. The process's seed lets Qt take its fastest
+// hash of bytes.
 struct Cle
 {
     QByteArrayView texte;
@@ -58,35 +61,33 @@ struct Cle
 
     explicit Cle(QByteArrayView t)
         : texte(t)
-        , empreinte(qHash(t))
+        , empreinte(qHash(t, QHashSeed::globalSeed()))
     {}
     friend bool operator==(const Cle &a, const Cle &b) { return a.empreinte == b.empreinte && a.texte == b.texte; }
     friend size_t qHash(const Cle &c, size_t) { return c.empreinte; }
 };
 
-// The lines of the larger text, by their text without double quotes, each with the number of times
-// it is held and not yet matched by a line of the smaller text.
-class Contenu
+// The lines of one text with their keys, made on the thread that read the text: the two texts'
+// keys are made side by side.
+class LignesCles
 {
 public:
-    explicit Contenu(qsizetype lignes) { m_cles.reserve(lignes); }
-
-    void ajouter(QByteArrayView ligne) { ++m_cles[Cle(sansGuillemets(ligne, true))]; }
-
-    // Whether the larger text holds one more line like this one, which it then counts as matched.
-    bool apparier(QByteArrayView ligne)
+    explicit LignesCles(QList<QByteArrayView> lignes)
+        : m_lignes(std::move(lignes))
     {
-        const auto it = m_cles.find(Cle(sansGuillemets(ligne, false)));
-        if (it == m_cles.end() || *it == 0)
-            return false;
-        --*it;
-        return true;
+        m_cles.reserve(m_lignes.size());
+        for (QByteArrayView ligne : std::as_const(m_lignes))
+            m_cles.append(Cle(sansGuillemets(ligne)));
     }
+
+    qsizetype size() const { return m_lignes.size(); }
+    QByteArrayView ligne(qsizetype i) const { return m_lignes[i]; }
+    const Cle &cle(qsizetype i) const { return m_cles[i]; }
 
 private:
     // A record line has its quotes only at its ends, and its text is a view of it; any other
-    // line is copied without its quotes.
-    QByteArrayView sansGuillemets(QByteArrayView ligne, bool garder)
+    // line is copied without its quotes, the copy kept as long as the keys.
+    QByteArrayView sansGuillemets(QByteArrayView ligne)
     {
         QByteArrayView coeur = ligne;
         if (coeur.startsWith('"'))
@@ -95,17 +96,12 @@ private:
             coeur.chop(1);
         if (!coeur.contains('"'))
             return coeur;
-        QByteArray copie = coeur.toByteArray().replace("\"", "");
-        if (!garder) {
-            m_temporaire = std::move(copie);
-            return m_temporaire;
-        }
-        return m_copies.emplace_back(std::move(copie));
+        return m_copies.emplace_back(coeur.toByteArray().replace("\"", ""));
     }
 
-    QHash<Cle, qsizetype> m_cles;
+    QList<QByteArrayView> m_lignes;
+    QList<Cle> m_cles;
     std::deque<QByteArray> m_copies;
-    QByteArray m_temporaire;
 };
 
 // The whole records of the chosen text, every one of the browser's position.
@@ -133,41 +129,85 @@ Resultat<QList<QByteArrayView>> enregistrementsChoisis(QByteArrayView choisie, c
     return enregistrements;
 }
 
-// The larger's lines, then the smaller's that the larger does not hold, counted: a line held k
-// times by one and j times by the other is held max(k, j) times.
-QByteArray fusionner(const QList<QByteArrayView> &grande, const QList<QByteArrayView> &petite, qsizetype taille)
+// The lines of the smaller that the larger does not hold, counted: a line held k times by one and
+// j times by the other is held max(k, j) times.
+QList<QByteArrayView> nonTenues(const LignesCles &grande, const LignesCles &petite)
 {
-    Contenu contenu(grande.size());
-    // Each line goes in once at most, so the two texts and a CR LF per line are room enough; the
-    // lines are copied in place, without the checks of an append.
-    QByteArray texte(taille + (grande.size() + petite.size()) * FinLigne.size(), Qt::Uninitialized);
-    char *fin = texte.data();
-    const auto ecrire = [&fin](QByteArrayView ligne) {
-        fin = std::copy(ligne.begin(), ligne.end(), fin);
-        fin = std::copy(FinLigne.begin(), FinLigne.end(), fin);
-    };
-    for (QByteArrayView ligne : grande) {
-        contenu.ajouter(ligne);
-        ecrire(ligne);
+    // Each line of the larger with the number of times it is held and not yet matched by a line
+    // of the smaller.
+    QHash<Cle, qsizetype> nonApparies;
+    nonApparies.reserve(grande.size());
+    for (qsizetype i = 0; i < grande.size(); ++i)
+        ++nonApparies[grande.cle(i)];
+    QList<QByteArrayView> lignes;
+    for (qsizetype i = 0; i < petite.size(); ++i) {
+        const auto it = nonApparies.find(petite.cle(i));
+        if (it == nonApparies.end() || *it == 0)
+            lignes.append(petite.ligne(i));
+        else
+            --*it;
     }
-    for (QByteArrayView ligne : petite) {
-        if (!contenu.apparier(ligne))
-            ecrire(ligne);
-    }
-    texte.truncate(fin - texte.constData());
-    return texte;
+    return lignes;
 }
 
-QByteArray fusionner(QByteArrayView base, QByteArrayView choisie, const QList<QByteArrayView> &enregistrements)
+// The merge: the larger's lines, then the smaller's that the larger does not hold, each with its
+// CR LF. On equal sizes the database shown is the larger.
+class Fusion
 {
-    const QList<QByteArrayView> lignesBase = TexteArchive::lignes(base);
-    const qsizetype taille = base.size() + choisie.size();
-    if (base.size() >= choisie.size())
-        return fusionner(lignesBase, enregistrements, taille);
-    return fusionner(enregistrements, lignesBase, taille);
-}
+public:
+    Fusion(QByteArrayView base, const LignesCles &lignesBase, QByteArrayView choisie, const LignesCles &enregistrements)
+        : m_grande(base.size() >= choisie.size() ? lignesBase : enregistrements)
+        , m_petite(base.size() >= choisie.size() ? enregistrements : lignesBase)
+        // Each line goes in once at most, so the two texts and a CR LF per line are room enough.
+        , m_tailleMaximale(base.size() + choisie.size()
+                           + (lignesBase.size() + enregistrements.size()) * FinLigne.size())
+    {}
 
-Resultat<QByteArray> lireChoisie(const QString &chemin)
+    qsizetype tailleMaximale() const { return m_tailleMaximale; }
+
+    // Writes the merged text through ecrire(bytes). The larger's lines, which all go, are written
+    // on a thread of their own while the smaller's are looked up, when asked.
+    template <typename Ecrire>
+    void ecrire(Ecrire ecrireOctets, bool enParallele) const
+    {
+        const auto grande = [this, &ecrireOctets] {
+            for (qsizetype i = 0; i < m_grande.size(); ++i)
+                ligne(ecrireOctets, m_grande.ligne(i));
+        };
+        QList<QByteArrayView> ajoutees;
+        if (enParallele) {
+            std::future<void> ecriture = std::async(std::launch::async, grande);
+            ajoutees = nonTenues(m_grande, m_petite);
+            ecriture.get();
+        } else {
+            grande();
+            ajoutees = nonTenues(m_grande, m_petite);
+        }
+        for (QByteArrayView l : std::as_const(ajoutees))
+            ligne(ecrireOctets, l);
+    }
+
+private:
+    template <typename Ecrire>
+    static void ligne(Ecrire &ecrireOctets, QByteArrayView l)
+    {
+        ecrireOctets(l);
+        ecrireOctets(FinLigne);
+    }
+
+    const LignesCles &m_grande;
+    const LignesCles &m_petite;
+    qsizetype m_tailleMaximale;
+};
+
+// The chosen file's text and its records with their keys.
+struct Choisie
+{
+    QByteArray texte;
+    LignesCles enregistrements;
+};
+
+Resultat<Choisie> lireChoisie(const QString &chemin, const BaseArchive::Position &position)
 {
     if (!QFileInfo(chemin).isFile())
         return Erreur::fichierAbsent(chemin);
@@ -182,7 +222,11 @@ Resultat<QByteArray> lireChoisie(const QString &chemin)
     std::optional<QByteArray> texte = FichierCompresse::lire(chemin);
     if (!texte)
         return pasUneBase(chemin);
-    return std::move(*texte);
+    Resultat<QList<QByteArrayView>> enregistrements = enregistrementsChoisis(*texte, position, chemin);
+    if (!enregistrements.ok())
+        return enregistrements.erreur;
+    // The views stay on the text's bytes when it moves.
+    return Choisie{std::move(*texte), LignesCles(std::move(*enregistrements.valeur))};
 }
 
 } // namespace
@@ -191,10 +235,18 @@ Resultat<QByteArray> ConcatenationArchive::concatener(QByteArrayView base, QByte
                                                       const BaseArchive::Position &position,
                                                       const QString &cheminChoisi)
 {
-    const Resultat<QList<QByteArrayView>> enregistrements = enregistrementsChoisis(choisie, position, cheminChoisi);
+    Resultat<QList<QByteArrayView>> enregistrements = enregistrementsChoisis(choisie, position, cheminChoisi);
     if (!enregistrements.ok())
         return enregistrements.erreur;
-    return fusionner(base, choisie, *enregistrements.valeur);
+    const LignesCles lignesBase(TexteArchive::lignes(base));
+    const LignesCles lignesChoisies(std::move(*enregistrements.valeur));
+    const Fusion fusion(base, lignesBase, choisie, lignesChoisies);
+    // The lines are copied in place, without the checks of an append.
+    QByteArray texte(fusion.tailleMaximale(), Qt::Uninitialized);
+    char *fin = texte.data();
+    fusion.ecrire([&fin](QByteArrayView octets) { fin = std::copy(octets.begin(), octets.end(), fin); }, false);
+    texte.truncate(fin - texte.constData());
+    return texte;
 }
 
 Erreur ConcatenationArchive::concatenerBases(const QString &cheminBase, const QString &cheminChoisi,
@@ -205,20 +257,29 @@ Erreur ConcatenationArchive::concatenerBases(const QString &cheminBase, const QS
     const QString choisi = cheminNatif(cheminChoisi);
     if (memeFichier(base, choisi))
         return memeBase();
+    // The chosen file is read and its records checked and keyed while the database is read: the
+    // two are independent until they are merged, and the refusals still come in their order.
+    std::future<Resultat<Choisie>> futureChoisie =
+        std::async(std::launch::async, [&choisi, &position] { return lireChoisie(choisi, position); });
     const BaseTenue tenue(base);
     const Resultat<QByteArray> &texteBase = tenue.texte();
+    std::optional<LignesCles> lignesBase;
+    if (texteBase.ok())
+        lignesBase.emplace(TexteArchive::lignes(*texteBase.valeur));
+    const Resultat<Choisie> choisie = futureChoisie.get();
     if (!texteBase.ok())
         return texteBase.erreur;
-    const Resultat<QByteArray> texteChoisi = lireChoisie(choisi);
-    if (!texteChoisi.ok())
-        return texteChoisi.erreur;
-    const Resultat<QList<QByteArrayView>> enregistrements =
-        enregistrementsChoisis(*texteChoisi.valeur, position, choisi);
-    if (!enregistrements.ok())
-        return enregistrements.erreur;
+    if (!choisie.ok())
+        return choisie.erreur;
 
     avantFusion();
-    return tenue.remplacer(fusionner(*texteBase.valeur, *texteChoisi.valeur, *enregistrements.valeur));
+    // The merged text is packed as its lines come, never joined, the larger's lines while the
+    // smaller's are looked up.
+    const Choisie &c = *choisie.valeur;
+    const Fusion fusion(*texteBase.valeur, *lignesBase, c.texte, c.enregistrements);
+    FichierCompresse::Compression compression(fusion.tailleMaximale());
+    fusion.ecrire([&compression](QByteArrayView octets) { compression.ajouter(octets); }, true);
+    return tenue.remplacer(compression);
 }
 
 DialogueFichier ConcatenationArchive::dialogue(const QString &dossierDepart)

@@ -1,17 +1,22 @@
 #include "FichierCompresse.h"
 
 #include "platform/EcritureAtomique.h"
+#include "platform/GrandesPages.h"
 #include "platform/LectureFichier.h"
 
 #include <QtEndian>
 
 #include <algorithm>
+#include <cstring>
 
 #include <zlib.h>
 
 namespace {
 
 constexpr qsizetype TailleLongueur = 4;
+
+// The buffer small pieces of a text are gathered in before they are packed.
+constexpr qsizetype TailleTampon = 256 * 1024;
 
 // The least first buffer, and the most bytes of text a byte of stream can give (deflate's largest
 // ratio): the first buffer holds any length its stream can honestly give, so a database's text,
@@ -51,24 +56,92 @@ qint64 FichierCompresse::tailleConteneurMaximale()
 
 std::optional<QByteArray> FichierCompresse::compresser(QByteArrayView texte, int niveau, QString *erreur)
 {
-    if (texte.size() > TailleMaximale) {
+    Compression compression(texte.size(), niveau);
+    compression.ajouter(texte);
+    return compression.terminer(erreur);
+}
+
+FichierCompresse::Compression::Compression(qsizetype tailleVisee, int niveau)
+    : m_flux(std::make_unique<z_stream>())
+    , m_code(deflateInit(m_flux.get(), niveau))
+    , m_tampon(TailleTampon, Qt::Uninitialized)
+{
+    // A text above the cap is refused whatever its size: no container is sized for it.
+    const uLong visee = uLong(std::clamp<qint64>(tailleVisee, 0, TailleMaximale));
+    m_conteneur = QByteArray(TailleLongueur + qsizetype(compressBound(visee)), Qt::Uninitialized);
+    conseillerGrandesPages(m_conteneur.data(), m_conteneur.size());
+    m_flux->next_out = reinterpret_cast<Bytef *>(m_conteneur.data() + TailleLongueur);
+    m_flux->avail_out = uInt(m_conteneur.size() - TailleLongueur);
+}
+
+FichierCompresse::Compression::~Compression()
+{
+    deflateEnd(m_flux.get());
+}
+
+void FichierCompresse::Compression::ajouter(QByteArrayView morceau)
+{
+    m_taille += morceau.size();
+    if (m_rempli + morceau.size() > m_tampon.size()) {
+        deflater(QByteArrayView(m_tampon.constData(), m_rempli), Z_NO_FLUSH);
+        m_rempli = 0;
+    }
+    if (morceau.size() >= m_tampon.size()) {
+        deflater(morceau, Z_NO_FLUSH);
+        return;
+    }
+    std::memcpy(m_tampon.data() + m_rempli, morceau.data(), std::size_t(morceau.size()));
+    m_rempli += morceau.size();
+}
+
+// Gives zlib the bytes, the container growing when they pack worse than it was sized for.
+bool FichierCompresse::Compression::deflater(QByteArrayView octets, int mode)
+{
+    if (m_code != Z_OK || m_taille > TailleMaximale)
+        return false;
+    if (octets.isEmpty() && mode == Z_NO_FLUSH)
+        return true;
+    m_flux->next_in = const_cast<Bytef *>(reinterpret_cast<const Bytef *>(octets.data()));
+    m_flux->avail_in = uInt(octets.size());
+    for (;;) {
+        m_code = deflate(m_flux.get(), mode);
+        if (m_code == Z_STREAM_END)
+            return true;
+        if (m_code != Z_OK && m_code != Z_BUF_ERROR)
+            return false;
+        if (m_flux->avail_out != 0) {
+            // Room was left, so zlib took every byte; only the end of the stream must come whole.
+            if (mode != Z_NO_FLUSH)
+                return false;
+            m_code = Z_OK;
+            return true;
+        }
+        const qsizetype ecrit = qsizetype(m_flux->total_out);
+        m_conteneur.resize(2 * m_conteneur.size());
+        m_flux->next_out = reinterpret_cast<Bytef *>(m_conteneur.data() + TailleLongueur + ecrit);
+        m_flux->avail_out = uInt(m_conteneur.size() - TailleLongueur - ecrit);
+    }
+}
+
+std::optional<QByteArray> FichierCompresse::Compression::terminer(QString *erreur)
+{
+    if (m_taille > TailleMaximale) {
         echec(erreur, QStringLiteral("text too large"));
         return std::nullopt;
     }
-    uLongf taille = compressBound(uLong(texte.size()));
-    QByteArray conteneur(TailleLongueur + qsizetype(taille), Qt::Uninitialized);
-    qToLittleEndian<qint32>(qint32(texte.size()), conteneur.data());
-    const int code = compress2(reinterpret_cast<Bytef *>(conteneur.data() + TailleLongueur), &taille,
-                               reinterpret_cast<const Bytef *>(texte.data()), uLong(texte.size()), niveau);
-    if (code != Z_OK) {
-        echec(erreur, QStringLiteral("compression failed (zlib %1)").arg(code));
+    if (!deflater(QByteArrayView(m_tampon.constData(), m_rempli), Z_NO_FLUSH) || !deflater({}, Z_FINISH)) {
+        echec(erreur, QStringLiteral("compression failed (zlib %1)").arg(m_code));
         return std::nullopt;
     }
-    conteneur.truncate(TailleLongueur + qsizetype(taille));
-    return conteneur;
+    m_rempli = 0;
+    m_code = Z_STREAM_ERROR; // finished
+    qToLittleEndian<qint32>(qint32(m_taille), m_conteneur.data());
+    m_conteneur.truncate(TailleLongueur + qsizetype(m_flux->total_out));
+    return std::move(m_conteneur);
 }
 
-std::optional<QByteArray> FichierCompresse::decompresser(QByteArrayView conteneur, QString *erreur, qsizetype place)
+std::optional<QByteArray> FichierCompresse::decompresser(QByteArrayView conteneur, QString *erreur, qsizetype place,
+                                                         QByteArray memoire)
 {
     auto refus = [erreur](const char *raison) {
         echec(erreur, QString::fromLatin1(raison));
@@ -95,7 +168,8 @@ std::optional<QByteArray> FichierCompresse::decompresser(QByteArrayView conteneu
     // size the buffer. The first buffer is sized from the stream, so that an honest length is met
     // at once, and every buffer keeps `place` free after it.
     const qint64 capacite = longueur + 1;
-    QByteArray texte;
+    QByteArray texte = std::move(memoire);
+    texte.resize(0); // the memory stays
     qint64 taille = std::min(capacite, std::max(TailleMorceau, qint64(flux.size()) * RapportMax));
     int code = Z_OK;
     while (code == Z_OK) {
@@ -104,6 +178,7 @@ std::optional<QByteArray> FichierCompresse::decompresser(QByteArrayView conteneu
                 break;
             const qsizetype ecrit = qsizetype(zs.total_out);
             texte.reserve(qsizetype(taille) + place);
+            conseillerGrandesPages(texte.data() + ecrit, texte.capacity() - ecrit);
             texte.resize(qsizetype(taille));
             zs.next_out = reinterpret_cast<Bytef *>(texte.data() + ecrit);
             zs.avail_out = uInt(texte.size() - ecrit);
@@ -153,12 +228,13 @@ bool FichierCompresse::commenceCommeBase(QByteArrayView debut, qint64 taille)
     return dansLaLongueur && (code == Z_STREAM_END || code == Z_BUF_ERROR);
 }
 
-std::optional<QByteArray> FichierCompresse::lire(const QString &chemin, QString *erreur, qsizetype place)
+std::optional<QByteArray> FichierCompresse::lire(const QString &chemin, QString *erreur, qsizetype place,
+                                                 QByteArray memoire)
 {
     const auto conteneur = lireBorne(chemin, tailleConteneurMaximale(), erreur);
     if (!conteneur)
         return std::nullopt;
-    return decompresser(*conteneur, erreur, place);
+    return decompresser(*conteneur, erreur, place, std::move(memoire));
 }
 
 bool FichierCompresse::ecrire(const QString &chemin, QByteArrayView texte, int niveau, QString *erreur)

@@ -4,7 +4,10 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <memory>
 #include <optional>
+
+struct z_stream_s;
 
 // The container of every archive database: the length of the text it holds as a 32-bit signed
 // little-endian integer, then that text as one zlib stream. Nothing else is in it: no signature,
@@ -30,9 +33,42 @@ inline constexpr int NiveauArchive = 1;
 std::optional<QByteArray> compresser(QByteArrayView texte, int niveau = NiveauArchive,
                                      QString *erreur = nullptr);
 
+// The container of a text handed over piece by piece, the same bytes as compresser gives for the
+// pieces joined, without the text ever being joined: a command that builds a database from the
+// lines of others packs them as it goes. Small pieces are gathered in a buffer that stays in the
+// processor's cache; large ones go to zlib as they are.
+class Compression
+{
+public:
+    // `tailleVisee`, the text's expected size, sizes the container once; a longer text only makes
+    // it grow.
+    explicit Compression(qsizetype tailleVisee, int niveau = NiveauArchive);
+    ~Compression();
+    Compression(const Compression &) = delete;
+    Compression &operator=(const Compression &) = delete;
+
+    void ajouter(QByteArrayView morceau);
+
+    // The container of the pieces; nothing when the text is above the cap or the level is not
+    // one of zlib's. Nothing may be added after.
+    std::optional<QByteArray> terminer(QString *erreur = nullptr);
+
+private:
+    bool deflater(QByteArrayView octets, int mode);
+
+    std::unique_ptr<z_stream_s> m_flux;
+    int m_code;          // zlib's last code: anything but Z_OK stops the packing
+    qint64 m_taille = 0; // of the text so far
+    QByteArray m_conteneur;
+    QByteArray m_tampon;
+    qsizetype m_rempli = 0;
+};
+
 // The text of a container. Bytes after the end of the stream are ignored. `place` bytes are kept
-// free after the text, so that a caller who appends that much never copies it again.
-std::optional<QByteArray> decompresser(QByteArrayView conteneur, QString *erreur = nullptr, qsizetype place = 0);
+// free after the text, so that a caller who appends that much never copies it again. The text is
+// made in the memory of `memoire` (an earlier text, whose bytes are lost) when it is large enough.
+std::optional<QByteArray> decompresser(QByteArrayView conteneur, QString *erreur = nullptr, qsizetype place = 0,
+                                       QByteArray memoire = {});
 
 // The bytes a look at a file's beginning reads to tell whether it is a database.
 inline constexpr qint64 DebutLu = 4096;
@@ -44,7 +80,8 @@ inline constexpr qint64 DebutLu = 4096;
 bool commenceCommeBase(QByteArrayView debut, qint64 taille);
 
 // The text of a container file. A missing, empty, oversized or damaged file gives nothing.
-std::optional<QByteArray> lire(const QString &chemin, QString *erreur = nullptr, qsizetype place = 0);
+std::optional<QByteArray> lire(const QString &chemin, QString *erreur = nullptr, qsizetype place = 0,
+                               QByteArray memoire = {});
 
 // Packs the text into the file, replacing it atomically: on failure the old file stays whole.
 bool ecrire(const QString &chemin, QByteArrayView texte, int niveau = NiveauArchive,

@@ -320,7 +320,7 @@ void Frm_Base::Cmd_Valider_Click()
     const auto texte = [this](int i) { return ComboBase[std::size_t(i)]->texte(); };
     const CriteresRecherche criteres{texte(BoitesRecherche::Diametre), texte(BoitesRecherche::Epaisseur),
                                      texte(BoitesRecherche::Transfert), texte(BoitesRecherche::Gaz)};
-    Resultat<QList<ResultatArchive>> r = RechercheArchive::rechercherBase(cheminBase(), criteres);
+    Resultat<QList<ResultatArchive>> r = RechercheArchive::rechercherBase(cheminBase(), criteres, &m_memoireRecherche);
     if (!r.ok()) {
         cacherBanniere();
         // A database removed meanwhile leaves the window as it was; one in use or damaged shows
@@ -451,4 +451,10 @@ void Frm_Base::showEvent(QShowEvent *evenement)
 {
     m_fermeeParSaCase = false;
     QDialog::showEvent(evenement);
+}
+
+void Frm_Base::hideEvent(QHideEvent *evenement)
+{
+    m_memoireRecherche = QByteArray();
+    QDialog::hideEvent(evenement);
 }

@@ -109,6 +109,7 @@ protected:
     bool eventFilter(QObject *objet, QEvent *evenement) override;
     void closeEvent(QCloseEvent *evenement) override;
     void showEvent(QShowEvent *evenement) override;
+    void hideEvent(QHideEvent *evenement) override;
 
 private:
     void construireMenus();
@@ -149,6 +150,8 @@ private:
     QHash<QObject *, int> m_index; // ComboBase boxes and their edit lines
     QString m_code;
     QList<ResultatArchive> m_resultats;
+    // The memory of the last text searched, kept while the browser is open for the next search.
+    QByteArray m_memoireRecherche;
     QString m_langueResultats;
     QTimer *m_finBanniere = nullptr;
     bool m_synchronisation = false;

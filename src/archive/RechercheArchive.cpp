@@ -7,6 +7,7 @@
 #include "sheet/NombreTexte.h"
 
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -106,13 +107,21 @@ QList<ResultatArchive> RechercheArchive::rechercher(QByteArrayView texte, const 
     return resultats;
 }
 
-Resultat<QList<ResultatArchive>> RechercheArchive::rechercherBase(const QString &chemin, const CriteresRecherche &criteres)
+Resultat<QList<ResultatArchive>>
+RechercheArchive::rechercherBase(const QString &chemin, const CriteresRecherche &criteres, QByteArray *memoire)
 {
-    // Held only while it is read.
-    const Resultat<QByteArray> texte = BaseTenue(chemin).texte();
-    if (!texte.ok())
-        return texte.erreur;
-    return rechercher(*texte.valeur, criteres);
+    QByteArray texte;
+    {
+        // Held only while it is read.
+        BaseTenue base(chemin, memoire ? std::exchange(*memoire, {}) : QByteArray());
+        if (!base.texte().ok())
+            return base.texte().erreur;
+        texte = base.prendreTexte();
+    }
+    QList<ResultatArchive> resultats = rechercher(texte, criteres);
+    if (memoire)
+        *memoire = std::move(texte);
+    return resultats;
 }
 
 std::optional<QString> RechercheArchive::texteBanniere(const QString &langue)

@@ -54,7 +54,11 @@ QList<ResultatArchive> rechercher(QByteArrayView texte, const CriteresRecherche 
 // The same over a database file. The file is held against other copies of the program only while
 // it is read, and it is never written. A missing file gives Erreur::Cause::FichierAbsent, one in
 // use FichierEnUsage, one that cannot be read or expanded FichierIllisible or FichierEndommage.
-Resultat<QList<ResultatArchive>> rechercherBase(const QString &chemin, const CriteresRecherche &criteres);
+// With `memoire`, the text is made in the memory it holds and left there for the next search: a
+// database of a million records is a quarter of a gigabyte of text, and memory fresh from the
+// system costs a fault at every page.
+Resultat<QList<ResultatArchive>> rechercherBase(const QString &chemin, const CriteresRecherche &criteres,
+                                                QByteArray *memoire = nullptr);
 
 // The banner shown while a search works; nothing for a language other than French and English.
 std::optional<QString> texteBanniere(const QString &langue);

@@ -139,6 +139,7 @@ private slots:
         const Erreur erreur = f.concatener();
         QVERIFY2(!erreur, qPrintable(erreur.message({})));
         QCOMPARE(f.texte(), attendu);
+        QCOMPARE(lireOctets(f.base), FichierCompresse::compresser(attendu).value()); // packed as any database
         QCOMPARE(f.debuts, 1);
         QCOMPARE(lireOctets(f.choisi), conteneurChoisi);
     }

@@ -69,6 +69,44 @@ private slots:
         QCOMPARE(FichierCompresse::compresser(texte).value(), *c); // the same text packs the same
     }
 
+    // A text packed piece by piece gives the container of the text whole, zlib's own bytes, however
+    // it is cut and whatever size it was expected to have.
+    void compressionParMorceaux_data()
+    {
+        QTest::addColumn<QByteArray>("texte");
+        QTest::addColumn<int>("morceau"); // bytes a piece; 0: a line, then its CR LF
+        QTest::addColumn<int>("visee");
+        const QByteArray lignes = texteBase(5000);
+        QByteArray octets(1 << 20, Qt::Uninitialized);
+        QRandomGenerator(11).fillRange(reinterpret_cast<quint32 *>(octets.data()), octets.size() / 4);
+        QTest::addRow("whole") << lignes << int(lignes.size()) << int(lignes.size());
+        QTest::addRow("line by line") << lignes << 0 << int(lignes.size());
+        QTest::addRow("a byte at a time") << texteBase(300) << 1 << 0;
+        QTest::addRow("pieces larger than the gathering buffer") << octets << 300000 << int(octets.size());
+        QTest::addRow("incompressible, expected empty") << octets << 4096 << 0;
+        QTest::addRow("expected far larger") << lignes << 777 << (8 << 20);
+        QTest::addRow("empty text") << QByteArray() << 1 << 0;
+    }
+    void compressionParMorceaux()
+    {
+        QFETCH(QByteArray, texte);
+        QFETCH(int, morceau);
+        QFETCH(int, visee);
+        FichierCompresse::Compression compression(visee);
+        if (morceau == 0) {
+            for (qsizetype debut = 0; debut < texte.size();) {
+                const qsizetype fin = texte.indexOf("\r\n", debut);
+                compression.ajouter(QByteArrayView(texte).sliced(debut, fin - debut));
+                compression.ajouter("\r\n");
+                debut = fin + 2;
+            }
+        } else {
+            for (qsizetype i = 0; i < texte.size(); i += morceau)
+                compression.ajouter(QByteArrayView(texte).sliced(i, std::min<qsizetype>(morceau, texte.size() - i)));
+        }
+        QCOMPARE(compression.terminer().value(), conteneur(qint32(texte.size()), fluxZlib(texte)));
+    }
+
     void lectureDeConteneursEtrangers()
     {
         const QByteArray texte = texteBase(20);

@@ -190,6 +190,43 @@ private slots:
         }
     }
 
+    // A search made in the memory of an earlier one finds what a search in fresh memory finds,
+    // whatever the earlier text held, and leaves its own text there for the next.
+    void memoireReprise_data()
+    {
+        QTest::addColumn<QByteArray>("avant");
+        QTest::addColumn<QByteArray>("apres");
+        QTest::addRow("larger database before") << fixture().repeated(40) << fixture();
+        QTest::addRow("smaller database before") << enregistrement("z", {{2, "1.2"}}) << fixture();
+        QTest::addRow("shorter one ending without CR LF after") << fixture().repeated(40) << fixture().chopped(2);
+        QTest::addRow("the same database again") << fixture() << fixture();
+    }
+    void memoireReprise()
+    {
+        QFETCH(QByteArray, avant);
+        QFETCH(QByteArray, apres);
+        EnvironnementTest env;
+        const QString base = env.chemin(QStringLiteral("ArchivePA.trvd"));
+        const CriteresRecherche criteres{QStringLiteral("1.2"), {}, {}, {}};
+        QVERIFY(FichierCompresse::ecrire(base, apres));
+        const auto fraiche = RechercheArchive::rechercherBase(base, criteres);
+        QVERIFY(fraiche.ok());
+
+        QByteArray memoire;
+        QVERIFY(FichierCompresse::ecrire(base, avant));
+        QVERIFY(RechercheArchive::rechercherBase(base, criteres, &memoire).ok());
+        QCOMPARE(memoire, avant);
+        QVERIFY(FichierCompresse::ecrire(base, apres));
+        const auto reprise = RechercheArchive::rechercherBase(base, criteres, &memoire);
+        QVERIFY(reprise.ok());
+        QCOMPARE(noms(*reprise.valeur), noms(*fraiche.valeur));
+        for (qsizetype i = 0; i < reprise.valeur->size(); ++i) {
+            QCOMPARE(reprise.valeur->at(i).ligne, fraiche.valeur->at(i).ligne);
+            QCOMPARE(reprise.valeur->at(i).element, fraiche.valeur->at(i).element);
+        }
+        QCOMPARE(memoire, apres);
+    }
+
     // A search reads the file and never writes it; a database in use or damaged is an error and
     // stays as it was; a missing one is said missing; an empty file holds no record.
     void fichier_data()
