@@ -1,24 +1,28 @@
-// Writing a sheet's PDF page, alone and in a run over 200 sheet files, next to only opening those
-// 200 sheets in the window: printing the pages should add less to a run than opening the sheets
-// costs. Each sheet has two 727 x 545 photos and a logo, as a sheet with photos keeps them.
+// Writing a sheet's PDF page alone, and the run over 200 sheet files against its floor: reading the
+// same files (OuvrirFiche) and writing the same pages with the document writer, without the run's
+// reading rules, derived values and target checks. Each sheet has two 727 x 545 photos and a
+// logo, as a sheet with photos keeps them.
 //   build/bench/sheetpdf/BenchFichePdf [-platform offscreen]
 
 #include "Alternance.h"
 #include "Mesures.h"
 #include "PhotoBruitee.h"
 
-#include "platform/DialoguesScriptes.h"
+#include "archive/CibleExport.h"
 #include "platform/Horloge.h"
 #include "platform/ReglagesRegistre.h"
-#include "sheet/Form1.h"
 #include "sheet/NomsChamps.h"
 #include "sheetfile/FichierFiche.h"
+#include "sheetfile/LectureFiche.h"
 #include "sheetpdf/DocumentFiche.h"
 #include "sheetpdf/ImagesPage.h"
+#include "sheetpdf/LotPdf.h"
+#include "sheetpdf/NomsPdf.h"
 
-#include <QApplication>
+#include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -31,6 +35,7 @@ namespace {
 constexpr int NombreFiches = 200;
 constexpr int ToursPage = 25;
 constexpr int ToursLot = 5;
+constexpr double Objectif = 1.15;
 
 FicheParametres fiche(int numero)
 {
@@ -64,11 +69,18 @@ double medianeMs(int tours, const std::function<void()> &travail)
     return mediane(ms);
 }
 
+class SansSuivi : public SuiviLotPdf
+{
+    void imagesIllisibles(const QString &, const QList<int> &) override {}
+    void debutPdf(const QString &) override {}
+    void finPdf(const Erreur &) override {}
+};
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    QApplication application(argc, argv);
+    QGuiApplication application(argc, argv);
     QTemporaryDir racine;
     const QString programme = racine.filePath(QStringLiteral("programme"));
     for (const char *d : {"Menu", "TEMP", "Base", "Doc"})
@@ -79,7 +91,6 @@ int main(int argc, char *argv[])
     qputenv("TREVOLUX_HOME", QFile::encodeName(programme));
     ReglagesRegistre::utiliserFichier(racine.filePath(QStringLiteral("reglages.ini")));
     Horloge::definirEchelle(0);
-    DialoguesScriptes dialogues; // the run's summary is answered, not shown
 
     const QString dossier = racine.filePath(QStringLiteral("fiches"));
     QDir().mkpath(dossier);
@@ -90,42 +101,48 @@ int main(int argc, char *argv[])
             qFatal("cannot write the sheets");
     }
 
-    Form1 f;
-    if (!f.lisOpen(fiches.first()))
-        qFatal("cannot read a sheet");
+    ReglagesLot reglages;
+    reglages.couleur = QStringLiteral("jaune");
+    reglages.page.prix = {4.5, 0.0089, 0.0065, QStringLiteral("€"), QStringLiteral("Fr")};
+    reglages.page.afficherCouts = true;
+    reglages.page.date = QDate::currentDate();
+
+    // The pages the run writes, made once: the floor writes the same ones, with the pictures it
+    // reads from each file.
+    std::vector<EntreePage> pages;
+    for (const QString &chemin : std::as_const(fiches)) {
+        QString couleur = reglages.couleur;
+        const std::optional<FicheLue> lue = LireFiche(chemin, couleur);
+        if (!lue)
+            qFatal("cannot read a sheet");
+        pages.push_back(entreePage(lue->lecture.fiche, lue->tailleLogo, reglages.page));
+    }
+
     const QString pdf = racine.filePath(QStringLiteral("page.pdf"));
-    const double page = medianeMs(ToursPage, [&f, &pdf] {
-        const EntreePage entree = f.entreePage();
-        if (ecrireFichePdf(pdf, entree, chargerImagesPage(entree).images))
+    const double page = medianeMs(ToursPage, [&pages, &pdf] {
+        if (ecrireFichePdf(pdf, pages.front(), chargerImagesPage(pages.front()).images))
             qFatal("the page was not written");
     });
-    // The two runs alternate, after a first pass that brings the files into the system's cache,
-    // so that neither is favoured by the order.
-    const auto ouvrir = [&f, &fiches] {
-        for (const QString &chemin : std::as_const(fiches)) {
-            f.lisOpen(chemin);
-            QCoreApplication::processEvents(); // as after each Open command
+
+    SansSuivi suivi;
+    const auto lot = [&] {
+        if (convertirLot(fiches, {}, reglages, suivi).ecrits.size() != NombreFiches)
+            qFatal("the run did not write every page");
+    };
+    const auto plancher = [&] {
+        for (int i = 0; i < NombreFiches; ++i) {
+            std::optional<LectureBloc> lecture = OuvrirFiche(fiches[i]);
+            if (!lecture)
+                qFatal("cannot read a sheet");
+            EntreePage &entree = pages[std::size_t(i)];
+            entree.fiche.images = lecture->fiche.images;
+            if (ecrireFichePdf(NomsPdf::cheminPdf(fiches[i]), entree, chargerImagesPage(entree).images))
+                qFatal("the page was not written");
         }
     };
-    ouvrir();
-    std::vector<double> ouvertures;
-    std::vector<double> lots;
-    for (int i = 0; i < ToursLot; ++i) {
-        ouvertures.push_back(medianeMs(1, ouvrir));
-        lots.push_back(medianeMs(1, [&f, &fiches] { f.ConvertirFichesPDF(fiches); }));
-    }
-    const double ouverture = mediane(ouvertures);
-    const double lot = mediane(lots);
-    if (!dialogues.dernierTexte().startsWith(QStringLiteral("Fiches PDF créées : %1").arg(NombreFiches)))
-        qFatal("the run did not write every page: %s", qPrintable(dialogues.dernierTexte()));
-
-    const double pages = lot - ouverture;
+    lot(); // the files into the system's cache, and every PDF there once
     std::printf("one page (pictures loaded and encoded, document written): %7.1f ms  (median of %d)\n", page,
                 ToursPage);
-    std::printf("opening %d sheets in the window:                      %7.1f ms  (median of %d)\n", NombreFiches,
-                ouverture, ToursLot);
-    std::printf("batch PDF of the same %d sheets:                      %7.1f ms  (median of %d)\n", NombreFiches,
-                lot, ToursLot);
-    imprimerComparaison("added to a run by writing the pages, against opening the sheets", {pages, ouverture}, 1);
+    imprimerComparaison("batch PDF of 200 sheets", alterner(ToursLot, lot, plancher), Objectif);
     return 0;
 }

@@ -13,10 +13,9 @@
 #include "sheet/BoiteCombo.h"
 #include "sheet/NomsChamps.h"
 #include "sheet/UtilitairesFichier.h"
-#include "sheetfile/DossierTemp.h"
 #include "sheetfile/ErreurFiche.h"
-#include "sheetfile/FichierFiche.h"
 #include "sheetfile/Frm_SaveEnCours.h"
+#include "sheetfile/LectureFiche.h"
 #include "sheetfile/QuestionsSauvegarde.h"
 #include "sheetfile/TextesFichiers.h"
 #include "sheetfile/TitreFenetre.h"
@@ -103,24 +102,22 @@ void Form1::proposerCopie(const QString &copie)
 // in the assembly frame and the copy's logo. The window is bound to the copy only once it is read.
 bool Form1::OuvrirFicheCopiee(const QString &chemin)
 {
-    QStringList membres;
     ErreurFiche erreur;
-    std::optional<LectureBloc> lecture = DeballerFiche(chemin, &membres, &erreur);
-    if (!lecture) {
+    std::optional<FicheLue> lue = LireFiche(chemin, str_Couleur, &erreur);
+    if (!lue) {
         dialogues().message(TextesFichiers::echecOuverture(str_Language, chemin, erreur));
         return false;
     }
-    corrigerMinutesCopie(*lecture);
+    corrigerMinutesCopie(lue->lecture);
     viderImagesLecture();
     str_CheminTravail[SlotTravail::FicheEnCours] = chemin;
     b_open = true;
     viderChampsLecture();
-    appliquerLecture(*lecture);
+    appliquerLecture(lue->lecture);
     libelleCorrectionArc();
     lireChampsJoint();
     b_open = false;
-    chargerImagesLues(*lecture, membres);
-    SupprimerMembres(membres);
+    chargerImagesLues(*lue);
     croquisPositionCopie();
     setWindowTitle(NomFichierEnCours(chemin, &str_NomFichierEnCours));
     presenterFicheLue();

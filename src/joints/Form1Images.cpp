@@ -1,7 +1,6 @@
 #include "sheet/Form1.h"
 
 #include "joints/AngleAvance.h"
-#include "joints/ConversionClin.h"
 #include "joints/ImageJoint.h"
 #include "joints/ImageRedim.h"
 #include "joints/Orientation.h"
@@ -90,26 +89,6 @@ void Form1::AngleDefautPA()
 {
     CibleDefautsForm1 cible(*this);
     DefautsPosition::appliquerPA(cible, b_PhotoRemplacee);
-}
-
-void Form1::CorrectionClin(QString &position, QString &typeJoint, QString &orientation, QString &angleSoudage)
-{
-    // The reader passes its own slot of the joint type: the answer is worked out before any slot
-    // is written.
-    const auto conversion = Joint::conversionClin(position, typeJoint, orientation, angleSoudage);
-    if (!conversion)
-        return;
-    ComboMAG[ChampMAG::Position]->setTexte(conversion->position);
-    ListeTypeJoint();
-    str_ValeurFichier[ChampMAG::TypeJoint] = conversion->typeJoint;
-    if (conversion->orientation) {
-        str_ValeurFichier[ChampMAG::OrientationJoint] = *conversion->orientation;
-        ComboMAG[ChampMAG::OrientationJoint]->setTexte(*conversion->orientation);
-    }
-    if (conversion->angleSoudage) {
-        str_ValeurFichier[ChampMAG::AngleSoudage] = *conversion->angleSoudage;
-        ComboMAG[ChampMAG::AngleSoudage]->setTexte(*conversion->angleSoudage);
-    }
 }
 
 // The sketches of a sheet with no angle and no joint yet: start-up and New.

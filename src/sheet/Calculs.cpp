@@ -1,6 +1,7 @@
 #include "Calculs.h"
 
 #include "NombreTexte.h"
+#include "TableChampsFiche.h"
 
 #include <algorithm>
 #include <cmath>
@@ -243,6 +244,23 @@ Gaz gaz(const Entrees &e, const Prix &prix)
         g.prixGaz = cout + u' ' + prix.devise;
     }
     return g;
+}
+
+Derivees derivees(const FicheParametres &fiche, const Prix &prix, const QString &legendeCadre)
+{
+    const QStringList &unites = TableChampsFiche::comboMAG(ChampMAG::UniteVitesseSoudage).liste.elements;
+    const Entrees e =
+        Entrees::depuis(fiche.comboMAG, int(unites.indexOf(fiche.comboMAG[ChampMAG::UniteVitesseSoudage])));
+    const Fil f = fil(e, prix);
+    const Gaz g = gaz(e, prix);
+    return {energie(e).texte,
+            section(e, legendeCadre),
+            f.filConsomme,
+            g.gazConsomme,
+            g.tpsArc.value_or(f.tpsArc),
+            f.poids.value_or(QString()),
+            f.prixFil.value_or(QString()),
+            g.prixGaz.value_or(QString())};
 }
 
 } // namespace Calculs

@@ -78,4 +78,20 @@ struct Gaz
 };
 Gaz gaz(const Entrees &e, const Prix &prix);
 
+// Every derived value of a sheet, as reading it leaves them: heat input, section, wire, then gas.
+// The sheet's own texts only: a cost or a weight that cannot be computed for it is empty, never
+// one left from another sheet. The travel-speed unit is the entry of the unit list its text names.
+struct Derivees
+{
+    QString energie;     // TB_Energie, kJ/cm
+    QString section;     // TB_Section, as the frame's caption asks
+    QString filConsomme; // TB_FilConsomme, mm
+    QString gazConsomme; // TB_GazConsomme, litres
+    QString tpsArc;      // TB_TpsArc, s
+    QString poids;       // TB_Poids of Frm_Cout
+    QString prixFil;     // TB_PrixFil of Frm_Cout
+    QString prixGaz;     // TB_PrixGaz of Frm_Cout
+};
+Derivees derivees(const FicheParametres &fiche, const Prix &prix, const QString &legendeCadre);
+
 } // namespace Calculs

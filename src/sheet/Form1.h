@@ -49,7 +49,9 @@ class QMenu;
 class QPushButton;
 class QTimer;
 struct ChampBloc;
+struct FicheLue;
 struct EntreePage;
+struct ReglagesPage;
 struct FichiersProgramme;
 struct LectureBloc;
 
@@ -310,15 +312,13 @@ public:
     // --- Pictures (joints/Form1Images.cpp, joints/Form1Photos.cpp) ----------------------------------
     // Loads a picture file into a picture control in the mode of str_MemMenu, then empties it.
     void LoadImage(ImageRedim *controle, const QString &Filename);
-    // Joint types of the position, the joint and travel-angle sketches, the PA defaults and the
-    // conversion of old lap-joint sheets.
+    // Joint types of the position, the joint and travel-angle sketches and the PA defaults.
     void ListeTypeJoint();
     void ListIndexComboMag56_Fr();
     void ChargImageAngleSoud();
     void ChoixImageOrientJoint();
     void ChargImageAvance();
     void AngleDefautPA();
-    void CorrectionClin(QString &position, QString &typeJoint, QString &orientation, QString &angleSoudage);
     // The travel-angle and joint sketches of a sheet with neither: start-up and New.
     void CroquisParDefaut();
     // The zoom window of the stored photos, made on first use and hidden between uses.
@@ -400,9 +400,10 @@ public:
     void NettoyerDossierTemp();
     // Makes a sheet file the sheet of the window. A file that is no sheet, or a damaged one, is
     // refused with a message and false: the window, its sheet and its file stay as they were. A
-    // path that names no file gives an empty sheet under that name. With `refus`, the reason goes
-    // there instead of into a message.
-    bool lisOpen(const QString &fichier, Erreur *refus = nullptr);
+    // path that names no file gives an empty sheet under that name.
+    bool lisOpen(const QString &fichier);
+    // Makes a sheet read from the file `chemin` the sheet of the window.
+    void poserFicheLue(const QString &chemin, const FicheLue &lue);
     // Empties the sheet's values, as the New command does first.
     void ViderFiche();
     // The commands of the File menu (sheetfile/Form1CommandesFichier.cpp).
@@ -429,8 +430,9 @@ public:
     void ConvertirFichesPDF(const QStringList &fiches);
     // Shows a PDF file the user chooses with the desktop's viewer.
     void mnuOuvrirFichePDF_Click();
-    // What the printed page of the sheet in the window shows.
+    // What the printed page of the sheet in the window shows, and what it takes from the settings.
     EntreePage entreePage() const;
+    ReglagesPage reglagesPage() const;
     // The batch dialog, made on first use and kept for the run.
     ::Dlg_PDF &Dlg_PDF();
     // --- Comparison and copy of sheets (compare/Form1Comparaison.cpp, compare/Form1Copie.cpp) ---------
@@ -552,7 +554,7 @@ private:
     void libelleCorrectionArc();
     void lireChampsJoint();
     void selectionnerUnites();
-    void chargerImagesLues(const LectureBloc &lecture, const QStringList &membres);
+    void chargerImagesLues(const FicheLue &lue);
     void terminerLecture();
     void presenterFicheLue();
     void montrerCommandesPhoto(int image, bool presente);

@@ -5,7 +5,6 @@
 #include "platform/Chemins.h"
 #include "platform/Dialogues.h"
 #include "platform/DossierProgramme.h"
-#include "platform/Erreur.h"
 #include "platform/ReglagesRegistre.h"
 #include "sheet/BoiteCombo.h"
 #include "sheet/BoutonOption.h"
@@ -13,68 +12,54 @@
 #include "sheet/Etiquette.h"
 #include "sheet/TitreFiche.h"
 #include "sheetfile/BlocDonnees.h"
-#include "sheetfile/ConteneurFiche.h"
-#include "sheetfile/DossierTemp.h"
 #include "sheetfile/ErreurFiche.h"
-#include "sheetfile/FichierFiche.h"
 #include "sheetfile/FichiersRecents.h"
+#include "sheetfile/LectureFiche.h"
 #include "sheetfile/TextesFichiers.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QGroupBox>
-#include <QImageReader>
 #include <QLineEdit>
 #include <QPushButton>
 
-// Reading a sheet file into the window. The file is unpacked and checked whole before anything
-// changes, so a file that is no sheet leaves the window as it was. The fields are then emptied
-// and filled in the order the file gives them, so that their own events fire as they always have;
-// b_open holds off the change rules and the undo memo until the joint lists are rebuilt.
+// Reading a sheet file into the window. The file is read whole, its reading rules applied, by
+// LireFiche before anything changes, so a file that is no sheet leaves the window as it was. The
+// fields are then emptied and filled in the order the file gives them, so that their own events
+// fire as they always have; b_open holds off the change rules and the undo memo until the joint
+// lists are rebuilt. The window builds its lists, pictures and boxes from the values read.
 
 namespace {
 
 const QString PlanDeJoint = QStringLiteral("Plan de joint");
 
-QString membreTemp(const QString &nom)
-{
-    return DossierTemp() + QLatin1Char('/') + nom;
-}
-
-// Whether a picture file shows as its bytes decode, so that the picture read from the sheet file
-// can be shown as it is: true but for one whose file asks to be turned (a JPEG with an
-// orientation, as picture files are shown), which is then read from its file.
-bool montreeTelleQuelle(const QString &fichier)
-{
-    QImageReader lecteur(cheminNatif(fichier));
-    lecteur.setDecideFormatFromContent(true);
-    return lecteur.transformation() == QImageIOHandler::TransformationNone;
-}
-
 } // namespace
 
-bool Form1::lisOpen(const QString &fichier, Erreur *refus)
+bool Form1::lisOpen(const QString &fichier)
 {
     // Callers pass str_CheminTravail[SlotTravail::FicheEnCours] itself, which the reading rewrites.
     const QString chemin = fichier;
-    QStringList membres;
-    std::optional<LectureBloc> lecture;
+    std::optional<FicheLue> lue;
     if (QFileInfo::exists(cheminNatif(chemin))) {
         ErreurFiche erreur;
-        lecture = DeballerFiche(chemin, &membres, &erreur);
-        if (!lecture) {
-            if (refus)
-                *refus = TextesFichiers::refusOuverture(chemin, erreur);
-            else
-                dialogues().message(TextesFichiers::echecOuverture(str_Language, chemin, erreur));
+        lue = LireFiche(chemin, str_Couleur, &erreur);
+        if (!lue) {
+            dialogues().message(TextesFichiers::echecOuverture(str_Language, chemin, erreur));
             return false;
         }
     } else {
         // A name given for a file still to be written (the command line) is an empty sheet.
-        lecture = BlocDonnees::lire({});
+        lue = appliquerReglesLecture(BlocDonnees::lire({}), str_Couleur);
     }
+    poserFicheLue(chemin, *lue);
+    if (!lue->lecture.imagesIllisibles.isEmpty())
+        dialogues().message(TextesFichiers::imagesIllisibles(str_Language, chemin, lue->lecture.imagesIllisibles));
+    return true;
+}
 
+void Form1::poserFicheLue(const QString &chemin, const FicheLue &lue)
+{
     b_open = true;
     {
         const LotReglages lot;
@@ -85,7 +70,7 @@ bool Form1::lisOpen(const QString &fichier, Erreur *refus)
     viderImagesLecture();
     str_CheminTravail[SlotTravail::FicheEnCours] = chemin;
     viderChampsLecture();
-    appliquerLecture(*lecture);
+    appliquerLecture(lue.lecture);
     libelleCorrectionArc();
     lireChampsJoint();
     b_open = false;
@@ -98,14 +83,10 @@ bool Form1::lisOpen(const QString &fichier, Erreur *refus)
     for (int marque : ChampMAG::Marques)
         OuvrirList(marque);
 
-    chargerImagesLues(*lecture, membres);
+    chargerImagesLues(lue);
     Mem_ChangeDonnee = false;
     Mem_ChangeCombo = false;
-    SupprimerMembres(membres);
     terminerLecture();
-    if (!lecture->imagesIllisibles.isEmpty())
-        dialogues().message(TextesFichiers::imagesIllisibles(str_Language, chemin, lecture->imagesIllisibles));
-    return true;
 }
 
 // The photo boxes empty, the default logo in the header until the file gives its own.
@@ -169,8 +150,7 @@ void Form1::appliquerLecture(const LectureBloc &lecture)
     }
     if (lecture.versionExtension)
         str_VersionExtension = *lecture.versionExtension;
-    const QString mot = lecture.couleurDesReglages ? MotCouleurReglages(str_Couleur) : lecture.fiche.couleur;
-    appliquerCouleurFiche(CouleurFiche::valeur(mot));
+    appliquerCouleurFiche(CouleurFiche::valeur(lecture.fiche.couleur));
 }
 
 // With the unit "A" the arc correction is a current, whatever the language.
@@ -187,23 +167,18 @@ void Form1::libelleCorrectionArc()
         libelle->setText(QStringLiteral("Correction d'arc......"));
 }
 
-// The joint type list of the position read, the conversion of old lap-joint sheets, then the
-// joint type, its orientations and its picture.
+// The joint type list of the position read, then the joint type, its orientations and its
+// picture.
 void Form1::lireChampsJoint()
 {
     ListeTypeJoint();
-    QString position = ComboMAG[ChampMAG::Position]->texte().left(2);
-    QString orientation = ComboMAG[ChampMAG::OrientationJoint]->texte();
-    QString angle = ComboMAG[ChampMAG::AngleSoudage]->texte();
-    CorrectionClin(position, str_ValeurFichier[ChampMAG::TypeJoint], orientation, angle);
     ComboMAG[ChampMAG::TypeJoint]->setTexte(str_ValeurFichier[ChampMAG::TypeJoint]);
     ComboMAG[ChampMAG::TypeJoint]->setToolTip(str_ValeurFichier[ChampMAG::TypeJoint]);
     ListIndexComboMag56_Fr();
     ChargImageAngleSoud();
 }
 
-// The units choose their list entries, which runs their rules; the values stay as read, the
-// travel speed with a decimal comma.
+// The units choose their list entries, which runs their rules; the values stay as read.
 void Form1::selectionnerUnites()
 {
     const auto choisirSonEntree = [](BoiteCombo *unite) {
@@ -213,16 +188,17 @@ void Form1::selectionnerUnites()
     BoiteCombo *vitesse = ComboMAG[ChampMAG::VitesseSoudage];
     const QString texteVitesse = vitesse->texte();
     choisirSonEntree(ComboMAG[ChampMAG::UniteVitesseSoudage]);
-    vitesse->setTexte(QString(texteVitesse).replace(QLatin1Char('.'), QLatin1Char(',')));
+    vitesse->setTexte(texteVitesse);
     BoiteCombo *correction = ComboMAG[ChampMAG::CorrectionArc];
     const QString texteCorrection = correction->texte();
     choisirSonEntree(ComboMAG[ChampMAG::UniteCorrectionArc]);
     correction->setTexte(texteCorrection);
 }
 
-// The travel-angle sketch of the band the angle read falls in, and the sheet's own pictures. The stored pictures
-// are the file's exactly, whatever fitting the boxes do to show them.
-void Form1::chargerImagesLues(const LectureBloc &lecture, const QStringList &membres)
+// The travel-angle sketch of the band the angle read falls in, and the sheet's own pictures as
+// the reading shows them. The stored pictures are the file's exactly, whatever fitting the boxes
+// do to show them.
+void Form1::chargerImagesLues(const FicheLue &lue)
 {
     const int bande = Joint::numeroImageAvance(Joint::nombreEnTete(ComboMAG[ChampMAG::AngleAvance]->texte()));
     str_CheminImage[SlotImage::AngleAvance] = cheminProgramme(Joint::fichierImageAvance(bande));
@@ -232,15 +208,11 @@ void Form1::chargerImagesLues(const LectureBloc &lecture, const QStringList &mem
     static const QString kModes[] = {QStringLiteral("Assemblage"), QStringLiteral("macro"), QStringLiteral("logoG")};
     const decltype(ImageRedim4) boites[] = {ImageRedim4, ImageRedim1, ImageRedim2};
     for (int i = 0; i < 3; ++i) {
-        const QImage &image = lecture.fiche.images[std::size_t(i)];
-        const bool presente = membres.contains(MembreFiche::image(i)) && !image.isNull();
+        const bool presente = lue.imagesDuFichier[std::size_t(i)];
         if (presente) {
             str_MemMenu = kModes[i];
-            if (montreeTelleQuelle(membreTemp(MembreFiche::image(i))))
-                boites[i]->montrerImageLue(image);
-            else
-                LoadImage(boites[i], membreTemp(MembreFiche::image(i)));
-            Frm_Donnees.ImageSave[std::size_t(i)] = image;
+            boites[i]->montrerImageLue(lue.montrees[std::size_t(i)]);
+            Frm_Donnees.ImageSave[std::size_t(i)] = lue.lecture.fiche.images[std::size_t(i)];
         }
         if (i != FicheParametres::Logo)
             montrerCommandesPhoto(i, presente);

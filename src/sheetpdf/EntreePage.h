@@ -1,7 +1,8 @@
 #pragma once
 
-#include "sheet/FicheParametres.h"
+#include "sheet/Calculs.h"
 #include "sheet/CouleurFiche.h"
+#include "sheet/FicheParametres.h"
 #include "sheet/ModeSection.h"
 
 #include <QDate>
@@ -9,8 +10,8 @@
 #include <QSize>
 #include <QString>
 
-// Everything the printed page of a sheet shows, as plain values: the window (or the run over many
-// sheet files) gathers them, and the page is drawn from them alone.
+// Everything the printed page of a sheet shows, as plain values, made from the sheet and the
+// settings by entreePage below; the page is drawn from them alone.
 struct EntreePage
 {
     FicheParametres fiche; // fields, options, names, validation, the three stored pictures
@@ -36,3 +37,19 @@ struct EntreePage
     QImage logoCordonFenetre; // the safety-bead emblem the sheet window shows
     QDate date;            // the day the page is printed
 };
+
+// What the page takes from outside the sheet: the prices, how the bead-size frame shows the
+// section, whether costs are printed, the sheet window's safety-bead emblem and the day.
+struct ReglagesPage
+{
+    Calculs::Prix prix;
+    QString legendeSection = ModeSection::Section;
+    bool afficherCouts = false;
+    QImage logoCordonFenetre;
+    QDate date;
+};
+
+// The page of a sheet: its fields and pictures, the title in the sheet's colour, the values
+// derived from its fields with these prices, and the header logo at `tailleLogo` points (the size
+// the sheet window gives it).
+EntreePage entreePage(const FicheParametres &fiche, QSize tailleLogo, const ReglagesPage &reglages);

@@ -17,13 +17,14 @@
 #include "settings/Frm_Options.h"
 #include "sheet/BoiteCombo.h"
 #include "sheet/Etiquette.h"
-#include "sheet/Frm_Cout.h"
 #include "sheet/NomsChamps.h"
 #include "sheet/UtilitairesFichier.h"
+#include "sheetfile/TextesFichiers.h"
 #include "sheetfile/TitreFenetre.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDate>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -54,28 +55,22 @@ void Form1::connecterFichePDF()
     connect(Timer_FichePDF, &QTimer::timeout, this, &Form1::Timer_FichePDF_Timer);
 }
 
+ReglagesPage Form1::reglagesPage() const
+{
+    ReglagesPage r;
+    r.prix = prixCalcul();
+    r.legendeSection = Frame4->title();
+    r.afficherCouts = afficherSurFicheOptions();
+    r.logoCordonFenetre = Ima_LogoSR->image();
+    r.date = QDate::currentDate();
+    return r;
+}
+
+// The page of the sheet in the window, made as a run makes the page of a sheet file: from the
+// sheet's values and the settings, the logo at the size its box gives it.
 EntreePage Form1::entreePage() const
 {
-    EntreePage e;
-    e.fiche = ficheActuelle();
-    e.couleurTitre = CouleurOption;
-    e.energie = TB_Energie->text();
-    e.section = TB_Section->text();
-    e.filConsomme = TB_FilConsomme->text();
-    e.gazConsomme = TB_GazConsomme->text();
-    e.tpsArc = TB_TpsArc->text();
-    e.legendeSection = Frame4->title();
-    // The cost window holds the last costs computed; closed with its close box, it holds none.
-    if (m_frmCout) {
-        e.poids = m_frmCout->TB_Poids->text();
-        e.prixFil = m_frmCout->TB_PrixFil->text();
-        e.prixGaz = m_frmCout->TB_PrixGaz->text();
-    }
-    e.afficherCouts = afficherSurFicheOptions();
-    e.tailleLogo = QSize(l_LargeurImage, l_HauteurImage);
-    e.logoCordonFenetre = Ima_LogoSR->image();
-    e.date = QDate::currentDate();
-    return e;
+    return ::entreePage(ficheActuelle(), QSize(l_LargeurImage, l_HauteurImage), reglagesPage());
 }
 
 void Form1::mnuPDF_Click()
@@ -175,24 +170,18 @@ void Form1::mnuPlusieursPDF_Click()
 
 void Form1::ConvertirFichesPDF(const QStringList &fiches)
 {
-    // Each sheet is read into the window and printed from it, whatever the interface language.
-    class HoteForm1 : public HoteLotPdf
+    // The run reads and prints each sheet from its file, whatever the interface language; the
+    // window shows the banner meanwhile.
+    class SuiviForm1 : public SuiviLotPdf
     {
     public:
-        explicit HoteForm1(Form1 &f) : m_f(f) {}
+        explicit SuiviForm1(Form1 &f)
+            : m_f(f)
+        {}
 
-        Resultat<EntreePage> lireFiche(const QString &chemin) override
+        void imagesIllisibles(const QString &fiche, const QList<int> &images) override
         {
-            const QString titre = m_f.windowTitle();
-            const QString nom = m_f.str_NomFichierEnCours;
-            m_f.setWindowTitle(NomFichierEnCours(chemin, &m_f.str_NomFichierEnCours));
-            Erreur refus;
-            if (!m_f.lisOpen(chemin, &refus)) {
-                m_f.setWindowTitle(titre);
-                m_f.str_NomFichierEnCours = nom;
-                return refus;
-            }
-            return m_f.entreePage();
+            dialogues().message(TextesFichiers::imagesIllisibles(m_f.str_Language, fiche, images));
         }
         void debutPdf(const QString &) override { m_f.banniereFichePDF(TextesFichePdf::BanniereEnCours); }
         void finPdf(const Erreur &erreur) override
@@ -205,9 +194,14 @@ void Form1::ConvertirFichesPDF(const QStringList &fiches)
         Form1 &m_f;
     };
 
-    HoteForm1 hote(*this);
+    SuiviForm1 suivi(*this);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const BilanLot bilan = convertirLot(fiches, fichiersProgramme(), hote);
+    const BilanLot bilan = convertirLot(fiches, fichiersProgramme(), {str_Couleur, reglagesPage()}, suivi);
+    // The window then holds the last sheet read, as after opening it.
+    if (bilan.derniere) {
+        setWindowTitle(NomFichierEnCours(bilan.derniereLue, &str_NomFichierEnCours));
+        poserFicheLue(bilan.derniereLue, *bilan.derniere);
+    }
     QApplication::restoreOverrideCursor();
     finFichePDF();
     dialogues().message(TextesFichePdf::bilan(str_Language, bilan));

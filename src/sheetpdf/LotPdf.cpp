@@ -6,6 +6,8 @@
 
 #include "archive/CibleExport.h"
 #include "platform/Chemins.h"
+#include "sheetfile/ErreurFiche.h"
+#include "sheetfile/TextesFichiers.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -21,9 +23,11 @@ Erreur pdfSurLaFiche(const QString &fiche)
 
 } // namespace
 
-BilanLot convertirLot(const QStringList &fiches, const FichiersProgramme &fichiers, HoteLotPdf &hote)
+BilanLot convertirLot(const QStringList &fiches, const FichiersProgramme &fichiers, const ReglagesLot &reglages,
+                      SuiviLotPdf &suivi)
 {
     BilanLot bilan;
+    QString couleur = reglages.couleur;
     for (const QString &fiche : fiches) {
         if (!QFileInfo(cheminNatif(fiche)).isFile()) {
             bilan.ignorees.append({fiche, Erreur::fichierAbsent(fiche)});
@@ -38,15 +42,21 @@ BilanLot convertirLot(const QStringList &fiches, const FichiersProgramme &fichie
             bilan.ignorees.append({fiche, std::move(refus)});
             continue;
         }
-        const Resultat<EntreePage> lue = hote.lireFiche(fiche);
-        if (!lue.ok()) {
-            bilan.ignorees.append({fiche, lue.erreur});
+        ErreurFiche illisible;
+        std::optional<FicheLue> lue = LireFiche(fiche, couleur, &illisible);
+        if (!lue) {
+            bilan.ignorees.append({fiche, TextesFichiers::refusOuverture(fiche, illisible)});
             continue;
         }
-        const ChargementImages images = chargerImagesPage(*lue.valeur);
-        hote.debutPdf(cible);
-        const Erreur erreur = ecrireFichePdf(cible, *lue.valeur, images.images);
-        hote.finPdf(erreur);
+        if (!lue->lecture.imagesIllisibles.isEmpty())
+            suivi.imagesIllisibles(fiche, lue->lecture.imagesIllisibles);
+        const EntreePage entree = entreePage(lue->lecture.fiche, lue->tailleLogo, reglages.page);
+        const ChargementImages images = chargerImagesPage(entree);
+        suivi.debutPdf(cible);
+        const Erreur erreur = ecrireFichePdf(cible, entree, images.images);
+        suivi.finPdf(erreur);
+        bilan.derniereLue = fiche;
+        bilan.derniere = std::move(lue);
         if (erreur) {
             bilan.echouees.append({fiche, erreur});
             continue;

@@ -3,27 +3,37 @@
 #include "EntreePage.h"
 
 #include "platform/Erreur.h"
+#include "sheetfile/LectureFiche.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 struct FichiersProgramme;
 
-// A run that writes the PDF of many sheet files, each beside its sheet. Each sheet is read into
-// the main window, as Open reads it, and printed from there.
+// A run that writes the PDF of many sheet files, each beside its sheet. Each sheet is read from
+// its file as Open reads it (LireFiche) and printed as the window prints it.
 
-// What the run needs of the main window.
-class HoteLotPdf
+// What the run shows while it goes (the main window's banner).
+class SuiviLotPdf
 {
 public:
-    virtual ~HoteLotPdf() = default;
-    // Reads the sheet file into the window and gives its page; the reason when it cannot be read
-    // (the window then keeps the sheet it had).
-    virtual Resultat<EntreePage> lireFiche(const QString &chemin) = 0;
+    virtual ~SuiviLotPdf() = default;
+    // A sheet read without pictures it holds that cannot be decoded (FicheParametres::Image).
+    virtual void imagesIllisibles(const QString &fiche, const QList<int> &images) = 0;
     // Around the writing of each PDF.
     virtual void debutPdf(const QString &cible) = 0;
     virtual void finPdf(const Erreur &erreur) = 0;
+};
+
+// What the pages take from the settings: the colour of sheets that hold none (str_Couleur), and
+// the prices, section display, costs shown, emblem and day of every page.
+struct ReglagesLot
+{
+    QString couleur;
+    ReglagesPage page;
 };
 
 struct BilanLot
@@ -38,10 +48,14 @@ struct BilanLot
                                 // whose PDF would replace a file it may not
     QList<Incident> echouees;   // sheets whose PDF could not be written
     QStringList sansImageJoint; // sheets printed without the joint picture they ask for
+    // The last sheet read, which the window shows after the run, as after opening it.
+    QString derniereLue;
+    std::optional<FicheLue> derniere;
 };
 
 // Converts the sheet files in order. A sheet that cannot be read is left out, never printed with
 // the values of the sheet before it, and so is a sheet whose PDF would replace one of the
 // program's files, a sheet or a database (refuserCible); a PDF is replaced only by a complete
 // one; nothing stops the run.
-BilanLot convertirLot(const QStringList &fiches, const FichiersProgramme &fichiers, HoteLotPdf &hote);
+BilanLot convertirLot(const QStringList &fiches, const FichiersProgramme &fichiers, const ReglagesLot &reglages,
+                      SuiviLotPdf &suivi);

@@ -4,6 +4,9 @@
 #include "platform/DossierProgramme.h"
 #include "sheet/BoiteCombo.h"
 #include "sheet/BoutonOption.h"
+#include "sheet/TableChampsFiche.h"
+#include "sheetfile/BlocDonnees.h"
+#include "sheetfile/ConteneurFiche.h"
 
 #include <QApplication>
 #include <QDir>
@@ -29,6 +32,14 @@ QImage imageProgramme(const QString &relatif)
 QString fichierImage(const QString &chemin)
 {
     return QDir::toNativeSeparators(chemin).section(QDir::separator(), -1);
+}
+
+// The sheet as a sheet file of the test's folder.
+QString ficheSurDisque(EnvironnementTest &env, const FicheParametres &fiche)
+{
+    const QString chemin = env.chemin(QStringLiteral("lue.trvx"));
+    ecrireOctets(chemin, ConteneurFiche::assembler({{MembreFiche::Donnees, BlocDonnees::ecrire(fiche)}}).value());
+    return chemin;
 }
 
 } // namespace
@@ -272,7 +283,7 @@ private slots:
         QCOMPARE(f.Option_Sens[1]->valeur(), pousse);
     }
 
-    // An old lap-joint sheet read from a file is converted in the window, then selected.
+    // An old lap-joint sheet read from a file is converted, then selected in the window.
     void correctionClin_data()
     {
         QTest::addColumn<int>("position");
@@ -300,21 +311,11 @@ private slots:
         QFETCH(QString, image);
         FenetreTest t;
         Form1 &f = t.f;
-        // The reader's steps around the conversion, with its flag set so no change rule runs.
-        f.b_open = true;
-        f.ComboMAG[ChampMAG::Position]->setIndexListe(position);
-        f.ComboMAG[ChampMAG::OrientationJoint]->setTexte(orientation);
-        f.str_ValeurFichier[ChampMAG::TypeJoint] = typeJoint;
-        f.str_ValeurFichier[ChampMAG::OrientationJoint] = orientation;
-        f.ListeTypeJoint();
-        QString cle = f.ComboMAG[ChampMAG::Position]->texte().left(2);
-        QString orientationLue = f.ComboMAG[ChampMAG::OrientationJoint]->texte();
-        QString angleLu = f.ComboMAG[ChampMAG::AngleSoudage]->texte();
-        f.CorrectionClin(cle, f.str_ValeurFichier[ChampMAG::TypeJoint], orientationLue, angleLu);
-        f.ComboMAG[ChampMAG::TypeJoint]->setTexte(f.str_ValeurFichier[ChampMAG::TypeJoint]);
-        f.ListIndexComboMag56_Fr();
-        f.ChargImageAngleSoud();
-        f.b_open = false;
+        FicheParametres fiche = BlocDonnees::ficheVidee();
+        fiche.comboMAG[ChampMAG::Position] = TableChampsFiche::comboMAG(ChampMAG::Position).liste.elements[position];
+        fiche.comboMAG[ChampMAG::TypeJoint] = typeJoint;
+        fiche.comboMAG[ChampMAG::OrientationJoint] = orientation;
+        QVERIFY(f.lisOpen(ficheSurDisque(t.env, fiche)));
 
         QCOMPARE(f.ComboMAG[ChampMAG::Position]->texte(), nouvellePosition);
         QCOMPARE(f.ComboMAG[ChampMAG::TypeJoint]->texte(), nouveauType);
@@ -327,13 +328,12 @@ private slots:
     {
         FenetreTest t;
         Form1 &f = t.f;
-        f.ComboMAG[ChampMAG::Position]->setIndexListe(2);
-        f.ComboMAG[ChampMAG::AngleSoudage]->setTexte(QStringLiteral("30"));
-        QString cle = QStringLiteral("PC");
-        QString type = QStringLiteral("Tôles corniche à clin");
-        QString orientation = QStringLiteral("+75°");
-        QString angle = QStringLiteral("30");
-        f.CorrectionClin(cle, type, orientation, angle);
+        FicheParametres fiche = BlocDonnees::ficheVidee();
+        fiche.comboMAG[ChampMAG::Position] = QStringLiteral("PC Position Corniche ");
+        fiche.comboMAG[ChampMAG::TypeJoint] = QStringLiteral("Tôles corniche à clin");
+        fiche.comboMAG[ChampMAG::OrientationJoint] = QStringLiteral("+75°");
+        fiche.comboMAG[ChampMAG::AngleSoudage] = QStringLiteral("30");
+        QVERIFY(f.lisOpen(ficheSurDisque(t.env, fiche)));
         QCOMPARE(f.str_ValeurFichier[ChampMAG::TypeJoint], QStringLiteral("Tôles à clin en bord horizontal"));
         QCOMPARE(f.str_ValeurFichier[ChampMAG::OrientationJoint], QStringLiteral("+15°"));
         QCOMPARE(f.ComboMAG[ChampMAG::OrientationJoint]->texte(), QStringLiteral("+15°"));

@@ -6,6 +6,7 @@
 
 #include "platform/OuvertureDocument.h"
 #include "platform/ReglagesRegistre.h"
+#include "settings/Frm_Options.h"
 #include "sheet/BoiteCombo.h"
 #include "sheet/Etiquette.h"
 #include "sheetfile/FichierFiche.h"
@@ -302,6 +303,49 @@ private slots:
         for (const char *menu : kMenusPendantPDF)
             QVERIFY2(f.mnu(QLatin1String(menu))->isEnabled(), menu);
         QVERIFY(f.Dlg_PDF().listes()->choix().estVide());
+    }
+
+    // With prices and costs shown on the sheet, a page carries the weight and costs of its own
+    // sheet only: a sheet whose travel speed gives none prints none, though the sheet read before
+    // it had them.
+    void coutsDeLaFiche_data()
+    {
+        QTest::addColumn<bool>("lot");
+        QTest::addRow("batch") << true;
+        QTest::addRow("Ctrl+P") << false;
+    }
+    void coutsDeLaFiche()
+    {
+        QFETCH(bool, lot);
+        Form1 &f = m_t->f;
+        f.v_RapportPrixFil = 4.5;
+        f.v_RapportPoidsFil = 0.0089;
+        f.v_RapportGaz = 0.0065;
+        f.str_MemoDevise = QStringLiteral("€");
+        controle<QCheckBox>(*f.frmOptions(), QStringLiteral("Chk_AfficherSurFiche"))->setChecked(true);
+        const QString dossier = m_t->env.chemin(QStringLiteral("fiches"));
+        QDir().mkpath(dossier);
+        const QString avec = ficheSurDisque(dossier + QStringLiteral("/a.trvx"), QStringLiteral("1"));
+        FicheParametres arret = ficheComplete().fiche;
+        arret.comboMAG[ChampMAG::NumeroParam] = QStringLiteral("2");
+        arret.comboMAG[ChampMAG::VitesseSoudage] = QStringLiteral("0");
+        const QString sans = dossier + QStringLiteral("/b.trvx");
+        QVERIFY(EnregistrerFiche(sans, arret));
+
+        if (lot) {
+            f.ConvertirFichesPDF({avec, sans});
+        } else {
+            QVERIFY(f.lisOpen(avec));
+            QVERIFY(f.lisOpen(sans));
+            m_t->env.dialogues.choisir(dossier + QStringLiteral("/b.pdf"));
+            f.mnuPDF_Click();
+        }
+        const QString mots = textesPage(motsPage(dossier + QStringLiteral("/b.pdf"))).join(u' ');
+        QVERIFY2(!mots.contains(QStringLiteral("(Poids")) && !mots.contains(QStringLiteral("(Coût")), qPrintable(mots));
+        if (lot) {
+            const QString premiere = textesPage(motsPage(dossier + QStringLiteral("/a.pdf"))).join(u' ');
+            QVERIFY2(premiere.contains(QStringLiteral("(Poids")), qPrintable(premiere));
+        }
     }
 
     // The run over sheets whose old PDFs are on a full disk, or read-only whoever runs the

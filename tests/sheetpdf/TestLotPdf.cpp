@@ -3,37 +3,54 @@
 #include "FichesPage.h"
 #include "LecturePdf.h"
 
+#include "sheetfile/ConteneurFiche.h"
+#include "sheetfile/DossierTemp.h"
+#include "sheetfile/FichierFiche.h"
 #include "sheetpdf/LotPdf.h"
 #include "sheetpdf/TextesFichePdf.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QTest>
 
 namespace {
 
-// Sheets as the window would read them: a file holding "damaged" cannot be read; any other
-// becomes the full sheet numbered after the file's name.
-class HoteMemoire : public HoteLotPdf
+// What the run shows, as a list of events.
+class SuiviMemoire : public SuiviLotPdf
 {
 public:
-    Resultat<EntreePage> lireFiche(const QString &chemin) override
+    void imagesIllisibles(const QString &fiche, const QList<int> &images) override
     {
-        lues << QFileInfo(chemin).fileName();
-        if (lireOctets(chemin).startsWith("damaged"))
-            return Erreur::endommage(chemin);
-        EntreePage e = ficheComplete();
-        e.fiche.comboMAG[ChampMAG::NumeroParam] = QFileInfo(chemin).completeBaseName();
-        if (e.fiche.comboMAG[ChampMAG::NumeroParam] == QLatin1String("sans-joint"))
-            e.fiche.comboMAG[ChampMAG::TypeJoint].clear();
-        return e;
+        for (int image : images)
+            evenements << QStringLiteral("illisible %1 %2").arg(QFileInfo(fiche).fileName()).arg(image);
     }
     void debutPdf(const QString &cible) override { evenements << QStringLiteral("début ") + QFileInfo(cible).fileName(); }
     void finPdf(const Erreur &erreur) override { evenements << (erreur ? QStringLiteral("échec") : QStringLiteral("fin")); }
 
-    QStringList lues;
     QStringList evenements;
 };
+
+// The full sheet numbered after the file's name; "sans-joint" without its joint type.
+void ecrireFiche(const QString &chemin, bool images = true)
+{
+    FicheParametres f = ficheComplete().fiche;
+    if (!images)
+        f.images = {};
+    f.comboMAG[ChampMAG::NumeroParam] = QFileInfo(chemin).completeBaseName();
+    if (f.comboMAG[ChampMAG::NumeroParam] == QLatin1String("sans-joint"))
+        f.comboMAG[ChampMAG::TypeJoint].clear();
+    if (!EnregistrerFiche(chemin, f))
+        qFatal("cannot write the fixture");
+}
+
+ReglagesLot reglages()
+{
+    ReglagesLot r;
+    r.couleur = QStringLiteral("jaune");
+    r.page.date = QDate(2024, 3, 5);
+    return r;
+}
 
 QString titre(const QString &pdf)
 {
@@ -79,11 +96,12 @@ private slots:
     // the sheet before it.
     void fichesConverties()
     {
-        for (const char *nom : {"a.trvx", "B.TRVX", "mauvaise.trvx", "c.Trvx"})
-            ecrireOctets(fiche(nom), QByteArray(nom) == "mauvaise.trvx" ? "damaged" : "sheet");
-        HoteMemoire hote;
-        const BilanLot bilan =
-            convertirLot({fiche("a.trvx"), fiche("B.TRVX"), fiche("mauvaise.trvx"), fiche("c.Trvx")}, {}, hote);
+        for (const char *nom : {"a.trvx", "B.TRVX", "c.Trvx"})
+            ecrireFiche(fiche(nom));
+        ecrireOctets(fiche("mauvaise.trvx"), "damaged");
+        SuiviMemoire hote;
+        const BilanLot bilan = convertirLot({fiche("a.trvx"), fiche("B.TRVX"), fiche("mauvaise.trvx"), fiche("c.Trvx")},
+                                            {}, reglages(), hote);
         QCOMPARE(noms(bilan.ecrits), (QStringList{"a.pdf", "B.pdf", "c.pdf"}));
         QCOMPARE(nomsFiches(bilan.ignorees), QStringList{"mauvaise.trvx"});
         QCOMPARE(bilan.ignorees[0].erreur.cause(), Erreur::Cause::FichierEndommage);
@@ -92,21 +110,26 @@ private slots:
         QCOMPARE(titre(fiche("B.pdf")), QStringLiteral("Fiche Paramètre JOB B"));
         QCOMPARE(titre(fiche("c.pdf")), QStringLiteral("Fiche Paramètre JOB c"));
         QVERIFY(!QFileInfo::exists(fiche("mauvaise.pdf")));
-        QCOMPARE(lireOctets(fiche("B.TRVX")), QByteArray("sheet"));
+        QCOMPARE(bilan.derniereLue, fiche("c.Trvx"));
+        QVERIFY(bilan.derniere);
+        QCOMPARE(bilan.derniere->lecture.fiche.comboMAG[ChampMAG::NumeroParam], QStringLiteral("c"));
+        QVERIFY(QDir(DossierTemp()).entryList(QDir::Files | QDir::Hidden).isEmpty());
         VERIFIER_QPDF(fiche("a.pdf"));
     }
 
     // Gone, or named like its own PDF: left out without being read, and untouched.
     void fichesLaisseesDeCote()
     {
-        ecrireOctets(fiche("x.PDF"), "sheet");
-        HoteMemoire hote;
-        const BilanLot bilan = convertirLot({fiche("partie.trvx"), fiche("x.PDF")}, {}, hote);
+        ecrireFiche(fiche("x.PDF"));
+        const QByteArray octets = lireOctets(fiche("x.PDF"));
+        SuiviMemoire hote;
+        const BilanLot bilan = convertirLot({fiche("partie.trvx"), fiche("x.PDF")}, {}, reglages(), hote);
         QCOMPARE(nomsFiches(bilan.ignorees), (QStringList{"partie.trvx", "x.PDF"}));
         QCOMPARE(bilan.ignorees[0].erreur.cause(), Erreur::Cause::FichierAbsent);
         QCOMPARE(bilan.ignorees[1].erreur.cause(), Erreur::Cause::Refus);
-        QVERIFY(hote.lues.isEmpty());
-        QCOMPARE(lireOctets(fiche("x.PDF")), QByteArray("sheet"));
+        QVERIFY(hote.evenements.isEmpty());
+        QVERIFY(!bilan.derniere);
+        QCOMPARE(lireOctets(fiche("x.PDF")), octets);
     }
 
     // A PDF that cannot be written is reported and the run goes on; an old PDF is replaced only
@@ -114,20 +137,21 @@ private slots:
     void pdfNonEcrits()
     {
         for (const char *nom : {"a.trvx", "b.trvx", "d.trvx"})
-            ecrireOctets(fiche(nom), "sheet");
+            ecrireFiche(fiche(nom), false);
         QVERIFY(QDir().mkpath(fiche("d.pdf"))); // nothing can be written in its place
         ecrireOctets(fiche("a.pdf"), "old PDF");
-        HoteMemoire hote;
+        SuiviMemoire hote;
         BilanLot bilan;
         {
-            const EchecEcriture echec(100);
-            bilan = convertirLot({fiche("a.trvx")}, {}, hote);
+            // The sheet's members, a few kilobytes, are unpacked; its PDF is not written.
+            const EchecEcriture echec(8000);
+            bilan = convertirLot({fiche("a.trvx")}, {}, reglages(), hote);
         }
         QCOMPARE(nomsFiches(bilan.echouees), QStringList{"a.trvx"});
         QCOMPARE(lireOctets(fiche("a.pdf")), QByteArray("old PDF"));
         QCOMPARE(hote.evenements, (QStringList{"début a.pdf", "échec"}));
 
-        bilan = convertirLot({fiche("d.trvx"), fiche("a.trvx"), fiche("b.trvx")}, {}, hote);
+        bilan = convertirLot({fiche("d.trvx"), fiche("a.trvx"), fiche("b.trvx")}, {}, reglages(), hote);
         QCOMPARE(nomsFiches(bilan.echouees), QStringList{"d.trvx"});
         QCOMPARE(bilan.echouees[0].erreur.cause(), Erreur::Cause::EcritureImpossible);
         QVERIFY(bilan.echouees[0].erreur.message(QStringLiteral("Fr")).contains(QDir::toNativeSeparators(fiche("d.pdf"))));
@@ -146,13 +170,13 @@ private slots:
         QFETCH(CiblesProgramme::Cible, cas);
         QFETCH(QString, refus);
         const CiblesProgramme cibles(m_env->chemin(QStringLiteral("Archives")), m_dossier);
-        ecrireOctets(fiche("x.trvx"), "sheet");
+        ecrireFiche(fiche("x.trvx"));
         const QString pdf = cibles.cible(cas, QStringLiteral("x.pdf"));
         const auto autres = cibles.octets(pdf);
         const QByteArray ancien = lireOctets(pdf);
-        HoteMemoire hote;
+        SuiviMemoire hote;
 
-        const BilanLot bilan = convertirLot({fiche("x.trvx")}, cibles.fichiers(), hote);
+        const BilanLot bilan = convertirLot({fiche("x.trvx")}, cibles.fichiers(), reglages(), hote);
         QCOMPARE(cibles.octets(pdf), autres);
         if (refus.isEmpty()) {
             QCOMPARE(noms(bilan.ecrits), QStringList{"x.pdf"});
@@ -162,7 +186,7 @@ private slots:
         QCOMPARE(nomsFiches(bilan.ignorees), QStringList{"x.trvx"});
         const QString texte = bilan.ignorees[0].erreur.message(QStringLiteral("Fr"));
         QVERIFY2(texte.contains(refus) && texte.contains(QDir::toNativeSeparators(pdf)), qPrintable(texte));
-        QVERIFY(hote.lues.isEmpty());
+        QVERIFY(hote.evenements.isEmpty());
         QVERIFY(bilan.ecrits.isEmpty());
         QCOMPARE(lireOctets(pdf), ancien);
     }
@@ -170,13 +194,54 @@ private slots:
     // A sheet whose joint picture cannot be found is printed without it and named in the summary.
     void imageDeJointIntrouvable()
     {
-        ecrireOctets(fiche("sans-joint.trvx"), "sheet");
-        ecrireOctets(fiche("a.trvx"), "sheet");
-        HoteMemoire hote;
-        const BilanLot bilan = convertirLot({fiche("sans-joint.trvx"), fiche("a.trvx")}, {}, hote);
+        ecrireFiche(fiche("sans-joint.trvx"));
+        ecrireFiche(fiche("a.trvx"));
+        SuiviMemoire hote;
+        const BilanLot bilan = convertirLot({fiche("sans-joint.trvx"), fiche("a.trvx")}, {}, reglages(), hote);
         QCOMPARE(bilan.ecrits.size(), 2);
         QCOMPARE(noms(bilan.sansImageJoint), QStringList{"sans-joint.trvx"});
         QVERIFY(m_env->dialogues.messages().isEmpty());
+    }
+
+    // A sheet holding a picture that cannot be decoded is printed without it, and the run says
+    // which picture before it writes that sheet's PDF.
+    void imagesIllisibles()
+    {
+        ecrireFiche(fiche("a.trvx"));
+        const auto membres = ConteneurFiche::desassembler(lireOctets(fiche("a.trvx")));
+        QVERIFY(membres);
+        QList<MembreConteneur> abime;
+        for (MembreConteneur m : *membres) {
+            if (m.nom == MembreFiche::image(FicheParametres::Macro))
+                m.donnees = QByteArray("macro?");
+            abime.append(m);
+        }
+        ecrireOctets(fiche("b.trvx"), ConteneurFiche::assembler(abime).value());
+        SuiviMemoire hote;
+        const BilanLot bilan = convertirLot({fiche("b.trvx")}, {}, reglages(), hote);
+        QCOMPARE(noms(bilan.ecrits), QStringList{"b.pdf"});
+        QCOMPARE(hote.evenements, (QStringList{"illisible b.trvx 1", "début b.pdf", "fin"}));
+    }
+
+    // Each page carries the values derived from its own sheet: a sheet whose travel speed gives
+    // no wire or cost prints none, even right after a sheet that had them.
+    void valeursDeChaqueFiche()
+    {
+        ReglagesLot r = reglages();
+        r.page.prix = {4.5, 0.0089, 0.0065, QStringLiteral("€"), QStringLiteral("Fr")};
+        r.page.afficherCouts = true;
+        FicheParametres f = ficheComplete().fiche;
+        f.comboMAG[ChampMAG::NumeroParam] = QStringLiteral("1");
+        QVERIFY(EnregistrerFiche(fiche("a.trvx"), f));
+        f.comboMAG[ChampMAG::NumeroParam] = QStringLiteral("2");
+        f.comboMAG[ChampMAG::VitesseSoudage] = QStringLiteral("0");
+        QVERIFY(EnregistrerFiche(fiche("b.trvx"), f));
+        SuiviMemoire hote;
+        QCOMPARE(convertirLot({fiche("a.trvx"), fiche("b.trvx")}, {}, r, hote).ecrits.size(), 2);
+        const QString a = textesPage(motsPage(fiche("a.pdf"))).join(u' ');
+        QVERIFY2(a.contains(QStringLiteral("(Poids ")) && a.contains(QStringLiteral("(Coût ")), qPrintable(a));
+        const QString b = textesPage(motsPage(fiche("b.pdf"))).join(u' ');
+        QVERIFY2(!b.contains(QStringLiteral("(Poids ")) && !b.contains(QStringLiteral("(Coût ")), qPrintable(b));
     }
 
     void bilan_data()
@@ -209,7 +274,9 @@ private slots:
         QCOMPARE(m.texte, texte);
         QCOMPARE(m.icone, Icone::Exclamation);
 
-        const Message reussi = TextesFichePdf::bilan(langue, BilanLot{{"/f/a.pdf"}, {}, {}, {}});
+        BilanLot seule;
+        seule.ecrits = QStringList{"/f/a.pdf"};
+        const Message reussi = TextesFichePdf::bilan(langue, seule);
         QCOMPARE(reussi.texte, langue == QLatin1String("En") ? QStringLiteral("PDF sheets written: 1")
                                                              : QStringLiteral("Fiches PDF créées : 1"));
         QCOMPARE(reussi.icone, Icone::Information);
