@@ -475,6 +475,40 @@ private slots:
         QCOMPARE(contenu(m_dossier->path()).keys(), attendus);
     }
 
+    // The new sheet and a written backup are read back before they take their names: bytes that
+    // do not reach the disk as they were written (a failing disk or driver changes one, and the
+    // write reports success) leave the sheet as it was, with a finished backup or the former one,
+    // and no scratch file.
+    void ecritureAlteree_data()
+    {
+        QTest::addColumn<bool>("liens");
+        QTest::addColumn<bool>("sauvegardeFaite");
+        QTest::addRow("linked backup, new sheet changed") << true << true;
+        QTest::addRow("written backup changed") << false << false;
+    }
+    void ecritureAlteree()
+    {
+        QFETCH(bool, liens);
+        QFETCH(bool, sauvegardeFaite);
+        const QString p = chemin("P10.trvx");
+        const QByteArray origine = ficheEtAncienneSauvegarde(p);
+
+        QProcess enfant;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TREVOLUX_ALTERE"), QStringLiteral("macro photo"));
+        if (!liens)
+            env.insert(QStringLiteral("TREVOLUX_SANS_LIENS"), QStringLiteral("1"));
+        enfant.setProcessEnvironment(env);
+        enfant.start(QStringLiteral(ENFANT_REMPLACEMENT), {QStringLiteral("C1"), p});
+        QVERIFY(enfant.waitForFinished());
+        QCOMPARE(enfant.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(enfant.exitCode(), 1); // the sheet failed
+
+        QCOMPARE(lireOctets(p), origine);
+        QCOMPARE(lireOctets(p + ".bak"), sauvegardeFaite ? origine : QByteArray("an older backup"));
+        QCOMPARE(contenu(m_dossier->path()).keys(), (QStringList{"P10.trvx", "P10.trvx.bak"}));
+    }
+
     void bilan_data()
     {
         QTest::addColumn<QString>("langue");
