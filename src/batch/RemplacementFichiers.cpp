@@ -42,28 +42,30 @@ IssueFichier echec(const QString &chemin, const Erreur &erreur)
     return {chemin, Etat::Echec, erreur};
 }
 
-// These bytes, one piece after another, under a scratch name with these permissions, then read
-// back; cible is the file they are meant for.
-Erreur ecrireBrouillon(const BrouillonLot &brouillon, const QList<QByteArrayView> &morceaux,
-                       QFile::Permissions droits, const QString &cible)
+// These bytes, one piece after another, under a scratch name, read back, then given these
+// permissions; cible is the file they are meant for.
+Erreur ecrireBrouillon(const BrouillonLot &brouillon, const QList<QByteArrayView> &morceaux, QFile::Permissions droits,
+                       const QString &cible)
 {
     QString raison;
     const bool ecrit = ecrireFichierAtomique(
         brouillon.chemin(),
         [&morceaux](QIODevice &fichier) {
-            return std::all_of(morceaux.begin(), morceaux.end(), [&fichier](QByteArrayView m) {
-                return fichier.write(m.data(), m.size()) == m.size();
-            });
+            return std::all_of(morceaux.begin(), morceaux.end(),
+                               [&fichier](QByteArrayView m) { return fichier.write(m.data(), m.size()) == m.size(); });
         },
         &raison);
     if (!ecrit)
         return Erreur::ecriture(cible, raison);
-    QFile::setPermissions(brouillon.chemin(), droits);
+    // Read back before it takes the permissions meant for it, which may not let its owner read.
     // Named after the file it is meant for: the scratch name is gone once the run ends.
     const Erreur relue = relireFichier(brouillon.chemin(), morceaux);
     if (relue.cause() == Cause::EcritureImpossible)
         return relitAutreChose(cible);
-    return relue ? Erreur::ecriture(cible, relue.raison()) : Erreur();
+    if (relue)
+        return Erreur::ecriture(cible, relue.raison());
+    QFile::setPermissions(brouillon.chemin(), droits);
+    return {};
 }
 
 Erreur renommer(const BrouillonLot &brouillon, const QString &cible)
@@ -119,8 +121,8 @@ QList<VueMembre> nouveauxMembres(QList<VueMembre> membres, const std::optional<Q
 Resultat<std::optional<QByteArray>> nouveauBloc(const QString &chemin, const QList<VueMembre> &membres,
                                                 const ChoixRemplacement &choix, IssueFichier &issue)
 {
-    const auto donnees = std::find_if(membres.begin(), membres.end(),
-                                      [](const VueMembre &m) { return m.nom == MembreFiche::Donnees; });
+    const auto donnees =
+        std::find_if(membres.begin(), membres.end(), [](const VueMembre &m) { return m.nom == MembreFiche::Donnees; });
     if (donnees == membres.end()) {
         issue.etat = Etat::DonneesGardees;
         issue.erreur = surFichier(chemin,
@@ -176,8 +178,8 @@ IssueFichier RemplacerFichier(const QString &chemin, const ChoixRemplacement &ch
 
     // Only the data block is new: the other members are written from the bytes read, and the new
     // sheet is checked as it lies on the disk, before it takes the sheet's name.
-    const auto nouveau = ConteneurFiche::MorceauxConteneur::depuis(
-        nouveauxMembres(*membres, *bloc.valeur, choix, issue), &erreurFiche);
+    const auto nouveau =
+        ConteneurFiche::MorceauxConteneur::depuis(nouveauxMembres(*membres, *bloc.valeur, choix, issue), &erreurFiche);
     if (!nouveau)
         return echec(chemin, depuisErreurFiche(chemin, erreurFiche));
 

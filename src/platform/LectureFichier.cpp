@@ -223,7 +223,8 @@ Erreur relireFichier(const QString &chemin, const QList<QByteArrayView> &morceau
     for (const QByteArrayView morceau : morceaux)
         total += morceau.size();
     Attendus attendus(morceaux);
-    const Erreur erreur = lireParTranches(natif, total, [&attendus](QByteArrayView tranche) { return attendus.suite(tranche); });
+    const Erreur erreur =
+        lireParTranches(natif, total, [&attendus](QByteArrayView tranche) { return attendus.suite(tranche); });
     if (erreur.cause() == Erreur::Cause::FichierEndommage)
         return relitAutreChose(chemin);
     return erreur;

@@ -452,12 +452,7 @@ private slots:
         const QStringList attendus = QStringList{"P9.trvx", "P9.trvx.bak"} + autres;
 
         QProcess enfant;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("TREVOLUX_ARRET"), arret);
-        if (!liens)
-            env.insert(QStringLiteral("TREVOLUX_SANS_LIENS"), QStringLiteral("1"));
-        enfant.setProcessEnvironment(env);
-        enfant.start(QStringLiteral(ENFANT_REMPLACEMENT), {QStringLiteral("C1"), p});
+        lancerEnfant(enfant, p, liens, QStringLiteral("TREVOLUX_ARRET"), arret);
         QVERIFY(enfant.waitForFinished());
         QCOMPARE(enfant.exitStatus(), QProcess::CrashExit);
         QCOMPARE(enfant.exitCode(), SIGKILL);
@@ -494,12 +489,7 @@ private slots:
         const QByteArray origine = ficheEtAncienneSauvegarde(p);
 
         QProcess enfant;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("TREVOLUX_ALTERE"), QStringLiteral("macro photo"));
-        if (!liens)
-            env.insert(QStringLiteral("TREVOLUX_SANS_LIENS"), QStringLiteral("1"));
-        enfant.setProcessEnvironment(env);
-        enfant.start(QStringLiteral(ENFANT_REMPLACEMENT), {QStringLiteral("C1"), p});
+        lancerEnfant(enfant, p, liens, QStringLiteral("TREVOLUX_ALTERE"), QStringLiteral("macro photo"));
         QVERIFY(enfant.waitForFinished());
         QCOMPARE(enfant.exitStatus(), QProcess::NormalExit);
         QCOMPARE(enfant.exitCode(), 1); // the sheet failed
@@ -568,6 +558,19 @@ private slots:
 
 private:
     // A sheet as saved, with an older backup beside it; the sheet's bytes.
+    // The gas of the sheet replaced by "C1" in EnfantRemplacement, with the variable given set, on
+    // a volume without links unless liens.
+    static void lancerEnfant(QProcess &enfant, const QString &p, bool liens, const QString &variable,
+                             const QString &valeur)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(variable, valeur);
+        if (!liens)
+            env.insert(QStringLiteral("TREVOLUX_SANS_LIENS"), QStringLiteral("1"));
+        enfant.setProcessEnvironment(env);
+        enfant.start(QStringLiteral(ENFANT_REMPLACEMENT), {QStringLiteral("C1"), p});
+    }
+
     static QByteArray ficheEtAncienneSauvegarde(const QString &p)
     {
         const QByteArray origine = fiche(membresFiche(QStringLiteral("M21")));
