@@ -1,6 +1,7 @@
 // Time of a batch replacement over many sheets with photos, next to the time of only copying
-// the same files: each sheet is read, rewritten and checked in memory, backed up and the backup
-// read back, then replaced, where a copy reads and writes it once.
+// the same files: each sheet is read and its block rewritten in memory, backed up and the backup
+// read back, then the new sheet written from the bytes read and read back before it replaces the
+// old one, where a copy reads and writes it once.
 //   BenchRemplacement [sheets] [rounds]     (1000 sheets, 5 rounds by default)
 #include "Alternance.h"
 #include "Mesures.h"

@@ -42,13 +42,28 @@ IssueFichier echec(const QString &chemin, const Erreur &erreur)
     return {chemin, Etat::Echec, erreur};
 }
 
-// These bytes under a scratch name, with these permissions; cible is the file they are meant for.
-Erreur ecrireBrouillon(const BrouillonLot &brouillon, const QByteArray &octets, QFile::Permissions droits,
+// These bytes, one piece after another, under a scratch name, read back, then given these
+// permissions; cible is the file they are meant for.
+Erreur ecrireBrouillon(const BrouillonLot &brouillon, const QList<QByteArrayView> &morceaux, QFile::Permissions droits,
                        const QString &cible)
 {
     QString raison;
-    if (!ecrireFichierAtomique(brouillon.chemin(), octets, &raison))
+    const bool ecrit = ecrireFichierAtomique(
+        brouillon.chemin(),
+        [&morceaux](QIODevice &fichier) {
+            return std::all_of(morceaux.begin(), morceaux.end(),
+                               [&fichier](QByteArrayView m) { return fichier.write(m.data(), m.size()) == m.size(); });
+        },
+        &raison);
+    if (!ecrit)
         return Erreur::ecriture(cible, raison);
+    // Read back before it takes the permissions meant for it, which may not let its owner read.
+    // Named after the file it is meant for: the scratch name is gone once the run ends.
+    const Erreur relue = relireFichier(brouillon.chemin(), morceaux);
+    if (relue.cause() == Cause::EcritureImpossible)
+        return relitAutreChose(cible);
+    if (relue)
+        return Erreur::ecriture(cible, relue.raison());
     QFile::setPermissions(brouillon.chemin(), droits);
     return {};
 }
@@ -68,29 +83,30 @@ Erreur sauvegarder(const QString &chemin, const QByteArray &ancien, QFile::Permi
     const BrouillonLot brouillon(chemin);
     Erreur e;
     if (!lierFichier(chemin, brouillon.chemin()))
-        e = ecrireBrouillon(brouillon, ancien, droits, sauvegarde);
+        e = ecrireBrouillon(brouillon, {ancien}, droits, sauvegarde);
     if (!e)
         e = renommer(brouillon, sauvegarde);
     return e ? e : relireFichier(sauvegarde, ancien);
 }
 
-Erreur remplacer(const QString &chemin, const QByteArray &nouveau, QFile::Permissions droits)
+Erreur remplacer(const QString &chemin, const ConteneurFiche::MorceauxConteneur &nouveau, QFile::Permissions droits)
 {
     const BrouillonLot brouillon(chemin);
-    Erreur e = ecrireBrouillon(brouillon, nouveau, droits | QFile::WriteOwner | QFile::WriteUser, chemin);
+    Erreur e = ecrireBrouillon(brouillon, nouveau.morceaux(), droits | QFile::WriteOwner | QFile::WriteUser, chemin);
     return e ? e : renommer(brouillon, chemin);
 }
 
 // The members of the new sheet: the data block given (none: as it was), the photos asked for
-// removed, every other member as it was and where it was. The issue notes which photos went.
-QList<MembreConteneur> nouveauxMembres(QList<MembreConteneur> membres, const std::optional<QByteArray> &bloc,
-                                       const ChoixRemplacement &choix, IssueFichier &issue)
+// removed, every other member as it was and where it was, seen where the old sheet holds it. The
+// issue notes which photos went.
+QList<VueMembre> nouveauxMembres(QList<VueMembre> membres, const std::optional<QByteArray> &bloc,
+                                 const ChoixRemplacement &choix, IssueFichier &issue)
 {
-    for (MembreConteneur &m : membres) {
+    for (VueMembre &m : membres) {
         if (bloc && m.nom == MembreFiche::Donnees)
             m.donnees = *bloc;
     }
-    membres.removeIf([&](const MembreConteneur &m) {
+    membres.removeIf([&](const VueMembre &m) {
         const bool assemblage = choix.supprimeAssemblage() && m.nom == MembreFiche::image(0);
         const bool macro = choix.supprimeMacro() && m.nom == MembreFiche::image(1);
         issue.assemblageRetire = issue.assemblageRetire || assemblage;
@@ -102,11 +118,11 @@ QList<MembreConteneur> nouveauxMembres(QList<MembreConteneur> membres, const std
 
 // The sheet's new data block, none when it keeps its own (the issue then says why), or why the
 // sheet cannot be changed.
-Resultat<std::optional<QByteArray>> nouveauBloc(const QString &chemin, const QList<MembreConteneur> &membres,
+Resultat<std::optional<QByteArray>> nouveauBloc(const QString &chemin, const QList<VueMembre> &membres,
                                                 const ChoixRemplacement &choix, IssueFichier &issue)
 {
-    const auto donnees = std::find_if(membres.begin(), membres.end(),
-                                      [](const MembreConteneur &m) { return m.nom == MembreFiche::Donnees; });
+    const auto donnees =
+        std::find_if(membres.begin(), membres.end(), [](const VueMembre &m) { return m.nom == MembreFiche::Donnees; });
     if (donnees == membres.end()) {
         issue.etat = Etat::DonneesGardees;
         issue.erreur = surFichier(chemin,
@@ -152,7 +168,7 @@ IssueFichier RemplacerFichier(const QString &chemin, const ChoixRemplacement &ch
         return echec(chemin, ancien.erreur);
 
     ErreurFiche erreurFiche;
-    const auto membres = ConteneurFiche::desassembler(*ancien.valeur, &erreurFiche);
+    const auto membres = ConteneurFiche::vues(*ancien.valeur, &erreurFiche);
     if (!membres)
         return echec(chemin, depuisErreurFiche(chemin, erreurFiche));
     IssueFichier issue{chemin, Etat::Remplace, {}};
@@ -160,12 +176,12 @@ IssueFichier RemplacerFichier(const QString &chemin, const ChoixRemplacement &ch
     if (!bloc.ok())
         return echec(chemin, bloc.erreur);
 
-    const QList<MembreConteneur> nouveaux = nouveauxMembres(*membres, *bloc.valeur, choix, issue);
-    const std::optional<QByteArray> nouveau = ConteneurFiche::assembler(nouveaux, &erreurFiche);
+    // Only the data block is new: the other members are written from the bytes read, and the new
+    // sheet is checked as it lies on the disk, before it takes the sheet's name.
+    const auto nouveau =
+        ConteneurFiche::MorceauxConteneur::depuis(nouveauxMembres(*membres, *bloc.valeur, choix, issue), &erreurFiche);
     if (!nouveau)
         return echec(chemin, depuisErreurFiche(chemin, erreurFiche));
-    if (ConteneurFiche::desassembler(*nouveau) != nouveaux)
-        return echec(chemin, Erreur::endommage(chemin));
 
     Erreur e = sauvegarder(chemin, *ancien.valeur, droits);
     if (e)

@@ -30,10 +30,10 @@ struct IssueFichier
 // The backup of a sheet file: its path with ".bak" added ("P12.trvx.bak").
 QString cheminSauvegarde(const QString &chemin);
 
-// One sheet file: it is read and unpacked in memory on its own, its data block rewritten
-// (ReecrireBloc; a block of an older layout, or none, stays as it is), the photos removed that the
-// photo ticks ask for, and the new sheet built and read back. Only then is the file backed up and
-// the backup read back, and the file replaced by the new sheet, already checked in memory.
+// One sheet file: it is read in memory on its own, its data block rewritten (ReecrireBloc; a
+// block of an older layout, or none, stays as it is), the photos removed that the photo ticks ask
+// for. Only then is the file backed up and the backup read back; the new sheet, written from the
+// bytes read with only the block new, is read back before it replaces the file.
 //
 // The backup is a second name for the old file where the volume has links, a written copy with
 // the old file's permissions elsewhere: in both cases a file of its own that holds the old bytes

@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
+#include <functional>
 #include <limits>
 
 #ifdef Q_OS_UNIX
@@ -19,12 +21,6 @@
 #endif
 
 namespace {
-
-Erreur relitAutreChose(const QString &chemin)
-{
-    return {Erreur::Cause::EcritureImpossible, QStringLiteral("Le fichier %1 ne relit pas ce qui y a été écrit."),
-            QStringLiteral("The file %1 does not read back what was written."), QDir::toNativeSeparators(chemin)};
-}
 
 Erreur tropGrand(const QString &natif)
 {
@@ -85,6 +81,96 @@ Resultat<DebutFichier> lireOrdinaire(const QString &natif, qint64 tailleMax, qin
 
 #endif
 
+// A file read back slice by slice into a small buffer that stays in the processor's cache, rather
+// than into fresh memory as large as the file: a run that checks thousands of files of megabytes
+// spent more time faulting that memory in than comparing.
+constexpr qint64 TailleTranche = qint64(64) << 10;
+
+// The bytes a file should hold, in pieces, met slice by slice as it is read back.
+class Attendus
+{
+public:
+    explicit Attendus(const QList<QByteArrayView> &morceaux)
+        : m_morceaux(morceaux)
+    {}
+
+    // Whether the slice is the next bytes expected.
+    bool suite(QByteArrayView tranche)
+    {
+        while (!tranche.isEmpty()) {
+            while (m_k < m_morceaux.size() && m_pos == m_morceaux[m_k].size()) {
+                ++m_k;
+                m_pos = 0;
+            }
+            if (m_k == m_morceaux.size())
+                return false;
+            const qsizetype n = std::min(tranche.size(), m_morceaux[m_k].size() - m_pos);
+            if (std::memcmp(tranche.data(), m_morceaux[m_k].data() + m_pos, size_t(n)) != 0)
+                return false;
+            tranche = tranche.sliced(n);
+            m_pos += n;
+        }
+        return true;
+    }
+
+private:
+    const QList<QByteArrayView> &m_morceaux;
+    qsizetype m_k = 0;
+    qsizetype m_pos = 0;
+};
+
+using Tranche = std::function<bool(QByteArrayView)>;
+
+#ifdef Q_OS_UNIX
+
+// Reads a file of exactly `taille` bytes slice by slice; FichierEndommage when it has another size
+// or `tranche` refuses a slice.
+Erreur lireParTranches(const QString &natif, qint64 taille, const Tranche &tranche)
+{
+    const Resultat<FichierOrdinaire> ouvert = FichierOrdinaire::ouvrir(natif);
+    if (!ouvert.ok())
+        return ouvert.erreur;
+    if (ouvert.valeur->taille() != taille)
+        return Erreur::endommage(natif);
+    char tampon[TailleTranche];
+    for (qint64 lus = 0; lus < taille;) {
+        const ssize_t n = ::read(ouvert.valeur->descripteur(), tampon, size_t(std::min(TailleTranche, taille - lus)));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) // a failure, or a file that shrank since
+            return Erreur::lecture(natif, raisonSysteme(n < 0 ? errno : 0, QFileDevice::ReadError));
+        if (!tranche(QByteArrayView(tampon, n)))
+            return Erreur::endommage(natif);
+        lus += n;
+    }
+    return {};
+}
+
+#else
+
+Erreur lireParTranches(const QString &natif, qint64 taille, const Tranche &tranche)
+{
+    QFile fichier(natif);
+    errno = 0;
+    if (!fichier.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return Erreur::lecture(natif, raisonSysteme(errno, fichier.error()));
+    if (fichier.size() != taille)
+        return Erreur::endommage(natif);
+    QByteArray tampon(qsizetype(TailleTranche), Qt::Uninitialized);
+    for (qint64 lus = 0; lus < taille;) {
+        errno = 0;
+        const qint64 n = fichier.read(tampon.data(), std::min(TailleTranche, taille - lus));
+        if (n <= 0)
+            return Erreur::lecture(natif, raisonSysteme(errno, fichier.error()));
+        if (!tranche(QByteArrayView(tampon.data(), n)))
+            return Erreur::endommage(natif);
+        lus += n;
+    }
+    return {};
+}
+
+#endif
+
 // Whether the path names a regular file: the reason it cannot be read when it does not.
 Erreur pasOrdinaire(const QString &natif)
 {
@@ -97,6 +183,12 @@ Erreur pasOrdinaire(const QString &natif)
 }
 
 } // namespace
+
+Erreur relitAutreChose(const QString &chemin)
+{
+    return {Erreur::Cause::EcritureImpossible, QStringLiteral("Le fichier %1 ne relit pas ce qui y a été écrit."),
+            QStringLiteral("The file %1 does not read back what was written."), QDir::toNativeSeparators(chemin)};
+}
 
 Resultat<QByteArray> lireFichier(const QString &chemin, qint64 tailleMax)
 {
@@ -119,12 +211,21 @@ Resultat<DebutFichier> lireDebutFichier(const QString &chemin, qint64 octets)
 
 Erreur relireFichier(const QString &chemin, const QByteArray &octets)
 {
-    const Resultat<QByteArray> relu = lireFichier(chemin, octets.size());
-    if (relu.erreur.cause() == Erreur::Cause::FichierEndommage)
+    return relireFichier(chemin, QList<QByteArrayView>{octets});
+}
+
+Erreur relireFichier(const QString &chemin, const QList<QByteArrayView> &morceaux)
+{
+    const QString natif = cheminNatif(chemin);
+    if (Erreur erreur = pasOrdinaire(natif))
+        return erreur;
+    qint64 total = 0;
+    for (const QByteArrayView morceau : morceaux)
+        total += morceau.size();
+    Attendus attendus(morceaux);
+    const Erreur erreur =
+        lireParTranches(natif, total, [&attendus](QByteArrayView tranche) { return attendus.suite(tranche); });
+    if (erreur.cause() == Erreur::Cause::FichierEndommage)
         return relitAutreChose(chemin);
-    if (!relu.ok())
-        return relu.erreur;
-    if (*relu.valeur != octets)
-        return relitAutreChose(chemin);
-    return {};
+    return erreur;
 }

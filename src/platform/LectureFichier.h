@@ -3,6 +3,8 @@
 #include "Erreur.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
 #include <QString>
 
 // Files that come from outside are read whole only when they are regular files of a size the
@@ -27,5 +29,12 @@ struct DebutFichier
 // pipe, a device), whatever its size.
 Resultat<DebutFichier> lireDebutFichier(const QString &chemin, qint64 octets);
 
-// Whether the file holds exactly these bytes, as a writer checks what it has just written.
+// Whether the file holds exactly these bytes, as a writer checks what it has just written. It is
+// read a little at a time into a buffer of its own, never whole.
 Erreur relireFichier(const QString &chemin, const QByteArray &octets);
+
+// The same for bytes lying in pieces, one after the other.
+Erreur relireFichier(const QString &chemin, const QList<QByteArrayView> &morceaux);
+
+// The failure of relireFichier for a file that holds other bytes (EcritureImpossible), naming it.
+Erreur relitAutreChose(const QString &chemin);

@@ -5,7 +5,6 @@
 #include "platform/Cp1252.h"
 #include "platform/RaisonSysteme.h"
 
-#include <QBuffer>
 #include <QHash>
 #include <QtEndian>
 
@@ -57,14 +56,14 @@ private:
     qint64 m_pos = 0;
 };
 
-// The bytes of the container of valid members: the count, then per member two lengths, its name
-// (one byte per character) and its bytes.
-qint64 tailleConteneur(const QList<MembreConteneur> &membres)
+// The members as views of their bytes.
+QList<VueMembre> vuesDe(const QList<MembreConteneur> &membres)
 {
-    qint64 octets = 4;
+    QList<VueMembre> vues;
+    vues.reserve(membres.size());
     for (const MembreConteneur &m : membres)
-        octets += 8 + m.nom.size() + m.donnees.size();
-    return octets;
+        vues.append({m.nom, m.donnees});
+    return vues;
 }
 
 bool endommage(ErreurFiche *erreur)
@@ -94,13 +93,16 @@ bool nomValide(const QString &nom)
     return Cp1252::peutCoder(nom);
 }
 
-bool verifier(const QList<MembreConteneur> &membres, ErreurFiche *erreur)
+namespace {
+
+// What verifier says of members seen where they lie.
+bool verifierVues(const QList<VueMembre> &membres, ErreurFiche *erreur)
 {
     if (membres.size() > MembresMax)
         return ErreurFiche::signaler(erreur, Cause::EcritureImpossible,
                                      QStringLiteral("%1 > %2").arg(membres.size()).arg(MembresMax));
     qint64 taille = 4;
-    for (const MembreConteneur &m : membres) {
+    for (const VueMembre &m : membres) {
         if (!nomValide(m.nom))
             return ErreurFiche::signaler(erreur, Cause::NomRefuse, m.nom);
         if (m.donnees.isEmpty())
@@ -112,32 +114,69 @@ bool verifier(const QList<MembreConteneur> &membres, ErreurFiche *erreur)
     return true;
 }
 
+} // namespace
+
+bool verifier(const QList<MembreConteneur> &membres, ErreurFiche *erreur)
+{
+    return verifierVues(vuesDe(membres), erreur);
+}
+
+std::optional<MorceauxConteneur> MorceauxConteneur::depuis(const QList<VueMembre> &membres, ErreurFiche *erreur)
+{
+    if (!verifierVues(membres, erreur))
+        return std::nullopt;
+    auto entier = [](QByteArray &cadre, qsizetype valeur) {
+        char le[4];
+        qToLittleEndian(qint32(valeur), le);
+        cadre.append(le, 4);
+    };
+    // The framing first, whole, so that the views of it below stay where it lies.
+    MorceauxConteneur c;
+    QList<qsizetype> fins;
+    entier(c.m_cadre, membres.size());
+    for (const VueMembre &m : membres) {
+        const QByteArray nom = Cp1252::encode(m.nom);
+        entier(c.m_cadre, nom.size());
+        c.m_cadre.append(nom);
+        entier(c.m_cadre, m.donnees.size());
+        fins.append(c.m_cadre.size());
+    }
+    qsizetype debut = 0;
+    c.m_morceaux.reserve(2 * membres.size());
+    for (qsizetype k = 0; k < membres.size(); ++k) {
+        c.m_morceaux.append(QByteArrayView(c.m_cadre).sliced(debut, fins[k] - debut));
+        c.m_morceaux.append(membres[k].donnees);
+        debut = fins[k];
+    }
+    if (membres.isEmpty())
+        c.m_morceaux.append(c.m_cadre);
+    return c;
+}
+
 bool ecrire(QIODevice &sortie, const QList<MembreConteneur> &membres, ErreurFiche *erreur)
 {
-    if (!verifier(membres, erreur))
+    const std::optional<MorceauxConteneur> conteneur = MorceauxConteneur::depuis(vuesDe(membres), erreur);
+    if (!conteneur)
         return false;
-    auto entier = [&sortie](qint32 valeur) {
-        char le[4];
-        qToLittleEndian(valeur, le);
-        return sortie.write(le, 4) == 4;
-    };
-    bool fait = entier(qint32(membres.size()));
-    for (const MembreConteneur &m : membres) {
-        const QByteArray nom = Cp1252::encode(m.nom);
-        fait = fait && entier(qint32(nom.size())) && sortie.write(nom) == nom.size() && entier(qint32(m.donnees.size()))
-            && sortie.write(m.donnees) == m.donnees.size();
+    for (const QByteArrayView morceau : conteneur->morceaux()) {
+        if (sortie.write(morceau.data(), morceau.size()) != morceau.size())
+            return ErreurFiche::signaler(erreur, Cause::EcritureImpossible, raisonSysteme(0, QFileDevice::WriteError));
     }
-    return fait || ErreurFiche::signaler(erreur, Cause::EcritureImpossible, raisonSysteme(0, QFileDevice::WriteError));
+    return true;
 }
 
 std::optional<QByteArray> assembler(const QList<MembreConteneur> &membres, ErreurFiche *erreur)
 {
-    QByteArray octets;
-    octets.reserve(qsizetype(std::min(tailleConteneur(membres), TailleMax)));
-    QBuffer tampon(&octets);
-    tampon.open(QIODevice::WriteOnly);
-    if (!ecrire(tampon, membres, erreur))
+    const std::optional<MorceauxConteneur> conteneur = MorceauxConteneur::depuis(vuesDe(membres), erreur);
+    if (!conteneur)
         return std::nullopt;
+    QByteArray octets;
+    qsizetype taille = 0;
+    for (const QByteArrayView morceau : conteneur->morceaux())
+        taille += morceau.size();
+    octets.reserve(taille);
+    for (const QByteArrayView morceau : conteneur->morceaux())
+        octets.append(morceau);
     return octets;
 }
 

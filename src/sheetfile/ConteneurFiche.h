@@ -51,9 +51,26 @@ bool nomValide(const QString &nom);
 // an empty member, or more members or bytes than the layout holds.
 bool verifier(const QList<MembreConteneur> &membres, ErreurFiche *erreur = nullptr);
 
-// Writes the container of the members, in their order, to the device piece by piece: megabytes
-// of pictures are not copied into one buffer first. Nothing is written for members verifier
-// refuses; false with the reason for those and for a failing device.
+// The container of members as the pieces that follow one another in it: the count, then per
+// member its framing (the lengths and the name, held here) and a view of its bytes, which stay
+// where they are: megabytes of pictures are never copied to make a container.
+class MorceauxConteneur
+{
+public:
+    // Nothing for members verifier refuses, with the reason in *erreur.
+    static std::optional<MorceauxConteneur> depuis(const QList<VueMembre> &membres, ErreurFiche *erreur = nullptr);
+
+    const QList<QByteArrayView> &morceaux() const { return m_morceaux; }
+
+private:
+    MorceauxConteneur() = default;
+
+    QByteArray m_cadre;
+    QList<QByteArrayView> m_morceaux;
+};
+
+// Writes the container of the members, in their order, to the device piece by piece. Nothing is
+// written for members verifier refuses; false with the reason for those and for a failing device.
 bool ecrire(QIODevice &sortie, const QList<MembreConteneur> &membres, ErreurFiche *erreur = nullptr);
 
 // The container of the members as bytes; nothing for members verifier refuses.

@@ -1,8 +1,11 @@
 // A batch run in a process of its own, which the system kills (SIGKILL) right before a chosen
 // rename: the folder is then as a user finds it after the program was killed midway.
-//   EnfantRemplacement <gas> <sheet>...       replaces the gas in the sheets
+//   EnfantRemplacement <gas> <sheet>...       replaces the gas in the sheets; exits with the
+//                                             number of sheets that failed
 // TREVOLUX_ARRET: the process dies at the first rename to a name that matches this pattern.
 // TREVOLUX_SANS_LIENS: set, the volume has no links, so the backup is written.
+// TREVOLUX_ALTERE: a text; every write holding it reaches the file with that text's first byte
+// changed, as a failing disk or driver stores it, while the write reports success.
 #include "batch/RemplacementFichiers.h"
 #include "platform/LienFichier.h"
 #include "sheet/NomsChamps.h"
@@ -10,6 +13,7 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <csignal>
 
 #include <dlfcn.h>
@@ -25,6 +29,21 @@ extern "C" int rename(const char *ancien, const char *nouveau)
     return systeme(ancien, nouveau);
 }
 
+// Every write of the process comes here: Qt's and the standard library's.
+extern "C" ssize_t write(int fd, const void *donnees, size_t taille)
+{
+    static const QByteArray altere = qgetenv("TREVOLUX_ALTERE");
+    using Ecrire = ssize_t (*)(int, const void *, size_t);
+    static const auto systeme = reinterpret_cast<Ecrire>(dlsym(RTLD_NEXT, "write"));
+    const QByteArrayView octets(static_cast<const char *>(donnees), qsizetype(taille));
+    const qsizetype ou = altere.isEmpty() ? -1 : octets.indexOf(altere);
+    if (ou < 0)
+        return systeme(fd, donnees, taille);
+    QByteArray change = octets.toByteArray();
+    change[ou] = char(change[ou] ^ 0x20);
+    return systeme(fd, change.constData(), taille);
+}
+
 int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
@@ -35,6 +54,7 @@ int main(int argc, char **argv)
     ChoixRemplacement choix;
     choix.cocheComboMAG[ChampMAG::Gaz] = true;
     choix.comboMAG[ChampMAG::Gaz] = arguments.takeFirst();
-    RemplacerFichiers(arguments, choix);
-    return 0;
+    const QList<IssueFichier> issues = RemplacerFichiers(arguments, choix);
+    return int(std::count_if(issues.begin(), issues.end(),
+                             [](const IssueFichier &i) { return i.etat == IssueFichier::Etat::Echec; }));
 }

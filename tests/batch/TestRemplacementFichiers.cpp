@@ -452,12 +452,7 @@ private slots:
         const QStringList attendus = QStringList{"P9.trvx", "P9.trvx.bak"} + autres;
 
         QProcess enfant;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("TREVOLUX_ARRET"), arret);
-        if (!liens)
-            env.insert(QStringLiteral("TREVOLUX_SANS_LIENS"), QStringLiteral("1"));
-        enfant.setProcessEnvironment(env);
-        enfant.start(QStringLiteral(ENFANT_REMPLACEMENT), {QStringLiteral("C1"), p});
+        lancerEnfant(enfant, p, liens, QStringLiteral("TREVOLUX_ARRET"), arret);
         QVERIFY(enfant.waitForFinished());
         QCOMPARE(enfant.exitStatus(), QProcess::CrashExit);
         QCOMPARE(enfant.exitCode(), SIGKILL);
@@ -473,6 +468,35 @@ private slots:
         QCOMPARE(lireOctets(p + ".bak"), origine);
         QVERIFY(donneesDe(p).contains("\"C1\""));
         QCOMPARE(contenu(m_dossier->path()).keys(), attendus);
+    }
+
+    // The new sheet and a written backup are read back before they take their names: bytes that
+    // do not reach the disk as they were written (a failing disk or driver changes one, and the
+    // write reports success) leave the sheet as it was, with a finished backup or the former one,
+    // and no scratch file.
+    void ecritureAlteree_data()
+    {
+        QTest::addColumn<bool>("liens");
+        QTest::addColumn<bool>("sauvegardeFaite");
+        QTest::addRow("linked backup, new sheet changed") << true << true;
+        QTest::addRow("written backup changed") << false << false;
+    }
+    void ecritureAlteree()
+    {
+        QFETCH(bool, liens);
+        QFETCH(bool, sauvegardeFaite);
+        const QString p = chemin("P10.trvx");
+        const QByteArray origine = ficheEtAncienneSauvegarde(p);
+
+        QProcess enfant;
+        lancerEnfant(enfant, p, liens, QStringLiteral("TREVOLUX_ALTERE"), QStringLiteral("macro photo"));
+        QVERIFY(enfant.waitForFinished());
+        QCOMPARE(enfant.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(enfant.exitCode(), 1); // the sheet failed
+
+        QCOMPARE(lireOctets(p), origine);
+        QCOMPARE(lireOctets(p + ".bak"), sauvegardeFaite ? origine : QByteArray("an older backup"));
+        QCOMPARE(contenu(m_dossier->path()).keys(), (QStringList{"P10.trvx", "P10.trvx.bak"}));
     }
 
     void bilan_data()
@@ -534,6 +558,19 @@ private slots:
 
 private:
     // A sheet as saved, with an older backup beside it; the sheet's bytes.
+    // The gas of the sheet replaced by "C1" in EnfantRemplacement, with the variable given set, on
+    // a volume without links unless liens.
+    static void lancerEnfant(QProcess &enfant, const QString &p, bool liens, const QString &variable,
+                             const QString &valeur)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(variable, valeur);
+        if (!liens)
+            env.insert(QStringLiteral("TREVOLUX_SANS_LIENS"), QStringLiteral("1"));
+        enfant.setProcessEnvironment(env);
+        enfant.start(QStringLiteral(ENFANT_REMPLACEMENT), {QStringLiteral("C1"), p});
+    }
+
     static QByteArray ficheEtAncienneSauvegarde(const QString &p)
     {
         const QByteArray origine = fiche(membresFiche(QStringLiteral("M21")));

@@ -81,6 +81,52 @@ private slots:
         QCOMPARE(relireFichier(chemin, "conten").cause(), Erreur::Cause::EcritureImpossible);
         QCOMPARE(relireFichier(env.chemin(QStringLiteral("absent")), "x").cause(), Erreur::Cause::FichierAbsent);
     }
+
+    // A file read back against bytes in pieces: it is read in slices whose ends fall anywhere in
+    // the pieces, and a difference is found wherever it lies.
+    void relectureEnMorceaux_data()
+    {
+        QTest::addColumn<QList<qsizetype>>("coupures"); // where the expected bytes are cut into pieces
+        QTest::addColumn<qsizetype>("change");          // the byte of the file changed; -1 none
+        QTest::addColumn<qsizetype>("ecart");           // bytes the file has more (or fewer) than expected
+        QTest::addColumn<bool>("relu");
+        const QList<qsizetype> morceaux{4, 4, 4, 70000, 70000, 70004, 150000, 150000, 200001};
+        QTest::addRow("one piece") << QList<qsizetype>{} << qsizetype(-1) << qsizetype(0) << true;
+        QTest::addRow("many pieces, empty ones too") << morceaux << qsizetype(-1) << qsizetype(0) << true;
+        QTest::addRow("first byte") << morceaux << qsizetype(0) << qsizetype(0) << false;
+        QTest::addRow("first byte of a piece") << morceaux << qsizetype(70000) << qsizetype(0) << false;
+        QTest::addRow("last byte of a slice") << morceaux << qsizetype(65535) << qsizetype(0) << false;
+        QTest::addRow("last byte") << morceaux << qsizetype(200000) << qsizetype(0) << false;
+        QTest::addRow("one byte short") << morceaux << qsizetype(-1) << qsizetype(-1) << false;
+        QTest::addRow("one byte more") << morceaux << qsizetype(-1) << qsizetype(1) << false;
+    }
+    void relectureEnMorceaux()
+    {
+        QFETCH(QList<qsizetype>, coupures);
+        QFETCH(qsizetype, change);
+        QFETCH(qsizetype, ecart);
+        QFETCH(bool, relu);
+        QByteArray attendu(200001, Qt::Uninitialized);
+        for (qsizetype i = 0; i < attendu.size(); ++i)
+            attendu[i] = char(i * 7 % 251);
+        QList<QByteArrayView> morceaux;
+        qsizetype debut = 0;
+        for (const qsizetype fin : coupures + QList<qsizetype>{attendu.size()}) {
+            morceaux.append(QByteArrayView(attendu).sliced(debut, fin - debut));
+            debut = fin;
+        }
+        QByteArray fichier = attendu;
+        if (change >= 0)
+            fichier[change] = char(fichier[change] ^ 1);
+        if (ecart < 0)
+            fichier.chop(-ecart);
+        fichier.append(QByteArray(ecart > 0 ? ecart : 0, 'x'));
+        EnvironnementTest env;
+        const QString chemin = env.chemin(QStringLiteral("ecrit"));
+        ecrireOctets(chemin, fichier);
+        const Erreur e = relireFichier(chemin, morceaux);
+        QCOMPARE(int(e.cause()), int(relu ? Erreur::Cause::Aucune : Erreur::Cause::EcritureImpossible));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestLectureFichier)
