@@ -9,8 +9,8 @@
 #include <span>
 
 // One row per field of the sheet, in the order of the longest layout: its name and, where it has
-// them, the archive column that holds it, the workbook switch that shows it, the comparison row
-// and the page row it stands on. A subsystem takes the index of a field from here and keeps only
+// them, the archive column that holds it, the workbook switch that shows it, the batch tick that
+// replaces it, and the comparison row and the page row it stands on. A subsystem takes the index of a field from here and keeps only
 // its own texts and rules; a new field gets its row here first.
 struct EntreeRegistre
 {
@@ -20,6 +20,7 @@ struct EntreeRegistre
     QStringView nom;
     int colonneArchive = Aucun;   // the column of an archive record
     int interrupteurXLS = Aucun;  // the switch of the workbook column
+    int cocheLot = Aucun;         // the batch replacement's tick, within its family of ticks
     int ligneComparaison = Aucun; // the row of the comparison window, from 0
     int lignePage = Aucun;        // the row of the page's parameter table, 1 to 28
 };
@@ -30,6 +31,7 @@ namespace RegistreChamps {
 enum class Vue {
     ColonneArchive,
     InterrupteurXLS,
+    CocheLot,
     LigneComparaison,
     LignePage,
 };

@@ -42,6 +42,34 @@ const std::vector<std::pair<int, int>> kInterrupteursParColonne = {
     {23, 22}, {25, 23}, {26, 24}, {27, 25}, {29, 26}, {30, 27}, {31, 28}, {32, 29}, {33, 30}, {34, 31},
     {35, 32}, {36, 33}, {37, 34}, {38, 35}, {39, 36}, {40, 37}, {41, 38}, {42, 39}};
 
+// The batch replacement's ticks, each within its family, by the fields they replace; the other
+// fields have none.
+std::vector<std::pair<ChampBloc, int>> cochesLot()
+{
+    using namespace ChampEntete;
+    std::vector<std::pair<ChampBloc, int>> l = {
+        {{C::Combo, JourCreation}, 2}, {{C::Combo, MoisCreation}, 2}, {{C::Combo, AnneeCreation}, 2},
+        {{C::Combo, Auteur}, 3},       {{C::Combo, JourModif}, 6},    {{C::Combo, MoisModif}, 6},
+        {{C::Combo, AnneeModif}, 6},   {{C::Combo, Modificateur}, 7}, {{C::Combo, Usine}, 8},
+        {{C::Combo, Machine}, 9},      {{C::Combo, Produit}, 10},     {{C::OptionPhase, 0}, 0},
+        {{C::OptionPhase, 1}, 0},      {{C::OptionPhase, 2}, 0},      {{C::OptSR, 0}, 15},
+        {{C::OptSR, 1}, 15},           {{C::Resistivite, 0}, 13},     {{C::Inductance, 0}, 14},
+        {{C::Verificateur, 0}, 0},     {{C::Approbateur, 0}, 1},      {{C::Couleur, 0}, 0},
+        {mag(M::UniteCorrectionArc), M::CorrectionArc}, {mag(M::UniteVitesseSoudage), M::VitesseSoudage},
+        {mag(M::UniteArcOn), M::IntensiteArcOn},        {mag(M::UniteArcOff), M::IntensiteArcOff},
+    };
+    const std::pair<int, int> plages[] = {
+        {M::MarqueRobot, M::StickOut}, {M::ModeTransfert, M::ModeTransfert}, {M::Epaisseur1, M::CorrectionArc},
+        {M::Tension, M::VitesseSoudage}, {M::Self, M::IntensiteArcOn}, {M::TempsArcOn, M::IntensiteArcOff},
+        {M::TempsArcOff, M::valeurParamSpecif(M::NombreParamSpecif)}, {M::Matiere2, M::Matiere2}, {M::Norme, M::Norme},
+    };
+    for (const auto &[premier, dernier] : plages) {
+        for (int i = premier; i <= dernier; ++i)
+            l.push_back({mag(i), i});
+    }
+    return l;
+}
+
 std::vector<std::optional<ChampBloc>> lignesComparaison()
 {
     std::vector<std::optional<ChampBloc>> l;
@@ -101,6 +129,8 @@ private slots:
     void interrupteursDuClasseur();
     void rienAuDelaDesListes();
     void ordreDesLignesComparees();
+    void cochesDuLot_data();
+    void cochesDuLot();
 };
 
 void TestRegistreChamps::chaqueChampUneFois_data()
@@ -188,6 +218,26 @@ void TestRegistreChamps::ordreDesLignesComparees()
     for (const std::optional<ChampBloc> &c : lignesComparaison())
         attendus.append(texte(c));
     QCOMPARE(obtenus, attendus);
+}
+
+void TestRegistreChamps::cochesDuLot_data()
+{
+    QTest::addColumn<int>("rang");
+    QTest::addColumn<int>("coche");
+    const std::vector<std::pair<ChampBloc, int>> attendues = cochesLot();
+    for (std::size_t r = 0; r < RegistreChamps::entrees().size(); ++r) {
+        const ChampBloc champ = RegistreChamps::entrees()[r].champ;
+        const auto it = std::find_if(attendues.begin(), attendues.end(), [champ](const auto &a) { return a.first == champ; });
+        QTest::addRow("%s", qPrintable(texte(champ))) << int(r) << (it == attendues.end() ? EntreeRegistre::Aucun : it->second);
+    }
+}
+
+// A field the batch writes under another field's tick would be replaced when nothing asked for it.
+void TestRegistreChamps::cochesDuLot()
+{
+    QFETCH(int, rang);
+    QFETCH(int, coche);
+    QCOMPARE(RegistreChamps::indice(RegistreChamps::entrees()[std::size_t(rang)], Vue::CocheLot), coche);
 }
 
 QTEST_APPLESS_MAIN(TestRegistreChamps)
