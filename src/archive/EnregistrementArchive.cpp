@@ -1,30 +1,14 @@
 #include "EnregistrementArchive.h"
+#include "TexteArchive.h"
 
 #include "platform/Cp1252.h"
 #include "sheet/FicheParametres.h"
+#include "sheet/NomsChamps.h"
+#include "sheet/RegistreChamps.h"
 
 #include <optional>
 
 namespace {
-
-// Where each field comes from: the ComboMAG field it copies, or one of the fields made here.
-enum Source : int { Vitesse = -1, UniteVitesse = -2, Vide = -3, CordonSecurite = -4, Sens = -5 };
-
-constexpr std::array<int, EnregistrementArchive::NombreChamps> kSources = {
-    ChampMAG::Gaz, ChampMAG::DebitGaz, ChampMAG::DiametreFil, ChampMAG::Classification,
-    ChampMAG::StickOut, ChampMAG::Position, ChampMAG::ModeTransfert, ChampMAG::AngleAvance,
-    ChampMAG::AngleSoudage, ChampMAG::Epaisseur1, ChampMAG::Epaisseur2, ChampMAG::Matiere1,
-    ChampMAG::VitesseFil, ChampMAG::Intensite, ChampMAG::CorrectionArc, ChampMAG::UniteCorrectionArc,
-    ChampMAG::Tension, Vitesse, UniteVitesse, ChampMAG::Self, ChampMAG::Burnback, ChampMAG::PreGaz,
-    ChampMAG::PostGaz, ChampMAG::IntensiteArcOn, ChampMAG::UniteArcOn, ChampMAG::TempsArcOn,
-    ChampMAG::RampeArcOn, ChampMAG::IntensiteArcOff, ChampMAG::UniteArcOff, ChampMAG::TempsArcOff,
-    ChampMAG::RampeArcOff,
-    ChampMAG::nomParamSpecif(1), ChampMAG::valeurParamSpecif(1), ChampMAG::nomParamSpecif(2),
-    ChampMAG::valeurParamSpecif(2), ChampMAG::nomParamSpecif(3), ChampMAG::valeurParamSpecif(3),
-    ChampMAG::nomParamSpecif(4), ChampMAG::valeurParamSpecif(4), ChampMAG::nomParamSpecif(5),
-    ChampMAG::valeurParamSpecif(5), ChampMAG::nomParamSpecif(6), ChampMAG::valeurParamSpecif(6),
-    ChampMAG::Pente, ChampMAG::Matiere2, ChampMAG::TypeJoint, ChampMAG::ImpactFil1, ChampMAG::ImpactFil2,
-    ChampMAG::Norme, ChampMAG::OrientationJoint, Vide, Vide, Vide, Vide, CordonSecurite, Sens};
 
 // The digit of the option set in a group; nothing when the sheet has none set (a sheet read from
 // a file may have none), which the record then holds as "#".
@@ -91,16 +75,22 @@ QString convertir(const Decimal &v, quint64 facteur)
     return QString::number(entier) + QLatin1Char('.') + QString::number(reste * 10 / diviseur);
 }
 
-QString champDepuisFiche(const FicheParametres &fiche, int source)
+// A column's text: the field the registry puts there, as it stands, but for the travel speed and
+// its unit, which records always hold in mm/s, and the option groups, which give their choice.
+QString champDepuisFiche(const FicheParametres &fiche, int colonne)
 {
-    switch (source) {
-    case Vitesse:
+    if (colonne == ChampArchive::VitesseSoudage)
         return vitesseArchive(fiche.comboMAG[ChampMAG::VitesseSoudage], fiche.comboMAG[ChampMAG::UniteVitesseSoudage]);
-    case UniteVitesse: return QStringLiteral("mm/sec");
-    case Vide: return {};
-    case CordonSecurite: return optionChoisie(fiche.optSR);
-    case Sens: return optionChoisie(fiche.optionSens);
-    default: return fiche.comboMAG[std::size_t(source)];
+    if (colonne == ChampArchive::UniteVitesseSoudage)
+        return QStringLiteral("mm/sec");
+    const std::optional<ChampBloc> champ = RegistreChamps::champ(RegistreChamps::Vue::ColonneArchive, colonne);
+    if (!champ)
+        return {};
+    switch (champ->contenu) {
+    case ChampBloc::Contenu::ComboMAG: return fiche.comboMAG[std::size_t(champ->index)];
+    case ChampBloc::Contenu::OptSR: return optionChoisie(fiche.optSR);
+    case ChampBloc::Contenu::OptionSens: return optionChoisie(fiche.optionSens);
+    default: return {};
     }
 }
 
@@ -135,8 +125,8 @@ QString vitesseArchive(const QString &vitesse, const QString &unite)
 EnregistrementArchive EnregistrementArchive::depuisFiche(const FicheParametres &fiche)
 {
     EnregistrementArchive e;
-    for (std::size_t i = 0; i < kSources.size(); ++i)
-        e.m_champs[i] = champArchive(champDepuisFiche(fiche, kSources[i]));
+    for (int i = 0; i < NombreChamps; ++i)
+        e.m_champs[std::size_t(i)] = champArchive(champDepuisFiche(fiche, i));
     return e;
 }
 

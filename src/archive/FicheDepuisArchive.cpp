@@ -7,6 +7,7 @@
 #include "sheet/DateFiche.h"
 #include "sheet/FicheParametres.h"
 #include "sheet/NomsChamps.h"
+#include "sheet/RegistreChamps.h"
 #include "sheet/TitreFiche.h"
 #include "sheetfile/TitreFenetre.h"
 
@@ -27,82 +28,88 @@ enum class Valeur {
     Pente,        // the English slope words back to French
 };
 
+// A column and its rule; the field registry gives the welding field a column fills.
 struct Colonne
 {
     int colonne;
-    int champ;
     Valeur valeur = Valeur::Texte;
     // A unit's rule may rewrite or convert its value: the value's column is written again into
     // the value's field.
     int colonneValeur = -1;
-    int champValeur = -1;
     bool virgule = false; // that value takes "," for "."
 };
 
-constexpr Colonne colonne(int c, int champ, Valeur v = Valeur::Texte)
+constexpr Colonne colonne(int c, Valeur v = Valeur::Texte)
 {
-    return {c, champ, v};
+    return {c, v};
 }
 
-constexpr Colonne unite(int c, int champ, Valeur v, int colonneValeur, int champValeur, bool virgule = false)
+constexpr Colonne unite(int c, Valeur v, int colonneValeur, bool virgule = false)
 {
-    return {c, champ, v, colonneValeur, champValeur, virgule};
+    return {c, v, colonneValeur, virgule};
+}
+
+// The ComboMAG field of an archive column.
+int champ(int colonne)
+{
+    const std::optional<ChampBloc> c = RegistreChamps::champ(RegistreChamps::Vue::ColonneArchive, colonne);
+    Q_ASSERT(c && c->contenu == ChampBloc::Contenu::ComboMAG);
+    return c->index;
 }
 
 // Columns 0 to 49 in the order they are written; 50 to 53 are never used, 54 and 55 choose
 // options. Columns 0 to 6 come before the position's sketch, 7 right after it.
 constexpr std::array<Colonne, 50> kColonnes = {{
-    colonne(A::Gaz, M::Gaz),
-    colonne(1, M::DebitGaz),
-    colonne(A::Diametre, M::DiametreFil),
-    colonne(3, M::Classification),
-    colonne(4, M::StickOut),
-    colonne(A::Position, M::Position),
-    colonne(A::Transfert, M::ModeTransfert),
-    colonne(A::AngleAvance, M::AngleAvance),
-    colonne(A::AngleSoudage, M::AngleSoudage),
-    colonne(A::Epaisseur1, M::Epaisseur1),
-    colonne(A::Epaisseur2, M::Epaisseur2),
-    colonne(11, M::Matiere1),
-    colonne(A::VitesseFil, M::VitesseFil),
-    colonne(13, M::Intensite),
-    colonne(A::CorrectionArc, M::CorrectionArc),
-    unite(A::UniteCorrectionArc, M::UniteCorrectionArc, Valeur::UniteArc, A::CorrectionArc, M::CorrectionArc),
-    colonne(16, M::Tension),
-    colonne(A::VitesseSoudage, M::VitesseSoudage, Valeur::Debut4),
-    unite(A::UniteVitesseSoudage, M::UniteVitesseSoudage, Valeur::UniteVitesse, A::VitesseSoudage, M::VitesseSoudage,
-          true),
-    colonne(19, M::Self),
-    colonne(20, M::Burnback),
-    colonne(21, M::PreGaz),
-    colonne(22, M::PostGaz),
-    colonne(A::IntensiteArcOn, M::IntensiteArcOn),
-    unite(A::UniteArcOn, M::UniteArcOn, Valeur::UniteCourant, A::IntensiteArcOn, M::IntensiteArcOn),
-    colonne(25, M::TempsArcOn),
-    colonne(26, M::RampeArcOn),
-    colonne(A::IntensiteArcOff, M::IntensiteArcOff),
-    unite(A::UniteArcOff, M::UniteArcOff, Valeur::UniteCourant, A::IntensiteArcOff, M::IntensiteArcOff),
-    colonne(29, M::TempsArcOff),
-    colonne(30, M::RampeArcOff),
-    colonne(31, M::nomParamSpecif(1)),
-    colonne(32, M::valeurParamSpecif(1)),
-    colonne(33, M::nomParamSpecif(2)),
-    colonne(34, M::valeurParamSpecif(2)),
-    colonne(35, M::nomParamSpecif(3)),
-    colonne(36, M::valeurParamSpecif(3)),
-    colonne(37, M::nomParamSpecif(4)),
-    colonne(38, M::valeurParamSpecif(4)),
-    colonne(39, M::nomParamSpecif(5)),
-    colonne(40, M::valeurParamSpecif(5)),
-    colonne(41, M::nomParamSpecif(6)),
-    colonne(42, M::valeurParamSpecif(6)),
-    colonne(A::Pente, M::Pente, Valeur::Pente),
-    colonne(44, M::Matiere2),
-    colonne(A::TypeJoint, M::TypeJoint),
-    colonne(46, M::ImpactFil1),
-    colonne(47, M::ImpactFil2),
-    colonne(48, M::Norme),
-    colonne(A::OrientationJoint, M::OrientationJoint),
+    colonne(A::Gaz),
+    colonne(1),
+    colonne(A::Diametre),
+    colonne(3),
+    colonne(4),
+    colonne(A::Position),
+    colonne(A::Transfert),
+    colonne(A::AngleAvance),
+    colonne(A::AngleSoudage),
+    colonne(A::Epaisseur1),
+    colonne(A::Epaisseur2),
+    colonne(11),
+    colonne(A::VitesseFil),
+    colonne(13),
+    colonne(A::CorrectionArc),
+    unite(A::UniteCorrectionArc, Valeur::UniteArc, A::CorrectionArc),
+    colonne(16),
+    colonne(A::VitesseSoudage, Valeur::Debut4),
+    unite(A::UniteVitesseSoudage, Valeur::UniteVitesse, A::VitesseSoudage, true),
+    colonne(19),
+    colonne(20),
+    colonne(21),
+    colonne(22),
+    colonne(A::IntensiteArcOn),
+    unite(A::UniteArcOn, Valeur::UniteCourant, A::IntensiteArcOn),
+    colonne(25),
+    colonne(26),
+    colonne(A::IntensiteArcOff),
+    unite(A::UniteArcOff, Valeur::UniteCourant, A::IntensiteArcOff),
+    colonne(29),
+    colonne(30),
+    colonne(31),
+    colonne(32),
+    colonne(33),
+    colonne(34),
+    colonne(35),
+    colonne(36),
+    colonne(37),
+    colonne(38),
+    colonne(39),
+    colonne(40),
+    colonne(41),
+    colonne(42),
+    colonne(A::Pente, Valeur::Pente),
+    colonne(44),
+    colonne(A::TypeJoint),
+    colonne(46),
+    colonne(47),
+    colonne(48),
+    colonne(A::OrientationJoint),
 }};
 
 struct MotUnite
@@ -167,18 +174,18 @@ private:
             return;
         switch (c.valeur) {
         case Valeur::Texte:
-            m_cible.ecrireChamp(c.champ, t);
+            m_cible.ecrireChamp(champ(c.colonne), t);
             break;
         case Valeur::Debut4:
-            m_cible.ecrireChamp(c.champ, t.left(4));
+            m_cible.ecrireChamp(champ(c.colonne), t.left(4));
             break;
         case Valeur::Pente:
-            m_cible.ecrireChamp(c.champ, ConversionsArchive::penteFrancaise(t));
+            m_cible.ecrireChamp(champ(c.colonne), ConversionsArchive::penteFrancaise(t));
             break;
         case Valeur::UniteArc:
         case Valeur::UniteVitesse:
         case Valeur::UniteCourant:
-            m_cible.choisirChamp(c.champ, entreeUnite(c.valeur, t));
+            m_cible.choisirChamp(champ(c.colonne), entreeUnite(c.valeur, t));
             valeurApresUnite(c);
             break;
         }
@@ -191,7 +198,7 @@ private:
             valeur.clear();
         else if (c.virgule)
             valeur.replace(QLatin1Char('.'), QLatin1Char(','));
-        m_cible.ecrireChamp(c.champValeur, valeur);
+        m_cible.ecrireChamp(champ(c.colonneValeur), valeur);
     }
 
     const TexteArchive::Champs &m_ligne;

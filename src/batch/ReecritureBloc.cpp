@@ -3,6 +3,7 @@
 #include "platform/Cp1252.h"
 #include "sheet/CouleurFiche.h"
 #include "sheet/DateFiche.h"
+#include "sheet/RegistreChamps.h"
 #include "sheetfile/BlocDonnees.h"
 #include "sheetfile/ElementBloc.h"
 #include "sheetfile/FormatBloc.h"
@@ -34,11 +35,11 @@ enum class Lien { Aucun, DateCreation, SuitCreation };
 struct Regle
 {
     Famille famille;
-    int coche;              // index of the tick in its family
     QList<ChampBloc> champs; // written together, each on the line of its field
     Condition condition = Condition::Toujours;
     bool remise = false;    // replacing it clears "Cordon conforme"
     Lien lien = Lien::Aucun;
+    int coche = -1;         // the tick in its family: the field registry's, of the first field
 };
 
 constexpr ChampBloc entete(int index) { return {C::Combo, index}; }
@@ -87,30 +88,31 @@ const QList<Regle> &regles()
     static const QList<Regle> table = [] {
         using namespace ChampEntete;
         QList<Regle> t = {
-            {Famille::Combo, CocheCombo::DateCreation,
-             {entete(JourCreation), entete(MoisCreation), entete(AnneeCreation)},
+            {Famille::Combo, {entete(JourCreation), entete(MoisCreation), entete(AnneeCreation)},
              Condition::TextesNonVides, false, Lien::DateCreation},
-            {Famille::Combo, Auteur, {entete(Auteur)}},
-            {Famille::Combo, CocheCombo::DateModif, {entete(JourModif), entete(MoisModif), entete(AnneeModif)},
+            {Famille::Combo, {entete(Auteur)}},
+            {Famille::Combo, {entete(JourModif), entete(MoisModif), entete(AnneeModif)},
              Condition::TextesNonVides, false, Lien::SuitCreation},
-            {Famille::Combo, Modificateur, {entete(Modificateur)}, Condition::Toujours, false, Lien::SuitCreation},
-            {Famille::Combo, Usine, {entete(Usine)}},
-            {Famille::Combo, Machine, {entete(Machine)}},
-            {Famille::Combo, Produit, {entete(Produit)}},
-            {Famille::Combo, CocheCombo::Phase, {{C::OptionPhase, 0}, {C::OptionPhase, 1}, {C::OptionPhase, 2}}},
-            {Famille::ComboMAG, CocheMAG::CordonSR, {{C::OptSR, 0}, {C::OptSR, 1}}, Condition::Toujours, true},
-            {Famille::ComboMAG, CocheMAG::Resistivite, {{C::Resistivite, 0}}},
-            {Famille::ComboMAG, CocheMAG::Inductance, {{C::Inductance, 0}}},
-            {Famille::Nom, 0, {{C::Verificateur, 0}}},
-            {Famille::Nom, 1, {{C::Approbateur, 0}}},
-            {Famille::Couleur, 0, {{C::Couleur, 0}}},
+            {Famille::Combo, {entete(Modificateur)}, Condition::Toujours, false, Lien::SuitCreation},
+            {Famille::Combo, {entete(Usine)}},
+            {Famille::Combo, {entete(Machine)}},
+            {Famille::Combo, {entete(Produit)}},
+            {Famille::Combo, {{C::OptionPhase, 0}, {C::OptionPhase, 1}, {C::OptionPhase, 2}}},
+            {Famille::ComboMAG, {{C::OptSR, 0}, {C::OptSR, 1}}, Condition::Toujours, true},
+            {Famille::ComboMAG, {{C::Resistivite, 0}}},
+            {Famille::ComboMAG, {{C::Inductance, 0}}},
+            {Famille::Nom, {{C::Verificateur, 0}}},
+            {Famille::Nom, {{C::Approbateur, 0}}},
+            {Famille::Couleur, {{C::Couleur, 0}}},
         };
         for (const PlageMAG &p : kTextesMAG) {
             for (int i = p.premier; i <= p.dernier; ++i)
-                t.append({Famille::ComboMAG, i, {mag(i)}, Condition::Toujours, p.remise});
+                t.append({Famille::ComboMAG, {mag(i)}, Condition::Toujours, p.remise});
         }
         for (const Paire &p : kPaires)
-            t.append({Famille::ComboMAG, p.valeur, {mag(p.valeur), mag(p.unite)}, Condition::UniteNonVide, p.remise});
+            t.append({Famille::ComboMAG, {mag(p.valeur), mag(p.unite)}, Condition::UniteNonVide, p.remise});
+        for (Regle &r : t)
+            r.coche = RegistreChamps::indice(r.champs.front(), RegistreChamps::Vue::CocheLot);
         return t;
     }();
     return table;

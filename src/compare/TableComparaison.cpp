@@ -1,7 +1,6 @@
 #include "TableComparaison.h"
 
-#include "sheet/FicheParametres.h"
-#include "sheet/NomsChamps.h"
+#include "sheet/RegistreChamps.h"
 
 #include <optional>
 
@@ -18,24 +17,22 @@ enum class Groupe {
     Nom
 };
 
-// The fields in the order the window marks them.
-struct Regle
-{
-    C contenu;
-    int premier;
-    int dernier;
-    Groupe groupe;
+// The rows that are no plain values; the registry gives the rows' order.
+constexpr std::pair<C, Groupe> kGroupes[] = {
+    {C::Inductance, Groupe::Circuit},
+    {C::Resistivite, Groupe::Circuit},
+    {C::Verificateur, Groupe::Nom},
+    {C::Approbateur, Groupe::Nom},
 };
 
-constexpr Regle kRegles[] = {
-    {C::Combo, 0, FicheParametres::NombreCombo - 1, Groupe::Valeur},
-    {C::ComboMAG, 0, ChampMAG::TypeJoint, Groupe::Valeur},
-    {C::Inductance, 0, 0, Groupe::Circuit},
-    {C::Resistivite, 0, 0, Groupe::Circuit},
-    {C::Verificateur, 0, 0, Groupe::Nom},
-    {C::Approbateur, 0, 0, Groupe::Nom},
-    {C::ComboMAG, ChampMAG::ImpactFil1, ChampMAG::OrientationJoint, Groupe::Valeur},
-};
+Groupe groupe(ChampBloc champ)
+{
+    for (const auto &[contenu, g] : kGroupes) {
+        if (champ.contenu == contenu)
+            return g;
+    }
+    return Groupe::Valeur;
+}
 
 // The layout that decides how the circuit values and the names are shown: the second file's when
 // it is a "Version 3" file, else the first file's when that one is.
@@ -103,10 +100,9 @@ TableComparaison MarquerDifferences(const ColonneComparaison &gauche, const Colo
 {
     TableComparaison table;
     const std::optional<FormatBloc> version3 = formatVersion3(gauche, droite);
-    for (const Regle &r : kRegles) {
-        for (int i = r.premier; i <= r.dernier; ++i)
-            table.lignes.append(ligne({r.contenu, i}, traitement(r.groupe, version3), gauche, droite));
-    }
+    static const QList<ChampBloc> rangees = RegistreChamps::ordre(RegistreChamps::Vue::LigneComparaison);
+    for (const ChampBloc &champ : rangees)
+        table.lignes.append(ligne(champ, traitement(groupe(champ), version3), gauche, droite));
     table.phase = choix(gauche.phase, droite.phase);
     table.sr = choix(gauche.sr, droite.sr);
     return table;

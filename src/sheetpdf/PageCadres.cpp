@@ -73,30 +73,30 @@ constexpr Texte kTitres[] = {
     {u"Valeur", 530, 515.5, Italique12},
 };
 
-// Rows 1 to 14 of the table: label, the generator brand's abbreviation, value and unit.
+// Rows 1 to 14 of the table: label, the generator brand's abbreviation, value and unit. The field
+// of each row is the registry's.
 struct LignePage
 {
     QStringView libelle;
-    int champ;
     QStringView unite;   // after the value
     int champUnite = -1; // a unit field, after one blank; -1: none
 };
 
 constexpr LignePage kLignesGauche[] = {
-    {u"Vitesse du fil", ChampMAG::VitesseFil, u" m/min"},
-    {u"Intensité (Relevée)", ChampMAG::Intensite, u" A"},
-    {u"Correction d'arc", ChampMAG::CorrectionArc, u" ", ChampMAG::UniteCorrectionArc},
-    {u"Tension (Relevée)", ChampMAG::Tension, u" V"},
-    {u"Vitesse de la Torche", ChampMAG::VitesseSoudage, u" ", ChampMAG::UniteVitesseSoudage},
-    {u"Self", ChampMAG::Self, u""},
-    {u"Burnback", ChampMAG::Burnback, u" s"},
-    {u"Pré-Gaz", ChampMAG::PreGaz, u" s"},
-    {u"Post-Gaz", ChampMAG::PostGaz, u" s"},
-    {u"Intensité ARC ON", ChampMAG::IntensiteArcOn, u" ", ChampMAG::UniteArcOn},
-    {u"Temps ARC ON", ChampMAG::TempsArcOn, u" s"},
-    {u"Rampe ARC ON", ChampMAG::RampeArcOn, u" s"},
-    {u"Intensité ARC OFF", ChampMAG::IntensiteArcOff, u" ", ChampMAG::UniteArcOff},
-    {u"Temps ARC OFF", ChampMAG::TempsArcOff, u" s"},
+    {u"Vitesse du fil", u" m/min"},
+    {u"Intensité (Relevée)", u" A"},
+    {u"Correction d'arc", u" ", ChampMAG::UniteCorrectionArc},
+    {u"Tension (Relevée)", u" V"},
+    {u"Vitesse de la Torche", u" ", ChampMAG::UniteVitesseSoudage},
+    {u"Self", u""},
+    {u"Burnback", u" s"},
+    {u"Pré-Gaz", u" s"},
+    {u"Post-Gaz", u" s"},
+    {u"Intensité ARC ON", u" ", ChampMAG::UniteArcOn},
+    {u"Temps ARC ON", u" s"},
+    {u"Rampe ARC ON", u" s"},
+    {u"Intensité ARC OFF", u" ", ChampMAG::UniteArcOff},
+    {u"Temps ARC OFF", u" s"},
 };
 constexpr int LigneCorrectionArc = 3;
 // With an arc correction in amperes the label is shorter and carries no abbreviation.
@@ -133,7 +133,7 @@ void lignesGauche(Plumet &p, const FicheParametres &f)
         return;
     for (int n = 1; n <= TablePage::NombreLignes; ++n) {
         const LignePage &l = kLignesGauche[n - 1];
-        const QString &valeur = f.comboMAG[std::size_t(l.champ)];
+        const QString &valeur = f.comboMAG[std::size_t(TablePage::champ(n))];
         if (valeur.isEmpty())
             continue;
         const QString unite = l.champUnite < 0 ? QString() : f.comboMAG[std::size_t(l.champUnite)];

@@ -8,6 +8,7 @@
 #include "sheet/ModeSection.h"
 #include "sheet/NombreTexte.h"
 #include "sheet/NomsChamps.h"
+#include "sheetfile/FormatBloc.h"
 
 // The right half of the parameter table, rows 15 to 28, on the lines of the left half: the arc-off
 // ramp, the values the window derives (with weight and costs when the settings show them), the
@@ -22,7 +23,15 @@ constexpr double XLibelle = 334.5;
 constexpr double XValeur = 524.5;
 constexpr double DroiteLibelle = 515;
 constexpr double DroiteValeur = 584;
-constexpr int RangRampeArcOff = 15;
+
+int rangMAG(int champ)
+{
+    return TablePage::rang({ChampBloc::Contenu::ComboMAG, champ});
+}
+
+const int RangRampeArcOff = rangMAG(ChampMAG::RampeArcOff);
+const int RangResistivite = TablePage::rang({ChampBloc::Contenu::Resistivite, 0});
+const int RangInductance = TablePage::rang({ChampBloc::Contenu::Inductance, 0});
 
 // The line of the table that row 15 + k stands on.
 constexpr double yRang(int rang)
@@ -55,7 +64,7 @@ void libelles(Plumet &p, const EntreePage &e)
     const QString rampe = QStringLiteral("Rampe ARC OFF")
         + TablePage::abreviation(f.comboMAG[ChampMAG::MarqueGenerateur], RangRampeArcOff);
     const std::pair<int, QString> fixes[] = {
-        {15, rampe},
+        {RangRampeArcOff, rampe},
         {16, QStringLiteral("Energie")},
         {17, libelleSection(e.legendeSection) + suffixeCout(e, u"Poids", e.poids)},
         {18, QStringLiteral("Fil consommé") + suffixeCout(e, u"Coût", e.prixFil)},
@@ -65,15 +74,15 @@ void libelles(Plumet &p, const EntreePage &e)
     for (const auto &[rang, libelle] : fixes)
         ecrireDans(p, libelle, XLibelle, yRang(rang), DroiteLibelle, Normal10);
     if (vierge || !f.resistivite.isEmpty())
-        ecrire(p, QStringLiteral("Résistivité du circuit de soudage"), XLibelle, yRang(21), Normal10);
+        ecrire(p, QStringLiteral("Résistivité du circuit de soudage"), XLibelle, yRang(RangResistivite), Normal10);
     if (vierge || !f.inductance.isEmpty())
-        ecrire(p, QStringLiteral("Inductance du circuit de soudage"), XLibelle, yRang(22), Normal10);
+        ecrire(p, QStringLiteral("Inductance du circuit de soudage"), XLibelle, yRang(RangInductance), Normal10);
     if (vierge)
         return;
     for (int k = 1; k <= ChampMAG::NombreParamSpecif; ++k) {
         const QString &nom = f.comboMAG[std::size_t(ChampMAG::nomParamSpecif(k))];
         if (!nom.isEmpty())
-            ecrireDans(p, nom, XLibelle, yRang(22 + k), DroiteLibelle, Normal10);
+            ecrireDans(p, nom, XLibelle, yRang(rangMAG(ChampMAG::valeurParamSpecif(k))), DroiteLibelle, Normal10);
     }
 }
 
@@ -109,10 +118,12 @@ void valeurs(Plumet &p, const EntreePage &e)
     ecrireValeur(p, 18, avec(e.filConsomme, u" mm"));
     ecrireValeur(p, 19, texteGaz(e.gazConsomme));
     ecrireValeur(p, 20, avec(e.tpsArc, u" s"));
-    ecrireValeur(p, 21, avec(f.resistivite, u" mO"));
-    ecrireValeur(p, 22, avec(f.inductance, u" mH"));
-    for (int k = 1; k <= ChampMAG::NombreParamSpecif; ++k)
-        ecrireValeur(p, 22 + k, f.comboMAG[std::size_t(ChampMAG::valeurParamSpecif(k))]);
+    ecrireValeur(p, RangResistivite, avec(f.resistivite, u" mO"));
+    ecrireValeur(p, RangInductance, avec(f.inductance, u" mH"));
+    for (int k = 1; k <= ChampMAG::NombreParamSpecif; ++k) {
+        const int champ = ChampMAG::valeurParamSpecif(k);
+        ecrireValeur(p, rangMAG(champ), f.comboMAG[std::size_t(champ)]);
+    }
 }
 
 } // namespace

@@ -1,5 +1,9 @@
 #include "TableParametresPage.h"
 
+#include "sheet/RegistreChamps.h"
+
+#include <optional>
+
 #include <array>
 
 namespace {
@@ -18,4 +22,16 @@ QString TablePage::abreviation(const QString &marqueGenerateur, int rang)
     if (marqueGenerateur != Fronius || rang < 1 || rang > int(kAbreviationsFronius.size()))
         return {};
     return QString::fromUtf16(kAbreviationsFronius[std::size_t(rang - 1)]);
+}
+
+int TablePage::champ(int rang)
+{
+    const std::optional<ChampBloc> c = RegistreChamps::champ(RegistreChamps::Vue::LignePage, rang);
+    Q_ASSERT(c && c->contenu == ChampBloc::Contenu::ComboMAG);
+    return c->index;
+}
+
+int TablePage::rang(ChampBloc champ)
+{
+    return RegistreChamps::indice(champ, RegistreChamps::Vue::LignePage);
 }
