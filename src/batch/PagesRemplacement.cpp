@@ -98,14 +98,6 @@ const QStringList &coches(int page)
     return groupes().at(std::size_t(page));
 }
 
-bool aChampMAG(int index)
-{
-    using namespace ChampMAG;
-    return (index >= MarqueRobot && index <= StickOut) || index == ModeTransfert
-           || (index >= Epaisseur1 && index <= valeurParamSpecif(NombreParamSpecif)) || index == Matiere2
-           || index == Norme;
-}
-
 bool cocheCachee(const QString &nom)
 {
     static const QStringList cachees = nommes(kCocheCombo, {1, 4, 5})

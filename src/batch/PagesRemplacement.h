@@ -28,9 +28,6 @@ QString ongletMarque(int page);
 // ticks of its index range too.
 const QStringList &coches(int page);
 
-// The welding fields the window has: 0 to 12, 16, 20 to 53, 55 and 59.
-bool aChampMAG(int index);
-
 // The ticks no page shows, nothing ticks and nothing reads: they complete the arrays.
 bool cocheCachee(const QString &nom);
 
