@@ -14,7 +14,7 @@ while getopts "j:" option; do
     esac
 done
 shift $((OPTIND - 1))
-"$root/scripts/setup.sh" --bench
+"$root/scripts/setup.sh" --bench >&2
 build=${TREVOLUX_BENCH_BUILD_DIR:-$root/build-bench}
 mapfile -t bancs < <(if (($#)); then printf '%s\n' "$@"; else
     find "$build/bench" -type f -executable -name 'Bench*' -printf '%f\n' | sort; fi)
