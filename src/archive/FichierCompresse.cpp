@@ -81,6 +81,8 @@ FichierCompresse::Compression::~Compression()
 
 void FichierCompresse::Compression::ajouter(QByteArrayView morceau)
 {
+    if (morceau.isEmpty()) // an empty text's view may hold no address at all, which memcpy refuses
+        return;
     m_taille += morceau.size();
     if (m_rempli + morceau.size() > m_tampon.size()) {
         deflater(QByteArrayView(m_tampon.constData(), m_rempli), Z_NO_FLUSH);
