@@ -2,10 +2,11 @@
 // sources, each into the scratch corpus of its target: JPEG files for the header walk, archive
 // containers made from the text seeds of the record parser (plus an empty database), pictures in
 // the formats a sheet's members may hold, sheet files (empty, a data block, a full sheet with its
-// three pictures, and for the sheet page one that fills every picture box), and choices of the
-// batch rewrite with their blocks.
+// three pictures, and for the sheet page one that fills every picture box), choices of the batch
+// rewrite with their blocks, and pairs of database texts for the merge.
 //   fuzz_graines <corpus folder> <archive text seed folder>
 #include "archive/FichierCompresse.h"
+#include "platform/Cp1252.h"
 #include "sheet/NomsChamps.h"
 #include "sheetfile/BlocDonnees.h"
 #include "sheetfile/ConteneurFiche.h"
@@ -132,6 +133,45 @@ bool reecritures(const QDir &dossier)
     return ok;
 }
 
+// A record line of a database, Windows-1252 as the databases are, for the merge's texts.
+QByteArray enregistrement(const QString &position, int intensite)
+{
+    return "\"M21 Ar-18CO2;15;1.2;G3Si1;15;" + Cp1252::encode(position) + ";PULSE;10;45;3;4,5;S235;8.5;"
+           + QByteArray::number(intensite)
+           + ";0;%;24.5;7.5;mm/sec;#;0.05;0.1;0.5;80;%;0.2;0.1;60;%;0.3;0.2;Dynamique;-2;#;#;#;#;#;#;#;#;#;#;"
+             "Horizontale;S355;"
+           + Cp1252::encode(QStringLiteral("Bout à bout;0;1;ISO 4063;0°")) + ";#;#;#;#;1;1\r\"\r\n";
+}
+
+// Inputs of the merge: the database shown, a NUL byte, then the chosen text (without a NUL both
+// are one text): records of another position, of the rising position, a record repeated in either
+// text, and a text merged with itself.
+bool concatenations(const QDir &dossier)
+{
+    const QString plat = QStringLiteral("PA Position à Plat");
+    const QString montante = QStringLiteral("H-L045 Position Montante");
+    const auto texte = [](const QString &position, std::initializer_list<int> intensites) {
+        QByteArray t;
+        for (const int i : intensites)
+            t += enregistrement(position, i);
+        return t;
+    };
+    const QByteArray entete = "Version 7\r\n";
+    const QByteArray nul(1, '\0');
+    const QList<std::pair<const char *, QByteArray>> seeds = {
+        {"autre-position",
+         entete + texte(plat, {220}) + nul + texte(QStringLiteral("PB Position à Plat Angle Interieur "), {230})},
+        {"montante", texte(montante, {220}) + nul + texte(montante, {230, 220})},
+        {"repetee-dans-la-base", texte(plat, {220, 220, 230}) + nul + texte(plat, {220, 230, 240})},
+        {"repetee-dans-la-choisie", texte(plat, {220, 230, 240}) + nul + texte(plat, {220, 220})},
+        {"sans-separation", entete + texte(plat, {220, 230, 220})},
+    };
+    bool ok = true;
+    for (const auto &[nom, octets] : seeds)
+        ok = ok && ecrire(dossier.filePath(QString::fromLatin1(nom)), octets);
+    return ok;
+}
+
 bool conteneurs(const QDir &dossier, const QDir &textes)
 {
     bool ok = conteneur(dossier.filePath(QStringLiteral("texte-vide.trvd")), {});
@@ -161,6 +201,7 @@ int main(int argc, char *argv[])
                     && fiches(dossier("FuzzConteneurFiche")) && fiches(dossier("FuzzOuvertureFiche"))
                     && pages(dossier("FuzzPageFiche"))
                     && conteneurs(dossier("FuzzFichierCompresse"), QDir(arguments[2]))
-                    && reecritures(dossier("FuzzReecritureBloc"));
+                    && reecritures(dossier("FuzzReecritureBloc"))
+                    && concatenations(dossier("FuzzConcatenationArchive"));
     return ok ? 0 : 1;
 }
