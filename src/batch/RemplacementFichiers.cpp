@@ -81,12 +81,14 @@ Erreur sauvegarder(const QString &chemin, const QByteArray &ancien, QFile::Permi
 {
     const QString sauvegarde = cheminSauvegarde(chemin);
     const BrouillonLot brouillon(chemin);
-    Erreur e;
-    if (!lierFichier(chemin, brouillon.chemin()))
-        e = ecrireBrouillon(brouillon, {ancien}, droits, sauvegarde);
-    if (!e)
-        e = renommer(brouillon, sauvegarde);
-    return e ? e : relireFichier(sauvegarde, ancien);
+    if (lierFichier(chemin, brouillon.chemin())) {
+        const Erreur e = renommer(brouillon, sauvegarde);
+        return e ? e : relireFichier(sauvegarde, ancien);
+    }
+    // A written copy was read back under its scratch name, before it could replace a former backup;
+    // the rename moves those bytes as they are.
+    const Erreur e = ecrireBrouillon(brouillon, {ancien}, droits, sauvegarde);
+    return e ? e : renommer(brouillon, sauvegarde);
 }
 
 Erreur remplacer(const QString &chemin, const ConteneurFiche::MorceauxConteneur &nouveau, QFile::Permissions droits)
