@@ -1,0 +1,41 @@
+#pragma once
+
+#include "sheet/FicheParametres.h"
+#include "sheet/IssueSauvegarde.h"
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+// What a command needs of the main window and of the sheet open in it. The main window implements
+// it; a command (sheet PDF, comparison and copy, batch replacement, archive browser, file commands,
+// pictures) reaches the window through nothing else, and owns its own windows.
+class FenetreFiche
+{
+public:
+    virtual ~FenetreFiche() = default;
+
+    // The sheet in the window as values.
+    virtual FicheParametres ficheActuelle() const = 0;
+    // Puts a sheet into the window as a program fill, as reading a file does.
+    virtual void poserFiche(const FicheParametres &fiche) = 0;
+
+    // The interface language as the settings give it: "Fr", "En" or another text.
+    virtual QString langue() const = 0;
+
+    // The banner of long commands, shown over the window with the command's text, and taken away.
+    virtual void montrerBanniere(const QString &texte) = 0;
+    virtual void cacherBanniere() = 0;
+    // The menus named are held (disabled) while a command works, and given back as the window's
+    // state allows.
+    virtual void retenirMenus(const QStringList &noms, bool retenus) = 0;
+
+    // Whether the sheet has changes that are not saved, and the question before a command that
+    // replaces it: 6 Yes, 7 No, 2 Cancel, or 0 when nothing was asked.
+    virtual bool ficheModifiee() = 0;
+    virtual int DemandeSauvegarde(QuestionSauvegarde question) = 0;
+
+    // The parent of the command's windows and dialogs.
+    virtual QWidget *fenetre() = 0;
+};
