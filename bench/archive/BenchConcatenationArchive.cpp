@@ -9,7 +9,7 @@
 #include "archive/ConcatenationArchive.h"
 #include "archive/FichierCompresse.h"
 #include "platform/EcritureAtomique.h"
-#include "sheet/NomsChamps.h"
+#include "sheetmodel/NomsChamps.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -9,7 +9,7 @@
 #include "archive/EnregistrementArchive.h"
 #include "archive/FichierCompresse.h"
 #include "archive/RechercheArchive.h"
-#include "sheet/NomsChamps.h"
+#include "sheetmodel/NomsChamps.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>

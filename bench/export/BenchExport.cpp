@@ -15,7 +15,7 @@
 #include "export/ValeursXLS.h"
 #include "platform/Cp1252.h"
 #include "platform/EcritureAtomique.h"
-#include "sheet/NomsChamps.h"
+#include "sheetmodel/NomsChamps.h"
 
 #include <QFile>
 #include <QFileInfo>

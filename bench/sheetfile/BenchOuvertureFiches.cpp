@@ -7,8 +7,8 @@
 #include "Alternance.h"
 #include "FenetreBanc.h"
 #include "PlancherFichier.h"
-#include "sheet/BoiteCombo.h"
 #include "sheet/Form1.h"
+#include "widgets/BoiteCombo.h"
 
 #include <QApplication>
 #include <QFileInfo>

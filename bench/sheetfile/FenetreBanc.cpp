@@ -3,8 +3,8 @@
 #include "PhotoBruitee.h"
 #include "platform/Horloge.h"
 #include "platform/ReglagesRegistre.h"
-#include "sheet/BoiteCombo.h"
 #include "sheet/Form1.h"
+#include "widgets/BoiteCombo.h"
 
 #include <QDir>
 

@@ -6,9 +6,9 @@
 #include "archive/EnregistrementArchive.h"
 #include "archive/FicheDepuisArchive.h"
 #include "archive/RechercheArchive.h"
-#include "sheet/Calculs.h"
-#include "sheet/TableChampsFiche.h"
 #include "sheetfile/BlocDonnees.h"
+#include "sheetmodel/Calculs.h"
+#include "sheetmodel/TableChampsFiche.h"
 
 #include <cstdlib>
 

@@ -8,7 +8,7 @@
 #include "archive/RechercheArchive.h"
 #include "archive/SuppressionArchive.h"
 #include "archive/TexteArchive.h"
-#include "sheet/FicheParametres.h"
+#include "sheetmodel/FicheParametres.h"
 
 #include <cstdlib>
 

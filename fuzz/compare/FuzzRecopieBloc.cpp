@@ -6,9 +6,9 @@
 //   input: the new number, a form feed, the block (without form feed: the block, number "42")
 #include "compare/CopieFiche.h"
 #include "platform/Cp1252.h"
-#include "sheet/NomsChamps.h"
 #include "sheetfile/BlocDonnees.h"
 #include "sheetfile/ElementBloc.h"
+#include "sheetmodel/NomsChamps.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -7,10 +7,10 @@
 //   fuzz_graines <corpus folder> <archive text seed folder>
 #include "archive/FichierCompresse.h"
 #include "platform/Cp1252.h"
-#include "sheet/NomsChamps.h"
 #include "sheetfile/BlocDonnees.h"
 #include "sheetfile/ConteneurFiche.h"
 #include "sheetfile/ImageMembre.h"
+#include "sheetmodel/NomsChamps.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

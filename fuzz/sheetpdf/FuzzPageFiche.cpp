@@ -4,9 +4,9 @@
 // The program folder holds the fonts and a plain picture for every name the rules can give.
 #include "joints/Cadrage.h"
 #include "joints/ImagesProgramme.h"
-#include "sheet/CouleurFiche.h"
-#include "sheet/NomsChamps.h"
 #include "sheetfile/FichierFiche.h"
+#include "sheetmodel/CouleurFiche.h"
+#include "sheetmodel/NomsChamps.h"
 #include "sheetpdf/DocumentFiche.h"
 #include "sheetpdf/ImagesPage.h"
 

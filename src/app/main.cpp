@@ -1,6 +1,6 @@
 #include "platform/DialoguesQt.h"
 #include "sheet/Form1.h"
-#include "sheet/LigneCommande.h"
+#include "sheetmodel/LigneCommande.h"
 
 #include <QApplication>
 

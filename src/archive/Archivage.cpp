@@ -8,7 +8,7 @@
 
 #include "platform/Chemins.h"
 #include "platform/VerrouFichier.h"
-#include "sheet/FicheParametres.h"
+#include "sheetmodel/FicheParametres.h"
 
 #include <algorithm>
 #include <array>

@@ -3,7 +3,7 @@
 #include "FichierCompresse.h"
 
 #include "platform/EcritureAtomique.h"
-#include "sheet/UtilitairesFichier.h"
+#include "sheetmodel/UtilitairesFichier.h"
 
 #include <QFileInfo>
 

@@ -2,6 +2,8 @@
 
 #include "BoitesRecherche.h"
 
+#include "widgets/Twips.h"
+
 #include <vector>
 
 namespace {
@@ -9,7 +11,7 @@ namespace {
 using S = SorteControle;
 
 // The table is written in pixels, as laid out on screen; the design keeps twips.
-constexpr int T = ConceptionForm1::TwipsParPixel;
+constexpr int T = Twips::ParPixel;
 
 StyleControle style(Police police, double points, long fond = StyleControle::Transparent,
                     Alignement alignement = Alignement::Centre)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sheet/ConceptionForm1.h"
+#include "widgets/ControleConception.h"
 
 #include <QSize>
 

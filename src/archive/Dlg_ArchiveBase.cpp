@@ -2,7 +2,7 @@
 
 #include "LibellesArchiveBase.h"
 
-#include "sheet/Twips.h"
+#include "widgets/Twips.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>

@@ -6,10 +6,10 @@
 #include "platform/Dialogues.h"
 #include "settings/Legendes.h"
 #include "settings/TablesLegendes.h"
-#include "sheet/BoutonOption.h"
-#include "sheet/DessinsConception.h"
-#include "sheet/PoliceConception.h"
-#include "sheet/Twips.h"
+#include "widgets/BoutonOption.h"
+#include "widgets/DessinsConception.h"
+#include "widgets/PoliceConception.h"
+#include "widgets/Twips.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>

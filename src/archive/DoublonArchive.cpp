@@ -2,7 +2,7 @@
 
 #include "TexteArchive.h"
 
-#include "sheet/FicheParametres.h"
+#include "sheetmodel/FicheParametres.h"
 
 #include <algorithm>
 

@@ -2,9 +2,9 @@
 #include "TexteArchive.h"
 
 #include "platform/Cp1252.h"
-#include "sheet/FicheParametres.h"
-#include "sheet/NomsChamps.h"
-#include "sheet/RegistreChamps.h"
+#include "sheetmodel/FicheParametres.h"
+#include "sheetmodel/NomsChamps.h"
+#include "sheetmodel/RegistreChamps.h"
 
 #include <optional>
 

@@ -4,12 +4,12 @@
 #include "ConversionsArchive.h"
 
 #include "joints/NomsImages.h"
-#include "sheet/DateFiche.h"
-#include "sheet/FicheParametres.h"
-#include "sheet/NomsChamps.h"
-#include "sheet/RegistreChamps.h"
-#include "sheet/TitreFiche.h"
-#include "sheetfile/TitreFenetre.h"
+#include "sheetmodel/DateFiche.h"
+#include "sheetmodel/FicheParametres.h"
+#include "sheetmodel/NomsChamps.h"
+#include "sheetmodel/RegistreChamps.h"
+#include "sheetmodel/TitreFenetre.h"
+#include "sheetmodel/TitreFiche.h"
 
 #include <array>
 

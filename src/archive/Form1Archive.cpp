@@ -12,8 +12,8 @@
 #include "platform/Dialogues.h"
 #include "settings/Legendes.h"
 #include "settings/TablesLegendes.h"
-#include "sheet/BoiteCombo.h"
-#include "sheet/UtilitairesFichier.h"
+#include "sheetmodel/UtilitairesFichier.h"
+#include "widgets/BoiteCombo.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -3,11 +3,11 @@
 #include "archive/FicheDepuisArchive.h"
 #include "joints/NomsImages.h"
 #include "platform/DossierProgramme.h"
-#include "sheet/BoiteCombo.h"
-#include "sheet/BoutonOption.h"
-#include "sheet/CouleurFiche.h"
-#include "sheet/Etiquette.h"
-#include "sheet/NomsChamps.h"
+#include "sheetmodel/CouleurFiche.h"
+#include "sheetmodel/NomsChamps.h"
+#include "widgets/BoiteCombo.h"
+#include "widgets/BoutonOption.h"
+#include "widgets/Etiquette.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

@@ -10,13 +10,14 @@
 #include "platform/Dialogues.h"
 #include "platform/DossierProgramme.h"
 #include "platform/Horloge.h"
-#include "sheet/BoiteCombo.h"
-#include "sheet/ConstructionConception.h"
-#include "sheet/DessinsConception.h"
-#include "sheet/Etiquette.h"
-#include "sheet/EvenementsChamps.h"
-#include "sheet/VerifCaractere.h"
 #include "sheetfile/Frm_SaveEnCours.h"
+#include "sheetmodel/VerifCaractere.h"
+#include "widgets/BoiteCombo.h"
+#include "widgets/CodesTouches.h"
+#include "widgets/ConstructionConception.h"
+#include "widgets/DessinsConception.h"
+#include "widgets/Etiquette.h"
+#include "widgets/Touches.h"
 
 #include <QAction>
 #include <QApplication>
@@ -34,10 +35,6 @@
 
 namespace {
 
-constexpr int ToucheRetourArriere = 8;
-constexpr int ToucheHaut = 38;
-constexpr int ToucheBas = 40;
-constexpr int ToucheSuppr = 46;
 // How long the search's banner stays once the results are listed.
 constexpr int DureeBanniere = 500;
 
@@ -89,7 +86,8 @@ Frm_Base::Frm_Base(std::unique_ptr<HoteFrmBase> hote, QWidget *parent)
     feuille->setPalette(blanc);
     disposition->addWidget(feuille);
 
-    const QHash<QString, QWidget *> controles = construireConception(ConceptionFrmBase::controles(), feuille);
+    const QHash<QString, QWidget *> controles =
+        construireConception(ConceptionFrmBase::controles(), feuille, &ImageRedim::creer);
     construireBoites(controles);
     Lbl_NumLigne = qobject_cast<Etiquette *>(controles.value(QStringLiteral("Lbl_NumLigne")));
     Lbl_NumLigne->setAlignment(Qt::AlignCenter);
@@ -273,7 +271,7 @@ void Frm_Base::ComboBase_GotFocus(int index)
 void Frm_Base::ComboBase_KeyDown(int index, int codeTouche)
 {
     // The row change of an arrow raises Click.
-    if (codeTouche == ToucheHaut || codeTouche == ToucheBas)
+    if (codeTouche == CodeTouche::Haut || codeTouche == CodeTouche::Bas)
         return;
     BoiteCombo *b = ComboBase[std::size_t(index)];
     if (BoitesRecherche::estCritere(index)) {
@@ -304,7 +302,7 @@ void Frm_Base::ComboBase_KeyPress(int index, char16_t &caractere)
 void Frm_Base::ComboBase_KeyUp(int index, int codeTouche)
 {
     BoiteCombo *b = ComboBase[std::size_t(index)];
-    if ((codeTouche == ToucheRetourArriere || codeTouche == ToucheSuppr) && b->verrouille())
+    if ((codeTouche == CodeTouche::RetourArriere || codeTouche == CodeTouche::Suppr) && b->verrouille())
         b->setTexte({});
     appliquerVerrou(index);
 }
@@ -402,7 +400,7 @@ bool Frm_Base::eventFilter(QObject *objet, QEvent *evenement)
     switch (evenement->type()) {
     case QEvent::FocusIn:
         // A focus that comes back from a menu, a list or another window is no entry into the box.
-        if (boite && !EvenementsChamps::focusHorsFenetre(evenement))
+        if (boite && !Touches::focusHorsFenetre(evenement))
             ComboBase_GotFocus(index);
         return false;
     case QEvent::KeyPress: {
@@ -412,12 +410,12 @@ bool Frm_Base::eventFilter(QObject *objet, QEvent *evenement)
         if (touche->matches(QKeySequence::Paste))
             return true;
         m_appui = index;
-        ComboBase_KeyDown(index, EvenementsChamps::codeTouche(touche));
+        ComboBase_KeyDown(index, Touches::codeTouche(touche));
         // Escape is a key of the box like any other; passed on to the dialog, it would close the
         // browser.
         if (touche->key() == Qt::Key_Escape)
             return true;
-        char16_t caractere = EvenementsChamps::caractereTape(touche);
+        char16_t caractere = Touches::caractereTape(touche);
         if (caractere == 0)
             return false;
         ComboBase_KeyPress(index, caractere);
@@ -427,7 +425,7 @@ bool Frm_Base::eventFilter(QObject *objet, QEvent *evenement)
         auto *touche = static_cast<QKeyEvent *>(evenement);
         if (boite && !touche->isAutoRepeat() && m_appui == index) {
             m_appui = -1;
-            ComboBase_KeyUp(index, EvenementsChamps::codeTouche(touche));
+            ComboBase_KeyUp(index, Touches::codeTouche(touche));
         }
         return false;
     }

@@ -3,7 +3,7 @@
 #include "picklists/CacheListes.h"
 #include "picklists/FichierListe.h"
 #include "picklists/ListesDesChamps.h"
-#include "sheet/NomsChamps.h"
+#include "sheetmodel/NomsChamps.h"
 
 Resultat<QStringList> listeGazBase(CacheListes &cache)
 {

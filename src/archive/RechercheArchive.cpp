@@ -4,7 +4,7 @@
 #include "ConversionsArchive.h"
 
 #include "platform/Cp1252.h"
-#include "sheet/NombreTexte.h"
+#include "sheetmodel/NombreTexte.h"
 
 #include <array>
 #include <utility>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sheet/NomsChamps.h"
+#include "sheetmodel/NomsChamps.h"
 
 #include <QString>
 

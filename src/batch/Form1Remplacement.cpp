@@ -1,8 +1,8 @@
 #include "sheet/Form1.h"
 
 #include "batch/Frm_ChangerDonnees.h"
-#include "sheet/BoiteCombo.h"
-#include "sheet/CouleurFiche.h"
+#include "sheetmodel/CouleurFiche.h"
+#include "widgets/BoiteCombo.h"
 
 #include <QAction>
 

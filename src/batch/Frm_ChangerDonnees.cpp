@@ -3,13 +3,13 @@
 #include "batch/PagesRemplacement.h"
 #include "batch/ReglesRemplacement.h"
 #include "settings/LogoCordon.h"
-#include "sheet/BoiteCombo.h"
-#include "sheet/BoutonOption.h"
-#include "sheet/CouleurFiche.h"
-#include "sheet/Etiquette.h"
-#include "sheet/PoliceConception.h"
-#include "sheet/TableChampsFiche.h"
 #include "sheetfile/ListesFichiers.h"
+#include "sheetmodel/CouleurFiche.h"
+#include "sheetmodel/TableChampsFiche.h"
+#include "widgets/BoiteCombo.h"
+#include "widgets/BoutonOption.h"
+#include "widgets/Etiquette.h"
+#include "widgets/PoliceConception.h"
 
 #include <QCheckBox>
 #include <QComboBox>

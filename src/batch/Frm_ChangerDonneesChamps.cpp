@@ -5,12 +5,12 @@
 #include "batch/ReglesRemplacement.h"
 #include "picklists/CacheListes.h"
 #include "picklists/ListeMarque.h"
-#include "sheet/BoiteCombo.h"
-#include "sheet/BoutonOption.h"
-#include "sheet/ConversionVitesse.h"
-#include "sheet/Etiquette.h"
-#include "sheet/EvenementsChamps.h"
-#include "sheet/VerifCaractere.h"
+#include "sheetmodel/ConversionVitesse.h"
+#include "sheetmodel/VerifCaractere.h"
+#include "widgets/BoiteCombo.h"
+#include "widgets/BoutonOption.h"
+#include "widgets/Etiquette.h"
+#include "widgets/Touches.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -38,7 +38,7 @@ const QString kTagCircuit = QStringLiteral("V5");
 void Frm_ChangerDonnees::suivre(QWidget *controle)
 {
     controle->installEventFilter(this);
-    QLineEdit *l = EvenementsChamps::ligne(controle);
+    QLineEdit *l = Touches::ligne(controle);
     if (!l)
         return;
     // Text reaches a field through its keys and pastes only, both filtered.
@@ -97,11 +97,11 @@ bool Frm_ChangerDonnees::eventFilter(QObject *objet, QEvent *evenement)
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
         // The middle button pastes the selection, past the filter.
-        return static_cast<QMouseEvent *>(evenement)->button() == Qt::MiddleButton && EvenementsChamps::ligne(controle);
+        return static_cast<QMouseEvent *>(evenement)->button() == Qt::MiddleButton && Touches::ligne(controle);
     case QEvent::FocusIn:
     case QEvent::FocusOut: {
         const int index = indexMAG(controle);
-        if (index < 0 || controle != w || EvenementsChamps::focusHorsFenetre(evenement))
+        if (index < 0 || controle != w || Touches::focusHorsFenetre(evenement))
             return false;
         // The box settles its own focus first; the rule then selects or rewrites its text.
         controle->removeEventFilter(this);
@@ -122,14 +122,14 @@ bool Frm_ChangerDonnees::toucheChamp(QWidget *controle, QKeyEvent *touche)
 {
     if (touche->key() == Qt::Key_Tab || touche->key() == Qt::Key_Backtab)
         return false;
-    QLineEdit *l = EvenementsChamps::ligne(controle);
+    QLineEdit *l = Touches::ligne(controle);
     if (l && (touche->matches(QKeySequence::Undo) || touche->matches(QKeySequence::Redo)))
         return true;
     if (l && touche->matches(QKeySequence::Paste)) {
         coller(controle);
         return true;
     }
-    const char16_t tape = EvenementsChamps::caractereTape(touche);
+    const char16_t tape = Touches::caractereTape(touche);
     if (tape == VerifCaractere::Entree) {
         allerAuSuivant(controle);
         return true;
@@ -162,7 +162,7 @@ char16_t Frm_ChangerDonnees::filtrer(QWidget *controle, QStringView texte, char1
 
 void Frm_ChangerDonnees::coller(QWidget *controle)
 {
-    QLineEdit *l = EvenementsChamps::ligne(controle);
+    QLineEdit *l = Touches::ligne(controle);
     const QString colle = QApplication::clipboard()->text();
     if (colle.isEmpty())
         return;

@@ -8,10 +8,10 @@
 #include "picklists/ListesNoms.h"
 #include "platform/Dialogues.h"
 #include "settings/Legendes.h"
-#include "sheet/BoiteCombo.h"
-#include "sheet/BoutonOption.h"
-#include "sheet/CouleurFiche.h"
 #include "sheetfile/ListesFichiers.h"
+#include "sheetmodel/CouleurFiche.h"
+#include "widgets/BoiteCombo.h"
+#include "widgets/BoutonOption.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -1,7 +1,7 @@
 #include "PagesRemplacement.h"
 
-#include "sheet/NomsChamps.h"
-#include "sheet/TableChampsFiche.h"
+#include "sheetmodel/NomsChamps.h"
+#include "sheetmodel/TableChampsFiche.h"
 
 #include <QList>
 

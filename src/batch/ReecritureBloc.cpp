@@ -1,12 +1,12 @@
 #include "ReecritureBloc.h"
 
 #include "platform/Cp1252.h"
-#include "sheet/CouleurFiche.h"
-#include "sheet/DateFiche.h"
-#include "sheet/RegistreChamps.h"
 #include "sheetfile/BlocDonnees.h"
 #include "sheetfile/ElementBloc.h"
-#include "sheetfile/FormatBloc.h"
+#include "sheetmodel/CouleurFiche.h"
+#include "sheetmodel/DateFiche.h"
+#include "sheetmodel/FormatBloc.h"
+#include "sheetmodel/RegistreChamps.h"
 
 #include <QList>
 

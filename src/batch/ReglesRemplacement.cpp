@@ -1,8 +1,8 @@
 #include "ReglesRemplacement.h"
 
-#include "sheet/CorrectionArc.h"
-#include "sheet/NombreTexte.h"
-#include "sheet/NomsChamps.h"
+#include "sheetmodel/CorrectionArc.h"
+#include "sheetmodel/NombreTexte.h"
+#include "sheetmodel/NomsChamps.h"
 
 #include <array>
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sheet/VerifCaractere.h"
+#include "sheetmodel/VerifCaractere.h"
 
 #include <QString>
 #include <QStringList>

@@ -2,9 +2,9 @@
 
 #include "LectureConteneur.h"
 
-#include "sheet/NomsChamps.h"
 #include "sheetfile/BlocDonnees.h"
 #include "sheetfile/ElementBloc.h"
+#include "sheetmodel/NomsChamps.h"
 
 namespace {
 

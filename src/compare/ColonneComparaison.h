@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Erreur.h"
-#include "sheetfile/FormatBloc.h"
+#include "sheetmodel/FormatBloc.h"
 
 #include <QByteArrayView>
 #include <QList>

@@ -1,6 +1,6 @@
 #include "ConceptionCompare.h"
 
-#include "sheet/NomsChamps.h"
+#include "sheetmodel/NomsChamps.h"
 
 #include <array>
 

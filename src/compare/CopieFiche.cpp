@@ -6,11 +6,11 @@
 #include "platform/Chemins.h"
 #include "platform/EcritureAtomique.h"
 #include "platform/LectureFichier.h"
-#include "sheet/NombreTexte.h"
-#include "sheet/NomsChamps.h"
 #include "sheetfile/BlocDonnees.h"
 #include "sheetfile/ElementBloc.h"
-#include "sheetfile/FormatBloc.h"
+#include "sheetmodel/FormatBloc.h"
+#include "sheetmodel/NombreTexte.h"
+#include "sheetmodel/NomsChamps.h"
 
 #include <QDir>
 #include <QFile>

@@ -8,9 +8,9 @@
 #include "platform/Dialogues.h"
 #include "platform/Horloge.h"
 #include "platform/ReglagesRegistre.h"
-#include "sheet/NomsChamps.h"
-#include "sheet/UtilitairesFichier.h"
 #include "sheetfile/Frm_SaveEnCours.h"
+#include "sheetmodel/NomsChamps.h"
+#include "sheetmodel/UtilitairesFichier.h"
 
 #include <QAction>
 #include <QLabel>

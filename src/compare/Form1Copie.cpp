@@ -10,15 +10,15 @@
 #include "platform/DossierProgramme.h"
 #include "platform/Horloge.h"
 #include "platform/ReglagesRegistre.h"
-#include "sheet/BoiteCombo.h"
-#include "sheet/NomsChamps.h"
-#include "sheet/UtilitairesFichier.h"
 #include "sheetfile/ErreurFiche.h"
 #include "sheetfile/Frm_SaveEnCours.h"
 #include "sheetfile/LectureFiche.h"
 #include "sheetfile/QuestionsSauvegarde.h"
 #include "sheetfile/TextesFichiers.h"
-#include "sheetfile/TitreFenetre.h"
+#include "sheetmodel/NomsChamps.h"
+#include "sheetmodel/TitreFenetre.h"
+#include "sheetmodel/UtilitairesFichier.h"
+#include "widgets/BoiteCombo.h"
 
 #include <QLabel>
 

@@ -4,10 +4,10 @@
 #include "NomFichierCompare.h"
 #include "TableComparaison.h"
 
-#include "sheet/BoutonOption.h"
-#include "sheet/ConceptionForm1.h"
-#include "sheet/Etiquette.h"
-#include "sheet/PoliceConception.h"
+#include "widgets/BoutonOption.h"
+#include "widgets/Etiquette.h"
+#include "widgets/PoliceConception.h"
+#include "widgets/Twips.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -24,16 +24,6 @@ namespace CC = ConceptionCompare;
 // What marks a differing value: bold, as the design has it, in a dark red that every band shows.
 const QColor CouleurMarque(170, 0, 0);
 constexpr int Marge = 4; // pixels between a caption and what stands beside it
-
-int px(int twips)
-{
-    return twips / ConceptionForm1::TwipsParPixel;
-}
-
-QRect enPixels(int gauche, int haut, int largeur, int hauteur)
-{
-    return {px(gauche), px(haut), px(largeur), px(hauteur)};
-}
 
 QColor couleur(CC::Couleur c)
 {
@@ -134,13 +124,14 @@ QList<Legende> placerLegendes(int colonne, const QFontMetrics &mesure)
             if (c.haut == premier->haut && c.gauche < premier->gauche)
                 debut = std::max(debut, c.gauche + dx + std::min(c.largeurValeur(colonne), PlaceValeurMin));
         }
-        const int droite = px(premier->gauche + dx) - Marge;
-        const int gauche = px(debut) + Marge;
+        const int droite = Twips::enPixels(premier->gauche + dx) - Marge;
+        const int gauche = Twips::enPixels(debut) + Marge;
         const QString texte = premier->texteLegende(colonne);
         const int largeur =
             debut == bord ? droite - gauche : std::min(mesure.horizontalAdvance(texte) + 2, droite - gauche);
-        const int haut = px(premier->haut) + (px(CC::HauteurValeur) - px(CC::HauteurLegende)) / 2;
-        const QRect place(droite - largeur, haut, largeur, px(CC::HauteurLegende));
+        const int haut = Twips::enPixels(premier->haut)
+            + (Twips::enPixels(CC::HauteurValeur) - Twips::enPixels(CC::HauteurLegende)) / 2;
+        const QRect place(droite - largeur, haut, largeur, Twips::enPixels(CC::HauteurLegende));
         legendes.append({nom, legendeAjustee(texte, mesure, largeur), place});
     }
     return legendes;
@@ -166,7 +157,7 @@ Frm_Compare::Frm_Compare(QWidget *parent)
     setObjectName(QStringLiteral("Frm_Compare"));
     setWindowTitle(CC::Titre);
     setWindowIcon(icone());
-    setFixedSize(px(CC::LargeurFenetre), px(CC::HauteurFenetre));
+    setFixedSize(Twips::enPixels(CC::LargeurFenetre), Twips::enPixels(CC::HauteurFenetre));
     setFont(policeFenetre());
     setAutoFillBackground(true);
     colorer(this, QPalette::Window, Qt::white);

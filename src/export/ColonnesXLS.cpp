@@ -1,7 +1,7 @@
 #include "ColonnesXLS.h"
 
 #include "archive/TexteArchive.h"
-#include "sheet/RegistreChamps.h"
+#include "sheetmodel/RegistreChamps.h"
 
 namespace {
 

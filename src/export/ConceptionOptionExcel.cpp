@@ -2,6 +2,8 @@
 
 #include "OptionsXLS.h"
 
+#include "widgets/Twips.h"
+
 #include <QRect>
 
 #include <algorithm>
@@ -185,7 +187,7 @@ std::span<const ControleConception> ConceptionOptionExcel::controles()
 
 QSize ConceptionOptionExcel::taille()
 {
-    return {9630 / ConceptionForm1::TwipsParPixel, 7335 / ConceptionForm1::TwipsParPixel};
+    return {Twips::enPixels(9630), Twips::enPixels(7335)};
 }
 
 QString ConceptionOptionExcel::nomCase(int interrupteur)

@@ -1,7 +1,7 @@
 #include "Dlg_Separateur.h"
 
 #include "platform/ReglagesRegistre.h"
-#include "sheet/Twips.h"
+#include "widgets/Twips.h"
 
 #include <QPushButton>
 #include <QRadioButton>

@@ -14,7 +14,7 @@
 #include "platform/ReglagesRegistre.h"
 #include "settings/Legendes.h"
 #include "settings/TablesLegendes.h"
-#include "sheet/UtilitairesFichier.h"
+#include "sheetmodel/UtilitairesFichier.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,10 +2,11 @@
 
 #include "ConceptionOptionExcel.h"
 
+#include "joints/ImageRedim.h"
 #include "joints/NomsImages.h"
 #include "platform/DossierProgramme.h"
-#include "sheet/ConstructionConception.h"
-#include "sheet/DessinsConception.h"
+#include "widgets/ConstructionConception.h"
+#include "widgets/DessinsConception.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -58,7 +59,8 @@ Frm_OptionExcel::Frm_OptionExcel(QWidget *parent)
     setWindowTitle(QStringLiteral("Options colonnes pour fichier *.xls"));
     setFixedSize(ConceptionOptionExcel::taille());
 
-    const QHash<QString, QWidget *> controles = construireConception(ConceptionOptionExcel::controles(), this);
+    const QHash<QString, QWidget *> controles =
+        construireConception(ConceptionOptionExcel::controles(), this, &ImageRedim::creer);
     auto *titre = qobject_cast<QLabel *>(controles.value(QStringLiteral("Label1")));
     QFont italique = titre->font();
     italique.setItalic(true);

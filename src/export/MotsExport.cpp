@@ -1,6 +1,6 @@
 #include "MotsExport.h"
 
-#include "sheet/NombreTexte.h"
+#include "sheetmodel/NombreTexte.h"
 
 #include <cstddef>
 

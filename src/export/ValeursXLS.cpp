@@ -2,7 +2,7 @@
 
 #include "MotsExport.h"
 
-#include "sheet/NombreTexte.h"
+#include "sheetmodel/NombreTexte.h"
 
 QByteArrayView ValeursXLS::cellule(int champ, TexteArchive::Decoupage &champs, QByteArray &tampon)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/Twips.h"
+
 #include <QImage>
 #include <QRectF>
 #include <QSize>
@@ -9,7 +11,7 @@
 // pixel at 96 dots per inch, as the windows are designed.
 namespace Cadrage {
 
-inline constexpr double TwipsParPixel = 15;
+inline constexpr double TwipsParPixel = Twips::ParPixel;
 
 // The work canvas on which photos are reduced before the sheet keeps them (4:3).
 inline constexpr double LargeurToile = 10900;

@@ -7,7 +7,7 @@
 #include "platform/EcritureAtomique.h"
 #include "platform/LectureFichier.h"
 #include "platform/ReglagesRegistre.h"
-#include "sheet/UtilitairesFichier.h"
+#include "sheetmodel/UtilitairesFichier.h"
 
 #include <QBuffer>
 #include <QClipboard>

@@ -1,6 +1,6 @@
 #include "DefautsPA.h"
 
-#include "sheet/EntreesPente.h"
+#include "sheetmodel/EntreesPente.h"
 
 #include <array>
 

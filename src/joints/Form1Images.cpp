@@ -1,15 +1,15 @@
 #include "sheet/Form1.h"
 
 #include "joints/AngleAvance.h"
+#include "joints/DefautsPosition.h"
 #include "joints/ImageJoint.h"
 #include "joints/ImageRedim.h"
 #include "joints/Orientation.h"
 #include "joints/TypesJoint.h"
 #include "platform/DossierProgramme.h"
-#include "sheet/BoiteCombo.h"
-#include "sheet/BoutonOption.h"
 #include "sheet/CibleDefautsForm1.h"
-#include "sheet/DefautsPosition.h"
+#include "widgets/BoiteCombo.h"
+#include "widgets/BoutonOption.h"
 
 // The joint geometry of the sheet: the core answers from the position, joint type and orientation
 // fields, and these procedures only apply the answers to the controls. The joint-type list and

@@ -7,7 +7,7 @@
 #include "platform/Dialogues.h"
 #include "platform/ReglagesRegistre.h"
 #include "settings/LogoCordon.h"
-#include "sheet/Etiquette.h"
+#include "widgets/Etiquette.h"
 
 #include <QAction>
 #include <QCheckBox>

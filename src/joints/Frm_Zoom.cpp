@@ -15,17 +15,6 @@
 
 namespace {
 
-QRect enPixels(const QRectF &twips)
-{
-    const QRectF r(twips.topLeft() / Cadrage::TwipsParPixel, twips.size() / Cadrage::TwipsParPixel);
-    return r.toRect();
-}
-
-QRect enPixels(int gauche, int haut, int largeur, int hauteur)
-{
-    return enPixels(QRectF(gauche, haut, largeur, hauteur));
-}
-
 // The slider changes the photo's size only when an arrow key has moved it or the mouse lets go of
 // it; the other keys move it and the percentage alone.
 class CurseurZoom final : public QSlider
@@ -66,7 +55,7 @@ Frm_Zoom::Frm_Zoom(QWidget *parent)
       m_etat(&EtatImages::programme())
 {
     setObjectName(QStringLiteral("Frm_Zoom"));
-    setFixedSize(enPixels(0, 0, 10365, 8970).size());
+    setFixedSize(Twips::enPixelsArrondis(QRectF(0, 0, 10365, 8970)).size());
     QPalette blanc = palette();
     blanc.setColor(QPalette::Window, Qt::white);
     setPalette(blanc);
@@ -74,13 +63,13 @@ Frm_Zoom::Frm_Zoom(QWidget *parent)
 
     ImageRedim1 = new ImageRedim(this);
     ImageRedim1->setObjectName(QStringLiteral("ImageRedim1"));
-    ImageRedim1->setGeometry(enPixels(120, 120, 10095, 8175));
+    ImageRedim1->setGeometry(Twips::enPixelsArrondis(QRectF(120, 120, 10095, 8175)));
 
     auto *curseur = new CurseurZoom(this);
     curseur->pasDeZoom = [this] { appliquerZoom(); };
     Slider1 = curseur;
     Slider1->setObjectName(QStringLiteral("Slider1"));
-    Slider1->setGeometry(enPixels(840, 8520, 8130, 375));
+    Slider1->setGeometry(Twips::enPixelsArrondis(QRectF(840, 8520, 8130, 375)));
     Slider1->setRange(10, 100);
     Slider1->setSingleStep(5);
     Slider1->setPageStep(10);
@@ -90,7 +79,7 @@ Frm_Zoom::Frm_Zoom(QWidget *parent)
 
     Command1 = new QToolButton(this);
     Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(enPixels(120, 8320, 615, 615));
+    Command1->setGeometry(Twips::enPixelsArrondis(QRectF(120, 8320, 615, 615)));
     Command1->setToolButtonStyle(Qt::ToolButtonIconOnly);
     Command1->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     Command1->setIconSize(Command1->size() * 2 / 3);
@@ -99,7 +88,7 @@ Frm_Zoom::Frm_Zoom(QWidget *parent)
     auto *cadre = new QFrame(this);
     cadre->setObjectName(QStringLiteral("Shape1"));
     cadre->setFrameShape(QFrame::Box);
-    cadre->setGeometry(enPixels(9000, 8520, 735, 375));
+    cadre->setGeometry(Twips::enPixelsArrondis(QRectF(9000, 8520, 735, 375)));
 
     Lbl_Pourcent = new QLabel(QStringLiteral("100%"), this);
     Lbl_Pourcent->setObjectName(QStringLiteral("Lbl_Pourcent"));
@@ -119,7 +108,7 @@ Frm_Zoom::Frm_Zoom(QWidget *parent)
     QPalette gris = marque->palette();
     gris.setColor(QPalette::WindowText, QColor(0xC0, 0xC0, 0xC0));
     marque->setPalette(gris);
-    marque->move(enPixels(9840, 8640, 0, 0).topLeft());
+    marque->move(Twips::enPixelsArrondis(QRectF(9840, 8640, 0, 0)).topLeft());
     marque->adjustSize();
 
     Caption_Frm_Zoom_Fr();
@@ -176,7 +165,7 @@ void Frm_Zoom::ouvrir(Photo photo, const QString &langue)
 
 void Frm_Zoom::appliquerZoom()
 {
-    ImageRedim1->setGeometry(enPixels(Cadrage::dispositionZoom(Slider1->value())));
+    ImageRedim1->setGeometry(Twips::enPixelsArrondis(Cadrage::dispositionZoom(Slider1->value())));
 }
 
 void Frm_Zoom::done(int resultat)

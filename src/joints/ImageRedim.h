@@ -17,6 +17,9 @@ class ImageRedim : public QWidget
 public:
     explicit ImageRedim(QWidget *parent = nullptr);
 
+    // The picture control of a window built from its design.
+    static QWidget *creer(QWidget *parent) { return new ImageRedim(parent); }
+
     // Loads a picture file (empty: no picture) by the mode in EtatImages::str_MemMenu, then
     // empties the mode. A file that cannot be read leaves the picture as it was, silently. While
     // the zoom window shows a stored photo, that photo is shown instead of the file.

@@ -17,7 +17,7 @@ namespace {
 // The pixel size of a box of the windows, given in twips.
 QSize boite(int largeurTwips, int hauteurTwips)
 {
-    return QSize(largeurTwips / int(Cadrage::TwipsParPixel), hauteurTwips / int(Cadrage::TwipsParPixel));
+    return QSize(Twips::enPixels(largeurTwips), Twips::enPixels(hauteurTwips));
 }
 
 // Pictures printed only are drawn at 3 pixels to the point of their box on the page.

@@ -1,6 +1,6 @@
 #include "ChampsBoites.h"
 
-#include "sheet/BoiteCombo.h"
+#include "widgets/BoiteCombo.h"
 
 QString ChampsBoites::texte(Champ champ) const
 {

@@ -4,6 +4,7 @@
 #include "CommandesListes.h"
 
 #include "platform/Dialogues.h"
+#include "widgets/Twips.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -16,8 +17,8 @@
 namespace {
 
 // Places and sizes of the design are in twips, 15 to a pixel.
-constexpr int Largeur = 12195 / 15;
-constexpr int Hauteur = 11040 / 15;
+constexpr int Largeur = Twips::enPixels(12195);
+constexpr int Hauteur = Twips::enPixels(11040);
 constexpr int Colonnes = 4;
 
 QListWidget *creerListe(const QString &nom, const QColor &fond, const QColor &texte, QWidget *parent)

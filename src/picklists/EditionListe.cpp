@@ -6,7 +6,7 @@
 #include "ListesDesChamps.h"
 #include "TableMarques.h"
 
-#include "sheet/FicheParametres.h"
+#include "sheetmodel/FicheParametres.h"
 
 #include <algorithm>
 

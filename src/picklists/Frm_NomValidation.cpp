@@ -6,9 +6,9 @@
 #include "ListesNoms.h"
 
 #include "platform/Dialogues.h"
-#include "sheet/BoiteCombo.h"
-#include "sheet/VerifCaractere.h"
-#include "sheet/Twips.h"
+#include "sheetmodel/VerifCaractere.h"
+#include "widgets/BoiteCombo.h"
+#include "widgets/Twips.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -50,7 +50,7 @@ Frm_NomValidation::Frm_NomValidation(Dlg_Liste &listes, std::function<QString()>
     connect(itemApprobateur, &QAction::triggered, this, [=, this] { modifierListe(2, itemApprobateur); });
 
     auto *zone = new QWidget(this);
-    zone->setFixedSize(6240 / 15, 1800 / 15);
+    zone->setFixedSize(Twips::enPixels(6240), Twips::enPixels(1800));
     QFont fontTitre(QStringLiteral("Comic Sans MS"));
     fontTitre.setPointSizeF(9.75);
     fontTitre.setBold(true);

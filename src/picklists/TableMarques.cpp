@@ -1,6 +1,6 @@
 #include "TableMarques.h"
 
-#include "sheet/NomsChamps.h"
+#include "sheetmodel/NomsChamps.h"
 
 namespace TableMarques {
 

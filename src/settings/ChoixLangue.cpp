@@ -3,7 +3,7 @@
 #include "TablesLegendes.h"
 #include "platform/LangueInterface.h"
 
-#include "sheetfile/TitreFenetre.h"
+#include "sheetmodel/TitreFenetre.h"
 
 #include <QVariant>
 

@@ -9,9 +9,10 @@
 
 #include "platform/Dialogues.h"
 #include "platform/ReglagesRegistre.h"
-#include "sheet/CouleurFiche.h"
-#include "sheet/UtilitairesFichier.h"
-#include "sheet/VerifCaractere.h"
+#include "sheetmodel/CouleurFiche.h"
+#include "sheetmodel/UtilitairesFichier.h"
+#include "sheetmodel/VerifCaractere.h"
+#include "widgets/Twips.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -30,12 +31,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// The window's design is laid out in twips, 15 to the pixel.
-QRect twips(int gauche, int haut, int largeur, int hauteur)
-{
-    return {gauche / 15, haut / 15, largeur / 15, hauteur / 15};
-}
 
 template <typename W>
 W *nommer(W *w, const QString &nom, const QRect &r)
@@ -156,12 +151,12 @@ Frm_Options::Frm_Options(HoteOptions &hote, QWidget *parent)
     construirePrix(zone);
     construireLogo(zone);
 
-    connect(bouton(zone, QStringLiteral("CMD_Quitter"), QStringLiteral("Quitter"), twips(120, 7200, 1215, 495)),
+    connect(bouton(zone, QStringLiteral("CMD_Quitter"), QStringLiteral("Quitter"), enPixels(120, 7200, 1215, 495)),
             &QPushButton::clicked, this, &Frm_Options::reject);
     m_Lbl_Version = nommer(new QLabel(QStringLiteral("Version 1.0.0"), zone), QStringLiteral("Lbl_Version"),
-                           twips(1440, 7320, 1455, 255));
+                           enPixels(1440, 7320, 1455, 255));
     m_Lbl_Version->setAlignment(Qt::AlignCenter);
-    auto *image1 = nommer(new QLabel(zone), QStringLiteral("Image1"), twips(6720, 1800, 3825, 5730));
+    auto *image1 = nommer(new QLabel(zone), QStringLiteral("Image1"), enPixels(6720, 1800, 3825, 5730));
     image1->setPixmap(QPixmap::fromImage(ImagesOptions::soudeur()));
 }
 
@@ -190,13 +185,13 @@ void Frm_Options::construireMenu()
 void Frm_Options::construireCouleur(QWidget *zone)
 {
     auto *f = cadre(zone, QStringLiteral("Frame_CouleurFiche"), QStringLiteral("Choix des couleurs des fiches PDF"),
-                    twips(120, 360, 2775, 6735));
+                    enPixels(120, 360, 2775, 6735));
     static const char *const legendes[] = {"Couleur Jaune", "Couleur Verte", "Couleur Bleue",
                                            "Couleur Rouge", "Couleur Cyan", "Couleur Magenta"};
     m_groupeCouleur = new QButtonGroup(this);
     for (int i = 0; i < 6; ++i) {
         auto *o = nommer(new QRadioButton(QString::fromUtf8(legendes[i]), f), nomIndice("OptCouleur", i),
-                         twips(240, 360 + 480 * i, 2295, 375));
+                         enPixels(240, 360 + 480 * i, 2295, 375));
         o->setAutoFillBackground(true);
         QPalette palette = o->palette();
         const QColor fond = CouleurFiche::couleur(CouleurFiche::valeur(CouleurFiche::mots()[std::size_t(i)]));
@@ -208,10 +203,11 @@ void Frm_Options::construireCouleur(QWidget *zone)
         m_OptCouleur[std::size_t(i)] = o;
     }
     connect(m_groupeCouleur, &QButtonGroup::idClicked, this, &Frm_Options::OptCouleur_Click);
-    m_Picture1 = nommer(new QLabel(f), QStringLiteral("Picture1"), twips(440, 3360, 1815, 2775));
+    m_Picture1 = nommer(new QLabel(f), QStringLiteral("Picture1"), enPixels(440, 3360, 1815, 2775));
     m_Picture1->setAlignment(Qt::AlignCenter);
-    m_Cmd_OK = bouton(f, QStringLiteral("Cmd_OK"), QStringLiteral("OK"), twips(240, 6240, 1095, 375));
-    m_Cmd_Annuler = bouton(f, QStringLiteral("Cmd_Annuler"), QStringLiteral("Annuler"), twips(1440, 6240, 1095, 375));
+    m_Cmd_OK = bouton(f, QStringLiteral("Cmd_OK"), QStringLiteral("OK"), enPixels(240, 6240, 1095, 375));
+    m_Cmd_Annuler =
+        bouton(f, QStringLiteral("Cmd_Annuler"), QStringLiteral("Annuler"), enPixels(1440, 6240, 1095, 375));
     connect(m_Cmd_OK, &QPushButton::clicked, this, &Frm_Options::Cmd_OK_Click);
     connect(m_Cmd_Annuler, &QPushButton::clicked, this, &Frm_Options::Cmd_Annuler_Click);
 }
@@ -219,11 +215,13 @@ void Frm_Options::construireCouleur(QWidget *zone)
 void Frm_Options::construireArchive(QWidget *zone)
 {
     auto *f = cadre(zone, QStringLiteral("Frame_AdresseArchivage"),
-                    QStringLiteral("Adresse du répertoire d'archivage des bases de données"), twips(3000, 360, 7575, 1335));
-    m_TB_ArdesseArchive = nommer(new QLineEdit(f), QStringLiteral("TB_ArdesseArchive"), twips(120, 360, 7335, 375));
+                    QStringLiteral("Adresse du répertoire d'archivage des bases de données"),
+                    enPixels(3000, 360, 7575, 1335));
+    m_TB_ArdesseArchive = nommer(new QLineEdit(f), QStringLiteral("TB_ArdesseArchive"), enPixels(120, 360, 7335, 375));
     m_TB_ArdesseArchive->installEventFilter(this);
-    m_CMD_OK_Adresse = bouton(f, QStringLiteral("CMD_OK_Adresse"), QStringLiteral("OK"), twips(120, 840, 975, 375));
-    m_CMD_Annuler_Adresse = bouton(f, QStringLiteral("CMD_Annuler_Adresse"), QStringLiteral("Annuler"), twips(1320, 840, 975, 375));
+    m_CMD_OK_Adresse = bouton(f, QStringLiteral("CMD_OK_Adresse"), QStringLiteral("OK"), enPixels(120, 840, 975, 375));
+    m_CMD_Annuler_Adresse =
+        bouton(f, QStringLiteral("CMD_Annuler_Adresse"), QStringLiteral("Annuler"), enPixels(1320, 840, 975, 375));
     activerPaire(m_CMD_OK_Adresse, m_CMD_Annuler_Adresse, false);
     connect(m_TB_ArdesseArchive, &QLineEdit::textChanged, this,
             [this] { activerPaire(m_CMD_OK_Adresse, m_CMD_Annuler_Adresse, true); });
@@ -233,18 +231,23 @@ void Frm_Options::construireArchive(QWidget *zone)
 
 void Frm_Options::construirePrix(QWidget *zone)
 {
-    auto *f = cadre(zone, QStringLiteral("Frame_InfoPrix"), QStringLiteral("Informations pour calculer le prix du fil et du gaz"),
-                    twips(3000, 1800, 3615, 3975));
-    nommer(new QLabel(QStringLiteral("Prix du kilogramme du fil d'apport"), f), QStringLiteral("Label1"), twips(120, 480, 2655, 255));
-    m_TB_PrixKG_Fil = boite(f, QStringLiteral("TB_PrixKG_Fil"), twips(120, 720, 2295, 285), 5);
-    nommer(new QLabel(QStringLiteral("Poids en gramme pour 1 métre de fil"), f), QStringLiteral("Label2"), twips(120, 1080, 2655, 255));
-    m_TB_PoidsFil = boite(f, QStringLiteral("TB_PoidsFil"), twips(120, 1320, 2295, 285), 7);
-    nommer(new QLabel(QStringLiteral("Prix pour 1000 litres de gaz"), f), QStringLiteral("Label3"), twips(120, 1680, 2055, 255));
-    m_TB_PrixGaz = boite(f, QStringLiteral("TB_PrixGaz"), twips(120, 1920, 2295, 285), 5);
+    auto *f =
+        cadre(zone, QStringLiteral("Frame_InfoPrix"),
+              QStringLiteral("Informations pour calculer le prix du fil et du gaz"), enPixels(3000, 1800, 3615, 3975));
+    nommer(new QLabel(QStringLiteral("Prix du kilogramme du fil d'apport"), f), QStringLiteral("Label1"),
+           enPixels(120, 480, 2655, 255));
+    m_TB_PrixKG_Fil = boite(f, QStringLiteral("TB_PrixKG_Fil"), enPixels(120, 720, 2295, 285), 5);
+    nommer(new QLabel(QStringLiteral("Poids en gramme pour 1 métre de fil"), f), QStringLiteral("Label2"),
+           enPixels(120, 1080, 2655, 255));
+    m_TB_PoidsFil = boite(f, QStringLiteral("TB_PoidsFil"), enPixels(120, 1320, 2295, 285), 7);
+    nommer(new QLabel(QStringLiteral("Prix pour 1000 litres de gaz"), f), QStringLiteral("Label3"),
+           enPixels(120, 1680, 2055, 255));
+    m_TB_PrixGaz = boite(f, QStringLiteral("TB_PrixGaz"), enPixels(120, 1920, 2295, 285), 5);
     for (QLineEdit *b : {m_TB_PrixKG_Fil, m_TB_PoidsFil, m_TB_PrixGaz})
         b->setFont(police(QStringLiteral("MS Sans Serif"), 9.75, false));
 
-    auto *euro = nommer(new QLabel(ConfigurationPrixFichier::Euro, f), QStringLiteral("Label4"), twips(2820, 720, 600, 1350));
+    auto *euro =
+        nommer(new QLabel(ConfigurationPrixFichier::Euro, f), QStringLiteral("Label4"), enPixels(2820, 720, 600, 1350));
     euro->setAlignment(Qt::AlignCenter);
     euro->setFont(police(QStringLiteral("Comic Sans MS"), 48, true));
     QPalette palette = euro->palette();
@@ -252,15 +255,16 @@ void Frm_Options::construirePrix(QWidget *zone)
     euro->setPalette(palette);
 
     m_Chk_AfficherSurFiche = nommer(new QCheckBox(QStringLiteral("Indiquer les informations sur la fiche"), f),
-                                    QStringLiteral("Chk_AfficherSurFiche"), twips(120, 2400, 3375, 255));
+                                    QStringLiteral("Chk_AfficherSurFiche"), enPixels(120, 2400, 3375, 255));
     m_Opt_Devise[0] = nommer(new QRadioButton(ConfigurationPrixFichier::Euro, f), nomIndice("Opt_Devise", 0),
-                             twips(120, 2760, 615, 375));
-    m_Opt_Devise[1] = nommer(new QRadioButton(f), nomIndice("Opt_Devise", 1), twips(1080, 2760, 495, 375));
-    m_TB_Devise = boite(f, QStringLiteral("TB_Devise"), twips(1440, 2760, 855, 405), 1);
+                             enPixels(120, 2760, 615, 375));
+    m_Opt_Devise[1] = nommer(new QRadioButton(f), nomIndice("Opt_Devise", 1), enPixels(1080, 2760, 495, 375));
+    m_TB_Devise = boite(f, QStringLiteral("TB_Devise"), enPixels(1440, 2760, 855, 405), 1);
     m_TB_Devise->setFont(police(QStringLiteral("Comic Sans MS"), 9.75, true));
     m_Opt_Devise[0]->setFont(police(QStringLiteral("Comic Sans MS"), 9.75, true));
-    m_CMD_Prix_OK = bouton(f, QStringLiteral("CMD_Prix_OK"), QStringLiteral("OK"), twips(120, 3360, 975, 375));
-    m_CMD_Annuler_Prix = bouton(f, QStringLiteral("CMD_Annuler_Prix"), QStringLiteral("Annuler"), twips(1320, 3360, 975, 375));
+    m_CMD_Prix_OK = bouton(f, QStringLiteral("CMD_Prix_OK"), QStringLiteral("OK"), enPixels(120, 3360, 975, 375));
+    m_CMD_Annuler_Prix =
+        bouton(f, QStringLiteral("CMD_Annuler_Prix"), QStringLiteral("Annuler"), enPixels(1320, 3360, 975, 375));
     activerPaire(m_CMD_Prix_OK, m_CMD_Annuler_Prix, false);
 
     for (QLineEdit *b : {m_TB_PrixKG_Fil, m_TB_PoidsFil, m_TB_PrixGaz, m_TB_Devise}) {
@@ -280,23 +284,25 @@ void Frm_Options::construirePrix(QWidget *zone)
 
 void Frm_Options::construireLogo(QWidget *zone)
 {
-    auto *f = cadre(zone, QStringLiteral("Frame_LogoSR"), QStringLiteral("Choix logo cordon de sécurité"), twips(3000, 5880, 3615, 1695));
-    auto *embleme = nommer(new QLabel(f), QStringLiteral("Ima_LogoSR"), twips(120, 720, 435, 450));
+    auto *f = cadre(zone, QStringLiteral("Frame_LogoSR"), QStringLiteral("Choix logo cordon de sécurité"),
+                    enPixels(3000, 5880, 3615, 1695));
+    auto *embleme = nommer(new QLabel(f), QStringLiteral("Ima_LogoSR"), enPixels(120, 720, 435, 450));
     embleme->setPixmap(QPixmap::fromImage(ImagesOptions::emblemeCordon()));
     for (int i = 0; i < 2; ++i) {
         // Indicators only: they show which logo is in use and take no input.
-        auto *o = nommer(new QRadioButton(f), nomIndice("Opt_ImageSR", i), twips(i == 0 ? 720 : 1250, 840, 255, 255));
+        auto *o =
+            nommer(new QRadioButton(f), nomIndice("Opt_ImageSR", i), enPixels(i == 0 ? 720 : 1250, 840, 255, 255));
         o->setAttribute(Qt::WA_TransparentForMouseEvents);
         o->setFocusPolicy(Qt::NoFocus);
         m_Opt_ImageSR[std::size_t(i)] = o;
     }
-    m_ImageRedim1 = nommer(new QLabel(f), QStringLiteral("ImageRedim1"), twips(1630, 360, 1155, 1155));
+    m_ImageRedim1 = nommer(new QLabel(f), QStringLiteral("ImageRedim1"), enPixels(1630, 360, 1155, 1155));
     m_ImageRedim1->setFrameShape(QFrame::Box);
     m_ImageRedim1->setAlignment(Qt::AlignCenter);
-    auto *supprimer = bouton(f, QStringLiteral("Cmd_SupprimePhotoSR"), {}, twips(2880, 360, 615, 550));
+    auto *supprimer = bouton(f, QStringLiteral("Cmd_SupprimePhotoSR"), {}, enPixels(2880, 360, 615, 550));
     supprimer->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
     supprimer->setToolTip(QStringLiteral("Supprimer la photo"));
-    auto *parcourir = bouton(f, QStringLiteral("CMD_Parcourir"), {}, twips(2880, 960, 615, 550));
+    auto *parcourir = bouton(f, QStringLiteral("CMD_Parcourir"), {}, enPixels(2880, 960, 615, 550));
     parcourir->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
     parcourir->setToolTip(QStringLiteral("Parcourir..."));
     connect(supprimer, &QPushButton::clicked, this, &Frm_Options::Cmd_SupprimePhotoSR_Click);

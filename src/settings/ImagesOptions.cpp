@@ -1,6 +1,6 @@
 #include "ImagesOptions.h"
 
-#include "sheet/CouleurFiche.h"
+#include "sheetmodel/CouleurFiche.h"
 
 #include <QLinearGradient>
 #include <QPainter>

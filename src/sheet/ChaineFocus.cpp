@@ -1,6 +1,6 @@
 #include "ChaineFocus.h"
 
-#include "NomsChamps.h"
+#include "sheetmodel/NomsChamps.h"
 
 #include <QHash>
 

@@ -1,9 +1,9 @@
 #include "CibleDefautsForm1.h"
 
 #include "platform/DossierProgramme.h"
-#include "sheet/BoiteCombo.h"
-#include "sheet/BoutonOption.h"
 #include "sheet/Form1.h"
+#include "widgets/BoiteCombo.h"
+#include "widgets/BoutonOption.h"
 
 QString CibleDefautsForm1::texte(int champ) const
 {

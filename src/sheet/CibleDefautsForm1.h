@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CibleDefauts.h"
+#include "joints/CibleDefauts.h"
 
 class Form1;
 

@@ -1,9 +1,12 @@
 #include "EvenementsChamps.h"
 
-#include "sheet/BoiteCombo.h"
 #include "sheet/ConceptionForm1.h"
 #include "sheet/Form1.h"
-#include "sheet/VerifCaractere.h"
+#include "sheetmodel/VerifCaractere.h"
+#include "widgets/BoiteCombo.h"
+#include "widgets/CodesTouches.h"
+#include "widgets/Touches.h"
+#include "widgets/Twips.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,14 +19,10 @@
 
 namespace {
 
-constexpr char16_t Entree = 13;
-constexpr char16_t RetourArriere = 8;
 // The characters Ctrl+V and Ctrl+X type, which the keystroke filter refuses in the fields whose
 // class takes no control character.
 constexpr char16_t CodeColler = 22;
 constexpr char16_t CodeCouper = 24;
-// The code given to a key that has no virtual-key code of its own among those the rules name.
-constexpr int ToucheAutre = 255;
 
 bool champSaisi(EvenementsChamps::Genre g)
 {
@@ -47,7 +46,7 @@ void EvenementsChamps::suivre(QObject *controle, Genre genre, int index)
         return;
     // Text reaches a field through its keys and pastes only: no drop, no input method composing
     // past the filter. The box's own line takes the mouse, so its middle-button paste is caught.
-    QLineEdit *l = ligne(controle);
+    QLineEdit *l = Touches::ligne(controle);
     l->setAcceptDrops(false);
     l->setAttribute(Qt::WA_InputMethodEnabled, false);
     if (auto *w = qobject_cast<QWidget *>(controle))
@@ -56,72 +55,6 @@ void EvenementsChamps::suivre(QObject *controle, Genre genre, int index)
         m_cibles.insert(l, {genre, index});
         l->installEventFilter(this);
     }
-}
-
-int EvenementsChamps::codeTouche(const QKeyEvent *touche)
-{
-    const int k = touche->key();
-    if ((k >= Qt::Key_0 && k <= Qt::Key_9) || (k >= Qt::Key_A && k <= Qt::Key_Z))
-        return k;
-    if (k >= Qt::Key_F1 && k <= Qt::Key_F24)
-        return 112 + (k - Qt::Key_F1);
-    switch (k) {
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab: return 9;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Shift: return 16;
-    case Qt::Key_Control: return 17;
-    case Qt::Key_Alt: return 18;
-    case Qt::Key_Escape: return 27;
-    case Qt::Key_Space: return 32;
-    case Qt::Key_PageUp: return 33;
-    case Qt::Key_PageDown: return 34;
-    case Qt::Key_End: return 35;
-    case Qt::Key_Home: return 36;
-    case Qt::Key_Left: return 37;
-    case Qt::Key_Up: return 38;
-    case Qt::Key_Right: return 39;
-    case Qt::Key_Down: return 40;
-    case Qt::Key_Insert: return 45;
-    case Qt::Key_Delete: return 46;
-    default: return ToucheAutre;
-    }
-}
-
-bool EvenementsChamps::focusHorsFenetre(const QEvent *e)
-{
-    const Qt::FocusReason r = static_cast<const QFocusEvent *>(e)->reason();
-    return r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason || r == Qt::MenuBarFocusReason;
-}
-
-QLineEdit *EvenementsChamps::ligne(QObject *controle)
-{
-    if (auto *b = qobject_cast<BoiteCombo *>(controle))
-        return b->lineEdit();
-    return qobject_cast<QLineEdit *>(controle);
-}
-
-char16_t EvenementsChamps::caractereTape(const QKeyEvent *t)
-{
-    switch (t->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return Entree;
-    case Qt::Key_Backspace:
-        return RetourArriere;
-    default:
-        break;
-    }
-    // Ctrl with Alt is AltGr on Windows, which types characters.
-    const Qt::KeyboardModifiers m = t->modifiers();
-    if ((m & (Qt::ControlModifier | Qt::MetaModifier)) && !(m & Qt::AltModifier))
-        return 0;
-    const QString texte = t->text();
-    if (texte.isEmpty() || (!texte[0].isPrint() && !texte[0].isSurrogate()))
-        return 0;
-    return texte[0].unicode();
 }
 
 bool EvenementsChamps::eventFilter(QObject *objet, QEvent *evenement)
@@ -147,7 +80,7 @@ bool EvenementsChamps::eventFilter(QObject *objet, QEvent *evenement)
     }
     case QEvent::FocusIn:
     case QEvent::FocusOut:
-        return champ && !focusHorsFenetre(evenement) && changementFocus(objet, c, evenement);
+        return champ && !Touches::focusHorsFenetre(evenement) && changementFocus(objet, c, evenement);
     case QEvent::MouseButtonRelease:
         return champ && collageSouris(objet, c, static_cast<QMouseEvent *>(evenement));
     case QEvent::ContextMenu:
@@ -199,8 +132,8 @@ bool EvenementsChamps::collageSouris(QObject *objet, const Cible &c, const QMous
 void EvenementsChamps::appuiCadre(const Cible &c, const QMouseEvent *souris)
 {
     const QPoint p = souris->position().toPoint();
-    const int x = p.x() * ConceptionForm1::TwipsParPixel;
-    const int y = p.y() * ConceptionForm1::TwipsParPixel;
+    const int x = Twips::enTwips(p.x());
+    const int y = Twips::enTwips(p.y());
     if (c.genre == Genre::CadreStand)
         m_form.Frm_ParamStand_MouseDown(x, y);
     else if (c.genre == Genre::CadreSpecif)
@@ -218,11 +151,11 @@ bool EvenementsChamps::toucheEnfoncee(QObject *objet, const Cible &c, QKeyEvent 
     if (champ && (touche->matches(QKeySequence::Undo) || touche->matches(QKeySequence::Redo)))
         return true;
     m_appui = objet;
-    int code = codeTouche(touche);
+    int code = Touches::codeTouche(touche);
     const bool annulee = !keyDown(c, code);
-    char16_t caractere = caractereTape(touche);
+    char16_t caractere = Touches::caractereTape(touche);
     // A key cancelled when pressed goes no further; Enter still moves the focus on.
-    if (annulee && caractere != Entree)
+    if (annulee && caractere != CodeTouche::Entree)
         return true;
     if (champ && touche->matches(QKeySequence::Cut))
         return !accepteCommande(objet, c, CodeCouper);
@@ -234,12 +167,12 @@ bool EvenementsChamps::toucheEnfoncee(QObject *objet, const Cible &c, QKeyEvent 
         return false;
     const char16_t tape = caractere;
     keyPress(objet, c, caractere);
-    if (caractere == 0 || caractere == Entree)
+    if (caractere == 0 || caractere == CodeTouche::Entree)
         return true;
     if (caractere == tape)
         return false;
     // The filter replaced the character ("." by "," in the travel speed, a blank by "_").
-    if (QLineEdit *l = ligne(objet); l && !l->isReadOnly())
+    if (QLineEdit *l = Touches::ligne(objet); l && !l->isReadOnly())
         l->insert(QString(QChar(caractere)));
     return true;
 }
@@ -254,7 +187,7 @@ void EvenementsChamps::toucheRelachee(QObject *objet, const Cible &c, const QKey
     if (c.genre == Genre::Combo)
         m_form.Combo_KeyUp(c.index);
     else if (c.genre == Genre::ComboMAG)
-        m_form.ComboMAG_KeyUp(c.index, codeTouche(touche));
+        m_form.ComboMAG_KeyUp(c.index, Touches::codeTouche(touche));
 }
 
 bool EvenementsChamps::keyDown(const Cible &c, int &code)
@@ -276,10 +209,10 @@ void EvenementsChamps::keyPress(QObject *objet, const Cible &c, char16_t &caract
         m_form.ComboMAG_KeyPress(c.index, caractere);
         break;
     case Genre::Circuit:
-        m_form.TB_Circuit_KeyPress(ligne(objet), caractere);
+        m_form.TB_Circuit_KeyPress(Touches::ligne(objet), caractere);
         break;
     case Genre::Resultat:
-        m_form.TB_Resultat_KeyPress(ligne(objet), caractere);
+        m_form.TB_Resultat_KeyPress(Touches::ligne(objet), caractere);
         break;
     case Genre::CaseCordon:
         m_form.Check_CordonOK_KeyPress(caractere);
@@ -296,7 +229,7 @@ void EvenementsChamps::entree(QObject *objet, const Cible &c)
     else if (c.genre == Genre::ComboMAG)
         m_form.ComboMAG_GotFocus(c.index);
     else if (c.genre == Genre::Circuit)
-        m_form.TB_Circuit_GotFocus(ligne(objet));
+        m_form.TB_Circuit_GotFocus(Touches::ligne(objet));
 }
 
 void EvenementsChamps::sortie(QObject *objet, const Cible &c)
@@ -306,7 +239,7 @@ void EvenementsChamps::sortie(QObject *objet, const Cible &c)
     else if (c.genre == Genre::ComboMAG)
         m_form.ComboMAG_LostFocus(c.index);
     else if (c.genre == Genre::Circuit)
-        m_form.TB_Circuit_LostFocus(ligne(objet));
+        m_form.TB_Circuit_LostFocus(Touches::ligne(objet));
 }
 
 bool EvenementsChamps::accepteCommande(QObject *objet, const Cible &c, char16_t code)
@@ -338,5 +271,5 @@ void EvenementsChamps::coller(QObject *objet, const Cible &c, const QString &col
     else if (c.genre == Genre::ComboMAG)
         m_form.ComboMAG_Coller(c.index, colle);
     else if (c.genre == Genre::Circuit)
-        m_form.TB_Circuit_Coller(ligne(objet), colle);
+        m_form.TB_Circuit_Coller(Touches::ligne(objet), colle);
 }

@@ -36,21 +36,6 @@ public:
     // Follows the events of `controle`; index is the field's index in its array.
     void suivre(QObject *controle, Genre genre, int index = -1);
 
-    // The Windows virtual-key code of a key, which the change rules compare.
-    static int codeTouche(const QKeyEvent *touche);
-
-    // The character a key types, as the key rules see it: Enter and Backspace by their codes (13,
-    // 8), a printable character as itself, 0 for a key that types nothing (arrows, Delete,
-    // shortcuts). A key that types more than one code unit gives its first one, which the filter
-    // refuses, so no text reaches a field past the filter.
-    static char16_t caractereTape(const QKeyEvent *touche);
-
-    // Focus leaving for a menu, the list of a box or another window: no leave of the field.
-    static bool focusHorsFenetre(const QEvent *focus);
-
-    // The line a field is typed into: a combo box's own line, or the text box itself.
-    static QLineEdit *ligne(QObject *controle);
-
 protected:
     bool eventFilter(QObject *objet, QEvent *evenement) override;
 

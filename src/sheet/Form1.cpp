@@ -4,13 +4,14 @@
 #include "platform/DossierProgramme.h"
 #include "settings/Frm_Options.h"
 #include "settings/HoteOptions.h"
-#include "sheet/BoiteCombo.h"
-#include "sheet/BoutonOption.h"
-#include "sheet/ConstructionConception.h"
-#include "sheet/DessinsConception.h"
-#include "sheet/Etiquette.h"
 #include "sheet/Frm_Start.h"
-#include "sheet/TableChampsFiche.h"
+#include "sheetmodel/TableChampsFiche.h"
+#include "widgets/BoiteCombo.h"
+#include "widgets/BoutonOption.h"
+#include "widgets/ConstructionConception.h"
+#include "widgets/DessinsConception.h"
+#include "widgets/Etiquette.h"
+#include "widgets/Twips.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -23,11 +24,6 @@
 
 
 namespace {
-
-int pixels(double twips)
-{
-    return pixelsConception(twips);
-}
 
 QPixmap dessin(DessinConception d, const QSize &taille)
 {
@@ -83,7 +79,7 @@ void Form1::construireControles()
     setCentralWidget(m_feuille);
     m_feuille->installEventFilter(this);
 
-    m_controles = construireConception(ConceptionForm1::controles(), m_feuille);
+    m_controles = construireConception(ConceptionForm1::controles(), m_feuille, &ImageRedim::creer);
 
     for (const ChampFiche &champ : TableChampsFiche::champs()) {
         auto *b = trouver<BoiteCombo>(m_controles, champ.nom());
@@ -154,7 +150,7 @@ void Form1::construireControles()
         auto *image6 = trouver<QLabel>(c, "Image6");
         image6->setPixmap(QPixmap::fromImage(impact.scaled(image6->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
     }
-    const QSize icone(pixels(495) - 8, pixels(495) - 8);
+    const QSize icone(Twips::enPixelsArrondis(495) - 8, Twips::enPixelsArrondis(495) - 8);
     for (QPushButton *b : {Cmd_ZoomAssemblage, Cmd_ZoomMacro}) {
         b->setIcon(dessin(DessinConception::Loupe, icone));
         b->setIconSize(icone);

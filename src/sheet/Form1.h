@@ -4,10 +4,10 @@
 #include "joints/EtatImages.h"
 #include "settings/PrixValides.h"
 #include "sheet/ConceptionForm1.h"
-#include "sheet/FicheParametres.h"
 #include "sheet/Frm_Donnees.h"
-#include "sheet/IssueSauvegarde.h"
-#include "sheet/NomsChamps.h"
+#include "sheetmodel/FicheParametres.h"
+#include "sheetmodel/IssueSauvegarde.h"
+#include "sheetmodel/NomsChamps.h"
 
 #include <QHash>
 #include <QMainWindow>

@@ -1,7 +1,7 @@
 #include "Form1.h"
 
-#include "sheet/BoiteCombo.h"
 #include "sheet/PileAnnulation.h"
+#include "widgets/BoiteCombo.h"
 
 #include <QAction>
 #include <QLineEdit>

@@ -1,11 +1,11 @@
 #include "Form1.h"
 
-#include "sheet/BoiteCombo.h"
-#include "sheet/Calculs.h"
-#include "sheet/Etiquette.h"
 #include "sheet/Frm_Cout.h"
-#include "sheet/ModeSection.h"
-#include "sheet/PoliceConception.h"
+#include "sheetmodel/Calculs.h"
+#include "sheetmodel/ModeSection.h"
+#include "widgets/BoiteCombo.h"
+#include "widgets/Etiquette.h"
+#include "widgets/PoliceConception.h"
 
 #include <QGroupBox>
 #include <QLineEdit>

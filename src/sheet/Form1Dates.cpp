@@ -3,11 +3,11 @@
 #include "platform/Dialogues.h"
 #include "platform/DossierProgramme.h"
 #include "platform/OuvertureDocument.h"
-#include "sheet/BoiteCombo.h"
-#include "sheet/DateFiche.h"
 #include "sheet/Frm_Start.h"
-#include "sheet/TableChampsFiche.h"
-#include "sheet/UtilitairesFichier.h"
+#include "sheetmodel/DateFiche.h"
+#include "sheetmodel/TableChampsFiche.h"
+#include "sheetmodel/UtilitairesFichier.h"
+#include "widgets/BoiteCombo.h"
 
 #include <QCheckBox>
 #include <QDate>

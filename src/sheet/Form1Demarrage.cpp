@@ -5,15 +5,15 @@
 #include "platform/Horloge.h"
 #include "platform/ReglagesRegistre.h"
 #include "settings/ReglagesDemarrage.h"
-#include "sheet/BoiteCombo.h"
-#include "sheet/BoutonOption.h"
-#include "sheet/CouleurFiche.h"
-#include "sheet/DateFiche.h"
-#include "sheet/Etiquette.h"
 #include "sheet/Frm_Start.h"
-#include "sheet/TableChampsFiche.h"
-#include "sheet/UtilitairesFichier.h"
-#include "sheetfile/TitreFenetre.h"
+#include "sheetmodel/CouleurFiche.h"
+#include "sheetmodel/DateFiche.h"
+#include "sheetmodel/TableChampsFiche.h"
+#include "sheetmodel/TitreFenetre.h"
+#include "sheetmodel/UtilitairesFichier.h"
+#include "widgets/BoiteCombo.h"
+#include "widgets/BoutonOption.h"
+#include "widgets/Etiquette.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,14 +1,13 @@
 #include "Form1.h"
 
 #include "sheet/DispositionForm1.h"
-
-#include <cmath>
+#include "widgets/Twips.h"
 
 // Resize: the composition stays at its place, or is centred when the window is wider than the
 // design; only left edges move, computed from the inner width alone.
 void Form1::Form_Resize()
 {
-    const double largeur = double(m_feuille->width()) * ConceptionForm1::TwipsParPixel;
+    const double largeur = Twips::enTwips(m_feuille->width());
     PositionBlocEntete(largeur);
     PositionBlocPhotos(largeur);
     PositionBlocMachine(largeur);
@@ -53,7 +52,6 @@ void Form1::placerBloc(Bloc bloc, double largeur)
         if (c.bloc != bloc)
             continue;
         QWidget *w = m_controles.value(c.nom);
-        const double gauche = DispositionForm1::gauche(c, largeur) / ConceptionForm1::TwipsParPixel;
-        w->move(int(std::lround(gauche)), w->y());
+        w->move(Twips::enPixelsArrondis(DispositionForm1::gauche(c, largeur)), w->y());
     }
 }

@@ -1,11 +1,11 @@
 #include "Form1.h"
 
-#include "sheet/BoiteCombo.h"
-#include "sheet/BoutonOption.h"
-#include "sheet/CouleurFiche.h"
-#include "sheet/Etiquette.h"
 #include "sheet/VerrouParam.h"
-#include "sheetfile/FormatBloc.h"
+#include "sheetmodel/CouleurFiche.h"
+#include "sheetmodel/FormatBloc.h"
+#include "widgets/BoiteCombo.h"
+#include "widgets/BoutonOption.h"
+#include "widgets/Etiquette.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -2,16 +2,16 @@
 
 #include "joints/ImageRedim.h"
 #include "platform/Dialogues.h"
-#include "sheet/BoiteCombo.h"
-#include "sheet/BoutonOption.h"
-#include "sheet/DateFiche.h"
-#include "sheet/Etiquette.h"
 #include "sheet/EvenementsChamps.h"
 #include "sheet/PileAnnulation.h"
 #include "sheet/ReglesChangement.h"
 #include "sheet/SortieChamp.h"
-#include "sheet/TableChampsFiche.h"
 #include "sheet/VerifMaxiMini.h"
+#include "sheetmodel/DateFiche.h"
+#include "sheetmodel/TableChampsFiche.h"
+#include "widgets/BoiteCombo.h"
+#include "widgets/BoutonOption.h"
+#include "widgets/Etiquette.h"
 
 #include <QAction>
 #include <QCheckBox>

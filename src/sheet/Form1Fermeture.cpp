@@ -3,7 +3,7 @@
 #include "platform/DossierProgramme.h"
 #include "sheet/Frm_Start.h"
 #include "sheet/SuiteFermeture.h"
-#include "sheet/UtilitairesFichier.h"
+#include "sheetmodel/UtilitairesFichier.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

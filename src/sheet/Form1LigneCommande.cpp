@@ -1,6 +1,6 @@
 #include "Form1.h"
 
-#include "sheet/LigneCommande.h"
+#include "sheetmodel/LigneCommande.h"
 
 // The sheet named on the command line is read before the window first shows. The file's
 // existence is not tested first: a path that names no file leaves an empty sheet under that name,

@@ -1,8 +1,8 @@
 #include "Form1.h"
 
-#include "sheet/DessinsConception.h"
 #include "sheet/IconeStyle.h"
 #include "sheet/MenusForm1.h"
+#include "widgets/DessinsConception.h"
 
 #include <QAction>
 #include <QKeySequence>

@@ -1,9 +1,9 @@
 #include "Form1.h"
 
-#include "sheet/DateFiche.h"
-#include "sheet/Etiquette.h"
 #include "sheet/Frm_Start.h"
-#include "sheet/UtilitairesFichier.h"
+#include "sheetmodel/DateFiche.h"
+#include "sheetmodel/UtilitairesFichier.h"
+#include "widgets/Etiquette.h"
 
 #include <QAction>
 #include <QApplication>

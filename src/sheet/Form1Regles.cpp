@@ -1,19 +1,19 @@
 #include "Form1.h"
 
 #include "joints/AngleAvance.h"
+#include "joints/DefautsPosition.h"
 #include "platform/Dialogues.h"
 #include "platform/DossierProgramme.h"
-#include "sheet/BoiteCombo.h"
-#include "sheet/BoutonOption.h"
 #include "sheet/CibleDefautsForm1.h"
-#include "sheet/ConversionVitesse.h"
-#include "sheet/CorrectionArc.h"
-#include "sheet/DefautsPosition.h"
-#include "sheet/Etiquette.h"
 #include "sheet/NumeroParametre.h"
 #include "sheet/ReglesChangement.h"
-#include "sheet/SensSoudage.h"
-#include "sheet/TitreFiche.h"
+#include "sheetmodel/ConversionVitesse.h"
+#include "sheetmodel/CorrectionArc.h"
+#include "sheetmodel/SensSoudage.h"
+#include "sheetmodel/TitreFiche.h"
+#include "widgets/BoiteCombo.h"
+#include "widgets/BoutonOption.h"
+#include "widgets/Etiquette.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,10 +1,11 @@
 #include "Form1.h"
 
-#include "sheet/BoiteCombo.h"
 #include "sheet/ChaineFocus.h"
-#include "sheet/TableChampsFiche.h"
 #include "sheet/ToucheComboMAG.h"
-#include "sheet/VerifCaractere.h"
+#include "sheetmodel/TableChampsFiche.h"
+#include "sheetmodel/VerifCaractere.h"
+#include "widgets/BoiteCombo.h"
+#include "widgets/CodesTouches.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -16,16 +17,12 @@
 
 namespace {
 
-constexpr int ToucheEntree = 13;
-constexpr int FlecheHaut = 38;
-constexpr int FlecheBas = 40;
-
 // The circuit resistance and inductance take unsigned decimals of five characters.
 const QString kTagCircuit = QStringLiteral("V5");
 
 bool fleche(int codeTouche)
 {
-    return codeTouche == FlecheHaut || codeTouche == FlecheBas;
+    return codeTouche == CodeTouche::Haut || codeTouche == CodeTouche::Bas;
 }
 
 void refuser(char16_t &caractere)
@@ -95,7 +92,7 @@ void Form1::Combo_KeyDown(int index, int &codeTouche)
         // A date is picked from its lists: the field takes no edit while a key is down. Enter
         // only moves on, and its release lands in the next field, which would leave this one
         // locked.
-        if (codeTouche != ToucheEntree)
+        if (codeTouche != CodeTouche::Entree)
             b->setVerrouille(true);
     } else if (!coche()) {
         b->setVerrouille(false);
@@ -104,7 +101,7 @@ void Form1::Combo_KeyDown(int index, int &codeTouche)
 
 void Form1::Combo_KeyPress(int index, char16_t &caractere)
 {
-    if (caractere == ToucheEntree)
+    if (caractere == CodeTouche::Entree)
         allerAuSuivant(TableChampsFiche::combo(index).nom());
     const BoiteCombo *b = Combo[std::size_t(index)];
     caractere = VerifCaractere::filtrer(b->tag(), b->texte(), caractere, 0);
@@ -141,7 +138,7 @@ void Form1::ComboMAG_KeyDown(int index, int &codeTouche)
 
 void Form1::ComboMAG_KeyPress(int index, char16_t &caractere)
 {
-    if (caractere == ToucheEntree) {
+    if (caractere == CodeTouche::Entree) {
         allerAuSuivant(TableChampsFiche::comboMAG(index).nom());
         return;
     }
@@ -177,12 +174,12 @@ void Form1::ComboMAG_Coller(int index, const QString &colle)
 
 void Form1::TB_Circuit_KeyPress(QLineEdit *boite, char16_t &caractere)
 {
-    if (caractere == ToucheEntree)
+    if (caractere == CodeTouche::Entree)
         allerAuSuivant(boite->objectName());
     caractere = VerifCaractere::filtrer(kTagCircuit, boite->text(), caractere, 0);
     refuser(caractere);
     // Enter only moves on: the box never sees it.
-    if (caractere == ToucheEntree)
+    if (caractere == CodeTouche::Entree)
         caractere = VerifCaractere::Refus;
 }
 
@@ -196,7 +193,7 @@ void Form1::TB_Circuit_Coller(QLineEdit *boite, const QString &colle)
 
 void Form1::TB_Resultat_KeyPress(QLineEdit *boite, char16_t &caractere)
 {
-    if (caractere != ToucheEntree)
+    if (caractere != CodeTouche::Entree)
         return;
     allerAuSuivant(boite->objectName());
     caractere = VerifCaractere::Refus;
@@ -204,7 +201,7 @@ void Form1::TB_Resultat_KeyPress(QLineEdit *boite, char16_t &caractere)
 
 void Form1::Check_CordonOK_KeyPress(char16_t caractere)
 {
-    if (caractere == ToucheEntree)
+    if (caractere == CodeTouche::Entree)
         donnerFocus(QStringLiteral("Cmd_ParamStand"));
     CouleurCordonOK();
 }

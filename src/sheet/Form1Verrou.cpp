@@ -1,8 +1,8 @@
 #include "Form1.h"
 
-#include "sheet/BoiteCombo.h"
 #include "sheet/CadresParametres.h"
 #include "sheet/VerrouParam.h"
+#include "widgets/BoiteCombo.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

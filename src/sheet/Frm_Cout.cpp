@@ -1,7 +1,7 @@
 #include "Frm_Cout.h"
 
-#include "sheet/ConceptionForm1.h"
-#include "sheet/PoliceConception.h"
+#include "widgets/PoliceConception.h"
+#include "widgets/Twips.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -11,16 +11,6 @@
 #include <algorithm>
 
 namespace {
-
-int px(int twips)
-{
-    return twips / ConceptionForm1::TwipsParPixel;
-}
-
-QRect place(int gauche, int haut, int largeur, int hauteur)
-{
-    return {px(gauche), px(haut), px(largeur), px(hauteur)};
-}
 
 constexpr int Gauche = 120;
 constexpr int LargeurColonne = 3495;
@@ -70,7 +60,7 @@ QLabel *titre(QWidget *parent, const QString &texte, int haut)
     auto *l = new QLabel(texte, parent);
     l->setFont(policeConception(Police::Ronde, 9.75, true));
     l->setAlignment(Qt::AlignCenter);
-    l->setGeometry(place(Gauche, haut, LargeurColonne, 300));
+    l->setGeometry(enPixels(Gauche, haut, LargeurColonne, 300));
     return l;
 }
 
@@ -88,7 +78,7 @@ QLineEdit *boite(QWidget *parent, const char *nom, int haut)
     p.setColor(QPalette::Disabled, QPalette::Text, Qt::black);
     p.setColor(QPalette::Disabled, QPalette::Base, Qt::white);
     b->setPalette(p);
-    b->setGeometry(place(Gauche, haut, LargeurColonne, 495));
+    b->setGeometry(enPixels(Gauche, haut, LargeurColonne, 495));
     return b;
 }
 
@@ -96,7 +86,7 @@ QLabel *image(QWidget *parent, const char *nom, int haut, int hauteur, QPixmap (
 {
     auto *l = new QLabel(parent);
     l->setObjectName(QString::fromLatin1(nom));
-    l->setGeometry(place(DroiteImages, haut, LargeurImages, hauteur));
+    l->setGeometry(enPixels(DroiteImages, haut, LargeurImages, hauteur));
     l->setPixmap(dessin(l->size()));
     return l;
 }
@@ -108,7 +98,7 @@ Frm_Cout::Frm_Cout()
 {
     setObjectName(QStringLiteral("Frm_Cout"));
     setWindowTitle(QStringLiteral("Coût du cordon"));
-    setFixedSize(px(5775), px(3315));
+    setFixedSize(Twips::enPixels(5775), Twips::enPixels(3315));
     setAutoFillBackground(true);
     QPalette fond = palette();
     fond.setColor(QPalette::Window, Qt::white);
@@ -126,7 +116,7 @@ Frm_Cout::Frm_Cout()
     CMD_Fermer = new QPushButton(QStringLiteral("Fermer"), this);
     CMD_Fermer->setObjectName(QStringLiteral("CMD_Fermer"));
     CMD_Fermer->setFont(policeConception(Police::Ronde, 9.75, false));
-    CMD_Fermer->setGeometry(place(DroiteImages, 2835, 1095, 375));
+    CMD_Fermer->setGeometry(enPixels(DroiteImages, 2835, 1095, 375));
     connect(CMD_Fermer, &QPushButton::clicked, this, &QWidget::hide);
 
     auto *marque = new QLabel(QStringLiteral("Dornel"), this);
@@ -136,7 +126,7 @@ Frm_Cout::Frm_Cout()
     gris.setColor(QPalette::WindowText, Qt::gray);
     marque->setPalette(gris);
     marque->setAlignment(Qt::AlignRight | Qt::AlignBottom);
-    marque->setGeometry(place(4920, 2955, 735, 255));
+    marque->setGeometry(enPixels(4920, 2955, 735, 255));
 }
 
 void Frm_Cout::montrer()

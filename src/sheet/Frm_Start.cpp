@@ -1,8 +1,8 @@
 #include "Frm_Start.h"
 
-#include "sheet/ConceptionForm1.h"
-#include "sheet/DessinsConception.h"
-#include "sheet/PoliceConception.h"
+#include "widgets/DessinsConception.h"
+#include "widgets/PoliceConception.h"
+#include "widgets/Twips.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr int Largeur = 11850 / ConceptionForm1::TwipsParPixel;
-constexpr int Hauteur = 1515 / ConceptionForm1::TwipsParPixel;
+constexpr int Largeur = Twips::enPixels(11850);
+constexpr int Hauteur = Twips::enPixels(1515);
 constexpr int Cadre = 4;
 constexpr int Image = 72;
 

@@ -1,6 +1,6 @@
 #include "PileAnnulation.h"
 
-#include "sheet/FicheParametres.h"
+#include "sheetmodel/FicheParametres.h"
 
 #include <algorithm>
 #include <optional>

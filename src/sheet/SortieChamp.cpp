@@ -1,6 +1,6 @@
 #include "SortieChamp.h"
 
-#include "NombreTexte.h"
+#include "sheetmodel/NombreTexte.h"
 
 namespace SortieChamp {
 

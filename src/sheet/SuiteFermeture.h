@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sheet/IssueSauvegarde.h"
+#include "sheetmodel/IssueSauvegarde.h"
 
 // What closing the main window does after the question about unsaved changes.
 enum class SuiteFermeture {

@@ -1,6 +1,6 @@
 #include "ToucheComboMAG.h"
 
-#include "NomsChamps.h"
+#include "sheetmodel/NomsChamps.h"
 
 #include <algorithm>
 #include <array>

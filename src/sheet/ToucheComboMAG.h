@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VerifCaractere.h"
+#include "sheetmodel/VerifCaractere.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
 #include "VerifMaxiMini.h"
 
-#include "NombreTexte.h"
-#include "NomsChamps.h"
 #include "NumeroParametre.h"
-#include "TitreFiche.h"
+#include "sheetmodel/NombreTexte.h"
+#include "sheetmodel/NomsChamps.h"
+#include "sheetmodel/TitreFiche.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #include "VerrouParam.h"
 
-#include "FicheParametres.h"
+#include "sheetmodel/FicheParametres.h"
 
 namespace VerrouParam {
 

@@ -6,7 +6,7 @@
 #include "platform/EcritureAtomique.h"
 #include "platform/LectureFichier.h"
 #include "platform/ReglagesRegistre.h"
-#include "sheet/CouleurFiche.h"
+#include "sheetmodel/CouleurFiche.h"
 
 #include <algorithm>
 

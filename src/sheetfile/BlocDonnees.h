@@ -1,7 +1,7 @@
 #pragma once
 
-#include "sheet/FicheParametres.h"
-#include "sheetfile/FormatBloc.h"
+#include "sheetmodel/FicheParametres.h"
+#include "sheetmodel/FormatBloc.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

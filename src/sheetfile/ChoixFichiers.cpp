@@ -1,18 +1,12 @@
 #include "ChoixFichiers.h"
 
+#include "widgets/CodesTouches.h"
+
 #include <QDir>
-
-namespace {
-
-constexpr int FlecheHaut = 38;
-constexpr int FlecheDroite = 39;
-constexpr int FlecheBas = 40;
-
-} // namespace
 
 void ChoixFichiers::toucheListe(int codeTouche)
 {
-    if (codeTouche == FlecheHaut || codeTouche == FlecheDroite || codeTouche == FlecheBas)
+    if (codeTouche == CodeTouche::Haut || codeTouche == CodeTouche::Droite || codeTouche == CodeTouche::Bas)
         m_toucheFleche = true;
 }
 

@@ -3,10 +3,10 @@
 #include "platform/Chemins.h"
 #include "platform/Dialogues.h"
 #include "platform/ReglagesRegistre.h"
-#include "sheet/UtilitairesFichier.h"
 #include "sheetfile/FichiersRecents.h"
 #include "sheetfile/TextesFichiers.h"
-#include "sheetfile/TitreFenetre.h"
+#include "sheetmodel/TitreFenetre.h"
+#include "sheetmodel/UtilitairesFichier.h"
 
 #include <QAction>
 #include <QCoreApplication>

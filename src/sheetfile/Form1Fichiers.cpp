@@ -2,8 +2,6 @@
 
 #include "platform/Dialogues.h"
 #include "platform/Horloge.h"
-#include "sheet/BoiteCombo.h"
-#include "sheet/UtilitairesFichier.h"
 #include "sheetfile/DossierTemp.h"
 #include "sheetfile/ErreurFiche.h"
 #include "sheetfile/FichierFiche.h"
@@ -11,7 +9,9 @@
 #include "sheetfile/Frm_SaveEnCours.h"
 #include "sheetfile/QuestionsSauvegarde.h"
 #include "sheetfile/TextesFichiers.h"
-#include "sheetfile/TitreFenetre.h"
+#include "sheetmodel/TitreFenetre.h"
+#include "sheetmodel/UtilitairesFichier.h"
+#include "widgets/BoiteCombo.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

@@ -6,16 +6,16 @@
 #include "platform/Dialogues.h"
 #include "platform/DossierProgramme.h"
 #include "platform/ReglagesRegistre.h"
-#include "sheet/BoiteCombo.h"
-#include "sheet/BoutonOption.h"
-#include "sheet/CouleurFiche.h"
-#include "sheet/Etiquette.h"
-#include "sheet/TitreFiche.h"
 #include "sheetfile/BlocDonnees.h"
 #include "sheetfile/ErreurFiche.h"
 #include "sheetfile/FichiersRecents.h"
 #include "sheetfile/LectureFiche.h"
 #include "sheetfile/TextesFichiers.h"
+#include "sheetmodel/CouleurFiche.h"
+#include "sheetmodel/TitreFiche.h"
+#include "widgets/BoiteCombo.h"
+#include "widgets/BoutonOption.h"
+#include "widgets/Etiquette.h"
 
 #include <QAction>
 #include <QCheckBox>

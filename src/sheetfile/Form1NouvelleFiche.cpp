@@ -1,13 +1,13 @@
 #include "sheet/Form1.h"
 
 #include "platform/DossierProgramme.h"
-#include "sheet/BoiteCombo.h"
-#include "sheet/BoutonOption.h"
-#include "sheet/CouleurFiche.h"
-#include "sheet/DateFiche.h"
-#include "sheet/Etiquette.h"
-#include "sheet/TitreFiche.h"
-#include "sheetfile/TitreFenetre.h"
+#include "sheetmodel/CouleurFiche.h"
+#include "sheetmodel/DateFiche.h"
+#include "sheetmodel/TitreFenetre.h"
+#include "sheetmodel/TitreFiche.h"
+#include "widgets/BoiteCombo.h"
+#include "widgets/BoutonOption.h"
+#include "widgets/Etiquette.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,8 +1,7 @@
 #include "Frm_SaveEnCours.h"
 
-#include "sheet/ConceptionForm1.h"
-#include "sheet/PoliceConception.h"
-#include "sheet/Twips.h"
+#include "widgets/PoliceConception.h"
+#include "widgets/Twips.h"
 
 #include <QCoreApplication>
 #include <QLabel>

@@ -12,9 +12,9 @@
 #include "joints/TypesJoint.h"
 #include "platform/Chemins.h"
 #include "platform/DossierProgramme.h"
-#include "sheet/CouleurFiche.h"
-#include "sheet/SensSoudage.h"
-#include "sheet/TableChampsFiche.h"
+#include "sheetmodel/CouleurFiche.h"
+#include "sheetmodel/SensSoudage.h"
+#include "sheetmodel/TableChampsFiche.h"
 
 #include <QImageReader>
 

@@ -1,7 +1,8 @@
 #include "ListesFichiers.h"
 
-#include "platform/DossierProgramme.h"
 #include "platform/Chemins.h"
+#include "platform/DossierProgramme.h"
+#include "widgets/Touches.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -16,17 +17,6 @@
 namespace {
 
 constexpr int RoleChemin = Qt::UserRole;
-
-// The Windows key codes of the keys the choice cares about.
-int codeTouche(int touche)
-{
-    switch (touche) {
-    case Qt::Key_Up: return 38;
-    case Qt::Key_Right: return 39;
-    case Qt::Key_Down: return 40;
-    default: return 0;
-    }
-}
 
 // The drive a folder stands on, as the drive list names it; the first drive when none does.
 int indexLecteur(const QComboBox &lecteurs, const QString &dossier)
@@ -83,7 +73,7 @@ ListesFichiers::ListesFichiers(QWidget *parent, const QString &motif)
 bool ListesFichiers::eventFilter(QObject *objet, QEvent *evenement)
 {
     if (objet == File1 && evenement->type() == QEvent::KeyPress)
-        m_choix.toucheListe(codeTouche(static_cast<QKeyEvent *>(evenement)->key()));
+        m_choix.toucheListe(Touches::codeTouche(static_cast<QKeyEvent *>(evenement)));
     else if (objet == File1->viewport() && evenement->type() == QEvent::MouseButtonPress)
         m_ligneAvantClic = File1->currentRow();
     return QObject::eventFilter(objet, evenement);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/DescriptionDialogues.h"
-#include "sheet/IssueSauvegarde.h"
+#include "sheetmodel/IssueSauvegarde.h"
 
 #include <QString>
 

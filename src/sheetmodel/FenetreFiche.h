@@ -1,7 +1,7 @@
 #pragma once
 
-#include "sheet/FicheParametres.h"
-#include "sheet/IssueSauvegarde.h"
+#include "sheetmodel/FicheParametres.h"
+#include "sheetmodel/IssueSauvegarde.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #include "DessinPage.h"
 
 #include "pdf/Plumet.h"
-#include "sheet/NomsChamps.h"
+#include "sheetmodel/NomsChamps.h"
 
 namespace DessinPage {
 

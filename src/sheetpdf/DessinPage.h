@@ -1,7 +1,7 @@
 #pragma once
 
 #include "picklists/Champ.h"
-#include "sheet/FicheParametres.h"
+#include "sheetmodel/FicheParametres.h"
 
 #include <QString>
 #include <QStringView>

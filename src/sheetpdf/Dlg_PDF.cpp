@@ -4,10 +4,10 @@
 
 #include "settings/Legendes.h"
 #include "settings/TablesLegendes.h"
-#include "sheet/Etiquette.h"
-#include "sheet/PoliceConception.h"
-#include "sheet/Twips.h"
 #include "sheetfile/ListesFichiers.h"
+#include "widgets/Etiquette.h"
+#include "widgets/PoliceConception.h"
+#include "widgets/Twips.h"
 
 #include <QCheckBox>
 #include <QComboBox>

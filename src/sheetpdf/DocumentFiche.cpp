@@ -5,8 +5,8 @@
 #include "pdf/ErreurPlumet.h"
 #include "pdf/Plumet.h"
 #include "platform/DossierProgramme.h"
-#include "sheet/NomsChamps.h"
-#include "sheet/UtilitairesFichier.h"
+#include "sheetmodel/NomsChamps.h"
+#include "sheetmodel/UtilitairesFichier.h"
 
 #include <QDir>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "sheet/Calculs.h"
-#include "sheet/CouleurFiche.h"
-#include "sheet/FicheParametres.h"
-#include "sheet/ModeSection.h"
+#include "sheetmodel/Calculs.h"
+#include "sheetmodel/CouleurFiche.h"
+#include "sheetmodel/FicheParametres.h"
+#include "sheetmodel/ModeSection.h"
 
 #include <QDate>
 #include <QImage>

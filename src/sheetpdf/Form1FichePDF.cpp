@@ -15,12 +15,13 @@
 #include "platform/OuvertureDocument.h"
 #include "platform/ReglagesRegistre.h"
 #include "settings/Frm_Options.h"
-#include "sheet/BoiteCombo.h"
-#include "sheet/Etiquette.h"
-#include "sheet/NomsChamps.h"
-#include "sheet/UtilitairesFichier.h"
 #include "sheetfile/TextesFichiers.h"
-#include "sheetfile/TitreFenetre.h"
+#include "sheetmodel/NomsChamps.h"
+#include "sheetmodel/TitreFenetre.h"
+#include "sheetmodel/UtilitairesFichier.h"
+#include "widgets/BoiteCombo.h"
+#include "widgets/Etiquette.h"
+#include "widgets/Twips.h"
 
 #include <QAction>
 #include <QApplication>
@@ -121,7 +122,7 @@ void Form1::FichePDF_Fr()
 void Form1::banniereFichePDF(const QString &texte)
 {
     Lbl_FichePDF->setText(texte);
-    Frm_FichePDFok->move(Frm_FichePDFok->x(), HautBanniere / ConceptionForm1::TwipsParPixel);
+    Frm_FichePDFok->move(Frm_FichePDFok->x(), Twips::enPixels(HautBanniere));
     Frm_FichePDFok->show();
     Frm_FichePDFok->raise();
     for (const char *nom : kMenusPendantPDF)

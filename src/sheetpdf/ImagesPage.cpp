@@ -9,7 +9,7 @@
 #include "platform/DossierProgramme.h"
 #include "settings/ImagesOptions.h"
 #include "settings/LogoCordon.h"
-#include "sheet/NomsChamps.h"
+#include "sheetmodel/NomsChamps.h"
 
 #include <QFileInfo>
 

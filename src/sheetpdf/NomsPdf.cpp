@@ -1,7 +1,7 @@
 #include "NomsPdf.h"
 
 #include "platform/Chemins.h"
-#include "sheetfile/TitreFenetre.h"
+#include "sheetmodel/TitreFenetre.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "EntreePage.h"
 
 #include "pdf/Plumet.h"
-#include "sheet/NomsChamps.h"
+#include "sheetmodel/NomsChamps.h"
 
 // The ruled skeleton of the page below the heading and the left half of the parameter table.
 // Later elements cover earlier ones where they overlap.

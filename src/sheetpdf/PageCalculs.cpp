@@ -5,10 +5,10 @@
 #include "TableParametresPage.h"
 
 #include "pdf/Plumet.h"
-#include "sheet/ModeSection.h"
-#include "sheet/NombreTexte.h"
-#include "sheet/NomsChamps.h"
-#include "sheetfile/FormatBloc.h"
+#include "sheetmodel/FormatBloc.h"
+#include "sheetmodel/ModeSection.h"
+#include "sheetmodel/NombreTexte.h"
+#include "sheetmodel/NomsChamps.h"
 
 // The right half of the parameter table, rows 15 to 28, on the lines of the left half: the arc-off
 // ramp, the values the window derives (with weight and costs when the settings show them), the

@@ -4,8 +4,8 @@
 #include "EntreePage.h"
 
 #include "pdf/Plumet.h"
-#include "sheet/DateFiche.h"
-#include "sheet/NomsChamps.h"
+#include "sheetmodel/DateFiche.h"
+#include "sheetmodel/NomsChamps.h"
 
 // The top of the page: the heading from y 10 to 80 and the identification rows from 80 to 134.
 

@@ -4,7 +4,7 @@
 #include "EntreePage.h"
 
 #include "pdf/Plumet.h"
-#include "sheet/NomsChamps.h"
+#include "sheetmodel/NomsChamps.h"
 
 // The texts of the general-information band, the gas and wire beside them, the safety bead, and
 // the thickness and material rows of the parts block.

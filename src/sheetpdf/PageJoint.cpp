@@ -4,7 +4,7 @@
 #include "EntreePage.h"
 
 #include "pdf/Plumet.h"
-#include "sheet/NomsChamps.h"
+#include "sheetmodel/NomsChamps.h"
 
 // The torch band (torch, direction, slope, angles, wire impact), the joint block and the
 // validation block at the foot of the page.

@@ -1,6 +1,6 @@
 #include "TableParametresPage.h"
 
-#include "sheet/RegistreChamps.h"
+#include "sheetmodel/RegistreChamps.h"
 
 #include <optional>
 

@@ -5,8 +5,8 @@
 #include "archive/BaseArchive.h"
 #include "archive/FichierCompresse.h"
 #include "archive/Frm_Base.h"
-#include "sheet/BoiteCombo.h"
 #include "sheetfile/Frm_SaveEnCours.h"
+#include "widgets/BoiteCombo.h"
 
 #include <QAction>
 #include <QApplication>

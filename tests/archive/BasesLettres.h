@@ -2,7 +2,7 @@
 
 #include "FicheArchivee.h"
 
-#include "sheet/NomsChamps.h"
+#include "sheetmodel/NomsChamps.h"
 
 #include <QByteArray>
 #include <QString>

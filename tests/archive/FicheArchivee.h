@@ -1,7 +1,7 @@
 #pragma once
 
 #include "archive/EnregistrementArchive.h"
-#include "sheet/FicheParametres.h"
+#include "sheetmodel/FicheParametres.h"
 
 #include <QByteArray>
 

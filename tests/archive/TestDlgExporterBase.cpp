@@ -4,7 +4,7 @@
 #include "DisquePlein.h"
 
 #include "archive/Dlg_ExporterBase.h"
-#include "sheet/BoutonOption.h"
+#include "widgets/BoutonOption.h"
 
 #include <QDialog>
 #include <QLabel>

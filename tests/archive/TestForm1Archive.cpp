@@ -7,8 +7,8 @@
 #include "archive/Dlg_ArchiveBase.h"
 #include "archive/FichierCompresse.h"
 #include "platform/ReglagesRegistre.h"
-#include "sheet/BoiteCombo.h"
 #include "sheetfile/FichierFiche.h"
+#include "widgets/BoiteCombo.h"
 
 #include <QAction>
 #include <QApplication>

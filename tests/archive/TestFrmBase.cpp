@@ -12,12 +12,12 @@
 #include "picklists/FichierListe.h"
 #include "platform/DossierProgramme.h"
 #include "platform/VerrouFichier.h"
-#include "sheet/BoiteCombo.h"
-#include "sheet/BoutonOption.h"
-#include "sheet/Etiquette.h"
-#include "sheet/NomsChamps.h"
 #include "sheetfile/BlocDonnees.h"
 #include "sheetfile/Frm_SaveEnCours.h"
+#include "sheetmodel/NomsChamps.h"
+#include "widgets/BoiteCombo.h"
+#include "widgets/BoutonOption.h"
+#include "widgets/Etiquette.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -3,7 +3,7 @@
 #include "DisquePlein.h"
 
 #include "platform/VerrouFichier.h"
-#include "sheet/Etiquette.h"
+#include "widgets/Etiquette.h"
 
 #include <QGuiApplication>
 #include <QLabel>

@@ -8,7 +8,7 @@
 // changed, as a failing disk or driver stores it, while the write reports success.
 #include "batch/RemplacementFichiers.h"
 #include "platform/LienFichier.h"
-#include "sheet/NomsChamps.h"
+#include "sheetmodel/NomsChamps.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>

@@ -4,13 +4,13 @@
 
 #include "batch/Frm_ChangerDonnees.h"
 #include "joints/ImageRedim.h"
-#include "sheet/BoiteCombo.h"
-#include "sheet/BoutonOption.h"
-#include "sheet/CouleurFiche.h"
-#include "sheet/Etiquette.h"
 #include "sheetfile/BlocDonnees.h"
 #include "sheetfile/ConteneurFiche.h"
 #include "sheetfile/ListesFichiers.h"
+#include "sheetmodel/CouleurFiche.h"
+#include "widgets/BoiteCombo.h"
+#include "widgets/BoutonOption.h"
+#include "widgets/Etiquette.h"
 
 #include <QCheckBox>
 #include <QDate>

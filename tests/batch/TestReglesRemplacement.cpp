@@ -1,6 +1,6 @@
 #include "batch/PagesRemplacement.h"
 #include "batch/ReglesRemplacement.h"
-#include "sheet/TableChampsFiche.h"
+#include "sheetmodel/TableChampsFiche.h"
 
 #include <QTest>
 

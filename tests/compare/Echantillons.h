@@ -4,7 +4,7 @@
 
 #include "sheetfile/ConteneurFiche.h"
 #include "sheetfile/ElementBloc.h"
-#include "sheetfile/FormatBloc.h"
+#include "sheetmodel/FormatBloc.h"
 
 #include <QFile>
 #include <QTest>

@@ -5,9 +5,9 @@
 #include "compare/Frm_Compare.h"
 #include "compare/TableComparaison.h"
 #include "platform/ReglagesRegistre.h"
-#include "sheet/BoutonOption.h"
 #include "sheetfile/DossierTemp.h"
 #include "sheetfile/Frm_SaveEnCours.h"
+#include "widgets/BoutonOption.h"
 
 #include <QApplication>
 #include <QDir>

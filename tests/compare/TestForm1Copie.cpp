@@ -6,16 +6,16 @@
 #include "joints/AngleAvance.h"
 #include "platform/DossierProgramme.h"
 #include "platform/ReglagesRegistre.h"
-#include "sheet/BoiteCombo.h"
-#include "sheet/CouleurFiche.h"
-#include "sheet/Etiquette.h"
-#include "sheet/NomsChamps.h"
 #include "sheetfile/BlocDonnees.h"
 #include "sheetfile/DossierTemp.h"
 #include "sheetfile/FichierFiche.h"
-#include "sheetfile/ImageMembre.h"
 #include "sheetfile/Frm_SaveEnCours.h"
+#include "sheetfile/ImageMembre.h"
 #include "sheetfile/QuestionsSauvegarde.h"
+#include "sheetmodel/CouleurFiche.h"
+#include "sheetmodel/NomsChamps.h"
+#include "widgets/BoiteCombo.h"
+#include "widgets/Etiquette.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -2,11 +2,11 @@
 
 #include "joints/ImageRedim.h"
 #include "platform/DossierProgramme.h"
-#include "sheet/BoiteCombo.h"
-#include "sheet/BoutonOption.h"
-#include "sheet/TableChampsFiche.h"
 #include "sheetfile/BlocDonnees.h"
 #include "sheetfile/ConteneurFiche.h"
+#include "sheetmodel/TableChampsFiche.h"
+#include "widgets/BoiteCombo.h"
+#include "widgets/BoutonOption.h"
 
 #include <QApplication>
 #include <QDir>

@@ -7,9 +7,9 @@
 #include "joints/ImageRedim.h"
 #include "platform/DossierProgramme.h"
 #include "platform/ReglagesRegistre.h"
-#include "sheet/BoutonOption.h"
-#include "sheet/Etiquette.h"
 #include "sheetpdf/ImagesPage.h"
+#include "widgets/BoutonOption.h"
+#include "widgets/Etiquette.h"
 
 #include <QAction>
 #include <QApplication>

@@ -4,9 +4,9 @@
 #include "picklists/CommandesListes.h"
 #include "picklists/Dlg_Liste.h"
 #include "picklists/Frm_NomValidation.h"
-#include "sheet/BoiteCombo.h"
-#include "sheet/CouleurFiche.h"
 #include "sheet/Form1.h"
+#include "sheetmodel/CouleurFiche.h"
+#include "widgets/BoiteCombo.h"
 
 #include <QAction>
 #include <QApplication>

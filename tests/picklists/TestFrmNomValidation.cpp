@@ -3,7 +3,7 @@
 
 #include "picklists/Dlg_Liste.h"
 #include "picklists/Frm_NomValidation.h"
-#include "sheet/BoiteCombo.h"
+#include "widgets/BoiteCombo.h"
 
 #include <QApplication>
 #include <QFile>

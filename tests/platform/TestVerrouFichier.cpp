@@ -1,7 +1,7 @@
 #include "EnvironnementTest.h"
 #include "TubeNomme.h"
 #include "platform/VerrouFichier.h"
-#include "sheet/UtilitairesFichier.h"
+#include "sheetmodel/UtilitairesFichier.h"
 
 #include <QDir>
 #include <QProcess>

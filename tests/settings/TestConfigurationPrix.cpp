@@ -1,6 +1,6 @@
 #include "settings/ConfigurationPrix.h"
 #include "settings/PrixValides.h"
-#include "sheet/VerifCaractere.h"
+#include "sheetmodel/VerifCaractere.h"
 
 #include "EnvironnementTest.h"
 

@@ -12,9 +12,9 @@
 #include "settings/Frm_Options.h"
 #include "settings/Legendes.h"
 #include "settings/TablesLegendes.h"
-#include "sheet/BoiteCombo.h"
-#include "sheet/Etiquette.h"
 #include "sheetpdf/Dlg_PDF.h"
+#include "widgets/BoiteCombo.h"
+#include "widgets/Etiquette.h"
 
 #include <QAction>
 #include <QLabel>

@@ -3,7 +3,7 @@
 #include "platform/ReglagesRegistre.h"
 #include "settings/ConfigurationPrix.h"
 #include "settings/Frm_Options.h"
-#include "sheet/Etiquette.h"
+#include "widgets/Etiquette.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "joints/AngleAvance.h"
-#include "sheet/CibleDefauts.h"
-#include "sheet/DefautsPosition.h"
-#include "sheet/NomsChamps.h"
-#include "sheet/SensSoudage.h"
+#include "joints/CibleDefauts.h"
+#include "joints/DefautsPosition.h"
+#include "sheetmodel/NomsChamps.h"
+#include "sheetmodel/SensSoudage.h"
 
 #include <QMap>
 

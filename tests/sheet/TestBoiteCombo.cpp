@@ -1,5 +1,5 @@
-#include "sheet/BoiteCombo.h"
-#include "sheet/BoutonOption.h"
+#include "widgets/BoiteCombo.h"
+#include "widgets/BoutonOption.h"
 
 #include <QAbstractItemView>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "sheet/Calculs.h"
+#include "sheetmodel/Calculs.h"
 
 #include <QLocale>
 #include <QTest>

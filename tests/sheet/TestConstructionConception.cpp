@@ -1,7 +1,8 @@
 #include "archive/ConceptionFrmBase.h"
 #include "export/ConceptionOptionExcel.h"
+#include "joints/ImageRedim.h"
 #include "sheet/ConceptionForm1.h"
-#include "sheet/ConstructionConception.h"
+#include "widgets/ConstructionConception.h"
 
 #include <QImage>
 #include <QPushButton>
@@ -39,7 +40,7 @@ private slots:
     {
         QFETCH(Conception, conception);
         QWidget racine;
-        const QHash<QString, QWidget *> controles = construireConception(conception(), &racine);
+        const QHash<QString, QWidget *> controles = construireConception(conception(), &racine, &ImageRedim::creer);
         for (const ControleConception &c : conception()) {
             if (c.sorte == SorteControle::Forme || c.sorte == SorteControle::Image)
                 continue;
@@ -57,7 +58,8 @@ private slots:
     void boutonInactifDessineAutrement()
     {
         QWidget racine;
-        const QHash<QString, QWidget *> controles = construireConception(ConceptionOptionExcel::controles(), &racine);
+        const QHash<QString, QWidget *> controles =
+            construireConception(ConceptionOptionExcel::controles(), &racine, &ImageRedim::creer);
         auto *valider = qobject_cast<QPushButton *>(controles.value(QStringLiteral("Cmd_Valider")));
         QVERIFY(valider);
         racine.show();

@@ -1,4 +1,4 @@
-#include "sheet/ConversionVitesse.h"
+#include "sheetmodel/ConversionVitesse.h"
 
 #include <QTest>
 

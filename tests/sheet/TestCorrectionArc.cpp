@@ -1,4 +1,4 @@
-#include "sheet/CorrectionArc.h"
+#include "sheetmodel/CorrectionArc.h"
 
 #include <QTest>
 

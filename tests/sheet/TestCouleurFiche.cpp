@@ -1,4 +1,4 @@
-#include "sheet/CouleurFiche.h"
+#include "sheetmodel/CouleurFiche.h"
 
 #include <QTest>
 

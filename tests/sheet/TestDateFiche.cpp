@@ -1,4 +1,4 @@
-#include "sheet/DateFiche.h"
+#include "sheetmodel/DateFiche.h"
 
 #include <QTest>
 

@@ -2,14 +2,14 @@
 
 #include "joints/ImageRedim.h"
 #include "platform/ReglagesRegistre.h"
-#include "sheet/BoiteCombo.h"
-#include "sheet/BoutonOption.h"
-#include "sheet/CouleurFiche.h"
-#include "sheet/DateFiche.h"
-#include "sheet/Etiquette.h"
 #include "sheet/Form1.h"
 #include "sheet/Frm_Start.h"
-#include "sheet/TableChampsFiche.h"
+#include "sheetmodel/CouleurFiche.h"
+#include "sheetmodel/DateFiche.h"
+#include "sheetmodel/TableChampsFiche.h"
+#include "widgets/BoiteCombo.h"
+#include "widgets/BoutonOption.h"
+#include "widgets/Etiquette.h"
 
 #include <QAction>
 #include <QApplication>

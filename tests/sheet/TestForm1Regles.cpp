@@ -1,11 +1,11 @@
 #include "Clavier.h"
 #include "FenetreTest.h"
 
-#include "sheet/BoiteCombo.h"
-#include "sheet/BoutonOption.h"
-#include "sheet/Etiquette.h"
 #include "sheet/Frm_Cout.h"
-#include "sheet/TableChampsFiche.h"
+#include "sheetmodel/TableChampsFiche.h"
+#include "widgets/BoiteCombo.h"
+#include "widgets/BoutonOption.h"
+#include "widgets/Etiquette.h"
 
 #include <QAction>
 #include <QCheckBox>

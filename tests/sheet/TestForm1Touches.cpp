@@ -1,9 +1,9 @@
 #include "Clavier.h"
 #include "FenetreTest.h"
 
-#include "sheet/BoiteCombo.h"
-#include "sheet/BoutonOption.h"
-#include "sheet/Etiquette.h"
+#include "widgets/BoiteCombo.h"
+#include "widgets/BoutonOption.h"
+#include "widgets/Etiquette.h"
 
 #include <QAction>
 #include <QCheckBox>

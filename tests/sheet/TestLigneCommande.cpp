@@ -1,4 +1,4 @@
-#include "sheet/LigneCommande.h"
+#include "sheetmodel/LigneCommande.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "sheet/ModeSection.h"
+#include "sheetmodel/ModeSection.h"
 
 #include <QTest>
 

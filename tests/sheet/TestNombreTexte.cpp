@@ -1,4 +1,4 @@
-#include "sheet/NombreTexte.h"
+#include "sheetmodel/NombreTexte.h"
 
 #include <QLocale>
 #include <QTest>

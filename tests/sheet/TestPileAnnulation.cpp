@@ -1,5 +1,5 @@
-#include "sheet/NomsChamps.h"
 #include "sheet/PileAnnulation.h"
+#include "sheetmodel/NomsChamps.h"
 
 #include <QTest>
 

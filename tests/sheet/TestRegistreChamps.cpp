@@ -1,5 +1,5 @@
-#include "sheet/NomsChamps.h"
-#include "sheet/RegistreChamps.h"
+#include "sheetmodel/NomsChamps.h"
+#include "sheetmodel/RegistreChamps.h"
 
 #include <QTest>
 

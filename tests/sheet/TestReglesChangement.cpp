@@ -1,5 +1,5 @@
-#include "sheet/FicheParametres.h"
 #include "sheet/ReglesChangement.h"
+#include "sheetmodel/FicheParametres.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 #include "sheet/ConceptionForm1.h"
-#include "sheet/EntreesPente.h"
 #include "sheet/MenusForm1.h"
-#include "sheet/TableChampsFiche.h"
+#include "sheetmodel/EntreesPente.h"
+#include "sheetmodel/TableChampsFiche.h"
 
 #include <QSet>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "sheet/TitreFiche.h"
+#include "sheetmodel/TitreFiche.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
 #include "EnvironnementTest.h"
-#include "sheet/UtilitairesFichier.h"
+#include "sheetmodel/UtilitairesFichier.h"
 
 #include <QDir>
 #include <QTest>

@@ -1,6 +1,6 @@
-#include "sheet/NomsChamps.h"
 #include "sheet/ToucheComboMAG.h"
-#include "sheet/VerifCaractere.h"
+#include "sheetmodel/NomsChamps.h"
+#include "sheetmodel/VerifCaractere.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
-#include "sheet/NomsChamps.h"
 #include "sheet/VerifMaxiMini.h"
+#include "sheetmodel/NomsChamps.h"
 
 #include <QLocale>
 #include <QTest>

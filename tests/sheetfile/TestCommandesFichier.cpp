@@ -6,12 +6,12 @@
 #include "joints/ImageRedim.h"
 #include "platform/EcritureAtomique.h"
 #include "platform/ReglagesRegistre.h"
-#include "sheet/BoiteCombo.h"
-#include "sheet/BoutonOption.h"
-#include "sheet/CouleurFiche.h"
-#include "sheet/Etiquette.h"
 #include "sheetfile/ConteneurFiche.h"
 #include "sheetfile/FichiersRecents.h"
+#include "sheetmodel/CouleurFiche.h"
+#include "widgets/BoiteCombo.h"
+#include "widgets/BoutonOption.h"
+#include "widgets/Etiquette.h"
 
 #include <QAction>
 #include <QApplication>

@@ -7,8 +7,8 @@
 #include "sheetfile/DossierTemp.h"
 #include "sheetfile/ErreurFiche.h"
 #include "sheetfile/FichierFiche.h"
-#include "sheet/NomsChamps.h"
 #include "sheetfile/ImageMembre.h"
+#include "sheetmodel/NomsChamps.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -4,10 +4,10 @@
 
 #include "platform/DialoguesQt.h"
 #include "platform/Horloge.h"
-#include "sheet/BoiteCombo.h"
-#include "sheet/NomsChamps.h"
 #include "sheetfile/ConteneurFiche.h"
 #include "sheetfile/ImageMembre.h"
+#include "sheetmodel/NomsChamps.h"
+#include "widgets/BoiteCombo.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,10 +1,10 @@
 #include "FichesTest.h"
 
 #include "platform/ReglagesRegistre.h"
-#include "sheet/BoiteCombo.h"
 #include "sheet/Form1.h"
 #include "sheetfile/FichiersRecents.h"
 #include "sheetfile/QuestionsSauvegarde.h"
+#include "widgets/BoiteCombo.h"
 
 #include <QAction>
 #include <QApplication>

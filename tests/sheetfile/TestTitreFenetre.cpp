@@ -1,4 +1,4 @@
-#include "sheetfile/TitreFenetre.h"
+#include "sheetmodel/TitreFenetre.h"
 
 #include <QTest>
 

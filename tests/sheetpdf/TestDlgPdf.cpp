@@ -1,8 +1,8 @@
 #include "EnvironnementTest.h"
 
-#include "sheet/Etiquette.h"
 #include "sheetfile/ListesFichiers.h"
 #include "sheetpdf/Dlg_PDF.h"
+#include "widgets/Etiquette.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -7,11 +7,11 @@
 #include "platform/OuvertureDocument.h"
 #include "platform/ReglagesRegistre.h"
 #include "settings/Frm_Options.h"
-#include "sheet/BoiteCombo.h"
-#include "sheet/Etiquette.h"
 #include "sheetfile/FichierFiche.h"
 #include "sheetfile/ListesFichiers.h"
 #include "sheetpdf/Dlg_PDF.h"
+#include "widgets/BoiteCombo.h"
+#include "widgets/Etiquette.h"
 
 #include <QAction>
 #include <QCheckBox>

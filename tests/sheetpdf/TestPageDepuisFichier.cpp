@@ -1,7 +1,6 @@
 #include "FenetreTest.h"
 #include "FichesPage.h"
 
-#include "sheet/BoiteCombo.h"
 #include "sheet/Frm_Cout.h"
 #include "sheetfile/BlocDonnees.h"
 #include "sheetfile/ConteneurFiche.h"
@@ -9,6 +8,7 @@
 #include "sheetfile/LectureFiche.h"
 #include "sheetpdf/DocumentFiche.h"
 #include "sheetpdf/ImagesPage.h"
+#include "widgets/BoiteCombo.h"
 
 #include <QBuffer>
 #include <QDate>

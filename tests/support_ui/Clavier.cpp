@@ -1,6 +1,6 @@
 #include "Clavier.h"
 
-#include "sheet/BoiteCombo.h"
+#include "widgets/BoiteCombo.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,11 +1,11 @@
 #include "sheet/Form1.h"
 
-#include "picklists/ChampsForm1.h"
+#include "sheet/ChampsForm1.h"
 #include "picklists/CommandesListes.h"
 #include "picklists/Dlg_Liste.h"
 #include "picklists/Frm_NomValidation.h"
 
-#include "sheet/CouleurFiche.h"
+#include "sheetmodel/CouleurFiche.h"
 
 #include <QAction>
 

@@ -1,7 +1,7 @@
 #include "VerifCaractere.h"
 
 #include "platform/Cp1252.h"
-#include "sheet/NomsChamps.h"
+#include "sheetmodel/NomsChamps.h"
 
 #include <algorithm>
 

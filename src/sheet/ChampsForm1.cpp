@@ -1,7 +1,7 @@
 #include "ChampsForm1.h"
 
 #include "archive/Frm_Base.h"
-#include "sheet/BoiteCombo.h"
+#include "widgets/BoiteCombo.h"
 #include "sheet/Form1.h"
 
 ChampsForm1::ChampsForm1(Form1 &form)

@@ -1,19 +1,17 @@
 #include "ConstructionConception.h"
 
-#include "joints/ImageRedim.h"
-#include "sheet/BoiteCombo.h"
-#include "sheet/BoutonOption.h"
-#include "sheet/CouleurFiche.h"
-#include "sheet/Etiquette.h"
-#include "sheet/PoliceConception.h"
+#include "BoiteCombo.h"
+#include "BoutonOption.h"
+#include "Etiquette.h"
+#include "PoliceConception.h"
+#include "Twips.h"
+#include "platform/CouleurWindows.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
-#include <cmath>
 
 namespace {
 
@@ -44,7 +42,7 @@ void appliquerStyle(QWidget *w, const StyleControle &s, QPalette::ColorRole role
 {
     w->setFont(policeConception(s.police, s.points, s.gras));
     QPalette p = w->palette();
-    const QColor texte = CouleurFiche::couleur(s.couleurTexte);
+    const QColor texte = couleurWindows(s.couleurTexte);
     colorerTexte(p, QPalette::WindowText, texte);
     colorerTexte(p, QPalette::Text, texte);
     if (role == QPalette::Button)
@@ -52,13 +50,13 @@ void appliquerStyle(QWidget *w, const StyleControle &s, QPalette::ColorRole role
     if (s.couleurFond != StyleControle::Transparent) {
         // Buttons and check boxes fill with the button colour, labels and frames with the window's.
         const bool fond = role == QPalette::Window;
-        p.setColor(fond ? w->backgroundRole() : role, CouleurFiche::couleur(s.couleurFond));
+        p.setColor(fond ? w->backgroundRole() : role, couleurWindows(s.couleurFond));
         w->setAutoFillBackground(fond);
     }
     w->setPalette(p);
 }
 
-QWidget *creerControle(const ControleConception &c, QWidget *parent)
+QWidget *creerControle(const ControleConception &c, QWidget *parent, FabriqueImage image)
 {
     switch (c.sorte) {
     case SorteControle::Forme: {
@@ -107,7 +105,7 @@ QWidget *creerControle(const ControleConception &c, QWidget *parent)
         // The pictures that the program loads go through the picture control; the others are the
         // design's own drawings.
         if (c.nom.startsWith(QLatin1String("ImageRedim")) || c.nom == QLatin1String("Ima_LogoSR"))
-            return new ImageRedim(parent);
+            return image(parent);
         auto *i = new QLabel(parent);
         i->setAlignment(Qt::AlignCenter);
         return i;
@@ -123,21 +121,17 @@ QWidget *creerControle(const ControleConception &c, QWidget *parent)
 
 } // namespace
 
-int pixelsConception(double twips)
-{
-    return int(std::lround(twips / ConceptionForm1::TwipsParPixel));
-}
-
-QHash<QString, QWidget *> construireConception(std::span<const ControleConception> conception, QWidget *racine)
+QHash<QString, QWidget *> construireConception(std::span<const ControleConception> conception, QWidget *racine,
+                                               FabriqueImage image)
 {
     QHash<QString, QWidget *> controles;
     for (const ControleConception &c : conception) {
         QWidget *parent = c.conteneur.isEmpty() ? racine : controles.value(c.conteneur);
         Q_ASSERT_X(parent, "construireConception", qPrintable(c.conteneur));
-        QWidget *w = creerControle(c, parent);
+        QWidget *w = creerControle(c, parent, image);
         w->setObjectName(c.nom);
-        w->setGeometry(pixelsConception(c.gauche), pixelsConception(c.haut), pixelsConception(c.largeur),
-                       pixelsConception(c.hauteur));
+        w->setGeometry(Twips::enPixelsArrondis(c.gauche), Twips::enPixelsArrondis(c.haut),
+                       Twips::enPixelsArrondis(c.largeur), Twips::enPixelsArrondis(c.hauteur));
         if (c.tailleAuto)
             w->resize(w->sizeHint().width(), w->height());
         if (!c.infobulle.isEmpty())

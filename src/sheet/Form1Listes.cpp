@@ -1,7 +1,7 @@
 #include "sheet/Form1.h"
 
 #include "picklists/CacheListes.h"
-#include "picklists/ChampsForm1.h"
+#include "sheet/ChampsForm1.h"
 #include "picklists/ChargementListes.h"
 #include "picklists/EcritureListe.h"
 #include "picklists/Frm_NomValidation.h"
@@ -9,7 +9,7 @@
 #include "picklists/VerifListe.h"
 
 #include "platform/Dialogues.h"
-#include "sheet/TableChampsFiche.h"
+#include "sheetmodel/TableChampsFiche.h"
 
 #include <QDebug>
 

@@ -1,5 +1,7 @@
 #include "CouleurFiche.h"
 
+#include "platform/CouleurWindows.h"
+
 #include <array>
 #include <utility>
 
@@ -44,7 +46,7 @@ QString mot(long v)
 
 QColor couleur(long v)
 {
-    return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
+    return couleurWindows(v);
 }
 
 const std::array<QString, 6> &mots()

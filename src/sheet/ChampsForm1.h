@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ChampsBoites.h"
+#include "picklists/ChampsBoites.h"
 
 #include <QObject>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "HoteOptions.h"
+#include "settings/HoteOptions.h"
 
 class Form1;
 

@@ -4,7 +4,7 @@
 #include "settings/ChoixLangue.h"
 #include "settings/ConfigurationPrix.h"
 #include "settings/Frm_Options.h"
-#include "settings/HoteOptionsForm1.h"
+#include "sheet/HoteOptionsForm1.h"
 
 #include <QAction>
 #include <QApplication>

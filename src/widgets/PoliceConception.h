@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ConceptionForm1.h"
+#include "ControleConception.h"
 
 #include <QFont>
 

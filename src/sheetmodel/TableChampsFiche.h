@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "sheet/NomsChamps.h"
+#include "sheetmodel/NomsChamps.h"
 
 #include <optional>
 #include <span>

@@ -1,9 +1,9 @@
 #include "DefautsPosition.h"
 
 #include "CibleDefauts.h"
-#include "EntreesPente.h"
-#include "NomsChamps.h"
-#include "SensSoudage.h"
+#include "sheetmodel/EntreesPente.h"
+#include "sheetmodel/NomsChamps.h"
+#include "sheetmodel/SensSoudage.h"
 
 #include "joints/DefautsPA.h"
 #include "joints/TypesJoint.h"

@@ -1,7 +1,7 @@
 #include "CorrectionArc.h"
 
 #include "NombreTexte.h"
-#include "sheetfile/TitreFenetre.h"
+#include "sheetmodel/TitreFenetre.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "HoteOptionsForm1.h"
 
-#include "ImagesOptions.h"
+#include "settings/ImagesOptions.h"
 
-#include "sheet/CouleurFiche.h"
-#include "sheet/Etiquette.h"
+#include "sheetmodel/CouleurFiche.h"
+#include "widgets/Etiquette.h"
 #include "sheet/Form1.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sheetfile/FormatBloc.h"
+#include "sheetmodel/FormatBloc.h"
 
 #include <QList>
 #include <QStringView>
