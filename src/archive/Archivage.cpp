@@ -84,12 +84,12 @@ constexpr std::array<AvisArchivage, 5> kAvis = {{
 
 } // namespace
 
-QString titreQuestionArchivage(const QString &langue, const QString &code)
+QString titreQuestionArchivage(Langue langue, const QString &code)
 {
     const QString base = QLatin1String("Archive") + code + QLatin1String(".trvd");
-    if (langue == QLatin1String("Fr"))
+    if (langue == Langue::Fr)
         return QLatin1String("Archivage dans la base ") + base;
-    if (langue == QLatin1String("En"))
+    if (langue == Langue::En)
         return QLatin1String("Archiving in the database ") + base;
     return {};
 }
@@ -136,7 +136,7 @@ IssueArchivage Archive(const FicheParametres &fiche, const ContexteArchivage &co
     return {ResultatArchivage::Archivee, {}};
 }
 
-std::optional<Message> messageArchivage(const IssueArchivage &issue, const QString &langue)
+std::optional<Message> messageArchivage(const IssueArchivage &issue, Langue langue)
 {
     for (const AvisArchivage &avis : kAvis) {
         if (avis.resultat == issue.resultat) {

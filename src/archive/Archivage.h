@@ -2,6 +2,7 @@
 
 #include "platform/DescriptionDialogues.h"
 #include "platform/Erreur.h"
+#include "platform/Langue.h"
 
 #include <QString>
 
@@ -33,7 +34,7 @@ struct ContexteArchivage
 {
     QString dossierArchive; // the archive folder, without trailing separator
     QString nomFichier;     // the sheet file's name, without folder
-    QString langue;         // "Fr" or "En"
+    Langue langue = Langue::Autre;
     bool depuisMenu = false; // the archive command, which always asks; Save asks only until the
                              // box "Ne plus afficher" is ticked
 };
@@ -69,11 +70,11 @@ IssueArchivage Archive(const FicheParametres &fiche, const ContexteArchivage &co
 
 // The message that closes archiving, in the interface language where the failure has words of
 // both; none for the results that say nothing (not validated, a field missing, not asked, "Non").
-std::optional<Message> messageArchivage(const IssueArchivage &issue, const QString &langue);
+std::optional<Message> messageArchivage(const IssueArchivage &issue, Langue langue);
 
 // The question's title naming the database about to grow, "Archivage dans la base ArchivePA.trvd";
 // empty for a language other than French and English.
-QString titreQuestionArchivage(const QString &langue, const QString &code);
+QString titreQuestionArchivage(Langue langue, const QString &code);
 
 // Messages of archiving, in French whatever the interface language.
 namespace MessagesArchivage {

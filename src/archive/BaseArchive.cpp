@@ -41,20 +41,20 @@ const BaseArchive::Position *BaseArchive::position(const QString &code)
     return nullptr;
 }
 
-std::optional<QString> BaseArchive::legendeNavigateur(const Position &position, const QString &langue)
+std::optional<QString> BaseArchive::legendeNavigateur(const Position &position, Langue langue)
 {
-    if (langue == QLatin1String("Fr"))
+    if (langue == Langue::Fr)
         return position.legendeFr;
-    if (langue == QLatin1String("En"))
+    if (langue == Langue::En)
         return position.legendeEn;
     return std::nullopt;
 }
 
-std::optional<QString> BaseArchive::messageBaseVide(const QString &langue)
+std::optional<QString> BaseArchive::messageBaseVide(Langue langue)
 {
-    if (langue == QLatin1String("Fr"))
+    if (langue == Langue::Fr)
         return QStringLiteral("Base de données vide");
-    if (langue == QLatin1String("En"))
+    if (langue == Langue::En)
         return QStringLiteral("Blank Database");
     return std::nullopt;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FichierCompresse.h"
+#include "platform/Langue.h"
 
 #include "platform/Erreur.h"
 #include "platform/VerrouFichier.h"
@@ -33,11 +34,11 @@ extern const std::array<Position, 9> Positions;
 const Position *position(const QString &code);
 
 // The browser's caption in the interface language; nothing for another language.
-std::optional<QString> legendeNavigateur(const Position &position, const QString &langue);
+std::optional<QString> legendeNavigateur(const Position &position, Langue langue);
 
 // Said when a position's database has gone by the time its menu item is chosen; nothing for a
 // language other than French and English.
-std::optional<QString> messageBaseVide(const QString &langue);
+std::optional<QString> messageBaseVide(Langue langue);
 
 } // namespace BaseArchive
 

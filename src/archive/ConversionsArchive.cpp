@@ -46,12 +46,12 @@ std::optional<int> option(int champ, const QString &mot)
 
 } // namespace
 
-QString ConversionsArchive::pourAffichage(int champ, QString valeur, const QString &langue)
+QString ConversionsArchive::pourAffichage(int champ, QString valeur, Langue langue)
 {
     if (champ == ChampArchive::VitesseFil && valeur == TexteArchive::ChampVide)
         return QStringLiteral("0");
-    const bool francais = langue == QLatin1String("Fr");
-    const bool anglais = langue == QLatin1String("En");
+    const bool francais = langue == Langue::Fr;
+    const bool anglais = langue == Langue::En;
     if (!francais && !anglais)
         return valeur;
     for (const Mot &m : kMots) {

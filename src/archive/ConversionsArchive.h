@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TexteArchive.h"
+#include "platform/Langue.h"
 
 #include <QString>
 
@@ -15,8 +16,8 @@ namespace ConversionsArchive {
 // safety bead "0"/"1" becomes "OUI"/"NON" ("YES"/"NO"), the direction "0"/"1"/"2" becomes
 // "Tiré"/"Poussé"/"Neutre" ("Pull"/"Push"/"Neutral"); in English the slope's "Descendante",
 // "Montante" and "Horizontale" become "Descending", "Rising" and "Horizontal". Other values stay
-// as stored; a language other than "Fr" and "En" changes only the wire speed.
-QString pourAffichage(int champ, QString valeur, const QString &langue);
+// as stored; a language other than Fr and En changes only the wire speed.
+QString pourAffichage(int champ, QString valeur, Langue langue);
 
 // The option a shown word chooses, in either language: the safety bead 0 Oui, 1 Non; the
 // direction 0 Tiré, 1 Poussé, 2 Neutre. Nothing for any other text.

@@ -30,7 +30,7 @@ const QSize kTaille = enPixels(0, 0, 5895, 3300).size();
 
 } // namespace
 
-Dlg_ExporterBase::Dlg_ExporterBase(const QString &langue, const QString &dossierArchive, const QString &ficheOuverte,
+Dlg_ExporterBase::Dlg_ExporterBase(const Langue &langue, const QString &dossierArchive, const QString &ficheOuverte,
                                    QWidget *parent)
     : QDialog(parent,
               Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -71,7 +71,7 @@ Dlg_ExporterBase::Dlg_ExporterBase(const QString &langue, const QString &dossier
     connect(OKButton, &QPushButton::clicked, this, &Dlg_ExporterBase::OKButton_Click);
     connect(CancelButton, &QPushButton::clicked, this, &Dlg_ExporterBase::reject);
     // The design's captions are the French ones.
-    appliquerLegendes(TablesLegendes::exporterBase(), Langue::Francais, fenetresNommees({this}));
+    appliquerLegendes(TablesLegendes::exporterBase(), Langue::Fr, fenetresNommees({this}));
 }
 
 void Dlg_ExporterBase::ouvrir(const std::array<bool, BaseArchive::Positions.size()> &actives)

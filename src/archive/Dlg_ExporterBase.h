@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BaseArchive.h"
+#include "platform/Langue.h"
 
 #include <QDialog>
 #include <QString>
@@ -23,7 +24,7 @@ class Dlg_ExporterBase : public QDialog
 public:
     // langue, dossierArchive and ficheOuverte: the main window's str_Language, str_AdresseArchive
     // and the path of its sheet file, read at each use.
-    Dlg_ExporterBase(const QString &langue, const QString &dossierArchive, const QString &ficheOuverte,
+    Dlg_ExporterBase(const Langue &langue, const QString &dossierArchive, const QString &ficheOuverte,
                      QWidget *parent);
 
     std::array<BoutonOption *, BaseArchive::Positions.size()> Opt_Base{};
@@ -45,7 +46,7 @@ protected:
 private:
     int optionChoisie() const;
 
-    const QString &m_langue;
+    const Langue &m_langue;
     const QString &m_dossierArchive;
     const QString &m_ficheOuverte;
     QString m_dossierDepart; // where the last copy went; the save dialog opens there

@@ -52,11 +52,11 @@ Erreur ExportBaseArchive::copierBase(const QString &source, const QString &cible
     return {};
 }
 
-std::optional<QString> ExportBaseArchive::messageInexistante(const QString &langue, const QString &nomBase)
+std::optional<QString> ExportBaseArchive::messageInexistante(Langue langue, const QString &nomBase)
 {
-    if (langue == QLatin1String("Fr"))
+    if (langue == Langue::Fr)
         return QStringLiteral("Base de données ") + nomBase + QStringLiteral(" inexistante");
-    if (langue == QLatin1String("En"))
+    if (langue == Langue::En)
         return QStringLiteral("Database ") + nomBase + QStringLiteral(" nonexistent");
     return std::nullopt;
 }

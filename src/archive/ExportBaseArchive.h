@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CibleExport.h"
+#include "platform/Langue.h"
 
 #include "platform/DescriptionDialogues.h"
 #include "platform/Erreur.h"
@@ -25,7 +26,7 @@ Erreur copierBase(const QString &source, const QString &cible, const FichiersPro
 
 // Said when the chosen position's database does not exist; nothing for a language other than
 // French and English.
-std::optional<QString> messageInexistante(const QString &langue, const QString &nomBase);
+std::optional<QString> messageInexistante(Langue langue, const QString &nomBase);
 
 // The save dialog proposing the database's own name, starting where the last copy went. Its
 // title and filter are French in both languages.

@@ -205,7 +205,7 @@ private:
     CibleFicheArchive &m_cible;
 };
 
-void entete(const QString &langue, CibleFicheArchive &cible)
+void entete(Langue langue, CibleFicheArchive &cible)
 {
     for (int c = 0; c < FicheParametres::NombreCombo; ++c)
         cible.ecrireEntete(c, {});
@@ -221,7 +221,7 @@ void entete(const QString &langue, CibleFicheArchive &cible)
 
 } // namespace
 
-void creerFicheDepuisArchive(const TexteArchive::Champs &ligne, const QString &langue, const QDate &aujourdhui,
+void creerFicheDepuisArchive(const TexteArchive::Champs &ligne, Langue langue, const QDate &aujourdhui,
                              CibleFicheArchive &cible)
 {
     cible.nouvelleFiche();
@@ -245,7 +245,7 @@ void creerFicheDepuisArchive(const TexteArchive::Champs &ligne, const QString &l
     cible.ecrireChamp(M::TypeJoint, typeJoint);
 
     cible.remplissage(true);
-    if (langue == QLatin1String("Fr") || langue == QLatin1String("En")) {
+    if (langueConnue(langue)) {
         cible.titreFenetre(TitreFenetre::nouvelleFiche(langue));
         cible.indexTypeJoint();
     }
@@ -269,20 +269,20 @@ void creerFicheDepuisArchive(const TexteArchive::Champs &ligne, const QString &l
     cible.titreFiche(titre ? std::optional<QString>(titre->trimmed()) : std::nullopt);
 }
 
-std::optional<QString> MessagesFicheArchive::sauvezFiche(const QString &langue)
+std::optional<QString> MessagesFicheArchive::sauvezFiche(Langue langue)
 {
-    if (langue == QLatin1String("Fr"))
+    if (langue == Langue::Fr)
         return QStringLiteral("Sauvez la fiche en cours SVP\r\nOù sélectionnez une nouvelle fiche");
-    if (langue == QLatin1String("En"))
+    if (langue == Langue::En)
         return QStringLiteral("Save the current sheet please\r\nWhere to choose a new sheet");
     return std::nullopt;
 }
 
-std::optional<QString> MessagesFicheArchive::selectionnez(const QString &langue)
+std::optional<QString> MessagesFicheArchive::selectionnez(Langue langue)
 {
-    if (langue == QLatin1String("Fr"))
+    if (langue == Langue::Fr)
         return QStringLiteral("Sélectionner un paramètre pour créer une fiche");
-    if (langue == QLatin1String("En"))
+    if (langue == Langue::En)
         return QStringLiteral("Select a parameter to create a sheet");
     return std::nullopt;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TexteArchive.h"
+#include "platform/Langue.h"
 
 #include <QDate>
 #include <QString>
@@ -68,14 +69,14 @@ public:
 // leaves its field empty; a control character of a column becomes a blank; the English words of
 // the listing go back to the sheet's own. The steps run in an order that lets each rule of the
 // window act and then puts back what a later step must keep.
-void creerFicheDepuisArchive(const TexteArchive::Champs &ligne, const QString &langue, const QDate &aujourdhui,
+void creerFicheDepuisArchive(const TexteArchive::Champs &ligne, Langue langue, const QDate &aujourdhui,
                              CibleFicheArchive &cible);
 
 namespace MessagesFicheArchive {
 
 // Shown when the sheet in the window has unsaved changes; nothing for another language.
-std::optional<QString> sauvezFiche(const QString &langue);
+std::optional<QString> sauvezFiche(Langue langue);
 // Shown when no result is chosen.
-std::optional<QString> selectionnez(const QString &langue);
+std::optional<QString> selectionnez(Langue langue);
 
 } // namespace MessagesFicheArchive

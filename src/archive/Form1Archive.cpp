@@ -31,7 +31,7 @@ class HoteFrmBaseForm1 : public HoteFrmBase
 public:
     explicit HoteFrmBaseForm1(Form1 &form) : m_form(form) {}
 
-    QString langue() const override { return m_form.str_Language; }
+    Langue langue() const override { return m_form.str_Language; }
     QString dossierArchive() const override { return m_form.str_AdresseArchive; }
     QString ficheOuverte() const override { return m_form.str_CheminTravail[SlotTravail::FicheEnCours]; }
     bool ficheValidee() const override { return m_form.Check_CordonOK->isChecked(); }
@@ -81,10 +81,10 @@ void Form1::ActiverMenusFrm_Base()
 {
     if (!m_frmBase) {
         m_frmBase = new ::Frm_Base(std::make_unique<HoteFrmBaseForm1>(*this), this);
-        if (const auto langue = langueInterface(str_Language)) {
+        if (langueConnue(str_Language)) {
             const TrouveurFenetre navigateur = fenetresNommees({m_frmBase.data()});
-            appliquerLegendes(TablesLegendes::menus(), *langue, navigateur);
-            appliquerLegendes(TablesLegendes::frmBase(), *langue, navigateur);
+            appliquerLegendes(TablesLegendes::menus(), str_Language, navigateur);
+            appliquerLegendes(TablesLegendes::frmBase(), str_Language, navigateur);
         }
         if (m_menusFrmBaseActifs)
             ActiverMenusFrm_Base();
@@ -143,9 +143,9 @@ void Form1::mnuArchiverFiche_Click()
 {
     if (!m_dlgArchiveBase) {
         m_dlgArchiveBase = new ::Dlg_ArchiveBase(this);
-        if (str_Language == QLatin1String("Fr"))
+        if (str_Language == Langue::Fr)
             m_dlgArchiveBase->Caption_ArchiveBase_Fr();
-        else if (str_Language == QLatin1String("En"))
+        else if (str_Language == Langue::En)
             m_dlgArchiveBase->Caption_ArchiveBase_En();
     }
     return *m_dlgArchiveBase;

@@ -22,8 +22,8 @@ void Form1::mnuExporterBase_Click()
     if (!m_dlgExporterBase) {
         m_dlgExporterBase = new ::Dlg_ExporterBase(str_Language, str_AdresseArchive,
                                                    str_CheminTravail[SlotTravail::FicheEnCours], this);
-        if (str_Language == QLatin1String("En"))
-            appliquerLegendes(TablesLegendes::exporterBase(), Langue::Anglais,
+        if (str_Language == Langue::En)
+            appliquerLegendes(TablesLegendes::exporterBase(), Langue::En,
                               fenetresNommees({m_dlgExporterBase.data()}));
     }
     return *m_dlgExporterBase;

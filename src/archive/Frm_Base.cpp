@@ -309,7 +309,7 @@ void Frm_Base::ComboBase_KeyUp(int index, int codeTouche)
 
 void Frm_Base::Cmd_Valider_Click()
 {
-    const QString langue = m_hote->langue();
+    const Langue langue = m_hote->langue();
     Frm_SaveEnCours &banniere = m_hote->banniere();
     if (const auto texte = RechercheArchive::texteBanniere(langue))
         banniere.Label1->setText(*texte);
@@ -364,7 +364,7 @@ void Frm_Base::mnuFermer_Click()
 
 void Frm_Base::mnuCreerFiche_Click()
 {
-    const QString langue = m_hote->langue();
+    const Langue langue = m_hote->langue();
     if (m_hote->ficheModifiee()) {
         if (const auto m = MessagesFicheArchive::sauvezFiche(langue))
             dialogues().message(*m, Boutons::OK, Icone::Information);

@@ -3,6 +3,7 @@
 #include "BaseArchive.h"
 #include "BoitesRecherche.h"
 #include "RechercheArchive.h"
+#include "platform/Langue.h"
 
 #include <QByteArrayView>
 #include <QDialog>
@@ -69,7 +70,7 @@ public:
     // The results of the last search, in the order of the database, and the language they are
     // listed in.
     const QList<ResultatArchive> &resultats() const { return m_resultats; }
-    QString langueResultats() const { return m_langueResultats; }
+    Langue langueResultats() const { return m_langueResultats; }
 
     // Empties the 46 result lists, the count and the chosen row; the criteria stay.
     void viderResultats();
@@ -138,7 +139,7 @@ private:
     QString choisirFichierExport(DialogueFichier dialogue);
     // The workbook of these records of the database shown, or the reason it was not written.
     Erreur exporterClasseur(const QString &cible, std::span<const QByteArrayView> enregistrements,
-                            const QString &langue);
+                            Langue langue);
     // The workbook export's busy state: pointer, banner frame, the menus that could re-enter it.
     void occupationXLS(bool occupe);
     QString m_cdSaveFileName;
@@ -152,7 +153,7 @@ private:
     QList<ResultatArchive> m_resultats;
     // The memory of the last text searched, kept while the browser is open for the next search.
     QByteArray m_memoireRecherche;
-    QString m_langueResultats;
+    Langue m_langueResultats = Langue::Autre;
     QTimer *m_finBanniere = nullptr;
     bool m_synchronisation = false;
     bool m_fermeeParSaCase = false;

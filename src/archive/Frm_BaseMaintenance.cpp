@@ -38,7 +38,7 @@ void Frm_Base::connecterMaintenance()
 
 void Frm_Base::mnuSupprimeDonnee_Click()
 {
-    const QString langue = m_hote->langue();
+    const Langue langue = m_hote->langue();
     const ResultatArchive *choisi = resultatChoisi();
     if (!choisi) {
         if (const auto m = SuppressionArchive::selectionnez(langue))

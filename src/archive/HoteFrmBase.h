@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TexteArchive.h"
+#include "platform/Langue.h"
 
 #include <QString>
 
@@ -15,7 +16,7 @@ public:
     virtual ~HoteFrmBase() = default;
 
     // str_Language and str_AdresseArchive.
-    virtual QString langue() const = 0;
+    virtual Langue langue() const = 0;
     virtual QString dossierArchive() const = 0;
     // The sheet file in the main window; empty for a sheet never saved.
     virtual QString ficheOuverte() const = 0;

@@ -82,7 +82,7 @@ const Cas &RechercheArchive::cas(const CriteresRecherche &c)
     Q_UNREACHABLE();
 }
 
-TexteArchive::Champs ResultatArchive::champs(const QString &langue) const
+TexteArchive::Champs ResultatArchive::champs(Langue langue) const
 {
     TexteArchive::Champs c = TexteArchive::champs(element);
     for (int i = 0; i < TexteArchive::NombreChampsLus; ++i)
@@ -124,11 +124,11 @@ RechercheArchive::rechercherBase(const QString &chemin, const CriteresRecherche 
     return resultats;
 }
 
-std::optional<QString> RechercheArchive::texteBanniere(const QString &langue)
+std::optional<QString> RechercheArchive::texteBanniere(Langue langue)
 {
-    if (langue == QLatin1String("Fr"))
+    if (langue == Langue::Fr)
         return QStringLiteral("RECHERCHE EN COURS...");
-    if (langue == QLatin1String("En"))
+    if (langue == Langue::En)
         return QStringLiteral("SEARCHING...");
     return std::nullopt;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TexteArchive.h"
+#include "platform/Langue.h"
 
 #include "platform/Erreur.h"
 
@@ -27,7 +28,7 @@ struct ResultatArchive
     QByteArray element;  // the record as read: between its quotes, its CR included
 
     // Its fields as the browser lists them in the language of the search (ConversionsArchive).
-    TexteArchive::Champs champs(const QString &langue) const;
+    TexteArchive::Champs champs(Langue langue) const;
 };
 
 namespace RechercheArchive {
@@ -61,6 +62,6 @@ Resultat<QList<ResultatArchive>> rechercherBase(const QString &chemin, const Cri
                                                 QByteArray *memoire = nullptr);
 
 // The banner shown while a search works; nothing for a language other than French and English.
-std::optional<QString> texteBanniere(const QString &langue);
+std::optional<QString> texteBanniere(Langue langue);
 
 } // namespace RechercheArchive

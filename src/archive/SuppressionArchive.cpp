@@ -28,11 +28,11 @@ Erreur seul(const QString &chemin)
             QDir::toNativeSeparators(chemin)};
 }
 
-std::optional<Message> selonLangue(const QString &langue, Message fr, Message en)
+std::optional<Message> selonLangue(Langue langue, Message fr, Message en)
 {
-    if (langue == QLatin1String("Fr"))
+    if (langue == Langue::Fr)
         return fr;
-    if (langue == QLatin1String("En"))
+    if (langue == Langue::En)
         return en;
     return std::nullopt;
 }
@@ -85,7 +85,7 @@ Resultat<SuppressionArchive::Issue> SuppressionArchive::supprimerDansBase(const 
     return Issue::Supprime;
 }
 
-std::optional<Message> SuppressionArchive::selectionnez(const QString &langue)
+std::optional<Message> SuppressionArchive::selectionnez(Langue langue)
 {
     return selonLangue(
         langue,
@@ -94,7 +94,7 @@ std::optional<Message> SuppressionArchive::selectionnez(const QString &langue)
         {QStringLiteral("Select an item to delete"), QStringLiteral("Deleting Data"), Boutons::OK, Icone::Information});
 }
 
-std::optional<Message> SuppressionArchive::avertissement(const QString &langue, const QString &code)
+std::optional<Message> SuppressionArchive::avertissement(Langue langue, const QString &code)
 {
     const QString base = code + QStringLiteral(".trvd");
     return selonLangue(langue,
@@ -105,7 +105,7 @@ std::optional<Message> SuppressionArchive::avertissement(const QString &langue, 
                         QStringLiteral("Deleting data"), Boutons::OKAnnuler, Icone::Critique, BoutonDefaut::Deuxieme});
 }
 
-std::optional<Message> SuppressionArchive::confirmation(const QString &langue)
+std::optional<Message> SuppressionArchive::confirmation(Langue langue)
 {
     return selonLangue(langue,
                        {QStringLiteral("Confirmez la suppression de la donnée."),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RechercheArchive.h"
+#include "platform/Langue.h"
 
 #include "platform/DescriptionDialogues.h"
 #include "platform/Erreur.h"
@@ -35,8 +36,8 @@ Resultat<Issue> supprimerDansBase(const QString &chemin, const ResultatArchive &
 
 // The command's three boxes; nothing for a language other than French and English, and the
 // command then changes nothing.
-std::optional<Message> selectionnez(const QString &langue);
-std::optional<Message> avertissement(const QString &langue, const QString &code);
-std::optional<Message> confirmation(const QString &langue);
+std::optional<Message> selectionnez(Langue langue);
+std::optional<Message> avertissement(Langue langue, const QString &code);
+std::optional<Message> confirmation(Langue langue);
 
 } // namespace SuppressionArchive

@@ -19,7 +19,7 @@ struct Textes
     std::array<QString, 4> photos;
 };
 
-const Textes &textes(const QString &langue)
+const Textes &textes(Langue langue)
 {
     static const Textes fr{
         QStringLiteral("Remplacement terminé."),
@@ -49,7 +49,7 @@ const Textes &textes(const QString &langue)
         {QString(), QStringLiteral("Assembly photo removed."), QStringLiteral("Macro-cut photo removed."),
          QStringLiteral("Assembly and macro-cut photos removed.")},
     };
-    return langue == QLatin1String("En") ? en : fr;
+    return langue == Langue::En ? en : fr;
 }
 
 QString compte(int n, const QString &un, const QString &plusieurs)
@@ -58,14 +58,14 @@ QString compte(int n, const QString &un, const QString &plusieurs)
 }
 
 // What befell the file: why its data stay, or why it failed; then the photos it lost.
-QString detail(const IssueFichier &i, const QString &langue)
+QString detail(const IssueFichier &i, Langue langue)
 {
     const QString &photos = textes(langue).photos[std::size_t(i.assemblageRetire) + 2 * std::size_t(i.macroRetire)];
     return photos.isEmpty() ? i.erreur.message(langue) : i.erreur.message(langue) + QLatin1Char(' ') + photos;
 }
 
 void ajouterListe(QStringList &lignes, const QList<IssueFichier> &issues, Etat etat, const QString &un,
-                  const QString &plusieurs, const QString &langue, int detailMax)
+                  const QString &plusieurs, Langue langue, int detailMax)
 {
     QStringList details;
     int n = 0;
@@ -86,7 +86,7 @@ void ajouterListe(QStringList &lignes, const QList<IssueFichier> &issues, Etat e
 
 } // namespace
 
-QString BilanRemplacement(const QList<IssueFichier> &issues, const QString &langue, int detailMax)
+QString BilanRemplacement(const QList<IssueFichier> &issues, Langue langue, int detailMax)
 {
     const Textes &t = textes(langue);
     QStringList lignes{t.fin};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "batch/RemplacementFichiers.h"
+#include "platform/Langue.h"
 
 #include <QList>
 #include <QString>
@@ -8,5 +9,5 @@
 // The one message that ends a batch run: how many sheets were changed (each with its backup),
 // which kept their data as they were (an older layout, or none) but were backed up and lost the
 // photos named, and which failed and why. At most `detailMax` files are named under each heading,
-// the others counted. English for "En", French otherwise.
-QString BilanRemplacement(const QList<IssueFichier> &issues, const QString &langue, int detailMax = 15);
+// the others counted. English for En, French otherwise.
+QString BilanRemplacement(const QList<IssueFichier> &issues, Langue langue, int detailMax = 15);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Langue.h"
 #include "sheetmodel/NomsChamps.h"
 
 #include <QString>
@@ -42,7 +43,7 @@ struct ChoixRemplacement
     QString verificateur;
     QString approbateur;
     int couleur = 0; // the chosen OptCouleur: jaune, vert, bleu, rouge, cyan, magenta
-    QString langue;  // str_Language: the date placeholders written after a new creation date
+    Langue langue = Langue::Autre; // str_Language: the date placeholders written after a new creation date
 
     bool supprimeAssemblage() const { return cocheComboMAG[CocheMAG::PhotoAssemblage]; }
     bool supprimeMacro() const { return cocheComboMAG[CocheMAG::PhotoMacro]; }

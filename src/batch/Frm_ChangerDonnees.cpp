@@ -122,7 +122,7 @@ int largeurPour(const QString &tag, const QFontMetrics &m)
 
 } // namespace
 
-Frm_ChangerDonnees::Frm_ChangerDonnees(std::function<QString()> langue, QWidget *parent)
+Frm_ChangerDonnees::Frm_ChangerDonnees(std::function<Langue()> langue, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_langue(std::move(langue))
 {

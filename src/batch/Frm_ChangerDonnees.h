@@ -1,6 +1,7 @@
 #pragma once
 
 #include "batch/ChoixRemplacement.h"
+#include "platform/Langue.h"
 
 #include <QDialog>
 #include <QHash>
@@ -34,8 +35,8 @@ class Frm_ChangerDonnees : public QDialog
     Q_OBJECT
 
 public:
-    // langue: the interface language now ("Fr", "En").
-    explicit Frm_ChangerDonnees(std::function<QString()> langue, QWidget *parent = nullptr);
+    // langue: the interface language now (Fr, En).
+    explicit Frm_ChangerDonnees(std::function<Langue()> langue, QWidget *parent = nullptr);
 
     // What each opening takes from the main window.
     struct Ouverture
@@ -144,7 +145,7 @@ private:
     void terminerLot(const QList<IssueFichier> &issues);
     void montrerBanniere(bool visible);
 
-    std::function<QString()> m_langue;
+    std::function<Langue()> m_langue;
     QHash<QString, QWidget *> m_controles; // every named control of the pages, for the Enter cycles
     QHash<QString, QCheckBox *> m_coches;
     QString str_MemoUniteVitesse;

@@ -121,7 +121,7 @@ void Frm_ChangerDonnees::TabStrip1_Click()
     for (QFrame *page : pages)
         page->hide();
     // The pages are shown by the captions of the two interface languages only.
-    if (!langueInterface(m_langue()))
+    if (!langueConnue(m_langue()))
         return;
     const int onglet = TabStrip1->currentIndex();
     if (onglet >= 0 && onglet < int(pages.size()))

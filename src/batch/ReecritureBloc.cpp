@@ -288,7 +288,7 @@ Resultat<QByteArray> ReecrireBloc(QByteArrayView bloc, const ChoixRemplacement &
         remise = remise || r.remise;
     }
     if (creation) {
-        const MarquesDate m = marquesDate(choix.langue).value_or(*marquesDate(QStringLiteral("Fr")));
+        const MarquesDate m = marquesDate(choix.langue).value_or(*marquesDate(Langue::Fr));
         ecrire({{entete(ChampEntete::JourModif), ElementBloc::deTexte(m.jour)},
                 {entete(ChampEntete::MoisModif), ElementBloc::deTexte(m.mois)},
                 {entete(ChampEntete::AnneeModif), ElementBloc::deTexte(m.annee)},

@@ -28,13 +28,13 @@ QString natif(const QString &chemin)
 // The message of a step, after the file's name: "P12.trvx : <message>".
 Erreur surFichier(const QString &chemin, const Erreur &e)
 {
-    return {e.cause(), natif(chemin) + QStringLiteral(" : ") + e.message(QStringLiteral("Fr")),
-            natif(chemin) + QStringLiteral(": ") + e.message(QStringLiteral("En"))};
+    return {e.cause(), natif(chemin) + QStringLiteral(" : ") + e.message(Langue::Fr),
+            natif(chemin) + QStringLiteral(": ") + e.message(Langue::En)};
 }
 
 Erreur depuisErreurFiche(const QString &chemin, const ErreurFiche &e)
 {
-    return surFichier(chemin, {Cause::FichierEndommage, e.message(QStringLiteral("Fr")), e.message(QStringLiteral("En"))});
+    return surFichier(chemin, {Cause::FichierEndommage, e.message(Langue::Fr), e.message(Langue::En)});
 }
 
 IssueFichier echec(const QString &chemin, const Erreur &erreur)
@@ -188,8 +188,8 @@ IssueFichier RemplacerFichier(const QString &chemin, const ChoixRemplacement &ch
     Erreur e = sauvegarder(chemin, *ancien.valeur, droits);
     if (e)
         return echec(chemin, {e.cause(),
-                              QStringLiteral("Copie de sauvegarde impossible, fiche laissée telle quelle. ") + e.message(QStringLiteral("Fr")),
-                              QStringLiteral("The backup cannot be written; the sheet is left as it was. ") + e.message(QStringLiteral("En"))});
+                              QStringLiteral("Copie de sauvegarde impossible, fiche laissée telle quelle. ") + e.message(Langue::Fr),
+                              QStringLiteral("The backup cannot be written; the sheet is left as it was. ") + e.message(Langue::En)});
     if ((e = remplacer(chemin, *nouveau, droits)))
         return echec(chemin, e);
     return issue;

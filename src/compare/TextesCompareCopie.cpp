@@ -4,13 +4,13 @@
 
 namespace {
 
-bool anglais(const QString &langue)
+bool anglais(Langue langue)
 {
-    return langue == QLatin1String("En");
+    return langue == Langue::En;
 }
 
 // A dialog of the sheet files, with its title in the language, starting in that folder.
-DialogueFichier dialogue(DialogueFichier::Sorte sorte, const QString &langue, const QString &francais,
+DialogueFichier dialogue(DialogueFichier::Sorte sorte, Langue langue, const QString &francais,
                          const QString &english, const QString &dossier)
 {
     DialogueFichier d;
@@ -26,27 +26,27 @@ DialogueFichier dialogue(DialogueFichier::Sorte sorte, const QString &langue, co
 
 namespace TextesCompareCopie {
 
-DialogueFichier dialogueComparaison(const QString &langue, int numero, const QString &dossier)
+DialogueFichier dialogueComparaison(Langue langue, int numero, const QString &dossier)
 {
     return dialogue(DialogueFichier::Sorte::Ouvrir, langue,
                     QStringLiteral("Sélectionner le Fichier %1 à comparer").arg(numero),
                     QStringLiteral("Select to compare File %1").arg(numero), dossier);
 }
 
-DialogueFichier dialogueSourceCopie(const QString &langue, const QString &dossier)
+DialogueFichier dialogueSourceCopie(Langue langue, const QString &dossier)
 {
     return dialogue(DialogueFichier::Sorte::Ouvrir, langue, QStringLiteral("Sélectionner la fiche à copier"),
                     QStringLiteral("Select the sheet to copy"), dossier);
 }
 
-BoiteSaisie saisieNumero(const QString &langue)
+BoiteSaisie saisieNumero(Langue langue)
 {
     return {anglais(langue) ? QStringLiteral("indicate the number of the parameter\r\n0 to 999")
                             : QStringLiteral("indiquez le n° du paramètre\r\nde 0 à 999"),
             {}};
 }
 
-Message refusNumero(const QString &langue)
+Message refusNumero(Langue langue)
 {
     Message m;
     m.texte = anglais(langue) ? QStringLiteral("Error parameter number from 0 to 999")
@@ -55,7 +55,7 @@ Message refusNumero(const QString &langue)
     return m;
 }
 
-DialogueFichier dialogueDestinationCopie(const QString &langue, const QString &dossier, const QString &numero)
+DialogueFichier dialogueDestinationCopie(Langue langue, const QString &dossier, const QString &numero)
 {
     DialogueFichier d = dialogue(DialogueFichier::Sorte::Enregistrer, langue,
                                  QStringLiteral("Indiquer la destination du fichier"),
@@ -66,7 +66,7 @@ DialogueFichier dialogueDestinationCopie(const QString &langue, const QString &d
     return d;
 }
 
-Message questionOuvrirCopie(const QString &langue)
+Message questionOuvrirCopie(Langue langue)
 {
     Message m;
     m.texte = anglais(langue) ? QStringLiteral("Would you open the sheet copied ?")
@@ -78,7 +78,7 @@ Message questionOuvrirCopie(const QString &langue)
     return m;
 }
 
-Message echec(const QString &langue, const Erreur &erreur)
+Message echec(Langue langue, const Erreur &erreur)
 {
     Message m;
     m.texte = erreur.message(langue);

@@ -2,11 +2,12 @@
 
 #include "platform/DescriptionDialogues.h"
 #include "platform/Erreur.h"
+#include "platform/Langue.h"
 
 #include <QString>
 
 // The dialogs, questions and messages of the comparison and the copy, in the interface language:
-// English for "En", French otherwise, so that no question goes unasked and no failure unsaid.
+// English for En, French otherwise, so that no question goes unasked and no failure unsaid.
 namespace TextesCompareCopie {
 
 // Both banners say this in both languages.
@@ -14,19 +15,19 @@ inline const QString BanniereComparaison = QStringLiteral("COMPARAISON EN COURS.
 inline const QString BanniereCopie = QStringLiteral("COPIE EN COURS...");
 
 // The open dialog of the first (1) or second (2) file to compare, starting in that folder.
-DialogueFichier dialogueComparaison(const QString &langue, int numero, const QString &dossier);
+DialogueFichier dialogueComparaison(Langue langue, int numero, const QString &dossier);
 
 // The copy's open dialog (the source), its input box (the new number), the message refusing the
 // number, and its save dialog (the destination), which proposes "Trevolux_<number>.trvx".
-DialogueFichier dialogueSourceCopie(const QString &langue, const QString &dossier);
-BoiteSaisie saisieNumero(const QString &langue);
-Message refusNumero(const QString &langue);
-DialogueFichier dialogueDestinationCopie(const QString &langue, const QString &dossier, const QString &numero);
+DialogueFichier dialogueSourceCopie(Langue langue, const QString &dossier);
+BoiteSaisie saisieNumero(Langue langue);
+Message refusNumero(Langue langue);
+DialogueFichier dialogueDestinationCopie(Langue langue, const QString &dossier, const QString &numero);
 
 // Whether to open the copy just written; "No" is the default answer.
-Message questionOuvrirCopie(const QString &langue);
+Message questionOuvrirCopie(Langue langue);
 
 // A failure of either command, naming the file and the reason.
-Message echec(const QString &langue, const Erreur &erreur);
+Message echec(Langue langue, const Erreur &erreur);
 
 } // namespace TextesCompareCopie

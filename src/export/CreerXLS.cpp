@@ -157,12 +157,12 @@ private:
     QList<int> m_longueurs;
 };
 
-QString enTete(const Colonne &c, const QString &langue)
+QString enTete(const Colonne &c, Langue langue)
 {
     QStringView ligne1;
-    if (langue == QLatin1String("Fr"))
+    if (langue == Langue::Fr)
         ligne1 = c.ligne1;
-    else if (langue == QLatin1String("En"))
+    else if (langue == Langue::En)
         ligne1 = c.ligne1En.isEmpty() ? c.ligne1 : c.ligne1En;
     else
         return {};
@@ -170,7 +170,7 @@ QString enTete(const Colonne &c, const QString &langue)
 }
 
 void ecrireEntete(Feuille &feuille, const FormatCellule &formats, const QList<const Colonne *> &colonnes,
-                  const QString &langue)
+                  Langue langue)
 {
     feuille.hauteurEntete(HauteurEntete);
     feuille.entete(0, ColonnesXLS::TitreNumero.toString() + QStringLiteral("\n\n"), formats.entete());

@@ -3,6 +3,7 @@
 #include "OptionsXLS.h"
 
 #include "platform/Erreur.h"
+#include "platform/Langue.h"
 
 #include <QByteArrayView>
 #include <QString>
@@ -18,7 +19,7 @@
 // filter, B2 is selected.
 struct ContexteXLS
 {
-    QString langue;     // "Fr" or "En" header texts; any other language leaves them empty
+    Langue langue = Langue::Autre; // Fr or En header texts; any other language leaves them empty
     QString nomFeuille; // empty, or not a sheet name: the library's default name
     OptionsXLS::Etats interrupteurs = OptionsXLS::toutesCochees();
 };

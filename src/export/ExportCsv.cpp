@@ -54,10 +54,10 @@ public:
         , m_sortie(sortie)
     {}
 
-    void entete(const QString &langue)
+    void entete(Langue langue)
     {
-        const bool francais = langue == QLatin1String("Fr");
-        const bool anglais = langue == QLatin1String("En");
+        const bool francais = langue == Langue::Fr;
+        const bool anglais = langue == Langue::En;
         QStringList titres;
         for (const Titre &t : kTitres) {
             const char16_t *titre = francais ? t.francais : anglais ? (t.anglais ? t.anglais : t.francais) : u"";
@@ -202,7 +202,7 @@ QString ExportCsv::separateur(const QString &stocke)
 }
 
 bool ExportCsv::ecrireCsv(EcritureMorceaux &sortie, TamponsCsv &tampons, const BaseExportee &base,
-                          const QString &separateur, const QString &langue)
+                          const QString &separateur, Langue langue)
 {
     EcritureCsv ecriture(sortie, tampons, separateur);
     ecriture.entete(langue);
@@ -211,7 +211,7 @@ bool ExportCsv::ecrireCsv(EcritureMorceaux &sortie, TamponsCsv &tampons, const B
     return ecriture.terminer();
 }
 
-QByteArray ExportCsv::texteCsv(const BaseExportee &base, const QString &separateur, const QString &langue)
+QByteArray ExportCsv::texteCsv(const BaseExportee &base, const QString &separateur, Langue langue)
 {
     QBuffer texte;
     texte.open(QIODevice::WriteOnly);
@@ -222,7 +222,7 @@ QByteArray ExportCsv::texteCsv(const BaseExportee &base, const QString &separate
 }
 
 Erreur ExportCsv::exporterCsv(const QString &cheminBase, const QString &cible, const QString &separateur,
-                              const QString &langue)
+                              Langue langue)
 {
     const Resultat<BaseExportee> base = lireBaseExportee(cheminBase);
     if (!base.ok())

@@ -2,6 +2,7 @@
 
 #include "BaseExportee.h"
 #include "EcritureMorceaux.h"
+#include "platform/Langue.h"
 
 #include "platform/Erreur.h"
 
@@ -38,17 +39,17 @@ struct TamponsCsv
 inline constexpr qsizetype TailleTampons = (1 << 20) + 4096;
 
 // Writes the file's bytes through the writer, made in the buffers; false when a write failed. The
-// titles are French for "Fr" and English for "En" (they differ in two columns); any other language
+// titles are French for Fr and English for En (they differ in two columns); any other language
 // leaves them empty.
 bool ecrireCsv(EcritureMorceaux &sortie, TamponsCsv &tampons, const BaseExportee &base, const QString &separateur,
-               const QString &langue);
+               Langue langue);
 
 // The file's bytes.
-QByteArray texteCsv(const BaseExportee &base, const QString &separateur, const QString &langue);
+QByteArray texteCsv(const BaseExportee &base, const QString &separateur, Langue langue);
 
 // Reads the database, makes the file in buffers of TailleTampons and writes it whole over the
 // target, on a thread of its own while the next piece is made (EcritureEnFond); an old target
 // survives any failure, and the reason names the file.
-Erreur exporterCsv(const QString &cheminBase, const QString &cible, const QString &separateur, const QString &langue);
+Erreur exporterCsv(const QString &cheminBase, const QString &cible, const QString &separateur, Langue langue);
 
 } // namespace ExportCsv

@@ -73,7 +73,7 @@ void Frm_Base::mnuConvertirCSV_Click()
     const QString cible = choisirFichierExport(TextesExport::dialogueCsv());
     if (cible.isEmpty())
         return;
-    const QString langue = m_hote->langue();
+    const Langue langue = m_hote->langue();
     const QString stocke = ReglagesRegistre::lire(CleRegistre::Separateur);
     if (!stocke.isEmpty())
         str_separateur = stocke;
@@ -88,8 +88,8 @@ void Frm_Base::mnuConvertirCSV_Click()
 {
     if (!m_dlgSeparateur) {
         m_dlgSeparateur = new ::Dlg_Separateur(this);
-        if (const auto langue = langueInterface(m_hote->langue()))
-            appliquerLegendes(TablesLegendes::dlgSeparateur(), *langue, fenetresNommees({m_dlgSeparateur.data()}));
+        if (const Langue langue = m_hote->langue(); langueConnue(langue))
+            appliquerLegendes(TablesLegendes::dlgSeparateur(), langue, fenetresNommees({m_dlgSeparateur.data()}));
     }
     return *m_dlgSeparateur;
 }
@@ -117,7 +117,7 @@ void Frm_Base::mnuConvertirXLS_Click()
     const QString cible = choisirFichierExport(TextesExport::dialogueXLS());
     if (cible.isEmpty())
         return;
-    const QString langue = m_hote->langue();
+    const Langue langue = m_hote->langue();
     // What stops the export, and the cap, are said before the busy state shows, never over it.
     if (FichierOuvert(cible)) {
         dialogues().message(TextesExport::cibleEnUsage(cible).message(langue), Boutons::OK, Icone::Critique);
@@ -150,7 +150,7 @@ void Frm_Base::mnuConvertirXLS_Click()
 }
 
 Erreur Frm_Base::exporterClasseur(const QString &cible, std::span<const QByteArrayView> enregistrements,
-                                  const QString &langue)
+                                  Langue langue)
 {
     ::Frm_OptionExcel &options = m_hote->optionsExcel();
     options.ChargOptionsXLS();

@@ -2,11 +2,11 @@
 
 #include <QDir>
 
-std::optional<QString> TextesExport::nomDepuisLegende(const QString &legende, const QString &langue)
+std::optional<QString> TextesExport::nomDepuisLegende(const QString &legende, Langue langue)
 {
-    if (langue == QLatin1String("Fr"))
+    if (langue == Langue::Fr)
         return legende.left(18);
-    if (langue == QLatin1String("En"))
+    if (langue == Langue::En)
         return legende.left(11);
     return std::nullopt;
 }
@@ -32,13 +32,13 @@ DialogueFichier TextesExport::dialogueXLS()
     return d;
 }
 
-std::optional<QString> TextesExport::messagePlafond(qsizetype enregistrements, const QString &langue)
+std::optional<QString> TextesExport::messagePlafond(qsizetype enregistrements, Langue langue)
 {
-    if (langue == QLatin1String("Fr"))
+    if (langue == Langue::Fr)
         return QStringLiteral("Vous avez %1 données dans la base\r\nLes %2 données seront traitées.")
             .arg(enregistrements)
             .arg(PlafondXLS);
-    if (langue == QLatin1String("En"))
+    if (langue == Langue::En)
         return QStringLiteral("You have %1 data in the database\r\nThe data will be %2.")
             .arg(enregistrements)
             .arg(PlafondXLS);
@@ -51,11 +51,11 @@ Erreur TextesExport::cibleEnUsage(const QString &chemin)
             QStringLiteral("Close File \"%1\"\r\nBefore the information."), QDir::toNativeSeparators(chemin)};
 }
 
-std::optional<QString> TextesExport::questionOuvrir(const QString &langue)
+std::optional<QString> TextesExport::questionOuvrir(Langue langue)
 {
-    if (langue == QLatin1String("Fr"))
+    if (langue == Langue::Fr)
         return QStringLiteral("Voulez-vous ouvrir le fichier excel ?");
-    if (langue == QLatin1String("En"))
+    if (langue == Langue::En)
         return QStringLiteral("Would you open the excel file ?");
     return std::nullopt;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/DescriptionDialogues.h"
 #include "platform/Erreur.h"
+#include "platform/Langue.h"
 
 #include <QString>
 
@@ -17,7 +18,7 @@ inline constexpr qsizetype PlafondXLS = 65529;
 // The opening words of the browser's caption and the position's first two characters
 // ("Base de données PA", "Database H-"): the name each save dialog proposes and the workbook's
 // sheet name. Nothing for a language other than French and English.
-std::optional<QString> nomDepuisLegende(const QString &legende, const QString &langue);
+std::optional<QString> nomDepuisLegende(const QString &legende, Langue langue);
 
 // The save dialogs, the same in both languages. The CSV file takes the name as typed; the workbook
 // gets ".xlsx" when typed without it.
@@ -25,13 +26,13 @@ DialogueFichier dialogueCsv();
 DialogueFichier dialogueXLS();
 
 // Said when the database holds more records than the workbook takes.
-std::optional<QString> messagePlafond(qsizetype enregistrements, const QString &langue);
+std::optional<QString> messagePlafond(qsizetype enregistrements, Langue langue);
 
 // The chosen workbook is open in another program.
 Erreur cibleEnUsage(const QString &chemin);
 
 // Asked once the workbook is written; nothing (no question, the answer No) for another language.
-std::optional<QString> questionOuvrir(const QString &langue);
+std::optional<QString> questionOuvrir(Langue langue);
 
 // The written workbook could not be shown.
 Erreur ouvertureImpossible(const QString &chemin);

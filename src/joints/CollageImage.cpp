@@ -14,13 +14,13 @@
 #include <QFile>
 #include <QGuiApplication>
 
-bool collerImage(ImageRedim &place, const QString &mode, const QString &langue, QString *chemin)
+bool collerImage(ImageRedim &place, const QString &mode, Langue langue, QString *chemin)
 {
     if (!CommandesImages::pressePapiersAImage())
         return false;
     const QImage image = QGuiApplication::clipboard()->image();
     if (!LectureImage::tailleAdmise(image.size())) {
-        const QString texte = langue == QLatin1String("En")
+        const QString texte = langue == Langue::En
             ? QStringLiteral("The picture of the clipboard is too large to be pasted (%1 × %2 pixels).")
             : QStringLiteral("L'image du presse-papiers est trop grande pour être collée (%1 × %2 pixels).");
         dialogues().message(texte.arg(image.width()).arg(image.height()), Boutons::OK, Icone::Exclamation);
@@ -36,7 +36,7 @@ bool collerImage(ImageRedim &place, const QString &mode, const QString &langue, 
     if (!image.save(&tampon, "BMP") || !ecrireFichierSimple(fichier, bmp, &raison)) {
         const QString nomme = Erreur::ecriture(fichier, raison).detail();
         dialogues().message(
-            langue == QLatin1String("En")
+            langue == Langue::En
                 ? QStringLiteral("The picture could not be pasted: the work file %1 cannot be written.").arg(nomme)
                 : QStringLiteral("L'image n'a pas pu être collée : le fichier de travail %1 ne peut pas être écrit.")
                       .arg(nomme),

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Langue.h"
+
 #include <QString>
 
 class ImageRedim;
@@ -8,4 +10,4 @@ class ImageRedim;
 // through the work file Temp.bmp of the program folder, whose path goes to *chemin, and is
 // deleted after; the clipboard is then emptied. False, with nothing changed, when the clipboard
 // holds no picture or the work file cannot be written (the user is told).
-bool collerImage(ImageRedim &place, const QString &mode, const QString &langue, QString *chemin);
+bool collerImage(ImageRedim &place, const QString &mode, Langue langue, QString *chemin);

@@ -23,9 +23,9 @@ namespace CommandesImages {
 
 namespace {
 
-bool enAnglais(const QString &langue)
+bool enAnglais(Langue langue)
 {
-    return langue == QLatin1String("En");
+    return langue == Langue::En;
 }
 
 // The open-file dialog keeps its title, filter and start folder from one use to the next within
@@ -43,10 +43,10 @@ DialogueImages &dialogue()
     return d;
 }
 
-DialogueFichier dialogueImage(const QString &titreFr, const QString &titreEn, const QString &langue)
+DialogueFichier dialogueImage(const QString &titreFr, const QString &titreEn, Langue langue)
 {
     DialogueImages &d = dialogue();
-    if (langue == QLatin1String("Fr")) {
+    if (langue == Langue::Fr) {
         d.titre = titreFr;
         d.filtre = QStringLiteral("Fichier Images (*.jpg *.bmp *.gif *.ico)");
     }
@@ -100,7 +100,7 @@ std::optional<QImage> lireImage(const QString &chemin)
     return LectureImage::depuisFichier(chemin, true).valeur;
 }
 
-DialogueFichier dialoguePhoto(EtatImages::Place place, const QString &langue)
+DialogueFichier dialoguePhoto(EtatImages::Place place, Langue langue)
 {
     const bool assemblage = place == EtatImages::Assemblage;
     dialogue().dossier =
@@ -120,7 +120,7 @@ Erreur accepterPhoto(EtatImages::Place place, const QString &chemin)
     return erreur;
 }
 
-DialogueFichier dialogueLogo(const QString &langue)
+DialogueFichier dialogueLogo(Langue langue)
 {
     return dialogueImage(QStringLiteral("Sélectionner un 'LOGO' à insérer"),
                          QStringLiteral("Select a picture 'LOGO' to insert"), langue);
@@ -148,7 +148,7 @@ Erreur remplacerLogoDefaut(const QString &source)
     const Resultat<QByteArray> contenu = lireFichier(choisi.filePath(), LectureImage::OctetsMax);
     if (!contenu.ok()) {
         const Erreur &lecture = contenu.erreur;
-        return echecLogo(lecture.cause(), lecture.message(QStringLiteral("Fr")), lecture.message(QStringLiteral("En")));
+        return echecLogo(lecture.cause(), lecture.message(Langue::Fr), lecture.message(Langue::En));
     }
     return ecrireLogoDefaut(*contenu.valeur);
 }
@@ -184,7 +184,7 @@ Erreur installerLogoFabricant()
     return ecrireLogoDefaut(jpeg);
 }
 
-std::optional<Message> questionSuppression(EtatImages::Place place, const QString &langue)
+std::optional<Message> questionSuppression(EtatImages::Place place, Langue langue)
 {
     struct Question
     {
@@ -199,20 +199,20 @@ std::optional<Message> questionSuppression(EtatImages::Place place, const QStrin
          QStringLiteral("Deleting image Macro / Visual examination ?"), BoutonDefaut::Premier},
         {QStringLiteral("Suppression du LOGO ?"), QStringLiteral("Deleting LOGO ?"), BoutonDefaut::Premier},
     }};
-    if (langue != QLatin1String("Fr") && !enAnglais(langue))
+    if (langue != Langue::Fr && !enAnglais(langue))
         return std::nullopt;
     const Question &q = questions[size_t(place)];
     return question(enAnglais(langue) ? q.en : q.fr, QStringLiteral("Confirmation"), q.defaut);
 }
 
-Message questionLogoParDefaut(const QString &langue)
+Message questionLogoParDefaut(Langue langue)
 {
     return question(enAnglais(langue) ? QStringLiteral("Do you use the default logo ?")
                                       : QStringLiteral("Voulez-vous utiliser ce logo par defaut ?"),
                     QStringLiteral("Logo ?"), BoutonDefaut::Premier);
 }
 
-Message questionLogoFabricant(const QString &langue)
+Message questionLogoFabricant(Langue langue)
 {
     const bool en = enAnglais(langue);
     return question(en ? QStringLiteral("Upload logo VORN ?") : QStringLiteral("Charger le logo VORN ?"),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EtatImages.h"
+#include "platform/Langue.h"
 
 #include "platform/DescriptionDialogues.h"
 #include "platform/Erreur.h"
@@ -13,7 +14,7 @@
 // What the sheet's picture commands do that needs no window: the picture dialogs and the files
 // they accept, the default logo file, the questions the commands ask and the state of the insert
 // menu. The windows show the dialogs, the questions and the failures; every text follows the
-// interface language ("Fr" or "En").
+// interface language (Fr or En).
 namespace CommandesImages {
 
 // A picture file read whatever its extension says (JPEG, BMP, GIF, icon...); none when it cannot
@@ -22,15 +23,15 @@ std::optional<QImage> lireImage(const QString &chemin);
 
 // The open-file dialog of a photo place (assembly or macro cut), in the folder of the photo last
 // chosen for that place. One dialog serves the three insert commands: in a language other than
-// "Fr" and "En" it keeps the title and filter it last had.
-DialogueFichier dialoguePhoto(EtatImages::Place place, const QString &langue);
+// Fr and En it keeps the title and filter it last had.
+DialogueFichier dialoguePhoto(EtatImages::Place place, Langue langue);
 
 // The file chosen in that dialog, once it has proved a readable picture, is remembered for the
 // next dialog of that place, also in later runs; otherwise why it cannot be inserted, naming it.
 Erreur accepterPhoto(EtatImages::Place place, const QString &chemin);
 
 // The open-file dialog of the logo, where the last picture dialog of this run left off.
-DialogueFichier dialogueLogo(const QString &langue);
+DialogueFichier dialogueLogo(Langue langue);
 
 // The same test for the chosen logo, whose folder is then where the next picture dialog opens.
 Erreur accepterLogo(const QString &chemin);
@@ -49,15 +50,15 @@ QImage logoFabricant();
 // Makes the maker's logo the default logo (a JPEG at full quality), with the same care as above.
 Erreur installerLogoFabricant();
 
-// The question before a picture is deleted (Yes / No); none in a language other than "Fr" and
-// "En", in which case nothing is deleted.
-std::optional<Message> questionSuppression(EtatImages::Place place, const QString &langue);
+// The question before a picture is deleted (Yes / No); none in a language other than Fr and
+// En, in which case nothing is deleted.
+std::optional<Message> questionSuppression(EtatImages::Place place, Langue langue);
 
 // Whether the logo just inserted becomes the default logo.
-Message questionLogoParDefaut(const QString &langue);
+Message questionLogoParDefaut(Langue langue);
 
 // Whether the maker's logo becomes the default logo.
-Message questionLogoFabricant(const QString &langue);
+Message questionLogoFabricant(Langue langue);
 
 // Whether the clipboard holds a picture to paste.
 bool pressePapiersAImage();

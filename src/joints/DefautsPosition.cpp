@@ -139,12 +139,12 @@ void appliquerPA(CibleDefauts &cible, bool photoRemplacee)
     cible.cocherSens(SensSoudage::Pousse);
 }
 
-std::optional<Question> questionPhoto(const QString &langue)
+std::optional<Question> questionPhoto(Langue langue)
 {
-    if (langue == u"Fr")
+    if (langue == Langue::Fr)
         return Question{QStringLiteral("Voulez vous remplacer la photo assemblage ?"),
                         QStringLiteral("Image existante")};
-    if (langue == u"En")
+    if (langue == Langue::En)
         return Question{QStringLiteral("Would you replace the image assembly ?"),
                         QStringLiteral("Existing image")};
     return std::nullopt;

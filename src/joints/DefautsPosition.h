@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Langue.h"
+
 #include <QList>
 #include <QString>
 
@@ -46,12 +48,12 @@ std::optional<QString> appliquer(CibleDefauts &cible, bool photoRemplacee);
 void appliquerPA(CibleDefauts &cible, bool photoRemplacee);
 
 // The question asked before a position's sketch replaces a photo the user put in the assembly
-// box (Yes/No, question icon, No by default); nothing in a language other than "Fr" and "En".
+// box (Yes/No, question icon, No by default); nothing in a language other than Fr and En.
 struct Question
 {
     QString texte;
     QString titre;
 };
-std::optional<Question> questionPhoto(const QString &langue);
+std::optional<Question> questionPhoto(Langue langue);
 
 } // namespace DefautsPosition

@@ -48,7 +48,7 @@ PlaceImage placeImage(const Form1 &f, EtatImages::Place place)
 }
 
 // Why a picture command did not do its work, as a warning; nothing when it did.
-bool avertir(const Erreur &erreur, const QString &langue)
+bool avertir(const Erreur &erreur, Langue langue)
 {
     if (erreur)
         dialogues().message(erreur.message(langue), Boutons::OK, Icone::Exclamation);
@@ -58,7 +58,7 @@ bool avertir(const Erreur &erreur, const QString &langue)
 // The picture file chosen in the dialog once the command accepts it; empty when the dialog is
 // cancelled or the file is no picture, which the user is told.
 template <typename Accepter>
-QString choisirImage(const DialogueFichier &demande, Accepter accepter, const QString &langue)
+QString choisirImage(const DialogueFichier &demande, Accepter accepter, Langue langue)
 {
     const QString chemin = dialogues().fichier(demande);
     if (chemin.isEmpty() || avertir(accepter(chemin), langue))

@@ -137,15 +137,15 @@ void Frm_Zoom::Caption_Frm_Zoom_En()
     Command1->setToolTip(QStringLiteral("Close"));
 }
 
-void Frm_Zoom::preparer(Photo photo, const QString &langue)
+void Frm_Zoom::preparer(Photo photo, Langue langue)
 {
     const bool assemblage = photo == Photo::Assemblage;
     m_etat->str_MemMenu = ModeImage::SansCadre;
     m_etat->tagZoom = assemblage ? QStringLiteral("assemblage") : QStringLiteral("macro");
-    if (langue == QLatin1String("Fr"))
+    if (langue == Langue::Fr)
         setWindowTitle(assemblage ? QStringLiteral("Zoom photo Assemblage")
                                   : QStringLiteral("Zoom photo Coupe Macro. / Examen Visuel"));
-    else if (langue == QLatin1String("En"))
+    else if (langue == Langue::En)
         setWindowTitle(assemblage ? QStringLiteral("Zoom photo Assembly")
                                   : QStringLiteral("Zoom photo Cuts Macro. / visual inspection"));
     ImageRedim1->LoadImage(QString());
@@ -157,7 +157,7 @@ void Frm_Zoom::preparer(Photo photo, const QString &langue)
     appliquerZoom();
 }
 
-void Frm_Zoom::ouvrir(Photo photo, const QString &langue)
+void Frm_Zoom::ouvrir(Photo photo, Langue langue)
 {
     preparer(photo, langue);
     exec();

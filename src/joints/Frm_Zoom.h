@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EtatImages.h"
+#include "platform/Langue.h"
 
 #include <QDialog>
 
@@ -23,9 +24,9 @@ public:
 
     // The opening of a zoom button: the photo at 100 %, with its proportions, titled in the
     // language; then the window is modal until it is closed.
-    void ouvrir(Photo photo, const QString &langue);
+    void ouvrir(Photo photo, Langue langue);
     // The same without waiting for the window to close.
-    void preparer(Photo photo, const QString &langue);
+    void preparer(Photo photo, Langue langue);
 
     void Caption_Frm_Zoom_Fr();
     void Caption_Frm_Zoom_En();

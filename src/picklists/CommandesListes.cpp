@@ -115,12 +115,12 @@ const QList<CommandeListe> &commandesModifListe()
     return menu;
 }
 
-QString titreModifList(const QString &langue, const QString &captionItem, const QString &titreActuel)
+QString titreModifList(Langue langue, const QString &captionItem, const QString &titreActuel)
 {
     QString titre;
-    if (langue == u"Fr")
+    if (langue == Langue::Fr)
         titre = QStringLiteral("Suppression des données dans la liste : ") + captionItem;
-    else if (langue == u"En")
+    else if (langue == Langue::En)
         titre = QStringLiteral("Deleting data in a list : ") + captionItem;
     else
         titre = titreActuel;

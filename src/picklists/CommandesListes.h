@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Langue.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -22,5 +24,5 @@ struct CommandeListe
 const QList<CommandeListe> &commandesModifListe();
 
 // The list editor's title for a command: the language's prefix and the item's caption as it
-// stands, without its "&". For a language other than "Fr" and "En", the title stays as it was.
-QString titreModifList(const QString &langue, const QString &captionItem, const QString &titreActuel);
+// stands, without its "&". For a language other than Fr and En, the title stays as it was.
+QString titreModifList(Langue langue, const QString &captionItem, const QString &titreActuel);

@@ -101,7 +101,7 @@ QLabel *banniere(const QString &texte, QListWidget *liste)
 
 } // namespace
 
-Dlg_Liste::Dlg_Liste(ChampsFiche *champs, std::function<QString()> langue, QWidget *parent)
+Dlg_Liste::Dlg_Liste(ChampsFiche *champs, std::function<Langue()> langue, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_champs(champs)
     , m_langue(std::move(langue))
@@ -177,10 +177,10 @@ void Dlg_Liste::ModifList(const QString &fichierListe, const QString &comboNom)
     m_edition.charger(lecture.items);
     if (m_edition.actuelle().isEmpty()) {
         // Said only in the two languages of the interface, as every message of the editor.
-        const QString langue = m_langue();
-        if (langue == u"Fr")
+        const Langue langue = m_langue();
+        if (langue == Langue::Fr)
             dialogues().message(QStringLiteral("Liste vide"), Boutons::OK, Icone::Information, QStringLiteral("Liste ") + fichierListe);
-        else if (langue == u"En")
+        else if (langue == Langue::En)
             dialogues().message(QStringLiteral("Empty list"), Boutons::OK, Icone::Information, QStringLiteral("List ") + fichierListe);
         return;
     }
@@ -243,7 +243,7 @@ void Dlg_Liste::sauverClique()
 
 void Dlg_Liste::signalerEchec(const QString &texteFr, const QString &texteEn, const QString &raison)
 {
-    const bool anglais = m_langue() == u"En";
+    const bool anglais = m_langue() == Langue::En;
     const QString chemin = CacheListes::chemin(m_fichier);
     dialogues().message((anglais ? texteEn : texteFr).arg(chemin) + QLatin1Char('\n') + raison, Boutons::OK,
                         Icone::Critique, (anglais ? QStringLiteral("List ") : QStringLiteral("Liste ")) + m_fichier);

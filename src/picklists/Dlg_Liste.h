@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EditionListe.h"
+#include "platform/Langue.h"
 
 #include <QDialog>
 
@@ -22,8 +23,8 @@ class Dlg_Liste : public QDialog
 
 public:
     // champs: the fields that a save refills (the main window's); null when none shows the lists.
-    // langue: the interface language now ("Fr", "En").
-    Dlg_Liste(ChampsFiche *champs, std::function<QString()> langue, QWidget *parent = nullptr);
+    // langue: the interface language now (Fr, En).
+    Dlg_Liste(ChampsFiche *champs, std::function<Langue()> langue, QWidget *parent = nullptr);
 
     // Loads the list fichierListe (a bare name under Menu, any letter case) and shows the dialog
     // modally; an empty or missing list gives the message "Liste vide" instead. comboNom is the
@@ -47,7 +48,7 @@ private:
     void signalerEchec(const QString &texteFr, const QString &texteEn, const QString &raison);
 
     ChampsFiche *m_champs;
-    std::function<QString()> m_langue;
+    std::function<Langue()> m_langue;
     EditionListe m_edition;
     QString m_fichier;
     QString m_code;

@@ -31,7 +31,7 @@ void remplirBoite(BoiteCombo *boite, const QStringList &noms, const QString &tex
 
 } // namespace
 
-Frm_NomValidation::Frm_NomValidation(Dlg_Liste &listes, std::function<QString()> langue, QWidget *parent)
+Frm_NomValidation::Frm_NomValidation(Dlg_Liste &listes, std::function<Langue()> langue, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_listes(listes)
     , m_langue(std::move(langue))
@@ -190,7 +190,7 @@ void Frm_NomValidation::modifierListe(int index, QAction *item)
 
 void Frm_NomValidation::signalerEchec(int index, const QString &raison)
 {
-    const bool anglais = m_langue() == u"En";
+    const bool anglais = m_langue() == Langue::En;
     const QString chemin = CacheListes::chemin(ListesNoms::fichier(index));
     const QString texte = anglais ? QStringLiteral("The list %1 cannot be used.") : QStringLiteral("La liste %1 ne peut pas être utilisée.");
     dialogues().message(texte.arg(chemin) + QLatin1Char('\n') + raison, Boutons::OK, Icone::Exclamation, windowTitle());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Langue.h"
+
 #include <QColor>
 #include <QDialog>
 
@@ -29,8 +31,8 @@ class Frm_NomValidation : public QDialog
     Q_OBJECT
 
 public:
-    // listes: the program's list editor; langue: the interface language now ("Fr", "En").
-    Frm_NomValidation(Dlg_Liste &listes, std::function<QString()> langue, QWidget *parent = nullptr);
+    // listes: the program's list editor; langue: the interface language now (Fr, En).
+    Frm_NomValidation(Dlg_Liste &listes, std::function<Langue()> langue, QWidget *parent = nullptr);
 
     // mnuNomValidation: shows the window modally on the sheet's names, its headings in the sheet's
     // colour. The names chosen on OK (also when a list could not be written); none after Annuler
@@ -60,7 +62,7 @@ private:
     void signalerEchec(int index, const QString &raison);
 
     Dlg_Liste &m_listes;
-    std::function<QString()> m_langue;
+    std::function<Langue()> m_langue;
     NomsValidation m_fiche;
     NomsValidation m_choix;
     QLabel *m_label1;

@@ -125,7 +125,7 @@ QString messageDossierIntrouvable(const QString &chemin)
         .arg(QDir::toNativeSeparators(QFileInfo(chemin).absolutePath()));
 }
 
-void signaler(const Erreur &erreur, const QString &langue)
+void signaler(const Erreur &erreur, Langue langue)
 {
     dialogues().message(erreur.message(langue), Boutons::OK,
                         erreur.cause() == Erreur::Cause::Refus ? Icone::Information : Icone::Exclamation);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DescriptionDialogues.h"
+#include "Langue.h"
 
 #include <QString>
 #include <QStringList>
@@ -46,7 +47,7 @@ int reponseParDefaut(Boutons boutons, BoutonDefaut defaut);
 
 // Shows why a command did not do its work, in the interface language: a refusal as information,
 // any other failure as a warning.
-void signaler(const Erreur &erreur, const QString &langue);
+void signaler(const Erreur &erreur, Langue langue);
 
 // The caption of the button of an answer, in the interface language (LangueInterface).
 QString texteBouton(int reponse);

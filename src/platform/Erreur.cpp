@@ -2,9 +2,9 @@
 
 #include <QDir>
 
-QString Erreur::message(const QString &langue) const
+QString Erreur::message(Langue langue) const
 {
-    const QString &texte = langue == QLatin1String("En") ? m_en : m_fr;
+    const QString &texte = langue == Langue::En ? m_en : m_fr;
     return texte.contains(QLatin1String("%1")) ? texte.arg(m_detail) : texte;
 }
 

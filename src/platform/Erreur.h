@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Langue.h"
+
 #include <QString>
 
 #include <optional>
@@ -37,8 +39,8 @@ public:
     bool estErreur() const { return m_cause != Cause::Aucune; }
     explicit operator bool() const { return estErreur(); }
 
-    // The message in the interface language: English for "En", French otherwise.
-    QString message(const QString &langue) const;
+    // The message in the interface language: English for En, French otherwise.
+    QString message(Langue langue) const;
 
     // The usual messages, naming the file and, where the system gave one, its reason.
     static Erreur fichierAbsent(const QString &chemin);

@@ -7,29 +7,29 @@
 
 namespace {
 
-QString &langue()
+Langue &langue()
 {
-    static QString courante = QStringLiteral("Fr");
+    static Langue courante = Langue::Fr;
     return courante;
 }
 
 // Qt's own words (its file dialogs and their questions, the input box's buttons) in the interface
 // language: French from Qt's French translations, where the system keeps Qt's translations;
 // English as Qt writes them.
-void traduireQt(const QString &l)
+void traduireQt(Langue l)
 {
     QCoreApplication *application = QCoreApplication::instance();
     if (!application)
         return;
     static QPointer<QTranslator> traduction;
-    static QString traduite;
+    static Langue traduite = Langue::Autre;
     if (traduction && traduite == l)
         return;
     if (!traduction)
         traduction = new QTranslator(application);
     QCoreApplication::removeTranslator(traduction);
     traduite = l;
-    if (l == QLatin1String("Fr")
+    if (l == Langue::Fr
         && traduction->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(traduction);
 }
@@ -38,22 +38,22 @@ void traduireQt(const QString &l)
 
 namespace LangueInterface {
 
-void definir(const QString &l)
+void definir(Langue l)
 {
-    if (l != QLatin1String("Fr") && l != QLatin1String("En"))
+    if (!langueConnue(l))
         return;
     langue() = l;
     traduireQt(l);
 }
 
-QString actuelle()
+Langue actuelle()
 {
     return langue();
 }
 
 QString choisir(const QString &francais, const QString &anglais)
 {
-    return langue() == QLatin1String("En") ? anglais : francais;
+    return langue() == Langue::En ? anglais : francais;
 }
 
 } // namespace LangueInterface

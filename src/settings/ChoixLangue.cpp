@@ -23,9 +23,9 @@ void titreEtiquette(Langue langue, QObject *form1)
 void coches(Langue langue, QObject *options)
 {
     if (QObject *francais = controleNomme(options, u"mnuFrancais"))
-        francais->setProperty("checked", langue == Langue::Francais);
+        francais->setProperty("checked", langue == Langue::Fr);
     if (QObject *anglais = controleNomme(options, u"mnuAnglais"))
-        anglais->setProperty("checked", langue == Langue::Anglais);
+        anglais->setProperty("checked", langue == Langue::En);
 }
 
 void titreFenetre(Langue langue, QObject *form1)
@@ -70,7 +70,7 @@ bool estMarqueur(const QString &texte, QStringView francais, QStringView anglais
 
 QString titreFiche(Langue langue, const QString &numeroParametre)
 {
-    const QString prefixe = langue == Langue::Francais ? QStringLiteral("FICHE PARAMETRES SOUDURE MIG/MAG ")
+    const QString prefixe = langue == Langue::Fr ? QStringLiteral("FICHE PARAMETRES SOUDURE MIG/MAG ")
                                                        : QStringLiteral("SHEET PARAMETERS WELD MIG/MAG ");
     const QString &n = numeroParametre;
     if (!n.contains(u'-'))
@@ -83,16 +83,16 @@ QString titreFiche(Langue langue, const QString &numeroParametre)
 
 QString titreFenetreApresChangement(Langue langue, const QString &titre)
 {
-    if (langue == Langue::Francais && titre == TitreFenetre::NewSheet)
+    if (langue == Langue::Fr && titre == TitreFenetre::NewSheet)
         return TitreFenetre::NouvelleFiche;
-    if (langue == Langue::Anglais && titre == TitreFenetre::NouvelleFiche)
+    if (langue == Langue::En && titre == TitreFenetre::NouvelleFiche)
         return TitreFenetre::NewSheet;
     return titre;
 }
 
 DateAffichee marqueursDate(Langue langue, const DateAffichee &date)
 {
-    const bool fr = langue == Langue::Francais;
+    const bool fr = langue == Langue::Fr;
     DateAffichee d = date;
     if (estMarqueur(d.jour, u"jj", u"dd"))
         d.jour = fr ? QStringLiteral("jj") : QStringLiteral("dd");
@@ -123,23 +123,22 @@ void Caption_Frm_SaveEnCours(Langue langue, const TrouveurFenetre &trouver)
     appliquerLegendes(TablesLegendes::saveEnCours(), langue, trouver);
 }
 
-void ChoixLangue(const QString &str_Language, const TrouveurFenetre &trouver)
+void ChoixLangue(Langue langue, const TrouveurFenetre &trouver)
 {
-    const std::optional<Langue> langue = langueInterface(str_Language);
-    if (!langue)
+    if (!langueConnue(langue))
         return;
-    LangueInterface::definir(str_Language);
-    appliquerLegendes(TablesLegendes::menus(), *langue, trouver);
+    LangueInterface::definir(langue);
+    appliquerLegendes(TablesLegendes::menus(), langue, trouver);
     QObject *form1 = trouver(kForm1);
     if (form1)
-        titreEtiquette(*langue, form1);
+        titreEtiquette(langue, form1);
     if (QObject *options = trouver(kFrmOptions))
-        coches(*langue, options);
+        coches(langue, options);
     if (form1)
-        titreFenetre(*langue, form1);
-    CaptionForm1(*langue, trouver);
+        titreFenetre(langue, form1);
+    CaptionForm1(langue, trouver);
     for (const auto table : {TablesLegendes::changerDonnees, TablesLegendes::frmBase, TablesLegendes::archiveBase,
                              TablesLegendes::exporterBase, TablesLegendes::dlgListe, TablesLegendes::dlgPDF,
                              TablesLegendes::dlgSeparateur, TablesLegendes::saveEnCours, TablesLegendes::zoom})
-        appliquerLegendes(table(), *langue, trouver);
+        appliquerLegendes(table(), langue, trouver);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Legendes.h"
+#include "platform/Langue.h"
 
 #include <QString>
 
@@ -8,9 +9,9 @@
 // window, the settings window, the archive browser and the names window, the sheet title, the
 // language check marks, the title of an unsaved new sheet, then the texts of the sheet window,
 // the field-replacement window, the archive browser and the small windows, in that order.
-// A str_Language other than "Fr" or "En" changes nothing at all. Windows the finder does not
-// know are passed over; they get their texts at the next switch after they exist.
-void ChoixLangue(const QString &str_Language, const TrouveurFenetre &trouver);
+// Autre changes nothing at all. Windows the finder does not know are passed over; they get their
+// texts at the next switch after they exist.
+void ChoixLangue(Langue langue, const TrouveurFenetre &trouver);
 
 // The save banner's text alone, which the save command writes again before each showing.
 void Caption_Frm_SaveEnCours(Langue langue, const TrouveurFenetre &trouver);

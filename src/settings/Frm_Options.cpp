@@ -117,11 +117,6 @@ Qt::CheckState etatCase(int valeur)
     return etats[std::clamp(valeur, 0, 2)];
 }
 
-bool langueMessages(const QString &langue)
-{
-    return langue == u"Fr" || langue == u"En";
-}
-
 void message(const QString &texte, Icone icone)
 {
     dialogues().message(texte, Boutons::OK, icone);
@@ -178,8 +173,8 @@ void Frm_Options::construireMenu()
         IconMenu(0);
         update();
     });
-    connect(m_mnuFrancais, &QAction::triggered, this, [this] { choisirLangue(QStringLiteral("Fr")); });
-    connect(m_mnuAnglais, &QAction::triggered, this, [this] { choisirLangue(QStringLiteral("En")); });
+    connect(m_mnuFrancais, &QAction::triggered, this, [this] { choisirLangue(Langue::Fr); });
+    connect(m_mnuAnglais, &QAction::triggered, this, [this] { choisirLangue(Langue::En); });
 }
 
 void Frm_Options::construireCouleur(QWidget *zone)
@@ -559,7 +554,7 @@ void Frm_Options::CMD_Prix_OK_Click()
 {
     const ConfigurationPrix saisie = saisiePrix();
     if (saisie.devise == ConfigurationPrix::Devise::Saisie && saisie.deviseSaisie.isEmpty()) {
-        if (langueMessages(m_hote.langue()))
+        if (langueConnue(m_hote.langue()))
             message(QStringLiteral("Renseigner la devise SVP !"), Icone::Information);
         return;
     }
@@ -629,12 +624,12 @@ void Frm_Options::afficherLogo()
 
 void Frm_Options::CMD_Parcourir_Click()
 {
-    const QString langue = m_hote.langue();
-    if (langue == u"Fr") {
+    const Langue langue = m_hote.langue();
+    if (langue == Langue::Fr) {
         m_titreLogo = QStringLiteral("Sélectionner une image 'LOGO SR' à insérer");
         m_filtreLogo = QStringLiteral("Fichier Images (*.jpg *.bmp *.gif *.ico)");
     }
-    else if (langue == u"En") {
+    else if (langue == Langue::En) {
         m_titreLogo = QStringLiteral("Select a picture 'LOGO SR' to insert");
         m_filtreLogo = QStringLiteral("File Images (*.jpg *.bmp *.gif *.ico)");
     }
@@ -685,12 +680,12 @@ void Frm_Options::IconMenu(int NumMenu)
     m_mnuAnglais->setIcon(m_hote.imageMenu(11));
 }
 
-void Frm_Options::choisirLangue(const QString &langue)
+void Frm_Options::choisirLangue(Langue langue)
 {
-    m_mnuFrancais->setChecked(langue == u"Fr");
-    m_mnuAnglais->setChecked(langue == u"En");
+    m_mnuFrancais->setChecked(langue == Langue::Fr);
+    m_mnuAnglais->setChecked(langue == Langue::En);
     m_hote.definirLangue(langue);
-    ReglagesRegistre::ecrire(CleRegistre::Langue, langue);
+    ReglagesRegistre::ecrire(CleRegistre::Langue, texteLangue(langue));
     m_hote.ChoixLangue();
 }
 
@@ -699,7 +694,7 @@ void Frm_Options::choisirLangue(const QString &langue)
 bool Frm_Options::peutFermer()
 {
     if (m_Opt_Devise[1]->isChecked() && m_TB_Devise->text().isEmpty()) {
-        if (langueMessages(m_hote.langue()))
+        if (langueConnue(m_hote.langue()))
             message(QStringLiteral("Renseigner la devise SVP !"), Icone::Information);
         return false;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ConfigurationPrix.h"
+#include "platform/Langue.h"
 
 #include <QDialog>
 
@@ -96,7 +97,7 @@ private:
     void afficherLogo();
 
     // Language menu.
-    void choisirLangue(const QString &langue);
+    void choisirLangue(Langue langue);
 
     bool peutFermer();
 

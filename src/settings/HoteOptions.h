@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PrixValides.h"
+#include "platform/Langue.h"
 
 #include <QIcon>
 #include <QString>
@@ -16,9 +17,9 @@ public:
     virtual ~HoteOptions() = default;
 
     // str_Language, as the messages and the logo dialog read it.
-    virtual QString langue() const = 0;
+    virtual Langue langue() const = 0;
     // A language item sets str_Language, then, once the setting is stored, runs ChoixLangue.
-    virtual void definirLangue(const QString &langue) = 0;
+    virtual void definirLangue(Langue langue) = 0;
     virtual void ChoixLangue() = 0;
 
     // str_Couleur. The opening and the colour "Annuler" put the stored colour in it.

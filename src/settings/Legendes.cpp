@@ -62,15 +62,6 @@ private:
 
 } // namespace
 
-std::optional<Langue> langueInterface(const QString &str_Language)
-{
-    if (str_Language == u"Fr")
-        return Langue::Francais;
-    if (str_Language == u"En")
-        return Langue::Anglais;
-    return std::nullopt;
-}
-
 TrouveurFenetre fenetresNommees(QList<QObject *> fenetres)
 {
     fenetres.removeAll(nullptr);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Langue.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringView>
@@ -12,11 +14,6 @@
 // names of their controls. Every window names its controls as the program always has
 // ("Lbl_DateCréation", "ComboMAG(24)", "mnuFichier"), so a table row finds its control whatever
 // widget the window chose for it; a control that a window does not have yet is simply skipped.
-
-// The two interface languages. str_Language holds "Fr" or "En"; any other text (fr, EN, De, an
-// empty text) selects no language and no text changes.
-enum class Langue { Francais, Anglais };
-std::optional<Langue> langueInterface(const QString &str_Language);
 
 // The properties the tables write, by the names the program has always used for them.
 //  Caption: a window's title, a menu's or a frame's title, the text of a label, button or menu item.
@@ -32,9 +29,18 @@ struct Legende
     QStringView francais;
     std::optional<QStringView> anglais; // none: the English pass leaves the control as it is
 
+    // Nothing for Autre, which selects no text.
     std::optional<QStringView> texte(Langue langue) const
     {
-        return langue == Langue::Francais ? std::optional<QStringView>(francais) : anglais;
+        switch (langue) {
+        case Langue::Fr:
+            return francais;
+        case Langue::En:
+            return anglais;
+        case Langue::Autre:
+            break;
+        }
+        return std::nullopt;
     }
 };
 

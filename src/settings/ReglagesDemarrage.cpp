@@ -7,14 +7,14 @@
 #include <array>
 #include <utility>
 
-QString lireLangueDemarrage()
+Langue lireLangueDemarrage()
 {
-    QString langue = ReglagesRegistre::lire(CleRegistre::Langue);
-    if (langue.isEmpty()) {
-        langue = QStringLiteral("Fr");
-        ReglagesRegistre::ecrire(CleRegistre::Langue, langue);
+    const QString texte = ReglagesRegistre::lire(CleRegistre::Langue);
+    if (texte.isEmpty()) {
+        ReglagesRegistre::ecrire(CleRegistre::Langue, texteLangue(Langue::Fr));
+        return Langue::Fr;
     }
-    return langue;
+    return langueDepuisTexte(texte);
 }
 
 ReglagesDemarrage lireReglagesDemarrage(const QString &dossierProgramme)

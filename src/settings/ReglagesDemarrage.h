@@ -1,12 +1,14 @@
 #pragma once
 
+#include "platform/Langue.h"
+
 #include <QString>
 
 // What start-up reads from the settings store, with the defaults a first start writes.
 
-// The interface language; an empty value becomes "Fr" and is written back. Any other text is
-// returned as it stands.
-QString lireLangueDemarrage();
+// The interface language; an empty value becomes Fr and "Fr" is written back. Any text other
+// than "Fr" and "En" reads as Autre and stays in the store as it is.
+Langue lireLangueDemarrage();
 
 // The folders the file dialogs remember. A value never stored reads as empty for this run, and
 // the program folder is written in its place so that the next run starts there.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "archive/TexteArchive.h"
+#include "platform/Langue.h"
 #include "joints/EtatImages.h"
 #include "settings/PrixValides.h"
 #include "sheet/ConceptionForm1.h"
@@ -136,7 +137,7 @@ public:
     ::Frm_Donnees Frm_Donnees;
 
     // --- Shared state ---------------------------------------------------------------------------
-    QString str_Language;       // "Fr" or "En"; any other value leaves most texts unset
+    Langue str_Language = Langue::Autre; // Fr or En; any other setting leaves most texts unset
     QString str_AdresseArchive; // archive folder, without final separator
     QString str_Couleur;        // colour word of the settings: the colour of new sheets
     QString str_MemoCouleur;    // colour word of new sheets as last confirmed
@@ -509,7 +510,7 @@ private:
     std::unique_ptr<HoteOptions> m_hoteOptions;
     std::unique_ptr<::Frm_Options> m_frmOptions;
     // The language switches of the run, which traduireNouvelleFenetre replays.
-    QString m_derniereLangue;
+    Langue m_derniereLangue = Langue::Autre;
     bool m_passeFrancaise = false;
     // What start-up gives the settings window while it is not made yet.
     struct DepartOptions

@@ -72,9 +72,9 @@ void Form1::Label2_DateModif_DblClick()
 void Form1::mnuAideDoc_Click()
 {
     QString document;
-    if (str_Language == QLatin1String("Fr"))
+    if (str_Language == Langue::Fr)
         document = cheminProgramme(QStringLiteral("Doc\\Aide.pdf"));
-    else if (str_Language == QLatin1String("En"))
+    else if (str_Language == Langue::En)
         document = cheminProgramme(QStringLiteral("Doc\\Aide_En.pdf"));
     if (!document.isEmpty() && ExistFichier(document))
         ouvrirDocument(document);
@@ -85,9 +85,9 @@ void Form1::Label16_DblClick()
     if (Frm_Start->isVisible())
         return;
     QString texte;
-    if (str_Language == QLatin1String("Fr"))
+    if (str_Language == Langue::Fr)
         texte = QStringLiteral("Programme réalisé par Falkmar");
-    else if (str_Language == QLatin1String("En"))
+    else if (str_Language == Langue::En)
         texte = QStringLiteral("Program directed by Falkmar");
     else
         return;

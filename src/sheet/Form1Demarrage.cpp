@@ -32,11 +32,6 @@ const char *const kMenusActifs[] = {
     "mnuModifListe",   "mnuRemplacer",   "mnuInsertLogo",    "mnuSupprimeLogo",
 };
 
-bool langueConnue(const QString &langue)
-{
-    return langue == QLatin1String("Fr") || langue == QLatin1String("En");
-}
-
 } // namespace
 
 // The Load event: everything the window needs before it first shows, in this order.
@@ -127,9 +122,9 @@ void Form1::Form_Load()
     // A word edited by hand into the settings keeps the colour the title had: black at start.
     if (std::find(mots.begin(), mots.end(), str_Couleur) != mots.end())
         CouleurOption = CouleurFiche::valeur(str_Couleur);
-    if (str_Language == QLatin1String("Fr"))
+    if (str_Language == Langue::Fr)
         Lbl_TypeFiche->setText(QStringLiteral("FICHE PARAMETRES SOUDURE MIG/MAG "));
-    else if (str_Language == QLatin1String("En"))
+    else if (str_Language == Langue::En)
         Lbl_TypeFiche->setText(QStringLiteral("SHEET PARAMETERS WELD MIG/MAG "));
     QPalette titre = Lbl_TypeFiche->palette();
     titre.setColor(QPalette::WindowText, CouleurFiche::couleur(CouleurOption));
@@ -169,9 +164,9 @@ void Form1::Form_Load()
 
 void Form1::textesFrm_Start()
 {
-    if (str_Language == QLatin1String("Fr"))
+    if (str_Language == Langue::Fr)
         Frm_Start->Label1->setText(QStringLiteral("Programme pour créer des fiches paramètres"));
-    else if (str_Language == QLatin1String("En"))
+    else if (str_Language == Langue::En)
         Frm_Start->Label1->setText(QStringLiteral("Program to create settings files"));
     else
         return;

@@ -60,9 +60,9 @@ void Form1::connecterReglages()
 void Form1::ChoixLangue()
 {
     ::ChoixLangue(str_Language, fenetresTraduites(this));
-    if (langueInterface(str_Language)) {
+    if (langueConnue(str_Language)) {
         m_derniereLangue = str_Language;
-        m_passeFrancaise = m_passeFrancaise || str_Language == QLatin1String("Fr");
+        m_passeFrancaise = m_passeFrancaise || str_Language == Langue::Fr;
     }
 }
 
@@ -72,8 +72,8 @@ void Form1::ChoixLangue()
 void Form1::traduireNouvelleFenetre(QObject *fenetre)
 {
     const TrouveurFenetre seule = fenetresNommees({fenetre});
-    if (m_passeFrancaise && m_derniereLangue != QLatin1String("Fr"))
-        ::ChoixLangue(QStringLiteral("Fr"), seule);
+    if (m_passeFrancaise && m_derniereLangue != Langue::Fr)
+        ::ChoixLangue(Langue::Fr, seule);
     ::ChoixLangue(m_derniereLangue, seule);
 }
 
@@ -122,6 +122,6 @@ QString Form1::adresseArchiveOptions() const
 
 void Form1::Caption_Frm_SaveEnCours()
 {
-    if (const std::optional<Langue> langue = langueInterface(str_Language))
-        ::Caption_Frm_SaveEnCours(*langue, fenetresTraduites(this));
+    if (langueConnue(str_Language))
+        ::Caption_Frm_SaveEnCours(str_Language, fenetresTraduites(this));
 }

@@ -14,12 +14,12 @@ HoteOptionsForm1::HoteOptionsForm1(Form1 &form1)
 {
 }
 
-QString HoteOptionsForm1::langue() const
+Langue HoteOptionsForm1::langue() const
 {
     return m_form1.str_Language;
 }
 
-void HoteOptionsForm1::definirLangue(const QString &langue)
+void HoteOptionsForm1::definirLangue(Langue langue)
 {
     m_form1.str_Language = langue;
 }

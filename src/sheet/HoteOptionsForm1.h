@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Langue.h"
 #include "settings/HoteOptions.h"
 
 class Form1;
@@ -11,8 +12,8 @@ class HoteOptionsForm1 final : public HoteOptions
 public:
     explicit HoteOptionsForm1(Form1 &form1);
 
-    QString langue() const override;
-    void definirLangue(const QString &langue) override;
+    Langue langue() const override;
+    void definirLangue(Langue langue) override;
     void ChoixLangue() override;
 
     QString couleur() const override;

@@ -58,20 +58,20 @@ qsizetype dernierNonBlanc(const QString &t)
     return i;
 }
 
-QString messageMaxi(const QString &langue, const QString &texte, const QString &limite)
+QString messageMaxi(Langue langue, const QString &texte, const QString &limite)
 {
-    if (langue == u"Fr")
+    if (langue == Langue::Fr)
         return QStringLiteral("La donnée saisie (") + texte + QStringLiteral(") est supérieur au maxi (") + limite + u')';
-    if (langue == u"En")
+    if (langue == Langue::En)
         return QStringLiteral("The data input (") + texte + QStringLiteral(") is greater than the maximum (") + limite + u')';
     return {};
 }
 
-QString messageMini(const QString &langue, const QString &texte, const QString &limite)
+QString messageMini(Langue langue, const QString &texte, const QString &limite)
 {
-    if (langue == u"Fr")
+    if (langue == Langue::Fr)
         return QStringLiteral("La donnée saisie (") + texte + QStringLiteral(") est inférieur au mini (") + limite + u')';
-    if (langue == u"En")
+    if (langue == Langue::En)
         return QStringLiteral("The data input (") + texte + QStringLiteral(") is below the minimum (") + limite + u')';
     return {};
 }
@@ -80,7 +80,7 @@ QString messageMini(const QString &langue, const QString &texte, const QString &
 // minimum, so that nothing the calculations cannot read stays in a measured field.
 void testerPlage(VerifMaxiMini::Resultat &r, int champ, const QString &texte,
                  std::optional<double> valeur, const VerifMaxiMini::Limites &limites,
-                 const QString &langue)
+                 Langue langue)
 {
     const QChar sep = NombreTexte::separateurLocal();
     if (valeur && *valeur > limites.maxi) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Langue.h"
+
 #include <QString>
 
 #include <optional>
@@ -26,7 +28,7 @@ QString normaliser(const QString &texte);
 // What the rule reads besides the field itself.
 struct Contexte
 {
-    QString langue;           // str_Language: the messages and title exist in "Fr" and "En"
+    Langue langue = Langue::Autre; // str_Language: the messages and title exist in Fr and En
     QString marqueGenerateur; // ComboMAG(2)
     int uniteCorrectionArc = -1; // list index of ComboMAG(26)
     int uniteVitesse = -1;       // list index of ComboMAG(29)

@@ -38,13 +38,13 @@ ErreurFiche ErreurFiche::lecture(const Erreur &raison)
     return e;
 }
 
-QString ErreurFiche::message(const QString &langue) const
+QString ErreurFiche::message(Langue langue) const
 {
     if (m_raison.estErreur())
         return m_raison.message(langue);
     for (const Texte &t : kTextes) {
         if (t.cause == m_cause) {
-            const QString texte = QString::fromUtf16(langue == QLatin1String("En") ? t.en : t.fr);
+            const QString texte = QString::fromUtf16(langue == Langue::En ? t.en : t.fr);
             return texte.contains(QLatin1String("%1")) ? texte.arg(m_detail) : texte;
         }
     }

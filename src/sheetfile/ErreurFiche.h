@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Erreur.h"
+#include "platform/Langue.h"
 
 #include <QString>
 
@@ -35,8 +36,8 @@ public:
     const QString &detail() const { return m_detail; }
     bool estErreur() const { return m_cause != Cause::Aucune; }
 
-    // The reason in the interface language: English for "En", French otherwise.
-    QString message(const QString &langue) const;
+    // The reason in the interface language: English for En, French otherwise.
+    QString message(Langue langue) const;
 
     // Stores the error where the caller asked for it; always returns false, for `return`.
     static bool signaler(ErreurFiche *destination, Cause cause, const QString &detail = {});

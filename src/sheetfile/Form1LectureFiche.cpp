@@ -161,9 +161,9 @@ void Form1::libelleCorrectionArc()
         return;
     if (ComboMAG[ChampMAG::UniteCorrectionArc]->texte() == QLatin1String("A"))
         libelle->setText(QStringLiteral("Correction............."));
-    else if (str_Language == QLatin1String("En"))
+    else if (str_Language == Langue::En)
         libelle->setText(QStringLiteral("Arc Lenght correction"));
-    else if (str_Language == QLatin1String("Fr"))
+    else if (str_Language == Langue::Fr)
         libelle->setText(QStringLiteral("Correction d'arc......"));
 }
 

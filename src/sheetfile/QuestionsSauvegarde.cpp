@@ -37,18 +37,18 @@ const Question &question(QuestionSauvegarde commande)
 
 } // namespace
 
-QString nomFicheQuestion(const QString &fichier, const QString &langue)
+QString nomFicheQuestion(const QString &fichier, Langue langue)
 {
     if (!fichier.isEmpty())
         return fichier;
-    return langue == QLatin1String("En") ? QStringLiteral("New Sheet") : QStringLiteral("Nouvelle Fiche");
+    return langue == Langue::En ? QStringLiteral("New Sheet") : QStringLiteral("Nouvelle Fiche");
 }
 
-std::optional<Message> questionSauvegarde(QuestionSauvegarde commande, const QString &langue,
+std::optional<Message> questionSauvegarde(QuestionSauvegarde commande, Langue langue,
                                           const QString &nomFiche)
 {
-    const bool fr = langue == QLatin1String("Fr");
-    if (!fr && langue != QLatin1String("En"))
+    const bool fr = langue == Langue::Fr;
+    if (!fr && langue != Langue::En)
         return std::nullopt;
     const Question &q = question(commande);
     Message m;

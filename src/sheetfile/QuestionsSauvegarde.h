@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/DescriptionDialogues.h"
+#include "platform/Langue.h"
 #include "sheetmodel/IssueSauvegarde.h"
 
 #include <QString>
@@ -12,11 +13,11 @@
 
 // The sheet the question names: its file as stored, or "Nouvelle Fiche" / "New Sheet" for a sheet
 // that has none.
-QString nomFicheQuestion(const QString &fichier, const QString &langue);
+QString nomFicheQuestion(const QString &fichier, Langue langue);
 
-// The question of the command in the language ("Fr" or "En"); none for another language, which
+// The question of the command in the language (Fr or En); none for another language, which
 // asks nothing.
-std::optional<Message> questionSauvegarde(QuestionSauvegarde commande, const QString &langue,
+std::optional<Message> questionSauvegarde(QuestionSauvegarde commande, Langue langue,
                                           const QString &nomFiche);
 
 enum class SuiteQuestion {

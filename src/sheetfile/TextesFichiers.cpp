@@ -8,12 +8,12 @@
 
 namespace {
 
-bool anglais(const QString &langue)
+bool anglais(Langue langue)
 {
-    return langue == QLatin1String("En");
+    return langue == Langue::En;
 }
 
-QString filtre(const QString &langue, const QString &francais, const QString &english)
+QString filtre(Langue langue, const QString &francais, const QString &english)
 {
     return (anglais(langue) ? english : francais) + QLatin1String(" *.trvx (*.trvx)");
 }
@@ -28,11 +28,11 @@ Message echec(const QString &texte, const QString &chemin, const QString &raison
 
 } // namespace
 
-std::optional<Message> TextesFichiers::refusNumeroParametre(const QString &langue)
+std::optional<Message> TextesFichiers::refusNumeroParametre(Langue langue)
 {
     Message m;
     m.icone = Icone::Information;
-    if (langue == QLatin1String("Fr")) {
+    if (langue == Langue::Fr) {
         m.texte = QStringLiteral("Indiquer le numero du paramètre SVP ?");
         m.titre = QStringLiteral("Absence N° de Paramètre");
     } else if (anglais(langue)) {
@@ -44,14 +44,14 @@ std::optional<Message> TextesFichiers::refusNumeroParametre(const QString &langu
     return m;
 }
 
-Message TextesFichiers::echecEnregistrement(const QString &langue, const QString &chemin, const ErreurFiche &erreur)
+Message TextesFichiers::echecEnregistrement(Langue langue, const QString &chemin, const ErreurFiche &erreur)
 {
     return echec(anglais(langue) ? QStringLiteral("The sheet could not be saved to the file")
                                  : QStringLiteral("La fiche n'a pas pu être enregistrée dans le fichier"),
                  chemin, erreur.message(langue));
 }
 
-Message TextesFichiers::echecOuverture(const QString &langue, const QString &chemin, const ErreurFiche &erreur)
+Message TextesFichiers::echecOuverture(Langue langue, const QString &chemin, const ErreurFiche &erreur)
 {
     return echec(anglais(langue) ? QStringLiteral("The file cannot be opened")
                                  : QStringLiteral("Le fichier ne peut pas être ouvert"),
@@ -62,12 +62,12 @@ Erreur TextesFichiers::refusOuverture(const QString &chemin, const ErreurFiche &
 {
     const Erreur::Cause cause = erreur.cause() == ErreurFiche::Cause::FichierIllisible ? Erreur::Cause::FichierIllisible
                                                                                      : Erreur::Cause::FichierEndommage;
-    return {cause, QStringLiteral("Le fichier ne peut pas être ouvert : %1 (") + erreur.message(QStringLiteral("Fr")) + u')',
-            QStringLiteral("The file cannot be opened: %1 (") + erreur.message(QStringLiteral("En")) + u')',
+    return {cause, QStringLiteral("Le fichier ne peut pas être ouvert : %1 (") + erreur.message(Langue::Fr) + u')',
+            QStringLiteral("The file cannot be opened: %1 (") + erreur.message(Langue::En) + u')',
             QDir::toNativeSeparators(chemin)};
 }
 
-Message TextesFichiers::imagesIllisibles(const QString &langue, const QString &chemin, const QList<int> &images)
+Message TextesFichiers::imagesIllisibles(Langue langue, const QString &chemin, const QList<int> &images)
 {
     static const QStringList kFr = {QStringLiteral("la photo assemblage"), QStringLiteral("la photo coupe macro"),
                                     QStringLiteral("le logo")};
@@ -84,7 +84,7 @@ Message TextesFichiers::imagesIllisibles(const QString &langue, const QString &c
     return m;
 }
 
-DialogueFichier TextesFichiers::dialogueEnregistrer(const QString &langue, const QString &dossier,
+DialogueFichier TextesFichiers::dialogueEnregistrer(Langue langue, const QString &dossier,
                                                     const QString &numeroParametre)
 {
     DialogueFichier d;
@@ -99,7 +99,7 @@ DialogueFichier TextesFichiers::dialogueEnregistrer(const QString &langue, const
     return d;
 }
 
-DialogueFichier TextesFichiers::dialogueOuvrir(const QString &langue, const QString &dossier)
+DialogueFichier TextesFichiers::dialogueOuvrir(Langue langue, const QString &dossier)
 {
     DialogueFichier d;
     d.sorte = DialogueFichier::Sorte::Ouvrir;

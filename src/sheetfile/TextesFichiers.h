@@ -2,6 +2,7 @@
 
 #include "platform/DescriptionDialogues.h"
 #include "platform/Erreur.h"
+#include "platform/Langue.h"
 
 #include <QList>
 #include <QString>
@@ -11,7 +12,7 @@
 class ErreurFiche;
 
 // The texts and dialogs of the file commands of the main window, in the interface language.
-// Failures the program used to pass over are said in English for "En" and in French otherwise, so
+// Failures the program used to pass over are said in English for En and in French otherwise, so
 // that no failure goes unreported; the save and open dialogs take French likewise.
 namespace TextesFichiers {
 
@@ -19,21 +20,21 @@ inline const QString Extension = QStringLiteral(".trvx");
 
 // Save refuses a sheet without parameter number with this message; none for a language other
 // than French and English.
-std::optional<Message> refusNumeroParametre(const QString &langue);
+std::optional<Message> refusNumeroParametre(Langue langue);
 
 // A save or a reading that failed, naming the file and the reason.
-Message echecEnregistrement(const QString &langue, const QString &chemin, const ErreurFiche &erreur);
-Message echecOuverture(const QString &langue, const QString &chemin, const ErreurFiche &erreur);
+Message echecEnregistrement(Langue langue, const QString &chemin, const ErreurFiche &erreur);
+Message echecOuverture(Langue langue, const QString &chemin, const ErreurFiche &erreur);
 // The same reading failure as an error value, for a caller that reports it later.
 Erreur refusOuverture(const QString &chemin, const ErreurFiche &erreur);
 
 // The pictures of an opened sheet that could not be decoded (FicheParametres::Image), named; the
 // sheet is open without them.
-Message imagesIllisibles(const QString &langue, const QString &chemin, const QList<int> &images);
+Message imagesIllisibles(Langue langue, const QString &chemin, const QList<int> &images);
 
 // The dialogs of Save and Open: the sheet files only, starting in the given folder.
-DialogueFichier dialogueEnregistrer(const QString &langue, const QString &dossier, const QString &numeroParametre);
-DialogueFichier dialogueOuvrir(const QString &langue, const QString &dossier);
+DialogueFichier dialogueEnregistrer(Langue langue, const QString &dossier, const QString &numeroParametre);
+DialogueFichier dialogueOuvrir(Langue langue, const QString &dossier);
 
 // The sheet file's name offered for a parameter number: "Trevolux_12.trvx".
 QString nomPropose(const QString &numeroParametre);

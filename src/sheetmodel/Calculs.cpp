@@ -66,11 +66,6 @@ std::optional<double> tempsParcours(const Calculs::Entrees &e)
     }
 }
 
-bool langueInfoBulles(const QString &langue)
-{
-    return langue == u"Fr" || langue == u"En";
-}
-
 // The pattern with `decimales` decimals, then the trailing zeros dropped (0,061; 1,2; 2).
 QString sansZeros(double v, int decimales)
 {
@@ -182,7 +177,7 @@ Fil fil(const Entrees &e, const Prix &prix)
 {
     Fil f;
     if (e.longueur.isEmpty() || e.vitesseFil.isEmpty() || e.vitesse.isEmpty()) {
-        if (langueInfoBulles(prix.langue))
+        if (langueConnue(prix.langue))
             f.infoBulleFil = Indice;
         f.poids = QString();
         f.prixFil = QString();
@@ -202,7 +197,7 @@ Fil fil(const Entrees &e, const Prix &prix)
             NombreTexte::ecrireMotif(*longueurMontree * prix.rapportPoidsFil, 0, sep());
         const QString cout = NombreTexte::ecrireMotif(
             relu(poids).value_or(0) * prix.rapportPrixFil / 1000, 2, sep());
-        if (langueInfoBulles(prix.langue)) {
+        if (langueConnue(prix.langue)) {
             f.infoBulleFil = QStringLiteral("Coût : ") + cout + u' ' + prix.devise + QStringLiteral(" / Poids : ") + poids
                 + QStringLiteral(" g");
             f.infoBulleGaz = Indice;
@@ -218,7 +213,7 @@ Gaz gaz(const Entrees &e, const Prix &prix)
     Gaz g;
     if (e.debitGaz.isEmpty() || e.preGaz.isEmpty() || e.postGaz.isEmpty() || e.vitesse.isEmpty()
         || e.longueur.isEmpty()) {
-        if (langueInfoBulles(prix.langue))
+        if (langueConnue(prix.langue))
             g.infoBulleGaz = Indice;
         g.prixGaz = QString();
         return g;
@@ -239,7 +234,7 @@ Gaz gaz(const Entrees &e, const Prix &prix)
     const std::optional<double> litresMontres = relu(g.gazConsomme);
     if (prix.rapportGaz > 0 && litresMontres) {
         const QString cout = sansZeros(*litresMontres * prix.rapportGaz, 3);
-        if (langueInfoBulles(prix.langue))
+        if (langueConnue(prix.langue))
             g.infoBulleGaz = QStringLiteral("Coût : ") + cout + u' ' + prix.devise;
         g.prixGaz = cout + u' ' + prix.devise;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FicheParametres.h"
+#include "platform/Langue.h"
 
 #include <QString>
 
@@ -40,7 +41,7 @@ struct Prix
     double rapportPoidsFil = 0; // v_RapportPoidsFil, grams per millimetre of wire
     double rapportGaz = 0;      // v_RapportGaz, per litre; not above 0: no gas cost
     QString devise;             // str_MemoDevise
-    QString langue;             // str_Language: tooltips change only in "Fr" and "En"
+    Langue langue = Langue::Autre; // str_Language: tooltips change only in Fr and En
 };
 
 // The tooltip of both consumption labels while they carry no cost.

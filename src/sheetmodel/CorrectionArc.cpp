@@ -42,20 +42,20 @@ const QStringList &liste(int indexUnite)
     }
 }
 
-std::optional<QString> legende(int indexUnite, const QString &langue)
+std::optional<QString> legende(int indexUnite, Langue langue)
 {
     if (indexUnite != 0 && indexUnite != 1)
         return QStringLiteral("Correction.............");
-    if (langue == u"Fr")
+    if (langue == Langue::Fr)
         return QStringLiteral("Correction d'arc......");
-    if (langue == u"En")
+    if (langue == Langue::En)
         return QStringLiteral("Arc Lenght correction");
     return std::nullopt;
 }
 
-bool remettreAZero(const QString &langue, const QString &legendeFenetre)
+bool remettreAZero(Langue langue, const QString &legendeFenetre)
 {
-    if (langue != u"Fr" && langue != u"En")
+    if (!langueConnue(langue))
         return false;
     return legendeFenetre != TitreFenetre::nouvelleFiche(langue);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Langue.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -14,12 +16,12 @@ namespace CorrectionArc {
 const QStringList &liste(int indexUnite);
 
 // The caption of Label32_CorrectionArc once the unit is chosen; nothing when it stays as it is
-// (a language other than "Fr" and "En", with "%" or "V").
-std::optional<QString> legende(int indexUnite, const QString &langue);
+// (a language other than Fr and En, with "%" or "V").
+std::optional<QString> legende(int indexUnite, Langue langue);
 
 // Choosing a unit sets the arc correction to "0", except on a new sheet that was never saved or
 // opened (its window caption is the new-sheet caption of the language) and in a language other
-// than "Fr" and "En".
-bool remettreAZero(const QString &langue, const QString &legendeFenetre);
+// than Fr and En.
+bool remettreAZero(Langue langue, const QString &legendeFenetre);
 
 } // namespace CorrectionArc

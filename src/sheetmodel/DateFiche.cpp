@@ -1,10 +1,10 @@
 #include "DateFiche.h"
 
-std::optional<MarquesDate> marquesDate(const QString &langue)
+std::optional<MarquesDate> marquesDate(Langue langue)
 {
-    if (langue == QLatin1String("Fr"))
+    if (langue == Langue::Fr)
         return MarquesDate{QStringLiteral("jj"), QStringLiteral("mm"), QStringLiteral("aaaa")};
-    if (langue == QLatin1String("En"))
+    if (langue == Langue::En)
         return MarquesDate{QStringLiteral("dd"), QStringLiteral("mm"), QStringLiteral("yyyy")};
     return std::nullopt;
 }

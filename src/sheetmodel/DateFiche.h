@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Langue.h"
+
 #include <QString>
 #include <QTime>
 
@@ -14,9 +16,9 @@ struct MarquesDate
     QString annee;
 };
 
-// "jj", "mm", "aaaa" for "Fr"; "dd", "mm", "yyyy" for "En"; nothing for another language, whose
+// "jj", "mm", "aaaa" for Fr; "dd", "mm", "yyyy" for En; nothing for another language, whose
 // dates are left as they are.
-std::optional<MarquesDate> marquesDate(const QString &langue);
+std::optional<MarquesDate> marquesDate(Langue langue);
 
 // The sheet's clock: the hour without leading zero and the minutes on two digits ("9:05").
 QString texteHeure(const QTime &heure);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Langue.h"
 #include "sheetmodel/FicheParametres.h"
 #include "sheetmodel/IssueSauvegarde.h"
 
@@ -21,8 +22,8 @@ public:
     // Puts a sheet into the window as a program fill, as reading a file does.
     virtual void poserFiche(const FicheParametres &fiche) = 0;
 
-    // The interface language as the settings give it: "Fr", "En" or another text.
-    virtual QString langue() const = 0;
+    // The interface language as the settings give it: Fr, En, or Autre for any other setting.
+    virtual Langue langue() const = 0;
 
     // The banner of long commands, shown over the window with the command's text, and taken away.
     virtual void montrerBanniere(const QString &texte) = 0;

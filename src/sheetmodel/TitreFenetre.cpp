@@ -2,11 +2,11 @@
 
 #include "platform/Chemins.h"
 
-QString TitreFenetre::nouvelleFiche(const QString &langue)
+QString TitreFenetre::nouvelleFiche(Langue langue)
 {
-    if (langue == QLatin1String("Fr"))
+    if (langue == Langue::Fr)
         return NouvelleFiche;
-    if (langue == QLatin1String("En"))
+    if (langue == Langue::En)
         return NewSheet;
     return Conception;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Langue.h"
+
 #include <QString>
 
 // The main window's caption names the sheet it holds. The sheet PDF recognises a new sheet by the
@@ -12,7 +14,7 @@ inline const QString NewSheet = QStringLiteral("New Sheet - VORN International")
 inline const QString Conception = QStringLiteral("Fiche paramètres");
 
 // The new-sheet caption of the language; the design's caption for any other language.
-QString nouvelleFiche(const QString &langue);
+QString nouvelleFiche(Langue langue);
 } // namespace TitreFenetre
 
 // The caption for a sheet file: its file name followed by the suffix. The file name goes to

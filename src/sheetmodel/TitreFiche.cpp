@@ -14,11 +14,11 @@ QString numero(const QString &t)
     return u'G' + t.left(1) + QStringLiteral("-T") + tache + QStringLiteral("-P") + t.right(1);
 }
 
-std::optional<QString> titre(const QString &langue, const QString &numeroParametre)
+std::optional<QString> titre(Langue langue, const QString &numeroParametre)
 {
-    if (langue == u"Fr")
+    if (langue == Langue::Fr)
         return BaseFr + numero(numeroParametre);
-    if (langue == u"En")
+    if (langue == Langue::En)
         return BaseEn + numero(numeroParametre);
     return std::nullopt;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Langue.h"
+
 #include <QString>
 
 #include <optional>
@@ -16,7 +18,7 @@ inline const QString BaseEn = QStringLiteral("SHEET PARAMETERS WELD MIG/MAG ");
 // ("1-12-5" gives "G1-T12-P5", "1-2-5" gives "G1-T2-P5").
 QString numero(const QString &numeroParametre);
 
-// The whole title; nothing for a language other than "Fr" and "En", where the title stays.
-std::optional<QString> titre(const QString &langue, const QString &numeroParametre);
+// The whole title; nothing for a language other than Fr and En, where the title stays.
+std::optional<QString> titre(Langue langue, const QString &numeroParametre);
 
 } // namespace TitreFiche

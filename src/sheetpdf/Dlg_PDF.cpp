@@ -36,7 +36,7 @@ QPushButton *bouton(QWidget *parent, const char *nom, const QRect &place)
 
 } // namespace
 
-Dlg_PDF::Dlg_PDF(const QString &langue, QWidget *parent)
+Dlg_PDF::Dlg_PDF(const Langue &langue, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , Label1(etiquette(this, "Label1", enPixels(240, 2280, 4575, 255)))
     , OKButton(bouton(this, "OKButton", enPixels(240, 7080, 1215, 375)))
@@ -73,12 +73,12 @@ Dlg_PDF::Dlg_PDF(const QString &langue, QWidget *parent)
 
 void Dlg_PDF::Caption_Dlg_PDF_Fr()
 {
-    appliquerLegendes(TablesLegendes::dlgPDF(), Langue::Francais, fenetresNommees({this}));
+    appliquerLegendes(TablesLegendes::dlgPDF(), Langue::Fr, fenetresNommees({this}));
 }
 
 void Dlg_PDF::Caption_Dlg_PDF_En()
 {
-    appliquerLegendes(TablesLegendes::dlgPDF(), Langue::Anglais, fenetresNommees({this}));
+    appliquerLegendes(TablesLegendes::dlgPDF(), Langue::En, fenetresNommees({this}));
 }
 
 QStringList Dlg_PDF::choisir(const QString &cheminMemorise)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Langue.h"
+
 #include <QDialog>
 #include <QString>
 #include <QStringList>
@@ -16,7 +18,7 @@ class Dlg_PDF : public QDialog
 
 public:
     // langue: the main window's interface language, read each time the count is shown.
-    Dlg_PDF(const QString &langue, QWidget *parent);
+    Dlg_PDF(const Langue &langue, QWidget *parent);
 
     ListesFichiers *listes() const { return m_listes; }
     Etiquette *Label1;
@@ -39,7 +41,7 @@ private:
     void choixModifie();
     void annuler();
 
-    const QString &m_langue;
+    const Langue &m_langue;
     ListesFichiers *m_listes;
     QStringList m_chemins;
 };

@@ -151,7 +151,7 @@ void Form1::finFichePDF()
 {
     if (!m_dlgPDF) {
         m_dlgPDF = new ::Dlg_PDF(str_Language, this);
-        if (str_Language == QLatin1String("En"))
+        if (str_Language == Langue::En)
             m_dlgPDF->Caption_Dlg_PDF_En();
     }
     return *m_dlgPDF;

@@ -21,13 +21,13 @@ QString sansExtension(const QString &chemin)
 } // namespace
 
 QString NomsPdf::nomPropose(const QString &titreFenetre, const QString &cheminFiche, const QString &numeroParametre,
-                            const QString &langue)
+                            Langue langue)
 {
     const bool nouvelle = titreFenetre == TitreFenetre::NouvelleFiche || titreFenetre == TitreFenetre::NewSheet;
     if (!nouvelle && !cheminFiche.isEmpty())
         return sansExtension(cheminFiche.mid(dernierSeparateur(cheminFiche) + 1));
     if (numeroParametre.isEmpty())
-        return langue == QLatin1String("En") ? QStringLiteral("Trevolux_Blank") : QStringLiteral("Trevolux_Vierge");
+        return langue == Langue::En ? QStringLiteral("Trevolux_Blank") : QStringLiteral("Trevolux_Vierge");
     return QStringLiteral("Trevolux_") + numeroParametre.toUpper();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Langue.h"
+
 #include <QString>
 
 // The names the sheet PDF gives its files.
@@ -10,7 +12,7 @@ namespace NomsPdf {
 // "Trevolux_Vierge" ("Trevolux_Blank" in English) without one; otherwise the sheet file's name
 // without its extension.
 QString nomPropose(const QString &titreFenetre, const QString &cheminFiche, const QString &numeroParametre,
-                   const QString &langue);
+                   Langue langue);
 
 // The PDF of a sheet file in a run over many sheets: beside it, its extension (in any letter
 // case) replaced by ".pdf"; ".pdf" added to a name without extension.

@@ -92,8 +92,8 @@ constexpr Valeur kPosition[] = {{champMAG(ChampMAG::Position), 302.5, 128.5, 469
 // written in English keeps "dd", "mm", "yyyy").
 bool dateSaisie(const FicheParametres &f, int jour)
 {
-    for (const char *langue : {"Fr", "En"}) {
-        const MarquesDate m = *marquesDate(QLatin1String(langue));
+    for (const Langue langue : {Langue::Fr, Langue::En}) {
+        const MarquesDate m = *marquesDate(langue);
         if (f.combo[std::size_t(jour)] == m.jour || f.combo[std::size_t(jour + 1)] == m.mois
             || f.combo[std::size_t(jour + 2)] == m.annee)
             return false;

@@ -7,13 +7,13 @@
 
 namespace {
 
-bool anglais(const QString &langue)
+bool anglais(Langue langue)
 {
-    return langue == QLatin1String("En");
+    return langue == Langue::En;
 }
 
 // The PDF files only, starting in the given folder.
-DialogueFichier dialogue(DialogueFichier::Sorte sorte, const QString &langue, const QString &dossier,
+DialogueFichier dialogue(DialogueFichier::Sorte sorte, Langue langue, const QString &dossier,
                          const QString &titreFr, const QString &titreEn)
 {
     DialogueFichier d;
@@ -38,7 +38,7 @@ QString liste(const QString &titre, const QStringList &lignes)
     return QStringLiteral("\r\n\r\n") + titre + QStringLiteral("\r\n- ") + lignes.join(QStringLiteral("\r\n- "));
 }
 
-QStringList raisons(const QList<BilanLot::Incident> &incidents, const QString &langue)
+QStringList raisons(const QList<BilanLot::Incident> &incidents, Langue langue)
 {
     QStringList lignes;
     for (const BilanLot::Incident &i : incidents)
@@ -48,7 +48,7 @@ QStringList raisons(const QList<BilanLot::Incident> &incidents, const QString &l
 
 } // namespace
 
-DialogueFichier TextesFichePdf::dialogueEnregistrer(const QString &langue, const QString &dossier,
+DialogueFichier TextesFichePdf::dialogueEnregistrer(Langue langue, const QString &dossier,
                                                      const QString &nomPropose)
 {
     DialogueFichier d = dialogue(DialogueFichier::Sorte::Enregistrer, langue, dossier,
@@ -60,7 +60,7 @@ DialogueFichier TextesFichePdf::dialogueEnregistrer(const QString &langue, const
     return d;
 }
 
-DialogueFichier TextesFichePdf::dialogueOuvrir(const QString &langue, const QString &dossier)
+DialogueFichier TextesFichePdf::dialogueOuvrir(Langue langue, const QString &dossier)
 {
     return dialogue(DialogueFichier::Sorte::Ouvrir, langue, dossier,
                     QStringLiteral("Ouvrir une Fiche Paramètre MIG/MAG au format pdf"),
@@ -76,7 +76,7 @@ Message TextesFichePdf::imageJointIntrouvable()
     return m;
 }
 
-Message TextesFichePdf::echecEcriture(const QString &langue, const Erreur &erreur)
+Message TextesFichePdf::echecEcriture(Langue langue, const Erreur &erreur)
 {
     Message m;
     m.texte = erreur.message(langue);
@@ -84,7 +84,7 @@ Message TextesFichePdf::echecEcriture(const QString &langue, const Erreur &erreu
     return m;
 }
 
-Message TextesFichePdf::echecOuverture(const QString &langue, const QString &chemin)
+Message TextesFichePdf::echecOuverture(Langue langue, const QString &chemin)
 {
     Message m;
     m.texte = (anglais(langue) ? QStringLiteral("The PDF file cannot be opened:\r\n%1\r\n\r\nNo program could show it.")
@@ -95,16 +95,16 @@ Message TextesFichePdf::echecOuverture(const QString &langue, const QString &che
     return m;
 }
 
-std::optional<QString> TextesFichePdf::nombreFichiers(const QString &langue, int nombre)
+std::optional<QString> TextesFichePdf::nombreFichiers(Langue langue, int nombre)
 {
-    if (langue == QLatin1String("Fr"))
+    if (langue == Langue::Fr)
         return QStringLiteral("Nombre de fichiers à convertir : %1").arg(nombre);
     if (anglais(langue))
         return QStringLiteral("Number of files to be converted : %1").arg(nombre);
     return std::nullopt;
 }
 
-Message TextesFichePdf::bilan(const QString &langue, const BilanLot &b)
+Message TextesFichePdf::bilan(Langue langue, const BilanLot &b)
 {
     const bool en = anglais(langue);
     QStringList sansJoint;
