@@ -54,7 +54,7 @@ void archiver(const QString &dossier, int numero)
     question.repondre(true);
     bool nePlusAfficher = false;
     const IssueArchivage r = Archive(
-        fiche(numero), {dossier, QStringLiteral("Fiche.trvx"), QStringLiteral("Fr"), false}, question, nePlusAfficher);
+        fiche(numero), {dossier, QStringLiteral("Fiche.trvx"), Langue::Fr, false}, question, nePlusAfficher);
     if (r.resultat != ResultatArchivage::Archivee)
         qFatal("the sheet was not archived");
 }

@@ -103,7 +103,7 @@ int main(int argc, char **argv)
         remplacement.push_back(millisecondes(chrono));
         for (const IssueFichier &i : issues) {
             if (i.etat != IssueFichier::Etat::Remplace)
-                qFatal("%s", qPrintable(i.erreur.message(QStringLiteral("En"))));
+                qFatal("%s", qPrintable(i.erreur.message(Langue::En)));
         }
         std::printf("round %d: copy %9.1f ms   replacement %9.1f ms\n", tour + 1, copie.back(), remplacement.back());
     }

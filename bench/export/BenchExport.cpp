@@ -120,7 +120,7 @@ void classeur(const QTemporaryDir &dossier, int essais)
             const Resultat<BaseExportee> lue = lireBaseExportee(base);
             const Resultat<qsizetype> r =
                 CreerXLS(dossier.filePath(QStringLiteral("export.xlsx")), lue.valeur->enregistrements(),
-                         {QStringLiteral("Fr"), QStringLiteral("Base de données PA")});
+                         {Langue::Fr, QStringLiteral("Base de données PA")});
             if (!r.ok())
                 std::abort();
             ecrites = *r.valeur;
@@ -145,7 +145,7 @@ void csv(const QTemporaryDir &dossier, int essais)
     if (!FichierCompresse::ecrire(base, texte))
         std::abort();
     const auto exporter = [&] {
-        if (ExportCsv::exporterCsv(base, cible, QStringLiteral(";"), QStringLiteral("Fr")))
+        if (ExportCsv::exporterCsv(base, cible, QStringLiteral(";"), Langue::Fr))
             std::abort();
     };
     exporter();

@@ -103,7 +103,7 @@ int main(int argc, char *argv[])
 
     ReglagesLot reglages;
     reglages.couleur = QStringLiteral("jaune");
-    reglages.page.prix = {4.5, 0.0089, 0.0065, QStringLiteral("€"), QStringLiteral("Fr")};
+    reglages.page.prix = {4.5, 0.0089, 0.0065, QStringLiteral("€"), Langue::Fr};
     reglages.page.afficherCouts = true;
     reglages.page.date = QDate::currentDate();
 

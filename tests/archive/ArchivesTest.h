@@ -42,7 +42,7 @@ public:
     }
 
     // The browser on a position's database, shown without its modal loop.
-    Frm_Base &ouvrir(const QString &langue = QStringLiteral("Fr"),
+    Frm_Base &ouvrir(Langue langue = Langue::Fr,
                      const BaseArchive::Position &position = BaseArchive::Positions[0])
     {
         f.str_Language = langue;
@@ -53,7 +53,7 @@ public:
         return b;
     }
 
-    Frm_Base &chercher(const QString &diametre = QStringLiteral("1.2"), const QString &langue = QStringLiteral("Fr"),
+    Frm_Base &chercher(const QString &diametre = QStringLiteral("1.2"), Langue langue = Langue::Fr,
                        const BaseArchive::Position &position = BaseArchive::Positions[0])
     {
         Frm_Base &b = ouvrir(langue, position);

@@ -27,7 +27,7 @@ struct Session
     QString dossier = env.chemin(QStringLiteral("Archives"));
     QuestionArchivageScriptee question;
     bool nePlusAfficher = false;
-    QString langue = QStringLiteral("Fr");
+    Langue langue = Langue::Fr;
     QString nomFichier = QStringLiteral("Fiche PA 12.trvx");
 
     Session() { QDir().mkpath(dossier); }
@@ -280,10 +280,10 @@ private slots:
         QCOMPARE(issue.resultat, resultat);
         QCOMPARE(issue.erreur.cause(), cause);
         QCOMPARE(issue.erreur.detail(), s.base());
-        for (const QString &langue : {QStringLiteral("Fr"), QStringLiteral("En")}) {
+        for (Langue langue : {Langue::Fr, Langue::En}) {
             const std::optional<Message> message = messageArchivage(issue, langue);
             QVERIFY(message);
-            QCOMPARE(message->texte, (langue == u"En" ? en : fr).arg(s.base()));
+            QCOMPARE(message->texte, (langue == Langue::En ? en : fr).arg(s.base()));
             QCOMPARE(message->icone, icone);
             QCOMPARE(message->boutons, Boutons::OK);
             QVERIFY(message->titre.isEmpty());
@@ -327,17 +327,17 @@ private slots:
 
     void langue_data()
     {
-        QTest::addColumn<QString>("langue");
+        QTest::addColumn<Langue>("langue");
         QTest::addColumn<QString>("position");
         QTest::addColumn<QString>("titre");
         QTest::addColumn<QString>("code");
-        QTest::addRow("French") << "Fr" << "PA Position à Plat" << "Archivage dans la base ArchivePA.trvd" << "PA";
-        QTest::addRow("English") << "En" << "H-L045 Position Montante" << "Archiving in the database ArchiveHL.trvd" << "HL";
-        QTest::addRow("other language") << "De" << "J-L045 Position Descendante" << "" << "JL";
+        QTest::addRow("French") << Langue::Fr << "PA Position à Plat" << "Archivage dans la base ArchivePA.trvd" << "PA";
+        QTest::addRow("English") << Langue::En << "H-L045 Position Montante" << "Archiving in the database ArchiveHL.trvd" << "HL";
+        QTest::addRow("other language") << Langue::Autre << "J-L045 Position Descendante" << "" << "JL";
     }
     void langue()
     {
-        QFETCH(QString, langue);
+        QFETCH(Langue, langue);
         QFETCH(QString, position);
         QFETCH(QString, titre);
         QFETCH(QString, code);

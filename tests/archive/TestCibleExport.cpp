@@ -74,14 +74,14 @@ private slots:
         const QString cible = cibles.cible(cas);
         const Erreur erreur = refuserCible(cible, cibles.fichiers(true), produit);
         if (refus.isEmpty()) {
-            QVERIFY2(!erreur, qPrintable(erreur.message(QStringLiteral("Fr"))));
+            QVERIFY2(!erreur, qPrintable(erreur.message(Langue::Fr)));
             return;
         }
         QCOMPARE(erreur.cause(), Erreur::Cause::Refus);
-        for (const QString &langue : {QStringLiteral("Fr"), QStringLiteral("En")})
+        for (Langue langue : {Langue::Fr, Langue::En})
             QVERIFY(erreur.message(langue).contains(QDir::toNativeSeparators(cible)));
-        QVERIFY2(erreur.message(QStringLiteral("Fr")).contains(refus),
-                 qPrintable(erreur.message(QStringLiteral("Fr"))));
+        QVERIFY2(erreur.message(Langue::Fr).contains(refus),
+                 qPrintable(erreur.message(Langue::Fr)));
     }
 
     // The program's files under other forms of their paths; those that are gone, and paths that
@@ -136,8 +136,8 @@ private slots:
         const QString cible = env.filePath(QStringLiteral("sortie"));
         ecrireOctets(cible, octets);
         const Erreur erreur = refuserCible(cible, {});
-        QVERIFY2(erreur.message(QStringLiteral("Fr")).contains(refus),
-                 qPrintable(erreur.message(QStringLiteral("Fr"))));
+        QVERIFY2(erreur.message(Langue::Fr).contains(refus),
+                 qPrintable(erreur.message(Langue::Fr)));
         QCOMPARE(bool(erreur), !refus.isEmpty());
     }
 

@@ -201,9 +201,9 @@ private slots:
         const Erreur erreur = f.concatener();
         QCOMPARE(erreur.cause(), cause);
         const QString nom = QDir::toNativeSeparators(f.choisi);
-        QCOMPARE(erreur.message(QStringLiteral("Fr")), francais.replace(QStringLiteral("%1"), nom));
+        QCOMPARE(erreur.message(Langue::Fr), francais.replace(QStringLiteral("%1"), nom));
         if (anglais != u"*")
-            QCOMPARE(erreur.message(QStringLiteral("En")), anglais.replace(QStringLiteral("%1"), nom));
+            QCOMPARE(erreur.message(Langue::En), anglais.replace(QStringLiteral("%1"), nom));
         QCOMPARE(f.debuts, 0);
         QCOMPARE(lireOctets(f.base), avantBase);
         QCOMPARE(lireOctets(f.choisi), avantChoisi);
@@ -230,8 +230,8 @@ private slots:
         const QByteArray avant = lireOctets(f.base);
         const Erreur erreur = f.concatener(forme.arg(dossier));
         QCOMPARE(erreur.cause(), Erreur::Cause::Refus);
-        QCOMPARE(erreur.message(QStringLiteral("Fr")), QStringLiteral("Concaténation impossible"));
-        QCOMPARE(erreur.message(QStringLiteral("En")), QStringLiteral("Concatenation impossible"));
+        QCOMPARE(erreur.message(Langue::Fr), QStringLiteral("Concaténation impossible"));
+        QCOMPARE(erreur.message(Langue::En), QStringLiteral("Concatenation impossible"));
         QCOMPARE(lireOctets(f.base), avant);
     }
 

@@ -32,20 +32,20 @@ class TestDlgArchiveBase : public QObject
 private slots:
     void textes_data()
     {
-        QTest::addColumn<QString>("langue");
+        QTest::addColumn<Langue>("langue");
         QTest::addColumn<QStringList>("textes"); // title, Label1, Label2, box, Oui, Non
-        QTest::addRow("design") << "" << QStringList{"Archivage dans la base", "Voulez-vous archiver la fiche : ", "dans la base de données ?", "Ne plus afficher ce message => pas d'archivage dans la base", "Oui", "Non"};
-        QTest::addRow("French") << "Fr" << QStringList{"Archivage dans la base", "Voulez-vous archiver la fiche :", "dans la base de données ?", "Ne plus afficher ce message => pas d'archivage dans la base", "Oui", "Non"};
-        QTest::addRow("English") << "En" << QStringList{"Archiving in the database", "Do you archive the data sheet:", "in the database ?", "Do not show this message => not in the database archiving", "Yes", "No"};
+        QTest::addRow("design") << Langue::Autre << QStringList{"Archivage dans la base", "Voulez-vous archiver la fiche : ", "dans la base de données ?", "Ne plus afficher ce message => pas d'archivage dans la base", "Oui", "Non"};
+        QTest::addRow("French") << Langue::Fr << QStringList{"Archivage dans la base", "Voulez-vous archiver la fiche :", "dans la base de données ?", "Ne plus afficher ce message => pas d'archivage dans la base", "Oui", "Non"};
+        QTest::addRow("English") << Langue::En << QStringList{"Archiving in the database", "Do you archive the data sheet:", "in the database ?", "Do not show this message => not in the database archiving", "Yes", "No"};
     }
     void textes()
     {
-        QFETCH(QString, langue);
+        QFETCH(Langue, langue);
         QFETCH(QStringList, textes);
         Dlg_ArchiveBase d;
-        if (langue == QLatin1String("En"))
+        if (langue == Langue::En)
             d.Caption_ArchiveBase_En();
-        else if (langue == QLatin1String("Fr")) {
+        else if (langue == Langue::Fr) {
             d.Caption_ArchiveBase_En();
             d.Caption_ArchiveBase_Fr();
         }
@@ -149,12 +149,12 @@ private slots:
         Dlg_ArchiveBase d;
         QuestionDlgArchiveBase question(d);
         bool nePlusAfficher = false;
-        const ContexteArchivage contexte{dossier, QStringLiteral("Fiche PA.trvx"), QStringLiteral("Fr"), false};
+        const ContexteArchivage contexte{dossier, QStringLiteral("Fiche PA.trvx"), Langue::Fr, false};
         pendantQuestion([](Dlg_ArchiveBase *q) { cliquer(q, "OKButton"); });
         const IssueArchivage issue = Archive(ficheArchivee(), contexte, question, nePlusAfficher);
         QCOMPARE(issue.resultat, ResultatArchivage::Archivee);
         QVERIFY(QFile::exists(dossier + QStringLiteral("/ArchivePA.trvd")));
-        QCOMPARE(messageArchivage(issue, QStringLiteral("Fr"))->texte, QStringLiteral("Archivage terminé."));
+        QCOMPARE(messageArchivage(issue, Langue::Fr)->texte, QStringLiteral("Archivage terminé."));
     }
 };
 

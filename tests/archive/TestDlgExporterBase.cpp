@@ -208,16 +208,16 @@ private slots:
     // says so, and the next opening keeps the choice.
     void baseDisparue_data()
     {
-        QTest::addColumn<QString>("langue");
+        QTest::addColumn<Langue>("langue");
         QTest::addColumn<QString>("message");
-        QTest::addRow("French") << "Fr"
+        QTest::addRow("French") << Langue::Fr
                                 << "Base de données ArchivePB.trvd inexistante";
-        QTest::addRow("English") << "En"
+        QTest::addRow("English") << Langue::En
                                  << "Database ArchivePB.trvd nonexistent";
     }
     void baseDisparue()
     {
-        QFETCH(QString, langue);
+        QFETCH(Langue, langue);
         QFETCH(QString, message);
         Archives a(texteLettres("AB"));
         a.f.str_Language = langue;
@@ -275,7 +275,7 @@ private slots:
     void anglais()
     {
         Archives a(texteLettres("AB"));
-        a.f.str_Language = QStringLiteral("En");
+        a.f.str_Language = Langue::En;
         exporter(a, [](Dlg_ExporterBase &d) {
             QCOMPARE(d.windowTitle(), QStringLiteral("Exporting a database"));
             QCOMPARE(d.CancelButton->text(), QStringLiteral("Exit"));

@@ -93,7 +93,7 @@ private slots:
 
         const Erreur erreur = ExportBaseArchive::copierBase(e.source, e.cible, {});
         QCOMPARE(erreur.cause(), cause);
-        const QString texte = erreur.message(QStringLiteral("Fr"));
+        const QString texte = erreur.message(Langue::Fr);
         const QString attendu = message.replace(QStringLiteral("%1"), QDir::toNativeSeparators(e.cible));
         if (attendu.endsWith(u'*'))
             QVERIFY2(texte.startsWith(attendu.chopped(1)), qPrintable(texte));
@@ -121,12 +121,12 @@ private slots:
         const Erreur erreur = ExportBaseArchive::copierBase(e.source, cible, cibles.fichiers());
         QCOMPARE(cibles.octets(cible), autres);
         if (refus.isEmpty()) {
-            QVERIFY2(!erreur, qPrintable(erreur.message(QStringLiteral("Fr"))));
+            QVERIFY2(!erreur, qPrintable(erreur.message(Langue::Fr)));
             QCOMPARE(lireOctets(cible), lireOctets(e.source));
             return;
         }
         QCOMPARE(erreur.cause(), Erreur::Cause::Refus);
-        const QString texte = erreur.message(QStringLiteral("Fr"));
+        const QString texte = erreur.message(Langue::Fr);
         QVERIFY2(texte.contains(refus) && texte.contains(QDir::toNativeSeparators(cible)), qPrintable(texte));
         QCOMPARE(lireOctets(cible), ancienne);
     }

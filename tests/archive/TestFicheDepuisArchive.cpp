@@ -68,7 +68,7 @@ TexteArchive::Champs ligneAnglaise()
     return ligne;
 }
 
-QStringList creer(const TexteArchive::Champs &ligne, const QString &langue)
+QStringList creer(const TexteArchive::Champs &ligne, Langue langue)
 {
     CibleMemoire cible;
     creerFicheDepuisArchive(ligne, langue, QDate(2024, 3, 7), cible);
@@ -109,18 +109,18 @@ private slots:
                 << "ChargImageAngleSoud" << "b_open = false" << "Option_Sens(2)" << "aucunePhase"
                 << "ComboMAG(18) = 70" << "Combo(0) entry 6" << "Combo(1) entry 2" << "Combo(2) = 2024" << "calculs"
                 << "nonValidee" << "Lbl_TypeFiche = FICHE PARAMETRES SOUDURE MIG/MAG";
-        QCOMPARE(creer(ligneAnglaise(), QStringLiteral("Fr")), attendu);
+        QCOMPARE(creer(ligneAnglaise(), Langue::Fr), attendu);
     }
 
     // The English interface has its placeholders, caption and title; another language none.
     void langues()
     {
-        const QStringList anglais = creer(ligneAnglaise(), QStringLiteral("En"));
+        const QStringList anglais = creer(ligneAnglaise(), Langue::En);
         QVERIFY(anglais.contains(QStringLiteral("Combo(4) = dd")));
         QVERIFY(anglais.contains(QStringLiteral("Caption = New Sheet - VORN International")));
         QCOMPARE(anglais.last(), QStringLiteral("Lbl_TypeFiche = SHEET PARAMETERS WELD MIG/MAG"));
 
-        const QStringList autre = creer(ligneAnglaise(), QStringLiteral("De"));
+        const QStringList autre = creer(ligneAnglaise(), Langue::Autre);
         QVERIFY(!autre.contains(QStringLiteral("Combo(0) = jj")));
         QVERIFY(!autre.contains(QStringLiteral("ListIndexComboMag56_Fr")));
         QVERIFY(autre.filter(QStringLiteral("Caption")).isEmpty());
@@ -152,7 +152,7 @@ private slots:
         QFETCH(QString, attendu);
         TexteArchive::Champs ligne = ligneAnglaise();
         ligne[std::size_t(colonne)] = mot;
-        const QStringList operations = creer(ligne, QStringLiteral("Fr"));
+        const QStringList operations = creer(ligne, Langue::Fr);
         const qsizetype i = operations.indexOf(attendu);
         QVERIFY2(i >= 0, qPrintable(operations.join(u'\n')));
     }
@@ -165,7 +165,7 @@ private slots:
         TexteArchive::Champs ligne = ligneAnglaise();
         ligne[14] = TexteArchive::ChampVide;
         ligne[18] = TexteArchive::ChampVide;
-        const QStringList operations = creer(ligne, QStringLiteral("Fr"));
+        const QStringList operations = creer(ligne, Langue::Fr);
         QVERIFY(operations.filter(QStringLiteral("#")).isEmpty());
         QCOMPARE(operations.filter(QStringLiteral("ComboMAG(25) = ")).last(), QStringLiteral("ComboMAG(25) = "));
         QVERIFY(operations.filter(QStringLiteral("ComboMAG(29)")).size() == 1); // emptied only
@@ -194,7 +194,7 @@ private slots:
         QFETCH(QString, attendu);
         TexteArchive::Champs ligne = ligneAnglaise();
         ligne[std::size_t(colonne)] = Cp1252::decode(octets);
-        const QStringList operations = creer(ligne, QStringLiteral("Fr"));
+        const QStringList operations = creer(ligne, Langue::Fr);
         for (const QString &o : operations) {
             QVERIFY2(std::none_of(o.cbegin(), o.cend(), [](QChar c) { return c.category() == QChar::Other_Control; }),
                      qPrintable(o));
@@ -220,7 +220,7 @@ private slots:
         TexteArchive::Champs ligne = ligneAnglaise();
         ligne[54] = cordon;
         ligne[55] = sens;
-        const QStringList operations = creer(ligne, QStringLiteral("Fr"));
+        const QStringList operations = creer(ligne, Langue::Fr);
         QCOMPARE((operations.filter(QStringLiteral("Opt_SR")) + operations.filter(QStringLiteral("Option_Sens"))).join(u' '),
                  attendus);
     }
@@ -247,7 +247,7 @@ private slots:
     {
         TexteArchive::Champs ligne = ligneAnglaise();
         ligne[5] = QStringLiteral("J-L045 Position Descendante");
-        QVERIFY(creer(ligne, QStringLiteral("Fr")).contains(QStringLiteral("imageAssemblage Images\\Angle JL.jpg")));
+        QVERIFY(creer(ligne, Langue::Fr).contains(QStringLiteral("imageAssemblage Images\\Angle JL.jpg")));
     }
 };
 

@@ -82,17 +82,17 @@ private slots:
     void menusDesPositions_data()
     {
         QTest::addColumn<int>("rang");
-        QTest::addColumn<QString>("langue");
+        QTest::addColumn<Langue>("langue");
         for (int i = 0; i < 9; ++i) {
             const BaseArchive::Position &p = BaseArchive::Positions[std::size_t(i)];
-            QTest::addRow("%s, French", qPrintable(p.code)) << i << "Fr";
-            QTest::addRow("%s, English", qPrintable(p.code)) << i << "En";
+            QTest::addRow("%s, French", qPrintable(p.code)) << i << Langue::Fr;
+            QTest::addRow("%s, English", qPrintable(p.code)) << i << Langue::En;
         }
     }
     void menusDesPositions()
     {
         QFETCH(int, rang);
-        QFETCH(QString, langue);
+        QFETCH(Langue, langue);
         Archives a(baseDeTest());
         a.f.str_Language = langue;
         const BaseArchive::Position &p = BaseArchive::Positions[std::size_t(rang)];
@@ -104,7 +104,7 @@ private slots:
         bool vu = false;
         a.ouvrirParLeMenu(p.menu, [&](Frm_Base &b) {
             vu = true;
-            QCOMPARE(b.windowTitle(), langue == u"Fr" ? p.legendeFr : p.legendeEn);
+            QCOMPARE(b.windowTitle(), langue == Langue::Fr ? p.legendeFr : p.legendeEn);
             QCOMPARE(b.codePosition(), p.code);
             QCOMPARE(b.cheminBase(), a.base(p.code));
             QCOMPARE(b.ImageRedim1->image(), QImage(cheminProgramme(Joint::fichierImagePositionCode(p.code))));
@@ -119,14 +119,14 @@ private slots:
     // A database gone since the menu was enabled: the message, and no browser.
     void baseDisparue_data()
     {
-        QTest::addColumn<QString>("langue");
+        QTest::addColumn<Langue>("langue");
         QTest::addColumn<QString>("message");
-        QTest::addRow("French") << "Fr" << "Base de données vide";
-        QTest::addRow("English") << "En" << "Blank Database";
+        QTest::addRow("French") << Langue::Fr << "Base de données vide";
+        QTest::addRow("English") << Langue::En << "Blank Database";
     }
     void baseDisparue()
     {
-        QFETCH(QString, langue);
+        QFETCH(Langue, langue);
         QFETCH(QString, message);
         Archives a(baseDeTest());
         a.f.str_Language = langue;
@@ -381,7 +381,7 @@ private slots:
     void caseDeFermeture()
     {
         Archives a(baseDeTest());
-        a.f.str_Language = QStringLiteral("En");
+        a.f.str_Language = Langue::En;
         a.f.ChoixLangue();
         a.ecrire(QStringLiteral("PA"));
         a.ouvrirParLeMenu(QStringLiteral("mnuAssemblagePA"), [](Frm_Base &b) {
@@ -402,18 +402,18 @@ private slots:
     // that is changed and not validated; the English words of the listing go back to French.
     void ficheDepuisResultat_data()
     {
-        QTest::addColumn<QString>("langue");
+        QTest::addColumn<Langue>("langue");
         QTest::addColumn<QStringList>("marques");
         QTest::addColumn<QString>("titre");
         QTest::addColumn<QString>("titreFiche");
-        QTest::addRow("French") << "Fr" << QStringList{"jj", "mm", "aaaa"} << "Nouvelle Fiche - VORN International"
+        QTest::addRow("French") << Langue::Fr << QStringList{"jj", "mm", "aaaa"} << "Nouvelle Fiche - VORN International"
                                 << "FICHE PARAMETRES SOUDURE MIG/MAG";
-        QTest::addRow("English") << "En" << QStringList{"dd", "mm", "yyyy"} << "New Sheet - VORN International"
+        QTest::addRow("English") << Langue::En << QStringList{"dd", "mm", "yyyy"} << "New Sheet - VORN International"
                                  << "SHEET PARAMETERS WELD MIG/MAG";
     }
     void ficheDepuisResultat()
     {
-        QFETCH(QString, langue);
+        QFETCH(Langue, langue);
         QFETCH(QStringList, marques);
         QFETCH(QString, titre);
         QFETCH(QString, titreFiche);
@@ -508,14 +508,14 @@ private slots:
     // the sheet stays, the browser closes with its results emptied.
     void refusAvecSaisie_data()
     {
-        QTest::addColumn<QString>("langue");
+        QTest::addColumn<Langue>("langue");
         QTest::addColumn<QString>("message");
-        QTest::addRow("French") << "Fr" << "Sauvez la fiche en cours SVP\r\nOù sélectionnez une nouvelle fiche";
-        QTest::addRow("English") << "En" << "Save the current sheet please\r\nWhere to choose a new sheet";
+        QTest::addRow("French") << Langue::Fr << "Sauvez la fiche en cours SVP\r\nOù sélectionnez une nouvelle fiche";
+        QTest::addRow("English") << Langue::En << "Save the current sheet please\r\nWhere to choose a new sheet";
     }
     void refusAvecSaisie()
     {
-        QFETCH(QString, langue);
+        QFETCH(Langue, langue);
         QFETCH(QString, message);
         Archives a(baseDeTest());
         a.f.poserFiche(ficheArchivee());

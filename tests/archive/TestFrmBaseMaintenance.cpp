@@ -88,19 +88,19 @@ private slots:
     // Without a chosen result: the message of the language, and nothing else.
     void suppressionSansSelection_data()
     {
-        QTest::addColumn<QString>("langue");
+        QTest::addColumn<Langue>("langue");
         QTest::addColumn<QString>("texte");
         QTest::addColumn<QString>("titre");
-        QTest::addRow("French") << "Fr"
+        QTest::addRow("French") << Langue::Fr
                                 << "Sélectionnez un paramètre à supprimer"
                                 << "Suppression de données";
-        QTest::addRow("English") << "En"
+        QTest::addRow("English") << Langue::En
                                  << "Select an item to delete"
                                  << "Deleting Data";
     }
     void suppressionSansSelection()
     {
-        QFETCH(QString, langue);
+        QFETCH(Langue, langue);
         QFETCH(QString, texte);
         QFETCH(QString, titre);
         Archives a(texteLettres("ABC"));
@@ -120,7 +120,7 @@ private slots:
     // both, and once past the first the results are cleared whatever the answer.
     void suppression_data()
     {
-        QTest::addColumn<QString>("langue");
+        QTest::addColumn<Langue>("langue");
         QTest::addColumn<int>("position");
         QTest::addColumn<QList<int>>("reponses");
         QTest::addColumn<QByteArray>("apres"); // empty: the database as it was
@@ -132,17 +132,17 @@ private slots:
         const QStringList titresFr = {"Suppression de données", "Suppression dans la base"};
         const int OK = Reponse::OK;
         const int Annuler = Reponse::Annuler;
-        QTest::addRow("OK at both") << "Fr" << 0 << QList<int>{OK, OK} << texteLettres("ABD") << false << textesFr
+        QTest::addRow("OK at both") << Langue::Fr << 0 << QList<int>{OK, OK} << texteLettres("ABD") << false << textesFr
                                     << titresFr;
         QTest::addRow("Cancel at the first warning")
-            << "Fr" << 0 << QList<int>{Annuler} << QByteArray() << true << textesFr.mid(0, 1) << titresFr.mid(0, 1);
+            << Langue::Fr << 0 << QList<int>{Annuler} << QByteArray() << true << textesFr.mid(0, 1) << titresFr.mid(0, 1);
         QTest::addRow("Cancel at the confirmation")
-            << "Fr" << 0 << QList<int>{OK, Annuler} << QByteArray() << false << textesFr << titresFr;
-        QTest::addRow("English") << "En" << 0 << QList<int>{OK, OK} << texteLettres("ABD") << false
+            << Langue::Fr << 0 << QList<int>{OK, Annuler} << QByteArray() << false << textesFr << titresFr;
+        QTest::addRow("English") << Langue::En << 0 << QList<int>{OK, OK} << texteLettres("ABD") << false
                                  << QStringList{"Attention procedure to erase data in the base ArchivePA.trvd",
                                                 "Confirm the deletion of the data."}
                                  << QStringList{"Deleting data", "Deleting the base"};
-        QTest::addRow("HL database") << "Fr" << 7 << QList<int>{OK, OK} << texteLettres("ABD", PositionHL) << false
+        QTest::addRow("HL database") << Langue::Fr << 7 << QList<int>{OK, OK} << texteLettres("ABD", PositionHL) << false
                                      << QStringList{"Attention procédure pour effacer des données dans la base "
                                                     "ArchiveHL.trvd",
                                                     textesFr[1]}
@@ -150,7 +150,7 @@ private slots:
     }
     void suppression()
     {
-        QFETCH(QString, langue);
+        QFETCH(Langue, langue);
         QFETCH(int, position);
         QFETCH(QList<int>, reponses);
         QFETCH(QByteArray, apres);
@@ -320,24 +320,24 @@ private slots:
     // Refused before the merge: the message, the browser still shown, no banner, nothing written.
     void concatenationRefusee_data()
     {
-        QTest::addColumn<QString>("langue");
+        QTest::addColumn<Langue>("langue");
         QTest::addColumn<QString>("cas");
         QTest::addColumn<QString>("message");
-        QTest::addRow("PB file") << "Fr"
+        QTest::addRow("PB file") << Langue::Fr
                                  << "PB"
                                  << "Concaténation impossible\r\nBase de données PB\r\navec la base PA Position à plat "
                                     "incompatibles !";
-        QTest::addRow("PB file, English") << "En"
+        QTest::addRow("PB file, English") << Langue::En
                                           << "PB"
                                           << "Concatenation impossible\r\nDatabase PB\r\nwith base PA Position flat "
                                              "incompatible !";
-        QTest::addRow("the database shown") << "Fr"
+        QTest::addRow("the database shown") << Langue::Fr
                                             << "itself"
                                             << "Concaténation impossible";
     }
     void concatenationRefusee()
     {
-        QFETCH(QString, langue);
+        QFETCH(Langue, langue);
         QFETCH(QString, cas);
         QFETCH(QString, message);
         Archives a(texteLettres("ABC"));

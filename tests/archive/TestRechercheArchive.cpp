@@ -112,17 +112,17 @@ private slots:
     // The words of the listing follow the language of the search; other empty fields stay "#".
     void conversions_data()
     {
-        QTest::addColumn<QString>("langue");
+        QTest::addColumn<Langue>("langue");
         QTest::addColumn<QString>("cordon");
         QTest::addColumn<QString>("sens");
         QTest::addColumn<QString>("pente");
-        QTest::addRow("French, pull") << "Fr" << "OUI" << "Tiré" << "Descendante 45°";
-        QTest::addRow("English, pull") << "En" << "YES" << "Pull" << "Descending 45°";
-        QTest::addRow("other language") << "De" << "0" << "0" << "Descendante 45°";
+        QTest::addRow("French, pull") << Langue::Fr << "OUI" << "Tiré" << "Descendante 45°";
+        QTest::addRow("English, pull") << Langue::En << "YES" << "Pull" << "Descending 45°";
+        QTest::addRow("other language") << Langue::Autre << "0" << "0" << "Descendante 45°";
     }
     void conversions()
     {
-        QFETCH(QString, langue);
+        QFETCH(Langue, langue);
         QFETCH(QString, cordon);
         QFETCH(QString, sens);
         QFETCH(QString, pente);
@@ -158,7 +158,7 @@ private slots:
         QFETCH(QString, francais);
         QFETCH(QString, anglais);
         const QByteArray texte = enregistrement("x", {{champ, stocke}});
-        for (const auto &[langue, attendu] : {std::pair{QStringLiteral("Fr"), francais}, std::pair{QStringLiteral("En"), anglais}}) {
+        for (const auto &[langue, attendu] : {std::pair{Langue::Fr, francais}, std::pair{Langue::En, anglais}}) {
             const auto r = RechercheArchive::rechercher(texte, {QStringLiteral("1.2"), {}, {}, {}});
             QCOMPARE(r.value(0).champs(langue)[std::size_t(champ)], attendu);
         }
@@ -182,7 +182,7 @@ private slots:
         QFETCH(QString, attendu);
         const QByteArray texte = enregistrement("x", {{17, "12.3456"}});
         const auto r = RechercheArchive::rechercher(texte, {QStringLiteral("1.2"), {}, {}, {}});
-        const auto champs = r[0].champs(QStringLiteral("Fr"));
+        const auto champs = r[0].champs(Langue::Fr);
         QCOMPARE(champs[17], QStringLiteral("12.3456"));
         for (const BoitesRecherche::Resultat &b : BoitesRecherche::resultats()) {
             if (b.boite == boite)

@@ -132,7 +132,7 @@ private slots:
         QVERIFY(!issue.ok());
         QCOMPARE(issue.erreur.cause(), cause);
         if (message != u"*")
-            QCOMPARE(issue.erreur.message(QStringLiteral("Fr")), message.replace(QStringLiteral("%1"), d.base));
+            QCOMPARE(issue.erreur.message(Langue::Fr), message.replace(QStringLiteral("%1"), d.base));
         QCOMPARE(d.confirmations, 0);
         QCOMPARE(lireOctets(d.base), conteneur);
     }
@@ -178,7 +178,7 @@ private slots:
         const auto issue = d.supprimer(d.resultat(1));
         QVERIFY(!issue.ok());
         QCOMPARE(issue.erreur.cause(), Erreur::Cause::EcritureImpossible);
-        QVERIFY(issue.erreur.message(QStringLiteral("Fr")).contains(QDir::toNativeSeparators(d.base)));
+        QVERIFY(issue.erreur.message(Langue::Fr).contains(QDir::toNativeSeparators(d.base)));
         QCOMPARE(lireOctets(d.base), avant);
     }
 };

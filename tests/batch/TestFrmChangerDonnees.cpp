@@ -89,15 +89,15 @@ private slots:
 
     void premiereOuverture_data()
     {
-        QTest::addColumn<QString>("langue");
+        QTest::addColumn<Langue>("langue");
         QTest::addColumn<QString>("titre");
         QTest::addColumn<QString>("coche");
-        QTest::addRow("French") << "Fr" << "Remplacer des données..." << "Remplacer";
-        QTest::addRow("English") << "En" << "Change to data..." << "Change";
+        QTest::addRow("French") << Langue::Fr << "Remplacer des données..." << "Remplacer";
+        QTest::addRow("English") << Langue::En << "Change to data..." << "Change";
     }
     void premiereOuverture()
     {
-        QFETCH(QString, langue);
+        QFETCH(Langue, langue);
         QFETCH(QString, titre);
         QFETCH(QString, coche);
         m_t->f.str_Language = langue;
@@ -124,8 +124,8 @@ private slots:
         QCOMPARE(m_w->ComboMAG[ChampMAG::ModeTransfert]->nombreElements(), 9);
         QCOMPARE(m_w->Combo[ChampEntete::AnneeCreation]->elements(), m_t->f.Combo[ChampEntete::AnneeCreation]->elements());
         QCOMPARE(m_w->Chk_RemplacerComboMAG[ChampMAG::TypeRobot]->text(), coche);
-        QCOMPARE(m_w->Chk_RemplacerComboMAG[CocheMAG::PhotoAssemblage]->text(), langue == u"Fr" ? QStringLiteral("Supprimer") : QStringLiteral("Delete"));
-        QCOMPARE(m_w->findChild<QAction *>(QStringLiteral("mnuFermer"))->text(), langue == u"Fr" ? QStringLiteral("&Fermer") : QStringLiteral("&Close"));
+        QCOMPARE(m_w->Chk_RemplacerComboMAG[CocheMAG::PhotoAssemblage]->text(), langue == Langue::Fr ? QStringLiteral("Supprimer") : QStringLiteral("Delete"));
+        QCOMPARE(m_w->findChild<QAction *>(QStringLiteral("mnuFermer"))->text(), langue == Langue::Fr ? QStringLiteral("&Fermer") : QStringLiteral("&Close"));
     }
 
     // A tab is marked while one of its ticks is; the file choice is usable while any tick is.
@@ -418,13 +418,13 @@ private slots:
     // room before it shows.
     void rienNeBouge_data()
     {
-        QTest::addColumn<QString>("langue");
-        QTest::addRow("French") << "Fr";
-        QTest::addRow("English") << "En";
+        QTest::addColumn<Langue>("langue");
+        QTest::addRow("French") << Langue::Fr;
+        QTest::addRow("English") << Langue::En;
     }
     void rienNeBouge()
     {
-        QFETCH(QString, langue);
+        QFETCH(Langue, langue);
         m_t->f.str_Language = langue;
         m_t->f.ChoixLangue();
         ouvrir();

@@ -76,7 +76,7 @@ std::array<bool, N> drapeaux(const QString &texte)
 ChoixRemplacement choixDe(const QStringList &etapes)
 {
     ChoixRemplacement c;
-    c.langue = QStringLiteral("Fr");
+    c.langue = Langue::Fr;
     static const QRegularExpression champ(QStringLiteral("^(Combo|ComboMAG)\\((\\d+)\\)$"));
     for (const QString &etape : etapes) {
         if (etape.startsWith(u"coche:")) {
@@ -106,7 +106,7 @@ ChoixRemplacement choixDe(const QStringList &etapes)
         } else if (nom == u"couleur") {
             c.couleur = valeur.toInt();
         } else if (nom == u"langue") {
-            c.langue = valeur;
+            c.langue = langueDepuisTexte(valeur);
         } else {
             qFatal("unknown step %s", qPrintable(etape));
         }
@@ -344,8 +344,8 @@ private slots:
     void messageAncienFormat()
     {
         const Resultat<QByteArray> r = ReecrireBloc("\"Version 4.2\"\r\n\" \"\r\n", {});
-        QCOMPARE(r.erreur.message(QStringLiteral("Fr")), QStringLiteral("Données d'un ancien format (Version 4.2) : non remplacées."));
-        QCOMPARE(r.erreur.message(QStringLiteral("En")), QStringLiteral("Data of an older layout (Version 4.2): not replaced."));
+        QCOMPARE(r.erreur.message(Langue::Fr), QStringLiteral("Données d'un ancien format (Version 4.2) : non remplacées."));
+        QCOMPARE(r.erreur.message(Langue::En), QStringLiteral("Data of an older layout (Version 4.2): not replaced."));
     }
 };
 

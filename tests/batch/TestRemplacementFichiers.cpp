@@ -206,7 +206,7 @@ private slots:
         QCOMPARE(issues.size(), 3);
         QCOMPARE(int(issues[1].etat), etat);
         QCOMPARE(int(issues[1].erreur.cause()), cause);
-        QVERIFY(issues[1].erreur.message(QStringLiteral("Fr")).contains(QStringLiteral("B.trvx")));
+        QVERIFY(issues[1].erreur.message(Langue::Fr).contains(QStringLiteral("B.trvx")));
         QStringList attendus{"A.trvx", "A.trvx.bak", "C.trvx", "C.trvx.bak"};
         if (!octets.isEmpty()) {
             attendus.insert(2, QStringLiteral("B.trvx"));
@@ -302,7 +302,7 @@ private slots:
         QVERIFY(QDir().mkpath(p + ".bak"));
         const IssueFichier i = RemplacerFichier(p, choixGaz(QStringLiteral("C1")));
         QCOMPARE(int(i.etat), int(Etat::Echec));
-        QVERIFY(i.erreur.message(QStringLiteral("En")).startsWith(QStringLiteral("The backup cannot be written")));
+        QVERIFY(i.erreur.message(Langue::En).startsWith(QStringLiteral("The backup cannot be written")));
         QCOMPARE(lireOctets(p), origine);
     }
 
@@ -361,7 +361,7 @@ private slots:
 
         const IssueFichier i = RemplacerFichier(p, choixGaz(QStringLiteral("C1")));
         QCOMPARE(int(i.etat), int(Etat::Echec));
-        QCOMPARE(i.erreur.message(QStringLiteral("En")),
+        QCOMPARE(i.erreur.message(Langue::En),
                  QDir::toNativeSeparators(p)
                      + QStringLiteral(": it is a link to another file, which is not replaced."));
         QCOMPARE(lireOctets(cible), origine);
@@ -409,7 +409,7 @@ private slots:
         const IssueFichier i = RemplacerFichier(p, c);
         QCOMPARE(int(i.etat), int(Etat::DonneesGardees));
         QCOMPARE(int(i.erreur.cause()), int(Cause::Refus));
-        QCOMPARE(i.erreur.message(QStringLiteral("En")), QDir::toNativeSeparators(p) + QStringLiteral(": ") + raison);
+        QCOMPARE(i.erreur.message(Langue::En), QDir::toNativeSeparators(p) + QStringLiteral(": ") + raison);
         QCOMPARE(i.assemblageRetire, assemblage);
         QCOMPARE(i.macroRetire, macro);
         QCOMPARE(lireOctets(p + ".bak"), origine);
@@ -501,11 +501,11 @@ private slots:
 
     void bilan_data()
     {
-        QTest::addColumn<QString>("langue");
+        QTest::addColumn<Langue>("langue");
         QTest::addColumn<int>("detailMax");
         QTest::addColumn<QString>("texte");
         QTest::addRow("French")
-            << "Fr" << 15
+            << Langue::Fr << 15
             << "Remplacement terminé.\n\n"
                "2 fiches modifiées (chaque ancienne est gardée sous le même nom suivi de .bak).\n\n"
                "4 fiches dont les données ne sont pas remplacées (chaque ancienne est gardée sous le même nom suivi de "
@@ -514,14 +514,14 @@ private slots:
                "- /f/H.trvx : ancien. Photos d'assemblage et de coupe macro retirées.\n\n"
                "2 fiches en échec, laissées telles quelles :\n- /f/D.trvx : abîmé\n- /f/E.trvx : absent";
         QTest::addRow("English, one named")
-            << "En" << 1
+            << Langue::En << 1
             << "Replacement finished.\n\n"
                "2 sheets changed (each former one is kept under the same name followed by .bak).\n\n"
                "4 sheets whose data are not replaced (each former one is kept under the same name followed by .bak):\n"
                "- /f/C.trvx: old\n... and 3 more.\n\n"
                "2 sheets failed and were left as they were:\n- /f/D.trvx: damaged\n... and 1 more.";
         QTest::addRow("English, the photos")
-            << "En" << 4
+            << Langue::En << 4
             << "Replacement finished.\n\n"
                "2 sheets changed (each former one is kept under the same name followed by .bak).\n\n"
                "4 sheets whose data are not replaced (each former one is kept under the same name followed by .bak):\n"
@@ -532,7 +532,7 @@ private slots:
     }
     void bilan()
     {
-        QFETCH(QString, langue);
+        QFETCH(Langue, langue);
         QFETCH(int, detailMax);
         QFETCH(QString, texte);
         const auto issue = [](const char *nom, Etat etat, const char *fr, const char *en, bool assemblage = false,

@@ -257,8 +257,8 @@ void TestComparaison::lectureRefusee()
     const Resultat<ColonneComparaison> lu = LireFichierCompare(chemin);
     QVERIFY(!lu.ok());
     QCOMPARE(lu.erreur.cause(), cause);
-    QVERIFY2(lu.erreur.message(QStringLiteral("Fr")).contains(QStringLiteral("Poste 12.trvx")),
-             qPrintable(lu.erreur.message(QStringLiteral("Fr"))));
+    QVERIFY2(lu.erreur.message(Langue::Fr).contains(QStringLiteral("Poste 12.trvx")),
+             qPrintable(lu.erreur.message(Langue::Fr)));
 }
 
 // A sheet file is read where it lies: nothing of it enters the working folder.

@@ -243,7 +243,7 @@ void TestCopieFiche::destinationSource()
     const QByteArray avant = lireOctets(source);
     const Erreur e = CopierFiche(source, env.chemin(destination), QStringLiteral("7"), {});
     QCOMPARE(e.cause(), Erreur::Cause::Refus);
-    QVERIFY(e.message(QStringLiteral("En")).contains(QStringLiteral("cannot replace")));
+    QVERIFY(e.message(Langue::En).contains(QStringLiteral("cannot replace")));
     QCOMPARE(lireOctets(source), avant);
 }
 
@@ -269,14 +269,14 @@ void TestCopieFiche::fichiersDuProgramme()
     const Erreur e = CopierFiche(source, destination, QStringLiteral("7"), cibles.fichiers());
     QCOMPARE(cibles.octets(destination), autres);
     if (refus.isEmpty()) {
-        QVERIFY2(!e, qPrintable(e.message(QStringLiteral("Fr"))));
+        QVERIFY2(!e, qPrintable(e.message(Langue::Fr)));
         QCOMPARE(ConteneurFiche::desassembler(lireOctets(destination))->at(0).donnees,
                  RecopierBlocDonnees(echantillon(QStringLiteral("V6Long")), QStringLiteral("7")));
         return;
     }
     QCOMPARE(e.cause(), Erreur::Cause::Refus);
-    QVERIFY2(e.message(QStringLiteral("Fr")).contains(refus), qPrintable(e.message(QStringLiteral("Fr"))));
-    QVERIFY(e.message(QStringLiteral("Fr")).contains(QDir::toNativeSeparators(destination)));
+    QVERIFY2(e.message(Langue::Fr).contains(refus), qPrintable(e.message(Langue::Fr)));
+    QVERIFY(e.message(Langue::Fr).contains(QDir::toNativeSeparators(destination)));
     QCOMPARE(lireOctets(destination), ancienne);
 }
 
@@ -303,7 +303,7 @@ void TestCopieFiche::echecEcriture()
         e = CopierFiche(source, copie, QStringLiteral("7"), {});
     }
     QCOMPARE(e.cause(), Erreur::Cause::EcritureImpossible);
-    QVERIFY(e.message(QStringLiteral("Fr")).contains(QStringLiteral("Trevolux_7.trvx")));
+    QVERIFY(e.message(Langue::Fr).contains(QStringLiteral("Trevolux_7.trvx")));
     if (existante)
         QCOMPARE(lireOctets(copie), QByteArray("the old copy"));
     else

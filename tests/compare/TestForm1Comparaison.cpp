@@ -296,7 +296,7 @@ void TestForm1Comparaison::fichierIllisible()
 
 void TestForm1Comparaison::dialoguesEnAnglais()
 {
-    m_t->f.str_Language = QStringLiteral("En");
+    m_t->f.str_Language = Langue::En;
     comparer(QString(), QString());
     const DialogueFichier d = m_t->env.dialogues.dialoguesFichier().first();
     QCOMPARE(d.titre, QStringLiteral("Select to compare File 1"));

@@ -303,17 +303,17 @@ void TestForm1Copie::copieNonEcrite()
 
 void TestForm1Copie::copieOuverte_data()
 {
-    QTest::addColumn<QString>("langue");
+    QTest::addColumn<Langue>("langue");
     QTest::addColumn<QString>("titre");
-    QTest::addRow("French") << "Fr" << "FICHE PARAMETRES SOUDURE MIG/MAG 7";
-    QTest::addRow("English") << "En" << "SHEET PARAMETERS WELD MIG/MAG 7";
+    QTest::addRow("French") << Langue::Fr << "FICHE PARAMETRES SOUDURE MIG/MAG 7";
+    QTest::addRow("English") << Langue::En << "SHEET PARAMETERS WELD MIG/MAG 7";
 }
 
 // The opened copy: every field of the source but the number, its title, caption and colour, the
 // sketches of its angle and position, no photo, and nothing to save.
 void TestForm1Copie::copieOuverte()
 {
-    QFETCH(QString, langue);
+    QFETCH(Langue, langue);
     QFETCH(QString, titre);
     Form1 &f = m_t->f;
     f.str_Language = langue;

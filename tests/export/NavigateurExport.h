@@ -22,7 +22,7 @@ inline QByteArray baseDeTest()
 class Navigateur : public Archives
 {
 public:
-    explicit Navigateur(const QString &langue = QStringLiteral("Fr"), int position = 0,
+    explicit Navigateur(Langue langue = Langue::Fr, int position = 0,
                         const QByteArray &texte = baseDeTest())
         : Archives(texte)
         , b(&ouvrir(langue, BaseArchive::Positions[std::size_t(position)]))

@@ -63,13 +63,13 @@ OptionsXLS::Etats seulement(const QList<int> &coches)
 // Writes the workbook of those records and reads it back.
 struct Export
 {
-    explicit Export(const QByteArray &texte, ContexteXLS contexte = {QStringLiteral("Fr"), QStringLiteral("Base de données PA"), OptionsXLS::toutesCochees()})
+    explicit Export(const QByteArray &texte, ContexteXLS contexte = {Langue::Fr, QStringLiteral("Base de données PA"), OptionsXLS::toutesCochees()})
     {
         chemin = env.chemin(QStringLiteral("classeur.xlsx"));
         const BaseExportee base(texte);
         const Resultat<qsizetype> r = CreerXLS(chemin, base.enregistrements(), contexte);
         if (!r.ok())
-            qFatal("%s", qPrintable(r.erreur.message(QStringLiteral("En"))));
+            qFatal("%s", qPrintable(r.erreur.message(Langue::En)));
         lignes = *r.valeur;
     }
 
@@ -89,21 +89,21 @@ private slots:
     // header keeps "N°" alone and the sheet its default name.
     void enTetes_data()
     {
-        QTest::addColumn<QString>("langue");
+        QTest::addColumn<Langue>("langue");
         QTest::addColumn<QString>("nom");
         QTest::addColumn<QString>("feuille");
         QTest::addColumn<QStringList>("attendus"); // B1, C1, E1, AG1, AH1
-        QTest::addRow("French") << "Fr" << "Base de données PA" << "Base de données PA"
+        QTest::addRow("French") << Langue::Fr << "Base de données PA" << "Base de données PA"
                                 << QStringList{"Type GAZ\n\n", "Debit GAZ\n(l/min)\n", "Diamètre\nFil (mm)\n",
                                                "Intensité\nARC ON\n", "Tps ARC ON\n(s)\n"};
-        QTest::addRow("English") << "En" << "Database H-" << "Database H-"
+        QTest::addRow("English") << Langue::En << "Database H-" << "Database H-"
                                  << QStringList{"Type GAZ\n\n", "Debit GAZ\n(l/min)\n", "Diamètre\nFil (mm)\n",
                                                 "Intensity\nARC ON\n", "Time ARC ON\n(s)\n"};
-        QTest::addRow("other language") << "De" << "" << "Sheet1" << QStringList{"", "", "", "", ""};
+        QTest::addRow("other language") << Langue::Autre << "" << "Sheet1" << QStringList{"", "", "", "", ""};
     }
     void enTetes()
     {
-        QFETCH(QString, langue);
+        QFETCH(Langue, langue);
         QFETCH(QString, nom);
         QFETCH(QString, feuille);
         QFETCH(QStringList, attendus);
@@ -144,7 +144,7 @@ private slots:
         QFETCH(OptionsXLS::Etats, interrupteurs);
         QFETCH(QStringList, titres);
         QFETCH(int, lignes);
-        Export e(texte({{}}), {QStringLiteral("Fr"), {}, interrupteurs});
+        Export e(texte({{}}), {Langue::Fr, {}, interrupteurs});
         const Classeur c(e.chemin);
         QCOMPARE(c.titres(), titres);
         QCOMPARE(c.lignes(), 1 + lignes);
@@ -276,7 +276,7 @@ private slots:
         QFETCH(OptionsXLS::Etats, interrupteurs);
         QFETCH(QString, colonne);
         QFETCH(QStringList, valeurs);
-        Export e(texte(records), {QStringLiteral("Fr"), {}, interrupteurs});
+        Export e(texte(records), {Langue::Fr, {}, interrupteurs});
         const Classeur c(e.chemin);
         QCOMPARE(c.colonne(colonne), valeurs);
         QCOMPARE(e.lignes, valeurs.size());
@@ -325,7 +325,7 @@ private slots:
                 QCOMPARE(Classeur(cible).lignes(), enregistrements.size() + 1);
                 break;
             }
-            const QString message = r.erreur.message(QStringLiteral("Fr"));
+            const QString message = r.erreur.message(Langue::Fr);
             QVERIFY2(message.contains(QStringLiteral("disque plein"))
                          && message.contains(QStringLiteral("classeur.xlsx")),
                      qPrintable(message));
@@ -346,7 +346,7 @@ private slots:
         }();
         QVERIFY(!r.ok());
         QCOMPARE(r.erreur.cause(), Erreur::Cause::EcritureImpossible);
-        QVERIFY(r.erreur.message(QStringLiteral("Fr")).contains(QStringLiteral("classeur.xlsx")));
+        QVERIFY(r.erreur.message(Langue::Fr).contains(QStringLiteral("classeur.xlsx")));
         QCOMPARE(lireOctets(cible), QByteArray("ancien"));
     }
 };

@@ -56,7 +56,7 @@ private slots:
     // An abandoned choice is not shown again: each opening starts from the stored value.
     void separateurAbandonne()
     {
-        Navigateur n(QStringLiteral("En"));
+        Navigateur n(Langue::En);
         ReglagesRegistre::ecrire(CleRegistre::Separateur, QStringLiteral(";"));
         n.dansLaFenetre<Dlg_Separateur>("mnuSeparateur", [](Dlg_Separateur &d) {
             QCOMPARE(d.windowTitle(), QStringLiteral("Dividing choice for file *.CSV"));

@@ -46,19 +46,19 @@ private slots:
     void fichierEntier_data()
     {
         QTest::addColumn<QString>("stocke");
-        QTest::addColumn<QString>("langue");
+        QTest::addColumn<Langue>("langue");
         QTest::addColumn<QString>("fichier");
-        QTest::addRow("semicolon, French") << ";" << "Fr" << "fr-point-virgule";
-        QTest::addRow("comma, French") << "," << "Fr" << "fr-virgule";
-        QTest::addRow("none stored, French") << "" << "Fr" << "fr-virgule";
-        QTest::addRow("semicolon, English") << ";" << "En" << "en-point-virgule";
-        QTest::addRow("comma, English") << "," << "En" << "en-virgule";
-        QTest::addRow("none stored, English") << "" << "En" << "en-virgule";
+        QTest::addRow("semicolon, French") << ";" << Langue::Fr << "fr-point-virgule";
+        QTest::addRow("comma, French") << "," << Langue::Fr << "fr-virgule";
+        QTest::addRow("none stored, French") << "" << Langue::Fr << "fr-virgule";
+        QTest::addRow("semicolon, English") << ";" << Langue::En << "en-point-virgule";
+        QTest::addRow("comma, English") << "," << Langue::En << "en-virgule";
+        QTest::addRow("none stored, English") << "" << Langue::En << "en-virgule";
     }
     void fichierEntier()
     {
         QFETCH(QString, stocke);
-        QFETCH(QString, langue);
+        QFETCH(Langue, langue);
         QFETCH(QString, fichier);
         const BaseExportee base(texteFixture());
         QCOMPARE(ExportCsv::texteCsv(base, ExportCsv::separateur(stocke), langue), attendu(fichier));
@@ -92,7 +92,7 @@ private slots:
             else
                 sortie = std::make_unique<EcritureDirecte>(texte);
             QVERIFY(ExportCsv::ecrireCsv(*sortie, tampons, base, francais ? QStringLiteral(";") : QStringLiteral(","),
-                                         francais ? QStringLiteral("Fr") : QStringLiteral("En")));
+                                         francais ? Langue::Fr : Langue::En));
             sortie.reset();
             QCOMPARE(texte.data(), attendu(fichier));
         }
@@ -109,7 +109,7 @@ private slots:
     {
         QFETCH(QByteArray, texte);
         const QByteArray complet = attendu(QStringLiteral("fr-point-virgule"));
-        QCOMPARE(ExportCsv::texteCsv(BaseExportee(texte), QStringLiteral(";"), QStringLiteral("Fr")),
+        QCOMPARE(ExportCsv::texteCsv(BaseExportee(texte), QStringLiteral(";"), Langue::Fr),
                  complet.first(complet.indexOf("\r\n") + 2));
     }
 
@@ -154,7 +154,7 @@ private slots:
             texte += BaseExport::ligne(champs);
             lignes += Cp1252::encode(attendus.join(separateur)) + "\r\n";
         }
-        const QByteArray csv = ExportCsv::texteCsv(BaseExportee(texte), separateur, QStringLiteral("Fr"));
+        const QByteArray csv = ExportCsv::texteCsv(BaseExportee(texte), separateur, Langue::Fr);
         QCOMPARE(csv.sliced(csv.indexOf("\r\n") + 2), lignes);
     }
 
@@ -167,7 +167,7 @@ private slots:
         QVERIFY(FichierCompresse::ecrire(base, texteFixture()));
         const QByteArray octetsBase = lireOctets(base);
         ecrireOctets(cible, QByteArray(5000, 'x'));
-        QVERIFY(!ExportCsv::exporterCsv(base, cible, QStringLiteral(","), QStringLiteral("En")));
+        QVERIFY(!ExportCsv::exporterCsv(base, cible, QStringLiteral(","), Langue::En));
         QCOMPARE(lireOctets(cible), attendu(QStringLiteral("en-virgule")));
         QCOMPARE(lireOctets(base), octetsBase);
     }
@@ -203,7 +203,7 @@ private slots:
         if (limite >= 0)
             plein.emplace(limite);
 
-        const Erreur erreur = ExportCsv::exporterCsv(base, cible, QStringLiteral(";"), QStringLiteral("Fr"));
+        const Erreur erreur = ExportCsv::exporterCsv(base, cible, QStringLiteral(";"), Langue::Fr);
         QCOMPARE(bool(erreur), limite >= 0);
         QCOMPARE(lireOctets(cible), limite >= 0 ? QByteArray("ancien") : lignes);
     }
@@ -240,9 +240,9 @@ private slots:
         if (cas == u"disque plein")
             plein.emplace(100);
 
-        const Erreur erreur = ExportCsv::exporterCsv(base, cible, QStringLiteral(","), QStringLiteral("Fr"));
+        const Erreur erreur = ExportCsv::exporterCsv(base, cible, QStringLiteral(","), Langue::Fr);
         QCOMPARE(int(erreur.cause()), cause);
-        QVERIFY2(erreur.message(QStringLiteral("Fr")).contains(nomme), qPrintable(erreur.message(QStringLiteral("Fr"))));
+        QVERIFY2(erreur.message(Langue::Fr).contains(nomme), qPrintable(erreur.message(Langue::Fr)));
         QCOMPARE(lireOctets(cible), QByteArray("ancien"));
     }
 };

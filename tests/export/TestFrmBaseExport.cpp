@@ -75,17 +75,17 @@ private slots:
     // nothing.
     void csv_data()
     {
-        QTest::addColumn<QString>("langue");
+        QTest::addColumn<Langue>("langue");
         QTest::addColumn<int>("position");
         QTest::addColumn<QString>("propose");
         QTest::addColumn<QString>("separateur");
-        QTest::addRow("French, PA, semicolon") << "Fr" << 0 << "Base de données PA" << ";";
-        QTest::addRow("English, PA, none stored") << "En" << 0 << "Database PA" << "";
-        QTest::addRow("French, HL045") << "Fr" << 7 << "Base de données HL" << ",";
+        QTest::addRow("French, PA, semicolon") << Langue::Fr << 0 << "Base de données PA" << ";";
+        QTest::addRow("English, PA, none stored") << Langue::En << 0 << "Database PA" << "";
+        QTest::addRow("French, HL045") << Langue::Fr << 7 << "Base de données HL" << ",";
     }
     void csv()
     {
-        QFETCH(QString, langue);
+        QFETCH(Langue, langue);
         QFETCH(int, position);
         QFETCH(QString, propose);
         QFETCH(QString, separateur);
@@ -243,15 +243,15 @@ private slots:
     // it disabled, the frame shown), the workbook, then the question; Yes opens the workbook.
     void classeur_data()
     {
-        QTest::addColumn<QString>("langue");
+        QTest::addColumn<Langue>("langue");
         QTest::addColumn<int>("reponse");
-        QTest::addRow("French, yes") << "Fr" << int(Reponse::Oui);
-        QTest::addRow("English, no") << "En" << int(Reponse::Non);
-        QTest::addRow("other language: no question") << "De" << 0;
+        QTest::addRow("French, yes") << Langue::Fr << int(Reponse::Oui);
+        QTest::addRow("English, no") << Langue::En << int(Reponse::Non);
+        QTest::addRow("other language: no question") << Langue::Autre << 0;
     }
     void classeur()
     {
-        QFETCH(QString, langue);
+        QFETCH(Langue, langue);
         QFETCH(int, reponse);
         Navigateur n(langue);
         const QString cible = n.env.chemin(QStringLiteral("export.xlsx"));
@@ -277,12 +277,12 @@ private slots:
 
         const Classeur c(cible);
         QCOMPARE(c.lignes(), 3); // the repeat of the first record gives no row
-        QCOMPARE(c.feuilles().first(), langue == u"Fr" ? QStringLiteral("Base de données PA")
-                                       : langue == u"En" ? QStringLiteral("Database PA") : QStringLiteral("Sheet1"));
+        QCOMPARE(c.feuilles().first(), langue == Langue::Fr ? QStringLiteral("Base de données PA")
+                                       : langue == Langue::En ? QStringLiteral("Database PA") : QStringLiteral("Sheet1"));
         const QStringList questions = {"Voulez-vous ouvrir le fichier excel ?", "Would you open the excel file ?"};
         QCOMPARE(n.env.dialogues.messages().size(), reponse ? 1 : 0);
         if (reponse)
-            QCOMPARE(n.env.dialogues.dernierTexte(), questions[langue == u"En"]);
+            QCOMPARE(n.env.dialogues.dernierTexte(), questions[langue == Langue::En]);
         QCOMPARE(n.env.documentsOuverts, reponse == Reponse::Oui ? QStringList{cible} : QStringList());
     }
 
@@ -308,7 +308,7 @@ private slots:
         QByteArray texte;
         for (int i = 0; i < records; ++i)
             texte += BaseExport::ligne(BaseExport::avec({{C::Gaz, QString::number(i)}}));
-        Navigateur n(QStringLiteral("Fr"), 0, texte);
+        Navigateur n(Langue::Fr, 0, texte);
         OptionsXLS::Etats seulGaz{};
         seulGaz[I::TypeGaz] = OptionsXLS::Coche;
         OptionsXLS::ecrire(seulGaz);

@@ -78,7 +78,7 @@ private slots:
     void photoChoisie()
     {
         ReglagesRegistre::ecrire(CleRegistre::PhotoAss, m_env->chemin(QStringLiteral("Anciennes/vieille.jpg")));
-        const DialogueFichier d = dialoguePhoto(EtatImages::Assemblage, QStringLiteral("Fr"));
+        const DialogueFichier d = dialoguePhoto(EtatImages::Assemblage, Langue::Fr);
         QCOMPARE(d.titre, QStringLiteral("Sélectionner une image 'ASSEMBLAGE' à insérer"));
         QCOMPARE(d.dossierDepart, m_env->chemin(QStringLiteral("Anciennes")));
         QVERIFY(!accepterPhoto(EtatImages::Assemblage, m_photo));
@@ -105,16 +105,16 @@ private slots:
         ecrireOctets(m_pasUneImage, octets);
         const QString avant = m_env->chemin(QStringLiteral("Anciennes/vieille.jpg"));
         ReglagesRegistre::ecrire(CleRegistre::PhotoMac, avant);
-        QCOMPARE(dialoguePhoto(EtatImages::Macro, QStringLiteral("En")).titre,
+        QCOMPARE(dialoguePhoto(EtatImages::Macro, Langue::En).titre,
                  QStringLiteral("Select a picture 'MACRO CUTTING' to insert"));
         const Erreur erreur = accepterPhoto(EtatImages::Macro, m_pasUneImage);
         QVERIFY(erreur);
         QVERIFY(erreur.cause() != Erreur::Cause::Refus);
-        QVERIFY2(erreur.message(QStringLiteral("Fr")).startsWith(debutFr),
-                 qPrintable(erreur.message(QStringLiteral("Fr"))));
-        QVERIFY2(erreur.message(QStringLiteral("En")).startsWith(debutEn),
-                 qPrintable(erreur.message(QStringLiteral("En"))));
-        QVERIFY(erreur.message(QStringLiteral("En")).contains(QDir::toNativeSeparators(m_pasUneImage)));
+        QVERIFY2(erreur.message(Langue::Fr).startsWith(debutFr),
+                 qPrintable(erreur.message(Langue::Fr)));
+        QVERIFY2(erreur.message(Langue::En).startsWith(debutEn),
+                 qPrintable(erreur.message(Langue::En)));
+        QVERIFY(erreur.message(Langue::En).contains(QDir::toNativeSeparators(m_pasUneImage)));
         QCOMPARE(ReglagesRegistre::lire(CleRegistre::PhotoMac), avant);
         QVERIFY(accepterLogo(m_pasUneImage));
     }
@@ -124,20 +124,20 @@ private slots:
     void dossierDuLogo()
     {
         ReglagesRegistre::ecrire(CleRegistre::PhotoAss, m_env->chemin(QStringLiteral("Anciennes/vieille.jpg")));
-        dialoguePhoto(EtatImages::Assemblage, QStringLiteral("Fr"));
-        QCOMPARE(dialogueLogo(QStringLiteral("Fr")).dossierDepart, m_env->chemin(QStringLiteral("Anciennes")));
+        dialoguePhoto(EtatImages::Assemblage, Langue::Fr);
+        QCOMPARE(dialogueLogo(Langue::Fr).dossierDepart, m_env->chemin(QStringLiteral("Anciennes")));
         QVERIFY(accepterLogo(m_pasUneImage));
-        QCOMPARE(dialogueLogo(QStringLiteral("Fr")).dossierDepart, m_env->chemin(QStringLiteral("Anciennes")));
+        QCOMPARE(dialogueLogo(Langue::Fr).dossierDepart, m_env->chemin(QStringLiteral("Anciennes")));
         QVERIFY(!accepterLogo(m_photo));
-        QCOMPARE(dialogueLogo(QStringLiteral("Fr")).dossierDepart, m_env->chemin(QStringLiteral("Photos")));
+        QCOMPARE(dialogueLogo(Langue::Fr).dossierDepart, m_env->chemin(QStringLiteral("Photos")));
     }
 
     // One dialog serves every insert command: a language without words of its own keeps the
     // title and filter it last had.
     void dialogueAutreLangue()
     {
-        dialogueLogo(QStringLiteral("En"));
-        const DialogueFichier d = dialoguePhoto(EtatImages::Assemblage, QStringLiteral("De"));
+        dialogueLogo(Langue::En);
+        const DialogueFichier d = dialoguePhoto(EtatImages::Assemblage, Langue::Autre);
         QCOMPARE(d.titre, QStringLiteral("Select a picture 'LOGO' to insert"));
         QCOMPARE(d.filtre, QStringLiteral("File Images (*.jpg *.bmp *.gif *.ico)"));
     }
@@ -191,9 +191,9 @@ private slots:
         const Erreur erreur = remplacerLogoDefaut(source);
         QCOMPARE(lireOctets(cheminLogoDefaut()), avant);
         QTEST(erreur.cause(), "cause");
-        QVERIFY(erreur.message(QStringLiteral("Fr"))
+        QVERIFY(erreur.message(Langue::Fr)
                     .startsWith(QStringLiteral("Le logo par défaut n'a pas pu être remplacé")));
-        const QString message = erreur.message(QStringLiteral("En"));
+        const QString message = erreur.message(Langue::En);
         QVERIFY(message.startsWith(QStringLiteral("The default logo could not be replaced")));
         if (cas == u"source absente")
             QVERIFY2(message.contains(QStringLiteral("File not found: ") + QDir::toNativeSeparators(source)),
@@ -220,24 +220,24 @@ private slots:
         const Erreur erreur = installerLogoFabricant();
         QCOMPARE(lireOctets(cheminLogoDefaut()), avant);
         QCOMPARE(erreur.cause(), Erreur::Cause::EcritureImpossible);
-        QVERIFY(erreur.message(QStringLiteral("Fr")).contains(QDir::toNativeSeparators(cheminLogoDefaut())));
+        QVERIFY(erreur.message(Langue::Fr).contains(QDir::toNativeSeparators(cheminLogoDefaut())));
     }
 
     void questionsDeSuppression_data()
     {
         QTest::addColumn<int>("place");
-        QTest::addColumn<QString>("langue");
+        QTest::addColumn<Langue>("langue");
         QTest::addColumn<QString>("texte"); // empty: nothing asked
         QTest::addColumn<int>("reponseParDefaut");
-        QTest::addRow("assembly") << int(EtatImages::Assemblage) << "Fr" << "Suppression de l'image Assemblage ?" << 7;
-        QTest::addRow("macro cut") << int(EtatImages::Macro) << "Fr" << "Suppression de l'image Macro/Examen visuel ?" << 6;
-        QTest::addRow("logo") << int(EtatImages::Logo) << "En" << "Deleting LOGO ?" << 6;
-        QTest::addRow("other language") << int(EtatImages::Logo) << "De" << "" << 0;
+        QTest::addRow("assembly") << int(EtatImages::Assemblage) << Langue::Fr << "Suppression de l'image Assemblage ?" << 7;
+        QTest::addRow("macro cut") << int(EtatImages::Macro) << Langue::Fr << "Suppression de l'image Macro/Examen visuel ?" << 6;
+        QTest::addRow("logo") << int(EtatImages::Logo) << Langue::En << "Deleting LOGO ?" << 6;
+        QTest::addRow("other language") << int(EtatImages::Logo) << Langue::Autre << "" << 0;
     }
     void questionsDeSuppression()
     {
         QFETCH(int, place);
-        QFETCH(QString, langue);
+        QFETCH(Langue, langue);
         QFETCH(QString, texte);
         QFETCH(int, reponseParDefaut);
         const std::optional<Message> question = questionSuppression(EtatImages::Place(place), langue);

@@ -166,19 +166,19 @@ private slots:
     // A joint type put in the field by program is selected by its French text, in either language.
     void selectionParTexte_data()
     {
-        QTest::addColumn<QString>("langue");
+        QTest::addColumn<Langue>("langue");
         QTest::addColumn<int>("position");
         QTest::addColumn<QString>("texte");
         QTest::addColumn<int>("index");
-        QTest::addRow("PC plug weld") << "Fr" << 2 << "Soudure bouchon verticale" << 12;
-        QTest::addRow("PC plug weld, English") << "En" << 2 << "Soudure bouchon verticale" << 12;
-        QTest::addRow("PE lap") << "Fr" << 4 << "Tôles à clin" << 1;
-        QTest::addRow("PA lap of old sheets") << "Fr" << 0 << "Tôles à clin" << -1;
-        QTest::addRow("trailing blank") << "Fr" << 4 << "Tôles à clin " << -1;
+        QTest::addRow("PC plug weld") << Langue::Fr << 2 << "Soudure bouchon verticale" << 12;
+        QTest::addRow("PC plug weld, English") << Langue::En << 2 << "Soudure bouchon verticale" << 12;
+        QTest::addRow("PE lap") << Langue::Fr << 4 << "Tôles à clin" << 1;
+        QTest::addRow("PA lap of old sheets") << Langue::Fr << 0 << "Tôles à clin" << -1;
+        QTest::addRow("trailing blank") << Langue::Fr << 4 << "Tôles à clin " << -1;
     }
     void selectionParTexte()
     {
-        QFETCH(QString, langue);
+        QFETCH(Langue, langue);
         QFETCH(int, position);
         QFETCH(QString, texte);
         QFETCH(int, index);

@@ -38,17 +38,17 @@ private slots:
     void ouvertureA100_data()
     {
         QTest::addColumn<int>("photo");
-        QTest::addColumn<QString>("langue");
+        QTest::addColumn<Langue>("langue");
         QTest::addColumn<QString>("titre");
         QTest::addColumn<QString>("tag");
         QTest::addColumn<QColor>("couleur");
-        QTest::addRow("assembly") << int(Frm_Zoom::Photo::Assemblage) << "Fr" << "Zoom photo Assemblage" << "assemblage" << QColor(Qt::red);
-        QTest::addRow("macro cut") << int(Frm_Zoom::Photo::Macro) << "En" << "Zoom photo Cuts Macro. / visual inspection" << "macro" << QColor(Qt::blue);
+        QTest::addRow("assembly") << int(Frm_Zoom::Photo::Assemblage) << Langue::Fr << "Zoom photo Assemblage" << "assemblage" << QColor(Qt::red);
+        QTest::addRow("macro cut") << int(Frm_Zoom::Photo::Macro) << Langue::En << "Zoom photo Cuts Macro. / visual inspection" << "macro" << QColor(Qt::blue);
     }
     void ouvertureA100()
     {
         QFETCH(int, photo);
-        QFETCH(QString, langue);
+        QFETCH(Langue, langue);
         QFETCH(QString, titre);
         QFETCH(QString, tag);
         QFETCH(QColor, couleur);
@@ -68,7 +68,7 @@ private slots:
     // Arrow keys and the mouse change the size; the photo keeps its proportions at every size.
     void pasDeZoom()
     {
-        m_zoom->preparer(Frm_Zoom::Photo::Assemblage, QStringLiteral("Fr"));
+        m_zoom->preparer(Frm_Zoom::Photo::Assemblage, Langue::Fr);
         m_zoom->show();
         QTest::keyClick(m_zoom->Slider1, Qt::Key_Left);
         const int valeur = m_zoom->Slider1->value();
@@ -92,12 +92,12 @@ private slots:
     // Opening again after a zoom shows the photo at 100 % with its own proportions.
     void rouvrir()
     {
-        m_zoom->preparer(Frm_Zoom::Photo::Assemblage, QStringLiteral("Fr"));
+        m_zoom->preparer(Frm_Zoom::Photo::Assemblage, Langue::Fr);
         m_zoom->show();
         QTest::keyClick(m_zoom->Slider1, Qt::Key_PageDown);
         QTest::mouseRelease(m_zoom->Slider1, Qt::LeftButton);
         m_zoom->Command1->click();
-        m_zoom->preparer(Frm_Zoom::Photo::Macro, QStringLiteral("Fr"));
+        m_zoom->preparer(Frm_Zoom::Photo::Macro, Langue::Fr);
         QCOMPARE(m_zoom->ImageRedim1->geometry(), QRect(8, 8, 673, 545));
         QCOMPARE(m_zoom->Lbl_Pourcent->text(), QStringLiteral("100%"));
         QCOMPARE(proportions(m_zoom->ImageRedim1->rectImage()), 0.5);
@@ -125,7 +125,7 @@ private slots:
             else
                 QTest::keyClick(m_zoom.get(), Qt::Key_Escape);
         });
-        m_zoom->ouvrir(Frm_Zoom::Photo::Assemblage, QStringLiteral("Fr"));
+        m_zoom->ouvrir(Frm_Zoom::Photo::Assemblage, Langue::Fr);
         QVERIFY(modale);
         QVERIFY(!m_zoom->isVisible());
         QCOMPARE(m_etat.tagZoom, QStringLiteral("False"));

@@ -205,7 +205,7 @@ private slots:
         QApplication::clipboard()->setImage(copiee);
         QVERIFY(CommandesImages::pressePapiersAImage());
         QString chemin;
-        QVERIFY(collerImage(*place, QStringLiteral("Assemblage"), QStringLiteral("Fr"), &chemin));
+        QVERIFY(collerImage(*place, QStringLiteral("Assemblage"), Langue::Fr, &chemin));
         QCOMPARE(place->image().size(), QSize(80, 60));
         QCOMPARE(m_etat.ImageSave[EtatImages::Assemblage].pixelColor(40, 30), QColor(Qt::magenta));
         QCOMPARE(QFileInfo(chemin).fileName(), QStringLiteral("Temp.bmp"));
@@ -219,7 +219,7 @@ private slots:
         QApplication::clipboard()->setText(QStringLiteral("du texte"));
         QVERIFY(!CommandesImages::pressePapiersAImage());
         QString chemin;
-        QVERIFY(!collerImage(*place, QStringLiteral("Assemblage"), QStringLiteral("Fr"), &chemin));
+        QVERIFY(!collerImage(*place, QStringLiteral("Assemblage"), Langue::Fr, &chemin));
         QVERIFY(chemin.isEmpty());
         QVERIFY(place->image().isNull());
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("du texte"));

@@ -116,7 +116,7 @@ private slots:
         QCOMPARE(int(image.erreur.cause()), cause);
         QCOMPARE(image.ok(), cause == int(Erreur::Cause::Aucune));
         if (!image.ok())
-            QVERIFY(image.erreur.message(QStringLiteral("Fr")).contains(QStringLiteral("Pic0.Tmp")));
+            QVERIFY(image.erreur.message(Langue::Fr).contains(QStringLiteral("Pic0.Tmp")));
     }
 
     // A picture is decoded into memory taken before from its header; whatever its kind, it must

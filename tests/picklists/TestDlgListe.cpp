@@ -34,26 +34,26 @@ class TestDlgListe : public QObject
         pendantModale(this, [etapes](QDialog *d) { etapes(qobject_cast<Dlg_Liste *>(d)); });
     }
 
-    QString m_langue = QStringLiteral("Fr");
+    Langue m_langue = Langue::Fr;
 
 private slots:
-    void init() { m_langue = QStringLiteral("Fr"); }
+    void init() { m_langue = Langue::Fr; }
 
     void listeVide_data()
     {
         QTest::addColumn<QByteArray>("octets"); // null: no file
-        QTest::addColumn<QString>("langue");
+        QTest::addColumn<Langue>("langue");
         QTest::addColumn<QString>("texte");
         QTest::addColumn<QString>("titre");
-        QTest::addRow("missing file") << QByteArray() << "Fr" << "Liste vide" << "Liste Gaz";
-        QTest::addRow("blank items only") << QByteArray("\"\"\r\n\" \"\r\n\r\n") << "Fr" << "Liste vide" << "Liste Gaz";
-        QTest::addRow("English") << QByteArray("") << "En" << "Empty list" << "List Gaz";
-        QTest::addRow("other language: nothing said") << QByteArray("") << "De" << "" << "";
+        QTest::addRow("missing file") << QByteArray() << Langue::Fr << "Liste vide" << "Liste Gaz";
+        QTest::addRow("blank items only") << QByteArray("\"\"\r\n\" \"\r\n\r\n") << Langue::Fr << "Liste vide" << "Liste Gaz";
+        QTest::addRow("English") << QByteArray("") << Langue::En << "Empty list" << "List Gaz";
+        QTest::addRow("other language: nothing said") << QByteArray("") << Langue::Autre << "" << "";
     }
     void listeVide()
     {
         QFETCH(QByteArray, octets);
-        QFETCH(QString, langue);
+        QFETCH(Langue, langue);
         QFETCH(QString, texte);
         QFETCH(QString, titre);
         EnvironnementTest env;

@@ -194,17 +194,17 @@ private slots:
 
     void titre_data()
     {
-        QTest::addColumn<QString>("langue");
+        QTest::addColumn<Langue>("langue");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("titre");
-        QTest::addRow("French item") << "Fr" << " &Gaz" << "Suppression des données dans la liste :  Gaz";
-        QTest::addRow("brand item") << "Fr" << "&CLOOS" << "Suppression des données dans la liste : CLOOS";
-        QTest::addRow("English") << "En" << " &Gas" << "Deleting data in a list :  Gas";
-        QTest::addRow("other language keeps the title") << "De" << " &Gas" << "Ancien titre";
+        QTest::addRow("French item") << Langue::Fr << " &Gaz" << "Suppression des données dans la liste :  Gaz";
+        QTest::addRow("brand item") << Langue::Fr << "&CLOOS" << "Suppression des données dans la liste : CLOOS";
+        QTest::addRow("English") << Langue::En << " &Gas" << "Deleting data in a list :  Gas";
+        QTest::addRow("other language keeps the title") << Langue::Autre << " &Gas" << "Ancien titre";
     }
     void titre()
     {
-        QFETCH(QString, langue);
+        QFETCH(Langue, langue);
         QFETCH(QString, caption);
         QFETCH(QString, titre);
         QCOMPARE(titreModifList(langue, caption, QStringLiteral("Ancien &titre")), titre);

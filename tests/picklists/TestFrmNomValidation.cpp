@@ -33,7 +33,7 @@ class TestFrmNomValidation : public QObject
         pendantModale(this, [etapes](QDialog *) { etapes(); });
     }
 
-    QString m_langue = QStringLiteral("Fr");
+    Langue m_langue = Langue::Fr;
 
 private slots:
     void saisieFiltree_data()

@@ -116,19 +116,19 @@ private slots:
     // The buttons speak the interface language.
     void boutonsDansLaLangue_data()
     {
-        QTest::addColumn<QString>("langue");
+        QTest::addColumn<Langue>("langue");
         QTest::addColumn<Boutons>("boutons");
         QTest::addColumn<QStringList>("textes");
-        QTest::addRow("French, Yes No Cancel") << "Fr" << Boutons::OuiNonAnnuler << QStringList{"Oui", "Non", "Annuler"};
-        QTest::addRow("French, Abort Retry Ignore") << "Fr" << Boutons::AbandonReessayerIgnorer
+        QTest::addRow("French, Yes No Cancel") << Langue::Fr << Boutons::OuiNonAnnuler << QStringList{"Oui", "Non", "Annuler"};
+        QTest::addRow("French, Abort Retry Ignore") << Langue::Fr << Boutons::AbandonReessayerIgnorer
                                                     << QStringList{"Abandonner", "Réessayer", "Ignorer"};
-        QTest::addRow("French, OK Cancel") << "Fr" << Boutons::OKAnnuler << QStringList{"OK", "Annuler"};
-        QTest::addRow("English, Yes No Cancel") << "En" << Boutons::OuiNonAnnuler << QStringList{"Yes", "No", "Cancel"};
-        QTest::addRow("English, Retry Cancel") << "En" << Boutons::ReessayerAnnuler << QStringList{"Retry", "Cancel"};
+        QTest::addRow("French, OK Cancel") << Langue::Fr << Boutons::OKAnnuler << QStringList{"OK", "Annuler"};
+        QTest::addRow("English, Yes No Cancel") << Langue::En << Boutons::OuiNonAnnuler << QStringList{"Yes", "No", "Cancel"};
+        QTest::addRow("English, Retry Cancel") << Langue::En << Boutons::ReessayerAnnuler << QStringList{"Retry", "Cancel"};
     }
     void boutonsDansLaLangue()
     {
-        QFETCH(QString, langue);
+        QFETCH(Langue, langue);
         QFETCH(Boutons, boutons);
         QFETCH(QStringList, textes);
         LangueInterface::definir(langue);
@@ -138,7 +138,7 @@ private slots:
         QString titre;
         appuyerDansLaBoite(Qt::Key_Escape, &vus, &icone, &titre);
         d.message(QStringLiteral("Texte"), boutons, Icone::Question);
-        LangueInterface::definir(QStringLiteral("Fr"));
+        LangueInterface::definir(Langue::Fr);
         vus.sort();
         textes.sort();
         QCOMPARE(vus, textes);
@@ -191,18 +191,18 @@ private slots:
     // the save dialog's question before it replaces a file, with its buttons.
     void motsDeQtDansLaLangue_data()
     {
-        QTest::addColumn<QString>("langue");
+        QTest::addColumn<Langue>("langue");
         QTest::addColumn<QStringList>("boutonsSaisie");
         QTest::addColumn<QString>("question");
         QTest::addColumn<QStringList>("boutonsQuestion");
-        QTest::addRow("French") << "Fr" << QStringList{"Annuler", "OK"} << "Le fichier fiche.trvx existe déjà"
+        QTest::addRow("French") << Langue::Fr << QStringList{"Annuler", "OK"} << "Le fichier fiche.trvx existe déjà"
                                 << QStringList{"Non", "Oui"};
-        QTest::addRow("English") << "En" << QStringList{"Cancel", "OK"} << "fiche.trvx already exists"
+        QTest::addRow("English") << Langue::En << QStringList{"Cancel", "OK"} << "fiche.trvx already exists"
                                  << QStringList{"No", "Yes"};
     }
     void motsDeQtDansLaLangue()
     {
-        QFETCH(QString, langue);
+        QFETCH(Langue, langue);
         QFETCH(QStringList, boutonsSaisie);
         QFETCH(QString, question);
         QFETCH(QStringList, boutonsQuestion);
@@ -235,7 +235,7 @@ private slots:
                 QTest::keyClick(f, Qt::Key_Escape);
         });
         QCOMPARE(DialoguesQt().fichier(enregistrementDans(dossier.path())), QString());
-        LangueInterface::definir(QStringLiteral("Fr"));
+        LangueInterface::definir(Langue::Fr);
         QVERIFY2(texte.startsWith(question), qPrintable(texte));
         QCOMPARE(vusQuestion, boutonsQuestion);
     }

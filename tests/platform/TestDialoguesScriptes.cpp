@@ -79,7 +79,7 @@ private slots:
     {
         QTest::addColumn<DialogueFichier>("dialogue");
         QTest::addColumn<bool>("refuse");
-        const QString fr = QStringLiteral("Fr");
+        const Langue fr = Langue::Fr;
         const QString dossier = QStringLiteral("/tmp");
         QTest::addRow("sheet save") << TextesFichiers::dialogueEnregistrer(fr, dossier, QStringLiteral("12")) << true;
         QTest::addRow("sheet PDF") << TextesFichePdf::dialogueEnregistrer(fr, dossier, QStringLiteral("Trevolux_12")) << true;

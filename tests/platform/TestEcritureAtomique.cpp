@@ -129,7 +129,7 @@ private slots:
         QCOMPARE(erreur, QStringLiteral("fichier en lecture seule"));
         QCOMPARE(lireOctets(fichier), QByteArray("ancien"));
         QCOMPARE(QFileInfo(fichier).permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser), lecture);
-        LangueInterface::definir(QStringLiteral("En"));
+        LangueInterface::definir(Langue::En);
         QVERIFY(!ecrire(&erreur));
         QCOMPARE(erreur, QStringLiteral("read-only file"));
 
@@ -172,15 +172,15 @@ private slots:
     // the words for it.
     void raisons_data()
     {
-        QTest::addColumn<QString>("langue");
+        QTest::addColumn<Langue>("langue");
         QTest::addColumn<QString>("disquePlein");
         QTest::addColumn<QString>("introuvable");
-        QTest::addRow("French") << "Fr" << "disque plein" << "fichier introuvable";
-        QTest::addRow("English") << "En" << "disk full" << "file not found";
+        QTest::addRow("French") << Langue::Fr << "disque plein" << "fichier introuvable";
+        QTest::addRow("English") << Langue::En << "disk full" << "file not found";
     }
     void raisons()
     {
-        QFETCH(QString, langue);
+        QFETCH(Langue, langue);
         QFETCH(QString, disquePlein);
         QFETCH(QString, introuvable);
         EnvironnementTest env;
@@ -225,7 +225,7 @@ private slots:
         QFETCH(QString, anglais);
         EnvironnementTest env;
         QCOMPARE(raisonSysteme(code), francais);
-        LangueInterface::definir(QStringLiteral("En"));
+        LangueInterface::definir(Langue::En);
         QCOMPARE(raisonSysteme(code), anglais);
         QCOMPARE(raisonSysteme(0, QFileDevice::ResourceError), QStringLiteral("disk full"));
     }

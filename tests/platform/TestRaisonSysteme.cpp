@@ -71,7 +71,7 @@ private slots:
             QCOMPARE(echec(env), francais);
         }
         EnvironnementTest env;
-        LangueInterface::definir(QStringLiteral("En"));
+        LangueInterface::definir(Langue::En);
         QCOMPARE(echec(env), anglais);
     }
 };

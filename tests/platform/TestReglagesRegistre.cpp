@@ -170,7 +170,7 @@ private slots:
     void premierDemarrageEcritLesDefauts()
     {
         EnvironnementTest env;
-        QCOMPARE(lireLangueDemarrage(), QStringLiteral("Fr"));
+        QCOMPARE(lireLangueDemarrage(), Langue::Fr);
         const ReglagesDemarrage r = lireReglagesDemarrage(env.dossierProgramme());
 
         QCOMPARE(r.couleur, QStringLiteral("jaune"));
@@ -201,7 +201,7 @@ private slots:
         ReglagesRegistre::ecrire(CleRegistre::Ouvrir, QStringLiteral("D:\\Fiches\\a.trvx"));
         ReglagesRegistre::ecrire(CleRegistre::AdresseArchive, QStringLiteral("/srv/archives"));
 
-        QCOMPARE(lireLangueDemarrage(), QStringLiteral("De"));
+        QCOMPARE(lireLangueDemarrage(), Langue::Autre);
         const ReglagesDemarrage r = lireReglagesDemarrage(env.dossierProgramme());
         QCOMPARE(r.couleur, QStringLiteral("bleu"));
         QCOMPARE(r.adresseArchive, QStringLiteral("/srv/archives"));

@@ -66,7 +66,7 @@ private slots:
         QVERIFY(!verrou.tenu());
         QVERIFY(!verrou.refuse());
         QCOMPARE(verrou.erreur().raison(), QStringLiteral("ce n'est pas un fichier"));
-        QVERIFY(verrou.erreur().message(QStringLiteral("Fr")).contains(QDir::toNativeSeparators(chemin)));
+        QVERIFY(verrou.erreur().message(Langue::Fr).contains(QDir::toNativeSeparators(chemin)));
         QVERIFY(!FichierOuvert(chemin));
         QVERIFY(!tube || !tube->bloque());
     }

@@ -163,8 +163,8 @@ private slots:
         LireConfigurationPrix(chemin, &raison);
         const QString attendu = QStringLiteral("Les prix n'ont pas pu être lus dans %1 :\r\n%2")
                                     .arg(QDir::toNativeSeparators(chemin), raison);
-        QCOMPARE(lus.erreur.message(QStringLiteral("Fr")), attendu);
-        QCOMPARE(lus.erreur.message(QStringLiteral("En")), attendu);
+        QCOMPARE(lus.erreur.message(Langue::Fr), attendu);
+        QCOMPARE(lus.erreur.message(Langue::En), attendu);
         QCOMPARE(lus.erreur.cause(), Erreur::Cause::FichierIllisible);
         QCOMPARE(lus.erreur.detail(), QDir::toNativeSeparators(chemin));
     }

@@ -101,7 +101,7 @@ struct Fenetres
         return e;
     }
 
-    void basculer(const QString &langue)
+    void basculer(Langue langue)
     {
         form1.str_Language = langue;
         form1.ChoixLangue();
@@ -173,7 +173,7 @@ private slots:
         QVERIFY2(absents.isEmpty(), qPrintable(absents.join(QStringLiteral(", "))));
 
         // Each text lands in a property the control has: one it lacks would only be remembered.
-        f.basculer(QStringLiteral("En"));
+        f.basculer(Langue::En);
         QStringList sansPropriete;
         for (QObject *fenetre : f.toutes) {
             for (QObject *o : fenetre->findChildren<QObject *>()) {
@@ -191,19 +191,19 @@ private slots:
         Fenetres f;
         const QHash<QString, bool> actifs = f.menusActifs();
         std::map<Cle, QString> attendu;
-        for (const auto &[langue, code] : {std::pair{Langue::Francais, QStringLiteral("Fr")},
-                                           std::pair{Langue::Anglais, QStringLiteral("En")},
-                                           std::pair{Langue::Francais, QStringLiteral("Fr")}}) {
+        for (const auto &[langue, code] : {std::pair{Langue::Fr, Langue::Fr},
+                                           std::pair{Langue::En, Langue::En},
+                                           std::pair{Langue::Fr, Langue::Fr}}) {
             f.basculer(code);
             rejouer(attendu, f, langue);
             for (const auto &[cle, texte] : attendu)
                 QVERIFY2(f.lire(cle) == texte, qPrintable(nomCle(cle) + QStringLiteral(": ") + f.lire(cle)));
-            QCOMPARE(f.coche("mnuFrancais"), langue == Langue::Francais);
-            QCOMPARE(f.coche("mnuAnglais"), langue == Langue::Anglais);
+            QCOMPARE(f.coche("mnuFrancais"), langue == Langue::Fr);
+            QCOMPARE(f.coche("mnuAnglais"), langue == Langue::En);
             // Qt's own words (its file dialogs) switch too: English is Qt's text as written.
             const char *question = "%1 already exists.\nDo you want to replace it?";
             QCOMPARE(QCoreApplication::translate("QFileDialog", question) == QLatin1String(question),
-                     langue == Langue::Anglais);
+                     langue == Langue::En);
             // Only texts change: a disabled item, such as the archive command without a folder,
             // stays disabled.
             QCOMPARE(f.menusActifs(), actifs);
@@ -221,14 +221,14 @@ private slots:
     {
         QFETCH(QString, langue);
         Fenetres f;
-        f.basculer(QStringLiteral("En"));
+        f.basculer(Langue::En);
         f.form1.ComboMAG[ChampMAG::NumeroParam]->setTexte(QStringLiteral("125"));
         f.form1.setWindowTitle(QStringLiteral("New Sheet - VORN International"));
         const auto avant = f.etat();
         const QString titre = f.form1.Lbl_TypeFiche->text();
         const QStringList date = f.date(0);
 
-        f.basculer(langue);
+        f.basculer(langueDepuisTexte(langue));
 
         QCOMPARE(f.etat(), avant);
         QCOMPARE(f.form1.Lbl_TypeFiche->text(), titre);
@@ -240,18 +240,18 @@ private slots:
 
     void titreFiche_data()
     {
-        QTest::addColumn<QString>("langue");
+        QTest::addColumn<Langue>("langue");
         QTest::addColumn<QString>("numero");
         QTest::addColumn<QString>("titre");
-        QTest::addRow("empty, French") << "Fr" << "" << "FICHE PARAMETRES SOUDURE MIG/MAG ";
-        QTest::addRow("empty, English") << "En" << "" << "SHEET PARAMETERS WELD MIG/MAG ";
-        QTest::addRow("125") << "Fr" << "125" << "FICHE PARAMETRES SOUDURE MIG/MAG 125";
-        QTest::addRow("2-15-3") << "Fr" << "2-15-3" << "FICHE PARAMETRES SOUDURE MIG/MAG G2-T15-P3";
-        QTest::addRow("0-1-2, English") << "En" << "0-1-2" << "SHEET PARAMETERS WELD MIG/MAG G0-T1-P2";
+        QTest::addRow("empty, French") << Langue::Fr << "" << "FICHE PARAMETRES SOUDURE MIG/MAG ";
+        QTest::addRow("empty, English") << Langue::En << "" << "SHEET PARAMETERS WELD MIG/MAG ";
+        QTest::addRow("125") << Langue::Fr << "125" << "FICHE PARAMETRES SOUDURE MIG/MAG 125";
+        QTest::addRow("2-15-3") << Langue::Fr << "2-15-3" << "FICHE PARAMETRES SOUDURE MIG/MAG G2-T15-P3";
+        QTest::addRow("0-1-2, English") << Langue::En << "0-1-2" << "SHEET PARAMETERS WELD MIG/MAG G0-T1-P2";
     }
     void titreFiche()
     {
-        QFETCH(QString, langue);
+        QFETCH(Langue, langue);
         QFETCH(QString, numero);
         QFETCH(QString, titre);
         Fenetres f;
@@ -274,9 +274,9 @@ private slots:
         QFETCH(QString, anglais);
         Fenetres f;
         f.form1.setWindowTitle(titre);
-        f.basculer(QStringLiteral("En"));
+        f.basculer(Langue::En);
         QCOMPARE(f.form1.windowTitle(), anglais);
-        f.basculer(QStringLiteral("Fr"));
+        f.basculer(Langue::Fr);
         QCOMPARE(f.form1.windowTitle(), titre);
     }
 
@@ -291,12 +291,12 @@ private slots:
         for (int i = 0; i < 3; ++i)
             f.form1.Combo[std::size_t(4 + i)]->setTexte(QStringList{"15", "06", "2022"}[i]);
 
-        f.basculer(QStringLiteral("En"));
+        f.basculer(Langue::En);
         QCOMPARE(f.date(0), (QStringList{"dd", "mm", "yyyy"}));
         QCOMPARE(f.date(4), (QStringList{"15", "06", "2022"}));
 
         f.form1.Combo[ChampEntete::JourCreation]->setTexte(QStringLiteral("03"));
-        f.basculer(QStringLiteral("Fr"));
+        f.basculer(Langue::Fr);
         QCOMPARE(f.date(0), (QStringList{"03", "mm", "aaaa"}));
         QCOMPARE(f.date(4), (QStringList{"jj", "mm", "aaaa"}));
     }
@@ -327,7 +327,7 @@ private slots:
         ReglagesRegistre::ecrire(CleRegistre::Langue, depart);
         Form1 form1;
         for (const QString &langue : bascules) {
-            form1.str_Language = langue;
+            form1.str_Language = langueDepuisTexte(langue);
             form1.ChoixLangue();
         }
         QWidget fenetre(&form1, Qt::Dialog);
@@ -342,17 +342,17 @@ private slots:
     // The save banner is reached wherever its window was made, with or without an owner.
     void banniereSauvegarde_data()
     {
-        QTest::addColumn<QString>("langue");
+        QTest::addColumn<Langue>("langue");
         QTest::addColumn<bool>("possedee");
         QTest::addColumn<QString>("texte");
-        QTest::addRow("French") << "Fr" << true << "SAUVEGARDE EN COURS ...";
-        QTest::addRow("English") << "En" << true << "BACKUP IN PROGRESS ...";
-        QTest::addRow("English, window without owner") << "En" << false << "BACKUP IN PROGRESS ...";
-        QTest::addRow("other language keeps the last text") << "De" << true << "Comparaison en cours";
+        QTest::addRow("French") << Langue::Fr << true << "SAUVEGARDE EN COURS ...";
+        QTest::addRow("English") << Langue::En << true << "BACKUP IN PROGRESS ...";
+        QTest::addRow("English, window without owner") << Langue::En << false << "BACKUP IN PROGRESS ...";
+        QTest::addRow("other language keeps the last text") << Langue::Autre << true << "Comparaison en cours";
     }
     void banniereSauvegarde()
     {
-        QFETCH(QString, langue);
+        QFETCH(Langue, langue);
         QFETCH(bool, possedee);
         QFETCH(QString, texte);
         Fenetres f;

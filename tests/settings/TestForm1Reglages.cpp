@@ -286,7 +286,7 @@ private slots:
         Form1 &f = *b.form1;
         b.dansLaFenetre([&] {
             b.controle<QAction>("mnuAnglais")->trigger();
-            QCOMPARE(f.str_Language, QStringLiteral("En"));
+            QCOMPARE(f.str_Language, Langue::En);
             QCOMPARE(ReglagesRegistre::lire(CleRegistre::Langue), QStringLiteral("En"));
             QCOMPARE(f.mnu(QStringLiteral("mnuFichier"))->text(), QStringLiteral("&File"));
             QCOMPARE(f.Lbl_TypeFiche->text(), QStringLiteral("SHEET PARAMETERS WELD MIG/MAG "));

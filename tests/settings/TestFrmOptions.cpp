@@ -28,7 +28,7 @@ namespace {
 class HoteFactice final : public HoteOptions
 {
 public:
-    QString str_Language = QStringLiteral("Fr");
+    Langue str_Language = Langue::Fr;
     QString str_Couleur;
     QString str_MemoCouleur;
     long CouleurOption = 65535;
@@ -41,8 +41,8 @@ public:
     int calculsGaz = 0;
     QObject *fenetre = nullptr;
 
-    QString langue() const override { return str_Language; }
-    void definirLangue(const QString &l) override { str_Language = l; }
+    Langue langue() const override { return str_Language; }
+    void definirLangue(Langue l) override { str_Language = l; }
     void ChoixLangue() override { ::ChoixLangue(str_Language, fenetresNommees({fenetre})); }
     QString couleur() const override { return str_Couleur; }
     void definirCouleur(const QString &mot) override { str_Couleur = mot; }
@@ -375,15 +375,15 @@ private slots:
 
     void fermetureDeviseVide_data()
     {
-        QTest::addColumn<QString>("langue");
+        QTest::addColumn<Langue>("langue");
         QTest::addColumn<bool>("message");
-        QTest::addRow("French") << "Fr" << true;
-        QTest::addRow("English, same French text") << "En" << true;
-        QTest::addRow("other language, silent") << "De" << false;
+        QTest::addRow("French") << Langue::Fr << true;
+        QTest::addRow("English, same French text") << Langue::En << true;
+        QTest::addRow("other language, silent") << Langue::Autre << false;
     }
     void fermetureDeviseVide()
     {
-        QFETCH(QString, langue);
+        QFETCH(Langue, langue);
         QFETCH(bool, message);
         Banc b;
         b.hote.str_Language = langue;
@@ -483,7 +483,7 @@ private slots:
     void okEcritLesPrix()
     {
         Banc b;
-        b.hote.str_Language = QStringLiteral("En");
+        b.hote.str_Language = Langue::En;
         b.ouvrir();
         b.taper("TB_PrixKG_Fil", QStringLiteral("12.5"));
         b.taper("TB_PoidsFil", QStringLiteral("6.2"));
@@ -666,16 +666,16 @@ private slots:
 
     void logoChoisi_data()
     {
-        QTest::addColumn<QString>("langue");
+        QTest::addColumn<Langue>("langue");
         QTest::addColumn<QString>("titre");
         QTest::addColumn<QString>("filtre");
-        QTest::addRow("French") << "Fr" << "Sélectionner une image 'LOGO SR' à insérer" << "Fichier Images (*.jpg *.bmp *.gif *.ico)";
-        QTest::addRow("English") << "En" << "Select a picture 'LOGO SR' to insert" << "File Images (*.jpg *.bmp *.gif *.ico)";
-        QTest::addRow("other language keeps none") << "De" << "" << "";
+        QTest::addRow("French") << Langue::Fr << "Sélectionner une image 'LOGO SR' à insérer" << "Fichier Images (*.jpg *.bmp *.gif *.ico)";
+        QTest::addRow("English") << Langue::En << "Select a picture 'LOGO SR' to insert" << "File Images (*.jpg *.bmp *.gif *.ico)";
+        QTest::addRow("other language keeps none") << Langue::Autre << "" << "";
     }
     void logoChoisi()
     {
-        QFETCH(QString, langue);
+        QFETCH(Langue, langue);
         QFETCH(QString, titre);
         QFETCH(QString, filtre);
         Banc b;
@@ -775,7 +775,7 @@ private slots:
         Banc b;
         b.ouvrir();
         b.enfant<QAction>("mnuAnglais")->trigger();
-        QCOMPARE(b.hote.str_Language, QStringLiteral("En"));
+        QCOMPARE(b.hote.str_Language, Langue::En);
         QCOMPARE(ReglagesRegistre::lire(CleRegistre::Langue), QStringLiteral("En"));
         QCOMPARE(b.enfant<QMenu>("mnuLangue")->title(), QStringLiteral(" Language"));
         QCOMPARE(b.enfant<QAction>("mnuFrancais")->text(), QStringLiteral(" &French"));

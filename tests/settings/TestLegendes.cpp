@@ -196,8 +196,8 @@ private slots:
         QTest::addColumn<int>("table");
         QTest::addColumn<Langue>("langue");
         for (std::size_t i = 0; i < tables().size(); ++i) {
-            QTest::addRow("%s, French", tables()[i].first) << int(i) << Langue::Francais;
-            QTest::addRow("%s, English", tables()[i].first) << int(i) << Langue::Anglais;
+            QTest::addRow("%s, French", tables()[i].first) << int(i) << Langue::Fr;
+            QTest::addRow("%s, English", tables()[i].first) << int(i) << Langue::En;
         }
     }
     void chaqueTableEcritSaColonne()
@@ -229,8 +229,8 @@ private slots:
     {
         Arbre arbre;
         std::map<Cle, QString> attendu;
-        for (const Langue langue : {Langue::Francais, Langue::Anglais, Langue::Francais}) {
-            ChoixLangue(langue == Langue::Francais ? QStringLiteral("Fr") : QStringLiteral("En"), arbre.trouver());
+        for (const Langue langue : {Langue::Fr, Langue::En, Langue::Fr}) {
+            ChoixLangue(langue == Langue::Fr ? Langue::Fr : Langue::En, arbre.trouver());
             for (const auto &[nom, table] : tables())
                 rejouer(attendu, table(), langue);
             verifier(arbre, attendu);
@@ -256,58 +256,58 @@ private slots:
 
     void textesExacts_data()
     {
-        QTest::addColumn<QString>("langue");
+        QTest::addColumn<Langue>("langue");
         QTest::addColumn<QString>("fenetre");
         QTest::addColumn<QString>("controle");
         QTest::addColumn<Propriete>("propriete");
         QTest::addColumn<QString>("texte");
         const auto C = Propriete::Caption;
         const auto T = Propriete::ToolTipText;
-        QTest::addRow("menu with trailing space") << "En" << "Form1" << "mnuImageAssemblage" << C << " Insert &Image Assembly ";
-        QTest::addRow("settings menu, no access key") << "En" << "Frm_Options" << "mnuLangue" << C << " Language";
-        QTest::addRow("settings language item") << "Fr" << "Frm_Options" << "mnuFrancais" << C << " &Français";
-        QTest::addRow("browser menu") << "En" << "Frm_Base" << "mnuSupprimeDonnee" << C << " &Delete a data";
-        QTest::addRow("names menu") << "En" << "Frm_NomValidation" << "mnuNomVerificateur" << C << " &Auditor Name";
-        QTest::addRow("typing error kept") << "En" << "Form1" << "Label32_CorrectionArc" << C << "Arc Lenght correction";
-        QTest::addRow("two spaces before mini") << "Fr" << "Form1" << "ComboMAG(12)" << T
+        QTest::addRow("menu with trailing space") << Langue::En << "Form1" << "mnuImageAssemblage" << C << " Insert &Image Assembly ";
+        QTest::addRow("settings menu, no access key") << Langue::En << "Frm_Options" << "mnuLangue" << C << " Language";
+        QTest::addRow("settings language item") << Langue::Fr << "Frm_Options" << "mnuFrancais" << C << " &Français";
+        QTest::addRow("browser menu") << Langue::En << "Frm_Base" << "mnuSupprimeDonnee" << C << " &Delete a data";
+        QTest::addRow("names menu") << Langue::En << "Frm_NomValidation" << "mnuNomVerificateur" << C << " &Auditor Name";
+        QTest::addRow("typing error kept") << Langue::En << "Form1" << "Label32_CorrectionArc" << C << "Arc Lenght correction";
+        QTest::addRow("two spaces before mini") << Langue::Fr << "Form1" << "ComboMAG(12)" << T
                                                 << "Lg fil sortie TC au contact de la pièce à souder (15 fois le diamètre du fil  mini: 10 , maxi: 99)";
-        QTest::addRow("runs of spaces") << "En" << "Form1" << "Frame8" << C
+        QTest::addRow("runs of spaces") << Langue::En << "Form1" << "Frame8" << C
                                         << "     Advance  Angle           Welding  Angle               Impact  Wire     ";
-        QTest::addRow("joint tooltip cleared in English") << "En" << "Form1" << "ComboMAG(56)" << T << "";
-        QTest::addRow("joint tooltip in French") << "Fr" << "Form1" << "ComboMAG(56)" << T << "Plan de joint";
-        QTest::addRow("arc correction has no tooltip") << "Fr" << "Form1" << "ComboMAG(25)" << T << "";
-        QTest::addRow("20 characters in English") << "En" << "Form1" << "ComboMAG(59)" << T
+        QTest::addRow("joint tooltip cleared in English") << Langue::En << "Form1" << "ComboMAG(56)" << T << "";
+        QTest::addRow("joint tooltip in French") << Langue::Fr << "Form1" << "ComboMAG(56)" << T << "Plan de joint";
+        QTest::addRow("arc correction has no tooltip") << Langue::Fr << "Form1" << "ComboMAG(25)" << T << "";
+        QTest::addRow("20 characters in English") << Langue::En << "Form1" << "ComboMAG(59)" << T
                                                   << "Description of the standard used (20 characters max)";
-        QTest::addRow("French dots, not the design's") << "Fr" << "Form1" << "Label38_PostGaz" << C << "Post-Gaz (s).......";
-        QTest::addRow("bead validated") << "Fr" << "Form1" << "Check_CordonOK" << C << "Cordon conforme";
-        QTest::addRow("trailing space kept") << "Fr" << "Form1" << "ComboMAG(34)" << T
+        QTest::addRow("French dots, not the design's") << Langue::Fr << "Form1" << "Label38_PostGaz" << C << "Post-Gaz (s).......";
+        QTest::addRow("bead validated") << Langue::Fr << "Form1" << "Check_CordonOK" << C << "Cordon conforme";
+        QTest::addRow("trailing space kept") << Langue::Fr << "Form1" << "ComboMAG(34)" << T
                                              << "Intensité d'allumage de l'arc (de 1 à 999 Ampères ou %) ";
-        QTest::addRow("replacement title") << "En" << "Frm_ChangerDonnees" << "" << C << "Change to data...";
-        QTest::addRow("colour typing error") << "En" << "Frm_ChangerDonnees" << "OptCouleur(0)" << C << "Coulor Yellow";
-        QTest::addRow("photo box deletes, French") << "Fr" << "Frm_ChangerDonnees" << "Chk_RemplacerComboMAG(17)" << C << "Supprimer";
-        QTest::addRow("photo box deletes, English") << "En" << "Frm_ChangerDonnees" << "Chk_RemplacerComboMAG(18)" << C << "Delete";
-        QTest::addRow("other boxes replace") << "En" << "Frm_ChangerDonnees" << "Chk_RemplacerComboMAG(19)" << C << "Change";
-        QTest::addRow("browser tooltip") << "En" << "Frm_Base" << "ComboBase(1)" << T << "Diameter of welding wire (0.6 to 4.0)";
-        QTest::addRow("browser heading") << "En" << "Frm_Base" << "Label1(11)" << C << "Arc Lenght cor.";
-        QTest::addRow("question without trailing space") << "Fr" << "Dlg_ArchiveBase" << "Label1" << C << "Voulez-vous archiver la fiche :";
-        QTest::addRow("export options stay French") << "En" << "Dlg_ExporterBase" << "Opt_Base(1)" << C << "PB Position à Plat Angle Interieur";
-        QTest::addRow("export close button") << "En" << "Dlg_ExporterBase" << "CancelButton" << C << "Exit";
-        QTest::addRow("empty list notice") << "En" << "Dlg_Liste" << "Txt_ListeVide" << Propriete::Text << "EMPTY LIST";
-        QTest::addRow("PDF title without leading space") << "Fr" << "Dlg_PDF" << "" << C << "Création des fiches paramètres au format *.pdf";
-        QTest::addRow("comma between quotes") << "Fr" << "Dlg_Separateur" << "Opt_Separateur(0)" << C << "Séparateur virgule \",\"";
-        QTest::addRow("semicolon between quotes") << "En" << "Dlg_Separateur" << "Opt_Separateur(1)" << C << "Separator semicolon \";\"";
-        QTest::addRow("banner") << "En" << "Frm_SaveEnCours" << "Label1" << C << "BACKUP IN PROGRESS ...";
-        QTest::addRow("zoom tooltip") << "Fr" << "Frm_Zoom" << "Command1" << T << "Fermer";
+        QTest::addRow("replacement title") << Langue::En << "Frm_ChangerDonnees" << "" << C << "Change to data...";
+        QTest::addRow("colour typing error") << Langue::En << "Frm_ChangerDonnees" << "OptCouleur(0)" << C << "Coulor Yellow";
+        QTest::addRow("photo box deletes, French") << Langue::Fr << "Frm_ChangerDonnees" << "Chk_RemplacerComboMAG(17)" << C << "Supprimer";
+        QTest::addRow("photo box deletes, English") << Langue::En << "Frm_ChangerDonnees" << "Chk_RemplacerComboMAG(18)" << C << "Delete";
+        QTest::addRow("other boxes replace") << Langue::En << "Frm_ChangerDonnees" << "Chk_RemplacerComboMAG(19)" << C << "Change";
+        QTest::addRow("browser tooltip") << Langue::En << "Frm_Base" << "ComboBase(1)" << T << "Diameter of welding wire (0.6 to 4.0)";
+        QTest::addRow("browser heading") << Langue::En << "Frm_Base" << "Label1(11)" << C << "Arc Lenght cor.";
+        QTest::addRow("question without trailing space") << Langue::Fr << "Dlg_ArchiveBase" << "Label1" << C << "Voulez-vous archiver la fiche :";
+        QTest::addRow("export options stay French") << Langue::En << "Dlg_ExporterBase" << "Opt_Base(1)" << C << "PB Position à Plat Angle Interieur";
+        QTest::addRow("export close button") << Langue::En << "Dlg_ExporterBase" << "CancelButton" << C << "Exit";
+        QTest::addRow("empty list notice") << Langue::En << "Dlg_Liste" << "Txt_ListeVide" << Propriete::Text << "EMPTY LIST";
+        QTest::addRow("PDF title without leading space") << Langue::Fr << "Dlg_PDF" << "" << C << "Création des fiches paramètres au format *.pdf";
+        QTest::addRow("comma between quotes") << Langue::Fr << "Dlg_Separateur" << "Opt_Separateur(0)" << C << "Séparateur virgule \",\"";
+        QTest::addRow("semicolon between quotes") << Langue::En << "Dlg_Separateur" << "Opt_Separateur(1)" << C << "Separator semicolon \";\"";
+        QTest::addRow("banner") << Langue::En << "Frm_SaveEnCours" << "Label1" << C << "BACKUP IN PROGRESS ...";
+        QTest::addRow("zoom tooltip") << Langue::Fr << "Frm_Zoom" << "Command1" << T << "Fermer";
     }
     void textesExacts()
     {
-        QFETCH(QString, langue);
+        QFETCH(Langue, langue);
         QFETCH(QString, fenetre);
         QFETCH(QString, controle);
         QFETCH(Propriete, propriete);
         QFETCH(QString, texte);
         Arbre arbre;
-        ChoixLangue(QStringLiteral("Fr"), arbre.trouver());
+        ChoixLangue(Langue::Fr, arbre.trouver());
         ChoixLangue(langue, arbre.trouver());
         QCOMPARE(valeur(arbre.controle(fenetre, controle), propriete), texte);
     }
@@ -326,9 +326,9 @@ private slots:
         Arbre arbre;
         arbre.controle(QStringLiteral("Form1"), {})->setProperty("windowTitle", QStringLiteral("New Sheet - VORN International"));
         arbre.controle(QStringLiteral("Form1"), QStringLiteral("Combo(0)"))->setProperty("currentText", QStringLiteral("dd"));
-        ChoixLangue(QStringLiteral("En"), arbre.trouver());
+        ChoixLangue(Langue::En, arbre.trouver());
         const QStringList avant = arbre.instantane();
-        ChoixLangue(langue, arbre.trouver());
+        ChoixLangue(langueDepuisTexte(langue), arbre.trouver());
         QCOMPARE(arbre.instantane(), avant);
     }
 
@@ -338,7 +338,7 @@ private slots:
         arbre.oter(QStringLiteral("Frm_Base"));
         arbre.oter(QStringLiteral("Frm_Options"));
         delete arbre.controle(QStringLiteral("Form1"), QStringLiteral("Frame8"));
-        ChoixLangue(QStringLiteral("En"), arbre.trouver());
+        ChoixLangue(Langue::En, arbre.trouver());
         QCOMPARE(texteDe(arbre, "Form1", "Frame2"), QStringLiteral("Welding Direction"));
         QCOMPARE(texteDe(arbre, "Dlg_Liste", "OKButton"), QStringLiteral("Save"));
     }
@@ -348,12 +348,12 @@ private slots:
         QTest::addColumn<Langue>("langue");
         QTest::addColumn<QString>("numero");
         QTest::addColumn<QString>("titre");
-        QTest::addRow("empty number keeps the final space") << Langue::Francais << "" << "FICHE PARAMETRES SOUDURE MIG/MAG ";
-        QTest::addRow("empty number, English") << Langue::Anglais << "" << "SHEET PARAMETERS WELD MIG/MAG ";
-        QTest::addRow("plain number") << Langue::Francais << "125" << "FICHE PARAMETRES SOUDURE MIG/MAG 125";
-        QTest::addRow("two-digit task") << Langue::Francais << "2-15-3" << "FICHE PARAMETRES SOUDURE MIG/MAG G2-T15-P3";
-        QTest::addRow("one-digit task") << Langue::Anglais << "0-1-2" << "SHEET PARAMETERS WELD MIG/MAG G0-T1-P2";
-        QTest::addRow("short number with a dash") << Langue::Francais << "2-" << "FICHE PARAMETRES SOUDURE MIG/MAG G2-T-P-";
+        QTest::addRow("empty number keeps the final space") << Langue::Fr << "" << "FICHE PARAMETRES SOUDURE MIG/MAG ";
+        QTest::addRow("empty number, English") << Langue::En << "" << "SHEET PARAMETERS WELD MIG/MAG ";
+        QTest::addRow("plain number") << Langue::Fr << "125" << "FICHE PARAMETRES SOUDURE MIG/MAG 125";
+        QTest::addRow("two-digit task") << Langue::Fr << "2-15-3" << "FICHE PARAMETRES SOUDURE MIG/MAG G2-T15-P3";
+        QTest::addRow("one-digit task") << Langue::En << "0-1-2" << "SHEET PARAMETERS WELD MIG/MAG G0-T1-P2";
+        QTest::addRow("short number with a dash") << Langue::Fr << "2-" << "FICHE PARAMETRES SOUDURE MIG/MAG G2-T-P-";
     }
     void titreFiche()
     {
@@ -364,27 +364,27 @@ private slots:
 
         Arbre arbre;
         arbre.controle(QStringLiteral("Form1"), QStringLiteral("ComboMAG(13)"))->setProperty("currentText", numero);
-        ChoixLangue(langue == Langue::Francais ? QStringLiteral("Fr") : QStringLiteral("En"), arbre.trouver());
+        ChoixLangue(langue == Langue::Fr ? Langue::Fr : Langue::En, arbre.trouver());
         QCOMPARE(texteDe(arbre, "Form1", "Lbl_TypeFiche"), titre);
     }
 
     void titreFenetre_data()
     {
-        QTest::addColumn<QString>("langue");
+        QTest::addColumn<Langue>("langue");
         QTest::addColumn<QString>("avant");
         QTest::addColumn<QString>("apres");
         const QString fr = QStringLiteral("Nouvelle Fiche - VORN International");
         const QString en = QStringLiteral("New Sheet - VORN International");
         const QString fichier = QStringLiteral("Robot 12.trvx - VORN International");
-        QTest::addRow("new sheet to English") << "En" << fr << en;
-        QTest::addRow("new sheet to French") << "Fr" << en << fr;
-        QTest::addRow("already French") << "Fr" << fr << fr;
-        QTest::addRow("sheet file, English") << "En" << fichier << fichier;
-        QTest::addRow("sheet file, French") << "Fr" << fichier << fichier;
+        QTest::addRow("new sheet to English") << Langue::En << fr << en;
+        QTest::addRow("new sheet to French") << Langue::Fr << en << fr;
+        QTest::addRow("already French") << Langue::Fr << fr << fr;
+        QTest::addRow("sheet file, English") << Langue::En << fichier << fichier;
+        QTest::addRow("sheet file, French") << Langue::Fr << fichier << fichier;
     }
     void titreFenetre()
     {
-        QFETCH(QString, langue);
+        QFETCH(Langue, langue);
         QFETCH(QString, avant);
         QFETCH(QString, apres);
         Arbre arbre;
@@ -397,7 +397,7 @@ private slots:
     {
         Arbre arbre;
         for (const bool francais : {false, true, true}) {
-            ChoixLangue(francais ? QStringLiteral("Fr") : QStringLiteral("En"), arbre.trouver());
+            ChoixLangue(francais ? Langue::Fr : Langue::En, arbre.trouver());
             QCOMPARE(arbre.controle(QStringLiteral("Frm_Options"), QStringLiteral("mnuFrancais"))->property("checked").toBool(), francais);
             QCOMPARE(arbre.controle(QStringLiteral("Frm_Options"), QStringLiteral("mnuAnglais"))->property("checked").toBool(), !francais);
         }
@@ -408,13 +408,13 @@ private slots:
         QTest::addColumn<Langue>("langue");
         QTest::addColumn<QStringList>("avant");
         QTest::addColumn<QStringList>("apres");
-        QTest::addRow("new sheet to English") << Langue::Anglais << QStringList{"jj", "mm", "aaaa"} << QStringList{"dd", "mm", "yyyy"};
-        QTest::addRow("back to French") << Langue::Francais << QStringList{"dd", "mm", "yyyy"} << QStringList{"jj", "mm", "aaaa"};
-        QTest::addRow("same language") << Langue::Francais << QStringList{"jj", "mm", "aaaa"} << QStringList{"jj", "mm", "aaaa"};
-        QTest::addRow("entered date, English") << Langue::Anglais << QStringList{"15", "06", "2022"} << QStringList{"15", "06", "2022"};
-        QTest::addRow("entered date, French") << Langue::Francais << QStringList{"15", "06", "2022"} << QStringList{"15", "06", "2022"};
-        QTest::addRow("day entered") << Langue::Anglais << QStringList{"15", "mm", "aaaa"} << QStringList{"15", "mm", "yyyy"};
-        QTest::addRow("year entered") << Langue::Francais << QStringList{"dd", "mm", "2022"} << QStringList{"jj", "mm", "2022"};
+        QTest::addRow("new sheet to English") << Langue::En << QStringList{"jj", "mm", "aaaa"} << QStringList{"dd", "mm", "yyyy"};
+        QTest::addRow("back to French") << Langue::Fr << QStringList{"dd", "mm", "yyyy"} << QStringList{"jj", "mm", "aaaa"};
+        QTest::addRow("same language") << Langue::Fr << QStringList{"jj", "mm", "aaaa"} << QStringList{"jj", "mm", "aaaa"};
+        QTest::addRow("entered date, English") << Langue::En << QStringList{"15", "06", "2022"} << QStringList{"15", "06", "2022"};
+        QTest::addRow("entered date, French") << Langue::Fr << QStringList{"15", "06", "2022"} << QStringList{"15", "06", "2022"};
+        QTest::addRow("day entered") << Langue::En << QStringList{"15", "mm", "aaaa"} << QStringList{"15", "mm", "yyyy"};
+        QTest::addRow("year entered") << Langue::Fr << QStringList{"dd", "mm", "2022"} << QStringList{"jj", "mm", "2022"};
     }
     void marqueursDate()
     {
@@ -435,7 +435,7 @@ private slots:
             arbre.controle(QStringLiteral("Form1"), QStringLiteral("Combo(%1)").arg(i))->setProperty("currentText", creation[i]);
             arbre.controle(QStringLiteral("Form1"), QStringLiteral("Combo(%1)").arg(i + 4))->setProperty("currentText", modification[i]);
         }
-        ChoixLangue(QStringLiteral("En"), arbre.trouver());
+        ChoixLangue(Langue::En, arbre.trouver());
         const QStringList anglais = {"dd", "mm", "yyyy"};
         for (int i = 0; i < 3; ++i) {
             QCOMPARE(texteDe(arbre, "Form1", qPrintable(QStringLiteral("Combo(%1)").arg(i)), Propriete::Text), anglais[i]);
@@ -458,14 +458,14 @@ private slots:
         QFETCH(QString, apres);
         Arbre arbre;
         arbre.controle(QStringLiteral("Form1"), QStringLiteral("Frame4"))->setProperty("title", avant);
-        ChoixLangue(QStringLiteral("En"), arbre.trouver());
+        ChoixLangue(Langue::En, arbre.trouver());
         QCOMPARE(texteDe(arbre, "Form1", "Frame4"), apres);
     }
 
     void banniereSeule()
     {
         Arbre arbre;
-        Caption_Frm_SaveEnCours(Langue::Anglais, arbre.trouver());
+        Caption_Frm_SaveEnCours(Langue::En, arbre.trouver());
         QCOMPARE(texteDe(arbre, "Frm_SaveEnCours", "Label1"), QStringLiteral("BACKUP IN PROGRESS ..."));
         QCOMPARE(texteDe(arbre, "Frm_Zoom", "Command1"), QString());
     }

@@ -61,7 +61,7 @@ Prix prix(double prixFil, double poidsFil, double gaz)
     p.rapportPoidsFil = poidsFil;
     p.rapportGaz = gaz;
     p.devise = QStringLiteral("€");
-    p.langue = QStringLiteral("Fr");
+    p.langue = Langue::Fr;
     return p;
 }
 
@@ -240,10 +240,10 @@ private slots:
     void infoBullesSeulementEnFrancaisEtAnglais()
     {
         Prix p = prix(4.5, 0.0089, 0.0065);
-        p.langue = QStringLiteral("En");
+        p.langue = Langue::En;
         QCOMPARE(Calculs::fil(cordon(), p).infoBulleFil,
                  QStringLiteral("Coût : 0,24 € / Poids : 53 g"));
-        p.langue.clear();
+        p.langue = Langue::Autre;
         const Calculs::Fil f = Calculs::fil(cordon(), p);
         QVERIFY(!f.infoBulleFil && !f.infoBulleGaz);
         QCOMPARE(f.prixFil, QStringLiteral("0,24 €"));

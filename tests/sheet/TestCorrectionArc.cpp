@@ -41,31 +41,31 @@ private slots:
     void legendeCorrectionArc_data()
     {
         QTest::addColumn<int>("unite");
-        QTest::addColumn<QString>("langue");
+        QTest::addColumn<Langue>("langue");
         QTest::addColumn<QString>("legende"); // "-": unchanged
-        QTest::addRow("percent Fr") << 0 << "Fr" << "Correction d'arc......";
-        QTest::addRow("volts En") << 1 << "En" << "Arc Lenght correction";
-        QTest::addRow("percent other language") << 0 << "De" << "-";
-        QTest::addRow("amperes Fr") << 2 << "Fr" << "Correction.............";
-        QTest::addRow("amperes other language") << 2 << "" << "Correction.............";
+        QTest::addRow("percent Fr") << 0 << Langue::Fr << "Correction d'arc......";
+        QTest::addRow("volts En") << 1 << Langue::En << "Arc Lenght correction";
+        QTest::addRow("percent other language") << 0 << Langue::Autre << "-";
+        QTest::addRow("amperes Fr") << 2 << Langue::Fr << "Correction.............";
+        QTest::addRow("amperes other language") << 2 << Langue::Autre << "Correction.............";
     }
     void legendeCorrectionArc()
     {
         QFETCH(int, unite);
-        QFETCH(QString, langue);
+        QFETCH(Langue, langue);
         QFETCH(QString, legende);
         QCOMPARE(CorrectionArc::legende(unite, langue).value_or(QStringLiteral("-")), legende);
     }
 
     void correctionArcRemiseAZero()
     {
-        QVERIFY(!CorrectionArc::remettreAZero(QStringLiteral("Fr"),
+        QVERIFY(!CorrectionArc::remettreAZero(Langue::Fr,
                                               QStringLiteral("Nouvelle Fiche - VORN International")));
-        QVERIFY(CorrectionArc::remettreAZero(QStringLiteral("Fr"),
+        QVERIFY(CorrectionArc::remettreAZero(Langue::Fr,
                                              QStringLiteral("a.trvx - VORN International")));
-        QVERIFY(CorrectionArc::remettreAZero(QStringLiteral("En"),
+        QVERIFY(CorrectionArc::remettreAZero(Langue::En,
                                              QStringLiteral("Nouvelle Fiche - VORN International")));
-        QVERIFY(!CorrectionArc::remettreAZero(QStringLiteral("De"),
+        QVERIFY(!CorrectionArc::remettreAZero(Langue::Autre,
                                               QStringLiteral("a.trvx - VORN International")));
     }
 };

@@ -30,11 +30,11 @@ void TestDateFiche::heure()
 
 void TestDateFiche::marques()
 {
-    QCOMPARE(marquesDate(QStringLiteral("Fr"))->annee, QStringLiteral("aaaa"));
-    QCOMPARE(marquesDate(QStringLiteral("En"))->jour, QStringLiteral("dd"));
-    QCOMPARE(marquesDate(QStringLiteral("En"))->mois, QStringLiteral("mm"));
-    QVERIFY(!marquesDate(QStringLiteral("fr")));
-    QVERIFY(!marquesDate(QString()));
+    QCOMPARE(marquesDate(Langue::Fr)->annee, QStringLiteral("aaaa"));
+    QCOMPARE(marquesDate(Langue::En)->jour, QStringLiteral("dd"));
+    QCOMPARE(marquesDate(Langue::En)->mois, QStringLiteral("mm"));
+    QVERIFY(!marquesDate(langueDepuisTexte(u"fr")));
+    QVERIFY(!marquesDate(langueDepuisTexte(u"")));
 }
 
 QTEST_APPLESS_MAIN(TestDateFiche)

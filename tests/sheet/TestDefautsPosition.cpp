@@ -171,11 +171,11 @@ private slots:
 
     void questionPhoto()
     {
-        QCOMPARE(DefautsPosition::questionPhoto(QStringLiteral("Fr"))->titre,
+        QCOMPARE(DefautsPosition::questionPhoto(Langue::Fr)->titre,
                  QStringLiteral("Image existante"));
-        QCOMPARE(DefautsPosition::questionPhoto(QStringLiteral("En"))->texte,
+        QCOMPARE(DefautsPosition::questionPhoto(Langue::En)->texte,
                  QStringLiteral("Would you replace the image assembly ?"));
-        QVERIFY(!DefautsPosition::questionPhoto(QStringLiteral("De")));
+        QVERIFY(!DefautsPosition::questionPhoto(Langue::Autre));
     }
 };
 

@@ -131,7 +131,7 @@ void TestForm1::langueInconnue()
         return QString();
     });
     Form1 &f = t.f;
-    QCOMPARE(f.str_Language, QStringLiteral("De"));
+    QCOMPARE(f.str_Language, Langue::Autre);
     QCOMPARE(f.windowTitle(), QStringLiteral("Fiche paramètres"));
     QCOMPARE(f.Lbl_TypeFiche->text(), QStringLiteral("FICHE PARAMETRES"));
     QCOMPARE(f.Label47_FilConsomme->toolTip(), QString());

@@ -13,7 +13,7 @@ namespace {
 Contexte francais(int uniteArc = 0, int uniteVitesse = 0, int uniteArcOn = 1)
 {
     Contexte c;
-    c.langue = QStringLiteral("Fr");
+    c.langue = Langue::Fr;
     c.marqueGenerateur = QStringLiteral("FRONIUS");
     c.uniteCorrectionArc = uniteArc;
     c.uniteVitesse = uniteVitesse;
@@ -112,13 +112,13 @@ private slots:
                                                   << ok;
 
         Contexte anglais = francais();
-        anglais.langue = QStringLiteral("En");
+        anglais.langue = Langue::En;
         QTest::addRow("English above") << ChampMAG::VitesseFil << "45" << anglais << "45" << ChampMAG::VitesseFil
                                        << "The data input (45) is greater than the maximum (40)";
         QTest::addRow("English below") << ChampMAG::VitesseFil << "0.5" << anglais << "0.5" << ChampMAG::VitesseFil
                                        << "The data input (0.5) is below the minimum (1)";
         Contexte sansLangue = francais();
-        sansLangue.langue.clear();
+        sansLangue.langue = Langue::Autre;
         QTest::addRow("no language: refused silently") << ChampMAG::VitesseFil << "45" << sansLangue << "45" << ChampMAG::VitesseFil
                                                        << ok;
     }
@@ -170,24 +170,24 @@ private slots:
 
     void numeroParametre_data()
     {
-        QTest::addColumn<QString>("langue");
+        QTest::addColumn<Langue>("langue");
         QTest::addColumn<QString>("marque");
         QTest::addColumn<QString>("texte");
         QTest::addColumn<QString>("texteFinal");
         QTest::addColumn<QString>("titre"); // "-" for no new title
-        QTest::addRow("one zero goes") << "Fr" << "FRONIUS" << "007" << "07"
+        QTest::addRow("one zero goes") << Langue::Fr << "FRONIUS" << "007" << "07"
                                        << "FICHE PARAMETRES SOUDURE MIG/MAG 07";
-        QTest::addRow("lone zero stays") << "Fr" << "FRONIUS" << "0" << "0" << "-";
-        QTest::addRow("lone digit, no title") << "Fr" << "FRONIUS" << "5" << "5" << "-";
-        QTest::addRow("SKS keeps its zero") << "Fr" << "sks" << "0-1-2" << "0-1-2"
+        QTest::addRow("lone zero stays") << Langue::Fr << "FRONIUS" << "0" << "0" << "-";
+        QTest::addRow("lone digit, no title") << Langue::Fr << "FRONIUS" << "5" << "5" << "-";
+        QTest::addRow("SKS keeps its zero") << Langue::Fr << "sks" << "0-1-2" << "0-1-2"
                                             << "FICHE PARAMETRES SOUDURE MIG/MAG G0-T1-P2";
-        QTest::addRow("English") << "En" << "ESAB" << "012" << "12"
+        QTest::addRow("English") << Langue::En << "ESAB" << "012" << "12"
                                  << "SHEET PARAMETERS WELD MIG/MAG 12";
-        QTest::addRow("other language") << "De" << "ESAB" << "012" << "12" << "-";
+        QTest::addRow("other language") << Langue::Autre << "ESAB" << "012" << "12" << "-";
     }
     void numeroParametre()
     {
-        QFETCH(QString, langue);
+        QFETCH(Langue, langue);
         QFETCH(QString, marque);
         QFETCH(QString, texte);
         QFETCH(QString, texteFinal);

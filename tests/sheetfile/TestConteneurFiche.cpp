@@ -310,7 +310,7 @@ private slots:
         QVERIFY(QDir(DossierTemp()).removeRecursively());
         QVERIFY(!Deconcatene(fiche, nullptr, &erreur));
         QCOMPARE(erreur.cause(), Cause::DossierTempAbsent);
-        QVERIFY(erreur.message(QStringLiteral("Fr")).contains(DossierTemp()));
+        QVERIFY(erreur.message(Langue::Fr).contains(DossierTemp()));
         QVERIFY(!Concatene(DossierTemp(), {}, env.chemin("b.trvx"), &erreur));
         QCOMPARE(erreur.cause(), Cause::DossierTempAbsent);
         QVERIFY(!QFileInfo::exists(DossierTemp()));

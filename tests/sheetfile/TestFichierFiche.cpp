@@ -67,7 +67,7 @@ private slots:
         const FicheParametres fiche = ficheComplete();
         const QString chemin = env.chemin("Trevolux_42.trvx");
         ErreurFiche erreur;
-        QVERIFY2(EnregistrerFiche(chemin, fiche, &erreur), qPrintable(erreur.message("En")));
+        QVERIFY2(EnregistrerFiche(chemin, fiche, &erreur), qPrintable(erreur.message(Langue::En)));
         QVERIFY(contenuTemp().isEmpty());
 
         const auto lu = OuvrirFiche(chemin, &erreur);
@@ -193,7 +193,7 @@ private slots:
         ErreurFiche erreur;
         QVERIFY(!OuvrirFiche(chemin, &erreur));
         QCOMPARE(erreur.cause(), Cause::FichierIllisible);
-        QVERIFY(erreur.message("Fr").contains(QStringLiteral("n'est pas un fichier")));
+        QVERIFY(erreur.message(Langue::Fr).contains(QStringLiteral("n'est pas un fichier")));
         QVERIFY(contenuTemp().isEmpty());
     }
 

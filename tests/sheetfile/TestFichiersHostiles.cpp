@@ -213,14 +213,14 @@ private slots:
     // message names it.
     void photoIllisible_data()
     {
-        QTest::addColumn<QString>("langue");
+        QTest::addColumn<Langue>("langue");
         QTest::addColumn<QString>("nom");
-        QTest::addRow("French") << "Fr" << "la photo coupe macro";
-        QTest::addRow("English") << "En" << "the macro-cut photo";
+        QTest::addRow("French") << Langue::Fr << "la photo coupe macro";
+        QTest::addRow("English") << Langue::En << "the macro-cut photo";
     }
     void photoIllisible()
     {
-        QFETCH(QString, langue);
+        QFETCH(Langue, langue);
         QFETCH(QString, nom);
         FenetreTest t;
         t.f.str_Language = langue;

@@ -170,7 +170,7 @@ void TestForm1Fichiers::questionsEtSuites()
         QVERIFY(!messages.isEmpty());
         const bool nommee = cas == Cas::OuiEcrite || cas == Cas::OuiEchouee;
         const QString nom = nommee ? m_courante : QStringLiteral("Nouvelle Fiche");
-        const Message attendu = questionSauvegarde(commande, QStringLiteral("Fr"), nom).value();
+        const Message attendu = questionSauvegarde(commande, Langue::Fr, nom).value();
         QCOMPARE(messages.first().texte, attendu.texte);
         QCOMPARE(messages.first().titre, attendu.titre);
     }

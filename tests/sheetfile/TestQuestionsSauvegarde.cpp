@@ -22,7 +22,7 @@ private slots:
     void question_data()
     {
         QTest::addColumn<Q>("commande");
-        QTest::addColumn<QString>("langue");
+        QTest::addColumn<Langue>("langue");
         QTest::addColumn<QString>("texte");
         QTest::addColumn<QString>("titre");
         QTest::addColumn<Boutons>("boutons");
@@ -33,28 +33,28 @@ private slots:
             return QString::fromUtf8(debut) + "\r\n\r\n" + nom + "\r\n\r\n" + QString::fromUtf8(fin);
         };
         const auto yesNoCancel = Boutons::OuiNonAnnuler;
-        QTest::newRow("new fr") << Q::Nouveau << "Fr" << nomme("Voulez vous sauvegarder la fiche :", "Avant de charger la nouvelle ?")
+        QTest::newRow("new fr") << Q::Nouveau << Langue::Fr << nomme("Voulez vous sauvegarder la fiche :", "Avant de charger la nouvelle ?")
                                 << "Demande de sauvegarde" << yesNoCancel << Icone::Question << BoutonDefaut::Troisieme;
-        QTest::newRow("open en") << Q::Ouvrir << "En" << nomme("Would you save the sheet :", "Before opening a file ?")
+        QTest::newRow("open en") << Q::Ouvrir << Langue::En << nomme("Would you save the sheet :", "Before opening a file ?")
                                  << "Application backup" << yesNoCancel << Icone::Question << BoutonDefaut::Troisieme;
-        QTest::newRow("recent fr") << Q::OuvrirRecent << "Fr" << nomme("Voulez vous sauvegarder la fiche :", "Avant d'ouvrir un fichier ?")
+        QTest::newRow("recent fr") << Q::OuvrirRecent << Langue::Fr << nomme("Voulez vous sauvegarder la fiche :", "Avant d'ouvrir un fichier ?")
                                    << "Demande de sauvegarde" << yesNoCancel << Icone::Question << BoutonDefaut::Troisieme;
-        QTest::newRow("close en") << Q::Fermer << "En" << nomme("Would you save the sheet :", "Before exiting ?")
+        QTest::newRow("close en") << Q::Fermer << Langue::En << nomme("Would you save the sheet :", "Before exiting ?")
                                   << "Application backup" << yesNoCancel << Icone::Question << BoutonDefaut::Troisieme;
-        QTest::newRow("quit fr, no name") << Q::Quitter << "Fr"
+        QTest::newRow("quit fr, no name") << Q::Quitter << Langue::Fr
                                           << "Voulez vous sauvegarder la fiche\r\nAvant de quitter l'application ?"
                                           << "Demande de sauvegarde" << yesNoCancel << Icone::Question << BoutonDefaut::Troisieme;
-        QTest::newRow("quit en") << Q::Quitter << "En" << "do not you save the page before exiting?" << "Save request"
+        QTest::newRow("quit en") << Q::Quitter << Langue::En << "do not you save the page before exiting?" << "Save request"
                                  << yesNoCancel << Icone::Question << BoutonDefaut::Troisieme;
-        QTest::newRow("copy fr") << Q::Copier << "Fr" << nomme("Voulez vous sauvegarder la fiche :", "Avant de charger la nouvelle ?")
+        QTest::newRow("copy fr") << Q::Copier << Langue::Fr << nomme("Voulez vous sauvegarder la fiche :", "Avant de charger la nouvelle ?")
                                  << "Demande de sauvegarde" << Boutons::OuiNon << Icone::Question << BoutonDefaut::Premier;
-        QTest::newRow("copy en: stop sign") << Q::Copier << "En" << nomme("Would you save the sheet :", "Before loading the new one ?")
+        QTest::newRow("copy en: stop sign") << Q::Copier << Langue::En << nomme("Would you save the sheet :", "Before loading the new one ?")
                                             << "Application backup" << Boutons::OuiNon << Icone::Critique << BoutonDefaut::Premier;
     }
     void question()
     {
         QFETCH(Q, commande);
-        QFETCH(QString, langue);
+        QFETCH(Langue, langue);
         QFETCH(QString, texte);
         QFETCH(QString, titre);
         QFETCH(Boutons, boutons);
@@ -72,16 +72,16 @@ private slots:
     void sansLangueConnue()
     {
         for (const char *langue : {"", "fr", "De"}) {
-            QVERIFY(!questionSauvegarde(Q::Nouveau, QString::fromLatin1(langue), QStringLiteral("x")));
-            QVERIFY(!TextesFichiers::refusNumeroParametre(QString::fromLatin1(langue)));
+            QVERIFY(!questionSauvegarde(Q::Nouveau, langueDepuisTexte(QString::fromLatin1(langue)), QStringLiteral("x")));
+            QVERIFY(!TextesFichiers::refusNumeroParametre(langueDepuisTexte(QString::fromLatin1(langue))));
         }
     }
 
     void nomFiche()
     {
-        QCOMPARE(nomFicheQuestion(QStringLiteral("D:\\a.trvx"), QStringLiteral("En")), QStringLiteral("D:\\a.trvx"));
-        QCOMPARE(nomFicheQuestion({}, QStringLiteral("Fr")), QStringLiteral("Nouvelle Fiche"));
-        QCOMPARE(nomFicheQuestion({}, QStringLiteral("En")), QStringLiteral("New Sheet"));
+        QCOMPARE(nomFicheQuestion(QStringLiteral("D:\\a.trvx"), Langue::En), QStringLiteral("D:\\a.trvx"));
+        QCOMPARE(nomFicheQuestion({}, Langue::Fr), QStringLiteral("Nouvelle Fiche"));
+        QCOMPARE(nomFicheQuestion({}, Langue::En), QStringLiteral("New Sheet"));
     }
 
     // Only an unchanged sheet, "No" or a save goes on; a changed sheet nobody could be asked about
@@ -114,14 +114,14 @@ private slots:
 
     void dialogues()
     {
-        const DialogueFichier e = TextesFichiers::dialogueEnregistrer(QStringLiteral("Fr"), QStringLiteral("/d"), QStringLiteral("1-a"));
+        const DialogueFichier e = TextesFichiers::dialogueEnregistrer(Langue::Fr, QStringLiteral("/d"), QStringLiteral("1-a"));
         QCOMPARE(e.sorte, DialogueFichier::Sorte::Enregistrer);
         QCOMPARE(e.titre, QStringLiteral("Sauver une Fiche Paramètre MIG/MAG"));
         QCOMPARE(e.nomPropose, QStringLiteral("Trevolux_1-A.trvx"));
         QCOMPARE(e.filtre, QStringLiteral("Fiche Soudure MAG Général *.trvx (*.trvx)"));
         QCOMPARE(e.suffixeDefaut, QStringLiteral("trvx"));
         QCOMPARE(e.dossierDepart, QStringLiteral("/d"));
-        const DialogueFichier o = TextesFichiers::dialogueOuvrir(QStringLiteral("En"), QStringLiteral("/d"));
+        const DialogueFichier o = TextesFichiers::dialogueOuvrir(Langue::En, QStringLiteral("/d"));
         QCOMPARE(o.sorte, DialogueFichier::Sorte::Ouvrir);
         QCOMPARE(o.titre, QStringLiteral("Open a Record Setting MIG/MAG"));
         QCOMPARE(o.filtre, QStringLiteral("General file MAG Welding *.trvx (*.trvx)"));
@@ -146,12 +146,12 @@ private slots:
     void echecsNommentFichierEtRaison()
     {
         const ErreurFiche erreur(ErreurFiche::Cause::FichierEndommage);
-        const Message m = TextesFichiers::echecOuverture(QStringLiteral("En"), QStringLiteral("/f/x.trvx"), erreur);
+        const Message m = TextesFichiers::echecOuverture(Langue::En, QStringLiteral("/f/x.trvx"), erreur);
         QVERIFY(m.texte.contains(QLatin1String("/f/x.trvx")));
-        QVERIFY(m.texte.contains(erreur.message(QStringLiteral("En"))));
-        const Message e = TextesFichiers::echecEnregistrement(QStringLiteral("De"), QStringLiteral("/f/y.trvx"), erreur);
+        QVERIFY(m.texte.contains(erreur.message(Langue::En)));
+        const Message e = TextesFichiers::echecEnregistrement(Langue::Autre, QStringLiteral("/f/y.trvx"), erreur);
         QVERIFY(e.texte.contains(QLatin1String("/f/y.trvx")));
-        QVERIFY(e.texte.contains(erreur.message(QStringLiteral("Fr"))));
+        QVERIFY(e.texte.contains(erreur.message(Langue::Fr)));
     }
 };
 

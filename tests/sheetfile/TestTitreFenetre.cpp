@@ -33,15 +33,15 @@ private slots:
 
     void nouvelleFiche_data()
     {
-        QTest::addColumn<QString>("langue");
+        QTest::addColumn<Langue>("langue");
         QTest::addColumn<QString>("titre");
-        QTest::addRow("French") << "Fr" << "Nouvelle Fiche - VORN International";
-        QTest::addRow("English") << "En" << "New Sheet - VORN International";
-        QTest::addRow("other language") << "De" << "Fiche paramètres";
+        QTest::addRow("French") << Langue::Fr << "Nouvelle Fiche - VORN International";
+        QTest::addRow("English") << Langue::En << "New Sheet - VORN International";
+        QTest::addRow("other language") << Langue::Autre << "Fiche paramètres";
     }
     void nouvelleFiche()
     {
-        QFETCH(QString, langue);
+        QFETCH(Langue, langue);
         QFETCH(QString, titre);
         QCOMPARE(TitreFenetre::nouvelleFiche(langue), titre);
     }

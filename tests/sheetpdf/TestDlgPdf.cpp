@@ -26,7 +26,7 @@ private slots:
         m_dossier = m_env->chemin(QStringLiteral("fiches"));
         for (const char *nom : {"a.trvx", "B.TRVX", "c.trvx", "notes.txt"})
             ecrireOctets(m_dossier + u'/' + QLatin1String(nom), "x");
-        m_langue = QStringLiteral("Fr");
+        m_langue = Langue::Fr;
         m_parent = std::make_unique<QWidget>();
         m_dialogue = new Dlg_PDF(m_langue, m_parent.get());
     }
@@ -97,7 +97,7 @@ private slots:
 
     void textesDesLangues()
     {
-        m_langue = QStringLiteral("En");
+        m_langue = Langue::En;
         m_dialogue->Caption_Dlg_PDF_En();
         QCOMPARE(m_dialogue->windowTitle(), QStringLiteral("Creating sheets parameters in size *.pdf"));
         QCOMPARE(m_dialogue->CancelButton->text(), QStringLiteral("Cancel"));
@@ -141,7 +141,7 @@ private:
     std::unique_ptr<QWidget> m_parent;
     Dlg_PDF *m_dialogue = nullptr;
     QString m_dossier;
-    QString m_langue;
+    Langue m_langue = Langue::Fr;
 };
 
 QTEST_MAIN(TestDlgPdf)

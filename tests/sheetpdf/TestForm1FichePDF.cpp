@@ -155,19 +155,19 @@ private slots:
     {
         QTest::addColumn<QString>("fichier"); // the sheet's file; empty for a new sheet
         QTest::addColumn<QString>("numero");
-        QTest::addColumn<QString>("langue");
+        QTest::addColumn<Langue>("langue");
         QTest::addColumn<QString>("nom");
-        QTest::addRow("new sheet") << "" << "1-2-3" << "Fr" << "Trevolux_1-2-3";
-        QTest::addRow("new blank sheet") << "" << "" << "Fr" << "Trevolux_Vierge";
-        QTest::addRow("new blank sheet, English") << "" << "" << "En" << "Trevolux_Blank";
-        QTest::addRow("saved sheet") << "Cordon 12.trvx" << "12" << "Fr" << "Cordon 12";
-        QTest::addRow("saved sheet, short name") << "a.TRVX" << "12" << "En" << "a";
+        QTest::addRow("new sheet") << "" << "1-2-3" << Langue::Fr << "Trevolux_1-2-3";
+        QTest::addRow("new blank sheet") << "" << "" << Langue::Fr << "Trevolux_Vierge";
+        QTest::addRow("new blank sheet, English") << "" << "" << Langue::En << "Trevolux_Blank";
+        QTest::addRow("saved sheet") << "Cordon 12.trvx" << "12" << Langue::Fr << "Cordon 12";
+        QTest::addRow("saved sheet, short name") << "a.TRVX" << "12" << Langue::En << "a";
     }
     void nomPropose()
     {
         QFETCH(QString, fichier);
         QFETCH(QString, numero);
-        QFETCH(QString, langue);
+        QFETCH(Langue, langue);
         QFETCH(QString, nom);
         Form1 &f = m_t->f;
         f.str_Language = langue;
@@ -460,7 +460,7 @@ private slots:
             definirOuvreurDocuments([](const QString &) { return false; });
         const QString chemin = choix.isEmpty() ? QString() : m_dossier + u'/' + choix;
         m_t->env.dialogues.choisir(chemin);
-        f.str_Language = QStringLiteral("En");
+        f.str_Language = Langue::En;
         f.mnuOuvrirFichePDF_Click();
 
         const DialogueFichier &d = m_t->env.dialogues.dialoguesFichier().first();

@@ -154,7 +154,7 @@ private slots:
         bilan = convertirLot({fiche("d.trvx"), fiche("a.trvx"), fiche("b.trvx")}, {}, reglages(), hote);
         QCOMPARE(nomsFiches(bilan.echouees), QStringList{"d.trvx"});
         QCOMPARE(bilan.echouees[0].erreur.cause(), Erreur::Cause::EcritureImpossible);
-        QVERIFY(bilan.echouees[0].erreur.message(QStringLiteral("Fr")).contains(QDir::toNativeSeparators(fiche("d.pdf"))));
+        QVERIFY(bilan.echouees[0].erreur.message(Langue::Fr).contains(QDir::toNativeSeparators(fiche("d.pdf"))));
         QCOMPARE(noms(bilan.ecrits), (QStringList{"a.pdf", "b.pdf"}));
         QVERIFY(lireOctets(fiche("a.pdf")).startsWith("%PDF-1.5"));
         QVERIFY(QFileInfo(fiche("d.pdf")).isDir());
@@ -184,7 +184,7 @@ private slots:
             return;
         }
         QCOMPARE(nomsFiches(bilan.ignorees), QStringList{"x.trvx"});
-        const QString texte = bilan.ignorees[0].erreur.message(QStringLiteral("Fr"));
+        const QString texte = bilan.ignorees[0].erreur.message(Langue::Fr);
         QVERIFY2(texte.contains(refus) && texte.contains(QDir::toNativeSeparators(pdf)), qPrintable(texte));
         QVERIFY(hote.evenements.isEmpty());
         QVERIFY(bilan.ecrits.isEmpty());
@@ -228,7 +228,7 @@ private slots:
     void valeursDeChaqueFiche()
     {
         ReglagesLot r = reglages();
-        r.page.prix = {4.5, 0.0089, 0.0065, QStringLiteral("€"), QStringLiteral("Fr")};
+        r.page.prix = {4.5, 0.0089, 0.0065, QStringLiteral("€"), Langue::Fr};
         r.page.afficherCouts = true;
         FicheParametres f = ficheComplete().fiche;
         f.comboMAG[ChampMAG::NumeroParam] = QStringLiteral("1");
@@ -246,16 +246,16 @@ private slots:
 
     void bilan_data()
     {
-        QTest::addColumn<QString>("langue");
+        QTest::addColumn<Langue>("langue");
         QTest::addColumn<QString>("texte");
         QTest::addRow("French")
-            << "Fr"
+            << Langue::Fr
             << "Fiches PDF créées : 2\r\n\r\nFiches non converties :\r\n- Fichier introuvable : /f/x.trvx\r\n\r\n"
                "Fiches PDF non créées :\r\n- Écriture impossible : /f/d.pdf (disque plein)\r\n\r\n"
                "Créées sans leur image de joint (image introuvable : sélectionnez un type d'assemblage, ou "
                "réinstallez le logiciel) :\r\n- a.trvx";
         QTest::addRow("English")
-            << "En"
+            << Langue::En
             << "PDF sheets written: 2\r\n\r\nSheets not converted:\r\n- File not found: /f/x.trvx\r\n\r\n"
                "PDF sheets not written:\r\n- Cannot write: /f/d.pdf (disque plein)\r\n\r\n"
                "Written without their joint picture (picture not found: choose a joint type, or reinstall the "
@@ -263,7 +263,7 @@ private slots:
     }
     void bilan()
     {
-        QFETCH(QString, langue);
+        QFETCH(Langue, langue);
         QFETCH(QString, texte);
         BilanLot b;
         b.ecrits = QStringList{"/f/a.pdf", "/f/b.pdf"};
@@ -277,7 +277,7 @@ private slots:
         BilanLot seule;
         seule.ecrits = QStringList{"/f/a.pdf"};
         const Message reussi = TextesFichePdf::bilan(langue, seule);
-        QCOMPARE(reussi.texte, langue == QLatin1String("En") ? QStringLiteral("PDF sheets written: 1")
+        QCOMPARE(reussi.texte, langue == Langue::En ? QStringLiteral("PDF sheets written: 1")
                                                              : QStringLiteral("Fiches PDF créées : 1"));
         QCOMPARE(reussi.icone, Icone::Information);
     }

@@ -12,28 +12,28 @@ private slots:
         QTest::addColumn<QString>("titre");
         QTest::addColumn<QString>("fiche");
         QTest::addColumn<QString>("numero");
-        QTest::addColumn<QString>("langue");
+        QTest::addColumn<Langue>("langue");
         QTest::addColumn<QString>("nom");
         const QString nouvelle = QStringLiteral("Nouvelle Fiche - VORN International");
-        QTest::addRow("new sheet") << nouvelle << "" << "12" << "Fr" << "Trevolux_12";
-        QTest::addRow("group-task-programme") << nouvelle << "" << "1-2-3" << "Fr" << "Trevolux_1-2-3";
-        QTest::addRow("in capitals") << nouvelle << "" << "12b" << "Fr" << "Trevolux_12B";
-        QTest::addRow("blank, French") << nouvelle << "" << "" << "Fr" << "Trevolux_Vierge";
-        QTest::addRow("blank, English") << "New Sheet - VORN International" << "" << "" << "En" << "Trevolux_Blank";
+        QTest::addRow("new sheet") << nouvelle << "" << "12" << Langue::Fr << "Trevolux_12";
+        QTest::addRow("group-task-programme") << nouvelle << "" << "1-2-3" << Langue::Fr << "Trevolux_1-2-3";
+        QTest::addRow("in capitals") << nouvelle << "" << "12b" << Langue::Fr << "Trevolux_12B";
+        QTest::addRow("blank, French") << nouvelle << "" << "" << Langue::Fr << "Trevolux_Vierge";
+        QTest::addRow("blank, English") << "New Sheet - VORN International" << "" << "" << Langue::En << "Trevolux_Blank";
         QTest::addRow("saved sheet") << "Cordon 12.trvx - VORN International" << "C:\\Fiches\\Cordon 12.trvx" << "12"
-                                     << "Fr" << "Cordon 12";
-        QTest::addRow("extension in capitals") << "a.b.TRVX - VORN International" << "/home/u/a.b.TRVX" << "12" << "En"
+                                     << Langue::Fr << "Cordon 12";
+        QTest::addRow("extension in capitals") << "a.b.TRVX - VORN International" << "/home/u/a.b.TRVX" << "12" << Langue::En
                                                << "a.b";
-        QTest::addRow("short name") << "a.trvx - VORN International" << "/x/a.trvx" << "12" << "Fr" << "a";
-        QTest::addRow("no extension") << "fiche - VORN International" << "/x.d/fiche" << "12" << "Fr" << "fiche";
-        QTest::addRow("no file") << "Fiche paramètres" << "" << "7" << "Fr" << "Trevolux_7";
+        QTest::addRow("short name") << "a.trvx - VORN International" << "/x/a.trvx" << "12" << Langue::Fr << "a";
+        QTest::addRow("no extension") << "fiche - VORN International" << "/x.d/fiche" << "12" << Langue::Fr << "fiche";
+        QTest::addRow("no file") << "Fiche paramètres" << "" << "7" << Langue::Fr << "Trevolux_7";
     }
     void nomPropose()
     {
         QFETCH(QString, titre);
         QFETCH(QString, fiche);
         QFETCH(QString, numero);
-        QFETCH(QString, langue);
+        QFETCH(Langue, langue);
         QFETCH(QString, nom);
         QCOMPARE(NomsPdf::nomPropose(titre, fiche, numero, langue), nom);
     }

@@ -67,7 +67,7 @@ QByteArray sansDate(QByteArray pdf)
 QByteArray page(const QString &cible, const EntreePage &entree)
 {
     if (const Erreur erreur = ecrireFichePdf(cible, entree, chargerImagesPage(entree).images))
-        qFatal("the page was not written: %s", qPrintable(erreur.message(QStringLiteral("En"))));
+        qFatal("the page was not written: %s", qPrintable(erreur.message(Langue::En)));
     return sansDate(lireOctets(cible));
 }
 

@@ -44,7 +44,7 @@ EnvironnementTest::EnvironnementTest()
     copierConstruit(dossierProgramme());
     qputenv("TREVOLUX_HOME", QFile::encodeName(dossierProgramme()));
     ReglagesRegistre::utiliserFichier(fichierReglages());
-    LangueInterface::definir(QStringLiteral("Fr"));
+    LangueInterface::definir(Langue::Fr);
     Horloge::definirEchelle(0);
     definirOuvreurDocuments([this](const QString &chemin) {
         documentsOuverts.append(chemin);
