@@ -53,8 +53,8 @@ void archiver(const QString &dossier, int numero)
     QuestionArchivageScriptee question;
     question.repondre(true);
     bool nePlusAfficher = false;
-    const IssueArchivage r = Archive(
-        fiche(numero), {dossier, QStringLiteral("Fiche.trvx"), Langue::Fr, false}, question, nePlusAfficher);
+    const IssueArchivage r =
+        Archive(fiche(numero), {dossier, QStringLiteral("Fiche.trvx"), Langue::Fr, false}, question, nePlusAfficher);
     if (r.resultat != ResultatArchivage::Archivee)
         qFatal("the sheet was not archived");
 }

@@ -24,8 +24,7 @@ class Dlg_ExporterBase : public QDialog
 public:
     // langue, dossierArchive and ficheOuverte: the main window's str_Language, str_AdresseArchive
     // and the path of its sheet file, read at each use.
-    Dlg_ExporterBase(const Langue &langue, const QString &dossierArchive, const QString &ficheOuverte,
-                     QWidget *parent);
+    Dlg_ExporterBase(const Langue &langue, const QString &dossierArchive, const QString &ficheOuverte, QWidget *parent);
 
     std::array<BoutonOption *, BaseArchive::Positions.size()> Opt_Base{};
     QPushButton *OKButton;

@@ -23,8 +23,7 @@ void Form1::mnuExporterBase_Click()
         m_dlgExporterBase = new ::Dlg_ExporterBase(str_Language, str_AdresseArchive,
                                                    str_CheminTravail[SlotTravail::FicheEnCours], this);
         if (str_Language == Langue::En)
-            appliquerLegendes(TablesLegendes::exporterBase(), Langue::En,
-                              fenetresNommees({m_dlgExporterBase.data()}));
+            appliquerLegendes(TablesLegendes::exporterBase(), Langue::En, fenetresNommees({m_dlgExporterBase.data()}));
     }
     return *m_dlgExporterBase;
 }

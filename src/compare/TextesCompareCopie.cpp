@@ -10,8 +10,8 @@ bool anglais(Langue langue)
 }
 
 // A dialog of the sheet files, with its title in the language, starting in that folder.
-DialogueFichier dialogue(DialogueFichier::Sorte sorte, Langue langue, const QString &francais,
-                         const QString &english, const QString &dossier)
+DialogueFichier dialogue(DialogueFichier::Sorte sorte, Langue langue, const QString &francais, const QString &english,
+                         const QString &dossier)
 {
     DialogueFichier d;
     d.sorte = sorte;

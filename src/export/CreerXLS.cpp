@@ -169,8 +169,7 @@ QString enTete(const Colonne &c, Langue langue)
     return ligne1.toString() + u'\n' + c.ligne2.toString() + u'\n';
 }
 
-void ecrireEntete(Feuille &feuille, const FormatCellule &formats, const QList<const Colonne *> &colonnes,
-                  Langue langue)
+void ecrireEntete(Feuille &feuille, const FormatCellule &formats, const QList<const Colonne *> &colonnes, Langue langue)
 {
     feuille.hauteurEntete(HauteurEntete);
     feuille.entete(0, ColonnesXLS::TitreNumero.toString() + QStringLiteral("\n\n"), formats.entete());

@@ -221,8 +221,7 @@ QByteArray ExportCsv::texteCsv(const BaseExportee &base, const QString &separate
     return texte.data();
 }
 
-Erreur ExportCsv::exporterCsv(const QString &cheminBase, const QString &cible, const QString &separateur,
-                              Langue langue)
+Erreur ExportCsv::exporterCsv(const QString &cheminBase, const QString &cible, const QString &separateur, Langue langue)
 {
     const Resultat<BaseExportee> base = lireBaseExportee(cheminBase);
     if (!base.ok())

@@ -149,8 +149,7 @@ void Frm_Base::mnuConvertirXLS_Click()
     occupationXLS(false);
 }
 
-Erreur Frm_Base::exporterClasseur(const QString &cible, std::span<const QByteArrayView> enregistrements,
-                                  Langue langue)
+Erreur Frm_Base::exporterClasseur(const QString &cible, std::span<const QByteArrayView> enregistrements, Langue langue)
 {
     ::Frm_OptionExcel &options = m_hote->optionsExcel();
     options.ChargOptionsXLS();

@@ -49,8 +49,7 @@ DialogueFichier dialogueImage(const QString &titreFr, const QString &titreEn, La
     if (langue == Langue::Fr) {
         d.titre = titreFr;
         d.filtre = QStringLiteral("Fichier Images (*.jpg *.bmp *.gif *.ico)");
-    }
-    else if (enAnglais(langue)) {
+    } else if (enAnglais(langue)) {
         d.titre = titreEn;
         d.filtre = QStringLiteral("File Images (*.jpg *.bmp *.gif *.ico)");
     }

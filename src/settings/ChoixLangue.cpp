@@ -71,7 +71,7 @@ bool estMarqueur(const QString &texte, QStringView francais, QStringView anglais
 QString titreFiche(Langue langue, const QString &numeroParametre)
 {
     const QString prefixe = langue == Langue::Fr ? QStringLiteral("FICHE PARAMETRES SOUDURE MIG/MAG ")
-                                                       : QStringLiteral("SHEET PARAMETERS WELD MIG/MAG ");
+                                                 : QStringLiteral("SHEET PARAMETERS WELD MIG/MAG ");
     const QString &n = numeroParametre;
     if (!n.contains(u'-'))
         return prefixe + n;

@@ -628,8 +628,7 @@ void Frm_Options::CMD_Parcourir_Click()
     if (langue == Langue::Fr) {
         m_titreLogo = QStringLiteral("Sélectionner une image 'LOGO SR' à insérer");
         m_filtreLogo = QStringLiteral("Fichier Images (*.jpg *.bmp *.gif *.ico)");
-    }
-    else if (langue == Langue::En) {
+    } else if (langue == Langue::En) {
         m_titreLogo = QStringLiteral("Select a picture 'LOGO SR' to insert");
         m_filtreLogo = QStringLiteral("File Images (*.jpg *.bmp *.gif *.ico)");
     }

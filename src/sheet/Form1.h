@@ -1,8 +1,8 @@
 #pragma once
 
 #include "archive/TexteArchive.h"
-#include "platform/Langue.h"
 #include "joints/EtatImages.h"
+#include "platform/Langue.h"
 #include "settings/PrixValides.h"
 #include "sheet/ConceptionForm1.h"
 #include "sheet/Frm_Donnees.h"

@@ -107,7 +107,7 @@ void Form1::signalerEchecListes(const QString &erreur)
     }
     m_echecListesSignale = true;
     const QString texte = str_Language == Langue::En
-                              ? QStringLiteral("The pick lists of the folder Menu cannot be read or saved.")
-                              : QStringLiteral("Les listes de choix du dossier Menu ne peuvent pas être lues ou enregistrées.");
+        ? QStringLiteral("The pick lists of the folder Menu cannot be read or saved.")
+        : QStringLiteral("Les listes de choix du dossier Menu ne peuvent pas être lues ou enregistrées.");
     dialogues().message(texte + QLatin1Char('\n') + erreur, Boutons::OK, Icone::Exclamation);
 }

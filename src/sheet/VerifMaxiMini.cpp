@@ -78,9 +78,8 @@ QString messageMini(Langue langue, const QString &texte, const QString &limite)
 
 // Refuses `champ` when `valeur` is outside `limites`; an unreadable value counts as below the
 // minimum, so that nothing the calculations cannot read stays in a measured field.
-void testerPlage(VerifMaxiMini::Resultat &r, int champ, const QString &texte,
-                 std::optional<double> valeur, const VerifMaxiMini::Limites &limites,
-                 Langue langue)
+void testerPlage(VerifMaxiMini::Resultat &r, int champ, const QString &texte, std::optional<double> valeur,
+                 const VerifMaxiMini::Limites &limites, Langue langue)
 {
     const QChar sep = NombreTexte::separateurLocal();
     if (valeur && *valeur > limites.maxi) {

@@ -44,8 +44,7 @@ QString nomFicheQuestion(const QString &fichier, Langue langue)
     return langue == Langue::En ? QStringLiteral("New Sheet") : QStringLiteral("Nouvelle Fiche");
 }
 
-std::optional<Message> questionSauvegarde(QuestionSauvegarde commande, Langue langue,
-                                          const QString &nomFiche)
+std::optional<Message> questionSauvegarde(QuestionSauvegarde commande, Langue langue, const QString &nomFiche)
 {
     const bool fr = langue == Langue::Fr;
     if (!fr && langue != Langue::En)

@@ -17,8 +17,7 @@ QString nomFicheQuestion(const QString &fichier, Langue langue);
 
 // The question of the command in the language (Fr or En); none for another language, which
 // asks nothing.
-std::optional<Message> questionSauvegarde(QuestionSauvegarde commande, Langue langue,
-                                          const QString &nomFiche);
+std::optional<Message> questionSauvegarde(QuestionSauvegarde commande, Langue langue, const QString &nomFiche);
 
 enum class SuiteQuestion {
     Continuer,   // the command goes on without saving

@@ -13,8 +13,8 @@ bool anglais(Langue langue)
 }
 
 // The PDF files only, starting in the given folder.
-DialogueFichier dialogue(DialogueFichier::Sorte sorte, Langue langue, const QString &dossier,
-                         const QString &titreFr, const QString &titreEn)
+DialogueFichier dialogue(DialogueFichier::Sorte sorte, Langue langue, const QString &dossier, const QString &titreFr,
+                         const QString &titreEn)
 {
     DialogueFichier d;
     d.sorte = sorte;
@@ -48,8 +48,7 @@ QStringList raisons(const QList<BilanLot::Incident> &incidents, Langue langue)
 
 } // namespace
 
-DialogueFichier TextesFichePdf::dialogueEnregistrer(Langue langue, const QString &dossier,
-                                                     const QString &nomPropose)
+DialogueFichier TextesFichePdf::dialogueEnregistrer(Langue langue, const QString &dossier, const QString &nomPropose)
 {
     DialogueFichier d = dialogue(DialogueFichier::Sorte::Enregistrer, langue, dossier,
                                  QStringLiteral("Sauver une Fiche Paramètre MIG/MAG au format pdf"),
