@@ -78,3 +78,15 @@ function(suivre_includes sources racine predicat sortie)
     endforeach()
     set(${sortie} "${fautes}" PARENT_SCOPE)
 endfunction()
+
+# Follows the sources listed in the file liste, as suivre_includes does, and fails with refus
+# followed by the faults when the predicate finds any; else says that the sources passed.
+function(verifier_sources liste racine predicat refus)
+    lire_sources("${liste}" "${racine}" sources)
+    suivre_includes("${sources}" "${racine}" ${predicat} fautes)
+    if(fautes)
+        message(FATAL_ERROR "${refus}:${fautes}")
+    endif()
+    list(LENGTH sources nombre)
+    message(STATUS "${nombre} sources checked through the headers they include: none at fault")
+endfunction()
