@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class Etiquette;
 class ListesFichiers;
 class QPushButton;
@@ -16,7 +18,7 @@ class Dlg_PDF : public QDialog
 
 public:
     // langue: the main window's interface language, read each time the count is shown.
-    Dlg_PDF(const QString &langue, QWidget *parent);
+    Dlg_PDF(std::function<QString()> langue, QWidget *parent);
 
     ListesFichiers *listes() const { return m_listes; }
     Etiquette *Label1;
@@ -39,7 +41,7 @@ private:
     void choixModifie();
     void annuler();
 
-    const QString &m_langue;
+    std::function<QString()> m_langue;
     ListesFichiers *m_listes;
     QStringList m_chemins;
 };
