@@ -6,6 +6,7 @@
 #include "platform/Chemins.h"
 #include "platform/LectureFichier.h"
 #include "sheetfile/ConteneurFiche.h"
+#include "sheetmodel/FenetreFiche.h"
 
 #include <QDir>
 
@@ -65,6 +66,11 @@ std::optional<ProduitExport> contenu(const QString &cible)
 }
 
 } // namespace
+
+FichiersProgramme fichiersProgramme(const FenetreFiche &fenetre)
+{
+    return {fenetre.adresseArchive(), QString(), fenetre.cheminFiche()};
+}
 
 Erreur refuserCible(const QString &cible, const FichiersProgramme &fichiers, ProduitExport produit)
 {

@@ -13,6 +13,11 @@ struct FichiersProgramme
     QString ficheOuverte;   // the sheet file in the main window; empty for a sheet never saved
 };
 
+class FenetreFiche;
+
+// The program's files as the main window has them: its archive folder and the file of its sheet.
+FichiersProgramme fichiersProgramme(const FenetreFiche &fenetre);
+
 // What the command writes. It may replace a file of its own kind (a sheet copy an older sheet, a
 // database copy an older copy), never one of the other kind: a CSV file, a workbook or a PDF
 // replaces neither.

@@ -1,14 +1,18 @@
 #pragma once
 
 #include "archive/TexteArchive.h"
+#include "batch/HoteRemplacement.h"
+#include "compare/HoteCopie.h"
 #include "joints/EtatImages.h"
 #include "platform/Langue.h"
 #include "settings/PrixValides.h"
 #include "sheet/ConceptionForm1.h"
 #include "sheet/Frm_Donnees.h"
+#include "sheetmodel/FenetreFiche.h"
 #include "sheetmodel/FicheParametres.h"
 #include "sheetmodel/IssueSauvegarde.h"
 #include "sheetmodel/NomsChamps.h"
+#include "sheetpdf/HoteFichePDF.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -23,14 +27,16 @@
 class BoiteCombo;
 class BoutonOption;
 class ChampsForm1;
+class CommandeComparaison;
+class CommandeCopie;
+class CommandeFichePDF;
+class CommandeRemplacement;
 class Dlg_ArchiveBase;
 class Dlg_ExporterBase;
 class Dlg_Liste;
-class Dlg_PDF;
 class Erreur;
 class Etiquette;
 class Frm_Base;
-class Frm_ChangerDonnees;
 class Frm_Cout;
 class Frm_NomValidation;
 class Frm_OptionExcel;
@@ -67,7 +73,7 @@ namespace ReglesChangement { enum class Etape; }
 // windows call. The code is split by concern: construction (Form1.cpp, Form1Menus.cpp), start-up
 // and timers, layout, closing, dates and help, and one file per neighbouring subsystem in that
 // subsystem's folder.
-class Form1 : public QMainWindow
+class Form1 : public QMainWindow, public FenetreFiche, private HoteFichePDF, private HoteCopie, private HoteRemplacement
 {
     Q_OBJECT
 
@@ -125,7 +131,6 @@ public:
     QTimer *Timer1 = nullptr;         // keeps the splash in front
     QTimer *Timer2 = nullptr;         // ends the splash
     QTimer *Timer3 = nullptr;         // the clock
-    QTimer *Timer_FichePDF = nullptr; // ends the PDF banner
 
     // A menu item or menu by its control name ("mnuArchiverFiche"); every name of the menus
     // exists, an unknown one is a programming error.
@@ -144,13 +149,9 @@ public:
     long CouleurOption = 0;     // colour value of the open sheet, the title's colour
     // Folders the file dialogs remember.
     QString str_CheminRep;
-    QString str_CheminCompare1;
-    QString str_CheminCompare2;
-    QString str_CheminCopie1;
     QString str_CheminPhotoAssemblage;
     QString str_CheminPhotoMacro;
     QString str_CheminCreerPDF;
-    QString str_CheminOpenPDF;
     // Prices. The validated prices are one record, which the settings window fills; the names
     // below are that record's fields, as the cost calculations read them.
     QString str_NomFichierPrix;
@@ -205,11 +206,11 @@ public:
 
     // --- The sheet --------------------------------------------------------------------------------
     // The sheet in the window as values, for files, archive and PDF.
-    FicheParametres ficheActuelle() const;
+    FicheParametres ficheActuelle() const override;
     // Puts a sheet into the controls as a program fill: every field in the order of the block the
     // writer makes, with the controls' own events; b_open holds off the change rules and the undo
     // memo; the sheet's colour becomes the title's and its pictures the stored ones.
-    void poserFiche(const FicheParametres &fiche);
+    void poserFiche(const FicheParametres &fiche) override;
     // Takes the snapshot of the field texts and of "Cordon conforme" for the unsaved-changes test.
     void MemoriserFiche();
     // Pushes an undo entry (nothing for an empty value) and enables the undo command.
@@ -359,7 +360,7 @@ public:
     void Caption_Frm_SaveEnCours();
     // A window made after start-up takes the texts the language switches so far would have
     // given it.
-    void traduireNouvelleFenetre(QObject *fenetre);
+    void traduireNouvelleFenetre(QObject *fenetre) override;
 
     // --- Archive (archive/Form1Archive.cpp, archive/Form1FicheArchive.cpp) ------------------------
     void CtrlMenuAssemblage();
@@ -394,10 +395,11 @@ public:
     // --- Sheet files (sheetfile/Form1Fichiers.cpp) -------------------------------------------------
     // Whether the sheet has changes that are not saved: a change the snapshot cannot show, or a
     // field or "Cordon conforme" that differs from the snapshot (sets Mem_ChangeCombo).
-    bool ficheModifiee();
+    bool ficheModifiee() override;
     // Asks whether to save a changed sheet before the command; 6, 7, 2, or 0 without a question.
-    int DemandeSauvegarde(QuestionSauvegarde question);
-    IssueSauvegarde Save();
+    int DemandeSauvegarde(QuestionSauvegarde question) override;
+    IssueSauvegarde Save() override;
+    bool continuerApresQuestion(QuestionSauvegarde question) override;
     void NettoyerDossierTemp();
     // Makes a sheet file the sheet of the window. A file that is no sheet, or a damaged one, is
     // refused with a message and false: the window, its sheet and its file stay as they were. A
@@ -419,43 +421,26 @@ public:
     // The banner of long commands, one for the run; each command writes its text first.
     ::Frm_SaveEnCours &Frm_SaveEnCours();
 
-    // --- Sheet PDF (sheetpdf/Form1FichePDF.cpp) ---------------------------------------------------
-    // The sheet in the window as a PDF file the user names, under the banner; a failure is said.
-    void mnuPDF_Click();
-    void FichePDF_Fr();
-    // Two seconds after a PDF, the banner goes and the menus come back.
-    void Timer_FichePDF_Timer();
-    // After the unsaved-changes question, the batch dialog, then the PDF of each sheet chosen,
-    // beside it, and a summary of the run.
-    void mnuPlusieursPDF_Click();
-    void ConvertirFichesPDF(const QStringList &fiches);
-    // Shows a PDF file the user chooses with the desktop's viewer.
-    void mnuOuvrirFichePDF_Click();
+    // --- What a command has of the window (Form1FenetreFiche.cpp) -----------------------------------
+    QString cheminFiche() const override;
+    QString adresseArchive() const override;
+    Langue langue() const override;
+    void montrerBanniere(const QString &texte) override;
+    void cacherBanniere() override;
+    void retenirMenus(const QStringList &noms, bool retenus) override;
+    QWidget *fenetre() override;
+
+    // --- Sheet PDF (Form1FichePDF.cpp; the command is sheetpdf/CommandeFichePDF) ---------------------
     // What the printed page of the sheet in the window shows, and what it takes from the settings.
-    EntreePage entreePage() const;
-    ReglagesPage reglagesPage() const;
-    // The batch dialog, made on first use and kept for the run.
-    ::Dlg_PDF &Dlg_PDF();
-    // --- Comparison and copy of sheets (compare/Form1Comparaison.cpp, compare/Form1Copie.cpp) ---------
-    void mnuComparerParam_Click();
-    void mnuCopierParam_Click();
-    // Makes a copy just written the window's sheet; a file that cannot be read is refused with a
-    // message and false, and the window keeps its sheet.
-    bool OuvrirFicheCopiee(const QString &chemin);
+    EntreePage entreePage() const override;
+    ReglagesPage reglagesPage() const override;
+    // --- Comparison and copy of sheets (Form1Copie.cpp; the commands are in compare/) ---------------
+    bool OuvrirFicheCopiee(const QString &chemin) override;
 
     // --- Archive export (export/Form1Export.cpp) ----------------------------------------------------
     // The column switches of the workbook export, made hidden on first use and kept for the run;
     // its close box ends it, and the next use makes a new one.
     ::Frm_OptionExcel &Frm_OptionExcel();
-
-    // --- Batch replacement (batch/Form1Remplacement.cpp) -------------------------------------------
-    // Start-up: every welding field's list as the batch window's field of the same index takes
-    // it, once per run.
-    void ChargerListesRemplacement();
-    // The Option menu's command: prepares and shows the replacement window.
-    void mnuRemplacer_Click();
-    // The replacement window, made on first use and hidden between uses.
-    ::Frm_ChangerDonnees &Frm_ChangerDonnees();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -545,7 +530,6 @@ private:
     void connecterFichiers();
     IssueSauvegarde enregistrer(bool nouveauNom);
     std::optional<QString> demanderFichierEnregistrement();
-    bool continuerApresQuestion(QuestionSauvegarde question);
     void lireFicheCommande(const QString &chemin);
     void viderImagesLecture();
     void viderChampsLecture();
@@ -565,9 +549,9 @@ private:
 
     // --- Comparison and copy ------------------------------------------------------------------------
     void connecterComparaison();
-    bool copieEcrite(const QString &source, const QString &destination, const QString &numero);
-    void proposerCopie(const QString &copie);
     void croquisPositionCopie();
+    CommandeComparaison *m_comparaison = nullptr;
+    CommandeCopie *m_copie = nullptr;
 
     // --- Archive ----------------------------------------------------------------------------------
     void connecterArchive();
@@ -581,16 +565,24 @@ private:
     // --- Archive export ----------------------------------------------------------------------------
     QPointer<::Frm_OptionExcel> m_frmOptionExcel;
 
-    // --- Batch replacement -----------------------------------------------------------------------
+    // --- Batch replacement (Form1Remplacement.cpp; the command is batch/CommandeRemplacement) ------
     void connecterRemplacement();
-    ::Frm_ChangerDonnees *m_frmChangerDonnees = nullptr;
-    std::array<QStringList, FicheParametres::NombreComboMAG> m_listesRemplacement;
+    // Start-up: every welding field's list as the batch window's field of the same index takes
+    // it, once per run.
+    void ChargerListesRemplacement();
+    Frm_ChangerDonnees::Ouverture ouvertureRemplacement() const override;
+    CommandeRemplacement *m_remplacement = nullptr;
 
     // --- Sheet PDF ------------------------------------------------------------------------------
     void connecterFichePDF();
-    void banniereFichePDF(const QString &texte);
-    void finFichePDF();
-    QPointer<::Dlg_PDF> m_dlgPDF;
+    void montrerBandeauPDF(const QString &texte) override;
+    void cacherBandeauPDF() override;
+    QString couleur() const override;
+    void definirCouleur(const QString &mot) override;
+    QString cheminCreerPDF() const override;
+    void definirCheminCreerPDF(const QString &chemin) override;
+    void prendreFicheLue(const QString &chemin, const FicheLue &lue) override;
+    CommandeFichePDF *m_fichePDF = nullptr;
 
     // Pictures: the picture places, commands and popups are connected once, before the Load.
     void connecterImages();

@@ -1,5 +1,7 @@
 #include "Form1.h"
 
+#include "compare/CommandeComparaison.h"
+#include "compare/CommandeCopie.h"
 #include "joints/ImageRedim.h"
 #include "platform/DossierProgramme.h"
 #include "platform/Horloge.h"
@@ -11,6 +13,7 @@
 #include "sheetmodel/TableChampsFiche.h"
 #include "sheetmodel/TitreFenetre.h"
 #include "sheetmodel/UtilitairesFichier.h"
+#include "sheetpdf/CommandeFichePDF.h"
 #include "widgets/BoiteCombo.h"
 #include "widgets/BoutonOption.h"
 #include "widgets/Etiquette.h"
@@ -87,13 +90,13 @@ void Form1::Form_Load()
     const ReglagesDemarrage reglages = lireReglagesDemarrage(RepertoireProgramme());
     str_Couleur = reglages.couleur;
     str_CheminRep = reglages.chemins.ouvrir;
-    str_CheminCompare1 = reglages.chemins.compare1;
-    str_CheminCompare2 = reglages.chemins.compare2;
+    m_comparaison->str_CheminCompare1 = reglages.chemins.compare1;
+    m_comparaison->str_CheminCompare2 = reglages.chemins.compare2;
     str_CheminPhotoAssemblage = reglages.chemins.photoAss;
     str_CheminPhotoMacro = reglages.chemins.photoMac;
-    str_CheminCopie1 = reglages.chemins.copie1;
+    m_copie->str_CheminCopie1 = reglages.chemins.copie1;
     str_CheminCreerPDF = reglages.chemins.creerPDF;
-    str_CheminOpenPDF = reglages.chemins.openPDF;
+    m_fichePDF->str_CheminOpenPDF = reglages.chemins.openPDF;
     str_AdresseArchive = reglages.adresseArchive;
 
     OptionsAdresseArchive();

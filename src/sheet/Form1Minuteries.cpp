@@ -30,7 +30,6 @@ void Form1::creerMinuteries()
     Timer1 = minuterie(this, "Timer1", 1);
     Timer2 = minuterie(this, "Timer2", 4000);
     Timer3 = minuterie(this, "Timer3", 1000);
-    Timer_FichePDF = minuterie(this, "Timer_FichePDF", 2000);
     connect(Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
     connect(Timer2, &QTimer::timeout, this, &Form1::Timer2_Timer);
     connect(Timer3, &QTimer::timeout, this, &Form1::Timer3_Timer);

@@ -15,6 +15,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <utility>
+
 namespace {
 
 Etiquette *etiquette(QWidget *parent, const char *nom, const QRect &place)
@@ -36,13 +38,13 @@ QPushButton *bouton(QWidget *parent, const char *nom, const QRect &place)
 
 } // namespace
 
-Dlg_PDF::Dlg_PDF(const Langue &langue, QWidget *parent)
+Dlg_PDF::Dlg_PDF(std::function<Langue()> langue, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , Label1(etiquette(this, "Label1", enPixels(240, 2280, 4575, 255)))
     , OKButton(bouton(this, "OKButton", enPixels(240, 7080, 1215, 375)))
     , Lbl_NbrFichier(etiquette(this, "Lbl_NbrFichier", enPixels(1560, 7200, 2895, 255)))
     , CancelButton(bouton(this, "CancelButton", enPixels(4560, 7080, 1215, 375)))
-    , m_langue(langue)
+    , m_langue(std::move(langue))
     , m_listes(new ListesFichiers(this))
 {
     setObjectName(QStringLiteral("Dlg_PDF"));
@@ -97,7 +99,7 @@ void Dlg_PDF::terminerConversion()
 // The count follows every change of the choice, and OK needs a file.
 void Dlg_PDF::choixModifie()
 {
-    if (const std::optional<QString> nombre = TextesFichePdf::nombreFichiers(m_langue, m_listes->choix().nombre()))
+    if (const std::optional<QString> nombre = TextesFichePdf::nombreFichiers(m_langue(), m_listes->choix().nombre()))
         Lbl_NbrFichier->setText(*nombre);
     OKButton->setEnabled(!m_listes->choix().estVide());
 }

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class Etiquette;
 class ListesFichiers;
 class QPushButton;
@@ -18,7 +20,7 @@ class Dlg_PDF : public QDialog
 
 public:
     // langue: the main window's interface language, read each time the count is shown.
-    Dlg_PDF(const Langue &langue, QWidget *parent);
+    Dlg_PDF(std::function<Langue()> langue, QWidget *parent);
 
     ListesFichiers *listes() const { return m_listes; }
     Etiquette *Label1;
@@ -41,7 +43,7 @@ private:
     void choixModifie();
     void annuler();
 
-    const Langue &m_langue;
+    std::function<Langue()> m_langue;
     ListesFichiers *m_listes;
     QStringList m_chemins;
 };

@@ -2,6 +2,7 @@
 #include "EmblemeProgramme.h"
 #include "FenetreTest.h"
 
+#include "batch/CommandeRemplacement.h"
 #include "batch/Frm_ChangerDonnees.h"
 #include "joints/ImageRedim.h"
 #include "sheetfile/BlocDonnees.h"
@@ -12,6 +13,7 @@
 #include "widgets/BoutonOption.h"
 #include "widgets/Etiquette.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QDate>
 #include <QDir>
@@ -74,7 +76,7 @@ private slots:
     void init()
     {
         m_t = std::make_unique<FenetreTest>();
-        m_w = &m_t->f.Frm_ChangerDonnees();
+        m_w = &controle<CommandeRemplacement>(m_t->f, QStringLiteral("CommandeRemplacement"))->Frm_ChangerDonnees();
         m_dossier = m_t->env.chemin(QStringLiteral("fiches"));
         for (const char *nom : {"A.trvx", "B.trvx", "C.trvx"})
             ecrireOctets(m_dossier + u'/' + QLatin1String(nom), ficheAvecGaz(QStringLiteral("M21")));
@@ -467,7 +469,7 @@ private slots:
             attendue = EmblemeProgramme::preparer(logoSR);
             return QString();
         });
-        m_w = &m_t->f.Frm_ChangerDonnees();
+        m_w = &controle<CommandeRemplacement>(m_t->f, QStringLiteral("CommandeRemplacement"))->Frm_ChangerDonnees();
         const QImage montree = m_w->Ima_LogoSR->pixmap().toImage();
         QVERIFY(!montree.isNull());
         QCOMPARE(montree, QPixmap::fromImage(attendue).toImage());
@@ -489,7 +491,7 @@ private:
 
     void ouvrir()
     {
-        m_t->f.mnuRemplacer_Click();
+        m_t->f.mnu(QStringLiteral("mnuRemplacer"))->trigger();
         QVERIFY(QTest::qWaitForWindowExposed(m_w));
         m_w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_w));

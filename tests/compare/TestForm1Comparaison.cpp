@@ -9,6 +9,7 @@
 #include "sheetfile/Frm_SaveEnCours.h"
 #include "widgets/BoutonOption.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QGroupBox>
@@ -132,7 +133,7 @@ void TestForm1Comparaison::comparer(const QString &premier, const QString &secon
 {
     m_t->env.dialogues.choisir(premier);
     m_t->env.dialogues.choisir(second);
-    m_t->f.mnuComparerParam_Click();
+    m_t->f.mnu(QStringLiteral("mnuComparerParam"))->trigger();
 }
 
 void TestForm1Comparaison::colonnesMarquesTitres()

@@ -17,6 +17,7 @@
 #include "widgets/BoiteCombo.h"
 #include "widgets/Etiquette.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
@@ -106,7 +107,7 @@ void TestForm1Copie::copier(const QString &source, const QString &numero, const 
     m_t->env.dialogues.choisir(source);
     m_t->env.dialogues.saisir(numero);
     m_t->env.dialogues.choisir(destination);
-    m_t->f.mnuCopierParam_Click();
+    m_t->f.mnu(QStringLiteral("mnuCopierParam"))->trigger();
 }
 
 bool TestForm1Copie::copieOuverteDansFenetre() const
@@ -210,7 +211,7 @@ void TestForm1Copie::dialogues()
     ReglagesRegistre::ecrire(CleRegistre::Copie1, QStringLiteral("/ailleurs/fiches/ancienne.trvx"));
     ReglagesRegistre::ecrire(CleRegistre::Copie2, QStringLiteral("/avant.trvx"));
     m_t->env.dialogues.choisir(QString());
-    m_t->f.mnuCopierParam_Click();
+    m_t->f.mnu(QStringLiteral("mnuCopierParam"))->trigger();
     QCOMPARE(m_t->env.dialogues.saisies().size(), 0);
     QCOMPARE(ReglagesRegistre::lire(CleRegistre::Copie1), QStringLiteral("/ailleurs/fiches/ancienne.trvx"));
 

@@ -3,6 +3,7 @@
 #include "archive/Dlg_ArchiveBase.h"
 #include "archive/Dlg_ExporterBase.h"
 #include "archive/Frm_Base.h"
+#include "batch/CommandeRemplacement.h"
 #include "batch/Frm_ChangerDonnees.h"
 #include "export/Dlg_Separateur.h"
 #include "joints/Frm_Zoom.h"
@@ -12,6 +13,7 @@
 #include "settings/Frm_Options.h"
 #include "settings/Legendes.h"
 #include "settings/TablesLegendes.h"
+#include "sheetpdf/CommandeFichePDF.h"
 #include "sheetpdf/Dlg_PDF.h"
 #include "widgets/BoiteCombo.h"
 #include "widgets/Etiquette.h"
@@ -57,9 +59,18 @@ struct Fenetres
 
     Fenetres()
     {
-        toutes = {&form1, form1.frmOptions(), &form1.Dlg_Liste(), &form1.Frm_NomValidation(),
-                  possedee<Dlg_ArchiveBase>(), &form1.Frm_Zoom(), &form1.Frm_ChangerDonnees(),
-                  &form1.Dlg_PDF(), &form1.Frm_Base(), &form1.Dlg_ExporterBase(),
+        auto *remplacement = controle<CommandeRemplacement>(form1, QStringLiteral("CommandeRemplacement"));
+        auto *pdf = controle<CommandeFichePDF>(form1, QStringLiteral("CommandeFichePDF"));
+        toutes = {&form1,
+                  form1.frmOptions(),
+                  &form1.Dlg_Liste(),
+                  &form1.Frm_NomValidation(),
+                  possedee<Dlg_ArchiveBase>(),
+                  &form1.Frm_Zoom(),
+                  &remplacement->Frm_ChangerDonnees(),
+                  &pdf->Dlg_PDF(),
+                  &form1.Frm_Base(),
+                  &form1.Dlg_ExporterBase(),
                   &form1.Frm_Base().Dlg_Separateur()};
     }
 

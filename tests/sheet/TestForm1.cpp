@@ -7,6 +7,7 @@
 #include "sheetmodel/CouleurFiche.h"
 #include "sheetmodel/DateFiche.h"
 #include "sheetmodel/TableChampsFiche.h"
+#include "sheetpdf/CommandeFichePDF.h"
 #include "widgets/BoiteCombo.h"
 #include "widgets/BoutonOption.h"
 #include "widgets/Etiquette.h"
@@ -93,7 +94,7 @@ void TestForm1::premierDemarrage()
         QCOMPARE(ReglagesRegistre::lire(cle), dossier);
     // The folders were empty: the variables stay empty for this run.
     QCOMPARE(f.str_CheminRep, QString());
-    QCOMPARE(f.str_CheminOpenPDF, QString());
+    QCOMPARE(controle<CommandeFichePDF>(f, QStringLiteral("CommandeFichePDF"))->str_CheminOpenPDF, QString());
     // The colour is not written back.
     QCOMPARE(ReglagesRegistre::lire(CleRegistre::Couleur), QString());
     QCOMPARE(f.str_Couleur, QStringLiteral("jaune"));

@@ -28,7 +28,7 @@ private slots:
             ecrireOctets(m_dossier + u'/' + QLatin1String(nom), "x");
         m_langue = Langue::Fr;
         m_parent = std::make_unique<QWidget>();
-        m_dialogue = new Dlg_PDF(m_langue, m_parent.get());
+        m_dialogue = new Dlg_PDF([this] { return m_langue; }, m_parent.get());
     }
     void cleanup()
     {

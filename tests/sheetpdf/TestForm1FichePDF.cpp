@@ -9,6 +9,7 @@
 #include "settings/Frm_Options.h"
 #include "sheetfile/FichierFiche.h"
 #include "sheetfile/ListesFichiers.h"
+#include "sheetpdf/CommandeFichePDF.h"
 #include "sheetpdf/Dlg_PDF.h"
 #include "widgets/BoiteCombo.h"
 #include "widgets/Etiquette.h"
@@ -89,14 +90,14 @@ private slots:
         QVERIFY(f.Frm_FichePDFok->isVisible());
         QCOMPARE(f.Lbl_FichePDF->text(), QStringLiteral("Création de la fiche *.pdf terminée"));
         QCOMPARE(f.Frm_FichePDFok->y(), 4800 / 15);
-        QVERIFY(f.Timer_FichePDF->isActive());
+        QVERIFY(commande().Timer_FichePDF->isActive());
         for (const char *menu : kMenusPendantPDF)
             QVERIFY2(!f.mnu(QLatin1String(menu))->isEnabled(), menu);
         // While the menus are held, Ctrl+P starts nothing.
         QTest::keyClick(&f, Qt::Key_P, Qt::ControlModifier);
         QCOMPARE(m_t->env.dialogues.dialoguesFichier().size(), 1);
         QTRY_VERIFY(!f.Frm_FichePDFok->isVisible());
-        QVERIFY(!f.Timer_FichePDF->isActive());
+        QVERIFY(!commande().Timer_FichePDF->isActive());
         for (const char *menu : kMenusPendantPDF)
             QVERIFY2(f.mnu(QLatin1String(menu))->isEnabled(), menu);
         // Without an archive folder the database menus stay off.
@@ -112,9 +113,9 @@ private slots:
         QDir().mkpath(f.str_AdresseArchive);
         f.OptionsAdresseArchive();
         m_t->env.dialogues.choisir(m_dossier + QStringLiteral("/a.pdf"));
-        f.mnuPDF_Click();
+        f.mnu(QStringLiteral("mnuPDF"))->trigger();
         QVERIFY(!f.mnu(QStringLiteral("mnuBaseDonnee"))->isEnabled());
-        f.Timer_FichePDF_Timer();
+        commande().Timer_FichePDF_Timer();
         QVERIFY(f.mnu(QStringLiteral("mnuBaseDonnee"))->isEnabled());
         QVERIFY(f.mnu(QStringLiteral("mnuArchiverFiche"))->isEnabled());
     }
@@ -135,7 +136,7 @@ private slots:
         const auto autres = cibles.octets(cible);
         const QByteArray ancienne = lireOctets(cible);
         m_t->env.dialogues.choisir(cible);
-        f.mnuPDF_Click();
+        f.mnu(QStringLiteral("mnuPDF"))->trigger();
 
         QCOMPARE(cibles.octets(cible), autres);
         if (refus.isEmpty()) {
@@ -177,7 +178,7 @@ private slots:
             f.str_CheminTravail[SlotTravail::FicheEnCours] = m_t->env.chemin(fichier);
             f.setWindowTitle(fichier + QStringLiteral(" - VORN International"));
         }
-        f.mnuPDF_Click();
+        f.mnu(QStringLiteral("mnuPDF"))->trigger();
         QCOMPARE(m_t->env.dialogues.dialoguesFichier().value(0).nomPropose, nom);
     }
 
@@ -186,7 +187,7 @@ private slots:
     {
         Form1 &f = m_t->f;
         m_t->env.dialogues.choisir(QString());
-        f.mnuPDF_Click();
+        f.mnu(QStringLiteral("mnuPDF"))->trigger();
         QCOMPARE(ReglagesRegistre::lire(CleRegistre::CPDF), m_dossier + QStringLiteral("/ancien.pdf"));
         QVERIFY(QDir(m_dossier).isEmpty());
         QVERIFY(!f.Frm_FichePDFok->isVisible());
@@ -233,7 +234,7 @@ private slots:
         m_t->env.dialogues.choisir(cible);
         {
             const EchecEcriture echec(cas == u"echec" ? 200 : -1);
-            f.mnuPDF_Click();
+            f.mnu(QStringLiteral("mnuPDF"))->trigger();
         }
         QCOMPARE(m_t->env.dialogues.messages().size(), 1);
         const Message &m = m_t->env.dialogues.messages().first();
@@ -241,7 +242,7 @@ private slots:
         QVERIFY2(m.texte.contains(raison), qPrintable(m.texte));
         QCOMPARE(m.icone, Icone::Critique);
         QVERIFY(!f.Frm_FichePDFok->isVisible());
-        QVERIFY(!f.Timer_FichePDF->isActive());
+        QVERIFY(!commande().Timer_FichePDF->isActive());
         for (const char *menu : kMenusPendantPDF)
             QVERIFY2(f.mnu(QLatin1String(menu))->isEnabled(), menu);
         if (ancien)
@@ -257,7 +258,7 @@ private slots:
         f.ComboMAG[ChampMAG::TypeJoint]->setTexte(QString());
         const QString cible = m_dossier + QStringLiteral("/fiche.pdf");
         m_t->env.dialogues.choisir(cible);
-        f.mnuPDF_Click();
+        f.mnu(QStringLiteral("mnuPDF"))->trigger();
         QCOMPARE(m_t->env.dialogues.messages().size(), 1);
         QCOMPARE(m_t->env.dialogues.dernierTexte(),
                  QStringLiteral("Fichier image introuvable!\r\nSélectionnez un type d'assemblage\r\n\r\n"
@@ -281,7 +282,7 @@ private slots:
         f.str_CheminCreerPDF = dossier + QStringLiteral("/a.TRVX");
 
         choisirDansLeDialogue([](Dlg_PDF &d) { d.listes()->Check_Tous->setChecked(true); });
-        f.mnuPlusieursPDF_Click();
+        f.mnu(QStringLiteral("mnuPlusieursPDF"))->trigger();
 
         QCOMPARE(titrePdf(dossier + QStringLiteral("/a.pdf")), QStringLiteral("Fiche Paramètre JOB 21"));
         QCOMPARE(QDir(dossier).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase),
@@ -302,7 +303,7 @@ private slots:
         QVERIFY(!f.Frm_FichePDFok->isVisible());
         for (const char *menu : kMenusPendantPDF)
             QVERIFY2(f.mnu(QLatin1String(menu))->isEnabled(), menu);
-        QVERIFY(f.Dlg_PDF().listes()->choix().estVide());
+        QVERIFY(commande().Dlg_PDF().listes()->choix().estVide());
     }
 
     // With prices and costs shown on the sheet, a page carries the weight and costs of its own
@@ -333,12 +334,12 @@ private slots:
         QVERIFY(EnregistrerFiche(sans, arret));
 
         if (lot) {
-            f.ConvertirFichesPDF({avec, sans});
+            commande().ConvertirFichesPDF({avec, sans});
         } else {
             QVERIFY(f.lisOpen(avec));
             QVERIFY(f.lisOpen(sans));
             m_t->env.dialogues.choisir(dossier + QStringLiteral("/b.pdf"));
-            f.mnuPDF_Click();
+            f.mnu(QStringLiteral("mnuPDF"))->trigger();
         }
         const QString mots = textesPage(motsPage(dossier + QStringLiteral("/b.pdf"))).join(u' ');
         QVERIFY2(!mots.contains(QStringLiteral("(Poids")) && !mots.contains(QStringLiteral("(Coût")), qPrintable(mots));
@@ -361,7 +362,6 @@ private slots:
     {
         QFETCH(bool, plein);
         QFETCH(QString, raison);
-        Form1 &f = m_t->f;
         const QString dossier = m_t->env.chemin(QStringLiteral("fiches"));
         QDir().mkpath(dossier);
         std::optional<DisquePlein> disque;
@@ -381,7 +381,7 @@ private slots:
         if (disque)
             disque->remplir();
 
-        f.ConvertirFichesPDF(fiches);
+        commande().ConvertirFichesPDF(fiches);
 
         const QString bilan = m_t->env.dialogues.dernierTexte();
         QVERIFY2(bilan.contains(QStringLiteral("Fiches PDF non créées")), qPrintable(bilan));
@@ -398,12 +398,11 @@ private slots:
     {
         if (geteuid() == 0)
             QSKIP("permissions do not hold for the superuser");
-        Form1 &f = m_t->f;
         const QString dossier = m_t->env.chemin(QStringLiteral("lecture-seule"));
         QDir().mkpath(dossier);
         ficheSurDisque(dossier + QStringLiteral("/b.trvx"), QStringLiteral("22"));
         QFile::setPermissions(dossier, QFile::ReadOwner | QFile::ExeOwner);
-        f.ConvertirFichesPDF({dossier + QStringLiteral("/b.trvx")});
+        commande().ConvertirFichesPDF({dossier + QStringLiteral("/b.trvx")});
         QFile::setPermissions(dossier, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QCOMPARE(QDir(dossier).entryList(QDir::Files), QStringList{"b.trvx"});
         QVERIFY(m_t->env.dialogues.dernierTexte().contains(QStringLiteral("Fiches PDF non créées")));
@@ -427,7 +426,7 @@ private slots:
         m_t->env.dialogues.repondre(reponse);
         bool montre = false;
         choisirDansLeDialogue([&montre](Dlg_PDF &) { montre = true; }, false);
-        f.mnuPlusieursPDF_Click();
+        f.mnu(QStringLiteral("mnuPlusieursPDF"))->trigger();
         QCOMPARE(m_t->env.dialogues.messages().size(), 1);
         QVERIFY(m_t->env.dialogues.dernierTexte().endsWith(QStringLiteral("Avant d'ouvrir un fichier ?")));
         if (!dialogue)
@@ -461,7 +460,7 @@ private slots:
         const QString chemin = choix.isEmpty() ? QString() : m_dossier + u'/' + choix;
         m_t->env.dialogues.choisir(chemin);
         f.str_Language = Langue::En;
-        f.mnuOuvrirFichePDF_Click();
+        f.mnu(QStringLiteral("mnuOuvrirFichePDF"))->trigger();
 
         const DialogueFichier &d = m_t->env.dialogues.dialoguesFichier().first();
         QCOMPARE(d.sorte, DialogueFichier::Sorte::Ouvrir);
@@ -475,6 +474,11 @@ private slots:
     }
 
 private:
+    CommandeFichePDF &commande() const
+    {
+        return *controle<CommandeFichePDF>(m_t->f, QStringLiteral("CommandeFichePDF"));
+    }
+
     // When the batch dialog shows, does what the test asks and presses OK (or Annuler).
     void choisirDansLeDialogue(std::function<void(Dlg_PDF &)> action, bool ok = true)
     {

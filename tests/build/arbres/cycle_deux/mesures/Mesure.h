@@ -1,0 +1,4 @@
+#pragma once
+
+#include "Unite.h"
+#include "rapports/Rapport.h"

@@ -1,0 +1,5 @@
+#include "Rapport.h"
+
+#include "mesures/Mesure.h" // the units a report prints
+
+#include <QString>

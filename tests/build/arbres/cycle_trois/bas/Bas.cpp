@@ -1,0 +1,1 @@
+#include "haut/Haut.h"

@@ -1,0 +1,4 @@
+#pragma once
+
+#include "bas/Bas.h"
+#include "haut/Haut.h"

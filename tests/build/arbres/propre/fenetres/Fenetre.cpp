@@ -1,0 +1,4 @@
+#include "modele/Modele.h"
+
+#include <QComboBox>
+#include <QtWidgets/QWidget>

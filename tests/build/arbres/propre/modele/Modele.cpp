@@ -1,0 +1,3 @@
+#include "Modele.h"
+
+#include "modele/Unite.h"

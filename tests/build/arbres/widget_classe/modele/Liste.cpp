@@ -1,0 +1,2 @@
+#include <QComboBox>
+#include <QStringList>

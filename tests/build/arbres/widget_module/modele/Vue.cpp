@@ -1,0 +1,2 @@
+#include <QtGui/QColor>
+#include <QtWidgets>
