@@ -1,6 +1,5 @@
 #pragma once
 
-#include "archive/TexteArchive.h"
 #include "batch/HoteRemplacement.h"
 #include "compare/HoteCopie.h"
 #include "joints/EtatImages.h"
@@ -26,23 +25,21 @@
 class BoiteCombo;
 class BoutonOption;
 class ChampsForm1;
+class CommandeArchive;
 class CommandeComparaison;
 class CommandeCopie;
 class CommandeFichePDF;
 class CommandeRemplacement;
-class Dlg_ArchiveBase;
-class Dlg_ExporterBase;
 class Dlg_Liste;
 class Erreur;
 class Etiquette;
-class Frm_Base;
 class Frm_Cout;
 class Frm_NomValidation;
-class Frm_OptionExcel;
 class Frm_Options;
 class Frm_SaveEnCours;
 class Frm_Start;
 class Frm_Zoom;
+class HoteArchiveForm1;
 class HoteOptions;
 class ImageRedim;
 class QAction;
@@ -58,11 +55,9 @@ struct ChampBloc;
 struct FicheLue;
 struct EntreePage;
 struct ReglagesPage;
-struct FichiersProgramme;
 struct LectureBloc;
 
 // The field rules' own types, named by the window's private helpers.
-namespace BaseArchive { struct Position; }
 namespace CadresParametres { enum class Commande; }
 namespace Calculs { struct Entrees; struct Prix; }
 namespace ReglesChangement { enum class Etape; }
@@ -175,8 +170,6 @@ public:
     bool b_open = false; // a sheet is being filled by program
     bool b_annule = false;
     int i_Cancel = 0;
-    bool b_RetourToucheDlgArchiveBase = false;
-    bool b_MemoAfficheArchivage = false;
     // Every picture control of the program reads the mode and writes the logo's size in one
     // shared state; these names are that state, not copies of it.
     QString &str_MemMenu = EtatImages::programme().str_MemMenu; // mode of the next picture load
@@ -361,35 +354,10 @@ public:
     // given it.
     void traduireNouvelleFenetre(QObject *fenetre) override;
 
-    // --- Archive (archive/Form1Archive.cpp, archive/Form1FicheArchive.cpp) ------------------------
-    void CtrlMenuAssemblage();
-    // The archive browser's option and conversion menus, usable for the whole run (from its
-    // making, when it is not made yet).
-    void ActiverMenusFrm_Base();
-    // Archives the sheet in the window into its position's database; depuisMenu: the menu
-    // command, which always asks.
-    void Archive(bool depuisMenu);
-    // The archive command of the File menu: archives the sheet as it stands, without saving it.
-    void mnuArchiverFiche_Click();
-    // The archiving question, one window for the run so that its box keeps its state.
-    ::Dlg_ArchiveBase &Dlg_ArchiveBase();
-    // The archive browser, made hidden on first use (in the interface language) and kept until
-    // its close box ends it.
-    ::Frm_Base &Frm_Base();
-    // A position's database menu: the browser shown modally on that position's database, or
-    // "Base de données vide" when the file has gone; the gas criterion refilled after it closes.
-    void OuvrirBaseAssemblage(const BaseArchive::Position &position);
-    // Makes a new unsaved sheet from a result of the browser (its fields as listed).
-    void creerFicheDepuisArchive(const TexteArchive::Champs &ligne);
-    // The archive folder and the sheet file in the window, which no file the user names for a
-    // command to write may replace.
-    FichiersProgramme fichiersProgramme() const;
-
-    // --- Export of a database copy (archive/Form1ExporterBase.cpp) ------------------------------
-    // Opens the export dialog, its options usable as the position items of the database menu are.
-    void mnuExporterBase_Click();
-    // Made on first use, in the interface language, and kept for the run.
-    ::Dlg_ExporterBase &Dlg_ExporterBase();
+    // --- Archive (sheet/Form1Archive.cpp; the command in archive/CommandeArchive) ---------------
+    // Archiving, the database menu, the browser with its maintenance and exports, the export of a
+    // database copy: made with the window, which routes its menu items to it.
+    CommandeArchive &commandeArchive() { return *m_commandeArchive; }
 
     // --- Sheet files (sheetfile/Form1Fichiers.cpp) -------------------------------------------------
     // Whether the sheet has changes that are not saved: a change the snapshot cannot show, or a
@@ -436,10 +404,6 @@ public:
     // --- Comparison and copy of sheets (Form1Copie.cpp; the commands are in compare/) ---------------
     bool OuvrirFicheCopiee(const QString &chemin) override;
 
-    // --- Archive export (export/Form1Export.cpp) ----------------------------------------------------
-    // The column switches of the workbook export, made hidden on first use and kept for the run;
-    // its close box ends it, and the next use makes a new one.
-    ::Frm_OptionExcel &Frm_OptionExcel();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -554,15 +518,10 @@ private:
 
     // --- Archive ----------------------------------------------------------------------------------
     void connecterArchive();
-    // The browser's gas criterion from the gas list, which is created when missing.
-    void remplirGazBase();
-    ::Dlg_ArchiveBase *m_dlgArchiveBase = nullptr;
-    QPointer<::Frm_Base> m_frmBase;
-    QPointer<::Dlg_ExporterBase> m_dlgExporterBase;
-    bool m_menusFrmBaseActifs = false;
-
-    // --- Archive export ----------------------------------------------------------------------------
-    QPointer<::Frm_OptionExcel> m_frmOptionExcel;
+    friend class HoteArchiveForm1;
+    // Declared in this order so that the command goes before the host it talks to.
+    std::unique_ptr<HoteArchiveForm1> m_hoteArchive;
+    std::unique_ptr<CommandeArchive> m_commandeArchive;
 
     // --- Batch replacement (Form1Remplacement.cpp; the command is batch/CommandeRemplacement) ------
     void connecterRemplacement();

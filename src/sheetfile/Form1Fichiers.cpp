@@ -1,5 +1,6 @@
 #include "sheet/Form1.h"
 
+#include "archive/CommandeArchive.h"
 #include "platform/Dialogues.h"
 #include "platform/Horloge.h"
 #include "sheetfile/DossierTemp.h"
@@ -150,9 +151,7 @@ IssueSauvegarde Form1::enregistrer(bool nouveauNom)
     MemoriserFiche();
     Mem_ChangeDonnee = false;
     Mem_ChangeCombo = false;
-    if (Check_CordonOK->isChecked() && RepertoireExiste(str_AdresseArchive))
-        Archive(false);
-    CtrlMenuAssemblage();
+    m_commandeArchive->ficheEnregistree();
     i_Cancel = 0;
     AffectFichierRecent(chemin);
     return IssueSauvegarde::Enregistree;
