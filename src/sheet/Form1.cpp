@@ -1,10 +1,12 @@
 #include "Form1.h"
 
+#include "joints/CommandeImages.h"
 #include "joints/ImageRedim.h"
 #include "platform/DossierProgramme.h"
 #include "settings/Frm_Options.h"
 #include "settings/HoteOptions.h"
 #include "sheet/Frm_Start.h"
+#include "sheetfile/CommandeFichiers.h"
 #include "sheetmodel/TableChampsFiche.h"
 #include "widgets/BoiteCombo.h"
 #include "widgets/BoutonOption.h"

@@ -6,6 +6,7 @@
 #include "batch/CommandeRemplacement.h"
 #include "batch/Frm_ChangerDonnees.h"
 #include "export/Dlg_Separateur.h"
+#include "joints/CommandeImages.h"
 #include "joints/Frm_Zoom.h"
 #include "picklists/Dlg_Liste.h"
 #include "picklists/Frm_NomValidation.h"
@@ -66,7 +67,7 @@ struct Fenetres
                   &form1.Dlg_Liste(),
                   &form1.Frm_NomValidation(),
                   possedee<Dlg_ArchiveBase>(),
-                  &form1.Frm_Zoom(),
+                  &form1.commandeImages().Frm_Zoom(),
                   &remplacement->Frm_ChangerDonnees(),
                   &pdf->Dlg_PDF(),
                   &form1.Frm_Base(),
