@@ -3,9 +3,11 @@
 #include "batch/HoteRemplacement.h"
 #include "compare/HoteCopie.h"
 #include "joints/EtatImages.h"
+#include "joints/HoteImages.h"
 #include "settings/PrixValides.h"
 #include "sheet/ConceptionForm1.h"
 #include "sheet/Frm_Donnees.h"
+#include "sheetfile/HoteFichiers.h"
 #include "sheetmodel/FenetreFiche.h"
 #include "sheetmodel/FicheParametres.h"
 #include "sheetmodel/IssueSauvegarde.h"
@@ -29,6 +31,8 @@ class CommandeArchive;
 class CommandeComparaison;
 class CommandeCopie;
 class CommandeFichePDF;
+class CommandeFichiers;
+class CommandeImages;
 class CommandeRemplacement;
 class Dlg_Liste;
 class Erreur;
@@ -38,7 +42,6 @@ class Frm_NomValidation;
 class Frm_Options;
 class Frm_SaveEnCours;
 class Frm_Start;
-class Frm_Zoom;
 class HoteArchiveForm1;
 class HoteOptions;
 class ImageRedim;
@@ -67,7 +70,13 @@ namespace ReglesChangement { enum class Etape; }
 // windows call. The code is split by concern: construction (Form1.cpp, Form1Menus.cpp), start-up
 // and timers, layout, closing, dates and help, and one file per neighbouring subsystem in that
 // subsystem's folder.
-class Form1 : public QMainWindow, public FenetreFiche, private HoteFichePDF, private HoteCopie, private HoteRemplacement
+class Form1 : public QMainWindow,
+              public FenetreFiche,
+              private HoteFichePDF,
+              private HoteCopie,
+              private HoteRemplacement,
+              private HoteFichiers,
+              private HoteImages
 {
     Q_OBJECT
 
@@ -168,14 +177,11 @@ public:
     bool Mem_ChangeCombo = false;  // result of the last comparison with the snapshot
     int mem_CordonOK = 0;
     bool b_open = false; // a sheet is being filled by program
-    bool b_annule = false;
-    int i_Cancel = 0;
     // Every picture control of the program reads the mode and writes the logo's size in one
     // shared state; these names are that state, not copies of it.
     QString &str_MemMenu = EtatImages::programme().str_MemMenu; // mode of the next picture load
     int &l_LargeurImage = EtatImages::programme().l_LargeurImage;
     int &l_HauteurImage = EtatImages::programme().l_HauteurImage;
-    QString str_FichierDestination;
     int Angle = 0;
     QString str_ValCancel;
     QString str_ValCancel1;
@@ -191,7 +197,6 @@ public:
     std::array<QString, SlotImage::Nombre> str_CheminImage;     // slots: SlotImage
     std::array<QString, 61> str_ValeurFichier;     // welding values as read from a sheet file
     std::array<QString, 11> str_TexteTemp;
-    std::array<QString, 4> str_FichierRecent;
     std::array<bool, SlotImage::Nombre> b_ImageUtilisateur{}; // Assemblage: the photo is the user's own
     std::array<QString, 11> str_MemoTexteCombo;    // the snapshot of the sheet
     std::array<QString, 61> str_MemoTexteComboMAG;
@@ -303,7 +308,8 @@ public:
     ::Dlg_Liste &Dlg_Liste();
     ::Frm_NomValidation &Frm_NomValidation();
 
-    // --- Pictures (joints/Form1Images.cpp, joints/Form1Photos.cpp) ----------------------------------
+    // --- Pictures (sheet/Form1Images.cpp, sheet/Form1Photos.cpp; their commands are ----------------
+    // joints/CommandeImages)
     // Loads a picture file into a picture control in the mode of str_MemMenu, then empties it.
     void LoadImage(ImageRedim *controle, const QString &Filename);
     // Joint types of the position, the joint and travel-angle sketches and the PA defaults.
@@ -315,23 +321,12 @@ public:
     void AngleDefautPA();
     // The travel-angle and joint sketches of a sheet with neither: start-up and New.
     void CroquisParDefaut();
-    // The zoom window of the stored photos, made on first use and hidden between uses.
-    ::Frm_Zoom &Frm_Zoom();
     // Shows or hides a photo place's zoom and delete buttons and enables its delete item, as
     // whatever puts a photo in or takes it out does (the logo place has none of these).
     void AfficherCommandesPhoto(EtatImages::Place place, bool presente);
-    // The commands of the photos and the logo: Edit menu, photo buttons and the sheet's popups.
-    void mnuImageAssemblage_Click();
-    void mnuImageMacro_Click();
-    void mnuCollerImageAssemblage_Click();
-    void mnuCollerImageCoupeMacro_Click();
-    void mnuSupprimeAssemblage_Click();
-    void mnuSupprimeMacro_Click();
-    void mnuSupprimeLogo_Click();
-    void mnuInsertLogo_Click();
-    void mnuLogoDefaut_Click();
-    void Cmd_ZoomAssemblage_Click();
-    void Cmd_ZoomMacro_Click();
+    // The commands of the photos and the logo (Edit menu, photo buttons, the sheet's popups and
+    // the zoom window), made with the window.
+    CommandeImages &commandeImages();
 
     // --- Settings and captions (settings/Form1Reglages.cpp) ----------------------------------------
     // The settings window, made hidden on first use (with what start-up gave it) and kept for the
@@ -359,34 +354,26 @@ public:
     // database copy: made with the window, which routes its menu items to it.
     CommandeArchive &commandeArchive() { return *m_commandeArchive; }
 
-    // --- Sheet files (sheetfile/Form1Fichiers.cpp) -------------------------------------------------
+    // --- Sheet files (sheet/Form1Fichiers.cpp, sheet/Form1LectureFiche.cpp, ---------------------
+    // sheet/Form1NouvelleFiche.cpp; the File menu's commands are sheetfile/CommandeFichiers)
     // Whether the sheet has changes that are not saved: a change the snapshot cannot show, or a
     // field or "Cordon conforme" that differs from the snapshot (sets Mem_ChangeCombo).
     bool ficheModifiee() override;
     // Asks whether to save a changed sheet before the command; 6, 7, 2, or 0 without a question.
     int DemandeSauvegarde(QuestionSauvegarde question) override;
+    // The File menu's Save and the question before a command, which the commands' own objects do.
     IssueSauvegarde Save() override;
     bool continuerApresQuestion(QuestionSauvegarde question) override;
-    void NettoyerDossierTemp();
     // Makes a sheet file the sheet of the window. A file that is no sheet, or a damaged one, is
     // refused with a message and false: the window, its sheet and its file stay as they were. A
     // path that names no file gives an empty sheet under that name.
-    bool lisOpen(const QString &fichier);
+    bool lisOpen(const QString &fichier) override;
     // Makes a sheet read from the file `chemin` the sheet of the window.
     void poserFicheLue(const QString &chemin, const FicheLue &lue);
     // Empties the sheet's values, as the New command does first.
     void ViderFiche();
-    // The commands of the File menu (sheetfile/Form1CommandesFichier.cpp).
-    void mnuNouvelleFiche_Click();
-    void mnuOuvrir_Click();
-    void mnuEnregistrer_Click();
-    void mnuEnregistrerSous_Click();
-    void mnuQuitter_Click();
-    // Opening the File menu lists the recent files.
-    void mnuFichier_Click();
-    void OuvrirFichierRecent(const QString &nomfichier);
-    // The banner of long commands, one for the run; each command writes its text first.
-    ::Frm_SaveEnCours &Frm_SaveEnCours();
+    // The commands of the File menu, made with the window.
+    CommandeFichiers &commandeFichiers();
 
     // --- What a command has of the window (Form1FenetreFiche.cpp) -----------------------------------
     QString cheminFiche() const override;
@@ -396,6 +383,8 @@ public:
     void cacherBanniere() override;
     void retenirMenus(const QStringList &noms, bool retenus) override;
     QWidget *fenetre() override;
+    // The banner of long commands, one for the run; each command writes its text first.
+    ::Frm_SaveEnCours &Frm_SaveEnCours();
 
     // --- Sheet PDF (Form1FichePDF.cpp; the command is sheetpdf/CommandeFichePDF) ---------------------
     // What the printed page of the sheet in the window shows, and what it takes from the settings.
@@ -491,9 +480,16 @@ private:
 
     // --- Sheet files ------------------------------------------------------------------------------
     void connecterFichiers();
-    IssueSauvegarde enregistrer(bool nouveauNom);
-    std::optional<QString> demanderFichierEnregistrement();
-    void lireFicheCommande(const QString &chemin);
+    // What the file commands have of the window.
+    LienFiche lienFiche() const override;
+    void poserLienFiche(const LienFiche &lien) override;
+    QString numeroParametre() const override;
+    void montrerNumeroParametre() override;
+    void nouvelleFiche() override;
+    void ficheEnregistree() override;
+    void archiverFicheEnregistree() override;
+    void montrerBanniereSauvegarde() override;
+    void quitter() override;
     void viderImagesLecture();
     void viderChampsLecture();
     void viderOptions();
@@ -508,7 +504,7 @@ private:
     void montrerCommandesPhoto(int image, bool presente);
     void viderPileAnnulation();
     ::Frm_SaveEnCours *m_frmSaveEnCours = nullptr;
-    QString m_dossierDialogue; // where the window's next file dialog opens
+    std::unique_ptr<CommandeFichiers> m_commandeFichiers;
 
     // --- Comparison and copy ------------------------------------------------------------------------
     void connecterComparaison();
@@ -544,10 +540,10 @@ private:
 
     // Pictures: the picture places, commands and popups are connected once, before the Load.
     void connecterImages();
-    ::Frm_Zoom *m_frmZoom = nullptr;
-    void mnuInsertion_Click();
-    void popupImage(EtatImages::Place place);
-    void insererPhoto(EtatImages::Place place);
-    void collerPhoto(EtatImages::Place place);
-    void supprimerImage(EtatImages::Place place);
+    // What the picture commands have of the window.
+    ImageRedim *placeImage(EtatImages::Place place) override;
+    void poserCheminImage(EtatImages::Place place, const QString &chemin) override;
+    bool ficheValidee() const override;
+    void imageChangee(EtatImages::Place place, bool presente) override;
+    std::unique_ptr<CommandeImages> m_commandeImages;
 };

@@ -8,6 +8,7 @@
 #include "batch/Frm_ChangerDonnees.h"
 #include "export/Dlg_Separateur.h"
 #include "export/MenuConvertir.h"
+#include "joints/CommandeImages.h"
 #include "joints/Frm_Zoom.h"
 #include "picklists/Dlg_Liste.h"
 #include "picklists/Frm_NomValidation.h"
@@ -68,7 +69,7 @@ struct Fenetres
                   &form1.Dlg_Liste(),
                   &form1.Frm_NomValidation(),
                   possedee<Dlg_ArchiveBase>(),
-                  &form1.Frm_Zoom(),
+                  &form1.commandeImages().Frm_Zoom(),
                   &remplacement->Frm_ChangerDonnees(),
                   &pdf->Dlg_PDF(),
                   &form1.commandeArchive().Frm_Base(),
