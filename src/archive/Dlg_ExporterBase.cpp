@@ -1,6 +1,7 @@
 #include "Dlg_ExporterBase.h"
 
 #include "ExportBaseArchive.h"
+#include "HoteFrmBase.h"
 
 #include "platform/Chemins.h"
 #include "platform/Dialogues.h"
@@ -30,17 +31,14 @@ const QSize kTaille = enPixels(0, 0, 5895, 3300).size();
 
 } // namespace
 
-Dlg_ExporterBase::Dlg_ExporterBase(const Langue &langue, const QString &dossierArchive, const QString &ficheOuverte,
-                                   QWidget *parent)
+Dlg_ExporterBase::Dlg_ExporterBase(const HoteFrmBase &hote, QWidget *parent)
     : QDialog(parent,
               Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                   | Qt::WindowCloseButtonHint)
     , OKButton(new QPushButton(this))
     , CancelButton(new QPushButton(this))
     , Image1(new QLabel(this))
-    , m_langue(langue)
-    , m_dossierArchive(dossierArchive)
-    , m_ficheOuverte(ficheOuverte)
+    , m_hote(hote)
 {
     setObjectName(QStringLiteral("Dlg_ExporterBase"));
     setFont(policeConception(Police::SansSerif, 8.25, false));
@@ -108,11 +106,11 @@ void Dlg_ExporterBase::OKButton_Click()
         return;
     }
     const QString code = BaseArchive::Positions[std::size_t(choix)].code;
-    const QString source = cheminNatif(cheminBaseArchive(m_dossierArchive, code));
+    const QString source = cheminNatif(cheminBaseArchive(m_hote.dossierArchive(), code));
     const QString nomBase = QFileInfo(source).fileName();
     if (!ExportBaseArchive::baseExiste(source)) {
         hide();
-        if (const auto message = ExportBaseArchive::messageInexistante(m_langue, nomBase))
+        if (const auto message = ExportBaseArchive::messageInexistante(m_hote.langue(), nomBase))
             dialogues().message(*message, Boutons::OK, Icone::Information);
         return;
     }
@@ -121,8 +119,8 @@ void Dlg_ExporterBase::OKButton_Click()
         return;
     m_dossierDepart = QFileInfo(cheminNatif(cible)).absolutePath();
     if (const Erreur erreur =
-            ExportBaseArchive::copierBase(source, cible, {m_dossierArchive, QString(), m_ficheOuverte}))
-        signaler(erreur, m_langue);
+            ExportBaseArchive::copierBase(source, cible, {m_hote.dossierArchive(), QString(), m_hote.ficheOuverte()}))
+        signaler(erreur, m_hote.langue());
 }
 
 void Dlg_ExporterBase::reject()

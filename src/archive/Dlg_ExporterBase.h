@@ -9,6 +9,7 @@
 #include <array>
 
 class BoutonOption;
+class HoteFrmBase;
 class QLabel;
 class QPushButton;
 
@@ -22,9 +23,8 @@ class Dlg_ExporterBase : public QDialog
     Q_OBJECT
 
 public:
-    // langue, dossierArchive and ficheOuverte: the main window's str_Language, str_AdresseArchive
-    // and the path of its sheet file, read at each use.
-    Dlg_ExporterBase(const Langue &langue, const QString &dossierArchive, const QString &ficheOuverte, QWidget *parent);
+    // hote: the main window's language, archive folder and sheet file, read at each use.
+    Dlg_ExporterBase(const HoteFrmBase &hote, QWidget *parent);
 
     std::array<BoutonOption *, BaseArchive::Positions.size()> Opt_Base{};
     QPushButton *OKButton;
@@ -45,8 +45,6 @@ protected:
 private:
     int optionChoisie() const;
 
-    const Langue &m_langue;
-    const QString &m_dossierArchive;
-    const QString &m_ficheOuverte;
+    const HoteFrmBase &m_hote;
     QString m_dossierDepart; // where the last copy went; the save dialog opens there
 };

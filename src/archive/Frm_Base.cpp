@@ -1,5 +1,6 @@
 #include "Frm_Base.h"
 
+#include "BanniereNavigateur.h"
 #include "ConceptionFrmBase.h"
 #include "FicheDepuisArchive.h"
 #include "HoteFrmBase.h"
@@ -10,7 +11,6 @@
 #include "platform/Dialogues.h"
 #include "platform/DossierProgramme.h"
 #include "platform/Horloge.h"
-#include "sheetfile/Frm_SaveEnCours.h"
 #include "sheetmodel/VerifCaractere.h"
 #include "widgets/BoiteCombo.h"
 #include "widgets/CodesTouches.h"
@@ -61,10 +61,10 @@ constexpr ItemMenu kConvertir[] = {
 
 } // namespace
 
-Frm_Base::Frm_Base(std::unique_ptr<HoteFrmBase> hote, QWidget *parent)
+Frm_Base::Frm_Base(HoteFrmBase &hote, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowCloseButtonHint)
-    , m_hote(std::move(hote))
+    , m_hote(hote)
     , m_finBanniere(new QTimer(this))
 {
     setObjectName(QStringLiteral("Frm_Base"));
@@ -137,7 +137,6 @@ void Frm_Base::construireMenus()
     connect(mnu(QStringLiteral("mnuFermer")), &QAction::triggered, this, &Frm_Base::mnuFermer_Click);
     connect(mnu(QStringLiteral("mnuCreerFiche")), &QAction::triggered, this, &Frm_Base::mnuCreerFiche_Click);
     connecterMaintenance();
-    connecterExport();
 }
 
 void Frm_Base::construireBoites(const QHash<QString, QWidget *> &controles)
@@ -188,7 +187,7 @@ void Frm_Base::ouvrirSur(const BaseArchive::Position &position)
     ImageRedim2->LoadImage(cheminProgramme(Joint::fichierAngleSoudage(m_code)));
     etat.str_MemMenu = ModeImage::SansCadre;
     ImageRedim3->LoadImage(cheminProgramme(Joint::ImageImpactFil));
-    if (const auto legende = BaseArchive::legendeNavigateur(position, m_hote->langue()))
+    if (const auto legende = BaseArchive::legendeNavigateur(position, m_hote.langue()))
         setWindowTitle(*legende);
     viderResultats();
     verrouillerConception();
@@ -201,7 +200,7 @@ void Frm_Base::ouvrirSur(const BaseArchive::Position &position)
 
 QString Frm_Base::cheminBase() const
 {
-    return cheminNatif(cheminBaseArchive(m_hote->dossierArchive(), m_code));
+    return cheminNatif(cheminBaseArchive(m_hote.dossierArchive(), m_code));
 }
 
 const ResultatArchive *Frm_Base::resultatChoisi() const
@@ -230,7 +229,7 @@ void Frm_Base::verrouillerConception()
 
 void Frm_Base::appliquerVerrou(int index)
 {
-    if (!m_hote->ficheValidee())
+    if (!m_hote.ficheValidee())
         ComboBase[std::size_t(index)]->setVerrouille(false);
 }
 
@@ -309,11 +308,8 @@ void Frm_Base::ComboBase_KeyUp(int index, int codeTouche)
 
 void Frm_Base::Cmd_Valider_Click()
 {
-    const Langue langue = m_hote->langue();
-    Frm_SaveEnCours &banniere = m_hote->banniere();
-    if (const auto texte = RechercheArchive::texteBanniere(langue))
-        banniere.Label1->setText(*texte);
-    banniere.montrerSur(this);
+    const Langue langue = m_hote.langue();
+    m_hote.banniere().montrerSur(this, RechercheArchive::texteBanniere(langue), false);
 
     const auto texte = [this](int i) { return ComboBase[std::size_t(i)]->texte(); };
     const CriteresRecherche criteres{texte(BoitesRecherche::Diametre), texte(BoitesRecherche::Epaisseur),
@@ -354,7 +350,7 @@ void Frm_Base::lister()
 void Frm_Base::cacherBanniere()
 {
     m_finBanniere->stop();
-    m_hote->banniere().hide();
+    m_hote.banniere().cacher();
 }
 
 void Frm_Base::mnuFermer_Click()
@@ -364,8 +360,8 @@ void Frm_Base::mnuFermer_Click()
 
 void Frm_Base::mnuCreerFiche_Click()
 {
-    const Langue langue = m_hote->langue();
-    if (m_hote->ficheModifiee()) {
+    const Langue langue = m_hote.langue();
+    if (m_hote.ficheModifiee()) {
         if (const auto m = MessagesFicheArchive::sauvezFiche(langue))
             dialogues().message(*m, Boutons::OK, Icone::Information);
         hide();
@@ -379,7 +375,7 @@ void Frm_Base::mnuCreerFiche_Click()
         return;
     }
     const TexteArchive::Champs ligne = choisi->champs(m_langueResultats);
-    m_hote->creerFiche(ligne);
+    m_hote.creerFiche(ligne);
     hide();
     ComboBase[BoitesRecherche::Diametre]->setTexte({});
     viderResultats();

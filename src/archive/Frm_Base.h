@@ -5,20 +5,14 @@
 #include "RechercheArchive.h"
 #include "platform/Langue.h"
 
-#include <QByteArrayView>
 #include <QDialog>
 #include <QHash>
 #include <QList>
-#include <QPointer>
 #include <QString>
 
 #include <array>
-#include <memory>
-#include <span>
 
 class BoiteCombo;
-class Dlg_Separateur;
-struct DialogueFichier;
 class Etiquette;
 class HoteFrmBase;
 class ImageRedim;
@@ -36,13 +30,13 @@ class QTimer;
 //
 // The browser keeps the position code it was opened on; the commands that work on its database
 // take that code, never the caption. Each command's menu item is enabled where the command is
-// connected to it.
+// connected to it; the Convertir items are the exports' (ConversionsNavigateur).
 class Frm_Base : public QDialog
 {
     Q_OBJECT
 
 public:
-    Frm_Base(std::unique_ptr<HoteFrmBase> hote, QWidget *parent = nullptr);
+    Frm_Base(HoteFrmBase &hote, QWidget *parent = nullptr);
     ~Frm_Base() override;
 
     // --- Controls (the names are those of the design) ---------------------------------------
@@ -96,16 +90,6 @@ public:
     // the browser hidden.
     void mnuConcateneBase_Click();
 
-    // --- Archive export (export/Frm_BaseExport.cpp) ----------------------------------------------
-    // The CSV separator read at the last export or opening of the separator dialog.
-    QString str_separateur;
-    void mnuConvertirCSV_Click();
-    void mnuSeparateur_Click();
-    void mnuConvertirXLS_Click();
-    void mnuOptionsXLS_Click();
-    // The separator dialog, made on first use (in the interface language) and kept with the browser.
-    ::Dlg_Separateur &Dlg_Separateur();
-
 protected:
     bool eventFilter(QObject *objet, QEvent *evenement) override;
     void closeEvent(QCloseEvent *evenement) override;
@@ -131,21 +115,7 @@ private:
     void finConcatenation();
     QString m_dossierConcatenation; // where the merge's dialog opens, once a file was chosen
 
-    // --- Archive export ----------------------------------------------------------------------------
-    void connecterExport();
-    // The exports' save dialog (CD_Save): it proposes the caption's opening words, starts where the
-    // last path was chosen and remembers it while the browser lives. Empty when cancelled, and
-    // when the file chosen is one no export may replace (refuserCible), which is said.
-    QString choisirFichierExport(DialogueFichier dialogue);
-    // The workbook of these records of the database shown, or the reason it was not written.
-    Erreur exporterClasseur(const QString &cible, std::span<const QByteArrayView> enregistrements, Langue langue);
-    // The workbook export's busy state: pointer, banner frame, the menus that could re-enter it.
-    void occupationXLS(bool occupe);
-    QString m_cdSaveFileName;
-    QString m_cdSaveInitDir;
-    QPointer<::Dlg_Separateur> m_dlgSeparateur;
-
-    std::unique_ptr<HoteFrmBase> m_hote;
+    HoteFrmBase &m_hote;
     QHash<QString, QAction *> m_menus;
     QHash<QObject *, int> m_index; // ComboBase boxes and their edit lines
     QString m_code;

@@ -1,5 +1,6 @@
 #include "Frm_Base.h"
 
+#include "BanniereNavigateur.h"
 #include "ConcatenationArchive.h"
 #include "HoteFrmBase.h"
 #include "SuppressionArchive.h"
@@ -7,12 +8,10 @@
 #include "platform/Chemins.h"
 #include "platform/Dialogues.h"
 #include "platform/Horloge.h"
-#include "sheetfile/Frm_SaveEnCours.h"
 
 #include <QAction>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QLabel>
 
 // The browser's commands that change its database: deleting the chosen result's record and
 // merging another database of the position into it.
@@ -38,7 +37,7 @@ void Frm_Base::connecterMaintenance()
 
 void Frm_Base::mnuSupprimeDonnee_Click()
 {
-    const Langue langue = m_hote->langue();
+    const Langue langue = m_hote.langue();
     const ResultatArchive *choisi = resultatChoisi();
     if (!choisi) {
         if (const auto m = SuppressionArchive::selectionnez(langue))
@@ -74,7 +73,7 @@ void Frm_Base::mnuConcateneBase_Click()
     if (commencee)
         finConcatenation();
     if (erreur)
-        signaler(erreur, m_hote->langue());
+        signaler(erreur, m_hote.langue());
 }
 
 // The browser gives way to the banner, which holds the whole program while it shows.
@@ -82,14 +81,11 @@ void Frm_Base::debutConcatenation()
 {
     // A search's banner still up goes first: a window's modality is set while it is hidden.
     cacherBanniere();
-    Frm_SaveEnCours &banniere = m_hote->banniere();
-    banniere.Label1->setText(ConcatenationArchive::TexteBanniere);
     for (const char *menu : kMenusPendantConcatenation)
         mnu(QString::fromLatin1(menu))->setEnabled(false);
     hide();
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    banniere.setWindowModality(Qt::ApplicationModal);
-    banniere.montrerSur(this);
+    m_hote.banniere().montrerSur(this, ConcatenationArchive::TexteBanniere, true);
     Horloge::attendre(PauseConcatenation);
 }
 
@@ -97,9 +93,7 @@ void Frm_Base::debutConcatenation()
 void Frm_Base::finConcatenation()
 {
     QGuiApplication::restoreOverrideCursor();
-    Frm_SaveEnCours &banniere = m_hote->banniere();
-    banniere.hide();
-    banniere.setWindowModality(Qt::NonModal);
+    m_hote.banniere().cacher();
     for (const char *menu : kMenusPendantConcatenation)
         mnu(QString::fromLatin1(menu))->setEnabled(true);
 }

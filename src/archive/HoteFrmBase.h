@@ -5,17 +5,16 @@
 
 #include <QString>
 
-class Frm_OptionExcel;
-class Frm_SaveEnCours;
+class BanniereNavigateur;
 
-// What the archive browser reads and asks of the main window. The main window implements it; the
-// browser never reaches further.
+// What the archive's windows read and ask of the main window. The archive command implements it;
+// the browser and the export dialog never reach further.
 class HoteFrmBase
 {
 public:
     virtual ~HoteFrmBase() = default;
 
-    // str_Language and str_AdresseArchive.
+    // str_Language and str_AdresseArchive, read at each use.
     virtual Langue langue() const = 0;
     virtual QString dossierArchive() const = 0;
     // The sheet file in the main window; empty for a sheet never saved.
@@ -31,9 +30,6 @@ public:
     // Makes a new unsaved sheet in the main window from a result's fields as the browser lists them.
     virtual void creerFiche(const TexteArchive::Champs &ligne) = 0;
 
-    // The banner of long commands, which the search shows over the browser.
-    virtual Frm_SaveEnCours &banniere() = 0;
-
-    // The column switches of the workbook export, which live for the run, not with the browser.
-    virtual Frm_OptionExcel &optionsExcel() = 0;
+    // The banner of long commands, which the search and the merge show over the browser.
+    virtual BanniereNavigateur &banniere() = 0;
 };

@@ -1,5 +1,6 @@
 #include "ChampsForm1.h"
 
+#include "archive/CommandeArchive.h"
 #include "archive/Frm_Base.h"
 #include "widgets/BoiteCombo.h"
 #include "sheet/Form1.h"
@@ -21,7 +22,8 @@ BoiteCombo *ChampsForm1::boite(Champ champ) const
         return index < m_form.ComboMAG.size() ? m_form.ComboMAG[index] : nullptr;
     case Tableau::ComboBase:
         // Referring to the browser's gas choice makes the browser, as the product's forms are.
-        return champ == ChampBaseGaz ? m_form.Frm_Base().ComboBase[std::size_t(champ.index)] : nullptr;
+        return champ == ChampBaseGaz ? m_form.commandeArchive().Frm_Base().ComboBase[std::size_t(champ.index)]
+                                     : nullptr;
     }
     return nullptr;
 }

@@ -1,13 +1,14 @@
 #pragma once
 
-#include "archive/TexteArchive.h"
 #include "batch/HoteRemplacement.h"
 #include "compare/HoteCopie.h"
 #include "joints/EtatImages.h"
 #include "platform/Langue.h"
+#include "joints/HoteImages.h"
 #include "settings/PrixValides.h"
 #include "sheet/ConceptionForm1.h"
 #include "sheet/Frm_Donnees.h"
+#include "sheetfile/HoteFichiers.h"
 #include "sheetmodel/FenetreFiche.h"
 #include "sheetmodel/FicheParametres.h"
 #include "sheetmodel/IssueSauvegarde.h"
@@ -27,23 +28,22 @@
 class BoiteCombo;
 class BoutonOption;
 class ChampsForm1;
+class CommandeArchive;
 class CommandeComparaison;
 class CommandeCopie;
 class CommandeFichePDF;
+class CommandeFichiers;
+class CommandeImages;
 class CommandeRemplacement;
-class Dlg_ArchiveBase;
-class Dlg_ExporterBase;
 class Dlg_Liste;
 class Erreur;
 class Etiquette;
-class Frm_Base;
 class Frm_Cout;
 class Frm_NomValidation;
-class Frm_OptionExcel;
 class Frm_Options;
 class Frm_SaveEnCours;
 class Frm_Start;
-class Frm_Zoom;
+class HoteArchiveForm1;
 class HoteOptions;
 class ImageRedim;
 class QAction;
@@ -59,11 +59,9 @@ struct ChampBloc;
 struct FicheLue;
 struct EntreePage;
 struct ReglagesPage;
-struct FichiersProgramme;
 struct LectureBloc;
 
 // The field rules' own types, named by the window's private helpers.
-namespace BaseArchive { struct Position; }
 namespace CadresParametres { enum class Commande; }
 namespace Calculs { struct Entrees; struct Prix; }
 namespace ReglesChangement { enum class Etape; }
@@ -73,7 +71,13 @@ namespace ReglesChangement { enum class Etape; }
 // windows call. The code is split by concern: construction (Form1.cpp, Form1Menus.cpp), start-up
 // and timers, layout, closing, dates and help, and one file per neighbouring subsystem in that
 // subsystem's folder.
-class Form1 : public QMainWindow, public FenetreFiche, private HoteFichePDF, private HoteCopie, private HoteRemplacement
+class Form1 : public QMainWindow,
+              public FenetreFiche,
+              private HoteFichePDF,
+              private HoteCopie,
+              private HoteRemplacement,
+              private HoteFichiers,
+              private HoteImages
 {
     Q_OBJECT
 
@@ -174,16 +178,11 @@ public:
     bool Mem_ChangeCombo = false;  // result of the last comparison with the snapshot
     int mem_CordonOK = 0;
     bool b_open = false; // a sheet is being filled by program
-    bool b_annule = false;
-    int i_Cancel = 0;
-    bool b_RetourToucheDlgArchiveBase = false;
-    bool b_MemoAfficheArchivage = false;
     // Every picture control of the program reads the mode and writes the logo's size in one
     // shared state; these names are that state, not copies of it.
     QString &str_MemMenu = EtatImages::programme().str_MemMenu; // mode of the next picture load
     int &l_LargeurImage = EtatImages::programme().l_LargeurImage;
     int &l_HauteurImage = EtatImages::programme().l_HauteurImage;
-    QString str_FichierDestination;
     int Angle = 0;
     QString str_ValCancel;
     QString str_ValCancel1;
@@ -199,7 +198,6 @@ public:
     std::array<QString, SlotImage::Nombre> str_CheminImage;     // slots: SlotImage
     std::array<QString, 61> str_ValeurFichier;     // welding values as read from a sheet file
     std::array<QString, 11> str_TexteTemp;
-    std::array<QString, 4> str_FichierRecent;
     std::array<bool, SlotImage::Nombre> b_ImageUtilisateur{}; // Assemblage: the photo is the user's own
     std::array<QString, 11> str_MemoTexteCombo;    // the snapshot of the sheet
     std::array<QString, 61> str_MemoTexteComboMAG;
@@ -311,7 +309,8 @@ public:
     ::Dlg_Liste &Dlg_Liste();
     ::Frm_NomValidation &Frm_NomValidation();
 
-    // --- Pictures (joints/Form1Images.cpp, joints/Form1Photos.cpp) ----------------------------------
+    // --- Pictures (sheet/Form1Images.cpp, sheet/Form1Photos.cpp; their commands are ----------------
+    // joints/CommandeImages)
     // Loads a picture file into a picture control in the mode of str_MemMenu, then empties it.
     void LoadImage(ImageRedim *controle, const QString &Filename);
     // Joint types of the position, the joint and travel-angle sketches and the PA defaults.
@@ -323,23 +322,12 @@ public:
     void AngleDefautPA();
     // The travel-angle and joint sketches of a sheet with neither: start-up and New.
     void CroquisParDefaut();
-    // The zoom window of the stored photos, made on first use and hidden between uses.
-    ::Frm_Zoom &Frm_Zoom();
     // Shows or hides a photo place's zoom and delete buttons and enables its delete item, as
     // whatever puts a photo in or takes it out does (the logo place has none of these).
     void AfficherCommandesPhoto(EtatImages::Place place, bool presente);
-    // The commands of the photos and the logo: Edit menu, photo buttons and the sheet's popups.
-    void mnuImageAssemblage_Click();
-    void mnuImageMacro_Click();
-    void mnuCollerImageAssemblage_Click();
-    void mnuCollerImageCoupeMacro_Click();
-    void mnuSupprimeAssemblage_Click();
-    void mnuSupprimeMacro_Click();
-    void mnuSupprimeLogo_Click();
-    void mnuInsertLogo_Click();
-    void mnuLogoDefaut_Click();
-    void Cmd_ZoomAssemblage_Click();
-    void Cmd_ZoomMacro_Click();
+    // The commands of the photos and the logo (Edit menu, photo buttons, the sheet's popups and
+    // the zoom window), made with the window.
+    CommandeImages &commandeImages();
 
     // --- Settings and captions (settings/Form1Reglages.cpp) ----------------------------------------
     // The settings window, made hidden on first use (with what start-up gave it) and kept for the
@@ -362,64 +350,31 @@ public:
     // given it.
     void traduireNouvelleFenetre(QObject *fenetre) override;
 
-    // --- Archive (archive/Form1Archive.cpp, archive/Form1FicheArchive.cpp) ------------------------
-    void CtrlMenuAssemblage();
-    // The archive browser's option and conversion menus, usable for the whole run (from its
-    // making, when it is not made yet).
-    void ActiverMenusFrm_Base();
-    // Archives the sheet in the window into its position's database; depuisMenu: the menu
-    // command, which always asks.
-    void Archive(bool depuisMenu);
-    // The archive command of the File menu: archives the sheet as it stands, without saving it.
-    void mnuArchiverFiche_Click();
-    // The archiving question, one window for the run so that its box keeps its state.
-    ::Dlg_ArchiveBase &Dlg_ArchiveBase();
-    // The archive browser, made hidden on first use (in the interface language) and kept until
-    // its close box ends it.
-    ::Frm_Base &Frm_Base();
-    // A position's database menu: the browser shown modally on that position's database, or
-    // "Base de données vide" when the file has gone; the gas criterion refilled after it closes.
-    void OuvrirBaseAssemblage(const BaseArchive::Position &position);
-    // Makes a new unsaved sheet from a result of the browser (its fields as listed).
-    void creerFicheDepuisArchive(const TexteArchive::Champs &ligne);
-    // The archive folder and the sheet file in the window, which no file the user names for a
-    // command to write may replace.
-    FichiersProgramme fichiersProgramme() const;
+    // --- Archive (sheet/Form1Archive.cpp; the command in archive/CommandeArchive) ---------------
+    // Archiving, the database menu, the browser with its maintenance and exports, the export of a
+    // database copy: made with the window, which routes its menu items to it.
+    CommandeArchive &commandeArchive() { return *m_commandeArchive; }
 
-    // --- Export of a database copy (archive/Form1ExporterBase.cpp) ------------------------------
-    // Opens the export dialog, its options usable as the position items of the database menu are.
-    void mnuExporterBase_Click();
-    // Made on first use, in the interface language, and kept for the run.
-    ::Dlg_ExporterBase &Dlg_ExporterBase();
-
-    // --- Sheet files (sheetfile/Form1Fichiers.cpp) -------------------------------------------------
+    // --- Sheet files (sheet/Form1Fichiers.cpp, sheet/Form1LectureFiche.cpp, ---------------------
+    // sheet/Form1NouvelleFiche.cpp; the File menu's commands are sheetfile/CommandeFichiers)
     // Whether the sheet has changes that are not saved: a change the snapshot cannot show, or a
     // field or "Cordon conforme" that differs from the snapshot (sets Mem_ChangeCombo).
     bool ficheModifiee() override;
     // Asks whether to save a changed sheet before the command; 6, 7, 2, or 0 without a question.
     int DemandeSauvegarde(QuestionSauvegarde question) override;
+    // The File menu's Save and the question before a command, which the commands' own objects do.
     IssueSauvegarde Save() override;
     bool continuerApresQuestion(QuestionSauvegarde question) override;
-    void NettoyerDossierTemp();
     // Makes a sheet file the sheet of the window. A file that is no sheet, or a damaged one, is
     // refused with a message and false: the window, its sheet and its file stay as they were. A
     // path that names no file gives an empty sheet under that name.
-    bool lisOpen(const QString &fichier);
+    bool lisOpen(const QString &fichier) override;
     // Makes a sheet read from the file `chemin` the sheet of the window.
     void poserFicheLue(const QString &chemin, const FicheLue &lue);
     // Empties the sheet's values, as the New command does first.
     void ViderFiche();
-    // The commands of the File menu (sheetfile/Form1CommandesFichier.cpp).
-    void mnuNouvelleFiche_Click();
-    void mnuOuvrir_Click();
-    void mnuEnregistrer_Click();
-    void mnuEnregistrerSous_Click();
-    void mnuQuitter_Click();
-    // Opening the File menu lists the recent files.
-    void mnuFichier_Click();
-    void OuvrirFichierRecent(const QString &nomfichier);
-    // The banner of long commands, one for the run; each command writes its text first.
-    ::Frm_SaveEnCours &Frm_SaveEnCours();
+    // The commands of the File menu, made with the window.
+    CommandeFichiers &commandeFichiers();
 
     // --- What a command has of the window (Form1FenetreFiche.cpp) -----------------------------------
     QString cheminFiche() const override;
@@ -429,6 +384,8 @@ public:
     void cacherBanniere() override;
     void retenirMenus(const QStringList &noms, bool retenus) override;
     QWidget *fenetre() override;
+    // The banner of long commands, one for the run; each command writes its text first.
+    ::Frm_SaveEnCours &Frm_SaveEnCours();
 
     // --- Sheet PDF (Form1FichePDF.cpp; the command is sheetpdf/CommandeFichePDF) ---------------------
     // What the printed page of the sheet in the window shows, and what it takes from the settings.
@@ -437,10 +394,6 @@ public:
     // --- Comparison and copy of sheets (Form1Copie.cpp; the commands are in compare/) ---------------
     bool OuvrirFicheCopiee(const QString &chemin) override;
 
-    // --- Archive export (export/Form1Export.cpp) ----------------------------------------------------
-    // The column switches of the workbook export, made hidden on first use and kept for the run;
-    // its close box ends it, and the next use makes a new one.
-    ::Frm_OptionExcel &Frm_OptionExcel();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -528,9 +481,16 @@ private:
 
     // --- Sheet files ------------------------------------------------------------------------------
     void connecterFichiers();
-    IssueSauvegarde enregistrer(bool nouveauNom);
-    std::optional<QString> demanderFichierEnregistrement();
-    void lireFicheCommande(const QString &chemin);
+    // What the file commands have of the window.
+    LienFiche lienFiche() const override;
+    void poserLienFiche(const LienFiche &lien) override;
+    QString numeroParametre() const override;
+    void montrerNumeroParametre() override;
+    void nouvelleFiche() override;
+    void ficheEnregistree() override;
+    void archiverFicheEnregistree() override;
+    void montrerBanniereSauvegarde() override;
+    void quitter() override;
     void viderImagesLecture();
     void viderChampsLecture();
     void viderOptions();
@@ -545,7 +505,7 @@ private:
     void montrerCommandesPhoto(int image, bool presente);
     void viderPileAnnulation();
     ::Frm_SaveEnCours *m_frmSaveEnCours = nullptr;
-    QString m_dossierDialogue; // where the window's next file dialog opens
+    std::unique_ptr<CommandeFichiers> m_commandeFichiers;
 
     // --- Comparison and copy ------------------------------------------------------------------------
     void connecterComparaison();
@@ -555,15 +515,10 @@ private:
 
     // --- Archive ----------------------------------------------------------------------------------
     void connecterArchive();
-    // The browser's gas criterion from the gas list, which is created when missing.
-    void remplirGazBase();
-    ::Dlg_ArchiveBase *m_dlgArchiveBase = nullptr;
-    QPointer<::Frm_Base> m_frmBase;
-    QPointer<::Dlg_ExporterBase> m_dlgExporterBase;
-    bool m_menusFrmBaseActifs = false;
-
-    // --- Archive export ----------------------------------------------------------------------------
-    QPointer<::Frm_OptionExcel> m_frmOptionExcel;
+    friend class HoteArchiveForm1;
+    // Declared in this order so that the command goes before the host it talks to.
+    std::unique_ptr<HoteArchiveForm1> m_hoteArchive;
+    std::unique_ptr<CommandeArchive> m_commandeArchive;
 
     // --- Batch replacement (Form1Remplacement.cpp; the command is batch/CommandeRemplacement) ------
     void connecterRemplacement();
@@ -586,10 +541,10 @@ private:
 
     // Pictures: the picture places, commands and popups are connected once, before the Load.
     void connecterImages();
-    ::Frm_Zoom *m_frmZoom = nullptr;
-    void mnuInsertion_Click();
-    void popupImage(EtatImages::Place place);
-    void insererPhoto(EtatImages::Place place);
-    void collerPhoto(EtatImages::Place place);
-    void supprimerImage(EtatImages::Place place);
+    // What the picture commands have of the window.
+    ImageRedim *placeImage(EtatImages::Place place) override;
+    void poserCheminImage(EtatImages::Place place, const QString &chemin) override;
+    bool ficheValidee() const override;
+    void imageChangee(EtatImages::Place place, bool presente) override;
+    std::unique_ptr<CommandeImages> m_commandeImages;
 };

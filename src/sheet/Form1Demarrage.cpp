@@ -1,5 +1,6 @@
 #include "Form1.h"
 
+#include "archive/CommandeArchive.h"
 #include "compare/CommandeComparaison.h"
 #include "compare/CommandeCopie.h"
 #include "joints/ImageRedim.h"
@@ -58,7 +59,7 @@ void Form1::Form_Load()
 
     for (const char *nom : kMenusActifs)
         mnu(QString::fromLatin1(nom))->setEnabled(true);
-    ActiverMenusFrm_Base();
+    m_commandeArchive->ActiverMenusFrm_Base();
     mnu(QStringLiteral("mnuArchiverFiche"))->setEnabled(RepertoireExiste(str_AdresseArchive));
 
     ComboMAG[ChampMAG::LongueurCordon]->ajouterElements(
@@ -146,7 +147,7 @@ void Form1::Form_Load()
     Ima_LogoSR->hide();
     ChargCombo();
     ChargComboMag();
-    CtrlMenuAssemblage();
+    m_commandeArchive->CtrlMenuAssemblage();
     MemoriserFiche();
     ChargerListesRemplacement();
     CouleurCordonOK();

@@ -54,3 +54,10 @@ QWidget *Form1::fenetre()
 {
     return this;
 }
+
+::Frm_SaveEnCours &Form1::Frm_SaveEnCours()
+{
+    if (!m_frmSaveEnCours)
+        m_frmSaveEnCours = new ::Frm_SaveEnCours(this);
+    return *m_frmSaveEnCours;
+}

@@ -3,6 +3,7 @@
 #include "platform/DossierProgramme.h"
 #include "sheet/Frm_Start.h"
 #include "sheet/SuiteFermeture.h"
+#include "sheetfile/DossierTemp.h"
 #include "sheetmodel/UtilitairesFichier.h"
 
 #include <QCloseEvent>

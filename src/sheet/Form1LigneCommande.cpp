@@ -1,5 +1,6 @@
 #include "Form1.h"
 
+#include "sheetfile/CommandeFichiers.h"
 #include "sheetmodel/LigneCommande.h"
 
 // The sheet named on the command line is read before the window first shows. The file's
@@ -7,6 +8,6 @@
 // to be written by the first save; a file that is no sheet is refused and the sheet stays new.
 void Form1::OuvrirLigneCommande()
 {
-    lireFicheCommande(cheminLigneCommande(strfile));
+    m_commandeFichiers->lireFiche(cheminLigneCommande(strfile));
     ReconstruireListeNumParam();
 }

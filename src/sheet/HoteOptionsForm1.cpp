@@ -2,6 +2,7 @@
 
 #include "settings/ImagesOptions.h"
 
+#include "archive/CommandeArchive.h"
 #include "sheetmodel/CouleurFiche.h"
 #include "widgets/Etiquette.h"
 #include "sheet/Form1.h"
@@ -66,7 +67,7 @@ void HoteOptionsForm1::activerMenusBase(bool actifs)
     m_form1.mnu(QStringLiteral("mnuBaseDonnee"))->setEnabled(actifs);
     // The position menus follow the databases of the folder now in use, not of the one before.
     if (actifs)
-        m_form1.CtrlMenuAssemblage();
+        m_form1.commandeArchive().CtrlMenuAssemblage();
 }
 
 QString HoteOptionsForm1::nomFichierPrix() const

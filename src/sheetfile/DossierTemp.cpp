@@ -17,6 +17,20 @@ namespace {
 
 using Cause = ErreurFiche::Cause;
 
+const char *const kFichiersTravail[] = {
+    "SR.jpg",
+    "Pic0.Tmp",
+    "Pic1.Tmp",
+    "Pic2.Tmp",
+    "Donnees.Tmp",
+    "Copie de Donnees.Tmp",
+    "Copie (2) de Donnees.Tmp",
+    "Copie (3) de Donnees.Tmp",
+    "Copie (4) de Donnees.Tmp",
+    "Copie (5) de Donnees.Tmp",
+    "Copie (6) de Donnees.Tmp",
+};
+
 QString dans(const QString &dossier, const QString &nom)
 {
     return cheminNatif(dossier) + QLatin1Char('/') + nom;
@@ -66,6 +80,13 @@ std::optional<QByteArray> lireConteneur(const QString &chemin, ErreurFiche *erre
 QString DossierTemp()
 {
     return RepertoireProgramme() + QStringLiteral("/TEMP");
+}
+
+void NettoyerDossierTemp()
+{
+    const QString dossier = DossierTemp() + QLatin1Char('/');
+    for (const char *nom : kFichiersTravail)
+        QFile::remove(dossier + QLatin1String(nom));
 }
 
 bool Concatene(const QString &dossier, const QStringList &membres, const QString &destination, ErreurFiche *erreur)

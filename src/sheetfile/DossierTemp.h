@@ -14,6 +14,11 @@ class ErreurFiche;
 // read and written to be packed. The program never creates it: a missing folder is reported.
 QString DossierTemp();
 
+// Deletes the working files sheet work leaves in the working folder as the program ends; any other
+// file there is someone else's. Deletions that fail (a file absent, in use, or no folder at all)
+// are passed over: nothing in these files is the user's.
+void NettoyerDossierTemp();
+
 // Packs the named files of `dossier`, in that order, into the container `destination`, which is
 // replaced at once, also when it was read-only: a failure leaves the old file whole. Only the
 // files named enter it, so a stray file of the folder never joins a sheet. Refused, with the

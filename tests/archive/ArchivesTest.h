@@ -3,6 +3,7 @@
 #include "FenetreTest.h"
 
 #include "archive/BaseArchive.h"
+#include "archive/CommandeArchive.h"
 #include "archive/FichierCompresse.h"
 #include "archive/Frm_Base.h"
 #include "sheetfile/Frm_SaveEnCours.h"
@@ -38,7 +39,7 @@ public:
     void ecrire(const QString &code, const QByteArray &texte)
     {
         QVERIFY(FichierCompresse::ecrire(base(code), texte));
-        f.CtrlMenuAssemblage();
+        f.commandeArchive().CtrlMenuAssemblage();
     }
 
     // The browser on a position's database, shown without its modal loop.
@@ -47,7 +48,7 @@ public:
     {
         f.str_Language = langue;
         ecrire(position.code);
-        Frm_Base &b = f.Frm_Base();
+        Frm_Base &b = f.commandeArchive().Frm_Base();
         b.ouvrirSur(position);
         b.show();
         return b;
@@ -82,7 +83,7 @@ public:
     void ouvrirParLeMenu(const QString &menu, const std::function<void(Frm_Base &)> &pendant)
     {
         QTimer::singleShot(0, &f, [this, pendant] {
-            Frm_Base &b = f.Frm_Base();
+            Frm_Base &b = f.commandeArchive().Frm_Base();
             QVERIFY(b.isVisible());
             pendant(b);
             if (b.isVisible())

@@ -71,7 +71,7 @@ private slots:
         for (const QString &code : bases)
             QVERIFY(FichierCompresse::ecrire(a.base(code), texteLettres("AB")));
         if (menusRelus)
-            a.f.CtrlMenuAssemblage();
+            a.f.commandeArchive().CtrlMenuAssemblage();
         bool vu = false;
         exporter(a, [&](Dlg_ExporterBase &d) {
             vu = true;

@@ -4,6 +4,7 @@
 
 #include "archive/Archivage.h"
 #include "archive/BaseArchive.h"
+#include "archive/CommandeArchive.h"
 #include "archive/Dlg_ArchiveBase.h"
 #include "archive/FichierCompresse.h"
 #include "platform/ReglagesRegistre.h"
@@ -171,7 +172,7 @@ void TestForm1Archive::nonEtNePlusAfficher()
     QCOMPARE(repondeur.vues().size(), 2);
     QVERIFY(!repondeur.vues()[1].caseCochee);
     QVERIFY(!QFile::exists(base("PA")));
-    QVERIFY(f.b_MemoAfficheArchivage);
+    QVERIFY(f.commandeArchive().b_MemoAfficheArchivage);
 
     f.ComboMAG[ChampMAG::DebitGaz]->setTexte(QStringLiteral("16"));
     enregistrer();
@@ -186,7 +187,7 @@ void TestForm1Archive::nonEtNePlusAfficher()
     QCOMPARE(repondeur.vues().size(), 3);
     QVERIFY(repondeur.vues()[2].caseCochee);
     QCOMPARE(nombreEnregistrements(base("PA")), 1);
-    QVERIFY(!f.b_RetourToucheDlgArchiveBase);
+    QVERIFY(!f.commandeArchive().b_RetourToucheDlgArchiveBase);
     QCOMPARE(lireOctets(m_fiche), fiche); // archived, not saved
     QCOMPARE(f.DemandeSauvegarde(QuestionSauvegarde::Quitter), int(Reponse::Annuler));
 
@@ -194,7 +195,7 @@ void TestForm1Archive::nonEtNePlusAfficher()
     f.ComboMAG[ChampMAG::DebitGaz]->setTexte(QStringLiteral("18"));
     repondeur.repondre(false, false);
     f.mnu(QStringLiteral("mnuArchiverFiche"))->trigger();
-    QVERIFY(!f.b_MemoAfficheArchivage);
+    QVERIFY(!f.commandeArchive().b_MemoAfficheArchivage);
     f.ComboMAG[ChampMAG::DebitGaz]->setTexte(QStringLiteral("19"));
     repondeur.repondre(false);
     enregistrer();

@@ -96,7 +96,7 @@ private slots:
         Archives a(baseDeTest());
         a.f.str_Language = langue;
         const BaseArchive::Position &p = BaseArchive::Positions[std::size_t(rang)];
-        a.f.CtrlMenuAssemblage();
+        a.f.commandeArchive().CtrlMenuAssemblage();
         QVERIFY(!a.f.mnu(p.menu)->isEnabled());
         a.ecrire(p.code);
         QVERIFY(a.f.mnu(p.menu)->isEnabled());
@@ -135,7 +135,7 @@ private slots:
         bool montre = false;
         // Tied to the window: when no browser runs an event loop, the check must not fire later,
         // in another test, on this one's objects.
-        QTimer::singleShot(0, &a.f, [&] { montre = a.f.Frm_Base().isVisible(); });
+        QTimer::singleShot(0, &a.f, [&] { montre = a.f.commandeArchive().Frm_Base().isVisible(); });
         a.f.mnu(QStringLiteral("mnuAssemblagePC"))->trigger();
         QVERIFY(!montre);
         QCOMPARE(a.env.dialogues.dernierTexte(), message);
@@ -360,7 +360,7 @@ private slots:
         a.ouvrirParLeMenu(QStringLiteral("mnuAssemblagePA"), [](Frm_Base &b) {
             b.ComboBase[BoitesRecherche::Gaz]->setIndexListe(0);
         });
-        const BoiteCombo *gaz = a.f.Frm_Base().ComboBase[BoitesRecherche::Gaz];
+        const BoiteCombo *gaz = a.f.commandeArchive().Frm_Base().ComboBase[BoitesRecherche::Gaz];
         QCOMPARE(gaz->elements(), attendus);
         QCOMPARE(gaz->texte(), QString());
         QVERIFY(QFile::exists(fichier));
@@ -373,7 +373,8 @@ private slots:
         ecrireOctets(CacheListes::chemin(QStringLiteral("GAZ")), "\"ARGON\"\r\n");
         a.f.ComboMAG[M::Gaz]->setTexte(QStringLiteral("CO2"));
         a.f.EcrireListeComboMAG(M::Gaz);
-        QCOMPARE(a.f.Frm_Base().ComboBase[BoitesRecherche::Gaz]->elements(), (QStringList{"ARGON", "CO2"}));
+        QCOMPARE(a.f.commandeArchive().Frm_Base().ComboBase[BoitesRecherche::Gaz]->elements(),
+                 (QStringList{"ARGON", "CO2"}));
     }
 
     // The close box ends the browser: the next one starts with its design's criteria, in the
@@ -388,14 +389,15 @@ private slots:
             b.ComboBase[BoitesRecherche::Diametre]->setTexte(QStringLiteral("1.2"));
             b.close();
         });
-        QCOMPARE(a.f.Frm_Base().ComboBase[BoitesRecherche::Diametre]->texte(), QString());
-        QCOMPARE(a.f.Frm_Base().Cmd_Valider->text(), QStringLiteral("Validate"));
-        QCOMPARE(a.f.Frm_Base().mnu(QStringLiteral("mnuCreerFiche"))->text(), QStringLiteral(" C&reate a sheet"));
+        QCOMPARE(a.f.commandeArchive().Frm_Base().ComboBase[BoitesRecherche::Diametre]->texte(), QString());
+        QCOMPARE(a.f.commandeArchive().Frm_Base().Cmd_Valider->text(), QStringLiteral("Validate"));
+        QCOMPARE(a.f.commandeArchive().Frm_Base().mnu(QStringLiteral("mnuCreerFiche"))->text(),
+                 QStringLiteral(" C&reate a sheet"));
         a.ouvrirParLeMenu(QStringLiteral("mnuAssemblagePA"), [](Frm_Base &b) {
             b.ComboBase[BoitesRecherche::Diametre]->setTexte(QStringLiteral("1.0"));
         });
-        QCOMPARE(a.f.Frm_Base().ComboBase[BoitesRecherche::Diametre]->texte(), QStringLiteral("1.0"));
-        QVERIFY(a.f.Frm_Base().mnu(QStringLiteral("mnuConvertir"))->isEnabled());
+        QCOMPARE(a.f.commandeArchive().Frm_Base().ComboBase[BoitesRecherche::Diametre]->texte(), QStringLiteral("1.0"));
+        QVERIFY(a.f.commandeArchive().Frm_Base().mnu(QStringLiteral("mnuConvertir"))->isEnabled());
     }
 
     // A sheet from the chosen result: its fields and units, today's creation date, a new sheet

@@ -61,7 +61,7 @@ protected:
     {
         if (evenement->type() != QEvent::Show)
             return false;
-        const Frm_Base &b = m_a.f.Frm_Base();
+        const Frm_Base &b = m_a.f.commandeArchive().Frm_Base();
         const QCursor *curseur = QGuiApplication::overrideCursor();
         m_etat = {true,
                   b.isVisible(),
@@ -293,7 +293,7 @@ private slots:
         QCOMPARE(texte(a), texteLettres("ABCD"));
         QCOMPARE(lireOctets(autre), autreAvant);
         QVERIFY(a.env.dialogues.messages().isEmpty());
-        const Frm_Base &b = a.f.Frm_Base();
+        const Frm_Base &b = a.f.commandeArchive().Frm_Base();
         QVERIFY(!b.isVisible());
         QVERIFY(!a.f.Frm_SaveEnCours().isVisible());
         QCOMPARE(a.f.Frm_SaveEnCours().windowModality(), Qt::NonModal);

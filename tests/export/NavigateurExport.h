@@ -4,6 +4,8 @@
 #include "BaseExport.h"
 
 #include "archive/TexteArchive.h"
+#include "export/ConversionsBase.h"
+#include "export/MenuConvertir.h"
 #include "platform/ReglagesRegistre.h"
 
 #include <QDialog>
@@ -30,6 +32,13 @@ public:
     {}
 
     void declencher(const char *menu) { b->mnu(QString::fromLatin1(menu))->trigger(); }
+
+    // The browser's Convertir menu, and the column switches of the run.
+    MenuConvertir &convertir() { return *b->findChild<MenuConvertir *>(); }
+    Frm_OptionExcel &options()
+    {
+        return static_cast<ConversionsBase &>(f.commandeArchive().conversions()).Frm_OptionExcel();
+    }
 
     // The menu item's modal window, handled by `pendant`.
     template<class Fenetre>

@@ -48,9 +48,9 @@ private slots:
             else
                 d.close();
         });
-        QVERIFY(!n.b->Dlg_Separateur().isVisible());
+        QVERIFY(!n.convertir().Dlg_Separateur().isVisible());
         QCOMPARE(ReglagesRegistre::lire(CleRegistre::Separateur), apres);
-        QCOMPARE(n.b->str_separateur, stocke);
+        QCOMPARE(n.convertir().str_separateur, stocke);
     }
 
     // An abandoned choice is not shown again: each opening starts from the stored value.

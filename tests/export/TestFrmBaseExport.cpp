@@ -108,7 +108,7 @@ private slots:
         QVERIFY(n.env.dialogues.messages().isEmpty());
         QCOMPARE(lireOctets(cible),
                  ExportCsv::texteCsv(BaseExportee(baseDeTest()), separateur.isEmpty() ? QStringLiteral(",") : separateur, langue));
-        QCOMPARE(n.b->str_separateur, separateur);
+        QCOMPARE(n.convertir().str_separateur, separateur);
         QCOMPARE(QDir(n.env.dossierProgramme() + QStringLiteral("/Base")).entryList(QDir::Files), QStringList());
 
         // The next dialog starts where the file was chosen.

@@ -60,7 +60,7 @@ private slots:
     void caseGrisee()
     {
         Navigateur n;
-        Frm_OptionExcel &o = n.f.Frm_OptionExcel();
+        Frm_OptionExcel &o = n.options();
         OptionsXLS::Etats etats = OptionsXLS::toutesCochees();
         etats[I::Self] = OptionsXLS::Grise;
         o.definirEtats(etats);
@@ -101,7 +101,7 @@ private slots:
         });
         QTRY_VERIFY(!premiere);
         QCOMPARE(stocke(I::StickOut), QString());
-        QCOMPARE(n.f.Frm_OptionExcel().etats(), OptionsXLS::toutesCochees());
+        QCOMPARE(n.options().etats(), OptionsXLS::toutesCochees());
     }
 
     // Enter moves along the chain; Valider disabled, Enter in the last box stays there; Escape

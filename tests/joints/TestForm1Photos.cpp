@@ -2,6 +2,7 @@
 #include "EmblemeProgramme.h"
 #include "FenetreTest.h"
 
+#include "joints/CommandeImages.h"
 #include "joints/CommandesImages.h"
 #include "joints/Frm_Zoom.h"
 #include "joints/ImageRedim.h"
@@ -389,7 +390,7 @@ private slots:
         coller(f, p, uni(QSize(400, 200), Qt::red));
 
         // What the window shows while it is open, noted before the close button ends it.
-        ::Frm_Zoom *z = &f.Frm_Zoom();
+        ::Frm_Zoom *z = &f.commandeImages().Frm_Zoom();
         bool vu = false;
         QString titreVu;
         QString pourcent;

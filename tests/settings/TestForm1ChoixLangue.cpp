@@ -1,11 +1,14 @@
 #include "FenetreTest.h"
 
+#include "archive/CommandeArchive.h"
 #include "archive/Dlg_ArchiveBase.h"
 #include "archive/Dlg_ExporterBase.h"
 #include "archive/Frm_Base.h"
 #include "batch/CommandeRemplacement.h"
 #include "batch/Frm_ChangerDonnees.h"
 #include "export/Dlg_Separateur.h"
+#include "export/MenuConvertir.h"
+#include "joints/CommandeImages.h"
 #include "joints/Frm_Zoom.h"
 #include "picklists/Dlg_Liste.h"
 #include "picklists/Frm_NomValidation.h"
@@ -66,12 +69,12 @@ struct Fenetres
                   &form1.Dlg_Liste(),
                   &form1.Frm_NomValidation(),
                   possedee<Dlg_ArchiveBase>(),
-                  &form1.Frm_Zoom(),
+                  &form1.commandeImages().Frm_Zoom(),
                   &remplacement->Frm_ChangerDonnees(),
                   &pdf->Dlg_PDF(),
-                  &form1.Frm_Base(),
-                  &form1.Dlg_ExporterBase(),
-                  &form1.Frm_Base().Dlg_Separateur()};
+                  &form1.commandeArchive().Frm_Base(),
+                  &form1.commandeArchive().Dlg_ExporterBase(),
+                  &form1.commandeArchive().Frm_Base().findChild<MenuConvertir *>()->Dlg_Separateur()};
     }
 
     QObject *fenetre(QStringView nom) const

@@ -6,6 +6,7 @@
 #include "joints/ImageRedim.h"
 #include "platform/EcritureAtomique.h"
 #include "platform/ReglagesRegistre.h"
+#include "sheetfile/CommandeFichiers.h"
 #include "sheetfile/ConteneurFiche.h"
 #include "sheetfile/FichiersRecents.h"
 #include "sheetmodel/CouleurFiche.h"
@@ -189,10 +190,10 @@ void TestCommandesFichier::enregistrerRefuse()
     QTRY_VERIFY(!f.Timer2->isActive()); // the splash has gone
     f.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&f));
-    f.i_Cancel = 0;
+    f.commandeFichiers().i_Cancel = 0;
     QCOMPARE(f.Save(), IssueSauvegarde::Refusee);
-    QVERIFY(!f.b_annule);
-    QCOMPARE(f.i_Cancel, 1);
+    QVERIFY(!f.commandeFichiers().b_annule);
+    QCOMPARE(f.commandeFichiers().i_Cancel, 1);
     QCOMPARE(t.env.dialogues.dernierTexte(), QStringLiteral("Indiquer le numero du paramètre SVP ?"));
     QCOMPARE(t.env.dialogues.messages().last().titre, QStringLiteral("Absence N° de Paramètre"));
     QVERIFY(f.ComboMAG[ChampMAG::NumeroParam]->hasFocus());
@@ -202,8 +203,8 @@ void TestCommandesFichier::enregistrerRefuse()
     f.ComboMAG[ChampMAG::NumeroParam]->setTexte(QStringLiteral("5"));
     t.env.dialogues.choisir(QString());
     QCOMPARE(f.Save(), IssueSauvegarde::Annulee);
-    QVERIFY(f.b_annule);
-    QCOMPARE(f.i_Cancel, 1);
+    QVERIFY(f.commandeFichiers().b_annule);
+    QCOMPARE(f.commandeFichiers().i_Cancel, 1);
     QCOMPARE(f.str_CheminTravail[SlotTravail::FicheEnCours], QString());
     QCOMPARE(f.windowTitle(), QStringLiteral("Nouvelle Fiche - VORN International"));
 }
@@ -256,7 +257,7 @@ void TestCommandesFichier::enregistrementEchoue()
         const EchecEcriture disquePlein(10);
         QCOMPARE(f.Save(), IssueSauvegarde::Echouee);
     }
-    QVERIFY(f.b_annule);
+    QVERIFY(f.commandeFichiers().b_annule);
     QCOMPARE(lireOctets(chemin), QByteArray("old sheet"));
     QVERIFY(t.env.dialogues.dernierTexte().contains(chemin));
     QCOMPARE(t.env.dialogues.messages().last().icone, Icone::Critique);

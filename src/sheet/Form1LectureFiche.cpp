@@ -1,4 +1,4 @@
-#include "sheet/Form1.h"
+#include "Form1.h"
 
 #include "joints/AngleAvance.h"
 #include "joints/ImageRedim.h"

@@ -1,4 +1,4 @@
-#include "sheet/Form1.h"
+#include "Form1.h"
 
 #include "platform/DossierProgramme.h"
 #include "sheetmodel/CouleurFiche.h"
@@ -14,7 +14,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 
-// The New command: an empty sheet that belongs to no file, with the date placeholders, the
+// The empty sheet of the New command: it belongs to no file and has the date placeholders, the
 // default units, logo and sketches, and the colour of new sheets. The pick lists stay loaded.
 
 namespace {
@@ -25,10 +25,8 @@ constexpr std::pair<int, int> kUnitesDefaut[] = {{26, 0}, {29, 0}, {35, 1}, {39,
 
 } // namespace
 
-void Form1::mnuNouvelleFiche_Click()
+void Form1::nouvelleFiche()
 {
-    if (!continuerApresQuestion(QuestionSauvegarde::Nouveau))
-        return;
     ViderFiche();
 
     Frm_ParamSpecif->hide();
@@ -88,7 +86,8 @@ void Form1::ViderFiche()
         o->setFont(police);
     }
 
-    for (QLineEdit *b : {TB_Resistivite, TB_Inductance, TB_FilConsomme, TB_GazConsomme, TB_TpsArc, TB_Energie, TB_Section})
+    for (QLineEdit *b :
+         {TB_Resistivite, TB_Inductance, TB_FilConsomme, TB_GazConsomme, TB_TpsArc, TB_Energie, TB_Section})
         b->clear();
     const QString cout = QStringLiteral("Double clic pour afficher la fenêtre coût");
     Label47_FilConsomme->setToolTip(cout);

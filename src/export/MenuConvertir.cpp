@@ -1,6 +1,7 @@
-#include "archive/Frm_Base.h"
+#include "MenuConvertir.h"
 
 #include "BaseExportee.h"
+#include "ConversionsBase.h"
 #include "CreerXLS.h"
 #include "Dlg_Separateur.h"
 #include "ExportCsv.h"
@@ -8,6 +9,7 @@
 #include "TextesExport.h"
 
 #include "archive/CibleExport.h"
+#include "archive/Frm_Base.h"
 #include "archive/HoteFrmBase.h"
 #include "platform/Dialogues.h"
 #include "platform/OuvertureDocument.h"
@@ -20,10 +22,6 @@
 #include <QApplication>
 #include <QFileInfo>
 
-// The browser's Convertir menu: the database shown as a CSV file or as a workbook, the CSV
-// separator and the workbook's column switches. The work is the core's; the browser asks, shows
-// the busy state and reports.
-
 namespace {
 
 // The menus that could close the browser or start another command while the workbook is written.
@@ -31,24 +29,28 @@ const char *const kMenusPendantXLS[] = {"mnuFermer", "mnuOption", "mnuConvertir"
 
 } // namespace
 
-void Frm_Base::connecterExport()
+MenuConvertir::MenuConvertir(Frm_Base &navigateur, HoteFrmBase &hote, ConversionsBase &conversions)
+    : QObject(&navigateur)
+    , m_navigateur(navigateur)
+    , m_hote(hote)
+    , m_conversions(conversions)
 {
-    const std::pair<const char *, void (Frm_Base::*)()> commandes[] = {
-        {"mnuConvertirCSV", &Frm_Base::mnuConvertirCSV_Click},
-        {"mnuSeparateur", &Frm_Base::mnuSeparateur_Click},
-        {"mnuConvertirXLS", &Frm_Base::mnuConvertirXLS_Click},
-        {"mnuOptionsXLS", &Frm_Base::mnuOptionsXLS_Click},
+    const std::pair<const char *, void (MenuConvertir::*)()> commandes[] = {
+        {"mnuConvertirCSV", &MenuConvertir::mnuConvertirCSV_Click},
+        {"mnuSeparateur", &MenuConvertir::mnuSeparateur_Click},
+        {"mnuConvertirXLS", &MenuConvertir::mnuConvertirXLS_Click},
+        {"mnuOptionsXLS", &MenuConvertir::mnuOptionsXLS_Click},
     };
     for (const auto &[nom, commande] : commandes) {
-        QAction *a = mnu(QString::fromLatin1(nom));
+        QAction *a = m_navigateur.mnu(QString::fromLatin1(nom));
         a->setEnabled(true);
         connect(a, &QAction::triggered, this, commande);
     }
 }
 
-QString Frm_Base::choisirFichierExport(DialogueFichier dialogue)
+QString MenuConvertir::choisirFichierExport(DialogueFichier dialogue)
 {
-    if (const auto nom = TextesExport::nomDepuisLegende(windowTitle(), m_hote->langue()))
+    if (const auto nom = TextesExport::nomDepuisLegende(m_navigateur.windowTitle(), m_hote.langue()))
         m_cdSaveFileName = *nom;
     dialogue.nomPropose = QFileInfo(m_cdSaveFileName).fileName();
     if (!m_cdSaveInitDir.isEmpty())
@@ -60,41 +62,41 @@ QString Frm_Base::choisirFichierExport(DialogueFichier dialogue)
     m_cdSaveInitDir = chemin;
     // The browser repaints where the dialog stood.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    const FichiersProgramme fichiers{m_hote->dossierArchive(), cheminBase(), m_hote->ficheOuverte()};
+    const FichiersProgramme fichiers{m_hote.dossierArchive(), m_navigateur.cheminBase(), m_hote.ficheOuverte()};
     if (const Erreur refus = refuserCible(chemin, fichiers)) {
-        signaler(refus, m_hote->langue());
+        signaler(refus, m_hote.langue());
         return {};
     }
     return chemin;
 }
 
-void Frm_Base::mnuConvertirCSV_Click()
+void MenuConvertir::mnuConvertirCSV_Click()
 {
     const QString cible = choisirFichierExport(TextesExport::dialogueCsv());
     if (cible.isEmpty())
         return;
-    const Langue langue = m_hote->langue();
+    const Langue langue = m_hote.langue();
     const QString stocke = ReglagesRegistre::lire(CleRegistre::Separateur);
     if (!stocke.isEmpty())
         str_separateur = stocke;
     const Erreur erreur = FichierOuvert(cible)
         ? Erreur::enUsage(cible)
-        : ExportCsv::exporterCsv(cheminBase(), cible, ExportCsv::separateur(stocke), langue);
+        : ExportCsv::exporterCsv(m_navigateur.cheminBase(), cible, ExportCsv::separateur(stocke), langue);
     if (erreur)
         signaler(erreur, langue);
 }
 
-::Dlg_Separateur &Frm_Base::Dlg_Separateur()
+::Dlg_Separateur &MenuConvertir::Dlg_Separateur()
 {
     if (!m_dlgSeparateur) {
-        m_dlgSeparateur = new ::Dlg_Separateur(this);
-        if (const Langue langue = m_hote->langue(); langueConnue(langue))
+        m_dlgSeparateur = new ::Dlg_Separateur(&m_navigateur);
+        if (const Langue langue = m_hote.langue(); langueConnue(langue))
             appliquerLegendes(TablesLegendes::dlgSeparateur(), langue, fenetresNommees({m_dlgSeparateur.data()}));
     }
     return *m_dlgSeparateur;
 }
 
-void Frm_Base::mnuSeparateur_Click()
+void MenuConvertir::mnuSeparateur_Click()
 {
     const QString stocke = ReglagesRegistre::lire(CleRegistre::Separateur);
     if (!stocke.isEmpty())
@@ -104,26 +106,26 @@ void Frm_Base::mnuSeparateur_Click()
     dialogue.exec();
 }
 
-void Frm_Base::mnuOptionsXLS_Click()
+void MenuConvertir::mnuOptionsXLS_Click()
 {
-    ::Frm_OptionExcel &options = m_hote->optionsExcel();
+    ::Frm_OptionExcel &options = m_conversions.Frm_OptionExcel();
     options.ChargOptionsXLS();
-    options.move(frameGeometry().center() - options.rect().center());
+    options.move(m_navigateur.frameGeometry().center() - options.rect().center());
     options.exec();
 }
 
-void Frm_Base::mnuConvertirXLS_Click()
+void MenuConvertir::mnuConvertirXLS_Click()
 {
     const QString cible = choisirFichierExport(TextesExport::dialogueXLS());
     if (cible.isEmpty())
         return;
-    const Langue langue = m_hote->langue();
+    const Langue langue = m_hote.langue();
     // What stops the export, and the cap, are said before the busy state shows, never over it.
     if (FichierOuvert(cible)) {
         dialogues().message(TextesExport::cibleEnUsage(cible).message(langue), Boutons::OK, Icone::Critique);
         return;
     }
-    const Resultat<BaseExportee> base = lireBaseExportee(cheminBase());
+    const Resultat<BaseExportee> base = lireBaseExportee(m_navigateur.cheminBase());
     if (!base.ok()) {
         signaler(base.erreur, langue);
         return;
@@ -137,31 +139,33 @@ void Frm_Base::mnuConvertirXLS_Click()
 
     occupationXLS(true);
     const Erreur erreur = exporterClasseur(cible, enregistrements, langue);
-    findChild<QWidget *>(QStringLiteral("Frame_XLSEncours"))->hide();
+    m_navigateur.findChild<QWidget *>(QStringLiteral("Frame_XLSEncours"))->hide();
     if (erreur) {
         signaler(erreur, langue);
     } else if (const auto question = TextesExport::questionOuvrir(langue);
                question && dialogues().message(*question, Boutons::OuiNon, Icone::Question) == Reponse::Oui) {
-        setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+        m_navigateur.setWindowState(m_navigateur.windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
         if (!ouvrirDocument(cible))
             signaler(TextesExport::ouvertureImpossible(cible), langue);
     }
     occupationXLS(false);
 }
 
-Erreur Frm_Base::exporterClasseur(const QString &cible, std::span<const QByteArrayView> enregistrements, Langue langue)
+Erreur MenuConvertir::exporterClasseur(const QString &cible, std::span<const QByteArrayView> enregistrements,
+                                       Langue langue)
 {
-    ::Frm_OptionExcel &options = m_hote->optionsExcel();
+    ::Frm_OptionExcel &options = m_conversions.Frm_OptionExcel();
     options.ChargOptionsXLS();
-    const ContexteXLS contexte{langue, TextesExport::nomDepuisLegende(windowTitle(), langue).value_or(QString()),
+    const ContexteXLS contexte{langue,
+                               TextesExport::nomDepuisLegende(m_navigateur.windowTitle(), langue).value_or(QString()),
                                options.etats()};
     const Resultat<qsizetype> lignes = CreerXLS(cible, enregistrements, contexte);
     return lignes.ok() ? Erreur() : lignes.erreur;
 }
 
-void Frm_Base::occupationXLS(bool occupe)
+void MenuConvertir::occupationXLS(bool occupe)
 {
-    QWidget *cadre = findChild<QWidget *>(QStringLiteral("Frame_XLSEncours"));
+    QWidget *cadre = m_navigateur.findChild<QWidget *>(QStringLiteral("Frame_XLSEncours"));
     if (occupe) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         cadre->show();
@@ -173,5 +177,5 @@ void Frm_Base::occupationXLS(bool occupe)
         QApplication::restoreOverrideCursor();
     }
     for (const char *menu : kMenusPendantXLS)
-        mnu(QString::fromLatin1(menu))->setEnabled(!occupe);
+        m_navigateur.mnu(QString::fromLatin1(menu))->setEnabled(!occupe);
 }

@@ -1,0 +1,279 @@
+#include "CommandeImages.h"
+
+#include "CollageImage.h"
+#include "CommandesImages.h"
+#include "Frm_Zoom.h"
+#include "HoteImages.h"
+#include "ImageRedim.h"
+
+#include "platform/Dialogues.h"
+#include "sheetmodel/FenetreFiche.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QMenu>
+#include <QMouseEvent>
+
+#include <functional>
+
+namespace {
+
+// The load mode of each place's pictures.
+const QString &modePlace(EtatImages::Place place)
+{
+    switch (place) {
+    case EtatImages::Assemblage:
+        return ModeImage::Assemblage;
+    case EtatImages::Macro:
+        return ModeImage::Macro;
+    case EtatImages::Logo:
+        break;
+    }
+    return ModeImage::LogoG;
+}
+
+// Why a picture command did not do its work, as a warning; nothing when it did.
+bool avertir(const Erreur &erreur, Langue langue)
+{
+    if (erreur)
+        dialogues().message(erreur.message(langue), Boutons::OK, Icone::Exclamation);
+    return erreur.estErreur();
+}
+
+// The picture file chosen in the dialog once the command accepts it; empty when the dialog is
+// cancelled or the file is no picture, which the user is told.
+template <typename Accepter>
+QString choisirImage(const DialogueFichier &demande, Accepter accepter, Langue langue)
+{
+    const QString chemin = dialogues().fichier(demande);
+    if (chemin.isEmpty() || avertir(accepter(chemin), langue))
+        return {};
+    return chemin;
+}
+
+CommandesImages::Popup popupDe(EtatImages::Place place)
+{
+    switch (place) {
+    case EtatImages::Assemblage:
+        return CommandesImages::Popup::Assemblage;
+    case EtatImages::Macro:
+        return CommandesImages::Popup::Macro;
+    case EtatImages::Logo:
+        break;
+    }
+    return CommandesImages::Popup::Logo;
+}
+
+// "Version 1.0.0": the three numbers of the program's version, a missing one as 0.
+QString texteVersion()
+{
+    QStringList parties = QStringLiteral(TREVOLUX_VERSION).split(u'.');
+    while (parties.size() < 3)
+        parties.append(QStringLiteral("0"));
+    return QStringLiteral("Version %1.%2.%3").arg(parties[0], parties[1], parties[2]);
+}
+
+// The mouse over the labels around the pictures: a press of the right button opens the place's
+// popup at once, and the title shows the version whenever the mouse passes over it.
+class SourisImages final : public QObject
+{
+public:
+    SourisImages(QObject *parent, std::function<void(QObject *)> popup, QWidget *titre)
+        : QObject(parent)
+        , m_popup(std::move(popup))
+        , m_titre(titre)
+    {}
+
+protected:
+    bool eventFilter(QObject *objet, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent *>(event)->button() == Qt::RightButton)
+            m_popup(objet);
+        else if (event->type() == QEvent::MouseMove && objet == m_titre)
+            m_titre->setToolTip(texteVersion());
+        return false;
+    }
+
+private:
+    std::function<void(QObject *)> m_popup;
+    QWidget *m_titre;
+};
+
+} // namespace
+
+CommandeImages::CommandeImages(FenetreFiche &fenetre, HoteImages &hote, const Controles &controles, QObject *parent)
+    : QObject(parent)
+    , m_fenetre(fenetre)
+    , m_hote(hote)
+    , m_controles(controles)
+{
+    const std::array<QWidget *, 3> etiquettes = m_controles.etiquettes;
+    QWidget *titre = etiquettes[EtatImages::Logo];
+    auto *souris = new SourisImages(
+        this,
+        [this, etiquettes](QObject *label) {
+            for (std::size_t place = 0; place < etiquettes.size(); ++place) {
+                if (etiquettes[place] == label)
+                    popupImage(EtatImages::Place(place));
+            }
+        },
+        titre);
+    for (QWidget *etiquette : etiquettes)
+        etiquette->installEventFilter(souris);
+    titre->setMouseTracking(true);
+}
+
+void CommandeImages::mnuInsertion_Click()
+{
+    // Each paste item follows the clipboard, within what its insert item allows at the moment.
+    const bool image = CommandesImages::pressePapiersAImage();
+    m_controles.collerMacro->setEnabled(image && m_controles.imageMacro->isEnabled());
+    m_controles.collerAssemblage->setEnabled(image && m_controles.imageAssemblage->isEnabled());
+}
+
+void CommandeImages::popupImage(EtatImages::Place place)
+{
+    if (place != EtatImages::Logo && m_hote.ficheValidee())
+        return;
+    const CommandesImages::EtatsInsertion e =
+        CommandesImages::etatsPopup(popupDe(place), CommandesImages::pressePapiersAImage());
+    const Controles &c = m_controles;
+    c.insertLogo->setEnabled(e.mnuInsertLogo);
+    c.imageAssemblage->setEnabled(e.mnuImageAssemblage);
+    c.collerAssemblage->setEnabled(e.mnuCollerImageAssemblage);
+    c.imageMacro->setEnabled(e.mnuImageMacro);
+    c.collerMacro->setEnabled(e.mnuCollerImageCoupeMacro);
+    c.logoDefaut->setEnabled(e.mnuLogoDefaut);
+    c.insertion->exec(QCursor::pos());
+    // Outside a popup the insert items are always open; the paste items wait for the next opening.
+    for (QAction *item : {c.logoDefaut, c.insertLogo, c.imageMacro, c.imageAssemblage})
+        item->setEnabled(true);
+}
+
+// The place's picture file shown in the place's mode; an empty path empties it.
+void CommandeImages::chargerImage(EtatImages::Place place, const QString &chemin)
+{
+    ImageRedim *controle = m_hote.placeImage(place);
+    controle->etat().str_MemMenu = modePlace(place);
+    controle->LoadImage(chemin);
+}
+
+void CommandeImages::insererPhoto(EtatImages::Place place)
+{
+    if (m_hote.ficheValidee())
+        return;
+    const Langue langue = m_fenetre.langue();
+    // A cancelled dialog or a file that is no picture changes nothing: the user has been told.
+    const QString chemin = choisirImage(
+        CommandesImages::dialoguePhoto(place, langue),
+        [place](const QString &choisi) { return CommandesImages::accepterPhoto(place, choisi); }, langue);
+    if (chemin.isEmpty())
+        return;
+    m_hote.poserCheminImage(place, chemin);
+    chargerImage(place, chemin);
+    m_hote.imageChangee(place, true);
+}
+
+void CommandeImages::collerPhoto(EtatImages::Place place)
+{
+    QString chemin;
+    if (!collerImage(*m_hote.placeImage(place), modePlace(place), m_fenetre.langue(), &chemin))
+        return;
+    m_hote.poserCheminImage(place, chemin);
+    m_hote.imageChangee(place, true);
+    (place == EtatImages::Assemblage ? m_controles.collerAssemblage : m_controles.collerMacro)->setEnabled(false);
+}
+
+void CommandeImages::supprimerImage(EtatImages::Place place)
+{
+    if (place != EtatImages::Logo && m_hote.ficheValidee())
+        return;
+    const std::optional<Message> question = CommandesImages::questionSuppression(place, m_fenetre.langue());
+    if (!question || dialogues().message(*question) != Reponse::Oui)
+        return;
+    chargerImage(place, QString());
+    m_hote.imageChangee(place, false);
+}
+
+void CommandeImages::mnuImageAssemblage_Click()
+{
+    insererPhoto(EtatImages::Assemblage);
+}
+
+void CommandeImages::mnuImageMacro_Click()
+{
+    insererPhoto(EtatImages::Macro);
+}
+
+void CommandeImages::mnuCollerImageAssemblage_Click()
+{
+    collerPhoto(EtatImages::Assemblage);
+}
+
+void CommandeImages::mnuCollerImageCoupeMacro_Click()
+{
+    collerPhoto(EtatImages::Macro);
+}
+
+void CommandeImages::mnuSupprimeAssemblage_Click()
+{
+    supprimerImage(EtatImages::Assemblage);
+}
+
+void CommandeImages::mnuSupprimeMacro_Click()
+{
+    supprimerImage(EtatImages::Macro);
+}
+
+void CommandeImages::mnuSupprimeLogo_Click()
+{
+    supprimerImage(EtatImages::Logo);
+}
+
+void CommandeImages::mnuInsertLogo_Click()
+{
+    const Langue langue = m_fenetre.langue();
+    const QString chemin = choisirImage(CommandesImages::dialogueLogo(langue), &CommandesImages::accepterLogo, langue);
+    if (chemin.isEmpty())
+        return;
+    QCoreApplication::processEvents();
+    m_hote.poserCheminImage(EtatImages::Logo, chemin);
+    chargerImage(EtatImages::Logo, chemin);
+    // The sheet repaints with its new logo before the question.
+    QCoreApplication::processEvents();
+    if (dialogues().message(CommandesImages::questionLogoParDefaut(langue)) != Reponse::Oui)
+        return;
+    avertir(CommandesImages::remplacerLogoDefaut(chemin), langue);
+}
+
+void CommandeImages::mnuLogoDefaut_Click()
+{
+    const Langue langue = m_fenetre.langue();
+    if (dialogues().message(CommandesImages::questionLogoFabricant(langue)) != Reponse::Oui)
+        return;
+    const QString logo = CommandesImages::cheminLogoDefaut();
+    m_hote.poserCheminImage(EtatImages::Logo, logo);
+    // A failure has been told and leaves the old default logo, which is then shown.
+    avertir(CommandesImages::installerLogoFabricant(), langue);
+    chargerImage(EtatImages::Logo, logo);
+}
+
+void CommandeImages::Cmd_ZoomAssemblage_Click()
+{
+    Frm_Zoom().ouvrir(::Frm_Zoom::Photo::Assemblage, m_fenetre.langue());
+}
+
+void CommandeImages::Cmd_ZoomMacro_Click()
+{
+    Frm_Zoom().ouvrir(::Frm_Zoom::Photo::Macro, m_fenetre.langue());
+}
+
+::Frm_Zoom &CommandeImages::Frm_Zoom()
+{
+    if (!m_frmZoom) {
+        m_frmZoom = new ::Frm_Zoom(m_fenetre.fenetre());
+        m_fenetre.traduireNouvelleFenetre(m_frmZoom);
+    }
+    return *m_frmZoom;
+}

@@ -1,0 +1,46 @@
+#include "HoteArchiveForm1.h"
+
+#include "sheet/Form1.h"
+#include "sheetfile/Frm_SaveEnCours.h"
+
+#include <QCheckBox>
+#include <QLabel>
+
+HoteArchiveForm1::HoteArchiveForm1(Form1 &form)
+    : m_form(form)
+    , m_cible(form)
+{}
+
+QString HoteArchiveForm1::nomFichier() const
+{
+    return m_form.str_NomFichierEnCours;
+}
+
+bool HoteArchiveForm1::ficheValidee() const
+{
+    return m_form.Check_CordonOK->isChecked();
+}
+
+void HoteArchiveForm1::signalerEchecListes(const QString &erreur)
+{
+    m_form.signalerEchecListes(erreur);
+}
+
+// The window's one banner, so that the language's texts and every command find it.
+void HoteArchiveForm1::montrerSur(const QWidget *fenetre, const std::optional<QString> &texte, bool bloquante)
+{
+    Frm_SaveEnCours &banniere = m_form.Frm_SaveEnCours();
+    if (texte)
+        banniere.Label1->setText(*texte);
+    // A window's modality is set while it is hidden.
+    if (bloquante)
+        banniere.setWindowModality(Qt::ApplicationModal);
+    banniere.montrerSur(fenetre);
+}
+
+void HoteArchiveForm1::cacher()
+{
+    Frm_SaveEnCours &banniere = m_form.Frm_SaveEnCours();
+    banniere.hide();
+    banniere.setWindowModality(Qt::NonModal);
+}
