@@ -71,17 +71,21 @@ void recompresser(const QString &chemin)
     uLongf longueur = qFromLittleEndian<quint32>(conteneur.constData());
     QByteArray texte(qsizetype(longueur), Qt::Uninitialized);
     if (uncompress(reinterpret_cast<Bytef *>(texte.data()), &longueur,
-                   reinterpret_cast<const Bytef *>(conteneur.constData() + 4), uLong(conteneur.size() - 4)) != Z_OK)
+                   reinterpret_cast<const Bytef *>(conteneur.constData() + 4), uLong(conteneur.size() - 4))
+        != Z_OK)
         qFatal("cannot inflate the database");
     uLongf taille = compressBound(uLong(texte.size()));
     QByteArray sortie(4 + qsizetype(taille), Qt::Uninitialized);
     qToLittleEndian<qint32>(qint32(texte.size()), sortie.data());
+    // clang-format off
     if (compress2(reinterpret_cast<Bytef *>(sortie.data() + 4), &taille, reinterpret_cast<const Bytef *>(texte.constData()),
                   uLong(texte.size()), 1) != Z_OK)
+        // clang-format on
         qFatal("cannot deflate the database");
     sortie.truncate(4 + qsizetype(taille));
     QSaveFile remplacement(chemin);
-    if (!remplacement.open(QIODevice::WriteOnly) || remplacement.write(sortie) != sortie.size() || !remplacement.commit())
+    if (!remplacement.open(QIODevice::WriteOnly) || remplacement.write(sortie) != sortie.size()
+        || !remplacement.commit())
         qFatal("cannot write the database");
 }
 
@@ -121,10 +125,10 @@ int main(int argc, char **argv)
     std::vector<double> produit;
     std::vector<double> plancher;
     for (int i = 0; i < ToursMemoire; ++i) {
-        produit.push_back(executerEnfant({QStringLiteral("--memoire"), QStringLiteral("produit"), dossier.path(),
-                                          QString::number(numero++)})[0]);
-        plancher.push_back(executerEnfant({QStringLiteral("--memoire"), QStringLiteral("plancher"), dossier.path(),
-                                           QStringLiteral("0")})[0]);
+        produit.push_back(executerEnfant(
+            {QStringLiteral("--memoire"), QStringLiteral("produit"), dossier.path(), QString::number(numero++)})[0]);
+        plancher.push_back(executerEnfant(
+            {QStringLiteral("--memoire"), QStringLiteral("plancher"), dossier.path(), QStringLiteral("0")})[0]);
     }
     imprimerComparaison("peak memory, 100000 records", {mediane(produit), mediane(plancher)}, 1.3, "kB");
     return 0;

@@ -12,10 +12,10 @@
 #include "sheetfile/ConteneurFiche.h"
 #include "sheetfile/ImageMembre.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QCoreApplication>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -83,7 +83,8 @@ int main(int argc, char **argv)
             qFatal("cannot write %s", qPrintable(p));
         chemins.append(p);
     }
-    std::printf("%d sheets of %.2f MB (two photos and a logo), %d rounds\n", nombre, double(octets.size()) / 1e6, tours);
+    std::printf("%d sheets of %.2f MB (two photos and a logo), %d rounds\n", nombre, double(octets.size()) / 1e6,
+                tours);
 
     std::vector<double> copie;
     std::vector<double> remplacement;

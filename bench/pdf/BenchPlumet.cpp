@@ -165,7 +165,8 @@ void comparer(const char *titre, const QString &dossier, const QString &jpeg, co
 #else
     Q_UNUSED(objectif)
     const Comparaison c = alterner(kTours, plumet, [] {});
-    std::printf("%-36s product %9.2f ms  (no floor: libharu, Debian libhpdf-dev, is not installed)\n", titre, c.produit);
+    std::printf("%-36s product %9.2f ms  (no floor: libharu, Debian libhpdf-dev, is not installed)\n", titre,
+                c.produit);
 #endif
 }
 

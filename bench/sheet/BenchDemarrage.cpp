@@ -42,7 +42,8 @@ void preparerProgramme(const QString &racine)
 {
     const QString programme = racine + QStringLiteral("/programme");
     for (const char *d : {"Images", "Fonts", "Doc"})
-        copierDossier(QStringLiteral(TREVOLUX_PROGRAM_DIR "/") + QLatin1String(d), programme + QLatin1Char('/') + QLatin1String(d));
+        copierDossier(QStringLiteral(TREVOLUX_PROGRAM_DIR "/") + QLatin1String(d),
+                      programme + QLatin1Char('/') + QLatin1String(d));
     for (const char *d : {"Menu", "TEMP", "Base"})
         QDir().mkpath(programme + QLatin1Char('/') + QLatin1String(d));
 }

@@ -40,8 +40,10 @@ constexpr double Objectif = 1.15;
 FicheParametres fiche(int numero)
 {
     FicheParametres f;
+    // clang-format off
     const QStringList entete = {"03", "11", "2008", "J. Martin", "15", "06", "2022", "P. Durand", "Usine de Lyon",
                                 "Cellule R12", "Support moteur"};
+    // clang-format on
     for (int i = 0; i < entete.size(); ++i)
         f.combo[std::size_t(i)] = entete[i];
     for (std::size_t i = 0; i < f.comboMAG.size(); ++i)
@@ -87,7 +89,8 @@ int main(int argc, char *argv[])
         QDir().mkpath(programme + u'/' + QLatin1String(d));
     namespace fs = std::filesystem;
     for (const char *d : {"Fonts", "Images"})
-        fs::copy(fs::path(TREVOLUX_PROGRAM_DIR) / d, fs::path(programme.toStdString()) / d, fs::copy_options::recursive);
+        fs::copy(fs::path(TREVOLUX_PROGRAM_DIR) / d, fs::path(programme.toStdString()) / d,
+                 fs::copy_options::recursive);
     qputenv("TREVOLUX_HOME", QFile::encodeName(programme));
     ReglagesRegistre::utiliserFichier(racine.filePath(QStringLiteral("reglages.ini")));
     Horloge::definirEchelle(0);

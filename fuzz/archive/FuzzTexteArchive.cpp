@@ -51,8 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *donnees, size_t taille)
         std::abort();
     // Every case of the search; each match is a line of the text and decodes within its record.
     for (const CriteresRecherche &c : {CriteresRecherche{QStringLiteral("1.2"), {}, {}, {}},
-                                       CriteresRecherche{QStringLiteral("1.2"), QStringLiteral("3"), QStringLiteral("PULSE"),
-                                                         QStringLiteral("M21")}}) {
+                                       CriteresRecherche{QStringLiteral("1.2"), QStringLiteral("3"),
+                                                         QStringLiteral("PULSE"), QStringLiteral("M21")}}) {
         for (const ResultatArchive &r : RechercheArchive::rechercher(texte, c)) {
             if (r.element.size() > texte.size() || r.champs(QStringLiteral("En"))[0].size() > r.element.size())
                 std::abort();

@@ -56,19 +56,21 @@ bool fiche(const QString &chemin, const QList<MembreConteneur> &membres)
 
 bool jpegs(const QDir &dossier)
 {
+    // clang-format off
     return ecrire(dossier.filePath(QStringLiteral("gris.jpg")), encoder(photo({8, 8}, QImage::Format_Grayscale8), "JPG"))
            && ecrire(dossier.filePath(QStringLiteral("rvb.jpg")), encoder(photo({8, 8}), "JPG"));
+    // clang-format on
 }
 
 bool images(const QDir &dossier)
 {
     // The smallest GIF there is (Qt reads GIF but does not write it).
-    const QByteArray gif = QByteArray::fromHex(
-        "47494638396101000100800000ffffff00000021f90401000000002c00000000010001000002024401003b");
+    const QByteArray gif =
+        QByteArray::fromHex("47494638396101000100800000ffffff00000021f90401000000002c00000000010001000002024401003b");
     return ecrire(dossier.filePath(QStringLiteral("photo.bmp")), ImageMembre::versBmp(photo({5, 3})))
-           && ecrire(dossier.filePath(QStringLiteral("logo.png")), encoder(photo({4, 4}, QImage::Format_ARGB32), "PNG"))
-           && ecrire(dossier.filePath(QStringLiteral("photo.jpg")), encoder(photo({8, 8}), "JPG"))
-           && ecrire(dossier.filePath(QStringLiteral("point.gif")), gif);
+        && ecrire(dossier.filePath(QStringLiteral("logo.png")), encoder(photo({4, 4}, QImage::Format_ARGB32), "PNG"))
+        && ecrire(dossier.filePath(QStringLiteral("photo.jpg")), encoder(photo({8, 8}), "JPG"))
+        && ecrire(dossier.filePath(QStringLiteral("point.gif")), gif);
 }
 
 bool fiches(const QDir &dossier)
@@ -83,9 +85,9 @@ bool fiches(const QDir &dossier)
     for (int i = 0; i < 3; ++i)
         trois.append({MembreFiche::image(i), ImageMembre::versBmp(photo({3 + i, 2}))});
     return fiche(dossier.filePath(QStringLiteral("vide.trvx")), {})
-           && fiche(dossier.filePath(QStringLiteral("bloc.trvx")), {vide})
-           && fiche(dossier.filePath(QStringLiteral("fiche.trvx")), {vide, trois[1]})
-           && fiche(dossier.filePath(QStringLiteral("complete.trvx")), trois);
+        && fiche(dossier.filePath(QStringLiteral("bloc.trvx")), {vide})
+        && fiche(dossier.filePath(QStringLiteral("fiche.trvx")), {vide, trois[1]})
+        && fiche(dossier.filePath(QStringLiteral("complete.trvx")), trois);
 }
 
 // The sheet files of the sheet page: those above, and a full sheet whose every picture box is
@@ -137,10 +139,10 @@ bool reecritures(const QDir &dossier)
 QByteArray enregistrement(const QString &position, int intensite)
 {
     return "\"M21 Ar-18CO2;15;1.2;G3Si1;15;" + Cp1252::encode(position) + ";PULSE;10;45;3;4,5;S235;8.5;"
-           + QByteArray::number(intensite)
-           + ";0;%;24.5;7.5;mm/sec;#;0.05;0.1;0.5;80;%;0.2;0.1;60;%;0.3;0.2;Dynamique;-2;#;#;#;#;#;#;#;#;#;#;"
-             "Horizontale;S355;"
-           + Cp1252::encode(QStringLiteral("Bout à bout;0;1;ISO 4063;0°")) + ";#;#;#;#;1;1\r\"\r\n";
+        + QByteArray::number(intensite)
+        + ";0;%;24.5;7.5;mm/sec;#;0.05;0.1;0.5;80;%;0.2;0.1;60;%;0.3;0.2;Dynamique;-2;#;#;#;#;#;#;#;#;#;#;"
+          "Horizontale;S355;"
+        + Cp1252::encode(QStringLiteral("Bout à bout;0;1;ISO 4063;0°")) + ";#;#;#;#;1;1\r\"\r\n";
 }
 
 // Inputs of the merge: the database shown, a NUL byte, then the chosen text (without a NUL both
@@ -178,7 +180,7 @@ bool conteneurs(const QDir &dossier, const QDir &textes)
     for (const QString &nom : textes.entryList(QDir::Files)) {
         QFile texte(textes.filePath(nom));
         ok = ok && texte.open(QIODevice::ReadOnly)
-             && conteneur(dossier.filePath(nom + QStringLiteral(".trvd")), texte.readAll());
+            && conteneur(dossier.filePath(nom + QStringLiteral(".trvd")), texte.readAll());
     }
     return ok;
 }
@@ -198,10 +200,8 @@ int main(int argc, char *argv[])
         return d;
     };
     const bool ok = jpegs(dossier("FuzzEnteteJpeg")) && images(dossier("FuzzImageMembre"))
-                    && fiches(dossier("FuzzConteneurFiche")) && fiches(dossier("FuzzOuvertureFiche"))
-                    && pages(dossier("FuzzPageFiche"))
-                    && conteneurs(dossier("FuzzFichierCompresse"), QDir(arguments[2]))
-                    && reecritures(dossier("FuzzReecritureBloc"))
-                    && concatenations(dossier("FuzzConcatenationArchive"));
+        && fiches(dossier("FuzzConteneurFiche")) && fiches(dossier("FuzzOuvertureFiche"))
+        && pages(dossier("FuzzPageFiche")) && conteneurs(dossier("FuzzFichierCompresse"), QDir(arguments[2]))
+        && reecritures(dossier("FuzzReecritureBloc")) && concatenations(dossier("FuzzConcatenationArchive"));
     return ok ? 0 : 1;
 }

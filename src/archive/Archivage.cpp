@@ -16,6 +16,7 @@
 namespace {
 
 // The fields without which a sheet is not archived, beside the position.
+// clang-format off
 constexpr std::array<int, 25> kRequis = {
     ChampMAG::Gaz,          ChampMAG::DebitGaz,       ChampMAG::DiametreFil,         ChampMAG::Classification,
     ChampMAG::StickOut,     ChampMAG::ModeTransfert,  ChampMAG::AngleAvance,         ChampMAG::AngleSoudage,
@@ -24,6 +25,7 @@ constexpr std::array<int, 25> kRequis = {
     ChampMAG::VitesseSoudage, ChampMAG::UniteVitesseSoudage, ChampMAG::Pente,        ChampMAG::Matiere2,
     ChampMAG::TypeJoint,    ChampMAG::ImpactFil1,     ChampMAG::ImpactFil2,          ChampMAG::Norme,
     ChampMAG::OrientationJoint};
+// clang-format on
 
 constexpr int LongueurNomAffiche = 40;
 
@@ -123,8 +125,7 @@ IssueArchivage Archive(const FicheParametres &fiche, const ContexteArchivage &co
     if (memoAfficheArchivage && !contexte.depuisMenu)
         return {ResultatArchivage::NonDemande, {}};
     const ReponseArchivage reponse = question.poser(titreQuestionArchivage(contexte.langue, code),
-                                                    contexte.nomFichier.left(LongueurNomAffiche),
-                                                    memoAfficheArchivage);
+                                                    contexte.nomFichier.left(LongueurNomAffiche), memoAfficheArchivage);
     memoAfficheArchivage = reponse.nePlusAfficher;
     if (!reponse.archiver)
         return {ResultatArchivage::Refusee, {}};

@@ -7,6 +7,7 @@
 
 #include <QFileInfo>
 
+// clang-format off
 const std::array<BaseArchive::Position, 9> BaseArchive::Positions = {{
     {QStringLiteral("PA"), QStringLiteral("mnuAssemblagePA"), QStringLiteral("Base de données PA Position à plat"),
      QStringLiteral("Database PA Position flat")},
@@ -31,6 +32,7 @@ const std::array<BaseArchive::Position, 9> BaseArchive::Positions = {{
      QStringLiteral("Base de données JL045 Position Descendante"),
      QStringLiteral("Database JL045 Downward position")},
 }};
+// clang-format on
 
 const BaseArchive::Position *BaseArchive::position(const QString &code)
 {

@@ -67,10 +67,12 @@ struct Saut
     int de;
     int vers; // -1: the search button
 };
+// clang-format off
 constexpr Saut kSauts[] = {
     {BoitesRecherche::Epaisseur, 2}, {BoitesRecherche::Diametre, 2}, {8, 45}, {9, 37}, {36, BoitesRecherche::Diametre},
     {37, 49}, {38, 43}, {BoitesRecherche::Gaz, -1}, {42, 38}, {43, 10}, {44, 48}, {46, 9}, {47, 44}, {48, 41}, {49, 47},
 };
+// clang-format on
 
 QStringList diametres()
 {
@@ -141,7 +143,8 @@ QStringList BoitesRecherche::listeConception(int index)
 
 QString BoitesRecherche::suivantEntree(int index)
 {
-    const auto saut = std::find_if(std::begin(kSauts), std::end(kSauts), [index](const Saut &s) { return s.de == index; });
+    const auto saut =
+        std::find_if(std::begin(kSauts), std::end(kSauts), [index](const Saut &s) { return s.de == index; });
     const int vers = saut == std::end(kSauts) ? index + 1 : saut->vers;
     return vers < 0 ? QStringLiteral("Cmd_Valider") : nom(vers);
 }

@@ -16,12 +16,7 @@
 
 namespace {
 
-enum class Sorte {
-    BaseDuProgramme,
-    FicheOuverte,
-    Fiche,
-    Base
-};
+enum class Sorte { BaseDuProgramme, FicheOuverte, Fiche, Base };
 
 // The refusals, French and English, in the order of Sorte.
 constexpr std::pair<const char *, const char *> kRefus[] = {

@@ -21,11 +21,7 @@ FichiersProgramme fichiersProgramme(const FenetreFiche &fenetre);
 // What the command writes. It may replace a file of its own kind (a sheet copy an older sheet, a
 // database copy an older copy), never one of the other kind: a CSV file, a workbook or a PDF
 // replaces neither.
-enum class ProduitExport {
-    Document,
-    Fiche,
-    Base
-};
+enum class ProduitExport { Document, Fiche, Base };
 
 // Why the file the user chose is not replaced, said before anything is written: it is one of the
 // program's files (whatever the form of its path, through a symbolic or a hard link too), or it

@@ -156,8 +156,7 @@ void CommandeArchive::mnuExporterBase_Click()
     if (!m_dlgExporterBase) {
         m_dlgExporterBase = new ::Dlg_ExporterBase(*this, m_fenetre.fenetre());
         if (m_fenetre.langue() == Langue::En)
-            appliquerLegendes(TablesLegendes::exporterBase(), Langue::En,
-                              fenetresNommees({m_dlgExporterBase.data()}));
+            appliquerLegendes(TablesLegendes::exporterBase(), Langue::En, fenetresNommees({m_dlgExporterBase.data()}));
     }
     return *m_dlgExporterBase;
 }

@@ -67,8 +67,7 @@ class Table
 public:
     void ajouter(const ControleConception &c) { m_controles.push_back(c); }
 
-    void etiquette(const QString &nom, const char *conteneur, int g, int h, int l, const QString &legende,
-                   int H = 18)
+    void etiquette(const QString &nom, const char *conteneur, int g, int h, int l, const QString &legende, int H = 18)
     {
         ajouter(controle(S::Etiquette, nom, conteneur, g, h, l, H, kEtiquette, legende));
     }
@@ -79,8 +78,8 @@ public:
         ajouter(controle(S::Combo, BoitesRecherche::nom(boite), conteneur, g, h, l, 24, ::resultat(fond)));
     }
 
-    void libelleEtResultat(const QString &label, const QString &legende, int boite, const char *conteneur, int g,
-                           int h, int l, long fond)
+    void libelleEtResultat(const QString &label, const QString &legende, int boite, const char *conteneur, int g, int h,
+                           int l, long fond)
     {
         etiquette(label, conteneur, g, h, l, legende);
         resultat(boite, conteneur, g, h + 20, l, fond);
@@ -91,9 +90,11 @@ public:
 
 void criteres(Table &t)
 {
+    // clang-format off
     t.etiquette(QStringLiteral("Label2"), "", 10, 6, 984,
                 QStringLiteral("Indiquez le diamètre du fil pour chercher dans la base de données les paramètres associés."),
                 20);
+    // clang-format on
     t.etiquette(QStringLiteral("Label20"), "", 8, 44, 100, QStringLiteral("Diamètre Fil"));
     ControleConception diametre =
         controle(S::Combo, BoitesRecherche::nom(BoitesRecherche::Diametre), "", 110, 40, 78, 26, kCritere);
@@ -102,17 +103,19 @@ void criteres(Table &t)
     t.ajouter(controle(S::Bouton, QStringLiteral("Cmd_Valider"), "", 200, 36, 110, 34,
                        style(Police::SansSerif, 9.75, StyleControle::Transparent), QStringLiteral("Valider")));
 
-    t.ajouter(controle(S::Cadre, QStringLiteral("Frame1"), "", 324, 28, 672, 58, kEtiquette, QStringLiteral("Optionnel")));
+    t.ajouter(
+        controle(S::Cadre, QStringLiteral("Frame1"), "", 324, 28, 672, 58, kEtiquette, QStringLiteral("Optionnel")));
     t.etiquette(QStringLiteral("Label5"), "Frame1", 8, 26, 170, QStringLiteral("Epaisseur d'assemblage"));
-    t.ajouter(controle(S::Combo, BoitesRecherche::nom(BoitesRecherche::Epaisseur), "Frame1", 180, 22, 66, 26, kCritere));
+    t.ajouter(
+        controle(S::Combo, BoitesRecherche::nom(BoitesRecherche::Epaisseur), "Frame1", 180, 22, 66, 26, kCritere));
     t.etiquette(QStringLiteral("Label3"), "Frame1", 256, 26, 74, QStringLiteral("Transfert"));
     ControleConception transfert =
         controle(S::Combo, BoitesRecherche::nom(BoitesRecherche::Transfert), "Frame1", 332, 22, 120, 26, kCritere);
     transfert.infobulle = QStringLiteral("maxi 8 caractères");
     t.ajouter(transfert);
     t.etiquette(QStringLiteral("Label4"), "Frame1", 460, 26, 40, QStringLiteral("Gaz"));
-    ControleConception gaz = controle(S::Combo, BoitesRecherche::nom(BoitesRecherche::Gaz), "Frame1", 502, 22, 162, 26,
-                                      kCritere);
+    ControleConception gaz =
+        controle(S::Combo, BoitesRecherche::nom(BoitesRecherche::Gaz), "Frame1", 502, 22, 162, 26, kCritere);
     gaz.infobulle = QStringLiteral("Composition du gaz protecteur");
     t.ajouter(gaz);
 }
@@ -149,13 +152,16 @@ void cadreJaune(Table &t)
 
 void droite(Table &t)
 {
-    t.ajouter(controle(S::Forme, QStringLiteral("Shape4"), "", 572, 94, 132, 118, style(Police::SansSerif, 8.25, VertClair)));
+    t.ajouter(
+        controle(S::Forme, QStringLiteral("Shape4"), "", 572, 94, 132, 118, style(Police::SansSerif, 8.25, VertClair)));
     t.etiquette(label1(42), "", 576, 100, 124, QStringLiteral("Paramètre numéro"));
-    t.ajouter(controle(S::Etiquette, QStringLiteral("Lbl_NumLigne"), "", 576, 124, 124, 82, style(Police::Ronde, 26.25)));
+    t.ajouter(
+        controle(S::Etiquette, QStringLiteral("Lbl_NumLigne"), "", 576, 124, 124, 82, style(Police::Ronde, 26.25)));
     t.ajouter(controle(S::Image, QStringLiteral("ImageRedim1"), "", 710, 94, 150, 118, kEtiquette));
     t.ajouter(controle(S::Image, QStringLiteral("Image1"), "", 866, 94, 132, 118, kEtiquette));
 
-    t.ajouter(controle(S::Forme, QStringLiteral("Shape2"), "", 572, 218, 426, 116, style(Police::SansSerif, 8.25, Gris)));
+    t.ajouter(
+        controle(S::Forme, QStringLiteral("Shape2"), "", 572, 218, 426, 116, style(Police::SansSerif, 8.25, Gris)));
     t.libelleEtResultat(label1(0), QStringLiteral("Epaisseur 1"), 41, "", 580, 224, 96, GrisClair);
     t.libelleEtResultat(label1(38), QStringLiteral("Matière 1"), 38, "", 684, 224, 306, GrisClair);
     t.libelleEtResultat(label1(44), QStringLiteral("Epaisseur 2"), 42, "", 580, 278, 96, GrisClair);
@@ -164,16 +170,17 @@ void droite(Table &t)
 
 void parametres(Table &t)
 {
-    t.ajouter(controle(S::Forme, QStringLiteral("Shape3"), "", 6, 340, 992, 226, style(Police::SansSerif, 8.25, Saumon)));
+    t.ajouter(
+        controle(S::Forme, QStringLiteral("Shape3"), "", 6, 340, 992, 226, style(Police::SansSerif, 8.25, Saumon)));
     // Wire speed to post-gas, boxes 10 to 18 from left to right.
     struct Colonne
     {
         int label;
         const char *legende;
     };
-    const Colonne colonnes[] = {{9, "Vitesse Fil"},  {10, "Intensité (A)"}, {11, "Correction d'arc"},
-                                {12, "Tension (V)"}, {13, "Vitesse de la torche"}, {14, "Self"},
-                                {15, "Burnback (s)"}, {16, "Pré-Gaz (s)"},  {8, "Post-Gaz (s)"}};
+    const Colonne colonnes[] = {{9, "Vitesse Fil"},   {10, "Intensité (A)"},        {11, "Correction d'arc"},
+                                {12, "Tension (V)"},  {13, "Vitesse de la torche"}, {14, "Self"},
+                                {15, "Burnback (s)"}, {16, "Pré-Gaz (s)"},          {8, "Post-Gaz (s)"}};
     for (int k = 0; k < 9; ++k)
         t.libelleEtResultat(label1(colonnes[k].label), QString::fromUtf8(colonnes[k].legende), 10 + k, "", 12 + 110 * k,
                             346, 104, SaumonClair);
@@ -189,7 +196,8 @@ void parametres(Table &t)
     } arcs[] = {{"Frame3", "ARC ON", 396, 19, 18}, {"Frame4", "ARC OFF", 480, 22, 21}};
     const char *const titres[] = {"Intensité", "Temps (s)", "Rampe (s)"};
     for (const auto &a : arcs) {
-        t.ajouter(controle(S::Cadre, QString::fromUtf8(a.nom), "", 12, a.haut, 376, 80, cadre, QString::fromUtf8(a.legende)));
+        t.ajouter(
+            controle(S::Cadre, QString::fromUtf8(a.nom), "", 12, a.haut, 376, 80, cadre, QString::fromUtf8(a.legende)));
         for (int k = 0; k < 3; ++k)
             t.libelleEtResultat(label1(a.premierLabel + k), QString::fromUtf8(titres[k]), a.premiereBoite + k, a.nom,
                                 8 + 122 * k, 22, 114, SaumonClair);
@@ -216,18 +224,20 @@ void bas(Table &t)
     t.ajouter(controle(S::Image, QStringLiteral("ImageRedim3"), "", 184, 572, 170, 124, kEtiquette));
     t.ajouter(controle(S::Image, QStringLiteral("Image2"), "", 362, 572, 170, 124, kEtiquette));
 
-    t.ajouter(controle(S::Forme, QStringLiteral("Shape5"), "", 640, 584, 358, 104, style(Police::SansSerif, 8.25, Bleu)));
+    t.ajouter(
+        controle(S::Forme, QStringLiteral("Shape5"), "", 640, 584, 358, 104, style(Police::SansSerif, 8.25, Bleu)));
     t.etiquette(label1(41), "", 648, 594, 342, QStringLiteral("Nombre de paramètres correspondant :"), 20);
-    ControleConception trouve = controle(S::Texte, QStringLiteral("Txt_Trouve"), "", 759, 624, 120, 34,
-                                         style(Police::Ronde, 9.75, Blanc));
+    ControleConception trouve =
+        controle(S::Texte, QStringLiteral("Txt_Trouve"), "", 759, 624, 120, 34, style(Police::Ronde, 9.75, Blanc));
     trouve.verrouille = true;
     t.ajouter(trouve);
 
-    ControleConception attente = controle(S::Cadre, QStringLiteral("Frame_XLSEncours"), "", 252, 300, 500, 90,
-                                          style(Police::Ronde, 9.75, Vert));
+    ControleConception attente =
+        controle(S::Cadre, QStringLiteral("Frame_XLSEncours"), "", 252, 300, 500, 90, style(Police::Ronde, 9.75, Vert));
     attente.visible = false;
     t.ajouter(attente);
-    t.ajouter(controle(S::Etiquette, QStringLiteral("Label6"), "Frame_XLSEncours", 10, 26, 480, 44, style(Police::Ronde, 9.75),
+    t.ajouter(controle(S::Etiquette, QStringLiteral("Label6"), "Frame_XLSEncours", 10, 26, 480, 44,
+                       style(Police::Ronde, 9.75),
                        QStringLiteral("Veuillez patienter SVP. Création du fichier excel en cours...")));
     ControleConception arc = controle(S::Image, QStringLiteral("Pic_ArcBouge"), "", 540, 600, 32, 32, kEtiquette);
     arc.visible = false;

@@ -14,6 +14,7 @@ struct Mot
 
 // The stored digits of the two option groups and the words they are shown as; the digit is the
 // option's index.
+// clang-format off
 constexpr Mot kMots[] = {
     {ChampArchive::CordonSecurite, u"0", u"OUI", u"YES"},
     {ChampArchive::CordonSecurite, u"1", u"NON", u"NO"},
@@ -21,6 +22,7 @@ constexpr Mot kMots[] = {
     {ChampArchive::Sens, u"1", u"Poussé", u"Push"},
     {ChampArchive::Sens, u"2", u"Neutre", u"Neutral"},
 };
+// clang-format on
 
 struct MotPente
 {

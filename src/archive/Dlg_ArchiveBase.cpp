@@ -41,8 +41,7 @@ QPushButton *bouton(QWidget *parent, const char *nom, const QRect &place)
 } // namespace
 
 Dlg_ArchiveBase::Dlg_ArchiveBase(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                          | Qt::WindowCloseButtonHint)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_question(etiquette(this, "Label1", enPixels(120, 120, 4095, 255)))
     , m_nomFichier(etiquette(this, "Lbl_NomFichier", enPixels(120, 480, 4095, 255)))
     , m_base(etiquette(this, "Label2", enPixels(120, 840, 4095, 255)))

@@ -37,8 +37,7 @@ DoublonArchive::DoublonArchive(const FicheParametres &fiche)
     : DoublonArchive(EnregistrementArchive::depuisFiche(fiche),
                      fiche.comboMAG[ChampMAG::TempsArcOn] == QLatin1String("0"),
                      fiche.comboMAG[ChampMAG::TempsArcOff] == QLatin1String("0"))
-{
-}
+{}
 
 DoublonArchive::DoublonArchive(const EnregistrementArchive &nouveau, bool sansArcOn, bool sansArcOff)
 {
@@ -60,8 +59,8 @@ bool DoublonArchive::estDoublon(QByteArrayView ligne) const
 {
     if (ligneDeVersion(ligne))
         return false;
-    std::size_t i = 0;   // the field being read
-    qsizetype lus = 0;   // how much of the expected field it has matched
+    std::size_t i = 0; // the field being read
+    qsizetype lus = 0; // how much of the expected field it has matched
     auto champFini = [&] { return m_ignore[i] || lus == m_champs[i].size(); };
     for (char c : ligne) {
         if (c == '"')

@@ -42,8 +42,7 @@ std::optional<Decimal> lireDecimal(QStringView texte)
             if (virgule)
                 return std::nullopt;
             virgule = true;
-        }
-        else if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+        } else if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
             (virgule ? fraction : entier).append(c);
         else
             return std::nullopt;
@@ -87,10 +86,12 @@ QString champDepuisFiche(const FicheParametres &fiche, int colonne)
     if (!champ)
         return {};
     switch (champ->contenu) {
+    // clang-format off
     case ChampBloc::Contenu::ComboMAG: return fiche.comboMAG[std::size_t(champ->index)];
     case ChampBloc::Contenu::OptSR: return optionChoisie(fiche.optSR);
     case ChampBloc::Contenu::OptionSens: return optionChoisie(fiche.optionSens);
     default: return {};
+        // clang-format on
     }
 }
 

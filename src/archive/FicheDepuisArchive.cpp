@@ -119,11 +119,13 @@ struct MotUnite
     int entree;
 };
 // An empty word stands for any other text.
+// clang-format off
 constexpr MotUnite kMotsUnites[] = {
     {Valeur::UniteArc, u"%", 0},          {Valeur::UniteArc, u"A", 2},         {Valeur::UniteArc, u"", 1},
     {Valeur::UniteVitesse, u"mm/sec", 0}, {Valeur::UniteVitesse, u"cm/min", 1}, {Valeur::UniteVitesse, u"", 2},
     {Valeur::UniteCourant, u"%", 0},      {Valeur::UniteCourant, u"", 1},
 };
+// clang-format on
 
 int entreeUnite(Valeur unite, const QString &mot)
 {
@@ -153,7 +155,10 @@ QString sansControle(QString texte)
 class Remplissage
 {
 public:
-    Remplissage(const TexteArchive::Champs &ligne, CibleFicheArchive &cible) : m_ligne(ligne), m_cible(cible) {}
+    Remplissage(const TexteArchive::Champs &ligne, CibleFicheArchive &cible)
+        : m_ligne(ligne)
+        , m_cible(cible)
+    {}
 
     // The columns from premiere to derniere, in the order of the table.
     void colonnes(int premiere, int derniere)
@@ -261,7 +266,8 @@ void creerFicheDepuisArchive(const TexteArchive::Champs &ligne, Langue langue, c
 
     cible.choisirEntete(ChampEntete::JourCreation, aujourdhui.day() - 1);
     cible.choisirEntete(ChampEntete::MoisCreation, aujourdhui.month() - 1);
-    cible.ecrireEntete(ChampEntete::AnneeCreation, QStringLiteral("%1").arg(aujourdhui.year(), 4, 10, QLatin1Char('0')));
+    cible.ecrireEntete(ChampEntete::AnneeCreation,
+                       QStringLiteral("%1").arg(aujourdhui.year(), 4, 10, QLatin1Char('0')));
 
     cible.calculs();
     cible.nonValidee();

@@ -36,8 +36,10 @@ std::optional<QByteArray> lireBorne(const QString &chemin, qint64 tailleMaximale
 {
     Resultat<QByteArray> octets = lireFichier(chemin, tailleMaximale);
     if (!octets.ok()) {
+        // clang-format off
         echec(erreur, octets.erreur.cause() == Erreur::Cause::FichierAbsent ? QStringLiteral("file not found")
                                                                             : octets.erreur.raison());
+        // clang-format on
         return std::nullopt;
     }
     if (octets.valeur->isEmpty()) {

@@ -30,8 +30,7 @@ inline constexpr int NiveauArchive = 1;
 
 // The container of a text; nothing when the text is above the cap or the level is not one of
 // zlib's (-1 to 9).
-std::optional<QByteArray> compresser(QByteArrayView texte, int niveau = NiveauArchive,
-                                     QString *erreur = nullptr);
+std::optional<QByteArray> compresser(QByteArrayView texte, int niveau = NiveauArchive, QString *erreur = nullptr);
 
 // The container of a text handed over piece by piece, the same bytes as compresser gives for the
 // pieces joined, without the text ever being joined: a command that builds a database from the
@@ -84,15 +83,14 @@ std::optional<QByteArray> lire(const QString &chemin, QString *erreur = nullptr,
                                QByteArray memoire = {});
 
 // Packs the text into the file, replacing it atomically: on failure the old file stays whole.
-bool ecrire(const QString &chemin, QByteArrayView texte, int niveau = NiveauArchive,
-            QString *erreur = nullptr);
+bool ecrire(const QString &chemin, QByteArrayView texte, int niveau = NiveauArchive, QString *erreur = nullptr);
 
 } // namespace FichierCompresse
 
 // Writes the container of the source file over the destination. A missing or empty source, or
 // any failure, leaves the destination as it was.
-bool CompresserFichier(const QString &source, const QString &destination,
-                       int niveau = FichierCompresse::NiveauArchive, QString *erreur = nullptr);
+bool CompresserFichier(const QString &source, const QString &destination, int niveau = FichierCompresse::NiveauArchive,
+                       QString *erreur = nullptr);
 
 // Writes the text of the container file at source over the destination. A missing, empty or
 // damaged source, or any failure, leaves the destination as it was.

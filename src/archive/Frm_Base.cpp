@@ -45,6 +45,7 @@ struct ItemMenu
     const char *nom;
     const char *legende;
 };
+// clang-format off
 constexpr ItemMenu kOption[] = {
     {"mnuConcateneBase", " &Concaténer deux bases"},
     {"mnuSupprimeDonnee", " &Supprimer une donnée"},
@@ -58,12 +59,15 @@ constexpr ItemMenu kConvertir[] = {
     {"mnuConvertirXLS", " Convertir en fichier &XLS"},
     {"mnuOptionsXLS", " &Options affichage colonnes"},
 };
+// clang-format on
 
 } // namespace
 
 Frm_Base::Frm_Base(HoteFrmBase &hote, QWidget *parent)
+    // clang-format off
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowCloseButtonHint)
+    // clang-format on
     , m_hote(hote)
     , m_finBanniere(new QTimer(this))
 {
@@ -116,8 +120,10 @@ void Frm_Base::construireMenus()
         m_menus.insert(a->objectName(), a);
     };
     ajouter(barre->addAction(QStringLiteral("&Fermer")), "mnuFermer");
+    // clang-format off
     for (const auto &[nom, legende, items] : {std::tuple{"mnuOption", "&Options", std::span<const ItemMenu>(kOption)},
                                               std::tuple{"mnuConvertir", "&Convertir", std::span<const ItemMenu>(kConvertir)}}) {
+        // clang-format on
         QMenu *menu = barre->addMenu(QString::fromUtf8(legende));
         menu->setObjectName(QString::fromLatin1(nom));
         m_menus.insert(menu->objectName(), menu->menuAction());
@@ -164,7 +170,8 @@ void Frm_Base::construireBoites(const QHash<QString, QWidget *> &controles)
 
 void Frm_Base::dessins(const QHash<QString, QWidget *> &controles)
 {
-    for (const auto &[nom, dessin] : {std::pair{"Image1", DessinConception::Embleme}, std::pair{"Image2", DessinConception::Loupe}}) {
+    for (const auto &[nom, dessin] :
+         {std::pair{"Image1", DessinConception::Embleme}, std::pair{"Image2", DessinConception::Loupe}}) {
         auto *image = qobject_cast<QLabel *>(controles.value(QString::fromLatin1(nom)));
         image->setPixmap(QPixmap::fromImage(dessinConception(dessin, image->size())));
     }

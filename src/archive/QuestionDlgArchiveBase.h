@@ -9,7 +9,9 @@ class Dlg_ArchiveBase;
 class QuestionDlgArchiveBase final : public QuestionArchivage
 {
 public:
-    explicit QuestionDlgArchiveBase(Dlg_ArchiveBase &dialogue) : m_dialogue(dialogue) {}
+    explicit QuestionDlgArchiveBase(Dlg_ArchiveBase &dialogue)
+        : m_dialogue(dialogue)
+    {}
 
     ReponseArchivage poser(const QString &titre, const QString &nomFichier, bool nePlusAfficher) override;
 

@@ -32,7 +32,9 @@ struct Texte
     QByteArray octets;
     bool codable = true;
 
-    explicit Texte(const QString &texte) : octets(Cp1252::encode(texte, &codable)) {}
+    explicit Texte(const QString &texte)
+        : octets(Cp1252::encode(texte, &codable))
+    {}
     bool egal(QByteArrayView champ) const { return codable && champ == octets; }
 };
 
@@ -46,8 +48,7 @@ public:
         , m_gaz(c.gaz)
         , m_nombreDiametre(NombreTexte::lirePoint(c.diametre))
         , m_epaisseur(NombreTexte::lirePoint(c.epaisseur))
-    {
-    }
+    {}
 
     bool accepte(TexteArchive::Decoupage &f) const
     {

@@ -22,10 +22,7 @@ namespace SuppressionArchive {
 // search) or when no other line would be left. chemin only names the database in the messages.
 Resultat<QByteArray> supprimer(QByteArrayView texte, const ResultatArchive &choisi, const QString &chemin);
 
-enum class Issue {
-    Supprime,
-    Abandonne
-};
+enum class Issue { Supprime, Abandonne };
 
 // The same on the database file, held against other copies of the program from the reading to
 // the replacing. confirmer is asked once the record has been found and can be deleted; when it

@@ -65,7 +65,9 @@ namespace TexteArchive {
 class Lecteur
 {
 public:
-    explicit Lecteur(QByteArrayView texte) : m_reste(texte) {}
+    explicit Lecteur(QByteArrayView texte)
+        : m_reste(texte)
+    {}
     bool suivante(QByteArrayView *ligne);
 
 private:
@@ -96,7 +98,9 @@ using Champs = std::array<QString, NombreChampsLus>;
 class Decoupage
 {
 public:
-    explicit Decoupage(QByteArrayView element) : m_element(element) {}
+    explicit Decoupage(QByteArrayView element)
+        : m_element(element)
+    {}
 
     QByteArrayView champ(int i)
     {

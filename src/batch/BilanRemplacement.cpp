@@ -90,7 +90,8 @@ QString BilanRemplacement(const QList<IssueFichier> &issues, Langue langue, int 
 {
     const Textes &t = textes(langue);
     QStringList lignes{t.fin};
-    const auto remplaces = std::count_if(issues.begin(), issues.end(), [](const IssueFichier &i) { return i.etat == Etat::Remplace; });
+    const auto remplaces =
+        std::count_if(issues.begin(), issues.end(), [](const IssueFichier &i) { return i.etat == Etat::Remplace; });
     if (remplaces > 0) {
         lignes.append(QString());
         lignes.append(compte(int(remplaces), t.remplace1, t.remplaceN));

@@ -2,8 +2,7 @@
 
 ChampsChangerDonnees::ChampsChangerDonnees(const std::array<BoiteCombo *, 61> &comboMAG)
     : m_comboMAG(comboMAG)
-{
-}
+{}
 
 BoiteCombo *ChampsChangerDonnees::boite(Champ champ) const
 {
@@ -17,6 +16,4 @@ QString ChampsChangerDonnees::valeurFichier(int) const
     return {};
 }
 
-void ChampsChangerDonnees::definirValeurFichier(int, const QString &)
-{
-}
+void ChampsChangerDonnees::definirValeurFichier(int, const QString &) {}

@@ -34,15 +34,15 @@ struct ChoixRemplacement
     std::array<bool, 2> cocheNom{};
     bool cocheCouleur = false;
 
-    std::array<QString, 11> combo;    // texts of Combo(0..10), as the boxes hold them
-    std::array<QString, 61> comboMAG; // texts of ComboMAG; the fields the window lacks stay empty
+    std::array<QString, 11> combo;     // texts of Combo(0..10), as the boxes hold them
+    std::array<QString, 61> comboMAG;  // texts of ComboMAG; the fields the window lacks stay empty
     std::array<bool, 3> optionPhase{}; // Proto, Démarrage, Série
     std::array<bool, 2> optSR{};       // safety bead Oui, Non
     QString resistivite;
     QString inductance;
     QString verificateur;
     QString approbateur;
-    int couleur = 0; // the chosen OptCouleur: jaune, vert, bleu, rouge, cyan, magenta
+    int couleur = 0;               // the chosen OptCouleur: jaune, vert, bleu, rouge, cyan, magenta
     Langue langue = Langue::Autre; // str_Language: the date placeholders written after a new creation date
 
     bool supprimeAssemblage() const { return cocheComboMAG[CocheMAG::PhotoAssemblage]; }

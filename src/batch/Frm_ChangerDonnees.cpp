@@ -39,7 +39,7 @@ namespace E = ChampEntete;
 // The design measures 13695 by 10545 twips.
 constexpr QSize kTailleConception(913, 703);
 
-template<class W>
+template <class W>
 W *nommer(W *w, const QString &nom)
 {
     w->setObjectName(nom);
@@ -240,12 +240,15 @@ void Frm_ChangerDonnees::construireNom(QFrame *page)
 {
     const QString chk = QStringLiteral("Chk_RemplacerCombo");
     auto *g = grille(page, 3);
+    // clang-format off
     Lbl_DateCreation = nommer(new Etiquette(QStringLiteral("Date de création.. :"), page), QStringLiteral("Lbl_DateCréation"));
     Label2_DateModif = nommer(new Etiquette(QStringLiteral("Date de modif...... :"), page), QStringLiteral("Label2_DateModif"));
+    // clang-format on
     const auto date = [&](int premier) {
         return rangee(page, {combo(page, premier), combo(page, premier + 1), combo(page, premier + 2)});
     };
     const QString nom = QStringLiteral("Nom..................... :");
+    // clang-format off
     ajouterLignes(g, {
         {Lbl_DateCreation, date(E::JourCreation), coche(page, chk, CocheCombo::DateCreation)},
         {etiquette(page, QStringLiteral("Label1_Nom"), nom), combo(page, E::Auteur), coche(page, chk, E::Auteur)},
@@ -254,6 +257,7 @@ void Frm_ChangerDonnees::construireNom(QFrame *page)
         {etiquette(page, QStringLiteral("Label4_Usine"), QStringLiteral("Usine................... :")), combo(page, E::Usine),
          coche(page, chk, E::Usine)},
     });
+    // clang-format on
     for (int i : {E::JourCreation, E::JourModif})
         Combo[std::size_t(i)]->setTexte(QStringLiteral("jj"));
     for (int i : {E::MoisCreation, E::MoisModif})
@@ -282,12 +286,14 @@ void Frm_ChangerDonnees::construireMachine(QFrame *page)
 {
     const QString chk = QStringLiteral("Chk_RemplacerCombo");
     auto *g = grille(page, 3);
+    // clang-format off
     ajouterLignes(g, {
         {etiquette(page, QStringLiteral("Label7_Machine"), QStringLiteral("Machine............ : ")), combo(page, E::Machine),
          coche(page, chk, E::Machine)},
         {etiquette(page, QStringLiteral("Label8_ProduitFab"), QStringLiteral("Produit fabriqué : ")), combo(page, E::Produit),
          coche(page, chk, E::Produit)},
     });
+    // clang-format on
     finirGrille(g);
 }
 
@@ -479,8 +485,10 @@ void Frm_ChangerDonnees::construireParametres(QFrame *page)
         return std::pair{f, e};
     };
     auto *circuits = new QHBoxLayout;
+    // clang-format off
     auto [resistivite, tbResistivite] = circuit("Frame9_resistivite", QStringLiteral("Résistivité (mOhms)"), "TB_Resistivite", CocheMAG::Resistivite);
     auto [inductance, tbInductance] = circuit("Frame10_inductance", QStringLiteral("Inductance (mH)"), "TB_Inductance", CocheMAG::Inductance);
+    // clang-format on
     TB_Resistivite = tbResistivite;
     TB_Inductance = tbInductance;
     circuits->addWidget(resistivite);
@@ -503,25 +511,31 @@ void Frm_ChangerDonnees::construireNomValidation(QFrame *page)
         return b;
     };
     const QString chk = QStringLiteral("Chk_RemplacerNom");
+    // clang-format off
     ajouterLignes(g, {
         {etiquette(page, QStringLiteral("Lbl_Verificateur"), QStringLiteral("Vérificateur............:")),
          CB_Verificateur = nom("CB_Verificateur"), coche(page, chk, 0)},
         {etiquette(page, QStringLiteral("Lbl_Approbateur"), QStringLiteral("Approbateur...........:")),
          CB_Approbateur = nom("CB_Approbateur"), coche(page, chk, 1)},
     });
+    // clang-format on
 
     auto *couleurs = cadre(page, QStringLiteral("Frame13_couleur"), QStringLiteral("Choix des couleurs des fiches"));
     auto *gc = new QGridLayout(couleurs);
+    // clang-format off
     const QStringList textes{QStringLiteral("Couleur Jaune"), QStringLiteral("Couleur Verte"), QStringLiteral("Couleur Bleue"),
                              QStringLiteral("Couleur Rouge"), QStringLiteral("Couleur Cyan"), QStringLiteral("Couleur Magenta")};
+    // clang-format on
     const auto &mots = CouleurFiche::mots();
     for (int i = 0; i < 6; ++i) {
         auto *o = nommer(new BoutonOption(couleurs), nomElement(QStringLiteral("OptCouleur"), i));
         o->setText(textes[i]);
         // Each option on its own colour, with text that stays readable on it.
         const QColor fond = CouleurFiche::couleur(CouleurFiche::valeur(mots[std::size_t(i)]));
+        // clang-format off
         o->setStyleSheet(QStringLiteral("QRadioButton { background-color: %1; color: %2; padding: 3px 8px; border-radius: 3px; }")
                              .arg(fond.name(), qGray(fond.rgb()) < 110 ? QStringLiteral("white") : QStringLiteral("black")));
+        // clang-format on
         gc->addWidget(o, i % 3, i / 3);
         OptCouleur[std::size_t(i)] = o;
         m_controles.insert(o->objectName(), o);
@@ -559,7 +573,8 @@ void Frm_ChangerDonnees::construireChoixFichier()
     OKButton = nommer(new QPushButton(QStringLiteral("OK"), Frame_ChoixFichier), QStringLiteral("OKButton"));
     OKButton->setToolTip(QStringLiteral("Exécute le remplacement des données dans les fiches paramètres"));
     OKButton->setEnabled(false);
-    CancelButton = nommer(new QPushButton(QStringLiteral("Annuler"), Frame_ChoixFichier), QStringLiteral("CancelButton"));
+    CancelButton =
+        nommer(new QPushButton(QStringLiteral("Annuler"), Frame_ChoixFichier), QStringLiteral("CancelButton"));
     for (QPushButton *b : {OKButton, CancelButton}) {
         b->setAutoDefault(false);
         b->setMinimumWidth(90);
@@ -606,7 +621,8 @@ void Frm_ChangerDonnees::construireBanniere()
         l->setPixmap(image);
         return l;
     };
-    Lbl_remplacer = nommer(new QLabel(QStringLiteral("Remplacement en cours ..."), Frame14), QStringLiteral("Lbl_remplacer"));
+    Lbl_remplacer =
+        nommer(new QLabel(QStringLiteral("Remplacement en cours ..."), Frame14), QStringLiteral("Lbl_remplacer"));
     Lbl_remplacer->setAlignment(Qt::AlignCenter);
     Lbl_remplacer->setFont(policeConception(Police::Ronde, 16, true));
     h->addWidget(icone());

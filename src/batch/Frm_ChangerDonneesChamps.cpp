@@ -93,7 +93,7 @@ bool Frm_ChangerDonnees::eventFilter(QObject *objet, QEvent *evenement)
     case QEvent::ShortcutOverride:
         // Undo and redo of a box would bring back texts past the filter.
         return static_cast<QKeyEvent *>(evenement)->matches(QKeySequence::Undo)
-               || static_cast<QKeyEvent *>(evenement)->matches(QKeySequence::Redo);
+            || static_cast<QKeyEvent *>(evenement)->matches(QKeySequence::Redo);
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
         // The middle button pastes the selection, past the filter.
@@ -169,9 +169,8 @@ void Frm_ChangerDonnees::coller(QWidget *controle)
     const qsizetype debut = l->hasSelectedText() ? l->selectionStart() : l->cursorPosition();
     const qsizetype longueur = l->hasSelectedText() ? l->selectedText().size() : 0;
     const VerifCaractere::Collage c = VerifCaractere::coller(
-        l->text(), debut, longueur, colle, [this, controle](QStringView texte, char16_t caractere) {
-            return filtrer(controle, texte, caractere);
-        });
+        l->text(), debut, longueur, colle,
+        [this, controle](QStringView texte, char16_t caractere) { return filtrer(controle, texte, caractere); });
     if (c.refus)
         QApplication::beep();
     if (!c.texte.isEmpty())
@@ -197,7 +196,8 @@ void Frm_ChangerDonnees::ComboMAG_LostFocus(int index)
 {
     BoiteCombo *b = ComboMAG[std::size_t(index)];
     const int unite = ReglesRemplacement::champUnite(index);
-    b->setTexte(ReglesRemplacement::sortie(index, b->texte(), unite >= 0 ? ComboMAG[std::size_t(unite)]->texte() : QString()));
+    b->setTexte(
+        ReglesRemplacement::sortie(index, b->texte(), unite >= 0 ? ComboMAG[std::size_t(unite)]->texte() : QString()));
     const int entree = int(b->elements().lastIndexOf(b->texte()));
     if (entree >= 0 && entree != b->indexListe())
         b->setIndexListe(entree);

@@ -137,7 +137,8 @@ void Frm_ChangerDonnees::MarquerOnglets()
         const QStringList &coches = PagesRemplacement::coches(p);
         const bool marque = std::any_of(coches.begin(), coches.end(),
                                         [this](const QString &nom) { return m_coches.value(nom)->isChecked(); });
-        TabStrip1->setTabText(p, marque ? PagesRemplacement::ongletMarque(p) : QString::fromUtf16(lesPages[std::size_t(p)].onglet));
+        TabStrip1->setTabText(
+            p, marque ? PagesRemplacement::ongletMarque(p) : QString::fromUtf16(lesPages[std::size_t(p)].onglet));
         if (marque)
             Frame_ChoixFichier->setEnabled(true);
     }
@@ -221,8 +222,8 @@ void Frm_ChangerDonnees::terminerLot(const QList<IssueFichier> &issues)
     m_enCours = false;
     const bool echecs = std::any_of(issues.begin(), issues.end(),
                                     [](const IssueFichier &i) { return i.etat == IssueFichier::Etat::Echec; });
-    dialogues().message(BilanRemplacement(issues, m_langue()), Boutons::OK, echecs ? Icone::Exclamation : Icone::Information,
-                        windowTitle());
+    dialogues().message(BilanRemplacement(issues, m_langue()), Boutons::OK,
+                        echecs ? Icone::Exclamation : Icone::Information, windowTitle());
 }
 
 void Frm_ChangerDonnees::montrerBanniere(bool visible)

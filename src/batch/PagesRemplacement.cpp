@@ -100,8 +100,8 @@ const QStringList &coches(int page)
 
 bool cocheCachee(const QString &nom)
 {
-    static const QStringList cachees = nommes(kCocheCombo, {1, 4, 5})
-                                       + nommes(kCocheMAG, {19, 26, 29, 35, 39, 54, 56, 57, 58});
+    static const QStringList cachees =
+        nommes(kCocheCombo, {1, 4, 5}) + nommes(kCocheMAG, {19, 26, 29, 35, 39, 54, 56, 57, 58});
     return cachees.contains(nom);
 }
 

@@ -37,13 +37,15 @@ struct Regle
     Famille famille;
     QList<ChampBloc> champs; // written together, each on the line of its field
     Condition condition = Condition::Toujours;
-    bool remise = false;    // replacing it clears "Cordon conforme"
+    bool remise = false; // replacing it clears "Cordon conforme"
     Lien lien = Lien::Aucun;
-    int coche = -1;         // the tick in its family: the field registry's, of the first field
+    int coche = -1; // the tick in its family: the field registry's, of the first field
 };
 
+// clang-format off
 constexpr ChampBloc entete(int index) { return {C::Combo, index}; }
 constexpr ChampBloc mag(int index) { return {C::ComboMAG, index}; }
+// clang-format on
 
 // Welding fields that their own tick writes as their text.
 struct PlageMAG
@@ -85,6 +87,7 @@ constexpr Paire kPaires[] = {
 
 const QList<Regle> &regles()
 {
+    // clang-format off
     static const QList<Regle> table = [] {
         using namespace ChampEntete;
         QList<Regle> t = {
@@ -115,6 +118,7 @@ const QList<Regle> &regles()
             r.coche = RegistreChamps::indice(r.champs.front(), RegistreChamps::Vue::CocheLot);
         return t;
     }();
+    // clang-format on
     return table;
 }
 
@@ -155,8 +159,8 @@ ElementBloc valeur(const ChoixRemplacement &c, ChampBloc champ)
         return ElementBloc::deTexte(c.approbateur);
     case C::Couleur: {
         const auto &mots = CouleurFiche::mots();
-        return ElementBloc::deTexte(c.couleur >= 0 && std::size_t(c.couleur) < mots.size() ? mots[std::size_t(c.couleur)]
-                                                                                          : mots[0]);
+        return ElementBloc::deTexte(
+            c.couleur >= 0 && std::size_t(c.couleur) < mots.size() ? mots[std::size_t(c.couleur)] : mots[0]);
     }
     default:
         return ElementBloc::vide();

@@ -80,7 +80,9 @@ QString regleUnite(int index, const QString &t)
     static const QStringList arc{QStringLiteral("%"), QStringLiteral("V")};
     static const QStringList vitesse{QStringLiteral("mm/s"), QStringLiteral("cm/min"), QStringLiteral("m/min")};
     static const QStringList courant{QStringLiteral("A"), QStringLiteral("%")};
-    const QStringList &mots = index == M::UniteCorrectionArc ? arc : index == M::UniteVitesseSoudage ? vitesse : courant;
+    const QStringList &mots = index == M::UniteCorrectionArc ? arc
+        : index == M::UniteVitesseSoudage                    ? vitesse
+                                                             : courant;
     return mots.contains(t) ? t : QString();
 }
 
@@ -146,11 +148,13 @@ namespace ReglesRemplacement {
 int champUnite(int index)
 {
     switch (index) {
+    // clang-format off
     case M::CorrectionArc: return M::UniteCorrectionArc;
     case M::VitesseSoudage: return M::UniteVitesseSoudage;
     case M::IntensiteArcOn: return M::UniteArcOn;
     case M::IntensiteArcOff: return M::UniteArcOff;
     default: return -1;
+        // clang-format on
     }
 }
 

@@ -27,11 +27,11 @@ QString sortie(int index, const QString &texte, const QString &texteUnite);
 
 // What selecting an entry of ComboMAG(index) does.
 enum class Changement {
-    Marque,         // 0, 2, 4: the brand's type lists
+    Marque,          // 0, 2, 4: the brand's type lists
     ListeCorrection, // 26: the arc-correction list for the unit
-    UniteVitesse,   // 29: the travel speed converted into the unit
+    UniteVitesse,    // 29: the travel speed converted into the unit
     Rien,
-    TexteEntree,    // the field's text becomes the text of its entry
+    TexteEntree, // the field's text becomes the text of its entry
 };
 Changement changement(int index);
 

@@ -19,6 +19,7 @@ constexpr Couleur Jaune{255, 255, 128};
 constexpr Couleur Rouge{255, 128, 128};
 constexpr Couleur JauneVif{255, 255, 0};
 
+// clang-format off
 constexpr Bande kBandes[] = {
     {"Shape5(0)", "Shape5(1)", 120, 375, Gris},
     {"Shape3", "Shape1", 600, 1335, Bleu},
@@ -28,14 +29,17 @@ constexpr Bande kBandes[] = {
     {"Shape9", "Shape11", 7080, 3495, Rouge},
     {"Shape12", "Shape13", 10680, 375, JauneVif},
 };
+// clang-format on
 
 constexpr ConceptionCompare::TitreColonne kTitres[] = {
     {"Lbl_Compare1", 120, 6975, u"Compare1"},
     {"Lbl_Compare2", 7200, 6855, u"Compare2"},
 };
 
+// clang-format off
 constexpr ChampBloc entete(int i) { return {C::Combo, i}; }
 constexpr ChampBloc mag(int i) { return {C::ComboMAG, i}; }
+// clang-format on
 
 constexpr const char16_t *Date = u"Date......................";
 constexpr const char16_t *Nom = u"Nom......................";
@@ -51,6 +55,7 @@ constexpr const char16_t *Tps = u"Tps...";
 constexpr const char16_t *Rampe = u"Rampe...";
 
 // The rows in the order the design lists the fields.
+// clang-format off
 const Champ kChamps[] = {
     {entete(0), Date, "Lbl_Combo1(17)", "Lbl_Combo2(17)", 720, 1680, 180, u"27"},
     {entete(1), Date, "Lbl_Combo1(17)", "Lbl_Combo2(17)", 720, 1920, 180, u"06"},
@@ -136,14 +141,18 @@ const Champ kChamps[] = {
     {{C::Approbateur, 0}, u"Approbateur: ", "Lbl_ComboMAG1(99)", "Lbl_ComboMAG2(99)", 10800, 4560, 2535,
      u"Approbateur1", nullptr, 0, u"Approbateur2"},
 };
+// clang-format on
 
-constexpr ConceptionCompare::Bouton kPhases[] = {{u"Proto", 240, 1335}, {u"Démarrage", 480, 1335}, {u"Série", 720, 1335}};
+constexpr ConceptionCompare::Bouton kPhases[] = {
+    {u"Proto", 240, 1335}, {u"Démarrage", 480, 1335}, {u"Série", 720, 1335}};
 constexpr ConceptionCompare::Bouton kSR[] = {{u"Oui", 240, 975}, {u"Non", 480, 735}};
 
+// clang-format off
 constexpr ConceptionCompare::Groupe kGroupes[] = {
     {C::OptionPhase, u"Phase", "Frame1", "Frame2", "Option1_Phase", "Option2_Phase", 5400, 720, 1575, 1095, Bleu, kPhases},
     {C::OptSR, u"Cordon SR", "FramesSR1", "FrameSR2", "Opt1_SR", "Opt2_SR", 5760, 7200, 1215, 855, Rouge, kSR},
 };
+// clang-format on
 
 // The value labels of the welding fields after 55, and of the circuit values and names.
 int indexValeur(ChampBloc champ)

@@ -151,8 +151,10 @@ QRect placeValeur(QRect valeur, const QList<QRect> &obstacles)
 } // namespace
 
 Frm_Compare::Frm_Compare(QWidget *parent)
+    // clang-format off
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowCloseButtonHint)
+// clang-format on
 {
     setObjectName(QStringLiteral("Frm_Compare"));
     setWindowTitle(CC::Titre);

@@ -38,6 +38,6 @@ private:
     static void poserChoix(QGroupBox *cadre, const QList<bool> &valeurs);
     static void marquer(QWidget *controle, bool marque);
 
-    QHash<QString, QLabel *> m_valeurs;     // the value labels of both columns, by name
+    QHash<QString, QLabel *> m_valeurs;          // the value labels of both columns, by name
     std::array<QList<QGroupBox *>, 2> m_groupes; // the option frames of each column
 };

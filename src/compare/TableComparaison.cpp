@@ -11,11 +11,7 @@ using C = ChampBloc::Contenu;
 const QString Vide = QStringLiteral("##");
 
 // What the window does with a row, by what it holds and the "Version 3" file compared, if any.
-enum class Groupe {
-    Valeur,
-    Circuit,
-    Nom
-};
+enum class Groupe { Valeur, Circuit, Nom };
 
 // The rows that are no plain values; the registry gives the rows' order.
 constexpr std::pair<C, Groupe> kGroupes[] = {

@@ -57,9 +57,9 @@ Message refusNumero(Langue langue)
 
 DialogueFichier dialogueDestinationCopie(Langue langue, const QString &dossier, const QString &numero)
 {
-    DialogueFichier d = dialogue(DialogueFichier::Sorte::Enregistrer, langue,
-                                 QStringLiteral("Indiquer la destination du fichier"),
-                                 QStringLiteral("Enter the destination file"), dossier);
+    DialogueFichier d =
+        dialogue(DialogueFichier::Sorte::Enregistrer, langue, QStringLiteral("Indiquer la destination du fichier"),
+                 QStringLiteral("Enter the destination file"), dossier);
     d.nomPropose = TextesFichiers::nomPropose(numero);
     d.suffixeDefaut = TextesFichiers::Extension.mid(1);
     d.dossierExistant = true;

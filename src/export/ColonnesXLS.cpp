@@ -40,6 +40,7 @@ Colonne specifique(int rang)
     return un(C::NomSpecifique1 + rang, V::TelQuel, titres[rang]);
 }
 
+// clang-format off
 const Colonne kColonnes[] = {
     un(C::Gaz, V::TelQuel, u"Type GAZ"),
     un(C::DebitGaz, V::TelQuel, u"Debit GAZ", u"(l/min)"),
@@ -83,6 +84,7 @@ const Colonne kColonnes[] = {
     specifique(0), specifique(1), specifique(2),  specifique(3), specifique(4),  specifique(5),
     specifique(6), specifique(7), specifique(8), specifique(9), specifique(10), specifique(11),
 };
+// clang-format on
 
 } // namespace
 

@@ -20,7 +20,7 @@
 struct ContexteXLS
 {
     Langue langue = Langue::Autre; // Fr or En header texts; any other language leaves them empty
-    QString nomFeuille; // empty, or not a sheet name: the library's default name
+    QString nomFeuille;            // empty, or not a sheet name: the library's default name
     OptionsXLS::Etats interrupteurs = OptionsXLS::toutesCochees();
 };
 

@@ -22,6 +22,7 @@ struct Titre
     const char16_t *francais;
     const char16_t *anglais = nullptr;
 };
+// clang-format off
 constexpr Titre kTitres[ExportCsv::NombreColonnes] = {
     {u"Type de GAZ"},      {u"Débit GAZ (l/min)"}, {u"Diamètre Fil"},     {u"Matière Fil"},
     {u"Stick-Out"},        {u"Assemblage"},        {u"Transfert"},        {u"Angle d'avance"},
@@ -38,6 +39,7 @@ constexpr Titre kTitres[ExportCsv::NombreColonnes] = {
     {u"Impact Fil 2"},     {u"Norme utilisée"},    {u"Orientation du Joint"}, {u"Cordon S/R"},
     {u"Sens de soudage"},
 };
+// clang-format on
 
 // Fields f0 to f49 are written as stored; f50 to f53 are spare.
 constexpr int ChampsRecopies = ChampArchive::OrientationJoint + 1;

@@ -43,8 +43,7 @@ private:
     // when the file chosen is one no export may replace (refuserCible), which is said.
     QString choisirFichierExport(DialogueFichier dialogue);
     // The workbook of these records of the database shown, or the reason it was not written.
-    Erreur exporterClasseur(const QString &cible, std::span<const QByteArrayView> enregistrements,
-                            Langue langue);
+    Erreur exporterClasseur(const QString &cible, std::span<const QByteArrayView> enregistrements, Langue langue);
     // The workbook export's busy state: pointer, banner frame, the menus that could re-enter it.
     void occupationXLS(bool occupe);
 

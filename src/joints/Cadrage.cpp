@@ -55,8 +55,7 @@ Ajustement ajuster(QSizeF boite, QSize image)
         parLargeur();
         if (a.taille.height() > H)
             parHauteur(false);
-    }
-    else {
+    } else {
         parHauteur(true);
         if (a.taille.width() > W)
             parLargeur();

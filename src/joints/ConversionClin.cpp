@@ -27,8 +27,8 @@ std::optional<QString> angleComplementaire(const QString &angleSoudage)
 
 } // namespace
 
-std::optional<ConversionClin> conversionClin(const QString &cle, const QString &typeJoint,
-                                             const QString &orientation, const QString &angleSoudage)
+std::optional<ConversionClin> conversionClin(const QString &cle, const QString &typeJoint, const QString &orientation,
+                                             const QString &angleSoudage)
 {
     if (cle == QLatin1String("PA")) {
         if (typeJoint != QStringLiteral("Tôles à clin"))

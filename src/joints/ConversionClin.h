@@ -19,7 +19,7 @@ struct ConversionClin
 
 // The conversion of an old lap-joint sheet read with this position key, joint type, orientation
 // and work angle; none for every other sheet.
-std::optional<ConversionClin> conversionClin(const QString &cle, const QString &typeJoint,
-                                             const QString &orientation, const QString &angleSoudage);
+std::optional<ConversionClin> conversionClin(const QString &cle, const QString &typeJoint, const QString &orientation,
+                                             const QString &angleSoudage);
 
 } // namespace Joint

@@ -17,8 +17,7 @@ using namespace EntreePente;
 using DefautsPosition::Action;
 using DefautsPosition::Etape;
 
-QList<Etape> position(const QString &image, const QString &avance, const QString &soudage,
-                      int pente, int sens)
+QList<Etape> position(const QString &image, const QString &avance, const QString &soudage, int pente, int sens)
 {
     return {{Action::CheminImage, image},
             {Action::AngleAvance, avance},
@@ -32,6 +31,7 @@ const QHash<QString, QList<Etape>> &table()
     using SensSoudage::Neutre;
     using SensSoudage::Pousse;
     using SensSoudage::Tire;
+    // clang-format off
     static const QHash<QString, QList<Etape>> t = [] {
         QHash<QString, QList<Etape>> h;
         h.insert(QStringLiteral("PA"), {{Action::CheminImage, QStringLiteral("Images\\Angle PA.jpg")},
@@ -72,6 +72,7 @@ const QHash<QString, QList<Etape>> &table()
         h.insert(QStringLiteral("J-"), descendante);
         return h;
     }();
+    // clang-format on
     return t;
 }
 
@@ -145,8 +146,7 @@ std::optional<Question> questionPhoto(Langue langue)
         return Question{QStringLiteral("Voulez vous remplacer la photo assemblage ?"),
                         QStringLiteral("Image existante")};
     if (langue == Langue::En)
-        return Question{QStringLiteral("Would you replace the image assembly ?"),
-                        QStringLiteral("Existing image")};
+        return Question{QStringLiteral("Would you replace the image assembly ?"), QStringLiteral("Existing image")};
     return std::nullopt;
 }
 

@@ -22,11 +22,11 @@ struct EtatImages
 {
     enum Place { Assemblage = 0, Macro = 1, Logo = 2 };
 
-    QString str_MemMenu;        // mode of the next load; every load empties it
-    int l_LargeurImage = 0;     // header logo on the printed page, in points
+    QString str_MemMenu;    // mode of the next load; every load empties it
+    int l_LargeurImage = 0; // header logo on the printed page, in points
     int l_HauteurImage = 0;
     std::array<QImage, 3> ImageSave; // the sheet's assembly photo, macro-cut photo and logo
-    QString tagZoom;            // "assemblage" or "macro" while the zoom window shows that photo
+    QString tagZoom;                 // "assemblage" or "macro" while the zoom window shows that photo
 
     static EtatImages &programme();
 };

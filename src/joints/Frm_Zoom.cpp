@@ -22,8 +22,7 @@ class CurseurZoom final : public QSlider
 public:
     explicit CurseurZoom(QWidget *parent)
         : QSlider(Qt::Horizontal, parent)
-    {
-    }
+    {}
     std::function<void()> pasDeZoom;
 
 protected:
@@ -51,8 +50,8 @@ protected:
 } // namespace
 
 Frm_Zoom::Frm_Zoom(QWidget *parent)
-    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      m_etat(&EtatImages::programme())
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , m_etat(&EtatImages::programme())
 {
     setObjectName(QStringLiteral("Frm_Zoom"));
     setFixedSize(Twips::enPixelsArrondis(QRectF(0, 0, 10365, 8970)).size());

@@ -29,7 +29,7 @@ struct RegleImagePage
 
 const QHash<QString, RegleImagePage> &regles()
 {
-    static const QHash<int, int> fixesPFPG = {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 3}, {5, 3},
+    static const QHash<int, int> fixesPFPG = {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 3},  {5, 3},
                                               {6, 6}, {7, 6}, {8, 8}, {9, 9}, {10, 0}, {11, 11}};
     static const QHash<QString, RegleImagePage> table = {
         {QStringLiteral("PA"), {{{4, 3}, {5, 3}, {7, 6}, {8, 6}}, 16, {{-10, 10}, {20, 70}}, {}}},

@@ -22,9 +22,9 @@ const QImage *photoDuZoom(const EtatImages &etat)
 } // namespace
 
 ImageRedim::ImageRedim(QWidget *parent)
-    : QWidget(parent), m_etat(&EtatImages::programme())
-{
-}
+    : QWidget(parent)
+    , m_etat(&EtatImages::programme())
+{}
 
 void ImageRedim::definirPlaceFiche(bool placeFiche)
 {
@@ -67,8 +67,8 @@ void ImageRedim::placerSelonMode(Stockage stockage)
 {
     const QString mode = m_etat->str_MemMenu;
     const bool logo = mode == ModeImage::LogoG;
-    const bool centre = mode == ModeImage::AvecCadre || mode == ModeImage::SansCadre
-        || mode == ModeImage::Assemblage || mode == ModeImage::Macro;
+    const bool centre = mode == ModeImage::AvecCadre || mode == ModeImage::SansCadre || mode == ModeImage::Assemblage
+        || mode == ModeImage::Macro;
     ajuster(logo ? Placement::HautGauche : centre ? Placement::Centre : Placement::Aucune, logo && m_placeFiche);
     if (mode == ModeImage::SansCadre || logo)
         m_cadre = false;
@@ -77,8 +77,7 @@ void ImageRedim::placerSelonMode(Stockage stockage)
         if (mode == ModeImage::Assemblage || mode == ModeImage::Macro) {
             const auto place = mode == ModeImage::Assemblage ? EtatImages::Assemblage : EtatImages::Macro;
             m_etat->ImageSave[place] = stockage == Stockage::SurToile ? Cadrage::photoSurToile(m_image) : m_image;
-        }
-        else if (logo) {
+        } else if (logo) {
             m_etat->ImageSave[EtatImages::Logo] = m_image;
         }
     }

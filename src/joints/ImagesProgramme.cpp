@@ -83,7 +83,8 @@ void ajouterJoints(Recueil &r)
             }
         }
     }
-    r.ajouter(Joint::ImageJointDefaut, kJoint, Sujet::Joint, QStringLiteral("PB"), Joint::typesJoint(QStringLiteral("PB"))->first());
+    r.ajouter(Joint::ImageJointDefaut, kJoint, Sujet::Joint, QStringLiteral("PB"),
+              Joint::typesJoint(QStringLiteral("PB"))->first());
 }
 
 void ajouterAvances(Recueil &r)

@@ -47,7 +47,9 @@ QString texteOrientation(int degres)
 {
     if (degres == 0)
         return QStringLiteral("0°");
-    return QStringLiteral("%1%2°").arg(QLatin1Char(degres < 0 ? '-' : '+')).arg(std::abs(degres), 2, 10, QLatin1Char('0'));
+    return QStringLiteral("%1%2°")
+        .arg(QLatin1Char(degres < 0 ? '-' : '+'))
+        .arg(std::abs(degres), 2, 10, QLatin1Char('0'));
 }
 
 std::optional<int> degresOrientation(const QString &texte)

@@ -6,6 +6,7 @@ namespace Joint {
 
 namespace {
 
+// clang-format off
 const QStringList kPA = {
     QStringLiteral("Tôles bout à bout"),
     QStringLiteral("Tôles à clin gouttière"),
@@ -24,7 +25,9 @@ const QStringList kPA = {
     QStringLiteral("Joint en entaille (trou oblong)"),
     QStringLiteral("Soudure bouchon verticale"),
     QStringLiteral("Tôle bord relevé/Tube")};
+// clang-format on
 
+// clang-format off
 const QStringList kPB = {
     QStringLiteral("Tôles Angle intérieur en bord horizontal"),
     QStringLiteral("Tôles Angle intérieur en bord horizontal rayonné"),
@@ -42,7 +45,9 @@ const QStringList kPB = {
     QStringLiteral("Tube/Tôle Angle intérieur en bord horizontal"),
     QStringLiteral("Tôles à clin en bord horizontal"),
     QStringLiteral("Tôles à clin en bord vertical")};
+// clang-format on
 
+// clang-format off
 const QStringList kPC = {
     QStringLiteral("Tôles bout à bout"),
     QStringLiteral("Tôles à clin en bord vertical"),
@@ -58,7 +63,9 @@ const QStringList kPC = {
     QStringLiteral("Joint en entaille (trou oblong)"),
     QStringLiteral("Soudure bouchon verticale"),
     QStringLiteral("Tôle bord relevé/Tube")};
+// clang-format on
 
+// clang-format off
 const QStringList kPD = {
     QStringLiteral("Tôles Angle intérieur en bord horizontal"),
     QStringLiteral("Tôles Angle intérieur en bord horizontal rayonné"),
@@ -70,7 +77,9 @@ const QStringList kPD = {
     QStringLiteral("Tôle/Tube Angle intérieur en bord vertical"),
     QStringLiteral("Tubes Angle fixe"),
     QStringLiteral("Tubes Perpendiculaire Angle intérieur")};
+// clang-format on
 
+// clang-format off
 const QStringList kPE = {
     QStringLiteral("Tôles bout à bout"),
     QStringLiteral("Tôles à clin"),
@@ -78,7 +87,9 @@ const QStringList kPE = {
     QStringLiteral("Joint en entaille (trou oblong)"),
     QStringLiteral("Soudure bouchon verticale"),
     QStringLiteral("Tôle bord relevé/Tube")};
+// clang-format on
 
+// clang-format off
 const QStringList kPFPG = {
     QStringLiteral("Tôles bout à bout"),
     QStringLiteral("Tôles à clin"),
@@ -92,15 +103,18 @@ const QStringList kPFPG = {
     QStringLiteral("Tubes Perpendiculaire Angle intérieur"),
     QStringLiteral("Joint en entaille (trou oblong)"),
     QStringLiteral("Soudure bouchon verticale")};
+// clang-format on
 
 const QStringList k45 = {QStringLiteral("Tubes bout à bout")};
 
 const QHash<QString, const QStringList *> &listes()
 {
+    // clang-format off
     static const QHash<QString, const QStringList *> parCle = {
         {QStringLiteral("PA"), &kPA},   {QStringLiteral("PB"), &kPB},   {QStringLiteral("PC"), &kPC},
         {QStringLiteral("PD"), &kPD},   {QStringLiteral("PE"), &kPE},   {QStringLiteral("PF"), &kPFPG},
         {QStringLiteral("PG"), &kPFPG}, {QStringLiteral("H-"), &k45},   {QStringLiteral("J-"), &k45}};
+    // clang-format on
     return parCle;
 }
 

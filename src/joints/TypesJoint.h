@@ -12,9 +12,11 @@ namespace Joint {
 
 // The nine position keys, in the order every rule tries them: the first two characters of the
 // position text ("H-" and "J-" are the two 45° positions).
+// clang-format off
 inline const std::array<QString, 9> Cles = {
     QStringLiteral("PA"), QStringLiteral("PB"), QStringLiteral("PC"), QStringLiteral("PD"), QStringLiteral("PE"),
     QStringLiteral("PF"), QStringLiteral("PG"), QStringLiteral("H-"), QStringLiteral("J-")};
+// clang-format on
 
 // The first two characters of a position text.
 QString clePosition(const QString &textePosition);

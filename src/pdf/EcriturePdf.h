@@ -38,7 +38,10 @@ inline char *echapper(char *sortie, char c)
 // `sortie` (giving back the end of what it wrote).
 namespace PiecesPdf {
 
-inline qsizetype place(QByteArrayView s) { return s.size(); }
+inline qsizetype place(QByteArrayView s)
+{
+    return s.size();
+}
 // Most pieces (colour and style operators, names, digits) are a few bytes: copied here byte by
 // byte, as the library's copy costs more than such a copy itself.
 inline char *ecrire(char *sortie, QByteArrayView s)
@@ -51,8 +54,10 @@ inline char *ecrire(char *sortie, QByteArrayView s)
         *sortie++ = c;
     return sortie;
 }
+// clang-format off
 inline qsizetype place(const QByteArray &s) { return s.size(); }
 inline char *ecrire(char *sortie, const QByteArray &s) { return ecrire(sortie, QByteArrayView(s)); }
+// clang-format on
 // A text written in the code: its length is known when compiling, so that it is copied without a
 // call.
 template <std::size_t N>
@@ -68,36 +73,38 @@ char *ecrire(char *sortie, const char (&litteral)[N])
 }
 // A text chosen when running.
 template <typename T>
-    requires std::same_as<T, const char *>
-qsizetype place(T s)
+requires std::same_as<T, const char *> qsizetype place(T s)
 {
     return qsizetype(std::strlen(s));
 }
 template <typename T>
-    requires std::same_as<T, const char *>
+requires std::same_as<T, const char *>
 char *ecrire(char *sortie, T s)
 {
     return ecrire(sortie, QByteArrayView(s, qsizetype(std::strlen(s))));
 }
-inline qsizetype place(char) { return 1; }
+inline qsizetype place(char)
+{
+    return 1;
+}
 inline char *ecrire(char *sortie, char c)
 {
     *sortie = c;
     return sortie + 1;
 }
+// clang-format off
 inline qsizetype place(Nb) { return kLongueurNombre; }
 inline char *ecrire(char *sortie, Nb n) { return FormatNumber(sortie, n.valeur, n.decimales); }
 inline qsizetype place(NbCourt) { return kLongueurNombre; }
 inline char *ecrire(char *sortie, NbCourt n) { return FormatCourt(sortie, n.valeur); }
+// clang-format on
 template <std::integral T>
-    requires(!std::same_as<T, char> && !std::same_as<T, bool>)
-qsizetype place(T)
+requires(!std::same_as<T, char> && !std::same_as<T, bool>) qsizetype place(T)
 {
     return 24;
 }
 template <std::integral T>
-    requires(!std::same_as<T, char> && !std::same_as<T, bool>)
-char *ecrire(char *sortie, T n)
+requires(!std::same_as<T, char> && !std::same_as<T, bool>) char *ecrire(char *sortie, T n)
 {
     return ecrireEntier(sortie, qint64(n));
 }

@@ -11,9 +11,9 @@ class ErreurPlumet : public std::runtime_error
 {
 public:
     explicit ErreurPlumet(const QString &texte)
-        : std::runtime_error(texte.toStdString()), m_texte(texte)
-    {
-    }
+        : std::runtime_error(texte.toStdString())
+        , m_texte(texte)
+    {}
 
     const QString &texte() const { return m_texte; }
 

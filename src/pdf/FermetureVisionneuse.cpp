@@ -12,8 +12,6 @@ void demanderFermetureVisionneuse(const QString &nomFichier)
 
 #else
 
-void demanderFermetureVisionneuse(const QString &)
-{
-}
+void demanderFermetureVisionneuse(const QString &) {}
 
 #endif

@@ -22,10 +22,12 @@ bool estEnteteDeTrame(int marqueur)
 QByteArray espaceCouleur(int composantes)
 {
     switch (composantes) {
+    // clang-format off
     case 1: return QByteArrayLiteral("DeviceGray");
     case 3: return QByteArrayLiteral("DeviceRGB");
     case 4: return QByteArrayLiteral("DeviceCMYK");
     default: return {};
+        // clang-format on
     }
 }
 
@@ -72,12 +74,12 @@ bool lireEnteteJpeg(QByteArrayView o, JPEGImage &image, QString &raison)
             const int unite = octet(o, p + 11);
             if (unite > 2) {
                 raison = QStringLiteral("Erreur de résolution d'image , l'Opcode est %1\r\n"
-                                        "Les Opcodes valides sont  0, 1, 2.").arg(unite);
+                                        "Les Opcodes valides sont  0, 1, 2.")
+                             .arg(unite);
                 return false;
             }
             image.str_DensityUnit = unites[unite];
-        }
-        else if (marqueur >> 8 == 0xFF && estEnteteDeTrame(marqueur & 0xFF)) {
+        } else if (marqueur >> 8 == 0xFF && estEnteteDeTrame(marqueur & 0xFF)) {
             if (p + 9 >= taille) {
                 raison = tronque;
                 return false;

@@ -8,6 +8,7 @@ namespace {
 
 // The glyph of every byte in WinAnsiEncoding, from 32 on; the bytes that encoding leaves unused
 // show the bullet, as PDF readers draw them.
+// clang-format off
 constexpr const char *kWinAnsi[256 - 32] = {
     "space", "exclam", "quotedbl", "numbersign", "dollar", "percent", "ampersand", "quotesingle",
     "parenleft", "parenright", "asterisk", "plus", "comma", "hyphen", "period", "slash",
@@ -38,6 +39,7 @@ constexpr const char *kWinAnsi[256 - 32] = {
     "eth", "ntilde", "ograve", "oacute", "ocircumflex", "otilde", "odieresis", "divide",
     "oslash", "ugrave", "uacute", "ucircumflex", "udieresis", "yacute", "thorn", "ydieresis",
 };
+// clang-format on
 
 // The bytes of each glyph name; a few glyphs stand at two places (space, hyphen, bullet).
 const QMultiHash<QByteArray, int> &octetsParNom()
@@ -129,7 +131,7 @@ CodagePolice codagePolice(QStringView nomPostScript)
 {
     const QStringView famille = nomPostScript.left(nomPostScript.indexOf(QLatin1Char('-')));
     return famille == QLatin1String("Symbol") || famille == QLatin1String("ZapfDingbats") ? CodagePolice::Propre
-                                                                                           : CodagePolice::WinAnsi;
+                                                                                          : CodagePolice::WinAnsi;
 }
 
 std::optional<LargeursPolice> lireMetriquesAfm(QByteArrayView afm, CodagePolice codage, QString *erreur)

@@ -119,8 +119,8 @@ qint16 Entier16(double valeur)
 {
     const double arrondi = std::nearbyint(valeur);
     if (!(arrondi >= -32768 && arrondi <= 32767))
-        throw ErreurPlumet(QStringLiteral("Dépassement de capacité : %1 ne tient pas dans un entier de 16 bits.")
-                               .arg(valeur));
+        throw ErreurPlumet(
+            QStringLiteral("Dépassement de capacité : %1 ne tient pas dans un entier de 16 bits.").arg(valeur));
     return qint16(arrondi);
 }
 

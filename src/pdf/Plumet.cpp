@@ -200,8 +200,10 @@ void Plumet::WriteInfo()
     AppendLine(o_Output, "<<");
     AppendLine(o_Output, "/Producer (", chaineTexte(str_InfoProducer), ")");
     AppendLine(o_Output, "/Author (", chaineTexte(str_InfoAuthor), ")");
+    // clang-format off
     AppendLine(o_Output, "/CreationDate (D:",
                QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1(), ")");
+    // clang-format on
     AppendLine(o_Output, "/Creator (", chaineTexte(str_InfoCreator), ")");
     AppendLine(o_Output, "/Keywords (", chaineTexte(str_InfoKeywords), ")");
     AppendLine(o_Output, "/Subject (", chaineTexte(str_InfoSubject), ")");
@@ -338,16 +340,20 @@ void Plumet::WriteCatalog()
     AppendLine(o_Output, "/Pages ", v_PagesObject, " 0 R");
     const int premiere = a_PageObjects.first();
     switch (const int zoom = v_ZoomMode.value_or(0)) {
+    // clang-format off
     case 0: AppendLine(o_Output, "/OpenAction [", premiere, " 0 R /Fit]"); break;
     case 1: AppendLine(o_Output, "/OpenAction [", premiere, " 0 R /FitH null]"); break;
     case 2: AppendLine(o_Output, "/OpenAction [", premiere, " 0 R /XYZ null null 1]"); break;
     default: AppendLine(o_Output, "/OpenAction [", premiere, " 0 R /XYZ null null ", Nb{zoom / 100.0}, "]");
+        // clang-format on
     }
     switch (v_LayoutMode.value_or(0)) {
+    // clang-format off
     case 0: AppendLine(o_Output, "/PageLayout /SinglePage"); break;
     case 1: AppendLine(o_Output, "/PageLayout /OneColumn"); break;
     case 2: AppendLine(o_Output, "/PageLayout /TwoColumnLeft"); break;
     default: break;
+        // clang-format on
     }
     // One page mode only: a dictionary may not name a key twice, and the outline panel wins
     // when there is an outline to show.

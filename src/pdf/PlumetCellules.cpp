@@ -79,8 +79,7 @@ void Plumet::PDFCell(const QString &str_Text, double x, double y, double w, doub
     if (bord == "1") {
         cotes = "LRT";
         cotesSuivants = "LR";
-    }
-    else {
+    } else {
         if (bord.contains('L'))
             cotesSuivants += 'L';
         if (bord.contains('R'))
@@ -126,8 +125,7 @@ void Plumet::PDFCell(const QString &str_Text, double x, double y, double w, doub
             if (i == j)
                 ++i; // a line holds at least one character
             dessiner(j, i, x, premiere ? cotes : cotesSuivants);
-        }
-        else {
+        } else {
             dessiner(j, coupure, x - i_CellMargin, premiere ? cotes : cotesSuivants);
             i = coupure + 1;
         }
@@ -182,14 +180,11 @@ void Plumet::DrawCellLine(QByteArrayView octets, double x, double y, double w, d
     double decalage = 0; // in points
     if (str_Alignement == "R") {
         decalage = std::nearbyint(k * w - cm - std::nearbyint(largeurTxt));
-    }
-    else if (str_Alignement == "C") {
+    } else if (str_Alignement == "C") {
         decalage = std::nearbyint((k * w - std::nearbyint(largeurTxt)) / 2);
-    }
-    else if (str_Alignement == "L") {
+    } else if (str_Alignement == "L") {
         decalage = 2 * cm;
-    }
-    else if (justifie) {
+    } else if (justifie) {
         const auto blancs = octets.count(' ');
         d_WordSpacing = (k * w - (blancs + 1) * cm - largeurTxt) / double(blancs > 0 ? blancs : 1);
         decalage = 2 * cm;

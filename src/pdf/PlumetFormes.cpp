@@ -96,8 +96,8 @@ void Plumet::PDFDrawEllipse(double x, double y, double rx, double ry, const QStr
     const double ka = a * 11 / 20;
     const double kb = b * 11 / 20;
     auto courbe = [&](double x1, double y1, double x2, double y2, double x3, double y3) {
-        AppendLine(str_Content, Nb{x1 * k}, ' ', Nb{H - y1 * k}, ' ', Nb{x2 * k}, ' ', Nb{H - y2 * k}, ' ',
-                   Nb{x3 * k}, ' ', Nb{H - y3 * k}, " c");
+        AppendLine(str_Content, Nb{x1 * k}, ' ', Nb{H - y1 * k}, ' ', Nb{x2 * k}, ' ', Nb{H - y2 * k}, ' ', Nb{x3 * k},
+                   ' ', Nb{H - y3 * k}, " c");
     };
     couleursDuMode();
     AppendLine(str_Content, str_LineStyle);

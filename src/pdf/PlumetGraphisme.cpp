@@ -34,8 +34,8 @@ QByteArray Plumet::couleur(double numero, const char *operateur)
 {
     const double entier = std::floor(numero);
     if (!(entier >= 0 && entier <= 0xFFFFFF))
-        throw ErreurPlumet(QStringLiteral("Dépassement de capacité : la couleur %1 n'est pas entre 0 et 16777215.")
-                               .arg(numero));
+        throw ErreurPlumet(
+            QStringLiteral("Dépassement de capacité : la couleur %1 n'est pas entre 0 et 16777215.").arg(numero));
     const int c = int(entier);
     return ColorOperator(c & 0xFF, (c >> 8) & 0xFF, c >> 16, operateur);
 }
@@ -44,8 +44,10 @@ QByteArray Plumet::couleur(double numero, const char *operateur)
 QByteArray Plumet::couleur(const QString &html, const char *operateur) const
 {
     if (!html.startsWith(QLatin1Char('#'))) {
+        // clang-format off
         signaler(QStringLiteral("Couleur HTMl - "), QStringLiteral("Code couleur HTMl invalide %1.\r\n"
                                                                   "La couleur utilisée sera le noir.").arg(html));
+        // clang-format on
         return ColorOperator(0, 0, 0, operateur);
     }
     const QString chiffres = (QStringLiteral("000000") + html).right(6);
@@ -67,6 +69,7 @@ QByteArray Plumet::couleur(const QList<double> &rvb, const char *operateur)
     return ColorOperator(Entier16(rvb.at(0)), Entier16(rvb.at(1)), Entier16(rvb.at(2)), operateur);
 }
 
+// clang-format off
 void Plumet::PDFSetTextColor(double gColor) { str_TextColor = couleur(gColor, "rg"); }
 void Plumet::PDFSetTextColor(const QString &gColor) { str_TextColor = couleur(gColor, "rg"); }
 void Plumet::PDFSetTextColor(const QList<double> &gColor) { str_TextColor = couleur(gColor, "rg"); }
@@ -76,6 +79,7 @@ void Plumet::PDFSetLineColor(const QList<double> &gColor) { str_LineColor = coul
 void Plumet::PDFSetDrawColor(double gColor) { str_DrawColor = couleur(gColor, "rg"); }
 void Plumet::PDFSetDrawColor(const QString &gColor) { str_DrawColor = couleur(gColor, "rg"); }
 void Plumet::PDFSetDrawColor(const QList<double> &gColor) { str_DrawColor = couleur(gColor, "rg"); }
+// clang-format on
 
 // The dash lengths are whole points at the unit in force now; a later change of unit keeps them.
 QByteArray Plumet::LineStyleOperator(int code) const
@@ -94,8 +98,10 @@ QByteArray Plumet::LineStyleOperator(int code) const
 void Plumet::PDFSetLineStyle(int pLineStyle)
 {
     if (pLineStyle < 0 || pLineStyle >= int(std::size(kTirets))) {
+        // clang-format off
         signaler(QStringLiteral("Style de Ligne - "), QStringLiteral("Code style de ligne incorrect : %1.\r\n"
                                                                    "Le style de ligne utilisé sera pSolid.").arg(pLineStyle));
+        // clang-format on
         pLineStyle = 0;
     }
     str_LineStyle = LineStyleOperator(pLineStyle);
@@ -107,7 +113,8 @@ void Plumet::PDFSetDrawMode(int pDrawMode)
     if (pDrawMode < 0 || pDrawMode > 2) {
         signaler(QStringLiteral("Objet Rectangle - "),
                  QStringLiteral("Code type de traçage incorrect : %1.\r\n"
-                                "Le type de traçage utilisé sera bordure et remplissage.").arg(pDrawMode));
+                                "Le type de traçage utilisé sera bordure et remplissage.")
+                     .arg(pDrawMode));
         pDrawMode = 2;
     }
     str_DrawMode = kModes[pDrawMode];

@@ -30,7 +30,8 @@ bool Plumet::accepterJpeg(QByteArray octets, JPEGImage &image, QString &raison)
 
 void Plumet::signalerImage(const QString &raison) const
 {
-    signaler(QStringLiteral("Fichier Image - "), raison + QStringLiteral("\r\nImpossible d'inclure l'image dans le fichier PDF."));
+    signaler(QStringLiteral("Fichier Image - "),
+             raison + QStringLiteral("\r\nImpossible d'inclure l'image dans le fichier PDF."));
 }
 
 // Reads the whole file once: the writer keeps its own copy, so the caller may delete the file as
@@ -40,11 +41,9 @@ bool Plumet::lireImage(const QString &pFileName, bool majusculesAdmises, JPEGIma
     QString raison;
     if (!pFileName.contains(QLatin1Char('.'))) {
         raison = QStringLiteral("Le fichier image %1 ne possède pas d'extension.").arg(pFileName);
-    }
-    else if (!extensionAdmise(pFileName, majusculesAdmises)) {
+    } else if (!extensionAdmise(pFileName, majusculesAdmises)) {
         raison = QStringLiteral("Format d'image non supportée.\r\nSeule les images de types JPG sont supportées.");
-    }
-    else {
+    } else {
         Resultat<QByteArray> octets = lireFichier(pFileName, kTailleMaxiJpeg);
         if (octets.erreur.cause() == Erreur::Cause::FichierEndommage)
             raison = QStringLiteral("Fichier image trop grand.");

@@ -40,13 +40,14 @@ std::shared_ptr<const LargeursPolice> metriquesFichier(const QString &chemin, Co
     const QFileInfo info(chemin);
     const auto cle = qMakePair(chemin, int(codage));
     if (const auto lue = dejaLues.constFind(cle); lue != dejaLues.cend() && info.isFile() && info.size() == lue->taille
-                                                   && info.lastModified() == lue->modification)
+        && info.lastModified() == lue->modification)
         return lue->largeurs;
     const Resultat<QByteArray> afm = lireFichier(chemin, kTailleMaxiAfm);
     if (afm.erreur.cause() == Erreur::Cause::FichierAbsent)
         throw ErreurPlumet(QStringLiteral("Le fichier de métriques « %1 » est introuvable.").arg(chemin));
     if (!afm.ok())
-        throw ErreurPlumet(QStringLiteral("Le fichier de métriques « %1 » est illisible : %2.").arg(chemin, afm.erreur.raison()));
+        throw ErreurPlumet(
+            QStringLiteral("Le fichier de métriques « %1 » est illisible : %2.").arg(chemin, afm.erreur.raison()));
     QString raison;
     const std::optional<LargeursPolice> lues = lireMetriquesAfm(*afm.valeur, codage, &raison);
     if (!lues)
@@ -118,10 +119,10 @@ void Plumet::PDFSetFont(int str_Fontname, int in_FontSize, int str_Style)
     if (str_Fontname < 0 || str_Fontname >= int(std::size(kPolices))) {
         signaler(QStringLiteral("Nom de Font - "),
                  QStringLiteral("Nom de font incorrecte : %1.\r\nLa font utilisée sera Times New Roman non gras , "
-                                "non italique.").arg(str_Fontname));
+                                "non italique.")
+                     .arg(str_Fontname));
         str_FontName = QLatin1String(kPolices[kTimes][0]);
-    }
-    else {
+    } else {
         // The style is read as decimal digits, in any order: 12, 21 and 1002 are all italic and bold.
         const QString chiffres = QString::number(str_Style);
         boItalic = chiffres.contains(QLatin1Char('1'));
@@ -141,14 +142,17 @@ int Plumet::numeroPolice()
     if (m_numeroPolice > 0)
         return m_numeroPolice;
     if (a_Fonts.isEmpty())
+        // clang-format off
         throw ErreurPlumet(QStringLiteral("Aucune police : le dossier « %1 » ne contient aucun fichier de métriques .afm.")
                                .arg(str_PathAFM));
+    // clang-format on
     if (str_FontName.isEmpty())
         return m_numeroPolice = 1;
     const qsizetype position = a_Fonts.indexOf(str_FontName);
     if (position < 0)
         throw ErreurPlumet(QStringLiteral("La police %1 n'est pas disponible : le dossier des polices « %2 » n'a pas "
-                                          "de fichier %1.afm.").arg(str_FontName, str_PathAFM));
+                                          "de fichier %1.afm.")
+                               .arg(str_FontName, str_PathAFM));
     return m_numeroPolice = int(position) + 1;
 }
 

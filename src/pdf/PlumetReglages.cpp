@@ -146,8 +146,10 @@ void Plumet::PDFSetMargins(int in_left, int in_top, int in_right, int in_bottom)
 void Plumet::PDFSetLayoutMode(int pLayoutMode)
 {
     if (pLayoutMode < 0 || pLayoutMode > 3) {
+        // clang-format off
         signaler(QStringLiteral("Layout Mode - "),
                  message("Layout incorrect : ", QString::number(pLayoutMode), "Le Layout utilisé sera le layout simple."));
+        // clang-format on
         pLayoutMode = 0;
     }
     v_LayoutMode = pLayoutMode;

@@ -40,8 +40,7 @@ void Plumet::WriteOutlines()
         const int niveau = std::clamp(a_Bookmarks[i].i_Depth, 0, i == 0 ? 0 : niveauPrecedent + 1);
         if (niveau == 0) {
             places[i].parent = n;
-        }
-        else {
+        } else {
             const int parent = derniersParNiveau[niveau - 1];
             places[i].parent = parent;
             places[parent].dernier = i;

@@ -35,7 +35,8 @@ void Plumet::PDFFileName(const QString &str_FileName)
     Horloge::attendre(500);
     if (tenuAilleurs(str_OutputPath))
         throw ErreurPlumet(QStringLiteral("Le fichier PDF « %1 » est ouvert dans un autre programme : "
-                                          "fermez-le puis recommencez.").arg(str_FileName));
+                                          "fermez-le puis recommencez.")
+                               .arg(str_FileName));
 }
 
 // The whole document goes out in one atomic write, so a document that fails leaves the file that
@@ -50,8 +51,8 @@ void Plumet::ecrireFichier()
     a_Output.clear();
     o_Output.vider();
     if (!ecrit)
-        throw ErreurPlumet(QStringLiteral("Le fichier PDF « %1 » n'a pas pu être écrit : %2")
-                               .arg(str_OutputName, erreur));
+        throw ErreurPlumet(
+            QStringLiteral("Le fichier PDF « %1 » n'a pas pu être écrit : %2").arg(str_OutputName, erreur));
 }
 
 // The pieces go out gathered in lots of a few hundred kilobytes, each in one write; a piece as
@@ -72,8 +73,7 @@ bool Plumet::ecrireMorceaux(QIODevice &fichier)
         if (morceau.size() >= kLot) {
             if (fichier.write(morceau) != morceau.size())
                 return false;
-        }
-        else {
+        } else {
             lot.ajouter(QByteArrayView(morceau));
         }
         morceau = QByteArray();

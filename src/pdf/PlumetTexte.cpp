@@ -27,8 +27,8 @@ bool huitOctetsSimples(const QChar *texte, char *sortie)
     const __m128i octets = _mm_packus_epi16(caracteres, caracteres);
     // So it does from U+0080 to U+009F; "(", ")" and "\" are escaped.
     const __m128i c1 = _mm_cmpeq_epi8(_mm_and_si128(octets, _mm_set1_epi8(char(0xE0))), _mm_set1_epi8(char(0x80)));
-    const __m128i parentheses = _mm_or_si128(_mm_cmpeq_epi8(octets, _mm_set1_epi8('(')),
-                                             _mm_cmpeq_epi8(octets, _mm_set1_epi8(')')));
+    const __m128i parentheses =
+        _mm_or_si128(_mm_cmpeq_epi8(octets, _mm_set1_epi8('(')), _mm_cmpeq_epi8(octets, _mm_set1_epi8(')')));
     const __m128i barre = _mm_cmpeq_epi8(octets, _mm_set1_epi8('\\'));
     if ((_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(c1, parentheses), barre)) & 0xFF) != 0)
         return false;
@@ -96,8 +96,7 @@ void Plumet::ecrireTexte(QStringView texte, double &x, double &y)
     m.ligne("BT");
     if (d_Rotation == 0) {
         m.ligne(Nb{(i_LeftMargin + x) * k}, ' ', Nb{hauteurPage() - y * k}, " Td");
-    }
-    else {
+    } else {
         matriceDeTexte(d_Rotation, x, y);
         d_Rotation = 0;
     }
@@ -145,8 +144,7 @@ void Plumet::UnderlineBar(int mode, qsizetype blancs, double largeurTxt, double 
     if (mode == 0) {
         x = std::nearbyint(i_LeftMargin * d_Unit + x0);
         y = hauteurPage() - (y0 - u * taille / 1000) - 2;
-    }
-    else {
+    } else {
         largeur -= cm;
     }
     AppendLine(str_Content, Nb{x}, ' ', Nb{y}, ' ', Nb{largeur}, ' ', Nb{epaisseurBarre}, " re f");
@@ -169,14 +167,11 @@ void Plumet::PDFLink(double x, double y, const QString &str_Text, const QString 
         PDFSetTextColor(kBleu);
         largeur = std::floor(d_ImageWidth);
         hauteur = std::floor(d_ImageHeight);
-    }
-    else if (str_LinkShape == "ELLIPSE" || str_LinkShape == "CELL") {
+    } else if (str_LinkShape == "ELLIPSE" || str_LinkShape == "CELL") {
         largeur = std::floor(largeurTexte(str_LinkText, i_FontSize));
-    }
-    else if (str_LinkShape == "RECTANGLE") {
+    } else if (str_LinkShape == "RECTANGLE") {
         largeur = Entier16(l_LinkWidth);
-    }
-    else {
+    } else {
         largeur = std::floor(largeurTexte(octets, i_FontSize));
         dessine = str_Text;
     }
@@ -205,5 +200,6 @@ void Plumet::AddLinkRecord(double x, double y, double largeur, double hauteur, c
     const double k = d_Unit;
     if (a_Links.size() < i_PageCount)
         a_Links.resize(i_PageCount);
-    a_Links[i_PageCount - 1].append(Lien{x * k, hauteurPage() - y * k, largeur * k, hauteur * k, Cp1252::encode(cible)});
+    a_Links[i_PageCount - 1].append(
+        Lien{x * k, hauteurPage() - y * k, largeur * k, hauteur * k, Cp1252::encode(cible)});
 }

@@ -15,12 +15,14 @@ bool memeOctet(char16_t c)
 void echapperOctet(QByteArray &sortie, char octet)
 {
     switch (octet) {
+    // clang-format off
     case '\\': sortie.append("\\\\"); break;
     case '(': sortie.append("\\("); break;
     case ')': sortie.append("\\)"); break;
     case '\r': sortie.append("\\r"); break;
     case '\n': sortie.append("\\n"); break;
     default: sortie.append(octet);
+        // clang-format on
     }
 }
 
@@ -58,8 +60,7 @@ QByteArray nomPdf(const QString &nom)
         const auto c = static_cast<unsigned char>(octet);
         if (caractereDeNom(c)) {
             sortie.append(octet);
-        }
-        else {
+        } else {
             sortie.append('#');
             sortie.append(kHex[c >> 4]);
             sortie.append(kHex[c & 0xF]);

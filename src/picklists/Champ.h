@@ -17,8 +17,10 @@ struct Champ
     friend bool operator==(const Champ &, const Champ &) = default;
 };
 
+// clang-format off
 constexpr Champ champCombo(int index) { return {Tableau::Combo, index}; }
 constexpr Champ champMAG(int index) { return {Tableau::ComboMAG, index}; }
+// clang-format on
 inline constexpr Champ ChampBaseGaz{Tableau::ComboBase, 40};
 
 // The control's name: "Combo(3)", "ComboMAG(24)", "ComboBase(40)".

@@ -42,7 +42,8 @@ QList<ListeChargee> charger(const QList<ListeDemarrage> &plan, CacheListes &cach
     for (const ListeDemarrage &liste : plan) {
         CacheListes::Lecture lecture = cache.lire(liste.fichier);
         QString erreur = lecture.erreur;
-        if (lecture.etat == CacheListes::Etat::Absente && cache.ecrire(liste.fichier, contenuCree(liste.graines), &erreur))
+        if (lecture.etat == CacheListes::Etat::Absente
+            && cache.ecrire(liste.fichier, contenuCree(liste.graines), &erreur))
             lecture = cache.lire(liste.fichier);
         if (lecture.etat != CacheListes::Etat::Lue) {
             if (erreurs)

@@ -13,9 +13,9 @@ class CacheListes;
 // entries, so that a first start offers them; an existing file is taken as it is.
 struct ListeDemarrage
 {
-    QString fichier;      // spelled as it is created
-    QList<Champ> champs;  // the fields it feeds
-    QStringList graines;  // the designed entries that start a missing file
+    QString fichier;     // spelled as it is created
+    QList<Champ> champs; // the fields it feeds
+    QStringList graines; // the designed entries that start a missing file
 };
 
 // Nom, Usine, Machine, Produit into the header fields 3, 8, 9, 10 and 7 (ChargCombo).

@@ -35,7 +35,7 @@ bool estDansListe(const QStringList &items, const QString &valeur, Comparaison c
 
 bool peutEntrerDansListe(const QString &valeur)
 {
-    const bool controle = std::any_of(valeur.cbegin(), valeur.cend(),
-                                      [](QChar c) { return c.category() == QChar::Other_Control; });
+    const bool controle =
+        std::any_of(valeur.cbegin(), valeur.cend(), [](QChar c) { return c.category() == QChar::Other_Control; });
     return !controle && !valeur.contains(u'"') && Cp1252::peutCoder(valeur);
 }

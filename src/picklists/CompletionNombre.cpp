@@ -19,12 +19,10 @@ QString completerVitesse(QString texte, const QString &unite)
             texte += u'0';
         else if (!texte.contains(u','))
             texte += QStringLiteral(",0");
-    }
-    else if (unite == u"cm/min") {
+    } else if (unite == u"cm/min") {
         if (virguleFinale)
             texte.chop(1);
-    }
-    else if (unite == u"m/min") {
+    } else if (unite == u"m/min") {
         if (virguleFinale)
             texte.chop(1);
         if (!texte.contains(u','))

@@ -53,8 +53,7 @@ void remplir(QListWidget *liste, const QStringList &entrees, bool avecCoches)
         if (avecCoches) {
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
             item->setCheckState(Qt::Unchecked);
-        }
-        else
+        } else
             item->setFlags(Qt::ItemIsEnabled);
     }
     enColonnes(liste);
@@ -147,9 +146,8 @@ Dlg_Liste::Dlg_Liste(ChampsFiche *champs, std::function<Langue()> langue, QWidge
     disposition->addWidget(m_nouvelle, 1);
     disposition->addLayout(boutons);
 
-    connect(m_actuelle, &QListWidget::itemChanged, this, [this](QListWidgetItem *item) {
-        cocheChangee(m_actuelle->row(item), item->checkState() == Qt::Checked);
-    });
+    connect(m_actuelle, &QListWidget::itemChanged, this,
+            [this](QListWidgetItem *item) { cocheChangee(m_actuelle->row(item), item->checkState() == Qt::Checked); });
     connect(m_toutSupprimer, &QCheckBox::clicked, this, &Dlg_Liste::toutSupprimerClique);
     connect(m_supprimer, &QPushButton::clicked, this, &Dlg_Liste::supprimerClique);
     connect(m_sauver, &QPushButton::clicked, this, &Dlg_Liste::sauverClique);
@@ -170,8 +168,8 @@ void Dlg_Liste::ModifList(const QString &fichierListe, const QString &comboNom)
     m_code = comboNom;
     const CacheListes::Lecture lecture = cacheListes().lire(fichierListe);
     if (lecture.etat == CacheListes::Etat::Illisible) {
-        signalerEchec(QStringLiteral("La liste %1 ne peut pas être lue."), QStringLiteral("The list %1 cannot be read."),
-                      lecture.erreur);
+        signalerEchec(QStringLiteral("La liste %1 ne peut pas être lue."),
+                      QStringLiteral("The list %1 cannot be read."), lecture.erreur);
         return;
     }
     m_edition.charger(lecture.items);
@@ -179,9 +177,11 @@ void Dlg_Liste::ModifList(const QString &fichierListe, const QString &comboNom)
         // Said only in the two languages of the interface, as every message of the editor.
         const Langue langue = m_langue();
         if (langue == Langue::Fr)
-            dialogues().message(QStringLiteral("Liste vide"), Boutons::OK, Icone::Information, QStringLiteral("Liste ") + fichierListe);
+            dialogues().message(QStringLiteral("Liste vide"), Boutons::OK, Icone::Information,
+                                QStringLiteral("Liste ") + fichierListe);
         else if (langue == Langue::En)
-            dialogues().message(QStringLiteral("Empty list"), Boutons::OK, Icone::Information, QStringLiteral("List ") + fichierListe);
+            dialogues().message(QStringLiteral("Empty list"), Boutons::OK, Icone::Information,
+                                QStringLiteral("List ") + fichierListe);
         return;
     }
     remplir(m_actuelle, m_edition.actuelle(), true);

@@ -75,8 +75,8 @@ void reproposer(const ListeDuChamp &liste, const QStringList &items, const QStri
 
 // A header list is offered again only when the value was new; a welding list every time, since
 // its field may show the list of another brand.
-QString joindre(const ListeDuChamp &liste, const QString &valeur, bool toujoursReproposer,
-                ChampsFiche &champs, CacheListes &cache)
+QString joindre(const ListeDuChamp &liste, const QString &valeur, bool toujoursReproposer, ChampsFiche &champs,
+                CacheListes &cache)
 {
     const QString fichier = fichierDe(liste, champs);
     if (fichier.isEmpty() || !peutEntrerDansListe(valeur))

@@ -39,8 +39,7 @@ void EditionListe::cocherToutSupprimer(bool coche)
     if (coche) {
         m_nouvelle.clear();
         m_supprimerActif = true;
-    }
-    else
+    } else
         m_supprimerActif = m_coches.contains(true);
 }
 
@@ -95,8 +94,8 @@ bool champMontreListe(Champ champ, const QString &fichierListe, const ChampsFich
     return fichierMarque.compare(fichierListe, Qt::CaseInsensitive) == 0;
 }
 
-bool sauverListe(const EditionListe &edition, const QString &fichierListe, const QString &code,
-                 ChampsFiche *champs, CacheListes &cache, QString *erreur)
+bool sauverListe(const EditionListe &edition, const QString &fichierListe, const QString &code, ChampsFiche *champs,
+                 CacheListes &cache, QString *erreur)
 {
     const bool ecrit = edition.toutSupprimer() ? cache.supprimer(fichierListe, erreur)
                                                : cache.ecrire(fichierListe, edition.contenuSauve(), erreur);

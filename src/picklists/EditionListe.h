@@ -61,5 +61,5 @@ bool champMontreListe(Champ champ, const QString &fichierListe, const ChampsFich
 // "Sauver": writes the new list (or, with "Tout supprimer", deletes the file), then refills the
 // fields of the code that show this list, each keeping its text. On failure nothing is refilled,
 // the file is as it was and *erreur says why.
-bool sauverListe(const EditionListe &edition, const QString &fichierListe, const QString &code,
-                 ChampsFiche *champs, CacheListes &cache, QString *erreur);
+bool sauverListe(const EditionListe &edition, const QString &fichierListe, const QString &code, ChampsFiche *champs,
+                 CacheListes &cache, QString *erreur);

@@ -36,8 +36,7 @@ QStringList lire(QByteArrayView octets)
             items.append(texte.mid(debut, i - debut));
             while (i < n && !separateur(texte[i]))
                 ++i;
-        }
-        else {
+        } else {
             const qsizetype debut = i;
             while (i < n && !separateur(texte[i]))
                 ++i;

@@ -91,7 +91,8 @@ Frm_NomValidation::Frm_NomValidation(Dlg_Liste &listes, std::function<Langue()> 
         return b;
     };
     QPushButton *ok = bouton(QStringLiteral("Cmd_OK"), QStringLiteral("OK"), enPixels(1920, 1320, 1095, 375));
-    QPushButton *annuler = bouton(QStringLiteral("Cmd_Annuler"), QStringLiteral("Annuler"), enPixels(3240, 1320, 1095, 375));
+    QPushButton *annuler =
+        bouton(QStringLiteral("Cmd_Annuler"), QStringLiteral("Annuler"), enPixels(3240, 1320, 1095, 375));
     setTabOrder(m_verificateur, m_approbateur);
     setTabOrder(m_approbateur, ok);
     setTabOrder(ok, annuler);
@@ -192,7 +193,8 @@ void Frm_NomValidation::signalerEchec(int index, const QString &raison)
 {
     const bool anglais = m_langue() == Langue::En;
     const QString chemin = CacheListes::chemin(ListesNoms::fichier(index));
-    const QString texte = anglais ? QStringLiteral("The list %1 cannot be used.") : QStringLiteral("La liste %1 ne peut pas être utilisée.");
+    const QString texte = anglais ? QStringLiteral("The list %1 cannot be used.")
+                                  : QStringLiteral("La liste %1 ne peut pas être utilisée.");
     dialogues().message(texte.arg(chemin) + QLatin1Char('\n') + raison, Boutons::OK, Icone::Exclamation, windowTitle());
 }
 
@@ -211,10 +213,11 @@ bool Frm_NomValidation::eventFilter(QObject *objet, QEvent *event)
     if (event->type() == QEvent::KeyPress) {
         const auto *touche = static_cast<QKeyEvent *>(event);
         const QString texte = touche->text();
-        const bool caractere = texte.size() == 1 && texte[0].isPrint()
-                               && !(touche->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+        const bool caractere =
+            texte.size() == 1 && texte[0].isPrint() && !(touche->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
         const BoiteCombo *b = boite(index);
-        if (caractere && !b->verrouille() && VerifCaractere::filtrer(b->tag(), b->texte(), texte[0].unicode(), 0) == VerifCaractere::Refus) {
+        if (caractere && !b->verrouille()
+            && VerifCaractere::filtrer(b->tag(), b->texte(), texte[0].unicode(), 0) == VerifCaractere::Refus) {
             QApplication::beep();
             return true;
         }

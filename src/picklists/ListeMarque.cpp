@@ -15,8 +15,8 @@ bool estChampMarque(int index)
 
 // Refills one type field from its file. A missing file is created with the blank item and not
 // read: the field stays empty until the brand is chosen again.
-bool recharger(Champ champ, const QString &fichier, const QString *texteGarde, ChampsFiche &champs,
-               CacheListes &cache, QString *erreur)
+bool recharger(Champ champ, const QString &fichier, const QString *texteGarde, ChampsFiche &champs, CacheListes &cache,
+               QString *erreur)
 {
     const CacheListes::Lecture lecture = cache.lire(fichier);
     if (lecture.etat != CacheListes::Etat::Lue) {

@@ -20,8 +20,8 @@ CacheListes::Lecture pourActivation(int role, const QString &nomFiche, CacheList
     CacheListes::Lecture lecture = cache.lire(nom);
     if (lecture.etat != CacheListes::Etat::Absente)
         return lecture;
-    const QByteArray contenu = nomFiche.isEmpty() || !peutEntrerDansListe(nomFiche) ? QByteArray()
-                                                                                      : FichierListe::ligneNom(nomFiche);
+    const QByteArray contenu =
+        nomFiche.isEmpty() || !peutEntrerDansListe(nomFiche) ? QByteArray() : FichierListe::ligneNom(nomFiche);
     if (!cache.ecrire(nom, contenu, &lecture.erreur))
         return {CacheListes::Etat::Illisible, {}, lecture.erreur};
     return cache.lire(nom);

@@ -6,27 +6,33 @@ namespace TableMarques {
 
 namespace {
 
+// clang-format off
 const QStringList Robots = {
     QStringLiteral("ABB"),       QStringLiteral("CLOOS"),    QStringLiteral("COMAU"),
     QStringLiteral("FANUC"),     QStringLiteral("KUKA"),     QStringLiteral("KAWASAKI"),
     QStringLiteral("MOTOMAN"),   QStringLiteral("PANASONIC"), QStringLiteral("SAFMATIC"),
     QStringLiteral("STAUBLI"),   QStringLiteral("YASKAWA"),  QStringLiteral("IGM"),
     QStringLiteral("NACHI")};
+// clang-format on
 
 // The robot lists by brand position; YASKAWA robots are sold under the MOTOMAN name, so both
 // share one type list.
+// clang-format off
 const QStringList MotsRobot = {
     QStringLiteral("ABB"),       QStringLiteral("CLOOS"),    QStringLiteral("COMAU"),
     QStringLiteral("FANUC"),     QStringLiteral("KUKA"),     QStringLiteral("KAWASAKI"),
     QStringLiteral("MOTOMAN"),   QStringLiteral("PANASONIC"), QStringLiteral("SAFMATIC"),
     QStringLiteral("STAUBLI"),   QStringLiteral("MOTOMAN"),  QStringLiteral("IGM"),
     QStringLiteral("NACHI")};
+// clang-format on
 
+// clang-format off
 const QStringList Generateurs = {
     QStringLiteral("ABB"),     QStringLiteral("CLOOS"),   QStringLiteral("COMMERCY"),
     QStringLiteral("ESAB"),    QStringLiteral("FRONIUS"), QStringLiteral("LINCOLN"),
     QStringLiteral("PANASONIC"), QStringLiteral("SAF"),   QStringLiteral("SELCO"),
     QStringLiteral("SKS")};
+// clang-format on
 
 constexpr ListeDeMarque Listes[] = {
     {ChampMAG::TypeRobot, ChampMAG::MarqueRobot, Sorte::Robot},
@@ -38,10 +44,12 @@ constexpr ListeDeMarque Listes[] = {
 QString prefixe(Sorte sorte)
 {
     switch (sorte) {
+    // clang-format off
     case Sorte::Robot: return QStringLiteral("Robot");
     case Sorte::Generateur: return QStringLiteral("Generateur");
     case Sorte::Synergie: return QStringLiteral("Synergie");
     case Sorte::Devidoir: return QStringLiteral("Devidoir");
+        // clang-format on
     }
     return {};
 }

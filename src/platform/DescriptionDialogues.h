@@ -6,7 +6,14 @@
 // them (its texts, its questions, its refusals) and hands them to the windows, which show them
 // through Dialogues. Buttons, icons and answers keep the numbers the product's messages have
 // always used (6 Yes, 7 No, 2 Cancel).
-enum class Boutons { OK = 0, OKAnnuler = 1, AbandonReessayerIgnorer = 2, OuiNonAnnuler = 3, OuiNon = 4, ReessayerAnnuler = 5 };
+enum class Boutons {
+    OK = 0,
+    OKAnnuler = 1,
+    AbandonReessayerIgnorer = 2,
+    OuiNonAnnuler = 3,
+    OuiNon = 4,
+    ReessayerAnnuler = 5
+};
 enum class Icone { Aucune = 0, Critique = 16, Question = 32, Exclamation = 48, Information = 64 };
 enum class BoutonDefaut { Premier = 0, Deuxieme = 256, Troisieme = 512 };
 
@@ -30,8 +37,8 @@ struct DialogueFichier
     QString titre;
     QString dossierDepart;
     QString nomPropose;
-    QString filtre; // Qt form: "Fiche (*.trvx)", several separated by ";;"
-    QString suffixeDefaut = {}; // a save dialog adds it to a name typed without one ("trvx")
+    QString filtre;               // Qt form: "Fiche (*.trvx)", several separated by ";;"
+    QString suffixeDefaut = {};   // a save dialog adds it to a name typed without one ("trvx")
     bool dossierExistant = false; // a save dialog refuses a name in a folder that does not exist
 };
 

@@ -44,18 +44,19 @@ std::span<const int> reponsesDes(Boutons boutons)
     static constexpr std::array<int, 2> ouiNon = {Reponse::Oui, Reponse::Non};
     static constexpr std::array<int, 2> reessayerAnnuler = {Reponse::Reessayer, Reponse::Annuler};
     switch (boutons) {
+    // clang-format off
     case Boutons::OK: return ok;
     case Boutons::OKAnnuler: return okAnnuler;
     case Boutons::AbandonReessayerIgnorer: return ari;
     case Boutons::OuiNonAnnuler: return ouiNonAnnuler;
     case Boutons::OuiNon: return ouiNon;
     case Boutons::ReessayerAnnuler: return reessayerAnnuler;
+        // clang-format on
     }
     return ok;
 }
 
-int Dialogues::message(const QString &texte, Boutons boutons, Icone icone, const QString &titre,
-                       BoutonDefaut defaut)
+int Dialogues::message(const QString &texte, Boutons boutons, Icone icone, const QString &titre, BoutonDefaut defaut)
 {
     return message(Message{texte, titre, boutons, icone, defaut});
 }

@@ -14,6 +14,7 @@ namespace {
 QMessageBox::StandardButton boutonDe(int reponse)
 {
     switch (reponse) {
+    // clang-format off
     case Reponse::OK: return QMessageBox::Ok;
     case Reponse::Annuler: return QMessageBox::Cancel;
     case Reponse::Abandon: return QMessageBox::Abort;
@@ -22,17 +23,20 @@ QMessageBox::StandardButton boutonDe(int reponse)
     case Reponse::Oui: return QMessageBox::Yes;
     case Reponse::Non: return QMessageBox::No;
     default: return QMessageBox::NoButton;
+        // clang-format on
     }
 }
 
 QMessageBox::Icon iconeDe(Icone icone)
 {
     switch (icone) {
+    // clang-format off
     case Icone::Aucune: return QMessageBox::NoIcon;
     case Icone::Critique: return QMessageBox::Critical;
     case Icone::Question: return QMessageBox::Question;
     case Icone::Exclamation: return QMessageBox::Warning;
     case Icone::Information: return QMessageBox::Information;
+        // clang-format on
     }
     return QMessageBox::NoIcon;
 }
@@ -104,8 +108,8 @@ QStringList enregistrer(QWidget *parent, const DialogueFichier &d, const QString
 int DialoguesQt::message(const Message &m)
 {
     const auto reponses = reponsesDes(m.boutons);
-    QMessageBox boite(iconeDe(m.icone), m.titre.isEmpty() ? nomProgramme() : m.titre, m.texte,
-                      QMessageBox::NoButton, QApplication::activeWindow());
+    QMessageBox boite(iconeDe(m.icone), m.titre.isEmpty() ? nomProgramme() : m.titre, m.texte, QMessageBox::NoButton,
+                      QApplication::activeWindow());
     for (int reponse : reponses)
         boite.addButton(boutonDe(reponse))->setText(texteBouton(reponse));
     // A box shown while the splash is up (a refusal at start-up) comes on top of it.
@@ -142,8 +146,8 @@ QStringList DialoguesQt::fichiers(const DialogueFichier &d)
 QString DialoguesQt::saisie(const BoiteSaisie &s)
 {
     bool ok = false;
-    const QString texte = QInputDialog::getText(QApplication::activeWindow(),
-                                                s.titre.isEmpty() ? nomProgramme() : s.titre, s.invite,
-                                                QLineEdit::Normal, {}, &ok);
+    const QString texte =
+        QInputDialog::getText(QApplication::activeWindow(), s.titre.isEmpty() ? nomProgramme() : s.titre, s.invite,
+                              QLineEdit::Normal, {}, &ok);
     return ok ? texte : QString();
 }

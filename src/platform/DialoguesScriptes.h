@@ -12,13 +12,13 @@
 class DialoguesScriptes final : public Dialogues
 {
 public:
-    DialoguesScriptes();  // installs itself
+    DialoguesScriptes();           // installs itself
     ~DialoguesScriptes() override; // puts the previous dialogs back
 
     void repondre(int reponse);
-    void choisir(const QString &chemin);          // "" cancels
-    void choisir(const QStringList &chemins);     // several files, or none to cancel
-    void saisir(const QString &texte);            // "" cancels
+    void choisir(const QString &chemin);      // "" cancels
+    void choisir(const QStringList &chemins); // several files, or none to cancel
+    void saisir(const QString &texte);        // "" cancels
 
     const QList<Message> &messages() const { return m_messages; }
     const QList<DialogueFichier> &dialoguesFichier() const { return m_dialogues; }

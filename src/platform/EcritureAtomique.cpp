@@ -48,7 +48,9 @@ class AppareilLimite final : public QIODevice
 {
 public:
     AppareilLimite(QFileDevice &cible, qint64 limite, Echec &echec)
-        : m_cible(cible), m_reste(limite), m_echec(echec)
+        : m_cible(cible)
+        , m_reste(limite)
+        , m_echec(echec)
     {
         open(QIODevice::WriteOnly | QIODevice::Unbuffered);
     }
@@ -126,8 +128,7 @@ bool ecrireFichierAtomique(const QString &chemin, const QByteArray &contenu, QSt
         chemin, [&contenu](QIODevice &d) { return d.write(contenu) == contenu.size(); }, erreur);
 }
 
-bool ecrireFichierAtomique(const QString &chemin, const std::function<bool(QIODevice &)> &ecrivain,
-                           QString *erreur)
+bool ecrireFichierAtomique(const QString &chemin, const std::function<bool(QIODevice &)> &ecrivain, QString *erreur)
 {
     const QString natif = cheminNatif(chemin);
     if (refuserLectureSeule(natif, erreur))

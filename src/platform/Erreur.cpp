@@ -20,13 +20,14 @@ QString avecRaison(const QString &chemin, const QString &raison)
 
 Erreur Erreur::fichierAbsent(const QString &chemin)
 {
-    return {Cause::FichierAbsent, QStringLiteral("Fichier introuvable : %1"),
-            QStringLiteral("File not found: %1"), QDir::toNativeSeparators(chemin)};
+    return {Cause::FichierAbsent, QStringLiteral("Fichier introuvable : %1"), QStringLiteral("File not found: %1"),
+            QDir::toNativeSeparators(chemin)};
 }
 
 Erreur Erreur::lecture(const QString &chemin, const QString &raison, Cause cause)
 {
-    Erreur e{cause, QStringLiteral("Lecture impossible : %1"), QStringLiteral("Cannot read: %1"), avecRaison(chemin, raison)};
+    Erreur e{cause, QStringLiteral("Lecture impossible : %1"), QStringLiteral("Cannot read: %1"),
+             avecRaison(chemin, raison)};
     e.m_raison = raison;
     return e;
 }
@@ -34,8 +35,7 @@ Erreur Erreur::lecture(const QString &chemin, const QString &raison, Cause cause
 Erreur Erreur::endommage(const QString &chemin)
 {
     return {Cause::FichierEndommage, QStringLiteral("Le fichier %1 est endommagé ou n'a pas le format attendu."),
-            QStringLiteral("The file %1 is damaged or not in the expected format."),
-            QDir::toNativeSeparators(chemin)};
+            QStringLiteral("The file %1 is damaged or not in the expected format."), QDir::toNativeSeparators(chemin)};
 }
 
 Erreur Erreur::enUsage(const QString &chemin)

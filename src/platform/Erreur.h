@@ -27,9 +27,11 @@ public:
     Erreur() = default;
     // fr and en may hold "%1", replaced by the detail.
     Erreur(Cause cause, QString fr, QString en, QString detail = {})
+        // clang-format off
         : m_cause(cause), m_fr(std::move(fr)), m_en(std::move(en)), m_detail(std::move(detail))
     {
     }
+    // clang-format on
 
     Cause cause() const { return m_cause; }
     const QString &detail() const { return m_detail; }
@@ -64,7 +66,9 @@ struct Resultat
     std::optional<T> valeur;
     Erreur erreur;
 
+    // clang-format off
     Resultat(T v) : valeur(std::move(v)) {}
     Resultat(Erreur e) : erreur(std::move(e)) {}
+    // clang-format on
     bool ok() const { return valeur.has_value(); }
 };

@@ -7,11 +7,7 @@
 // French and "En" English. Any other text (fr, EN, De, an empty text) is Autre, which selects
 // neither: the windows then keep the texts they have and most messages are not shown, while the
 // texts that must always be said (failures, reports) are said in French.
-enum class Langue {
-    Fr,
-    En,
-    Autre
-};
+enum class Langue { Fr, En, Autre };
 
 // The language of a stored text.
 Langue langueDepuisTexte(QStringView texte);

@@ -52,8 +52,10 @@ void datesFiche(Langue langue, QObject *form1)
         const DateAffichee avant{lireTexte(champs[0], Propriete::Text), lireTexte(champs[1], Propriete::Text),
                                  lireTexte(champs[2], Propriete::Text)};
         const DateAffichee apres = marqueursDate(langue, avant);
+        // clang-format off
         const std::array<std::pair<QString, QString>, 3> paires = {{
             {avant.jour, apres.jour}, {avant.mois, apres.mois}, {avant.annee, apres.annee}}};
+        // clang-format on
         for (std::size_t i = 0; i < paires.size(); ++i) {
             if (paires[i].first != paires[i].second)
                 ecrireTexte(champs[i], Propriete::Text, paires[i].second);

@@ -45,8 +45,10 @@ void lireDevise(QStringView reste, ConfigurationPrix &prix)
 
 void lireLigne(QStringView ligne, ConfigurationPrix &prix)
 {
+    // clang-format off
     const std::array<std::pair<const QString *, QString *>, 3> textes = {{
         {&kPrixFil, &prix.prixFil}, {&kPoidsFil, &prix.poidsFil}, {&kPrixGaz, &prix.prixGaz}}};
+    // clang-format on
     for (const auto &[cle, valeur] : textes) {
         if (ligne.startsWith(*cle)) {
             *valeur = ligne.mid(cle->size()).toString();

@@ -28,12 +28,12 @@ struct ConfigurationPrix
     // Which currency option is ticked: none, the euro sign, or the typed character.
     enum class Devise { Aucune, Euro, Saisie };
 
-    QString prixFil;       // TB_PrixKG_Fil, as typed
-    QString poidsFil;      // TB_PoidsFil, grams per metre, as typed
-    QString prixGaz;       // TB_PrixGaz, per 1000 litres, as typed
-    int afficher = 0;      // Chk_AfficherSurFiche: 0 unticked, 1 ticked, 2 greyed
+    QString prixFil;  // TB_PrixKG_Fil, as typed
+    QString poidsFil; // TB_PoidsFil, grams per metre, as typed
+    QString prixGaz;  // TB_PrixGaz, per 1000 litres, as typed
+    int afficher = 0; // Chk_AfficherSurFiche: 0 unticked, 1 ticked, 2 greyed
     Devise devise = Devise::Aucune;
-    QString deviseSaisie;  // TB_Devise
+    QString deviseSaisie; // TB_Devise
 
     bool operator==(const ConfigurationPrix &) const = default;
 };
@@ -41,7 +41,7 @@ struct ConfigurationPrix
 namespace ConfigurationPrixFichier {
 inline const QString Euro = QStringLiteral("€");
 inline const QString Nom = QStringLiteral("ConfigurationPrix");
-}
+} // namespace ConfigurationPrixFichier
 
 // The bytes of the file for these settings.
 QByteArray octetsConfigurationPrix(const ConfigurationPrix &prix);

@@ -77,7 +77,8 @@ QFont police(const QString &famille, qreal points, bool gras)
 {
     QFont f;
     if (famille.startsWith(u"Comic"))
-        f.setFamilies({famille, QStringLiteral("Comic Neue"), QStringLiteral("URW Chancery L"), QStringLiteral("Z003")});
+        f.setFamilies(
+            {famille, QStringLiteral("Comic Neue"), QStringLiteral("URW Chancery L"), QStringLiteral("Z003")});
     else
         f.setFamilies({famille, QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial"),
                        QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans")});
@@ -182,7 +183,7 @@ void Frm_Options::construireCouleur(QWidget *zone)
     auto *f = cadre(zone, QStringLiteral("Frame_CouleurFiche"), QStringLiteral("Choix des couleurs des fiches PDF"),
                     enPixels(120, 360, 2775, 6735));
     static const char *const legendes[] = {"Couleur Jaune", "Couleur Verte", "Couleur Bleue",
-                                           "Couleur Rouge", "Couleur Cyan", "Couleur Magenta"};
+                                           "Couleur Rouge", "Couleur Cyan",  "Couleur Magenta"};
     m_groupeCouleur = new QButtonGroup(this);
     for (int i = 0; i < 6; ++i) {
         auto *o = nommer(new QRadioButton(QString::fromUtf8(legendes[i]), f), nomIndice("OptCouleur", i),
@@ -429,8 +430,7 @@ void Frm_Options::CMD_OK_Adresse_Click()
     m_TB_ArdesseArchive->setText(m_hote.adresseArchive());
     if (RepertoireExiste(m_TB_ArdesseArchive->text())) {
         m_hote.activerMenusBase(true);
-    }
-    else {
+    } else {
         message(QStringLiteral("Adresse introuvable! Fonction base de données desactivée."), Icone::Critique);
         m_hote.activerMenusBase(false);
     }
@@ -455,9 +455,11 @@ ConfigurationPrix Frm_Options::saisiePrix() const
     prix.poidsFil = m_TB_PoidsFil->text();
     prix.prixGaz = m_TB_PrixGaz->text();
     switch (m_Chk_AfficherSurFiche->checkState()) {
+    // clang-format off
     case Qt::Unchecked: prix.afficher = 0; break;
     case Qt::Checked: prix.afficher = 1; break;
     case Qt::PartiallyChecked: prix.afficher = 2; break;
+        // clang-format on
     }
     if (m_Opt_Devise[0]->isChecked())
         prix.devise = ConfigurationPrix::Devise::Euro;
@@ -475,8 +477,7 @@ void Frm_Options::afficherPrix(const ConfigurationPrix &prix)
     m_Chk_AfficherSurFiche->setCheckState(etatCase(prix.afficher));
     if (prix.devise == ConfigurationPrix::Devise::Euro) {
         m_Opt_Devise[0]->setChecked(true);
-    }
-    else if (prix.devise == ConfigurationPrix::Devise::Saisie) {
+    } else if (prix.devise == ConfigurationPrix::Devise::Saisie) {
         m_Opt_Devise[1]->setChecked(true);
         m_TB_Devise->setText(prix.deviseSaisie);
     }
@@ -502,10 +503,10 @@ void Frm_Options::reglePrixB()
 
 bool Frm_Options::casePrix_KeyPress(QLineEdit *boiteSaisie, QChar touche)
 {
-    const QString &tag = boiteSaisie == m_TB_Devise      ? TagPrix::Devise
-                         : boiteSaisie == m_TB_PoidsFil ? TagPrix::PoidsFil
-                         : boiteSaisie == m_TB_PrixGaz  ? TagPrix::PrixGaz
-                                                        : TagPrix::PrixFil;
+    const QString &tag = boiteSaisie == m_TB_Devise ? TagPrix::Devise
+        : boiteSaisie == m_TB_PoidsFil              ? TagPrix::PoidsFil
+        : boiteSaisie == m_TB_PrixGaz               ? TagPrix::PrixGaz
+                                                    : TagPrix::PrixFil;
     const char16_t acceptee =
         VerifCaractere::filtrer(tag, boiteSaisie->text(), touche.unicode(), VerifCaractere::IndexPrix);
     if (acceptee == VerifCaractere::Refus) {
@@ -612,11 +613,14 @@ void Frm_Options::afficherPrixLus(const ConfigurationPrix &prix)
 void Frm_Options::afficherLogo()
 {
     const bool personnel = LogoCordon::existe();
-    const QImage image = personnel ? LectureImage::depuisFichier(LogoCordon::chemin()).valeur.value_or(QImage()) : QImage();
+    const QImage image =
+        personnel ? LectureImage::depuisFichier(LogoCordon::chemin()).valeur.value_or(QImage()) : QImage();
     // Fitted into the frame, proportions kept, the frame left visible around it.
     const QSize place = m_ImageRedim1->contentsRect().size() - QSize(4, 4);
+    // clang-format off
     m_ImageRedim1->setPixmap(image.isNull() ? QPixmap()
                                             : QPixmap::fromImage(image.scaled(place, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    // clang-format on
     m_Opt_ImageSR[personnel ? 1 : 0]->setChecked(true);
     m_Opt_ImageSR[personnel ? 1 : 0]->setEnabled(true);
     m_Opt_ImageSR[personnel ? 0 : 1]->setEnabled(false);
@@ -644,7 +648,8 @@ void Frm_Options::CMD_Parcourir_Click()
         return;
     }
     if (!image.ok()) {
-        message(QStringLiteral("%1 n'est pas une image lisible.").arg(QDir::toNativeSeparators(choisi)), Icone::Exclamation);
+        message(QStringLiteral("%1 n'est pas une image lisible.").arg(QDir::toNativeSeparators(choisi)),
+                Icone::Exclamation);
         return;
     }
     QString erreur;
@@ -659,8 +664,8 @@ void Frm_Options::Cmd_SupprimePhotoSR_Click()
 {
     if (!LogoCordon::existe())
         return;
-    if (dialogues().message(QStringLiteral("Confirmer la suppression de l'image?"), Boutons::OuiNon, Icone::Question, {},
-                            BoutonDefaut::Deuxieme)
+    if (dialogues().message(QStringLiteral("Confirmer la suppression de l'image?"), Boutons::OuiNon, Icone::Question,
+                            {}, BoutonDefaut::Deuxieme)
         != Reponse::Oui)
         return;
     QString erreur;

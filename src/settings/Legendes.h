@@ -23,8 +23,8 @@ enum class Propriete { Caption, ToolTipText, Text };
 
 struct Legende
 {
-    QStringView fenetre;               // objectName of the window
-    QStringView controle;              // objectName of the control; empty: the window itself
+    QStringView fenetre;  // objectName of the window
+    QStringView controle; // objectName of the control; empty: the window itself
     Propriete propriete;
     QStringView francais;
     std::optional<QStringView> anglais; // none: the English pass leaves the control as it is

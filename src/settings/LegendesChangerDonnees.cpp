@@ -3,6 +3,7 @@
 namespace {
 using P = Propriete;
 
+// clang-format off
 constexpr Legende kChangerDonnees[] = {
     // Title and menu
     {u"Frm_ChangerDonnees", u"", P::Caption, u"Remplacer des données...", u"Change to data..."},
@@ -199,6 +200,7 @@ constexpr Legende kChangerDonnees[] = {
     {u"Frm_ChangerDonnees", u"Chk_RemplacerNom(1)", P::Caption, u"Remplacer", u"Change"},
     {u"Frm_ChangerDonnees", u"Chk_RemplacerCouleur", P::Caption, u"Remplacer", u"Change"},
 };
+// clang-format on
 
 } // namespace
 

@@ -3,6 +3,7 @@
 namespace {
 using P = Propriete;
 
+// clang-format off
 constexpr Legende kFrmBase[] = {
     // Search band, result count and spreadsheet notice, then the headings of the result boxes.
     // The frames "ARC ON" and "ARC OFF" and the other boxes' tooltips keep their French texts.
@@ -64,7 +65,9 @@ constexpr Legende kFrmBase[] = {
     {u"Frm_Base", u"Label1(31)", P::Caption, u"Spécifique 6", u"Specific 6"},
     {u"Frm_Base", u"Label1(28)", P::Caption, u"Valeur 6", u"Data 6"},
 };
+// clang-format on
 
+// clang-format off
 constexpr Legende kArchiveBase[] = {
     {u"Dlg_ArchiveBase", u"", P::Caption, u"Archivage dans la base", u"Archiving in the database"},
     {u"Dlg_ArchiveBase", u"Label1", P::Caption, u"Voulez-vous archiver la fiche :", u"Do you archive the data sheet:"},
@@ -73,6 +76,7 @@ constexpr Legende kArchiveBase[] = {
     {u"Dlg_ArchiveBase", u"OKButton", P::Caption, u"Oui", u"Yes"},
     {u"Dlg_ArchiveBase", u"CancelButton", P::Caption, u"Non", u"No"},
 };
+// clang-format on
 
 constexpr Legende kExporterBase[] = {
     // The position options stay French in English mode: the English pass writes the buttons and title only.
@@ -101,6 +105,7 @@ constexpr Legende kDlgListe[] = {
     {u"Dlg_Liste", u"CancelButton", P::Caption, u"Annuler", u"Cancel"},
 };
 
+// clang-format off
 constexpr Legende kDlgPDF[] = {
     {u"Dlg_PDF", u"", P::Caption, u"Création des fiches paramètres au format *.pdf", u"Creating sheets parameters in size *.pdf"},
     {u"Dlg_PDF", u"Label1", P::Caption, u"Sélectionner une ou plusieurs fiches à convertir en fichier pdf.", u"Select one or several index sheets to be converted in file pdf."},
@@ -109,7 +114,9 @@ constexpr Legende kDlgPDF[] = {
     {u"Dlg_PDF", u"OKButton", P::Caption, u"OK", u"OK"},
     {u"Dlg_PDF", u"CancelButton", P::Caption, u"Annuler", u"Cancel"},
 };
+// clang-format on
 
+// clang-format off
 constexpr Legende kDlgSeparateur[] = {
     // The options show the separator itself between double quotes.
     {u"Dlg_Separateur", u"", P::Caption, u"Choix séparateur pour fichier *.CSV", u"Dividing choice for file *.CSV"},
@@ -118,6 +125,7 @@ constexpr Legende kDlgSeparateur[] = {
     {u"Dlg_Separateur", u"OKButton", P::Caption, u"OK", u"OK"},
     {u"Dlg_Separateur", u"CancelButton", P::Caption, u"Annuler", u"Cancel"},
 };
+// clang-format on
 
 constexpr Legende kSaveEnCours[] = {
     {u"Frm_SaveEnCours", u"Label1", P::Caption, u"SAUVEGARDE EN COURS ...", u"BACKUP IN PROGRESS ..."},

@@ -4,6 +4,7 @@ namespace {
 using P = Propriete;
 
 // Runs of dots and spaces are part of the texts: they line the labels up on the sheet.
+// clang-format off
 constexpr Legende kForm1[] = {
     // Dates, names, factory and phase
     {u"Form1", u"Lbl_DateCréation", P::Caption, u"Date de création.. :", u"Creation Date...... :"},
@@ -146,6 +147,7 @@ constexpr Legende kForm1[] = {
     {u"Form1", u"Frame4", P::Caption, u"Section", u"Section"},
     {u"Form1", u"TB_Section", P::ToolTipText, u"Section=(Vitesse Fil (m/min) / Vitesse Soudage (cm/min)) x 100 x Pi x R²", u"Section=(Wire speed (m/min) / speed welding (cm/min)) x 100 x Pi x R²"},
 };
+// clang-format on
 
 } // namespace
 

@@ -4,6 +4,7 @@ namespace {
 using P = Propriete;
 
 // Items below the top level begin with one space in both languages; "&" marks the access key.
+// clang-format off
 constexpr Legende kMenus[] = {
     // Main window, File menu
     {u"Form1", u"mnuFichier", P::Caption, u"&Fichier", u"&File"},
@@ -106,6 +107,7 @@ constexpr Legende kMenus[] = {
     {u"Frm_NomValidation", u"mnuNomVerificateur", P::Caption, u" Nom &Vérificateur", u" &Auditor Name"},
     {u"Frm_NomValidation", u"mnuNomApprobateur", P::Caption, u" Nom &Approbateur", u" A&pprover Name"},
 };
+// clang-format on
 
 } // namespace
 

@@ -19,8 +19,7 @@ std::optional<std::pair<QStringView, QStringView>> decouper(QStringView texte)
             if (separateur >= 0)
                 return std::nullopt;
             separateur = i;
-        }
-        else if (t[i] < u'0' || t[i] > u'9')
+        } else if (t[i] < u'0' || t[i] > u'9')
             return std::nullopt;
     }
     const QStringView entier = separateur < 0 ? t : t.left(separateur);
@@ -85,8 +84,10 @@ void validerPrix(PrixValides &valides, const ConfigurationPrix &saisie)
 
 std::optional<CasePrix> premiereCaseNonNumerique(const ConfigurationPrix &saisie)
 {
+    // clang-format off
     const std::pair<const QString *, CasePrix> cases[] = {
         {&saisie.prixFil, CasePrix::PrixFil}, {&saisie.poidsFil, CasePrix::PoidsFil}, {&saisie.prixGaz, CasePrix::PrixGaz}};
+    // clang-format on
     for (const auto &[texte, casePrix] : cases) {
         if (!texte->isEmpty() && !lireNombrePrix(*texte))
             return casePrix;

@@ -18,13 +18,13 @@ std::span<const Legende> form1();
 std::span<const Legende> changerDonnees();
 
 // The archive browser and the small windows, each with its pair of procedures.
-std::span<const Legende> frmBase();        // CaptionFrm_Base_Fr / _En
-std::span<const Legende> archiveBase();    // Caption_ArchiveBase_Fr / _En
-std::span<const Legende> exporterBase();   // Caption_ExporterBase_Fr / _En
-std::span<const Legende> dlgListe();       // Caption_Dlg_Liste_Fr / _En
-std::span<const Legende> dlgPDF();         // Caption_Dlg_PDF_Fr / _En
-std::span<const Legende> dlgSeparateur();  // Caption_Dlg_Separateur_Fr / _En
-std::span<const Legende> saveEnCours();    // Caption_Frm_SaveEnCours_Fr / _En
-std::span<const Legende> zoom();           // Caption_Frm_Zoom_Fr / _En
+std::span<const Legende> frmBase();       // CaptionFrm_Base_Fr / _En
+std::span<const Legende> archiveBase();   // Caption_ArchiveBase_Fr / _En
+std::span<const Legende> exporterBase();  // Caption_ExporterBase_Fr / _En
+std::span<const Legende> dlgListe();      // Caption_Dlg_Liste_Fr / _En
+std::span<const Legende> dlgPDF();        // Caption_Dlg_PDF_Fr / _En
+std::span<const Legende> dlgSeparateur(); // Caption_Dlg_Separateur_Fr / _En
+std::span<const Legende> saveEnCours();   // Caption_Frm_SaveEnCours_Fr / _En
+std::span<const Legende> zoom();          // Caption_Frm_Zoom_Fr / _En
 
 } // namespace TablesLegendes

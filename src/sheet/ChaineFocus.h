@@ -12,7 +12,7 @@ namespace ChaineFocus {
 
 struct Suivant
 {
-    QString cible; // the control that takes the focus; passed over when it cannot
+    QString cible;                  // the control that takes the focus; passed over when it cannot
     bool montrerParamStand = false; // show Frm_ParamStand and hide Frm_ParamSpecif first
 };
 

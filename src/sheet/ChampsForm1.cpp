@@ -2,8 +2,8 @@
 
 #include "archive/CommandeArchive.h"
 #include "archive/Frm_Base.h"
-#include "widgets/BoiteCombo.h"
 #include "sheet/Form1.h"
+#include "widgets/BoiteCombo.h"
 
 ChampsForm1::ChampsForm1(Form1 &form)
     : QObject(&form)
@@ -30,8 +30,10 @@ BoiteCombo *ChampsForm1::boite(Champ champ) const
 
 QString ChampsForm1::valeurFichier(int index) const
 {
+    // clang-format off
     return index >= 0 && std::size_t(index) < m_form.str_ValeurFichier.size() ? m_form.str_ValeurFichier[std::size_t(index)]
                                                                               : QString();
+    // clang-format on
 }
 
 void ChampsForm1::definirValeurFichier(int index, const QString &valeur)

@@ -8,8 +8,8 @@ using S = SorteControle;
 using B = Bloc;
 
 // Fonts and colours of the design (colours as &H00BBGGRR).
-StyleControle style(Police p, double points, long fond = StyleControle::Transparent,
-                    Alignement a = Alignement::Gauche, long texte = 0, bool gras = true)
+StyleControle style(Police p, double points, long fond = StyleControle::Transparent, Alignement a = Alignement::Gauche,
+                    long texte = 0, bool gras = true)
 {
     StyleControle s;
     s.police = p;
@@ -63,6 +63,7 @@ public:
         m_c.hauteur = hauteur;
         m_c.style = st;
     }
+    // clang-format off
     Ctl &dans(const char *cadre) { m_c.conteneur = QString::fromUtf8(cadre); return *this; }
     Ctl &bloc(B b) { m_c.bloc = b; return *this; }
     Ctl &legende(const QString &t) { m_c.legende = t; return *this; }
@@ -73,6 +74,7 @@ public:
     Ctl &tailleAuto() { m_c.tailleAuto = true; return *this; }
     Ctl &gaucheFixe(int g) { m_c.gaucheFixe = g; return *this; }
     operator ControleConception() const { return m_c; }
+    // clang-format on
 
 private:
     ControleConception m_c;
@@ -137,6 +139,7 @@ void entete(std::vector<ControleConception> &t)
 {
     const QString dateJour = QStringLiteral("Double clic pour entrer la date du jour");
     const QString nomPoints = QStringLiteral("Nom..................... :");
+    // clang-format off
     t.insert(t.end(), {
         forme("Shape1", 120, 720, 5055, 3495, 0xFF8080, B::Entete),
         etiquette("Lbl_TypeFiche", 120, 0, 15015, 615, style(Police::Ronde, 18, StyleControle::Transparent, Alignement::Centre),
@@ -170,10 +173,12 @@ void entete(std::vector<ControleConception> &t)
         option("Option_Phase", 2, 3600, 360, 1095, 375, style(Police::SansSerif, 9.75, StyleControle::Transparent, Alignement::Gauche, 0, false),
                QStringLiteral("Série")).dans("Frame_Phase").coche(),
     });
+    // clang-format on
 }
 
 void machine(std::vector<ControleConception> &t)
 {
+    // clang-format off
     t.insert(t.end(), {
         forme("Shape3", 5280, 720, 9855, 495, 0x80FF80, B::Machine),
         etiquette("Label7_Machine", 5280, 790, 1350, 300, kEtiquetteEntete, QStringLiteral("Machine : ")).bloc(B::Machine),
@@ -181,12 +186,14 @@ void machine(std::vector<ControleConception> &t)
         etiquette("Label8_ProduitFab", 9120, 790, 2295, 300, kEtiquetteEntete, QStringLiteral("Produit fabriqué : ")).bloc(B::Machine),
         combo(10, 11400, 790, 3615, 315, kChampMachine, QStringLiteral("Maxi 25 caractères.")).bloc(B::Machine),
     });
+    // clang-format on
 }
 
 void materiel(std::vector<ControleConception> &t)
 {
     const QString mm = QStringLiteral("mm");
     const std::size_t debut = t.size();
+    // clang-format off
     t.insert(t.end(), {
         forme("Shape6", 5280, 1320, 9855, 1815, 0xFF80FF, B::Materiel),
         etiquette("Label9_Robot", 5400, 1440, 1335, 375, kEtiquette, QStringLiteral("Robot")),
@@ -218,6 +225,7 @@ void materiel(std::vector<ControleConception> &t)
             QStringLiteral("Lg fil sortie TC au contact de la pièce à souder (15 fois le diamètre du fil  mini: 10 , maxi: 99)")),
         etiquette("Label29", 13290, 2700, 495, 375, kEtiquette, mm),
     });
+    // clang-format on
     for (std::size_t k = debut; k < t.size(); ++k)
         t[k].bloc = B::Materiel;
 }
@@ -225,6 +233,7 @@ void materiel(std::vector<ControleConception> &t)
 void cordon(std::vector<ControleConception> &t)
 {
     const std::size_t debut = t.size();
+    // clang-format off
     t.insert(t.end(), {
         forme("Shape9", 5280, 3240, 9855, 3735, 0x80FFFF, B::Cordon),
         etiquette("Label23_NumParam", 5400, 3360, 1095, 375, kEtiquette, QStringLiteral("N° Param")),
@@ -250,9 +259,11 @@ void cordon(std::vector<ControleConception> &t)
         cadre("Frame5", 10560, 5760, 1335, 1140, kCadreCordon, QStringLiteral("Epaissseur (mm)")),
         cadre("Frame6", 12000, 5760, 3015, 1140, kCadreCordon, QStringLiteral("Matière")),
     });
+    // clang-format on
     for (std::size_t k = debut; k < t.size(); ++k)
         t[k].bloc = B::Cordon;
 
+    // clang-format off
     const StyleControle option8 = style(Police::SansSerif, 8.25, StyleControle::Transparent, Alignement::Gauche, 0, false);
     t.insert(t.end(), {
         mag(18, 480, 280, 855, 315, kChampCordon, QStringLiteral("Angle d'avance en degrés (de 35° à 145°)")).dans("Frame8"),
@@ -282,11 +293,13 @@ void cordon(std::vector<ControleConception> &t)
         mag(55, 120, 240, 2760, 315, kChampCordon, QStringLiteral("Maxi 20 caractères")).dans("Frame6"),
         mag(22, 120, 720, 2775, 315, kChampCordon, QStringLiteral("Maxi 20 caractères")).dans("Frame6"),
     });
+    // clang-format on
 }
 
 void photos(std::vector<ControleConception> &t)
 {
     const std::size_t debut = t.size();
+    // clang-format off
     t.insert(t.end(), {
         forme("Shape2", 120, 4320, 5055, 6255, 0xFF8080, B::Photos),
         etiquette("Label5_PhotoAssemblage", 240, 4440, 4815, 2940, kEtiquettePhoto, QStringLiteral("Photo assemblage")),
@@ -300,14 +313,17 @@ void photos(std::vector<ControleConception> &t)
         // The PDF banner is drawn over the photos and the sheet; its fixed place differs from the design.
         cadre("Frm_FichePDFok", 4680, 6000, 6560, 855, fond(0xFFFFFF), {}).cache().gaucheFixe(4320),
     });
+    // clang-format on
     for (std::size_t k = debut; k < t.size(); ++k)
         t[k].bloc = B::Photos;
+    // clang-format off
     t.insert(t.end(), {
         image(nom("Image3"), 240, 120, 675, 660).dans("Frm_FichePDFok"),
         image(nom("Image5"), 5640, 120, 675, 660).dans("Frm_FichePDFok"),
         etiquette("Lbl_FichePDF", 1185, 240, 4155, 345, style(Police::Ronde, 12, StyleControle::Transparent, Alignement::Centre, 192), {})
             .dans("Frm_FichePDFok"),
     });
+    // clang-format on
 }
 
 void parametresStandards(std::vector<ControleConception> &t)
@@ -338,7 +354,8 @@ void parametresStandards(std::vector<ControleConception> &t)
     };
     for (const Ligne &l : etiquettes) {
         t.push_back(etiquette(l.etiquette, l.gauche, l.haut, l.largeur, l.hauteur, kEtiquette, nom(l.legende))
-                        .infobulle(l.infobulle ? nom(l.infobulle) : QString()).dans("Frm_ParamStand"));
+                        .infobulle(l.infobulle ? nom(l.infobulle) : QString())
+                        .dans("Frm_ParamStand"));
     }
 
     struct Champ
@@ -369,10 +386,13 @@ void parametresStandards(std::vector<ControleConception> &t)
         {32, 2280, 2760, 2280, "Pré-Gaz (de 0 à 5 sec)"},
     };
     for (const Champ &c : champs) {
+        // clang-format off
         t.push_back(mag(c.index, c.gauche, c.haut, c.largeur, 360, kChampParametre, c.infobulle ? nom(c.infobulle) : QString())
                         .dans("Frm_ParamStand"));
+        // clang-format on
     }
 
+    // clang-format off
     t.insert(t.end(), {
         Ctl(S::Forme, nom("Shape4"), 4600, 2800, 495, 375, fond(255)).dans("Frm_ParamStand"),
         Ctl(S::Case, nom("Check_CordonOK"), 4660, 2800, 2820, 375, style(Police::SansSerif, 9.75, 255))
@@ -380,6 +400,7 @@ void parametresStandards(std::vector<ControleConception> &t)
         bouton("Cmd_ParamStand", 7560, 2930, 495, 255, QStringLiteral("->"),
                QStringLiteral("Cliquez ici pour afficher les Paramètres Spécifiques")).dans("Frm_ParamStand"),
     });
+    // clang-format on
 }
 
 void parametresSpecifiques(std::vector<ControleConception> &t)
@@ -411,7 +432,8 @@ void parametresSpecifiques(std::vector<ControleConception> &t)
         {"Label49_TpsArc", 2280, 1875, "Temps d'arc (s)....", "TB_TpsArc", nullptr, true},
     };
     for (const Ligne &l : lignes) {
-        t.push_back(etiquette(l.etiquette, 5040, l.haut, l.largeur, 285, kEtiquette, nom(l.legende)).dans("Frm_ParamSpecif"));
+        t.push_back(
+            etiquette(l.etiquette, 5040, l.haut, l.largeur, 285, kEtiquette, nom(l.legende)).dans("Frm_ParamSpecif"));
         Ctl boite = texte(l.boite, 6960, l.haut, 1095, 345, kResultat, l.infobulle ? nom(l.infobulle) : QString());
         t.push_back(l.resultat ? boite.dans("Frm_ParamSpecif").verrou() : boite.dans("Frm_ParamSpecif"));
     }
@@ -423,6 +445,7 @@ void parametresSpecifiques(std::vector<ControleConception> &t)
 void parametres(std::vector<ControleConception> &t)
 {
     const std::size_t debut = t.size();
+    // clang-format off
     t.insert(t.end(), {
         forme("Shape10", 5280, 7080, 9855, 3495, 0x8080FF, B::Parametres),
         image(nom("Image2"), 13800, 8640, 525, 480),
@@ -435,10 +458,12 @@ void parametres(std::vector<ControleConception> &t)
         cadre("Frame3", 13680, 7200, 1335, 1335, kCadreParametre, QStringLiteral("Energie")),
         cadre("Frame4", 13680, 9120, 1335, 1335, kCadreParametre, QStringLiteral("Section")),
     });
+    // clang-format on
     for (std::size_t k = debut; k < t.size(); ++k)
         t[k].bloc = B::Parametres;
     parametresStandards(t);
     parametresSpecifiques(t);
+    // clang-format off
     t.insert(t.end(), {
         texte("TB_Energie", 120, 360, 1095, 600, kResultatGrand,
               QStringLiteral("kJ/cm=(U x I) x 60 / Vitesse de soudage (cm/min) / 1000")).dans("Frame3").verrou(),
@@ -447,6 +472,7 @@ void parametres(std::vector<ControleConception> &t)
               QStringLiteral("Section=(Vitesse Fil (m/min) / Vitesse Soudage (cm/min)) x 100 x Pi x R²")).dans("Frame4").verrou(),
         etiquette("Label34", 240, 960, 855, 375, kEtiquetteCentree, QStringLiteral("mm²")).dans("Frame4"),
     });
+    // clang-format on
 }
 
 std::vector<ControleConception> construire()

@@ -35,8 +35,7 @@ bool champSaisi(EvenementsChamps::Genre g)
 EvenementsChamps::EvenementsChamps(Form1 &form)
     : QObject(&form)
     , m_form(form)
-{
-}
+{}
 
 void EvenementsChamps::suivre(QObject *controle, Genre genre, int index)
 {

@@ -23,12 +23,12 @@ public:
     enum class Genre {
         Combo,
         ComboMAG,
-        Circuit,       // TB_Resistivite, TB_Inductance
-        Resultat,      // TB_FilConsomme, TB_GazConsomme, TB_TpsArc
-        CaseCordon,    // Check_CordonOK
-        CadreStand,    // Frm_ParamStand
-        CadreSpecif,   // Frm_ParamSpecif
-        CadreSection,  // Frame4
+        Circuit,      // TB_Resistivite, TB_Inductance
+        Resultat,     // TB_FilConsomme, TB_GazConsomme, TB_TpsArc
+        CaseCordon,   // Check_CordonOK
+        CadreStand,   // Frm_ParamStand
+        CadreSpecif,  // Frm_ParamSpecif
+        CadreSection, // Frame4
     };
 
     explicit EvenementsChamps(Form1 &form);
@@ -64,7 +64,7 @@ private:
     Form1 &m_form;
     QHash<QObject *, Cible> m_cibles;
     QSet<QKeyCombination> m_raccourcis; // the menus' shortcuts, gathered at the first key
-    QPointer<QObject> m_champActif; // the field whose focus was taken, whose leave is awaited
-    QPointer<QObject> m_appui;      // the control that took the last key down
-    bool m_transmission = false;    // an event handed on to its control, past this filter
+    QPointer<QObject> m_champActif;     // the field whose focus was taken, whose leave is awaited
+    QPointer<QObject> m_appui;          // the control that took the last key down
+    bool m_transmission = false;        // an event handed on to its control, past this filter
 };

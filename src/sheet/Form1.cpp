@@ -19,13 +19,12 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QGuiApplication>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-
 
 namespace {
 
@@ -34,7 +33,7 @@ QPixmap dessin(DessinConception d, const QSize &taille)
     return QPixmap::fromImage(dessinConception(d, taille));
 }
 
-template<typename T>
+template <typename T>
 T *trouver(const QHash<QString, QWidget *> &controles, const QString &nom)
 {
     T *w = qobject_cast<T *>(controles.value(nom));
@@ -42,7 +41,7 @@ T *trouver(const QHash<QString, QWidget *> &controles, const QString &nom)
     return w;
 }
 
-template<typename T>
+template <typename T>
 T *trouver(const QHash<QString, QWidget *> &controles, const char *nom)
 {
     return trouver<T>(controles, QString::fromUtf8(nom));
@@ -99,8 +98,10 @@ void Form1::construireControles()
             ComboMAG[std::size_t(champ.index)] = b;
     }
     for (std::size_t i = 0; i < Option_Phase.size(); ++i) {
+        // clang-format off
         Option_Phase[i] = trouver<BoutonOption>(m_controles, TableChampsFiche::nomElement(QStringLiteral("Option_Phase"), int(i)));
         Option_Sens[i] = trouver<BoutonOption>(m_controles, TableChampsFiche::nomElement(QStringLiteral("Option_Sens"), int(i)));
+        // clang-format on
     }
     for (std::size_t i = 0; i < Opt_SR.size(); ++i)
         Opt_SR[i] = trouver<BoutonOption>(m_controles, TableChampsFiche::nomElement(QStringLiteral("Opt_SR"), int(i)));
@@ -152,7 +153,8 @@ void Form1::construireControles()
     const QImage impact(cheminProgramme(QStringLiteral("Images\\ImpactFil.jpg")));
     if (!impact.isNull()) {
         auto *image6 = trouver<QLabel>(c, "Image6");
-        image6->setPixmap(QPixmap::fromImage(impact.scaled(image6->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+        image6->setPixmap(
+            QPixmap::fromImage(impact.scaled(image6->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
     }
     const QSize icone(Twips::enPixelsArrondis(495) - 8, Twips::enPixelsArrondis(495) - 8);
     for (QPushButton *b : {Cmd_ZoomAssemblage, Cmd_ZoomMacro}) {

@@ -3,8 +3,8 @@
 #include "batch/HoteRemplacement.h"
 #include "compare/HoteCopie.h"
 #include "joints/EtatImages.h"
-#include "platform/Langue.h"
 #include "joints/HoteImages.h"
+#include "platform/Langue.h"
 #include "settings/PrixValides.h"
 #include "sheet/ConceptionForm1.h"
 #include "sheet/Frm_Donnees.h"
@@ -62,9 +62,11 @@ struct ReglagesPage;
 struct LectureBloc;
 
 // The field rules' own types, named by the window's private helpers.
+// clang-format off
 namespace CadresParametres { enum class Commande; }
 namespace Calculs { struct Entrees; struct Prix; }
 namespace ReglesChangement { enum class Etape; }
+// clang-format on
 
 // The main window, hub of the program: its fields are the sheet in memory, its public members
 // the settings, flags and names every window shares, and its public procedures are what the other
@@ -87,8 +89,8 @@ public:
     ~Form1() override;
 
     // --- The sheet's fields -------------------------------------------------------------------
-    std::array<BoiteCombo *, 11> Combo{};    // header: dates, names, plant, machine, product
-    std::array<BoiteCombo *, 61> ComboMAG{}; // welding fields; the index is the field's identity
+    std::array<BoiteCombo *, 11> Combo{};         // header: dates, names, plant, machine, product
+    std::array<BoiteCombo *, 61> ComboMAG{};      // welding fields; the index is the field's identity
     std::array<BoutonOption *, 3> Option_Phase{}; // Proto, Démarrage, Série
     std::array<BoutonOption *, 3> Option_Sens{};  // Tiré, Poussé, Neutre
     std::array<BoutonOption *, 2> Opt_SR{};       // safety bead Oui, Non
@@ -107,18 +109,18 @@ public:
     Etiquette *Lbl_Heure = nullptr;
     Etiquette *Lbl_DateCreation = nullptr; // objectName "Lbl_DateCréation"
     Etiquette *Label2_DateModif = nullptr;
-    Etiquette *Label16 = nullptr;          // the maker's mark
+    Etiquette *Label16 = nullptr; // the maker's mark
     Etiquette *Label47_FilConsomme = nullptr;
     Etiquette *Label48_GazConsomme = nullptr;
     Etiquette *Label5_PhotoAssemblage = nullptr;
     Etiquette *Label6_CoupeMacro = nullptr;
-    Etiquette *Label34 = nullptr;          // unit of the section box
+    Etiquette *Label34 = nullptr; // unit of the section box
     Etiquette *Lbl_FichePDF = nullptr;
     QGroupBox *Frm_ParamStand = nullptr;
     QGroupBox *Frm_ParamSpecif = nullptr;
     QGroupBox *Frame4 = nullptr;
     QGroupBox *Frm_FichePDFok = nullptr;
-    QFrame *Shape4 = nullptr;              // beside Check_CordonOK, in its colour
+    QFrame *Shape4 = nullptr; // beside Check_CordonOK, in its colour
     // Picture controls: macro cut, header logo, assembly photo, travel-angle and joint sketches.
     ImageRedim *ImageRedim1 = nullptr;
     ImageRedim *ImageRedim2 = nullptr;
@@ -132,9 +134,9 @@ public:
     QPushButton *Cmd_SupprimePhotoCoupeMacro = nullptr;
     QPushButton *Cmd_ParamStand = nullptr;
     QPushButton *Cmd_ParamSpecif = nullptr;
-    QTimer *Timer1 = nullptr;         // keeps the splash in front
-    QTimer *Timer2 = nullptr;         // ends the splash
-    QTimer *Timer3 = nullptr;         // the clock
+    QTimer *Timer1 = nullptr; // keeps the splash in front
+    QTimer *Timer2 = nullptr; // ends the splash
+    QTimer *Timer3 = nullptr; // the clock
 
     // A menu item or menu by its control name ("mnuArchiverFiche"); every name of the menus
     // exists, an unknown one is a programming error.
@@ -147,10 +149,10 @@ public:
 
     // --- Shared state ---------------------------------------------------------------------------
     Langue str_Language = Langue::Autre; // Fr or En; any other setting leaves most texts unset
-    QString str_AdresseArchive; // archive folder, without final separator
-    QString str_Couleur;        // colour word of the settings: the colour of new sheets
-    QString str_MemoCouleur;    // colour word of new sheets as last confirmed
-    long CouleurOption = 0;     // colour value of the open sheet, the title's colour
+    QString str_AdresseArchive;          // archive folder, without final separator
+    QString str_Couleur;                 // colour word of the settings: the colour of new sheets
+    QString str_MemoCouleur;             // colour word of new sheets as last confirmed
+    long CouleurOption = 0;              // colour value of the open sheet, the title's colour
     // Folders the file dialogs remember.
     QString str_CheminRep;
     QString str_CheminPhotoAssemblage;
@@ -196,10 +198,10 @@ public:
     // --- Working tables of the main window's procedures -----------------------------------------
     std::array<QString, SlotTravail::Nombre> str_CheminTravail; // slots: SlotTravail
     std::array<QString, SlotImage::Nombre> str_CheminImage;     // slots: SlotImage
-    std::array<QString, 61> str_ValeurFichier;     // welding values as read from a sheet file
+    std::array<QString, 61> str_ValeurFichier;                  // welding values as read from a sheet file
     std::array<QString, 11> str_TexteTemp;
     std::array<bool, SlotImage::Nombre> b_ImageUtilisateur{}; // Assemblage: the photo is the user's own
-    std::array<QString, 11> str_MemoTexteCombo;    // the snapshot of the sheet
+    std::array<QString, 11> str_MemoTexteCombo;               // the snapshot of the sheet
     std::array<QString, 61> str_MemoTexteComboMAG;
 
     // --- The sheet --------------------------------------------------------------------------------
@@ -393,7 +395,6 @@ public:
     ReglagesPage reglagesPage() const override;
     // --- Comparison and copy of sheets (Form1Copie.cpp; the commands are in compare/) ---------------
     bool OuvrirFicheCopiee(const QString &chemin) override;
-
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -6,7 +6,6 @@
 #include <QAction>
 #include <QLineEdit>
 
-
 // The undo of typed values: each use puts the newest entry of the stack back into the field it
 // names and takes it off. Only the text comes back; no rule runs and nothing is pushed.
 

@@ -31,10 +31,12 @@
 namespace {
 
 // The menu items the design enables and start-up enables again whatever came before.
+// clang-format off
 const char *const kMenusActifs[] = {
     "mnuExporterBase", "mnuCopierParam", "mnuComparerParam", "mnuPDF", "mnuPlusieursPDF",
     "mnuModifListe",   "mnuRemplacer",   "mnuInsertLogo",    "mnuSupprimeLogo",
 };
+// clang-format on
 
 } // namespace
 

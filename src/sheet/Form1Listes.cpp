@@ -1,12 +1,12 @@
 #include "sheet/Form1.h"
 
 #include "picklists/CacheListes.h"
-#include "sheet/ChampsForm1.h"
 #include "picklists/ChargementListes.h"
 #include "picklists/EcritureListe.h"
 #include "picklists/Frm_NomValidation.h"
 #include "picklists/ListeMarque.h"
 #include "picklists/VerifListe.h"
+#include "sheet/ChampsForm1.h"
 
 #include "platform/Dialogues.h"
 #include "sheetmodel/TableChampsFiche.h"

@@ -1,9 +1,9 @@
 #include "sheet/Form1.h"
 
-#include "sheet/ChampsForm1.h"
 #include "picklists/CommandesListes.h"
 #include "picklists/Dlg_Liste.h"
 #include "picklists/Frm_NomValidation.h"
+#include "sheet/ChampsForm1.h"
 
 #include "sheetmodel/CouleurFiche.h"
 
@@ -19,9 +19,8 @@ void Form1::connecterListes()
             continue;
         QAction *item = mnu(commande.objet);
         // The title takes the item's caption as it stands, in the language of the moment.
-        connect(item, &QAction::triggered, this, [this, commande, item] {
-            Dlg_Liste().executerCommande(commande, item->text());
-        });
+        connect(item, &QAction::triggered, this,
+                [this, commande, item] { Dlg_Liste().executerCommande(commande, item->text()); });
     }
     connect(mnu(QStringLiteral("mnuNomValidation")), &QAction::triggered, this, &Form1::mnuNomValidation_Click);
 }
@@ -41,7 +40,8 @@ void Form1::mnuNomValidation_Click()
 ::Dlg_Liste &Form1::Dlg_Liste()
 {
     if (!m_dlgListe) {
-        m_dlgListe = new ::Dlg_Liste(m_champsListes, [this] { return str_Language; }, this);
+        m_dlgListe = new ::Dlg_Liste(
+            m_champsListes, [this] { return str_Language; }, this);
         traduireNouvelleFenetre(m_dlgListe);
     }
     return *m_dlgListe;
@@ -50,7 +50,8 @@ void Form1::mnuNomValidation_Click()
 ::Frm_NomValidation &Form1::Frm_NomValidation()
 {
     if (!m_frmNomValidation) {
-        m_frmNomValidation = new ::Frm_NomValidation(Dlg_Liste(), [this] { return str_Language; }, this);
+        m_frmNomValidation = new ::Frm_NomValidation(
+            Dlg_Liste(), [this] { return str_Language; }, this);
         m_frmNomValidation->verrouiller(m_nomsVerrouilles);
         traduireNouvelleFenetre(m_frmNomValidation);
     }

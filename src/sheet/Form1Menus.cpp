@@ -47,10 +47,12 @@ struct BitmapMenu
     int image;    // number in IMG
 };
 
+// clang-format off
 constexpr BitmapMenu kBitmaps[] = {
     {0, 0, 1}, {0, 2, 2}, {0, 4, 3}, {0, 7, 9}, {0, 9, 8},
     {1, 0, 5}, {1, 2, 6}, {1, 6, 7},
 };
+// clang-format on
 
 } // namespace
 

@@ -124,8 +124,8 @@ void Form1::RegleChangementPosition()
     b_PhotoRemplacee = false;
     if (b_ImageUtilisateur[SlotImage::Assemblage]) {
         if (const auto q = DefautsPosition::questionPhoto(str_Language)) {
-            i_message = dialogues().message(q->texte, Boutons::OuiNon, Icone::Question, q->titre,
-                                            BoutonDefaut::Deuxieme);
+            i_message =
+                dialogues().message(q->texte, Boutons::OuiNon, Icone::Question, q->titre, BoutonDefaut::Deuxieme);
             b_PhotoRemplacee = i_message == Reponse::Oui;
         }
     }

@@ -3,17 +3,16 @@
 #include "settings/ImagesOptions.h"
 
 #include "archive/CommandeArchive.h"
+#include "sheet/Form1.h"
 #include "sheetmodel/CouleurFiche.h"
 #include "widgets/Etiquette.h"
-#include "sheet/Form1.h"
 
 #include <QAction>
 #include <QPixmap>
 
 HoteOptionsForm1::HoteOptionsForm1(Form1 &form1)
     : m_form1(form1)
-{
-}
+{}
 
 Langue HoteOptionsForm1::langue() const
 {

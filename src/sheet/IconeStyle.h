@@ -10,7 +10,9 @@
 class IconeStyle : public QIconEngine
 {
 public:
-    explicit IconeStyle(QStyle::StandardPixmap image) : m_image(image) {}
+    explicit IconeStyle(QStyle::StandardPixmap image)
+        : m_image(image)
+    {}
 
     void paint(QPainter *peintre, const QRect &zone, QIcon::Mode mode, QIcon::State etat) override;
     QPixmap pixmap(const QSize &taille, QIcon::Mode mode, QIcon::State etat) override;

@@ -109,16 +109,23 @@ std::vector<ElementMenu> construire()
         item(1, "mnuEpaisseur", "&Epaisseur d'assemblage"),
     };
     marques(t, "mnuRobot", "&Robot",
+            // clang-format off
             {{"ABB", "&ABB"}, {"Cloos", "&CLOOS"}, {"Comau", "C&OMAU"}, {"Fanuc", "&FANUC"}, {"Kuka", "&KUKA"},
              {"Kawasaki", "KA&WASAKI"}, {"Motoman", "&MOTOMAN / YASKAWA"}, {"Panasonic", "&PANASONIC"},
              {"SafMatic", "&SAFMATIC"}, {"Staubli", "S&TAUBLI"}, {"IGM", "&IGM"}, {"NACHI", "&NACHI"}});
+    // clang-format on
     marques(t, "mnuGenerateur", "Généra&teur",
+            // clang-format off
             {{"ABB", "&ABB"}, {"Cloos", "&CLOOS"}, {"Commercy", "C&OMMERCY"}, {"ESAB", "&ESAB"}, {"Fronius", "&FRONIUS"},
              {"Lincoln", "&LINCOLN"}, {"Panasonic", "&PANASONIC"}, {"SAF", "&SAF"}, {"Selco", "S&ELCO"}, {"SKS", "S&KS"}});
+    // clang-format on
     marques(t, "mnuDevidoir", "Dé&vidoir",
+            // clang-format off
             {{"ABB", "&ABB"}, {"CLOOS", "&CLOOS"}, {"COMMERCY", "C&OMMERCY"}, {"ESAB", "&ESAB"}, {"FRONIUS", "&FRONIUS"},
              {"LINCOLN", "&LINCOLN"}, {"PANASONIC", "&PANASONIC"}, {"SAF", "&SAF"}, {"SELCO", "S&ELCO"}, {"SKS", "S&KS"}});
+    // clang-format on
     marques(t, "mnuSynergie", "&Synergie",
+            // clang-format off
             {{"ABB", "&ABB"}, {"CLOOS", "&CLOOS"}, {"COMMERCY", "C&OMMERCY"}, {"ESAB", "&ESAB"}, {"FRONIUS", "&FRONIUS"},
              {"LINCOLN", "&LINCOLN"}, {"PANASONIC", "&PANASONIC"}, {"SAF", "&SAF"}, {"SELCO", "S&ELCO"}, {"SKS", "S&KS"}});
     t.insert(t.end(), {
@@ -127,6 +134,7 @@ std::vector<ElementMenu> construire()
         item(1, "mnuParamSpecifique", "&Paramètres Spécifiques"),
         item(2, "mnuDesignationParam", "&Désignation"),
     });
+    // clang-format on
     for (int k = 1; k <= 6; ++k) {
         const QByteArray n = "mnuParamSpecifique" + QByteArray::number(k);
         const QByteArray l = "Désignation &" + QByteArray::number(k);
@@ -139,6 +147,7 @@ std::vector<ElementMenu> construire()
         t.push_back(item(3, n.constData(), l.constData()));
     }
 
+    // clang-format off
     t.insert(t.end(), {
         // The database menu waits for the end of the splash, and for an archive folder.
         inactif(item(0, "mnuBaseDonnee", "&Base de données")),
@@ -153,16 +162,17 @@ std::vector<ElementMenu> construire()
         item(1, "mnuAssemblageJL", "&JL-045 Position Axe à 45°"),
         separateur(1),
         item(1, "mnuExporterBase", "E&xporter une base"),
+                 // clang-format on
 
-        item(0, "mnuNomValidation", "&Nom Validation"),
+                 item(0, "mnuNomValidation", "&Nom Validation"),
 
-        item(0, "mnuOption", "&Option"),
-        item(1, "mnuCouleurFiche", "&Couleur Fiche"),
-        item(1, "mnuRemplacer", " &Remplacer des données"),
+                 item(0, "mnuOption", "&Option"),
+                 item(1, "mnuCouleurFiche", "&Couleur Fiche"),
+                 item(1, "mnuRemplacer", " &Remplacer des données"),
 
-        item(0, "mnuAide", "Aide &?"),
-        item(1, "mnuAideDoc", "Afficher Documentation", "F1"),
-    });
+                 item(0, "mnuAide", "Aide &?"),
+                 item(1, "mnuAideDoc", "Afficher Documentation", "F1"),
+             });
     return t;
 }
 

@@ -8,8 +8,7 @@ std::optional<QString> stickOut(const QString &texteStickOut, const QString &tex
 {
     if (!texteStickOut.trimmed().isEmpty())
         return std::nullopt;
-    return NombreTexte::ecrireCourt(15 * NombreTexte::lirePoint(texteDiametre),
-                                    NombreTexte::separateurLocal());
+    return NombreTexte::ecrireCourt(15 * NombreTexte::lirePoint(texteDiametre), NombreTexte::separateurLocal());
 }
 
 QString pente(const QString &texte)

@@ -4,9 +4,9 @@
 
 // What closing the main window does after the question about unsaved changes.
 enum class SuiteFermeture {
-    Terminer,     // clean the working folder and end the program
-    Enregistrer,  // save first; end only when the save was written
-    Rester,       // the window stays open with its sheet
+    Terminer,    // clean the working folder and end the program
+    Enregistrer, // save first; end only when the save was written
+    Rester,      // the window stays open with its sheet
 };
 
 // reponse: the answer to the question (6 Yes, 7 No, 2 Cancel, 0 when none was shown).

@@ -7,10 +7,12 @@
 
 namespace {
 
+// clang-format off
 constexpr std::array<int, 9> kChoixSeul = {
     ChampMAG::DebitGaz,    ChampMAG::DiametreFil,        ChampMAG::Position,
     ChampMAG::AngleAvance, ChampMAG::AngleSoudage,       ChampMAG::UniteCorrectionArc,
     ChampMAG::UniteVitesseSoudage, ChampMAG::UniteArcOn, ChampMAG::UniteArcOff};
+// clang-format on
 
 // The slope field takes one letter, D, H or M, as a shortcut for a slope position.
 bool lettrePente(char16_t c)
@@ -24,8 +26,7 @@ namespace ToucheComboMAG {
 
 using VerifCaractere::Refus;
 
-Resultat filtrer(int index, QStringView tag, QStringView texte, QStringView texteUnite,
-                 char16_t caractere)
+Resultat filtrer(int index, QStringView tag, QStringView texte, QStringView texteUnite, char16_t caractere)
 {
     Resultat r;
     r.caractere = caractere;
@@ -59,14 +60,12 @@ Resultat filtrer(int index, QStringView tag, QStringView texte, QStringView text
     return r;
 }
 
-VerifCaractere::Collage coller(int index, QStringView tag, QStringView texte,
-                               qsizetype debutSelection, qsizetype longueurSelection,
-                               QStringView texteUnite, QStringView colle)
+VerifCaractere::Collage coller(int index, QStringView tag, QStringView texte, qsizetype debutSelection,
+                               qsizetype longueurSelection, QStringView texteUnite, QStringView colle)
 {
-    return VerifCaractere::coller(texte, debutSelection, longueurSelection, colle,
-                                  [=](QStringView t, char16_t c) {
-                                      return filtrer(index, tag, t, texteUnite, c).caractere;
-                                  });
+    return VerifCaractere::coller(texte, debutSelection, longueurSelection, colle, [=](QStringView t, char16_t c) {
+        return filtrer(index, tag, t, texteUnite, c).caractere;
+    });
 }
 
 bool choixSeul(int index)

@@ -61,16 +61,19 @@ qsizetype dernierNonBlanc(const QString &t)
 QString messageMaxi(Langue langue, const QString &texte, const QString &limite)
 {
     if (langue == Langue::Fr)
-        return QStringLiteral("La donnée saisie (") + texte + QStringLiteral(") est supérieur au maxi (") + limite + u')';
+        return QStringLiteral("La donnée saisie (") + texte + QStringLiteral(") est supérieur au maxi (") + limite
+            + u')';
     if (langue == Langue::En)
-        return QStringLiteral("The data input (") + texte + QStringLiteral(") is greater than the maximum (") + limite + u')';
+        return QStringLiteral("The data input (") + texte + QStringLiteral(") is greater than the maximum (") + limite
+            + u')';
     return {};
 }
 
 QString messageMini(Langue langue, const QString &texte, const QString &limite)
 {
     if (langue == Langue::Fr)
-        return QStringLiteral("La donnée saisie (") + texte + QStringLiteral(") est inférieur au mini (") + limite + u')';
+        return QStringLiteral("La donnée saisie (") + texte + QStringLiteral(") est inférieur au mini (") + limite
+            + u')';
     if (langue == Langue::En)
         return QStringLiteral("The data input (") + texte + QStringLiteral(") is below the minimum (") + limite + u')';
     return {};
@@ -162,8 +165,8 @@ Resultat verifier(int index, const QString &texte, const Contexte &contexte)
         const QString &texteCourant = arcOn ? contexte.courantArcOn : contexte.courantArcOff;
         const int unite = arcOn ? contexte.uniteArcOn : contexte.uniteArcOff;
         if (!texteCourant.trimmed().isEmpty()) {
-            testerPlage(r, courant, texteCourant, NombreTexte::lirePoint(texteCourant),
-                        *limites(courant, unite), contexte.langue);
+            testerPlage(r, courant, texteCourant, NombreTexte::lirePoint(texteCourant), *limites(courant, unite),
+                        contexte.langue);
         }
     } else if (const auto l = limites(index, uniteDe(index, contexte))) {
         // The travel speed is written with a decimal comma and checked on its whole value.

@@ -29,13 +29,13 @@ QString normaliser(const QString &texte);
 struct Contexte
 {
     Langue langue = Langue::Autre; // str_Language: the messages and title exist in Fr and En
-    QString marqueGenerateur; // ComboMAG(2)
-    int uniteCorrectionArc = -1; // list index of ComboMAG(26)
-    int uniteVitesse = -1;       // list index of ComboMAG(29)
-    int uniteArcOn = -1;         // list index of ComboMAG(35)
-    int uniteArcOff = -1;        // list index of ComboMAG(39)
-    QString courantArcOn;        // text of ComboMAG(34), checked when its unit 35 is left
-    QString courantArcOff;       // text of ComboMAG(38), checked when its unit 39 is left
+    QString marqueGenerateur;      // ComboMAG(2)
+    int uniteCorrectionArc = -1;   // list index of ComboMAG(26)
+    int uniteVitesse = -1;         // list index of ComboMAG(29)
+    int uniteArcOn = -1;           // list index of ComboMAG(35)
+    int uniteArcOff = -1;          // list index of ComboMAG(39)
+    QString courantArcOn;          // text of ComboMAG(34), checked when its unit 35 is left
+    QString courantArcOff;         // text of ComboMAG(38), checked when its unit 39 is left
 };
 
 struct Resultat

@@ -19,15 +19,13 @@ const QStringList &champs()
 
 const QStringList &nomsValidation()
 {
-    static const QStringList l = {QStringLiteral("CB_Approbateur"),
-                                  QStringLiteral("CB_Verificateur")};
+    static const QStringList l = {QStringLiteral("CB_Approbateur"), QStringLiteral("CB_Verificateur")};
     return l;
 }
 
 const QStringList &cadres()
 {
-    static const QStringList l = {QStringLiteral("Frame_Phase"), QStringLiteral("Frame1"),
-                                  QStringLiteral("Frame2")};
+    static const QStringList l = {QStringLiteral("Frame_Phase"), QStringLiteral("Frame1"), QStringLiteral("Frame2")};
     return l;
 }
 

@@ -34,9 +34,9 @@ struct LectureBloc
     FormatBloc format = FormatBloc::FormatSansVersion;
     FicheParametres fiche;
     std::array<QString, FicheParametres::NombreComboMAG> valeurFichier; // welding items as read
-    std::optional<QString> versionExtension; // ".4" or "" after a "Version 3" block only
-    bool couleurDesReglages = true;          // no colour word in the block; fiche.couleur empty
-    int nombreElements = 0;                  // items the block held
+    std::optional<QString> versionExtension;                            // ".4" or "" after a "Version 3" block only
+    bool couleurDesReglages = true; // no colour word in the block; fiche.couleur empty
+    int nombreElements = 0;         // items the block held
     // The pictures of the sheet file that could not be decoded (FicheParametres::Image): the sheet
     // goes without them, and the window says which.
     QList<int> imagesIllisibles;

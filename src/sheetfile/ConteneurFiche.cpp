@@ -25,8 +25,7 @@ class Lecteur
 public:
     explicit Lecteur(QByteArrayView octets)
         : m_octets(octets)
-    {
-    }
+    {}
 
     qint64 reste() const { return m_octets.size() - m_pos; }
     qint64 position() const { return m_pos; }
@@ -215,8 +214,7 @@ std::optional<QList<VueMembre>> vues(QByteArrayView octets, ErreurFiche *erreur)
         const VueMembre membre{nom, *donnees};
         if (const auto meme = places.constFind(nom); meme != places.cend()) {
             membres[*meme] = membre;
-        }
-        else {
+        } else {
             places.insert(nom, membres.size());
             membres.append(membre);
         }

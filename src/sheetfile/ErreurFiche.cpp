@@ -11,6 +11,7 @@ struct Texte
     const char16_t *en;
 };
 
+// clang-format off
 constexpr std::array<Texte, 8> kTextes = {{
     {ErreurFiche::Cause::Aucune, u"", u""},
     {ErreurFiche::Cause::FichierIllisible, u"Le fichier ne peut pas être lu : %1",
@@ -26,6 +27,7 @@ constexpr std::array<Texte, 8> kTextes = {{
      u"The working folder %1 does not exist."},
     {ErreurFiche::Cause::EcritureImpossible, u"Écriture impossible : %1", u"Cannot write: %1"},
 }};
+// clang-format on
 
 } // namespace
 

@@ -23,9 +23,9 @@ public:
 
     ErreurFiche() = default;
     ErreurFiche(Cause cause, const QString &detail = {})
-        : m_cause(cause), m_detail(detail)
-    {
-    }
+        : m_cause(cause)
+        , m_detail(detail)
+    {}
 
     // A file the platform layer refused to read: too large is a damaged sheet; anything else (not
     // a regular file, a system error) is shown with the platform's own message, which names the

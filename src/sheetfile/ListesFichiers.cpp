@@ -33,13 +33,13 @@ int indexLecteur(const QComboBox &lecteurs, const QString &dossier)
 } // namespace
 
 ListesFichiers::ListesFichiers(QWidget *parent, const QString &motif)
-    : QObject(parent),
-      Drive1(new QComboBox(parent)),
-      Dir1(new QListWidget(parent)),
-      File1(new QListWidget(parent)),
-      Text1(new QPlainTextEdit(parent)),
-      Check_Tous(new QCheckBox(parent)),
-      m_motif(motif)
+    : QObject(parent)
+    , Drive1(new QComboBox(parent))
+    , Dir1(new QListWidget(parent))
+    , File1(new QListWidget(parent))
+    , Text1(new QPlainTextEdit(parent))
+    , Check_Tous(new QCheckBox(parent))
+    , m_motif(motif)
 {
     Drive1->setObjectName(QStringLiteral("Drive1"));
     Dir1->setObjectName(QStringLiteral("Dir1"));
@@ -142,7 +142,7 @@ void ListesFichiers::remplirDossiers()
     const QIcon ouvert = Dir1->style()->standardIcon(QStyle::SP_DirOpenIcon);
     const QIcon ferme = Dir1->style()->standardIcon(QStyle::SP_DirClosedIcon);
     QStringList ascendants;
-    for (QDir d(m_dossier);; ) {
+    for (QDir d(m_dossier);;) {
         ascendants.prepend(d.absolutePath());
         if (!d.cdUp())
             break;
@@ -150,8 +150,8 @@ void ListesFichiers::remplirDossiers()
     int niveau = 0;
     for (const QString &chemin : std::as_const(ascendants)) {
         const QString nom = QFileInfo(chemin).fileName();
-        auto *item = new QListWidgetItem(ouvert, QString(niveau * 2, QLatin1Char(' '))
-                                                     + (nom.isEmpty() ? QDir::toNativeSeparators(chemin) : nom));
+        auto *item = new QListWidgetItem(
+            ouvert, QString(niveau * 2, QLatin1Char(' ')) + (nom.isEmpty() ? QDir::toNativeSeparators(chemin) : nom));
         item->setData(RoleChemin, chemin);
         Dir1->addItem(item);
         ++niveau;

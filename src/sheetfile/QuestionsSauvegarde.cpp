@@ -56,8 +56,8 @@ std::optional<Message> questionSauvegarde(QuestionSauvegarde commande, Langue la
     if (commande == QuestionSauvegarde::Quitter) {
         m.texte = fin;
     } else {
-        const QString debut = fr ? QStringLiteral("Voulez vous sauvegarder la fiche :")
-                                 : QStringLiteral("Would you save the sheet :");
+        const QString debut =
+            fr ? QStringLiteral("Voulez vous sauvegarder la fiche :") : QStringLiteral("Would you save the sheet :");
         m.texte = debut + QLatin1String("\r\n\r\n") + nomFiche + QLatin1String("\r\n\r\n") + fin;
     }
     // The copy command asks a plain Yes or No, with Yes first; the others can be called off.

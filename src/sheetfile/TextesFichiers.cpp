@@ -60,8 +60,10 @@ Message TextesFichiers::echecOuverture(Langue langue, const QString &chemin, con
 
 Erreur TextesFichiers::refusOuverture(const QString &chemin, const ErreurFiche &erreur)
 {
+    // clang-format off
     const Erreur::Cause cause = erreur.cause() == ErreurFiche::Cause::FichierIllisible ? Erreur::Cause::FichierIllisible
                                                                                      : Erreur::Cause::FichierEndommage;
+    // clang-format on
     return {cause, QStringLiteral("Le fichier ne peut pas être ouvert : %1 (") + erreur.message(Langue::Fr) + u')',
             QStringLiteral("The file cannot be opened: %1 (") + erreur.message(Langue::En) + u')',
             QDir::toNativeSeparators(chemin)};
@@ -77,9 +79,11 @@ Message TextesFichiers::imagesIllisibles(Langue langue, const QString &chemin, c
     QStringList nommees;
     for (int image : images)
         nommees.append(noms.value(image));
+    // clang-format off
     Message m = echec(anglais(langue) ? QStringLiteral("The sheet is open without these pictures, which cannot be read")
                                       : QStringLiteral("La fiche est ouverte sans ces images, qui ne peuvent pas être lues"),
                       chemin, nommees.join(QLatin1String(", ")));
+    // clang-format on
     m.icone = Icone::Exclamation;
     return m;
 }
@@ -105,7 +109,8 @@ DialogueFichier TextesFichiers::dialogueOuvrir(Langue langue, const QString &dos
     d.sorte = DialogueFichier::Sorte::Ouvrir;
     d.titre = anglais(langue) ? QStringLiteral("Open a Record Setting MIG/MAG")
                               : QStringLiteral("Ouvrir une Fiche Paramètre MIG/MAG");
-    d.filtre = filtre(langue, QStringLiteral("Fichier Soudure MAG Général"), QStringLiteral("General file MAG Welding"));
+    d.filtre =
+        filtre(langue, QStringLiteral("Fichier Soudure MAG Général"), QStringLiteral("General file MAG Welding"));
     d.dossierDepart = dossier;
     return d;
 }

@@ -92,8 +92,7 @@ int taillePolice(qsizetype longueur)
 
 namespace Calculs {
 
-Entrees Entrees::depuis(const std::array<QString, FicheParametres::NombreComboMAG> &m,
-                        int uniteVitesse)
+Entrees Entrees::depuis(const std::array<QString, FicheParametres::NombreComboMAG> &m, int uniteVitesse)
 {
     Entrees e;
     e.debitGaz = m[ChampMAG::DebitGaz];
@@ -133,8 +132,7 @@ Energie energie(const Entrees &e)
             break;
         }
     }
-    const QString texte =
-        valide(valeur) ? NombreTexte::ecrireMotif(coupe(valeur), 3, sep()) : QString();
+    const QString texte = valide(valeur) ? NombreTexte::ecrireMotif(coupe(valeur), 3, sep()) : QString();
     return {texte, taillePolice(texte.size())};
 }
 
@@ -188,18 +186,15 @@ Fil fil(const Entrees &e, const Prix &prix)
         return f;
     const double vitesseFilMmS = lirePoint(e.vitesseFil) * 1000 / 60;
     f.filConsomme = NombreTexte::ecrireMotif(*t * vitesseFilMmS, 0, sep());
-    f.tpsArc = NombreTexte::ecrireMotif(
-        lirePoint(e.tempsArcOn) + *t + lirePoint(e.rampeArcOff), 2, sep());
+    f.tpsArc = NombreTexte::ecrireMotif(lirePoint(e.tempsArcOn) + *t + lirePoint(e.rampeArcOff), 2, sep());
 
     const std::optional<double> longueurMontree = relu(f.filConsomme);
     if (prix.rapportPrixFil > 0 && longueurMontree) {
-        const QString poids =
-            NombreTexte::ecrireMotif(*longueurMontree * prix.rapportPoidsFil, 0, sep());
-        const QString cout = NombreTexte::ecrireMotif(
-            relu(poids).value_or(0) * prix.rapportPrixFil / 1000, 2, sep());
+        const QString poids = NombreTexte::ecrireMotif(*longueurMontree * prix.rapportPoidsFil, 0, sep());
+        const QString cout = NombreTexte::ecrireMotif(relu(poids).value_or(0) * prix.rapportPrixFil / 1000, 2, sep());
         if (langueConnue(prix.langue)) {
-            f.infoBulleFil = QStringLiteral("Coût : ") + cout + u' ' + prix.devise + QStringLiteral(" / Poids : ") + poids
-                + QStringLiteral(" g");
+            f.infoBulleFil = QStringLiteral("Coût : ") + cout + u' ' + prix.devise + QStringLiteral(" / Poids : ")
+                + poids + QStringLiteral(" g");
             f.infoBulleGaz = Indice;
         }
         f.poids = poids + QStringLiteral(" g");
@@ -226,8 +221,7 @@ Gaz gaz(const Entrees &e, const Prix &prix)
     const double rampeOff = lirePoint(e.rampeArcOff);
     // The gas flows during the pre-gas, the arc start, the travel, the arc end ramp and the
     // post-gas.
-    const double litres = debitParSeconde
-        * (lirePoint(e.preGaz) + arcOn + *t + rampeOff + lirePoint(e.postGaz));
+    const double litres = debitParSeconde * (lirePoint(e.preGaz) + arcOn + *t + rampeOff + lirePoint(e.postGaz));
     g.gazConsomme = NombreTexte::ecrireMotif(litres, 2, sep());
     g.tpsArc = NombreTexte::ecrireMotif(*t + arcOn + rampeOff, 2, sep());
 

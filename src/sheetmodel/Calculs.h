@@ -17,30 +17,29 @@ namespace Calculs {
 // The texts the calculations read, by their welding field.
 struct Entrees
 {
-    QString debitGaz;    // ComboMAG(9), l/min
-    QString diametre;    // ComboMAG(10), mm
-    QString longueur;    // ComboMAG(17), bead length, mm
-    QString vitesseFil;  // ComboMAG(23), m/min
-    QString courant;     // ComboMAG(24), A
-    QString tension;     // ComboMAG(27), V
-    QString vitesse;     // ComboMAG(28), travel speed with a decimal comma
+    QString debitGaz;      // ComboMAG(9), l/min
+    QString diametre;      // ComboMAG(10), mm
+    QString longueur;      // ComboMAG(17), bead length, mm
+    QString vitesseFil;    // ComboMAG(23), m/min
+    QString courant;       // ComboMAG(24), A
+    QString tension;       // ComboMAG(27), V
+    QString vitesse;       // ComboMAG(28), travel speed with a decimal comma
     int uniteVitesse = -1; // list index of ComboMAG(29): 0 mm/s, 1 cm/min, 2 m/min
-    QString preGaz;      // ComboMAG(32), s
-    QString postGaz;     // ComboMAG(33), s
-    QString tempsArcOn;  // ComboMAG(36), s
-    QString rampeArcOff; // ComboMAG(41), s
+    QString preGaz;        // ComboMAG(32), s
+    QString postGaz;       // ComboMAG(33), s
+    QString tempsArcOn;    // ComboMAG(36), s
+    QString rampeArcOff;   // ComboMAG(41), s
 
-    static Entrees depuis(const std::array<QString, FicheParametres::NombreComboMAG> &comboMAG,
-                          int uniteVitesse);
+    static Entrees depuis(const std::array<QString, FicheParametres::NombreComboMAG> &comboMAG, int uniteVitesse);
 };
 
 // The price settings and the interface language.
 struct Prix
 {
-    double rapportPrixFil = 0;  // v_RapportPrixFil, per kg; not above 0: no wire cost
-    double rapportPoidsFil = 0; // v_RapportPoidsFil, grams per millimetre of wire
-    double rapportGaz = 0;      // v_RapportGaz, per litre; not above 0: no gas cost
-    QString devise;             // str_MemoDevise
+    double rapportPrixFil = 0;     // v_RapportPrixFil, per kg; not above 0: no wire cost
+    double rapportPoidsFil = 0;    // v_RapportPoidsFil, grams per millimetre of wire
+    double rapportGaz = 0;         // v_RapportGaz, per litre; not above 0: no gas cost
+    QString devise;                // str_MemoDevise
     Langue langue = Langue::Autre; // str_Language: tooltips change only in Fr and En
 };
 
@@ -49,7 +48,7 @@ inline const QString Indice = QStringLiteral("Double clic pour afficher la fenê
 
 struct Energie
 {
-    QString texte; // TB_Energie, kJ/cm
+    QString texte;                   // TB_Energie, kJ/cm
     std::optional<int> taillePolice; // points; nothing: the size stays
 };
 Energie energie(const Entrees &e);
@@ -61,8 +60,8 @@ QString section(const Entrees &e, const QString &legendeCadre);
 // An optional member left empty means: that text stays as it is.
 struct Fil
 {
-    QString filConsomme; // TB_FilConsomme, mm
-    QString tpsArc;      // TB_TpsArc, s
+    QString filConsomme;                 // TB_FilConsomme, mm
+    QString tpsArc;                      // TB_TpsArc, s
     std::optional<QString> infoBulleFil; // Label47_FilConsomme
     std::optional<QString> infoBulleGaz; // Label48_GazConsomme
     std::optional<QString> poids;        // TB_Poids of Frm_Cout

@@ -8,8 +8,7 @@ namespace {
 
 const std::array<QString, 3> &unites()
 {
-    static const std::array<QString, 3> u = {QStringLiteral("mm/s"), QStringLiteral("cm/min"),
-                                             QStringLiteral("m/min")};
+    static const std::array<QString, 3> u = {QStringLiteral("mm/s"), QStringLiteral("cm/min"), QStringLiteral("m/min")};
     return u;
 }
 
@@ -104,8 +103,7 @@ const QStringList &liste(int indexUnite)
     }
 }
 
-QString convertir(const QString &ancienTexte, const QString &uniteMemorisee,
-                  const QString &nouvelleUnite)
+QString convertir(const QString &ancienTexte, const QString &uniteMemorisee, const QString &nouvelleUnite)
 {
     const std::optional<double> ancien = NombreTexte::lireVirgule(ancienTexte);
     if (!ancien)

@@ -21,7 +21,6 @@ const QStringList &liste(int indexUnite);
 // The text of ComboMAG(28) once its value `ancienTexte`, written in `uniteMemorisee`, is
 // converted into `nouvelleUnite`. Empty when the old text is empty or not a number, when there is
 // no factor, and when the result reads as 0.
-QString convertir(const QString &ancienTexte, const QString &uniteMemorisee,
-                  const QString &nouvelleUnite);
+QString convertir(const QString &ancienTexte, const QString &uniteMemorisee, const QString &nouvelleUnite);
 
 } // namespace ConversionVitesse

@@ -12,5 +12,5 @@ std::optional<MarquesDate> marquesDate(Langue langue)
 QString texteHeure(const QTime &heure)
 {
     return QString::number(heure.hour()) + QLatin1Char(':')
-           + QStringLiteral("%1").arg(heure.minute(), 2, 10, QLatin1Char('0'));
+        + QStringLiteral("%1").arg(heure.minute(), 2, 10, QLatin1Char('0'));
 }

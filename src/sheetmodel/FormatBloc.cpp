@@ -23,6 +23,7 @@ constexpr Plage Circuit[] = {{C::Resistivite, 0, 1}, {C::Inductance, 0, 1}};
 constexpr Plage Noms[] = {{C::Verificateur, 0, 1}, {C::Approbateur, 0, 1}};
 
 constexpr Plage SansVersion[] = {Marque, Entete, {C::ComboMAG, 0, 56}, Options[0], Options[1], Options[2]};
+// clang-format off
 constexpr Plage V3[] = {Marque, Libre, Entete, {C::ComboMAG, 0, 56}, Options[0], Options[1], Options[2],
                         Circuit[0], Circuit[1]};
 constexpr Plage V3Noms[] = {Marque, Libre, Entete, {C::ComboMAG, 0, 56}, Options[0], Options[1], Options[2],
@@ -32,6 +33,7 @@ constexpr Plage V6Court[] = {Marque, Libre, Entete, {C::ComboMAG, 0, 57}, Option
 constexpr Plage V6Long[] = {Marque, Libre, Entete, {C::ComboMAG, 0, 61}, {C::Reserve, 0, 4},
                             Options[0], Options[1], Options[2], Circuit[0], Circuit[1], Noms[0], Noms[1],
                             {C::CordonOK, 0, 1}, {C::Couleur, 0, 1}};
+// clang-format on
 
 struct Disposition
 {

@@ -104,7 +104,7 @@ char16_t unite(char c)
 // decimals) are computed here: a whole number of units and a power of ten, both exact as doubles,
 // divide into the correctly rounded value, the same as the general conversion gives. Longer
 // numbers go through that conversion.
-template<typename Texte>
+template <typename Texte>
 double lirePointDe(Texte texte)
 {
     constexpr quint64 MantisseExacte = quint64(1) << 53;

@@ -28,6 +28,7 @@ constexpr EntreeRegistre mag(int index, QStringView nom, int archive, int xls, i
 
 // Hand-laid: one line a field, its indexes in columns.
 //                                                          archive  xls  lot  comparaison  page
+// clang-format off
 constexpr EntreeRegistre kEntrees[] = {
     entete(ChampEntete::JourCreation, u"JourCreation", 2),
     entete(ChampEntete::MoisCreation, u"MoisCreation", 2),
@@ -116,6 +117,7 @@ constexpr EntreeRegistre kEntrees[] = {
     e(C::CordonOK, 0, u"CordonOK",                              _,  _,  _,  _),
     e(C::Couleur, 0, u"Couleur",                                _,  _,  0,  _),
 };
+// clang-format on
 
 } // namespace
 
@@ -136,11 +138,13 @@ const EntreeRegistre *entree(ChampBloc champ)
 int indice(const EntreeRegistre &entree, Vue vue)
 {
     switch (vue) {
+    // clang-format off
     case Vue::ColonneArchive: return entree.colonneArchive;
     case Vue::InterrupteurXLS: return entree.interrupteurXLS;
     case Vue::CocheLot: return entree.cocheLot;
     case Vue::LigneComparaison: return entree.ligneComparaison;
     case Vue::LignePage: return entree.lignePage;
+        // clang-format on
     }
     return EntreeRegistre::Aucun;
 }

@@ -12,7 +12,7 @@ enum : int { Tire = 0, Pousse = 1, Neutre = 2 };
 struct Resultat
 {
     std::optional<QString> angleAvance; // the new travel angle; nothing: it stays as it is
-    int numeroImage = 0; // the travel-angle picture "Images\Angle<n>.jpg" to show (0: none)
+    int numeroImage = 0;                // the travel-angle picture "Images\Angle<n>.jpg" to show (0: none)
 };
 
 // Ticking direction `sens` with the travel angle `angleAvance` (an empty or unreadable angle

@@ -40,10 +40,12 @@ public:
         m_c.libelleFr = fr;
         m_c.libelleEn = en;
     }
+    // clang-format off
     Champ &tag(const char *t) { m_c.tag = QString::fromUtf8(t); return *this; }
     Champ &saisie(Saisie s) { m_c.saisie = s; return *this; }
     Champ &fixe(const QStringList &elements) { m_c.liste.elements = elements; return *this; }
     Champ &plage(const PlageListe &p) { m_c.liste.plage = p; return *this; }
+    // clang-format on
     Champ &fichier(const char *nom, const QStringList &graines = {})
     {
         m_c.liste.sorte = ListeChamp::Sorte::Fichier;
@@ -60,9 +62,11 @@ public:
         m_c.liste.triee = true;
         return *this;
     }
+    // clang-format off
     Champ &regle() { m_c.liste.sorte = ListeChamp::Sorte::Regle; return *this; }
     Champ &triee() { m_c.liste.triee = true; return *this; }
     Champ &parDemarrage() { m_c.liste.parDemarrage = true; return *this; }
+    // clang-format on
     Champ &unite(const QString &u, int champUnite = -1)
     {
         m_c.unite = u;
@@ -70,11 +74,17 @@ public:
         return *this;
     }
     // Locked at the end of start-up, and so in the window design too.
-    Champ &verrou() { m_c.verrouille = m_c.verrouilleConception = true; return *this; }
+    Champ &verrou()
+    {
+        m_c.verrouille = m_c.verrouilleConception = true;
+        return *this;
+    }
     // Locked in the window design only: start-up selects an item, which unlocks it.
+    // clang-format off
     Champ &verrouConception() { m_c.verrouilleConception = true; return *this; }
     Champ &depart(const QString &texte) { m_c.texteDepart = texte; return *this; }
     operator ChampFiche() const { return m_c; }
+    // clang-format on
 
 private:
     ChampFiche m_c;
@@ -128,10 +138,12 @@ QStringList pentes()
     return l;
 }
 
+// clang-format off
 const QStringList kMarquesGenerateur = {
     QStringLiteral("ABB"), QStringLiteral("CLOOS"), QStringLiteral("COMMERCY"), QStringLiteral("ESAB"),
     QStringLiteral("FRONIUS"), QStringLiteral("LINCOLN"), QStringLiteral("PANASONIC"), QStringLiteral("SAF"),
     QStringLiteral("SELCO"), QStringLiteral("SKS")};
+// clang-format on
 
 const QString kDateCreationFr = QStringLiteral("Date de création.. :");
 const QString kDateCreationEn = QStringLiteral("Creation Date...... :");
@@ -151,6 +163,7 @@ std::vector<ChampFiche> construire()
     const PlageListe temps = decimaux(0, 50, 1, PlageListe::Zero::SansDecimales);
     const PlageListe courant = entiers(1, 999);
 
+    // clang-format off
     std::vector<ChampFiche> t = {
         combo(0, "Lbl_DateCréation", kDateCreationFr, kDateCreationEn).saisie(S::Date).plage(jours).depart(QStringLiteral("jj")),
         combo(1, "Lbl_DateCréation", kDateCreationFr, kDateCreationEn).saisie(S::Date).plage(mois).depart(QStringLiteral("mm")),
@@ -268,18 +281,24 @@ std::vector<ChampFiche> construire()
         mag(41, "Label44_RampeArcOFF", QStringLiteral("Rampe ARC OFF (s)"), QStringLiteral("Slope ARC OFF (s)")).tag("V3")
             .plage(temps).unite(QStringLiteral("s")).verrou(),
     };
+    // clang-format on
 
     for (int k = 1; k <= 6; ++k) {
         const QByteArray autre = "AUTRE" + QByteArray::number(k);
         const QByteArray data = "DATA" + QByteArray::number(k);
-        t.push_back(mag(40 + 2 * k, "Frm_ParamSpecif", kSpecifFr, kSpecifEn).tag("*20").fichier(autre.constData())
+        t.push_back(mag(40 + 2 * k, "Frm_ParamSpecif", kSpecifFr, kSpecifEn)
+                        .tag("*20")
+                        .fichier(autre.constData())
                         .depart(QStringLiteral("Autre")));
         t.push_back(mag(41 + 2 * k, "Frm_ParamSpecif", kSpecifFr, kSpecifEn).tag("*10").fichier(data.constData()));
     }
 
+    // clang-format off
     t.push_back(mag(54, "Label28_PositJoint", QStringLiteral("Posit. Joint"), QStringLiteral("Posit. Joint")).tag("A1")
                     .saisie(S::LettresDHM).fixe(pentes()).verrou());
+    // clang-format on
     t.push_back(mag(55, "Frame6", QStringLiteral("Matière"), QStringLiteral("Material")).tag("*20").fichier("MATIERE"));
+    // clang-format off
     t.push_back(mag(56, "Label29_Type", QStringLiteral("Type "), QStringLiteral("Type")).tag("A1").saisie(S::Aucune).regle().verrou());
     t.push_back(mag(57, "Frame8", QStringLiteral("Impact du fil"), QStringLiteral("Impact  Wire")).tag("V3")
                     .plage(courts(0, 20)).triee().unite(QStringLiteral("mm")));
@@ -288,6 +307,7 @@ std::vector<ChampFiche> construire()
     t.push_back(mag(59, "Frame7", QStringLiteral("Norme utilisée"), QStringLiteral("Standard used")).tag("#30").fichier("NORMES"));
     t.push_back(mag(60, "Label1", QStringLiteral("Orientation Joint"), QStringLiteral("Orientation Joint")).tag("N0")
                     .saisie(S::Aucune).regle().unite(QStringLiteral("°")).verrou());
+    // clang-format on
     return t;
 }
 
@@ -328,8 +348,8 @@ QStringList ListeChamp::elementsConception() const
 
 QString ChampFiche::nom() const
 {
-    return TableChampsFiche::nomElement(tableau == TableauChamp::Combo ? QStringLiteral("Combo") : QStringLiteral("ComboMAG"),
-                                        index);
+    return TableChampsFiche::nomElement(
+        tableau == TableauChamp::Combo ? QStringLiteral("Combo") : QStringLiteral("ComboMAG"), index);
 }
 
 namespace TableChampsFiche {

@@ -17,11 +17,11 @@ enum class TableauChamp { Combo, ComboMAG };
 
 // How the user enters a value.
 enum class Saisie {
-    Tapee,     // typed (filtered by the Tag) or picked from the list
-    ChoixSeul, // picked from the list; only Up and Down are taken
-    Date,      // picked from the list; any other key locks the field while it is down
+    Tapee,      // typed (filtered by the Tag) or picked from the list
+    ChoixSeul,  // picked from the list; only Up and Down are taken
+    Date,       // picked from the list; any other key locks the field while it is down
     LettresDHM, // only D, H, M and Backspace, shortcuts for three slope positions
-    Aucune,    // no key, but for the exception the rules give (joint type, orientation)
+    Aucune,     // no key, but for the exception the rules give (joint type, orientation)
 };
 
 // Numbers written as text, from debut to fin by pas, all counted in units of 10^-decimales.
@@ -36,7 +36,7 @@ struct PlageListe
     int fin = 0;
     int pas = 1;
     int decimales = 0;
-    int largeur = 0;          // the whole part has at least this many digits ("01")
+    int largeur = 0; // the whole part has at least this many digits ("01")
     Zero zero = Zero::CommeLesAutres;
     bool formeCourte = false; // the shortest text of each value: "0", "0.5", "1", "1.1"
 
@@ -71,14 +71,14 @@ struct ChampFiche
     QString libelle;   // the label or frame naming the field on the window
     QString libelleFr; // its text in French (window design) and English
     QString libelleEn;
-    QString tag;       // empty: no Tag, every key but Backspace and Enter refused
+    QString tag; // empty: no Tag, every key but Backspace and Enter refused
     Saisie saisie = Saisie::Tapee;
     ListeChamp liste;
-    QString unite;        // unit shown beside the field
-    int champUnite = -1;  // the ComboMAG index that chooses the unit, if any
+    QString unite;                     // unit shown beside the field
+    int champUnite = -1;               // the ComboMAG index that chooses the unit, if any
     bool verrouille = false;           // locked once start-up is over
     bool verrouilleConception = false; // locked in the window design
-    QString texteDepart;  // the text shown once start-up is over
+    QString texteDepart;               // the text shown once start-up is over
 
     // "Combo(3)", "ComboMAG(24)": the name the window, the undo stack and captions use.
     QString nom() const;

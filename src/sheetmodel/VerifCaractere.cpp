@@ -93,8 +93,8 @@ char16_t filtrer(QStringView tag, QStringView texte, char16_t caractere, int ind
     return regleClasse(classe(tag), texte, caractere, index);
 }
 
-Collage coller(QStringView texte, qsizetype debutSelection, qsizetype longueurSelection,
-               QStringView colle, const FiltreTouche &filtre)
+Collage coller(QStringView texte, qsizetype debutSelection, qsizetype longueurSelection, QStringView colle,
+               const FiltreTouche &filtre)
 {
     debutSelection = std::clamp<qsizetype>(debutSelection, 0, texte.size());
     longueurSelection = std::clamp<qsizetype>(longueurSelection, 0, texte.size() - debutSelection);
@@ -116,8 +116,8 @@ Collage coller(QStringView texte, qsizetype debutSelection, qsizetype longueurSe
     return resultat;
 }
 
-Collage filtrerCollage(QStringView tag, QStringView texte, qsizetype debutSelection,
-                       qsizetype longueurSelection, QStringView colle, int index)
+Collage filtrerCollage(QStringView tag, QStringView texte, qsizetype debutSelection, qsizetype longueurSelection,
+                       QStringView colle, int index)
 {
     return coller(texte, debutSelection, longueurSelection, colle,
                   [tag, index](QStringView t, char16_t c) { return filtrer(tag, t, c, index); });

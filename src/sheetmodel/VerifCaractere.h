@@ -26,7 +26,7 @@ char16_t filtrer(QStringView tag, QStringView texte, char16_t caractere, int ind
 
 struct Collage
 {
-    QString texte; // what goes in place of the selection
+    QString texte;      // what goes in place of the selection
     bool refus = false; // a character was refused: the caller beeps once
 };
 
@@ -36,11 +36,11 @@ using FiltreTouche = std::function<char16_t(QStringView texte, char16_t caracter
 // A pasted text goes through `filtre` as if typed character by character into the field with
 // its selection removed. Control characters (a copied line break) are dropped without a refusal:
 // they are never part of a field's value.
-Collage coller(QStringView texte, qsizetype debutSelection, qsizetype longueurSelection,
-               QStringView colle, const FiltreTouche &filtre);
+Collage coller(QStringView texte, qsizetype debutSelection, qsizetype longueurSelection, QStringView colle,
+               const FiltreTouche &filtre);
 
 // Pasting into a field that only the keystroke filter guards.
-Collage filtrerCollage(QStringView tag, QStringView texte, qsizetype debutSelection,
-                       qsizetype longueurSelection, QStringView colle, int index);
+Collage filtrerCollage(QStringView tag, QStringView texte, qsizetype debutSelection, qsizetype longueurSelection,
+                       QStringView colle, int index);
 
 } // namespace VerifCaractere

@@ -21,6 +21,7 @@ struct Signet
     int niveau;
     double y;
 };
+// clang-format off
 constexpr Signet kSignets[] = {
     {u"Fiche paramètre", 0, 0},          {u"En-tête", 1, 0},
     {u"Norme utilisée", 1, 80},          {u"N° du paramètre", 1, 100},
@@ -28,6 +29,7 @@ constexpr Signet kSignets[] = {
     {u"Configuration Pièces", 1, 310},   {u"Photo", 1, 380},
     {u"Paramètres", 1, 495},             {u"Rédacteur", 1, 760},
 };
+// clang-format on
 
 constexpr int A4 = 0;
 constexpr int Portrait = 1;
@@ -80,8 +82,7 @@ Erreur ecrireFichePdf(const QString &cible, const EntreePage &entree, const Imag
         Plumet p;
         ecrireDocument(p, cible, entree, jpegs);
     } catch (const ErreurPlumet &e) {
-        return {Erreur::Cause::EcritureImpossible,
-                QStringLiteral("La fiche PDF %1 n'a pas été créée : ") + e.texte(),
+        return {Erreur::Cause::EcritureImpossible, QStringLiteral("La fiche PDF %1 n'a pas été créée : ") + e.texte(),
                 QStringLiteral("The PDF sheet %1 was not written: ") + e.texte(), QDir::toNativeSeparators(cible)};
     }
     return {};

@@ -33,9 +33,9 @@ struct EntreePage
     QString prixGaz;
     bool afficherCouts = false;
 
-    QSize tailleLogo;      // the header logo on the page, in points (0 when there is none)
+    QSize tailleLogo;         // the header logo on the page, in points (0 when there is none)
     QImage logoCordonFenetre; // the safety-bead emblem the sheet window shows
-    QDate date;            // the day the page is printed
+    QDate date;               // the day the page is printed
 };
 
 // What the page takes from outside the sheet: the prices, how the bead-size frame shows the

@@ -13,8 +13,10 @@ inline constexpr int NombreImagesPage = 9;
 // Each picture the page shows, a null picture where it shows none.
 using ImagesPage = std::array<QImage, NombreImagesPage>;
 
+// clang-format off
 inline QImage &image(ImagesPage &images, ImagePage quelle) { return images[std::size_t(quelle)]; }
 inline const QImage &image(const ImagesPage &images, ImagePage quelle) { return images[std::size_t(quelle)]; }
+// clang-format on
 
 struct ChargementImages
 {

@@ -16,7 +16,8 @@ namespace {
 
 Erreur pdfSurLaFiche(const QString &fiche)
 {
-    return {Erreur::Cause::Refus, QStringLiteral("La fiche %1 porte déjà le nom de sa fiche PDF : elle n'est pas remplacée."),
+    return {Erreur::Cause::Refus,
+            QStringLiteral("La fiche %1 porte déjà le nom de sa fiche PDF : elle n'est pas remplacée."),
             QStringLiteral("The sheet %1 already has the name of its PDF sheet: it is not replaced."),
             QDir::toNativeSeparators(fiche)};
 }

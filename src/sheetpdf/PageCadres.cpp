@@ -1,8 +1,8 @@
 #include "BlocsPage.h"
 
-#include "TableParametresPage.h"
 #include "DessinPage.h"
 #include "EntreePage.h"
+#include "TableParametresPage.h"
 
 #include "pdf/Plumet.h"
 #include "sheetmodel/NomsChamps.h"
@@ -19,6 +19,7 @@ constexpr Police Normal10{10}, Normal12{12}, Italique12{12, 1};
 constexpr Plume Fine{Couleur::Noir, 0.5};
 constexpr Plume Epaisse{Couleur::Noir, 2};
 
+// clang-format off
 constexpr Trait kReglesBlocs[] = {
     // general information
     {T::V, 100, 152.5, 105}, {T::V, 457.5, 205, 52.5}, {T::V, 535, 205, 52.5}, {T::V, 297.5, 152.5, 87.5},
@@ -31,6 +32,7 @@ constexpr Trait kReglesBlocs[] = {
     // parameter table
     {T::V, 40, 502.5, 262.5}, {T::V, 227.5, 502.5, 262.5}, {T::V, 327.5, 502.5, 262.5}, {T::V, 515, 502.5, 262.5},
 };
+// clang-format on
 
 // The title bands in the sheet colour, then the grey band behind the bead designation.
 constexpr Rectangle kBandesTitres[] = {
@@ -39,14 +41,17 @@ constexpr Rectangle kBandesTitres[] = {
 };
 constexpr Rectangle kBandeDesignation{100.5, 240, 356, 17.5};
 
+// clang-format off
 constexpr Trait kCadreEpais[] = {
     {T::V, 11, 135, 630},  {T::H, 10, 135, 575},   {T::V, 584, 135, 630},   {T::H, 10, 257.5, 575},
     {T::H, 10, 327.5, 575}, {T::H, 10, 380, 575},  {T::H, 10, 502.5, 575},  {T::V, 297.5, 327.5, 52.5},
     {T::V, 297.5, 380, 122.5}, {T::V, 297.5, 502.5, 262.5}, {T::H, 10, 765, 575}, {T::H, 10, 835, 575},
     {T::V, 11, 765, 70},   {T::V, 584, 765, 70},
 };
+// clang-format on
 
 // The thin grid: the rows of the blocks, then the columns of the validation block.
+// clang-format off
 constexpr Trait kGrille[] = {
     {T::H, 10, 152.5, 574}, {T::H, 10, 170, 574}, {T::H, 10, 187.5, 574}, {T::H, 10, 205, 574}, {T::H, 10, 222.5, 574},
     {T::H, 10, 240, 525},
@@ -60,6 +65,7 @@ constexpr Trait kGrille[] = {
     {T::V, 201.3, 765, 70}, {T::V, 392.6, 765, 70},
     {T::V, 90, 800, 35}, {T::V, 281.3, 800, 35}, {T::V, 472.6, 800, 35},
 };
+// clang-format on
 
 constexpr Texte kTitres[] = {
     {u"Informations générales", 15, 148, Italique12},

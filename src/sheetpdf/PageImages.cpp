@@ -12,6 +12,7 @@
 
 namespace {
 
+// clang-format off
 constexpr std::array<QRectF, NombreImagesPage> kPlaces = {{
     {}, // the header logo: centred, see below
     {370, 400, 140, 100},   // macro-cut photo
@@ -23,6 +24,7 @@ constexpr std::array<QRectF, NombreImagesPage> kPlaces = {{
     {394, 276, 65, 50},     // joint
     {489.5, 276, 65, 50},   // wire impact
 }};
+// clang-format on
 
 // The centre of the logo box of the heading, left of x 120.
 constexpr QPointF CentreLogo{65.5, 45.5};

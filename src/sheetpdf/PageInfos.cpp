@@ -61,6 +61,7 @@ constexpr Texte kLibellesGazEtPieces[] = {
     {u"Matière 2", 112, 375.5, Normal10},
 };
 
+// clang-format off
 constexpr Valeur kGazEtFil[] = {
     {champMAG(ChampMAG::Gaz), 392.5, 164.5, 584},
     {champMAG(ChampMAG::DebitGaz), 392.5, 182, 584},
@@ -68,6 +69,7 @@ constexpr Valeur kGazEtFil[] = {
     {champMAG(ChampMAG::Classification), 392.5, 199.5, 584},
     {champMAG(ChampMAG::StickOut), 544, 217, 584},
 };
+// clang-format on
 
 // "OUI", "NON", or nothing when neither option is set.
 constexpr QPointF ReponseCordon{485.5, 252};

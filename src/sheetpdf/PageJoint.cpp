@@ -60,11 +60,13 @@ constexpr double YNoms = 795;
 constexpr PlaceNom PlaceRedacteur{15, 201.3};
 constexpr PlaceNom PlaceVerificateur{205, 392.6};
 constexpr PlaceNom PlaceApprobateur{398, 584};
+// clang-format off
 constexpr Texte kDatesEtSignatures[] = {
     {u"Date :", 15, 809.5, Normal8},        {u"Date :", 205, 809.5, Normal8},
     {u"Date :", 398, 809.5, Normal8},       {u"Signature :", 93, 809.5, Normal8},
     {u"Signature :", 284.3, 809.5, Normal8}, {u"Signature :", 475.6, 809.5, Normal8},
 };
+// clang-format on
 constexpr QPointF PlaceDate{25, 827.5};
 
 void sens(Plumet &p, const FicheParametres &f)

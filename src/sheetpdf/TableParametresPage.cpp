@@ -10,10 +10,12 @@ namespace {
 
 const QString Fronius = QStringLiteral("FRONIUS");
 
+// clang-format off
 constexpr std::array<const char16_t *, 15> kAbreviationsFronius = {
     u"  (P)",  u"",        u"  (AL.1)", u"",       u"",       u"  (dYn)", u"  (bbc)", u"  (GPr)",
     u"  (GPo)", u"  (I-S)", u"  (t-S)",  u"  (SL)", u"  (I-E)", u"  (t-E)", u"  (SL)",
 };
+// clang-format on
 
 } // namespace
 

@@ -110,7 +110,8 @@ Message TextesFichePdf::bilan(Langue langue, const BilanLot &b)
     for (const QString &fiche : b.sansImageJoint)
         sansJoint.append(nomSeul(fiche));
     Message m;
-    m.texte = (en ? QStringLiteral("PDF sheets written: %1") : QStringLiteral("Fiches PDF créées : %1")).arg(b.ecrits.size())
+    m.texte =
+        (en ? QStringLiteral("PDF sheets written: %1") : QStringLiteral("Fiches PDF créées : %1")).arg(b.ecrits.size())
         + liste(en ? QStringLiteral("Sheets not converted:") : QStringLiteral("Fiches non converties :"),
                 raisons(b.ignorees, langue))
         + liste(en ? QStringLiteral("PDF sheets not written:") : QStringLiteral("Fiches PDF non créées :"),
@@ -121,6 +122,6 @@ Message TextesFichePdf::bilan(Langue langue, const BilanLot &b)
                                     "d'assemblage, ou réinstallez le logiciel) :"),
                 sansJoint);
     m.icone = b.ignorees.isEmpty() && b.echouees.isEmpty() && b.sansImageJoint.isEmpty() ? Icone::Information
-                                                                                          : Icone::Exclamation;
+                                                                                         : Icone::Exclamation;
     return m;
 }

@@ -138,7 +138,7 @@ QStringList BoiteCombo::elements() const
     return m_modele->stringList();
 }
 
-template<typename F>
+template <typename F>
 void BoiteCombo::sansEffet(F &&modification)
 {
     QLineEdit *edition = lineEdit();

@@ -75,7 +75,7 @@ private:
     void elargirListe();
     int placeTriee(const QString &element) const;
     // Runs a change of the list that must leave the text and the choice as they were.
-    template<typename F>
+    template <typename F>
     void sansEffet(F &&modification);
 
     QStringListModel *m_modele;

@@ -25,8 +25,8 @@ struct StyleControle
     Police police = Police::SansSerif;
     double points = 8.25;
     bool gras = true;
-    long couleurTexte = 0;               // &H00BBGGRR
-    long couleurFond = Transparent;      // &H00BBGGRR, or the container's background
+    long couleurTexte = 0;          // &H00BBGGRR
+    long couleurFond = Transparent; // &H00BBGGRR, or the container's background
     Alignement alignement = Alignement::Gauche;
 };
 
@@ -47,7 +47,7 @@ struct ControleConception
     bool coche = false;      // options set in the design
     bool verrouille = false; // text boxes that show derived values and refuse typing
     bool tailleAuto = false; // a label as wide as its caption, from its left edge
-    int gaucheFixe = -1; // left edge of the fixed layout when it differs from the design
+    int gaucheFixe = -1;     // left edge of the fixed layout when it differs from the design
 
     int gaucheDisposition() const { return gaucheFixe >= 0 ? gaucheFixe : gauche; }
 };

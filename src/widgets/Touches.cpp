@@ -17,10 +17,13 @@ int codeTouche(const QKeyEvent *touche)
     if (k >= Qt::Key_F1 && k <= Qt::Key_F24)
         return CodeTouche::F1 + (k - Qt::Key_F1);
     switch (k) {
-    case Qt::Key_Backspace: return CodeTouche::RetourArriere;
+    case Qt::Key_Backspace:
+        return CodeTouche::RetourArriere;
     case Qt::Key_Tab:
-    case Qt::Key_Backtab: return CodeTouche::Tabulation;
+    case Qt::Key_Backtab:
+        return CodeTouche::Tabulation;
     case Qt::Key_Return:
+    // clang-format off
     case Qt::Key_Enter: return CodeTouche::Entree;
     case Qt::Key_Shift: return CodeTouche::Majuscule;
     case Qt::Key_Control: return CodeTouche::Controle;
@@ -38,6 +41,7 @@ int codeTouche(const QKeyEvent *touche)
     case Qt::Key_Insert: return CodeTouche::Inser;
     case Qt::Key_Delete: return CodeTouche::Suppr;
     default: return CodeTouche::Autre;
+        // clang-format on
     }
 }
 

@@ -43,8 +43,7 @@ public:
     }
 
     // The browser on a position's database, shown without its modal loop.
-    Frm_Base &ouvrir(Langue langue = Langue::Fr,
-                     const BaseArchive::Position &position = BaseArchive::Positions[0])
+    Frm_Base &ouvrir(Langue langue = Langue::Fr, const BaseArchive::Position &position = BaseArchive::Positions[0])
     {
         f.str_Language = langue;
         ecrire(position.code);

@@ -59,7 +59,7 @@ inline FicheParametres ficheArchivee()
 }
 
 // A database text of that many records, record i archiving the sheet fiche(i).
-template<typename Fiche>
+template <typename Fiche>
 QByteArray texteBase(int records, Fiche fiche)
 {
     QByteArray texte;

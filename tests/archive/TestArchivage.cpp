@@ -44,10 +44,12 @@ struct Session
     ResultatArchivage enregistrer(const FicheParametres &fiche = ficheArchivee()) { return archiver(fiche, false); }
     ResultatArchivage menu(const FicheParametres &fiche = ficheArchivee()) { return archiver(fiche, true); }
 
+    // clang-format off
     QString base(const QString &code = QStringLiteral("PA")) const { return cheminNatif(cheminBaseArchive(dossier, code)); }
     QByteArray texte(const QString &code = QStringLiteral("PA")) const { return FichierCompresse::lire(base(code)).value_or("<aucune>"); }
     qsizetype questions() const { return question.posees().size(); }
     const QList<Message> &messages() { return env.dialogues.messages(); }
+    // clang-format on
 };
 
 FicheParametres autreFiche(int courant)
@@ -331,9 +333,11 @@ private slots:
         QTest::addColumn<QString>("position");
         QTest::addColumn<QString>("titre");
         QTest::addColumn<QString>("code");
+        // clang-format off
         QTest::addRow("French") << Langue::Fr << "PA Position à Plat" << "Archivage dans la base ArchivePA.trvd" << "PA";
         QTest::addRow("English") << Langue::En << "H-L045 Position Montante" << "Archiving in the database ArchiveHL.trvd" << "HL";
         QTest::addRow("other language") << Langue::Autre << "J-L045 Position Descendante" << "" << "JL";
+        // clang-format on
     }
     void langue()
     {
@@ -369,7 +373,8 @@ private slots:
         ecrireOctets(s.base(QStringLiteral("PA")), {});
         ecrireOctets(s.base(QStringLiteral("HL")), "x");
         QDir().mkpath(s.base(QStringLiteral("PC"))); // a folder is no database
-        QCOMPARE(CtrlMenuAssemblage(s.dossier), (std::array<bool, 9>{true, false, false, false, false, false, false, true, false}));
+        QCOMPARE(CtrlMenuAssemblage(s.dossier),
+                 (std::array<bool, 9>{true, false, false, false, false, false, false, true, false}));
         QCOMPARE(CtrlMenuAssemblage(QLatin1Char('"') + s.dossier + QLatin1Char('"'))[0], true);
         QFile::remove(s.base(QStringLiteral("PA")));
         QCOMPARE(CtrlMenuAssemblage(s.dossier)[0], false);

@@ -80,8 +80,7 @@ private slots:
         QCOMPARE(erreur.cause(), Erreur::Cause::Refus);
         for (Langue langue : {Langue::Fr, Langue::En})
             QVERIFY(erreur.message(langue).contains(QDir::toNativeSeparators(cible)));
-        QVERIFY2(erreur.message(Langue::Fr).contains(refus),
-                 qPrintable(erreur.message(Langue::Fr)));
+        QVERIFY2(erreur.message(Langue::Fr).contains(refus), qPrintable(erreur.message(Langue::Fr)));
     }
 
     // The program's files under other forms of their paths; those that are gone, and paths that
@@ -136,8 +135,7 @@ private slots:
         const QString cible = env.filePath(QStringLiteral("sortie"));
         ecrireOctets(cible, octets);
         const Erreur erreur = refuserCible(cible, {});
-        QVERIFY2(erreur.message(Langue::Fr).contains(refus),
-                 qPrintable(erreur.message(Langue::Fr)));
+        QVERIFY2(erreur.message(Langue::Fr).contains(refus), qPrintable(erreur.message(Langue::Fr)));
         QCOMPARE(bool(erreur), !refus.isEmpty());
     }
 

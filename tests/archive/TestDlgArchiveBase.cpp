@@ -34,9 +34,11 @@ private slots:
     {
         QTest::addColumn<Langue>("langue");
         QTest::addColumn<QStringList>("textes"); // title, Label1, Label2, box, Oui, Non
+        // clang-format off
         QTest::addRow("design") << Langue::Autre << QStringList{"Archivage dans la base", "Voulez-vous archiver la fiche : ", "dans la base de données ?", "Ne plus afficher ce message => pas d'archivage dans la base", "Oui", "Non"};
         QTest::addRow("French") << Langue::Fr << QStringList{"Archivage dans la base", "Voulez-vous archiver la fiche :", "dans la base de données ?", "Ne plus afficher ce message => pas d'archivage dans la base", "Oui", "Non"};
         QTest::addRow("English") << Langue::En << QStringList{"Archiving in the database", "Do you archive the data sheet:", "in the database ?", "Do not show this message => not in the database archiving", "Yes", "No"};
+        // clang-format on
     }
     void textes()
     {
@@ -49,7 +51,8 @@ private slots:
             d.Caption_ArchiveBase_En();
             d.Caption_ArchiveBase_Fr();
         }
-        const QStringList vus = {d.windowTitle(), controle<QLabel>(&d, "Label1")->text(),
+        const QStringList vus = {d.windowTitle(),
+                                 controle<QLabel>(&d, "Label1")->text(),
                                  controle<QLabel>(&d, "Label2")->text(),
                                  controle<QCheckBox>(&d, "Chk_AfficheArchivage")->text(),
                                  controle<QPushButton>(&d, "OKButton")->text(),
@@ -64,11 +67,13 @@ private slots:
     {
         QTest::addColumn<std::function<void(Dlg_ArchiveBase *)>>("geste");
         QTest::addColumn<bool>("reponse");
+        // clang-format off
         QTest::addRow("Oui") << std::function<void(Dlg_ArchiveBase *)>([](Dlg_ArchiveBase *d) { cliquer(d, "OKButton"); }) << true;
         QTest::addRow("Non") << std::function<void(Dlg_ArchiveBase *)>([](Dlg_ArchiveBase *d) { cliquer(d, "CancelButton"); }) << false;
         QTest::addRow("close box") << std::function<void(Dlg_ArchiveBase *)>([](Dlg_ArchiveBase *d) { d->close(); }) << false;
         QTest::addRow("Enter on first showing") << std::function<void(Dlg_ArchiveBase *)>([](Dlg_ArchiveBase *d) {
             QWidget *focus = d->focusWidget();
+            // clang-format on
             QVERIFY(focus);
             QCOMPARE(focus->objectName(), QStringLiteral("OKButton"));
             QTest::keyClick(focus, Qt::Key_Return);
@@ -124,8 +129,8 @@ private slots:
             cliquer(q, "Chk_AfficheArchivage");
             cliquer(q, "OKButton");
         });
-        const ReponseArchivage r = question.poser(QStringLiteral("Archivage dans la base ArchivePA.trvd"),
-                                                  QStringLiteral("Fiche.trvx"), true);
+        const ReponseArchivage r =
+            question.poser(QStringLiteral("Archivage dans la base ArchivePA.trvd"), QStringLiteral("Fiche.trvx"), true);
         QCOMPARE(titre, QStringLiteral("Archivage dans la base ArchivePA.trvd"));
         QCOMPARE(nom, QStringLiteral("Fiche.trvx"));
         QVERIFY(caseCochee);

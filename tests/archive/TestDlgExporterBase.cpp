@@ -210,10 +210,12 @@ private slots:
     {
         QTest::addColumn<Langue>("langue");
         QTest::addColumn<QString>("message");
+        // clang-format off
         QTest::addRow("French") << Langue::Fr
                                 << "Base de données ArchivePB.trvd inexistante";
         QTest::addRow("English") << Langue::En
                                  << "Database ArchivePB.trvd nonexistent";
+        // clang-format on
     }
     void baseDisparue()
     {

@@ -34,6 +34,7 @@ private slots:
         QTest::addColumn<Changements>("nouveau");
         QTest::addColumn<bool>("doublon");
         const Changements rien;
+        // clang-format off
         QTest::addRow("same sheet") << rien << rien << true;
         QTest::addRow("another current") << Changements{{24, "230"}} << rien << false;
         QTest::addRow("case counts") << Changements{{8, "m21 ar-18co2"}} << rien << false;
@@ -57,6 +58,7 @@ private slots:
         QTest::addRow("7,50 mm/s is not 7,5") << Changements{{28, "7,50"}} << rien << false;
         QTest::addRow("a line beginning Version 7") << Changements{{8, "Version 7"}} << Changements{{8, "Version 7"}} << false;
         QTest::addRow("Version 2 is a record") << Changements{{8, "Version 2"}} << Changements{{8, "Version 2"}} << true;
+        // clang-format on
     }
     void comparaison()
     {

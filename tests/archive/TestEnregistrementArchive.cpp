@@ -42,12 +42,14 @@ private slots:
         QTest::addColumn<QString>("texte");
         QTest::addColumn<int>("champ");
         QTest::addColumn<QString>("attendu");
+        // clang-format off
         QTest::addRow("semicolon") << 11 << "G3;Si1" << 3 << "G3 Si1";
         QTest::addRow("double quote") << 59 << "ISO \"4063\"" << 48 << "ISO  4063 ";
         QTest::addRow("CR and LF") << 22 << "S235\r\nJR" << 11 << "S235  JR";
         QTest::addRow("lone CR") << 56 << "Bout\r" << 45 << "Bout ";
         QTest::addRow("blanks kept") << 15 << "PB Position à Plat Angle Interieur " << 5 << "PB Position à Plat Angle Interieur ";
         QTest::addRow("unknown unit") << 29 << "km/h" << 17 << "#";
+        // clang-format on
     }
     void champsToujoursEntiers()
     {
@@ -72,10 +74,12 @@ private slots:
         QTest::addColumn<QList<bool>>("sens");
         QTest::addColumn<QString>("f54");
         QTest::addColumn<QString>("f55");
+        // clang-format off
         QTest::addRow("yes, pulled") << QList<bool>{true, false} << QList<bool>{true, false, false} << "0" << "0";
         QTest::addRow("no, pushed") << QList<bool>{false, true} << QList<bool>{false, true, false} << "1" << "1";
         QTest::addRow("neutral") << QList<bool>{false, true} << QList<bool>{false, false, true} << "1" << "2";
         QTest::addRow("none set in either group") << QList<bool>{false, false} << QList<bool>{false, false, false} << "#" << "#";
+        // clang-format on
     }
     void options()
     {
@@ -97,6 +101,7 @@ private slots:
         QTest::addColumn<QString>("vitesse");
         QTest::addColumn<QString>("unite");
         QTest::addColumn<QString>("attendu");
+        // clang-format off
         QTest::addRow("mm/s with comma") << "12,75" << "mm/s" << "12.75";
         QTest::addRow("mm/s whole") << "8" << "mm/s" << "8";
         QTest::addRow("45 cm/min") << "45" << "cm/min" << "7.5";
@@ -114,6 +119,7 @@ private slots:
         QTest::addRow("too many digits") << "1234567890123456" << "cm/min" << "#";
         QTest::addRow("unknown unit") << "45" << "cm/s" << "#";
         QTest::addRow("no unit") << "45" << "" << "#";
+        // clang-format on
     }
     void vitesse()
     {
@@ -127,11 +133,13 @@ private slots:
     {
         QTest::addColumn<QString>("position");
         QTest::addColumn<QString>("code");
+        // clang-format off
         QTest::addRow("PA") << "PA Position à Plat" << "PA";
         QTest::addRow("PB") << "PB Position à Plat Angle Interieur " << "PB";
         QTest::addRow("PG") << "PG Position Descendante" << "PG";
         QTest::addRow("HL") << "H-L045 Position Montante" << "HL";
         QTest::addRow("JL") << "J-L045 Position Descendante" << "JL";
+        // clang-format on
     }
     void codePosition()
     {

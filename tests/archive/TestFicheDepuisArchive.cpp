@@ -22,6 +22,7 @@ public:
         m_champs[champ] = texte;
         note(u"ComboMAG", champ, texte);
     }
+    // clang-format off
     QString texteChamp(int champ) const override { return m_champs.value(champ); }
     void choisirEntete(int champ, int entree) override { choix(u"Combo", champ, entree); }
     void choisirChamp(int champ, int entree) override { choix(u"ComboMAG", champ, entree); }
@@ -37,6 +38,7 @@ public:
     void titreFenetre(const QString &titre) override { operations << QStringLiteral("Caption = ") + titre; }
     void calculs() override { operations << QStringLiteral("calculs"); }
     void nonValidee() override { operations << QStringLiteral("nonValidee"); }
+    // clang-format on
     void titreFiche(const std::optional<QString> &titre) override
     {
         operations << QStringLiteral("Lbl_TypeFiche = ") + titre.value_or(QStringLiteral("(unchanged)"));
@@ -58,10 +60,12 @@ private:
 // slope, "#" where the sheet had nothing.
 TexteArchive::Champs ligneAnglaise()
 {
+    // clang-format off
     const QStringList champs = QStringLiteral(
         "M21;15;1.2;G3Si1;15;PA Position à Plat;PULSE;70;45;3;4,5;S235;0;220;-2;A;24.5;12.75;mm/sec;#;0.05;0.1;0.5;"
         "80;%;0.2;0.1;#;A;0.3;0.2;Dynamique;-2;#;#;#;#;#;#;#;#;#;#;Rising 45°;S355;Bout à bout;0;1;ISO 4063;0°;#;#;#;#;"
         "YES;Neutral").split(u';');
+    // clang-format on
     TexteArchive::Champs ligne;
     for (qsizetype i = 0; i < champs.size(); ++i)
         ligne[std::size_t(i)] = champs[i];
@@ -88,10 +92,15 @@ private slots:
         QStringList attendu{QStringLiteral("nouvelleFiche")};
         for (int c = 0; c <= 10; ++c)
             attendu << QStringLiteral("Combo(%1) = ").arg(c);
-        attendu << "Combo(0) = jj" << "Combo(1) = mm" << "Combo(2) = aaaa" << "Combo(4) = jj" << "Combo(5) = mm"
+        attendu << "Combo(0) = jj"
+                << "Combo(1) = mm"
+                << "Combo(2) = aaaa"
+                << "Combo(4) = jj"
+                << "Combo(5) = mm"
                 << "Combo(6) = aaaa";
         for (int c = 0; c <= 60; ++c)
             attendu << QStringLiteral("ComboMAG(%1) = ").arg(c);
+        // clang-format off
         attendu << "imagesNeuves" << "ComboMAG(8) = M21" << "ComboMAG(9) = 15" << "ComboMAG(10) = 1.2"
                 << "ComboMAG(11) = G3Si1" << "ComboMAG(12) = 15" << "ComboMAG(15) = PA Position à Plat"
                 << "ComboMAG(16) = PULSE" << "imageAssemblage Images\\Angle PA.jpg" << "ComboMAG(18) = 70"
@@ -109,6 +118,7 @@ private slots:
                 << "ChargImageAngleSoud" << "b_open = false" << "Option_Sens(2)" << "aucunePhase"
                 << "ComboMAG(18) = 70" << "Combo(0) entry 6" << "Combo(1) entry 2" << "Combo(2) = 2024" << "calculs"
                 << "nonValidee" << "Lbl_TypeFiche = FICHE PARAMETRES SOUDURE MIG/MAG";
+        // clang-format on
         QCOMPARE(creer(ligneAnglaise(), Langue::Fr), attendu);
     }
 
@@ -134,6 +144,7 @@ private slots:
         QTest::addColumn<int>("colonne");
         QTest::addColumn<QString>("mot");
         QTest::addColumn<QString>("attendu");
+        // clang-format off
         QTest::addRow("arc percent") << 15 << "%" << "ComboMAG(26) entry 0";
         QTest::addRow("arc A") << 15 << "A" << "ComboMAG(26) entry 2";
         QTest::addRow("arc V") << 15 << "V" << "ComboMAG(26) entry 1";
@@ -144,6 +155,7 @@ private slots:
         QTest::addRow("arc-on percent") << 24 << "%" << "ComboMAG(35) entry 0";
         QTest::addRow("arc-on other") << 24 << "A" << "ComboMAG(35) entry 1";
         QTest::addRow("arc-off percent") << 28 << "%" << "ComboMAG(39) entry 0";
+        // clang-format on
     }
     void unites()
     {
@@ -207,10 +219,12 @@ private slots:
         QTest::addColumn<QString>("cordon");
         QTest::addColumn<QString>("sens");
         QTest::addColumn<QString>("attendus");
+        // clang-format off
         QTest::addRow("French words") << "OUI" << "Tiré" << "Opt_SR(0) Option_Sens(0)";
         QTest::addRow("English words") << "NO" << "Push" << "Opt_SR(1) Option_Sens(1)";
         QTest::addRow("neutral") << "NON" << "Neutre" << "Opt_SR(1) Option_Sens(2)";
         QTest::addRow("unknown words choose nothing") << "0" << "maybe" << "";
+        // clang-format on
     }
     void options()
     {
@@ -221,19 +235,23 @@ private slots:
         ligne[54] = cordon;
         ligne[55] = sens;
         const QStringList operations = creer(ligne, Langue::Fr);
+        // clang-format off
         QCOMPARE((operations.filter(QStringLiteral("Opt_SR")) + operations.filter(QStringLiteral("Option_Sens"))).join(u' '),
                  attendus);
+        // clang-format on
     }
 
     void pente_data()
     {
         QTest::addColumn<QString>("listee");
         QTest::addColumn<QString>("fiche");
+        // clang-format off
         QTest::addRow("rising") << "Rising 45°" << "Montante 45°";
         QTest::addRow("descending") << "Descending" << "Descendante";
         QTest::addRow("horizontal") << "Horizontal" << "Horizontale";
         QTest::addRow("French stays") << "Montante 45°" << "Montante 45°";
         QTest::addRow("part of a word stays") << "Risings" << "Risings";
+        // clang-format on
     }
     void pente()
     {

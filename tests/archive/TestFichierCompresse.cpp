@@ -140,6 +140,7 @@ private slots:
         const QByteArray texte = texteBase(50);
         const QByteArray flux = fluxZlib(texte);
         const qint32 n = qint32(texte.size());
+        // clang-format off
         QTest::addRow("empty") << QByteArray();
         QTest::addRow("three bytes") << QByteArray("\x10\0\0", 3);
         QTest::addRow("length only") << conteneur(n, {});
@@ -151,6 +152,7 @@ private slots:
         QTest::addRow("length zero for a text") << conteneur(0, flux);
         QTest::addRow("truncated stream") << conteneur(n, flux.first(flux.size() / 2));
         QTest::addRow("stream without its checksum") << conteneur(n, flux.chopped(4));
+        // clang-format on
         QByteArray abime = flux;
         abime[abime.size() - 1] = char(abime.back() ^ 0x55);
         QTest::addRow("wrong checksum") << conteneur(n, abime);

@@ -62,8 +62,8 @@ private:
         if (!d || !d->isVisible())
             return;
         auto *boite = d->findChild<QCheckBox *>(QStringLiteral("Chk_AfficheArchivage"));
-        m_vues.append({d->windowTitle(), d->findChild<QLabel *>(QStringLiteral("Lbl_NomFichier"))->text(),
-                       boite->isChecked()});
+        m_vues.append(
+            {d->windowTitle(), d->findChild<QLabel *>(QStringLiteral("Lbl_NomFichier"))->text(), boite->isChecked()});
         const Geste g = m_gestes.isEmpty() ? Geste{} : m_gestes.dequeue();
         if (g.cocher && boite->isChecked() != *g.cocher)
             boite->click();

@@ -49,8 +49,10 @@ QByteArray baseDeTest()
 {
     QByteArray texte;
     for (int i = 0; i < 7; ++i)
+        // clang-format off
         texte += EnregistrementArchive::depuisFiche(fiche(QStringLiteral("1.2"), QString::number(2 + i), QString::number(200 + 10 * i))).ligne();
     texte += EnregistrementArchive::depuisFiche(fiche(QStringLiteral("1.0"), QStringLiteral("3"), QStringLiteral("150"))).ligne();
+    // clang-format on
     return texte;
 }
 
@@ -256,8 +258,10 @@ private slots:
         Archives a(baseDeTest());
         Frm_Base &b = a.chercher();
         a.activer(b);
+        // clang-format off
         for (const auto &[de, vers] : {std::pair{36, "ComboBase(1)"}, std::pair{1, "ComboBase(2)"}, std::pair{8, "ComboBase(45)"},
                                       std::pair{40, "Cmd_Valider"}, std::pair{42, "ComboBase(38)"}, std::pair{5, "ComboBase(6)"}}) {
+            // clang-format on
             b.ComboBase[std::size_t(de)]->setFocus();
             QTest::keyClick(b.ComboBase[std::size_t(de)], Qt::Key_Return);
             QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(vers));
@@ -357,9 +361,8 @@ private slots:
         QFile::remove(fichier);
         if (!liste.isEmpty())
             ecrireOctets(fichier, FichierListe::contenu(liste));
-        a.ouvrirParLeMenu(QStringLiteral("mnuAssemblagePA"), [](Frm_Base &b) {
-            b.ComboBase[BoitesRecherche::Gaz]->setIndexListe(0);
-        });
+        a.ouvrirParLeMenu(QStringLiteral("mnuAssemblagePA"),
+                          [](Frm_Base &b) { b.ComboBase[BoitesRecherche::Gaz]->setIndexListe(0); });
         const BoiteCombo *gaz = a.f.commandeArchive().Frm_Base().ComboBase[BoitesRecherche::Gaz];
         QCOMPARE(gaz->elements(), attendus);
         QCOMPARE(gaz->texte(), QString());
@@ -393,9 +396,8 @@ private slots:
         QCOMPARE(a.f.commandeArchive().Frm_Base().Cmd_Valider->text(), QStringLiteral("Validate"));
         QCOMPARE(a.f.commandeArchive().Frm_Base().mnu(QStringLiteral("mnuCreerFiche"))->text(),
                  QStringLiteral(" C&reate a sheet"));
-        a.ouvrirParLeMenu(QStringLiteral("mnuAssemblagePA"), [](Frm_Base &b) {
-            b.ComboBase[BoitesRecherche::Diametre]->setTexte(QStringLiteral("1.0"));
-        });
+        a.ouvrirParLeMenu(QStringLiteral("mnuAssemblagePA"),
+                          [](Frm_Base &b) { b.ComboBase[BoitesRecherche::Diametre]->setTexte(QStringLiteral("1.0")); });
         QCOMPARE(a.f.commandeArchive().Frm_Base().ComboBase[BoitesRecherche::Diametre]->texte(), QStringLiteral("1.0"));
         QVERIFY(a.f.commandeArchive().Frm_Base().mnu(QStringLiteral("mnuConvertir"))->isEnabled());
     }
@@ -408,10 +410,12 @@ private slots:
         QTest::addColumn<QStringList>("marques");
         QTest::addColumn<QString>("titre");
         QTest::addColumn<QString>("titreFiche");
+        // clang-format off
         QTest::addRow("French") << Langue::Fr << QStringList{"jj", "mm", "aaaa"} << "Nouvelle Fiche - VORN International"
                                 << "FICHE PARAMETRES SOUDURE MIG/MAG";
         QTest::addRow("English") << Langue::En << QStringList{"dd", "mm", "yyyy"} << "New Sheet - VORN International"
                                  << "SHEET PARAMETERS WELD MIG/MAG";
+        // clang-format on
     }
     void ficheDepuisResultat()
     {
@@ -432,12 +436,14 @@ private slots:
 
         const FicheParametres f = a.f.ficheActuelle();
         const FicheParametres attendue = fiche(QStringLiteral("1.2"), QStringLiteral("4"), QStringLiteral("220"));
+        // clang-format off
         for (int i : {M::Gaz, M::DebitGaz, M::DiametreFil, M::Classification, M::StickOut, M::Position, M::ModeTransfert,
                       M::AngleAvance, M::AngleSoudage, M::Epaisseur1, M::Epaisseur2, M::Matiere1, M::VitesseFil, M::Intensite,
                       M::CorrectionArc, M::UniteCorrectionArc, M::Tension, M::VitesseSoudage, M::UniteVitesseSoudage,
                       M::Burnback, M::PreGaz, M::PostGaz, M::IntensiteArcOn, M::UniteArcOn, M::TempsArcOn, M::IntensiteArcOff,
                       M::UniteArcOff, M::Pente, M::Matiere2, M::TypeJoint, M::ImpactFil1, M::ImpactFil2, M::Norme,
                       M::OrientationJoint, M::nomParamSpecif(1), M::valeurParamSpecif(1)})
+            // clang-format on
             QVERIFY2(f.comboMAG[std::size_t(i)] == attendue.comboMAG[std::size_t(i)],
                      qPrintable(QStringLiteral("ComboMAG(%1): %2").arg(i).arg(f.comboMAG[std::size_t(i)])));
         for (int i : {M::Self, M::nomParamSpecif(2), M::NumeroParam, M::MarqueRobot, M::LongueurCordon})
@@ -446,10 +452,13 @@ private slots:
         QCOMPARE(f.optionSens, (std::array<bool, 3>{false, true, false}));
         QCOMPARE(f.optionPhase, (std::array<bool, 3>{}));
         const QDate aujourdhui = QDate::currentDate();
-        QCOMPARE((QStringList{f.combo[ChampEntete::JourCreation], f.combo[ChampEntete::MoisCreation], f.combo[ChampEntete::AnneeCreation]}),
+        QCOMPARE((QStringList{f.combo[ChampEntete::JourCreation], f.combo[ChampEntete::MoisCreation],
+                              f.combo[ChampEntete::AnneeCreation]}),
                  (QStringList{aujourdhui.toString(QStringLiteral("dd")), aujourdhui.toString(QStringLiteral("MM")),
                               aujourdhui.toString(QStringLiteral("yyyy"))}));
-        QCOMPARE((QStringList{f.combo[ChampEntete::JourModif], f.combo[ChampEntete::MoisModif], f.combo[ChampEntete::AnneeModif]}), marques);
+        QCOMPARE((QStringList{f.combo[ChampEntete::JourModif], f.combo[ChampEntete::MoisModif],
+                              f.combo[ChampEntete::AnneeModif]}),
+                 marques);
         QCOMPARE(f.combo[ChampEntete::Usine], QString());
         QCOMPARE(f.resistivite, QStringLiteral("12"));
         QCOMPARE(f.verificateur, std::optional<QString>(QStringLiteral("Martin")));

@@ -91,12 +91,14 @@ private slots:
         QTest::addColumn<Langue>("langue");
         QTest::addColumn<QString>("texte");
         QTest::addColumn<QString>("titre");
+        // clang-format off
         QTest::addRow("French") << Langue::Fr
                                 << "Sélectionnez un paramètre à supprimer"
                                 << "Suppression de données";
         QTest::addRow("English") << Langue::En
                                  << "Select an item to delete"
                                  << "Deleting Data";
+        // clang-format on
     }
     void suppressionSansSelection()
     {
@@ -132,6 +134,7 @@ private slots:
         const QStringList titresFr = {"Suppression de données", "Suppression dans la base"};
         const int OK = Reponse::OK;
         const int Annuler = Reponse::Annuler;
+        // clang-format off
         QTest::addRow("OK at both") << Langue::Fr << 0 << QList<int>{OK, OK} << texteLettres("ABD") << false << textesFr
                                     << titresFr;
         QTest::addRow("Cancel at the first warning")
@@ -147,6 +150,7 @@ private slots:
                                                     "ArchiveHL.trvd",
                                                     textesFr[1]}
                                      << titresFr;
+        // clang-format on
     }
     void suppression()
     {
@@ -323,6 +327,7 @@ private slots:
         QTest::addColumn<Langue>("langue");
         QTest::addColumn<QString>("cas");
         QTest::addColumn<QString>("message");
+        // clang-format off
         QTest::addRow("PB file") << Langue::Fr
                                  << "PB"
                                  << "Concaténation impossible\r\nBase de données PB\r\navec la base PA Position à plat "
@@ -334,6 +339,7 @@ private slots:
         QTest::addRow("the database shown") << Langue::Fr
                                             << "itself"
                                             << "Concaténation impossible";
+        // clang-format on
     }
     void concatenationRefusee()
     {

@@ -31,8 +31,7 @@ QByteArray fixture()
 {
     return QByteArray("Version 7\r\n")
         + enregistrement("a", {{2, "1.2"}, {9, "3"}, {10, "4.5"}, {6, "PULSE"}, {0, "M21"}})
-        + enregistrement("b", {{2, "1.20"}, {9, "2"}, {10, "3.0"}, {6, "PULSE"}, {0, "M21"}})
-        + QByteArray("\r\n")
+        + enregistrement("b", {{2, "1.20"}, {9, "2"}, {10, "3.0"}, {6, "PULSE"}, {0, "M21"}}) + QByteArray("\r\n")
         + enregistrement("c", {{2, "1.2"}, {9, "3.0"}, {10, "2.0"}, {6, "LISSE"}, {0, "C1"}})
         + enregistrement("d", {{2, "1.0"}, {9, "2.0"}, {10, "2.0"}, {6, "PULSE"}, {0, "M21"}})
         + enregistrement("e", {{2, "1.2"}, {9, "#"}, {10, "6"}, {6, "Pulvé Axial "}, {0, "M21"}})
@@ -66,6 +65,7 @@ private slots:
         QTest::addColumn<int>("numero");
         QTest::addColumn<QString>("trouves");
         const QString vide;
+        // clang-format off
         QTest::addRow("1: diameter as a number") << "1.20" << vide << vide << vide << 1 << "abcef";
         // A version line is tested like a record: its empty diameter reads 0 as well.
         QTest::addRow("1: empty diameter finds no record") << vide << vide << vide << vide << 1 << "-";
@@ -80,6 +80,7 @@ private slots:
         QTest::addRow("7: diameter as a number") << "1.20" << vide << vide << "M21" << 7 << "abe";
         QTest::addRow("8") << "1.2" << vide << "Pulvé Axial" << vide << 8 << "f";
         QTest::addRow("8: case counts") << "1.2" << vide << "pulse" << vide << 8 << "";
+        // clang-format on
     }
     void cas()
     {
@@ -98,8 +99,10 @@ private slots:
     // line count), the record as read, and two identical records twice.
     void ordreEtLignes()
     {
+        // clang-format off
         const QByteArray texte = fixture() + enregistrement("a", {{2, "1.2"}, {9, "3"}, {10, "4.5"}, {6, "PULSE"}, {0, "M21"}});
         const QList<ResultatArchive> r = RechercheArchive::rechercher(texte, {QStringLiteral("1.2"), QStringLiteral("3"), {}, {}});
+        // clang-format on
         QCOMPARE(noms(r), QStringLiteral("aca"));
         QCOMPARE(r[0].ligne, 1);
         QCOMPARE(r[1].ligne, 4);
@@ -116,9 +119,11 @@ private slots:
         QTest::addColumn<QString>("cordon");
         QTest::addColumn<QString>("sens");
         QTest::addColumn<QString>("pente");
+        // clang-format off
         QTest::addRow("French, pull") << Langue::Fr << "OUI" << "Tiré" << "Descendante 45°";
         QTest::addRow("English, pull") << Langue::En << "YES" << "Pull" << "Descending 45°";
         QTest::addRow("other language") << Langue::Autre << "0" << "0" << "Descendante 45°";
+        // clang-format on
     }
     void conversions()
     {
@@ -144,12 +149,14 @@ private slots:
         QTest::addColumn<QString>("stocke");
         QTest::addColumn<QString>("francais");
         QTest::addColumn<QString>("anglais");
+        // clang-format off
         QTest::addRow("safety bead no") << 54 << "1" << "NON" << "NO";
         QTest::addRow("push") << 55 << "1" << "Poussé" << "Push";
         QTest::addRow("neutral") << 55 << "2" << "Neutre" << "Neutral";
         QTest::addRow("unknown digit stays") << 55 << "7" << "7" << "7";
         QTest::addRow("rising") << 43 << "Montante" << "Montante" << "Rising";
         QTest::addRow("horizontal") << 43 << "Horizontale" << "Horizontale" << "Horizontal";
+        // clang-format on
     }
     void motsAnglais()
     {

@@ -27,11 +27,13 @@ private slots:
     {
         QTest::addColumn<QByteArray>("texte");
         QTest::addColumn<QList<QByteArray>>("attendues");
+        // clang-format off
         QTest::addRow("empty") << QByteArray() << QList<QByteArray>{};
         QTest::addRow("records") << QByteArray("\"a;b\r\"\r\n\"c;d\r\"\r\n") << QList<QByteArray>{"\"a;b\r\"", "\"c;d\r\""};
         QTest::addRow("lone CR and LF stay") << QByteArray("a\rb\nc\r\nd") << QList<QByteArray>{"a\rb\nc", "d"};
         QTest::addRow("empty lines") << QByteArray("\r\n\r\nx\r\n") << QList<QByteArray>{"", "", "x"};
         QTest::addRow("CR at the very end") << QByteArray("x\r") << QList<QByteArray>{"x\r"};
+        // clang-format on
     }
     void lignes()
     {
@@ -104,6 +106,7 @@ private slots:
         QTest::addColumn<QByteArray>("ligne");
         QTest::addColumn<QByteArray>("attendu"); // null: no record
         QTest::addColumn<bool>("entier");
+        // clang-format off
         QTest::addRow("as written") << "\"" + champs + "\r\"" << champs << true;
         QTest::addRow("double quote inside") << "\"x\"y" + champs + "\r\"" << "x\"y" + champs << false;
         QTest::addRow("version line") << QByteArray("Version 7.2") << QByteArray() << false;
@@ -118,6 +121,7 @@ private slots:
             << "\"" + champs.first(20) + "\r" + champs.sliced(20) + "\r\"" << QByteArray() << false;
         QTest::addRow("LF in the last bytes") << "\"" + champs + "\n\r\"" << QByteArray() << false;
         QTest::addRow("57th field in the last bytes") << "\"" + champs + ";\r\"" << QByteArray() << false;
+        // clang-format on
     }
     void enregistrement()
     {

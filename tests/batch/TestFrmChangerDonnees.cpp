@@ -94,8 +94,10 @@ private slots:
         QTest::addColumn<Langue>("langue");
         QTest::addColumn<QString>("titre");
         QTest::addColumn<QString>("coche");
+        // clang-format off
         QTest::addRow("French") << Langue::Fr << "Remplacer des données..." << "Remplacer";
         QTest::addRow("English") << Langue::En << "Change to data..." << "Change";
+        // clang-format on
     }
     void premiereOuverture()
     {
@@ -124,10 +126,13 @@ private slots:
         // The main window's lists came over at start-up.
         QCOMPARE(m_w->ComboMAG[ChampMAG::MarqueRobot]->nombreElements(), 13);
         QCOMPARE(m_w->ComboMAG[ChampMAG::ModeTransfert]->nombreElements(), 9);
-        QCOMPARE(m_w->Combo[ChampEntete::AnneeCreation]->elements(), m_t->f.Combo[ChampEntete::AnneeCreation]->elements());
+        QCOMPARE(m_w->Combo[ChampEntete::AnneeCreation]->elements(),
+                 m_t->f.Combo[ChampEntete::AnneeCreation]->elements());
         QCOMPARE(m_w->Chk_RemplacerComboMAG[ChampMAG::TypeRobot]->text(), coche);
+        // clang-format off
         QCOMPARE(m_w->Chk_RemplacerComboMAG[CocheMAG::PhotoAssemblage]->text(), langue == Langue::Fr ? QStringLiteral("Supprimer") : QStringLiteral("Delete"));
         QCOMPARE(m_w->findChild<QAction *>(QStringLiteral("mnuFermer"))->text(), langue == Langue::Fr ? QStringLiteral("&Fermer") : QStringLiteral("&Close"));
+        // clang-format on
     }
 
     // A tab is marked while one of its ticks is; the file choice is usable while any tick is.
@@ -136,6 +141,7 @@ private slots:
         QTest::addColumn<QStringList>("clics");
         QTest::addColumn<QStringList>("marques");
         QTest::addColumn<bool>("choix");
+        // clang-format off
         QTest::addRow("nothing") << QStringList{} << QStringList{} << false;
         QTest::addRow("author") << QStringList{"Chk_RemplacerCombo(3)"} << QStringList{"Nom"} << true;
         QTest::addRow("resistance marks the parameters")
@@ -152,6 +158,7 @@ private slots:
         QTest::addRow("machine, robot, names")
             << QStringList{"Chk_RemplacerCombo(10)", "Chk_RemplacerComboMAG(0)", "Chk_RemplacerNom(1)"}
             << QStringList{"Machine", "Matériel", "Nom Validation"} << true;
+        // clang-format on
     }
     void marquesDesOnglets()
     {
@@ -254,7 +261,8 @@ private slots:
             QCOMPARE(gazDe(p + ".bak"), QStringLiteral("M21"));
         }
         QCOMPARE(ConteneurFiche::desassembler(lireOctets(m_dossier + QStringLiteral("/A.trvx")))->size(), 1);
-        QCOMPARE(QDir(m_t->env.dossierProgramme() + QStringLiteral("/TEMP")).entryList(QDir::Files), QStringList{"Intrus.Tmp"});
+        QCOMPARE(QDir(m_t->env.dossierProgramme() + QStringLiteral("/TEMP")).entryList(QDir::Files),
+                 QStringList{"Intrus.Tmp"});
         QCOMPARE(lireOctets(m_dossier + QStringLiteral("/D.trvx")), QByteArray("not a sheet"));
         QVERIFY(!QFileInfo::exists(m_dossier + QStringLiteral("/D.trvx.bak")));
         QCOMPARE(m_t->env.dialogues.messages().size(), 1);
@@ -311,7 +319,8 @@ private slots:
         QCOMPARE(lireOctets(menu("RobotKUKA")), QByteArray("\" \"\r\n"));
 
         m_w->ComboMAG[ChampMAG::Synergie]->setTexte(QStringLiteral("old curve"));
-        m_w->ComboMAG[ChampMAG::MarqueGenerateur]->setIndexListe(int(m_w->ComboMAG[ChampMAG::MarqueGenerateur]->elements().indexOf(QStringLiteral("ESAB"))));
+        m_w->ComboMAG[ChampMAG::MarqueGenerateur]->setIndexListe(
+            int(m_w->ComboMAG[ChampMAG::MarqueGenerateur]->elements().indexOf(QStringLiteral("ESAB"))));
         QCOMPARE(m_w->ComboMAG[ChampMAG::TypeGenerateur]->elements(), QStringList{"Aristo"});
         QCOMPARE(m_w->ComboMAG[ChampMAG::Synergie]->texte(), QString());
         QVERIFY(QFileInfo::exists(menu("SynergieESAB")));
@@ -353,7 +362,8 @@ private slots:
         taper(m_w->ComboMAG[ChampMAG::VitesseFil], QStringLiteral("12"));
         m_w->ComboMAG[ChampMAG::Intensite]->setFocus(Qt::TabFocusReason);
         QCOMPARE(m_w->ComboMAG[ChampMAG::VitesseFil]->texte(), QStringLiteral("12.0"));
-        QCOMPARE(m_w->ComboMAG[ChampMAG::VitesseFil]->indexListe(), int(m_w->ComboMAG[ChampMAG::VitesseFil]->elements().indexOf(QStringLiteral("12.0"))));
+        QCOMPARE(m_w->ComboMAG[ChampMAG::VitesseFil]->indexListe(),
+                 int(m_w->ComboMAG[ChampMAG::VitesseFil]->elements().indexOf(QStringLiteral("12.0"))));
         taper(m_w->ComboMAG[ChampMAG::Burnback], QStringLiteral("0.5"));
         QTest::keyClick(m_w->ComboMAG[ChampMAG::Burnback], Qt::Key_Return);
         QCOMPARE(m_w->ComboMAG[ChampMAG::Burnback]->texte(), QStringLiteral("0.50"));
@@ -369,6 +379,7 @@ private slots:
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("depuis");
         QTest::addColumn<QString>("vers");
+        // clang-format off
         QTest::addRow("plant to phase") << 0 << "Combo(8)" << "Option_Phase(0)";
         QTest::addRow("last phase to the first date") << 0 << "Option_Phase(2)" << "Combo(0)";
         QTest::addRow("product to machine") << 1 << "Combo(10)" << "Combo(9)";
@@ -376,6 +387,7 @@ private slots:
         QTest::addRow("transfer mode to the safety bead") << 3 << "ComboMAG(16)" << "Opt_SR(0)";
         QTest::addRow("inductance to the wire speed") << 4 << "TB_Inductance" << "ComboMAG(23)";
         QTest::addRow("approver to the first colour") << 5 << "CB_Approbateur" << "OptCouleur(0)";
+        // clang-format on
     }
     void cyclesEntree()
     {
@@ -395,8 +407,10 @@ private slots:
         ouvrir();
         m_w->Label2_DateModif_DblClick();
         const QDate d = QDate::currentDate();
+        // clang-format off
         QCOMPARE(m_w->Combo[ChampEntete::JourModif]->texte(), QStringLiteral("%1").arg(d.day(), 2, 10, QLatin1Char('0')));
         QCOMPARE(m_w->Combo[ChampEntete::MoisModif]->texte(), QStringLiteral("%1").arg(d.month(), 2, 10, QLatin1Char('0')));
+        // clang-format on
         QCOMPARE(m_w->Combo[ChampEntete::AnneeModif]->texte(), QString::number(d.year()));
         QVERIFY(!m_w->Chk_RemplacerCombo[CocheCombo::DateModif]->isChecked());
     }

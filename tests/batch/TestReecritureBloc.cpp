@@ -64,7 +64,7 @@ void cocher(ChoixRemplacement &c, const QString &nom)
         qFatal("unknown tick %s", qPrintable(nom));
 }
 
-template<std::size_t N>
+template <std::size_t N>
 std::array<bool, N> drapeaux(const QString &texte)
 {
     std::array<bool, N> d{};
@@ -129,6 +129,7 @@ private slots:
         QTest::addColumn<QStringList>("etapes");
         QTest::addColumn<QStringList>("attendu");
 
+        // clang-format off
         QTest::addRow("no tick") << QStringList{"ComboMAG(8)=ARGON"} << QStringList{};
         QTest::addRow("photo ticks alone")
             << QStringList{"coche:Chk_RemplacerComboMAG(17)", "coche:Chk_RemplacerComboMAG(18)"} << QStringList{};
@@ -201,6 +202,7 @@ private slots:
             << QStringList{"coche:Chk_RemplacerNom(0)", "CB_Verificateur=DUPONT", "coche:Chk_RemplacerNom(1)",
                            "CB_Approbateur=MARTIN", "coche:Chk_RemplacerCouleur", "couleur=3"}
             << QStringList{"88=\"DUPONT\"", "89=\"MARTIN\"", "91=\"rouge\""};
+        // clang-format on
     }
     void familles()
     {
@@ -230,7 +232,8 @@ private slots:
         QByteArray bloc = l.mid(0, 92).join("\r\n") + "\r\n";
         bloc.replace("\"M20\"\r\n", "\"M20\"\n");
         bloc += "\"a line an older tool added\"\r\nno end";
-        const Resultat<QByteArray> r = ReecrireBloc(bloc, choixDe({"coche:Chk_RemplacerComboMAG(0)", "ComboMAG(0)=FANUC"}));
+        const Resultat<QByteArray> r =
+            ReecrireBloc(bloc, choixDe({"coche:Chk_RemplacerComboMAG(0)", "ComboMAG(0)=FANUC"}));
         QVERIFY(r.ok());
         QByteArray attendu = bloc;
         attendu.replace("\"M0\"", "\"FANUC\"");
@@ -287,9 +290,9 @@ private slots:
 
     void deuxFoisLeMemeBloc()
     {
-        const ChoixRemplacement c = choixDe({"coche:Chk_RemplacerCombo(0)", "Option_Phase=001", "coche:Chk_RemplacerComboMAG(9)",
-                                             "ComboMAG(9)=15", "coche:Chk_RemplacerCombo(2)", "Combo(0)=01", "Combo(1)=02",
-                                             "Combo(2)=2024"});
+        const ChoixRemplacement c =
+            choixDe({"coche:Chk_RemplacerCombo(0)", "Option_Phase=001", "coche:Chk_RemplacerComboMAG(9)",
+                     "ComboMAG(9)=15", "coche:Chk_RemplacerCombo(2)", "Combo(0)=01", "Combo(1)=02", "Combo(2)=2024"});
         const Resultat<QByteArray> une = ReecrireBloc(blocDeReference(), c);
         QVERIFY(une.ok());
         const Resultat<QByteArray> deux = ReecrireBloc(*une.valeur, c);
@@ -336,7 +339,8 @@ private slots:
     {
         QFETCH(QByteArray, bloc);
         QFETCH(int, cause);
-        const Resultat<QByteArray> r = ReecrireBloc(bloc, choixDe({"coche:Chk_RemplacerComboMAG(8)", "ComboMAG(8)=M21"}));
+        const Resultat<QByteArray> r =
+            ReecrireBloc(bloc, choixDe({"coche:Chk_RemplacerComboMAG(8)", "ComboMAG(8)=M21"}));
         QVERIFY(!r.ok());
         QCOMPARE(int(r.erreur.cause()), cause);
     }
@@ -344,7 +348,8 @@ private slots:
     void messageAncienFormat()
     {
         const Resultat<QByteArray> r = ReecrireBloc("\"Version 4.2\"\r\n\" \"\r\n", {});
-        QCOMPARE(r.erreur.message(Langue::Fr), QStringLiteral("Données d'un ancien format (Version 4.2) : non remplacées."));
+        QCOMPARE(r.erreur.message(Langue::Fr),
+                 QStringLiteral("Données d'un ancien format (Version 4.2) : non remplacées."));
         QCOMPARE(r.erreur.message(Langue::En), QStringLiteral("Data of an older layout (Version 4.2): not replaced."));
     }
 };

@@ -17,6 +17,7 @@ private slots:
         QTest::addColumn<QString>("unite");
         QTest::addColumn<QString>("touches");
         QTest::addColumn<QString>("texte");
+        // clang-format off
         QTest::addRow("no separator first, in any field") << 8 << "" << ".,a" << "a";
         QTest::addRow("wire speed") << 23 << "" << "1.2.3" << "1.23";
         QTest::addRow("wire speed, four characters at most") << 23 << "" << "12.55" << "12.5";
@@ -31,6 +32,7 @@ private slots:
         QTest::addRow("stick-out takes digits") << 12 << "" << "1a5" << "15";
         QTest::addRow("standard: a blank becomes _") << 59 << "" << "ISO 9" << "ISO_9";
         QTest::addRow("units take no key") << 29 << "" << "mm" << "";
+        // clang-format on
     }
     void touches()
     {
@@ -55,6 +57,7 @@ private slots:
         QTest::addColumn<QString>("unite");
         QTest::addColumn<QString>("tape");
         QTest::addColumn<QString>("texte");
+        // clang-format off
         const QList<std::tuple<int, const char *, const char *, const char *>> cas = {
             {23, "", "12", "12.0"},       {23, "", "12.", "12.0"},      {23, "", "40", "40.0"},
             {23, "", "45", ""},           {23, "", "0.5", ""},          {23, "", "", ""},
@@ -73,6 +76,7 @@ private slots:
             {26, "", "A", ""},            {26, "", "V", "V"},           {29, "", "mm/", ""},
             {35, "", "%", "%"},           {24, "", "1200", "1200"},     {8, "", " Argon ", " Argon "},
         };
+        // clang-format on
         for (const auto &[index, unite, tape, texte] : cas)
             QTest::addRow("%d %s \"%s\"", index, unite, tape) << index << unite << tape << texte;
     }
@@ -103,6 +107,7 @@ private slots:
     {
         QTest::addColumn<QString>("depuis");
         QTest::addColumn<QString>("vers");
+        // clang-format off
         QTest::addRow("dates") << "Combo(2)" << "Combo(3)";
         QTest::addRow("plant to phase") << "Combo(8)" << "Option_Phase(0)";
         QTest::addRow("last phase back to the first field") << "Option_Phase(2)" << "Combo(0)";
@@ -114,6 +119,7 @@ private slots:
         QTest::addRow("last value to the resistance") << "ComboMAG(53)" << "TB_Resistivite";
         QTest::addRow("inductance back to wire speed") << "TB_Inductance" << "ComboMAG(23)";
         QTest::addRow("last colour back to the verifier") << "OptCouleur(5)" << "CB_Verificateur";
+        // clang-format on
     }
     void enter()
     {

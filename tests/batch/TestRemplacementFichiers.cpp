@@ -84,7 +84,9 @@ QMap<QString, QByteArray> contenu(const QString &dossier)
 {
     QMap<QString, QByteArray> c;
     for (const QString &nom : QDir(dossier).entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot))
-        c.insert(nom, QFileInfo(QDir(dossier).filePath(nom)).isDir() ? QByteArray("<folder>") : lireOctets(QDir(dossier).filePath(nom)));
+        c.insert(nom,
+                 QFileInfo(QDir(dossier).filePath(nom)).isDir() ? QByteArray("<folder>")
+                                                                : lireOctets(QDir(dossier).filePath(nom)));
     return c;
 }
 
@@ -95,10 +97,7 @@ class TestRemplacementFichiers : public QObject
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        m_dossier = std::make_unique<QTemporaryDir>();
-    }
+    void init() { m_dossier = std::make_unique<QTemporaryDir>(); }
 
     // The backup holds the sheet as it was just before each run.
     void sauvegardeSurDeuxRuns()
@@ -145,7 +144,8 @@ private slots:
         QStringList apres;
         for (const MembreConteneur &m : membresDe(p)) {
             apres.append(m.nom);
-            const auto meme = std::find_if(avant.begin(), avant.end(), [&](const MembreConteneur &a) { return a.nom == m.nom; });
+            const auto meme =
+                std::find_if(avant.begin(), avant.end(), [&](const MembreConteneur &a) { return a.nom == m.nom; });
             QCOMPARE(m.donnees, meme->donnees);
         }
         QCOMPARE(apres, noms);
@@ -169,10 +169,12 @@ private slots:
         QTest::addColumn<QByteArray>("octets"); // empty: the file is deleted after being chosen
         QTest::addColumn<int>("etat");
         QTest::addColumn<int>("cause");
+        // clang-format off
         QTest::addRow("damaged container") << QByteArray("\x05\x00\x00\x00garbage", 11) << int(Etat::Echec)
                                            << int(Cause::FichierEndommage);
         QTest::addRow("empty data block") << conteneurBrut({{MembreFiche::Donnees, {}}, {MembreFiche::image(2), "BM"}})
                                           << int(Etat::Echec) << int(Cause::FichierEndommage);
+        // clang-format on
         QByteArray deuxCR = blocFiche(QStringLiteral("M21"));
         deuxCR.replace("\" \"\r\n", "\" \"\r\r\n");
         QTest::addRow("a line ending in two CRs")
@@ -180,9 +182,11 @@ private slots:
         QByteArray court = blocFiche(QStringLiteral("M21"));
         court.truncate(court.lastIndexOf("\"vert\""));
         court.chop(3);
+        // clang-format off
         QTest::addRow("a block cut short") << fiche({{MembreFiche::Donnees, court}}) << int(Etat::Echec)
                                            << int(Cause::FichierEndommage);
         QTest::addRow("deleted since chosen") << QByteArray() << int(Etat::Echec) << int(Cause::FichierAbsent);
+        // clang-format on
     }
     void unFichierEnDefaut()
     {
@@ -196,11 +200,11 @@ private slots:
             ecrireOctets(chemins[1], octets);
         ecrireOctets(chemins[2], bon);
         QList<int> progression;
-        const QList<IssueFichier> issues = RemplacerFichiers(chemins, choixGaz(QStringLiteral("C1")),
-                                                             [&](int fait, int total) {
-                                                                 QCOMPARE(total, 3);
-                                                                 progression.append(fait);
-                                                             });
+        const QList<IssueFichier> issues =
+            RemplacerFichiers(chemins, choixGaz(QStringLiteral("C1")), [&](int fait, int total) {
+                QCOMPARE(total, 3);
+                progression.append(fait);
+            });
 
         QCOMPARE(progression, (QList<int>{0, 1, 2, 3}));
         QCOMPARE(issues.size(), 3);

@@ -14,9 +14,9 @@ inline ChampBloc champNomme(const QString &nom)
     if (const auto m = indexe.match(nom); m.hasMatch())
         return {m.captured(1) == QLatin1String("Combo") ? C::Combo : C::ComboMAG, m.captured(2).toInt()};
     const std::pair<const char *, C> autres[] = {{"Inductance", C::Inductance},
-                                                  {"Resistivite", C::Resistivite},
-                                                  {"Verificateur", C::Verificateur},
-                                                  {"Approbateur", C::Approbateur}};
+                                                 {"Resistivite", C::Resistivite},
+                                                 {"Verificateur", C::Verificateur},
+                                                 {"Approbateur", C::Approbateur}};
     for (const auto &[n, c] : autres) {
         if (nom == QLatin1String(n))
             return {c, 0};

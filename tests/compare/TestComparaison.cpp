@@ -61,12 +61,14 @@ void TestComparaison::nomFichierCompare_data()
 {
     QTest::addColumn<QString>("fichier");
     QTest::addColumn<QString>("titre");
+    // clang-format off
     QTest::addRow("windows path") << "C:\\Fiches\\Poste 12.trvx" << "...\\Poste 12.trvx";
     QTest::addRow("slashes") << "/home/soudure/fiches/Poste 12.trvx" << "...\\Poste 12.trvx";
     QTest::addRow("mixed") << "D:\\Fiches/2024\\a.trvx" << "...\\a.trvx";
     QTest::addRow("bare name") << "Poste.trvx" << "...\\Poste.trvx";
     QTest::addRow("empty") << "" << "...\\";
     QTest::addRow("folder") << "C:\\Fiches\\" << "...\\";
+    // clang-format on
 }
 
 void TestComparaison::nomFichierCompare()
@@ -84,6 +86,7 @@ void TestComparaison::colonne_data()
     QTest::addColumn<QString>("phase");
     QTest::addColumn<QString>("sr");
 
+    // clang-format off
     QTest::addRow("V4 as stored: materials joined, slope #")
         << echantillon(QStringLiteral("V4")) << "FormatV4"
         << QStringList{"ComboMAG(55)=ACIER + INOX", "ComboMAG(22)=ancienne", "ComboMAG(54)=#", "ComboMAG(56)=<none>",
@@ -114,6 +117,7 @@ void TestComparaison::colonne_data()
         << "00";
     QTest::addRow("no block") << QByteArray() << "FormatSansVersion" << QStringList{"Combo(0)=", "ComboMAG(55)="}
                               << "000" << "00";
+    // clang-format on
 }
 
 void TestComparaison::colonne()
@@ -139,6 +143,7 @@ void TestComparaison::marquage_data()
     QTest::addColumn<QStringList>("textes");  // "Name=left|right", "Name=<hidden>" for both labels hidden
 
     const QByteArray v6 = echantillon(QStringLiteral("V6Long"));
+    // clang-format off
     QTest::addRow("same file") << v6 << v6 << QStringList{} << QStringList{"ComboMAG(13)=42|42", "Verificateur=LEROY|LEROY"};
     QTest::addRow("empty right value") << v6 << avecChamps(v6, {{{C::Combo, 7}, texte("")}})
                                        << QStringList{"Combo(7)"} << QStringList{"Combo(7)=MARTIN|##"};
@@ -206,6 +211,7 @@ void TestComparaison::marquage_data()
         << QStringList{"Resistivite=|12.5", "Inductance=|3.2", "Verificateur=|LEROY"};
     QTest::addRow("short right block") << v6 << coupe(v6, 89) << QStringList{"Approbateur"}
                                        << QStringList{"Approbateur=BERNARD|##", "Verificateur=LEROY|LEROY"};
+    // clang-format on
 }
 
 void TestComparaison::marquage()
@@ -219,7 +225,8 @@ void TestComparaison::marquage()
         const QString nom = attendu.section(QLatin1Char('='), 0, 0);
         const LigneComparaison *l = t.ligne(champNomme(nom));
         QVERIFY2(l, qPrintable(nom));
-        QCOMPARE(nom + QLatin1Char('=') + (l->masquee ? QStringLiteral("<hidden>") : l->gauche + QLatin1Char('|') + l->droite),
+        QCOMPARE(nom + QLatin1Char('=')
+                     + (l->masquee ? QStringLiteral("<hidden>") : l->gauche + QLatin1Char('|') + l->droite),
                  attendu);
     }
     QStringList marquees;

@@ -108,22 +108,28 @@ void TestCopieFiche::recopie_data()
     QTest::addColumn<bool>("cordon");
 
     const QByteArray v3 = echantillon(QStringLiteral("V3"));
+    // clang-format off
     QTest::addRow("3.0") << avecMarque(v3, "Version 3.0") << "Version 3.4" << 81 << "FormatV3_4" << "" << false;
     QTest::addRow("3.4") << echantillon(QStringLiteral("V3_4")) << "Version 3.4" << 81 << "FormatV3_4" << "LEROY" << false;
     QTest::addRow("4.0") << echantillon(QStringLiteral("V4")) << "Version 5.0" << 81 << "FormatV5" << "LEROY" << false;
     QTest::addRow("5.0") << echantillon(QStringLiteral("V5")) << "Version 5.0" << 81 << "FormatV5" << "LEROY" << false;
     QTest::addRow("6.0") << sansCouleur(echantillon(QStringLiteral("V6Court"))) << "Version 6.2" << 92 << "FormatV6Long"
                          << "LEROY" << false;
+    // clang-format on
     const QByteArray v6 = echantillon(QStringLiteral("V6Long"));
+    // clang-format off
     QTest::addRow("6.2") << avecMarque(v6, "Version 6.2") << "Version 6.2" << 92 << "FormatV6Long" << "LEROY" << true;
     QTest::addRow("6.8") << v6 << "Version 6.2" << 92 << "FormatV6Long" << "LEROY" << true;
     // A lone CR ends an item for the reader, which then reads every later field one item on; the
     // copy takes the items as the reader does, so each field keeps the text the source shows.
     QByteArray crCrLf = v6;
+    // clang-format on
     crCrLf.replace(crCrLf.indexOf("\" \"\r\n") + 3, 2, "\r\r\n");
+    // clang-format off
     QTest::addRow("6.8, a line ended CR CR LF") << crCrLf << "Version 6.2" << 92 << "FormatV6Long" << "3.2" << false;
     QTest::addRow("no version") << echantillon(QStringLiteral("SansVersion")) << "" << 76 << "FormatSansVersion" << ""
                                 << false;
+    // clang-format on
 }
 
 void TestCopieFiche::recopie()
@@ -189,6 +195,7 @@ void TestCopieFiche::blocCourtComplete()
 
 void TestCopieFiche::membres()
 {
+    // clang-format off
     const QList<MembreConteneur> source = {
         {QStringLiteral("Donnees.Tmp"), "old"},        {QStringLiteral("Pic0.Tmp"), "assembly"},
         {QStringLiteral("Pic1.Tmp"), "macro"},         {QStringLiteral("Pic2.Tmp"), "logo"},
@@ -196,6 +203,7 @@ void TestCopieFiche::membres()
         {QStringLiteral("Copie (7) de Donnees.Tmp"), "kept"}, {QStringLiteral("Copie.Tmp"), "x"},
         {QStringLiteral("Notes.txt"), "x"},
     };
+    // clang-format on
     const QList<MembreConteneur> copie = membresCopie(source, "new");
     QCOMPARE(noms(copie), (QStringList{"Donnees.Tmp", "Pic2.Tmp", "Copie (7) de Donnees.Tmp"}));
     QCOMPARE(copie[0].donnees, QByteArray("new"));
@@ -210,7 +218,8 @@ void TestCopieFiche::fichierCopie()
     const QString copie = env.chemin(QStringLiteral("copies/Trevolux_7.trvx"));
     QDir().mkpath(env.chemin(QStringLiteral("copies")));
     ecrireFiche(source, echantillon(QStringLiteral("V6Long")),
-                {{QStringLiteral("Pic0.Tmp"), "BM assembly"}, {QStringLiteral("Pic1.Tmp"), "BM macro"},
+                {{QStringLiteral("Pic0.Tmp"), "BM assembly"},
+                 {QStringLiteral("Pic1.Tmp"), "BM macro"},
                  {QStringLiteral("Pic2.Tmp"), "BM logo"}});
     const QByteArray sourceAvant = lireOctets(source);
     ecrireOctets(DossierTemp() + QStringLiteral("/Stray.Tmp"), "left by someone");

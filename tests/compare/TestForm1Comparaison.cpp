@@ -141,11 +141,13 @@ void TestForm1Comparaison::colonnesMarquesTitres()
     const QByteArray v6 = echantillon(QStringLiteral("V6Long"));
     const QString a = fiche(QStringLiteral("fiches/Poste 12.trvx"), v6);
     const QString b = fiche(QStringLiteral("autres/Poste 12 bis.trvx"),
+                            // clang-format off
                             avecChamps(v6, {{mag(13), texte("43")},
                                             {{C::Combo, 7}, texte("")},
                                             {{C::OptionPhase, 1}, ElementBloc::deBooleen(true)},
                                             {{C::OptionPhase, 2}, ElementBloc::deBooleen(false)},
                                             {{C::Verificateur, 0}, texte("DURAND")}}));
+    // clang-format on
     const FicheParametres avant = m_t->f.ficheActuelle();
     const QString legendeAvant = m_t->f.windowTitle();
     comparer(a, b);
@@ -197,6 +199,7 @@ void TestForm1Comparaison::champsSelonFormats_data()
     QTest::addColumn<QStringList>("marquees");
     QTest::addColumn<QStringList>("caches");
     const QStringList decalages{"Lbl_ComboMAG2(110)", "Lbl_ComboMAG2(111)", "Lbl_ComboMAG2(112)", "Lbl_ComboMAG2(116)"};
+    // clang-format off
     QTest::addRow("short V6 against long")
         << "V6Court" << "V6Long"
         << QStringList{"Lbl_ComboMAG1(110)=", "Lbl_ComboMAG2(110)=0.5", "Lbl_ComboMAG1(116)=", "Lbl_ComboMAG2(116)=+10°"}
@@ -210,6 +213,7 @@ void TestForm1Comparaison::champsSelonFormats_data()
         << "V3" << "V6Long" << QStringList{"Lbl_ComboMAG1(101)=12.5", "Lbl_ComboMAG2(101)=12.5"}
         << QStringList{"Lbl_ComboMAG2(54)"}
         << QStringList{"Lbl_ComboMAG1(102)", "Lbl_ComboMAG1(103)", "Lbl_ComboMAG2(102)", "Lbl_ComboMAG2(103)"};
+    // clang-format on
 }
 
 void TestForm1Comparaison::champsSelonFormats()

@@ -39,7 +39,7 @@ QStringList titres(const QList<Message> &messages)
 QByteArray blocCopie(const char *version, const QList<Changement> &changements = {})
 {
     const QByteArray source = version == QByteArrayView("Version 5.0") ? echantillon(QStringLiteral("V5"))
-                                                                         : echantillon(QStringLiteral("V6Long"));
+                                                                       : echantillon(QStringLiteral("V6Long"));
     QList<ElementBloc> e = DecouperElements(avecChamps(source, changements));
     e[0] = texte(version);
     return EcrireElements(e);
@@ -118,8 +118,8 @@ bool TestForm1Copie::copieOuverteDansFenetre() const
 
 void TestForm1Copie::questions_data()
 {
-    QTest::addColumn<bool>("changee");   // the sheet in the window has unsaved changes
-    QTest::addColumn<QString>("numero"); // its parameter number
+    QTest::addColumn<bool>("changee");    // the sheet in the window has unsaved changes
+    QTest::addColumn<QString>("numero");  // its parameter number
     QTest::addColumn<QString>("fichier"); // its file, in the temporary folder; empty for a new sheet
     QTest::addColumn<QList<int>>("reponses");
     QTest::addColumn<QStringList>("questions");
@@ -129,6 +129,7 @@ void TestForm1Copie::questions_data()
     const QString sauver = QStringLiteral("Demande de sauvegarde");
     const QString ouvrir = QStringLiteral("Ouverture Fiche ?");
     const QString courante = QStringLiteral("courante.trvx");
+    // clang-format off
     QTest::addRow("unchanged, default answer")
         << false << "5" << courante << QList<int>{} << QStringList{ouvrir} << false << false;
     QTest::addRow("unchanged, open")
@@ -145,6 +146,7 @@ void TestForm1Copie::questions_data()
         << true << "5" << "" << QList<int>{Reponse::Oui} << QStringList{sauver} << false << false;
     QTest::addRow("changed, save fails") << true << "5" << "absent/courante.trvx" << QList<int>{Reponse::Oui}
                                          << QStringList{sauver, ""} << false << false;
+    // clang-format on
 }
 
 void TestForm1Copie::questions()
@@ -379,8 +381,10 @@ void TestForm1Copie::minutes_data()
 {
     QTest::addColumn<QString>("version");
     QTest::addColumn<QString>("designation");
+    // clang-format off
     QTest::addRow("6.2: every field") << "Version 6.2" << "reprise 2 cm/min";
     QTest::addRow("5.0: as read") << "Version 5.0" << "reprise 2 cm/mn";
+    // clang-format on
 }
 
 void TestForm1Copie::minutes()
@@ -388,7 +392,8 @@ void TestForm1Copie::minutes()
     QFETCH(QString, version);
     QFETCH(QString, designation);
     const QString copie = m_t->env.chemin(QStringLiteral("minutes.trvx"));
-    ecrireFiche(copie, blocCopie(version.toLatin1().constData(), {{mag(ChampMAG::Designation), texte("reprise 2 cm/mn")}}));
+    ecrireFiche(copie,
+                blocCopie(version.toLatin1().constData(), {{mag(ChampMAG::Designation), texte("reprise 2 cm/mn")}}));
     QVERIFY(m_t->f.OuvrirFicheCopiee(copie));
     QCOMPARE(m_t->f.ComboMAG[ChampMAG::Designation]->texte(), designation);
     QCOMPARE(m_t->f.str_ValeurFichier[ChampMAG::Designation], designation);

@@ -17,12 +17,14 @@ inline QByteArray ligne(const QStringList &champs)
 // An archived PA sheet; fields 50 to 53 spare, the safety bead "0" (yes), the direction "2" (neutral).
 inline QStringList champs()
 {
+    // clang-format off
     return {"M21 Ar-18CO2", "15", "1.2", "G3Si1", "15", "PA Position à Plat", "PULSE", "110", "45", "3",
             "4.5", "Acier allié", "8.5", "220", "-1.5", "V", "24.5", "7.5", "mm/sec", "0",
             "0.05", "0.1", "0.5", "80", "%", "0.2", "0.1", "60", "%", "0.3",
             "0.2", "Dynamique", "-2", "#", "#", "#", "#", "#", "#", "#",
             "#", "#", "#", "Horizontale", "S355", "Bout à bout", "0", "1", "ISO 4063", "0°",
             "#", "#", "#", "#", "0", "2"};
+    // clang-format on
 }
 
 // The sample with some fields changed.

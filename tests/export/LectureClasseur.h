@@ -31,10 +31,7 @@ public:
     int lignes() const { return int(lignesJson().size()); }
     int colonnes() const { return lignes() ? int(lignesJson()[0].toArray().size()) : 0; }
 
-    QJsonObject cellule(int ligne, int colonne) const
-    {
-        return lignesJson()[ligne].toArray()[colonne].toObject();
-    }
+    QJsonObject cellule(int ligne, int colonne) const { return lignesJson()[ligne].toArray()[colonne].toObject(); }
     QJsonValue valeur(int ligne, int colonne) const { return cellule(ligne, colonne)[QLatin1String("v")]; }
     QString texte(int ligne, int colonne) const { return valeur(ligne, colonne).toString(); }
     QString format(int ligne, int colonne) const { return cellule(ligne, colonne)[QLatin1String("f")].toString(); }

@@ -24,8 +24,7 @@ inline QByteArray baseDeTest()
 class Navigateur : public Archives
 {
 public:
-    explicit Navigateur(Langue langue = Langue::Fr, int position = 0,
-                        const QByteArray &texte = baseDeTest())
+    explicit Navigateur(Langue langue = Langue::Fr, int position = 0, const QByteArray &texte = baseDeTest())
         : Archives(texte)
         , b(&ouvrir(langue, BaseArchive::Positions[std::size_t(position)]))
         , baseOuverte(base(BaseArchive::Positions[std::size_t(position)].code))
@@ -41,7 +40,7 @@ public:
     }
 
     // The menu item's modal window, handled by `pendant`.
-    template<class Fenetre>
+    template <class Fenetre>
     void dansLaFenetre(const char *menu, const std::function<void(Fenetre &)> &pendant)
     {
         bool vu = false;

@@ -16,6 +16,7 @@ namespace I = InterrupteurXLS;
 using Changes = QList<std::pair<int, QString>>;
 
 // The first lines of the header with every switch on, column A to AX.
+// clang-format off
 const QStringList kTitres = {
     "N°",           "Type GAZ",     "Debit GAZ",    "Matière du Fil", "Diamètre",     "Stick-out",
     "Type d'assemblage", "Epaisseur 1", "Epaisseur 2", "Matière",      "Matière",      "Type de Joint",
@@ -26,6 +27,7 @@ const QStringList kTitres = {
     "Tps ARC OF",   "Rampe ARC OF", "Specifique 1", "Data 1",         "Specifique 2", "Data 2",
     "Specifique 3", "Data 3",       "Specifique 4", "Data 4",         "Specifique 5", "Data 5",
     "Specifique 6", "Data 6"};
+// clang-format on
 
 // The columns that vanish with each switch off, by their first line in kTitres.
 QStringList sans(QStringList titres, const QStringList &partis)
@@ -63,7 +65,9 @@ OptionsXLS::Etats seulement(const QList<int> &coches)
 // Writes the workbook of those records and reads it back.
 struct Export
 {
-    explicit Export(const QByteArray &texte, ContexteXLS contexte = {Langue::Fr, QStringLiteral("Base de données PA"), OptionsXLS::toutesCochees()})
+    explicit Export(const QByteArray &texte,
+                    ContexteXLS contexte = {Langue::Fr, QStringLiteral("Base de données PA"),
+                                            OptionsXLS::toutesCochees()})
     {
         chemin = env.chemin(QStringLiteral("classeur.xlsx"));
         const BaseExportee base(texte);
@@ -93,6 +97,7 @@ private slots:
         QTest::addColumn<QString>("nom");
         QTest::addColumn<QString>("feuille");
         QTest::addColumn<QStringList>("attendus"); // B1, C1, E1, AG1, AH1
+        // clang-format off
         QTest::addRow("French") << Langue::Fr << "Base de données PA" << "Base de données PA"
                                 << QStringList{"Type GAZ\n\n", "Debit GAZ\n(l/min)\n", "Diamètre\nFil (mm)\n",
                                                "Intensité\nARC ON\n", "Tps ARC ON\n(s)\n"};
@@ -100,6 +105,7 @@ private slots:
                                  << QStringList{"Type GAZ\n\n", "Debit GAZ\n(l/min)\n", "Diamètre\nFil (mm)\n",
                                                 "Intensity\nARC ON\n", "Time ARC ON\n(s)\n"};
         QTest::addRow("other language") << Langue::Autre << "" << "Sheet1" << QStringList{"", "", "", "", ""};
+        // clang-format on
     }
     void enTetes()
     {
@@ -129,6 +135,7 @@ private slots:
         QTest::addColumn<OptionsXLS::Etats>("interrupteurs");
         QTest::addColumn<QStringList>("titres");
         QTest::addColumn<int>("lignes");
+        // clang-format off
         QTest::addRow("all on") << etats({}) << kTitres << 1;
         QTest::addRow("thickness off") << etats({I::Epaisseur}) << sans(kTitres, {"Epaisseur 1", "Epaisseur 2"}) << 1;
         QTest::addRow("thickness greyed") << etats({I::Epaisseur}, OptionsXLS::Grise)
@@ -138,6 +145,7 @@ private slots:
         QTest::addRow("voltage off") << etats({I::Tension}) << sans(kTitres, {"Tension", "Energie"}) << 1;
         QTest::addRow("travel speed off") << etats({I::VitCDO}) << sans(kTitres, {"Vitesse CDO", "Energie"}) << 1;
         QTest::addRow("all off") << OptionsXLS::Etats{} << QStringList{"N°"} << 0;
+        // clang-format on
     }
     void colonnes()
     {
@@ -159,11 +167,13 @@ private slots:
     {
         Export e(texte({{{C::Intensite, "200"}, {C::Tension, "25"}, {C::VitesseSoudage, "10"}}}));
         const Classeur c(e.chemin);
+        // clang-format off
         const QStringList attendus = {
             "00001", "M21 Ar-18CO2", "15", "G3Si1", "1,2", "15", "PA Position à Plat", "3", "4,5", "Acier allié",
             "S355", "Bout à bout", "110", "45", "Horizontale", "0°", "0", "1", "Neutre", "OUI", "ISO 4063", "PULSE",
             "8,5", "200", "-1.5 V", "25", "10", "", "0", "0,05", "0,1", "0,5", "80 %", "0,2", "0,1", "60 %", "0,3",
             "0,2", "Dynamique", "-2", "#", "#", "#", "#", "#", "#", "#", "#", "#", "#"};
+        // clang-format on
         QCOMPARE(c.colonnes(), int(attendus.size()));
         for (int col = 0; col < c.colonnes(); ++col) {
             QVERIFY(c.bords(1, col));
@@ -179,7 +189,8 @@ private slots:
     // Rows are numbered as written and banded: none, colour 15, none ...; the header is colour 16.
     void numerotationEtBandes()
     {
-        Export e(texte({{{C::Intensite, "200"}}, {{C::Intensite, "210"}}, {{C::Intensite, "200"}}, {{C::Intensite, "220"}}}));
+        Export e(texte(
+            {{{C::Intensite, "200"}}, {{C::Intensite, "210"}}, {{C::Intensite, "200"}}, {{C::Intensite, "220"}}}));
         const Classeur c(e.chemin);
         QCOMPARE(c.lignes(), 4);
         QCOMPARE(c.colonne(QStringLiteral("N°")), (QStringList{"00001", "00002", "00003"}));
@@ -201,11 +212,13 @@ private slots:
         QTest::addColumn<QString>("tension");
         QTest::addColumn<QString>("vitesse");
         QTest::addColumn<QVariant>("energie");
+        // clang-format off
         QTest::addRow("200 A, 25 V, 10 mm/s") << "200" << "25" << "10" << QVariant(5.0);
         QTest::addRow("25.5 V") << "200" << "25.5" << "10" << QVariant(5.1);
         QTest::addRow("current #") << "#" << "25" << "10" << QVariant(0.0);
         QTest::addRow("speed 0") << "200" << "25" << "0" << QVariant();
         QTest::addRow("speed #") << "200" << "25" << "#" << QVariant();
+        // clang-format on
     }
     void energie()
     {
@@ -234,6 +247,7 @@ private slots:
         QTest::addColumn<QStringList>("valeurs");
         const Changes a = {{C::Intensite, "220"}};
         const Changes b = {{C::Intensite, "230"}};
+        // clang-format off
         QTest::addRow("A B A") << QList<Changes>{a, b, a} << etats({}) << "Intensité" << QStringList{"220", "230"};
         QTest::addRow("A A A") << QList<Changes>{a, a, a} << etats({}) << "Intensité" << QStringList{"220"};
         QTest::addRow("voltage differs, voltage off")
@@ -269,6 +283,7 @@ private slots:
             << QList<Changes>{{{C::Epaisseur1, ""}, {C::Epaisseur2, ""}}} << seulement({I::Epaisseur}) << "Epaisseur 1"
             << QStringList{""};
         QTest::addRow("all off") << QList<Changes>{a, b} << OptionsXLS::Etats{} << "N°" << QStringList{};
+        // clang-format on
     }
     void doublons()
     {

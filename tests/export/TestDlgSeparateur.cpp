@@ -18,6 +18,7 @@ private slots:
         QTest::addColumn<int>("preselection");
         QTest::addColumn<QString>("fin");
         QTest::addColumn<QString>("apres");
+        // clang-format off
         QTest::addRow("nothing stored, OK") << "" << 0 << "OK" << ",";
         QTest::addRow("semicolon stored, comma chosen, OK") << ";" << 1 << "OK virgule" << ",";
         QTest::addRow("comma stored, semicolon chosen, OK") << "," << 0 << "OK point-virgule" << ";";
@@ -25,6 +26,7 @@ private slots:
         QTest::addRow("semicolon stored, close box") << ";" << 1 << "fermer" << ";";
         QTest::addRow("tab stored") << "\t" << 0 << "Annuler" << "\t";
         QTest::addRow("\" ;\" stored") << " ;" << 0 << "Annuler" << " ;";
+        // clang-format on
     }
     void separateur()
     {

@@ -23,9 +23,9 @@ QByteArray texteFixture()
 {
     using namespace BaseExport;
     return QByteArray("Version 7.2\r\n") + ligne(champs())
-           + ligne(avec({{C::Sens, "0"}, {C::CordonSecurite, "1"}, {C::Gaz, "#"}, {C::Matiere1, "Inox"}}))
-           + ligne(avec({{C::Sens, "1"}, {C::Norme, "ISO \"4063\""}})) + "\"M21 Ar-18CO2;15;1.2\r\"\r\n"
-           + ligne(avec({{C::CordonSecurite, "#"}, {C::Sens, "7"}}));
+        + ligne(avec({{C::Sens, "0"}, {C::CordonSecurite, "1"}, {C::Gaz, "#"}, {C::Matiere1, "Inox"}}))
+        + ligne(avec({{C::Sens, "1"}, {C::Norme, "ISO \"4063\""}})) + "\"M21 Ar-18CO2;15;1.2\r\"\r\n"
+        + ligne(avec({{C::CordonSecurite, "#"}, {C::Sens, "7"}}));
 }
 
 QByteArray attendu(const QString &nom)

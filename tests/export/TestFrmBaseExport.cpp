@@ -26,10 +26,12 @@ namespace I = InterrupteurXLS;
 class DossierFige
 {
 public:
-    explicit DossierFige(const QString &dossier) : m_dossier(dossier)
+    explicit DossierFige(const QString &dossier)
+        : m_dossier(dossier)
     {
         QFile::setPermissions(m_dossier, QFile::ReadOwner | QFile::ExeOwner);
-        m_immuable = geteuid() == 0 && QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), m_dossier}) == 0;
+        m_immuable =
+            geteuid() == 0 && QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), m_dossier}) == 0;
     }
     ~DossierFige()
     {
@@ -79,9 +81,11 @@ private slots:
         QTest::addColumn<int>("position");
         QTest::addColumn<QString>("propose");
         QTest::addColumn<QString>("separateur");
+        // clang-format off
         QTest::addRow("French, PA, semicolon") << Langue::Fr << 0 << "Base de données PA" << ";";
         QTest::addRow("English, PA, none stored") << Langue::En << 0 << "Database PA" << "";
         QTest::addRow("French, HL045") << Langue::Fr << 7 << "Base de données HL" << ",";
+        // clang-format on
     }
     void csv()
     {
@@ -107,7 +111,8 @@ private slots:
         QCOMPARE(d[0].suffixeDefaut, QString());
         QVERIFY(n.env.dialogues.messages().isEmpty());
         QCOMPARE(lireOctets(cible),
-                 ExportCsv::texteCsv(BaseExportee(baseDeTest()), separateur.isEmpty() ? QStringLiteral(",") : separateur, langue));
+                 ExportCsv::texteCsv(BaseExportee(baseDeTest()),
+                                     separateur.isEmpty() ? QStringLiteral(",") : separateur, langue));
         QCOMPARE(n.convertir().str_separateur, separateur);
         QCOMPARE(QDir(n.env.dossierProgramme() + QStringLiteral("/Base")).entryList(QDir::Files), QStringList());
 
@@ -189,8 +194,10 @@ private slots:
         QVERIFY2(texte.contains(message), qPrintable(texte));
         QCOMPARE(int(n.env.dialogues.messages().first().icone), icone);
         QCOMPARE(debuts.messages, occupe ? QList<qsizetype>{0} : QList<qsizetype>());
+        // clang-format off
         QVERIFY2(texte.contains(cas.startsWith(u"base") ? QStringLiteral("ArchivePA.trvd") : QStringLiteral("export.out")),
                  qPrintable(texte));
+        // clang-format on
         fige.reset();
         QCOMPARE(lireOctets(cible), QByteArray("ancien"));
         QVERIFY(n.env.documentsOuverts.isEmpty());
@@ -262,8 +269,10 @@ private slots:
         QStringList pendant;
         connect(n.b->mnu(QStringLiteral("mnuFermer")), &QAction::changed, this, [&] {
             const QWidget *cadre = n.b->findChild<QWidget *>(QStringLiteral("Frame_XLSEncours"));
+            // clang-format off
             pendant << QStringLiteral("%1 %2 %3").arg(n.b->mnu(QStringLiteral("mnuFermer"))->isEnabled())
                            .arg(cadre->isVisible()).arg(QApplication::overrideCursor() != nullptr);
+            // clang-format on
         });
         n.declencher("mnuConvertirXLS");
 
@@ -277,8 +286,10 @@ private slots:
 
         const Classeur c(cible);
         QCOMPARE(c.lignes(), 3); // the repeat of the first record gives no row
+        // clang-format off
         QCOMPARE(c.feuilles().first(), langue == Langue::Fr ? QStringLiteral("Base de données PA")
                                        : langue == Langue::En ? QStringLiteral("Database PA") : QStringLiteral("Sheet1"));
+        // clang-format on
         const QStringList questions = {"Voulez-vous ouvrir le fichier excel ?", "Would you open the excel file ?"};
         QCOMPARE(n.env.dialogues.messages().size(), reponse ? 1 : 0);
         if (reponse)
@@ -326,7 +337,6 @@ private slots:
         QCOMPARE(c.lignes(), 1 + 65529);
         QCOMPARE(c.texte(65529, 1), QStringLiteral("65528"));
     }
-
 };
 
 QTEST_MAIN(TestFrmBaseExport)

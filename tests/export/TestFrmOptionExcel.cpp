@@ -1,5 +1,5 @@
-#include "NavigateurExport.h"
 #include "LectureClasseur.h"
+#include "NavigateurExport.h"
 
 #include "export/Frm_OptionExcel.h"
 
@@ -114,9 +114,9 @@ private slots:
             o.activateWindow();
             QTRY_COMPARE(QApplication::activeWindow(), &o);
             for (const auto &[de, vers] : {std::pair{4, 19}, std::pair{27, 42}, std::pair{43, 5}, std::pair{44, 28},
-                                          std::pair{39, 12}, std::pair{38, 39}, std::pair{7, 40}}) {
+                                           std::pair{39, 12}, std::pair{38, 39}, std::pair{7, 40}}) {
                 o.Check_Param[std::size_t(de)]->setFocus();
-                    QTest::keyClick(o.Check_Param[std::size_t(de)], Qt::Key_Return);
+                QTest::keyClick(o.Check_Param[std::size_t(de)], Qt::Key_Return);
                 QCOMPARE(QApplication::focusWidget(), o.Check_Param[std::size_t(vers)]);
                 QCOMPARE(o.Check_Param[std::size_t(de)]->checkState(), Qt::Checked);
             }

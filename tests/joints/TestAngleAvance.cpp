@@ -126,6 +126,7 @@ private slots:
         QTest::addColumn<QString>("avance");
         QTest::addColumn<QString>("soudage");
         QTest::addColumn<int>("pente");
+        // clang-format off
         QTest::addRow("butt") << 0 << "70" << "90" << 18;
         QTest::addRow("lap gutter") << 1 << "75" << "45" << 18;
         QTest::addRow("flanged") << 2 << "70" << "90" << 18;
@@ -138,6 +139,7 @@ private slots:
         QTest::addRow("slot") << 14 << "70" << "90" << 18;
         QTest::addRow("plug") << 15 << "90" << "90" << 18;
         QTest::addRow("flanged tube") << 16 << "90" << "90" << 16;
+        // clang-format on
     }
     void defautsPA()
     {
@@ -168,12 +170,14 @@ private slots:
         QTest::addColumn<QString>("pente");
         QTest::addColumn<bool>("photoRemplacee");
         QTest::addColumn<bool>("applicables");
+        // clang-format off
         QTest::addRow("PA all empty") << "PA" << "" << "" << "" << false << true;
         QTest::addRow("PA travel angle typed") << "PA" << "75" << "" << "" << false << false;
         QTest::addRow("PA slope chosen") << "PA" << "" << "" << "Horizontale" << false << false;
         QTest::addRow("PA photo replaced") << "PA" << "75" << "45" << "Horizontale" << true << true;
         QTest::addRow("PB all empty") << "PB" << "" << "" << "" << false << false;
         QTest::addRow("PB photo replaced") << "PB" << "" << "" << "" << true << false;
+        // clang-format on
     }
     void applicables()
     {

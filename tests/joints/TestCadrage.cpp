@@ -15,12 +15,14 @@ private slots:
         QTest::addColumn<QSize>("image");
         QTest::addColumn<QSizeF>("taille");
         QTest::addColumn<QPointF>("centre");
+        // clang-format off
         QTest::addRow("4:3 in the photo box") << QSizeF(3495, 2655) << QSize(1600, 1200) << QSizeF(3495, 2621.25) << QPointF(0, 16.875);
         QTest::addRow("3:4 in the photo box") << QSizeF(3495, 2655) << QSize(300, 400) << QSizeF(1991.25, 2655) << QPointF(751.875, 0);
         QTest::addRow("small picture grows") << QSizeF(3495, 2655) << QSize(4, 3) << QSizeF(3495, 2621.25) << QPointF(0, 16.875);
         QTest::addRow("wide picture in the logo box") << QSizeF(2535, 615) << QSize(500, 100) << QSizeF(2535, 507) << QPointF(0, 54);
         QTest::addRow("square in the logo box") << QSizeF(2535, 615) << QSize(100, 100) << QSizeF(615, 615) << QPointF(960, 0);
         QTest::addRow("empty picture") << QSizeF(1575, 1410) << QSize() << QSizeF(1575, 0) << QPointF(0, 705);
+        // clang-format on
     }
     void ajustement()
     {
@@ -57,6 +59,7 @@ private slots:
         QTest::addColumn<QSize>("pixels");
         QTest::addColumn<QSizeF>("canevas");
         QTest::addColumn<QRectF>("dessin");
+        // clang-format off
         QTest::addRow("4:3 fills the canvas") << QSize(1600, 1200) << QSizeF(10900, 8175) << QRectF(0, 0, 10900, 8175);
         QTest::addRow("2:1 with bands above and below") << QSize(4000, 2000) << QSizeF(10900, 8175) << QRectF(0, 1362.5, 10900, 5450);
         QTest::addRow("5:4 with bands left and right") << QSize(2500, 2000) << QSizeF(10900, 8175) << QRectF(340.625, 0, 10218.75, 8175);
@@ -64,6 +67,7 @@ private slots:
         QTest::addRow("large portrait") << QSize(1500, 3000) << QSizeF(4087.5, 8175) << QRectF(0, 0, 4087.5, 8175);
         QTest::addRow("narrow portrait keeps its size") << QSize(600, 800) << QSizeF(9000, 12000) << QRectF(0, 0, 9000, 12000);
         QTest::addRow("low landscape keeps its size") << QSize(1000, 500) << QSizeF(15000, 7500) << QRectF(0, 0, 15000, 7500);
+        // clang-format on
     }
     void toile()
     {

@@ -19,7 +19,8 @@ Q_DECLARE_METATYPE(Erreur::Cause)
 namespace {
 
 // The smallest GIF there is (Qt reads GIF but does not write it).
-const QByteArray kGif = QByteArray::fromHex("47494638396101000100800000ffffff00000021f90401000000002c00000000010001000002024401003b");
+const QByteArray kGif =
+    QByteArray::fromHex("47494638396101000100800000ffffff00000021f90401000000002c00000000010001000002024401003b");
 
 QImage damier(int largeur, int hauteur)
 {
@@ -35,7 +36,7 @@ class TestCommandesImages : public QObject
     Q_OBJECT
 
     EnvironnementTest *m_env = nullptr;
-    QString m_photo;   // a readable JPEG outside the program folder
+    QString m_photo; // a readable JPEG outside the program folder
     QString m_pasUneImage;
 
 private slots:
@@ -47,10 +48,7 @@ private slots:
         m_pasUneImage = m_env->chemin(QStringLiteral("Photos/notes.jpg"));
         ecrireOctets(m_pasUneImage, "not a picture at all");
     }
-    void cleanup()
-    {
-        delete m_env;
-    }
+    void cleanup() { delete m_env; }
 
     // Pictures are read by their content, whatever their extension says.
     void lecture_data()
@@ -110,10 +108,8 @@ private slots:
         const Erreur erreur = accepterPhoto(EtatImages::Macro, m_pasUneImage);
         QVERIFY(erreur);
         QVERIFY(erreur.cause() != Erreur::Cause::Refus);
-        QVERIFY2(erreur.message(Langue::Fr).startsWith(debutFr),
-                 qPrintable(erreur.message(Langue::Fr)));
-        QVERIFY2(erreur.message(Langue::En).startsWith(debutEn),
-                 qPrintable(erreur.message(Langue::En)));
+        QVERIFY2(erreur.message(Langue::Fr).startsWith(debutFr), qPrintable(erreur.message(Langue::Fr)));
+        QVERIFY2(erreur.message(Langue::En).startsWith(debutEn), qPrintable(erreur.message(Langue::En)));
         QVERIFY(erreur.message(Langue::En).contains(QDir::toNativeSeparators(m_pasUneImage)));
         QCOMPARE(ReglagesRegistre::lire(CleRegistre::PhotoMac), avant);
         QVERIFY(accepterLogo(m_pasUneImage));
@@ -191,8 +187,7 @@ private slots:
         const Erreur erreur = remplacerLogoDefaut(source);
         QCOMPARE(lireOctets(cheminLogoDefaut()), avant);
         QTEST(erreur.cause(), "cause");
-        QVERIFY(erreur.message(Langue::Fr)
-                    .startsWith(QStringLiteral("Le logo par défaut n'a pas pu être remplacé")));
+        QVERIFY(erreur.message(Langue::Fr).startsWith(QStringLiteral("Le logo par défaut n'a pas pu être remplacé")));
         const QString message = erreur.message(Langue::En);
         QVERIFY(message.startsWith(QStringLiteral("The default logo could not be replaced")));
         if (cas == u"source absente")
@@ -229,10 +224,12 @@ private slots:
         QTest::addColumn<Langue>("langue");
         QTest::addColumn<QString>("texte"); // empty: nothing asked
         QTest::addColumn<int>("reponseParDefaut");
+        // clang-format off
         QTest::addRow("assembly") << int(EtatImages::Assemblage) << Langue::Fr << "Suppression de l'image Assemblage ?" << 7;
         QTest::addRow("macro cut") << int(EtatImages::Macro) << Langue::Fr << "Suppression de l'image Macro/Examen visuel ?" << 6;
         QTest::addRow("logo") << int(EtatImages::Logo) << Langue::En << "Deleting LOGO ?" << 6;
         QTest::addRow("other language") << int(EtatImages::Logo) << Langue::Autre << "" << 0;
+        // clang-format on
     }
     void questionsDeSuppression()
     {
@@ -256,10 +253,12 @@ private slots:
         QTest::addColumn<int>("popup");
         QTest::addColumn<bool>("image");
         QTest::addColumn<QList<bool>>("etats"); // logo, assembly, paste assembly, macro, paste macro, maker's logo
+        // clang-format off
         QTest::addRow("assembly with a picture") << int(Popup::Assemblage) << true << QList<bool>{false, true, true, false, false, false};
         QTest::addRow("assembly without") << int(Popup::Assemblage) << false << QList<bool>{false, true, false, false, false, false};
         QTest::addRow("macro with a picture") << int(Popup::Macro) << true << QList<bool>{false, false, false, true, true, false};
         QTest::addRow("logo with a picture") << int(Popup::Logo) << true << QList<bool>{true, false, false, false, false, true};
+        // clang-format on
     }
     void popups()
     {

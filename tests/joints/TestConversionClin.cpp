@@ -23,11 +23,16 @@ private slots:
         const QString pb = QStringLiteral("PB Position à Plat Angle Interieur");
         const QString pa = QStringLiteral("PA Position à Plat");
         const QString corniche = QStringLiteral("Tôles corniche à clin");
+        // clang-format off
         QTest::addRow("PA lap") << "PA" << "Tôles à clin" << "0°" << "45" << pb << "Tôles à clin en bord horizontal" << "" << "";
         QTest::addRow("PA lap any orientation") << "PA" << "Tôles à clin" << "+60°" << "" << pb << "Tôles à clin en bord horizontal" << "" << "";
+        // clang-format on
         for (const char *o : {"-25°", "-05°", "0°", "+15°"})
+            // clang-format off
             QTest::addRow("PC %s", o) << "PC" << corniche << QString::fromUtf8(o) << "45" << pb << "Tôles à clin en bord vertical" << "" << "";
+        // clang-format on
         for (const char *o : {"+20°", "+45°", "+70°"})
+            // clang-format off
             QTest::addRow("PC %s", o) << "PC" << corniche << QString::fromUtf8(o) << "45" << pa << "Tôles à clin gouttière" << "" << "";
         QTest::addRow("PC -30") << "PC" << corniche << "-30°" << "45" << pb << "Tôles à clin en bord vertical" << "+15°" << "";
         QTest::addRow("PC +75 angle 120") << "PC" << corniche << "+75°" << "120" << pb << "Tôles à clin en bord horizontal" << "+15°" << "30";
@@ -42,6 +47,7 @@ private slots:
         QTest::addRow("PA lower case") << "PA" << "tôles à clin" << "0°" << "45" << "" << "" << "" << "";
         QTest::addRow("PE lap is current") << "PE" << "Tôles à clin" << "0°" << "45" << "" << "" << "" << "";
         QTest::addRow("PC other type") << "PC" << "Tôles à clin en bord vertical" << "0°" << "45" << "" << "" << "" << "";
+        // clang-format on
     }
     void conversion()
     {

@@ -100,13 +100,15 @@ private slots:
         QTest::addColumn<int>("typeJoint");
         QTest::addColumn<QString>("orientation"); // picked from the list; empty: none picked
         QTest::addColumn<QString>("image");
-        QTest::addColumn<QStringList>("liste");   // first and last items, and their count
+        QTest::addColumn<QStringList>("liste"); // first and last items, and their count
         QTest::addColumn<QString>("texteApresRemplissage");
+        // clang-format off
         QTest::addRow("PA butt, default") << 0 << 0 << "" << "AS_PA00P00.jpg" << QStringList{"-10°", "+10°", "5"} << "0°";
         QTest::addRow("PA corner +70") << 0 << 4 << "+70°" << "AS_PA03P70.jpg" << QStringList{"+20°", "+70°", "11"} << "+70°";
         QTest::addRow("PB tubes -15") << 1 << 8 << "-15°" << "AS_PB08M15.jpg" << QStringList{"-15°", "+15°", "7"} << "-15°";
         QTest::addRow("PF keeps its one sketch") << 5 << 4 << "+20°" << "AS_PF03P00.jpg" << QStringList{"-45°", "+45°", "19"} << "0°";
         QTest::addRow("J- 45°") << 8 << 0 << "0°" << "AS_JL00P00.jpg" << QStringList{"0°", "0°", "1"} << "0°";
+        // clang-format on
     }
     void choixSuccessifs()
     {
@@ -249,12 +251,14 @@ private slots:
         QTest::addColumn<bool>("photoRemplacee");
         QTest::addColumn<QStringList>("attendu"); // travel angle, work angle, slope
         QTest::addColumn<bool>("pousse");
+        // clang-format off
         QTest::addRow("lap, empty") << 0 << 1 << "" << false << QStringList{"75", "45", "Descendante 10°"} << true;
         QTest::addRow("tube butt, empty") << 0 << 11 << "" << false << QStringList{"70", "90", "Horizontale"} << true;
         QTest::addRow("no joint type") << 0 << -1 << "" << false << QStringList{"", "", ""} << true;
         QTest::addRow("typed angle kept") << 0 << 1 << "100" << false << QStringList{"100", "", ""} << false;
         QTest::addRow("typed angle, photo replaced") << 0 << 1 << "100" << true << QStringList{"75", "45", "Descendante 10°"} << true;
         QTest::addRow("not PA") << 1 << 1 << "" << false << QStringList{"", "", ""} << false;
+        // clang-format on
     }
     void defautsPA()
     {
@@ -293,12 +297,14 @@ private slots:
         QTest::addColumn<QString>("nouveauType");
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("image");
+        // clang-format off
         QTest::addRow("PA lap") << 0 << "Tôles à clin" << "0°" << "PB Position à Plat Angle Interieur"
                                 << "Tôles à clin en bord horizontal" << 14 << "AS_PB14P00.jpg";
         QTest::addRow("PC cornice +45") << 2 << "Tôles corniche à clin" << "+45°" << "PA Position à Plat"
                                         << "Tôles à clin gouttière" << 1 << "AS_PA01P45.jpg";
         QTest::addRow("PC cornice -30") << 2 << "Tôles corniche à clin" << "-30°" << "PB Position à Plat Angle Interieur"
                                         << "Tôles à clin en bord vertical" << 15 << "AS_PB15P15.jpg";
+        // clang-format on
     }
     void correctionClin()
     {

@@ -46,8 +46,10 @@ bool boutonsPhoto(const Form1 &f, EtatImages::Place place)
 {
     const bool assemblage = place == EtatImages::Assemblage;
     const bool zoom = (assemblage ? f.Cmd_ZoomAssemblage : f.Cmd_ZoomMacro)->isVisibleTo(&f);
+    // clang-format off
     const bool suppression = (assemblage ? f.Cmd_SupprimePhotoAssemblage : f.Cmd_SupprimePhotoCoupeMacro)->isVisibleTo(&f);
     const bool item = f.mnu(assemblage ? QStringLiteral("mnuSupprimeAssemblage") : QStringLiteral("mnuSupprimeMacro"))->isEnabled();
+    // clang-format on
     if (zoom != suppression || zoom != item)
         qWarning("the photo's buttons and delete item disagree");
     return zoom && suppression && item;
@@ -150,7 +152,7 @@ private slots:
         QVERIFY(QGuiApplication::clipboard()->image().isNull());
         QVERIFY(!QFile::exists(cheminProgramme(QStringLiteral("Temp.bmp"))));
         QVERIFY(!f.mnu(p == EtatImages::Assemblage ? QStringLiteral("mnuCollerImageAssemblage")
-                                                    : QStringLiteral("mnuCollerImageCoupeMacro"))
+                                                   : QStringLiteral("mnuCollerImageCoupeMacro"))
                      ->isEnabled());
     }
 
@@ -239,7 +241,8 @@ private slots:
             ecrireOctets(chemin = t.env.chemin(fichier), "not a picture");
         const QString registreAvant = ReglagesRegistre::lire(cle);
         t.env.dialogues.choisir(chemin);
-        f.mnu(p == EtatImages::Assemblage ? QStringLiteral("mnuImageAssemblage") : QStringLiteral("mnuImageMacro"))->trigger();
+        f.mnu(p == EtatImages::Assemblage ? QStringLiteral("mnuImageAssemblage") : QStringLiteral("mnuImageMacro"))
+            ->trigger();
 
         QCOMPARE(t.env.dialogues.dialoguesFichier().size(), 1);
         QCOMPARE(controle(f, p)->image().isNull(), !lisible);
@@ -312,12 +315,15 @@ private slots:
         QCOMPARE(f.ImageRedim4->image().pixelColor(1, 1), QColor(Qt::red));
         QVERIFY(f.ImageRedim1->image().isNull());
         QVERIFY(!f.Mem_ChangeDonnee);
+        // clang-format off
         QVERIFY(!popup([&] { QTest::mousePress(f.Label5_PhotoAssemblage, Qt::RightButton, {}, dansLaMarge(f.Label5_PhotoAssemblage)); }).ouvert);
         QVERIFY(!popup([&] { QTest::mouseDClick(f.Label6_CoupeMacro, Qt::LeftButton, {}, dansLaMarge(f.Label6_CoupeMacro)); }).ouvert);
+        // clang-format on
 
         coller(f, EtatImages::Assemblage, uni(QSize(40, 30), Qt::blue));
         QCOMPARE(f.ImageRedim4->image().pixelColor(1, 1), QColor(Qt::blue));
-        const Popup logo = popup([&] { QTest::mousePress(f.Lbl_TypeFiche, Qt::RightButton, {}, dansLaMarge(f.Lbl_TypeFiche)); });
+        const Popup logo =
+            popup([&] { QTest::mousePress(f.Lbl_TypeFiche, Qt::RightButton, {}, dansLaMarge(f.Lbl_TypeFiche)); });
         QVERIFY(logo.ouvert);
         QVERIFY(logo.actifs.contains(QStringLiteral("mnuInsertLogo")));
     }
@@ -328,11 +334,13 @@ private slots:
         QTest::addColumn<QString>("etiquette");
         QTest::addColumn<bool>("doubleClic");
         QTest::addColumn<QStringList>("actifs");
+        // clang-format off
         QTest::addRow("assembly, right button") << "Label5_PhotoAssemblage" << false
                                                 << QStringList{"mnuImageAssemblage", "mnuCollerImageAssemblage"};
         QTest::addRow("macro cut, double click") << "Label6_CoupeMacro" << true
                                                  << QStringList{"mnuImageMacro", "mnuCollerImageCoupeMacro"};
         QTest::addRow("logo, right button") << "Lbl_TypeFiche" << false << QStringList{"mnuInsertLogo", "mnuLogoDefaut"};
+        // clang-format on
     }
     void popups()
     {
@@ -366,9 +374,12 @@ private slots:
     {
         FenetreTest t;
         Form1 &f = t.f;
-        QMouseEvent passage(QEvent::MouseMove, QPointF(4, 4), QPointF(4, 4), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QMouseEvent passage(QEvent::MouseMove, QPointF(4, 4), QPointF(4, 4), Qt::NoButton, Qt::NoButton,
+                            Qt::NoModifier);
         QCoreApplication::sendEvent(f.Lbl_TypeFiche, &passage);
-        QVERIFY(QRegularExpression(QStringLiteral("^Version \\d+\\.\\d+\\.\\d+$")).match(f.Lbl_TypeFiche->toolTip()).hasMatch());
+        QVERIFY(QRegularExpression(QStringLiteral("^Version \\d+\\.\\d+\\.\\d+$"))
+                    .match(f.Lbl_TypeFiche->toolTip())
+                    .hasMatch());
     }
 
     // The zoom window opens on the stored photo at 100 %, with the photo's own proportions, and
@@ -449,7 +460,8 @@ private slots:
     {
         FenetreTest t;
         Form1 &f = t.f;
-        const QString choisi = ecrireImage(t.env, QStringLiteral("logos/societe.png"), uni(QSize(90, 30), Qt::darkGreen));
+        const QString choisi =
+            ecrireImage(t.env, QStringLiteral("logos/societe.png"), uni(QSize(90, 30), Qt::darkGreen));
         t.env.dialogues.choisir(choisi);
         t.env.dialogues.repondre(6);
         f.mnu(QStringLiteral("mnuInsertLogo"))->trigger();

@@ -30,10 +30,7 @@ private slots:
         m_zoom = std::make_unique<Frm_Zoom>();
         m_zoom->definirEtat(&m_etat);
     }
-    void cleanup()
-    {
-        m_zoom.reset();
-    }
+    void cleanup() { m_zoom.reset(); }
 
     void ouvertureA100_data()
     {
@@ -42,8 +39,10 @@ private slots:
         QTest::addColumn<QString>("titre");
         QTest::addColumn<QString>("tag");
         QTest::addColumn<QColor>("couleur");
+        // clang-format off
         QTest::addRow("assembly") << int(Frm_Zoom::Photo::Assemblage) << Langue::Fr << "Zoom photo Assemblage" << "assemblage" << QColor(Qt::red);
         QTest::addRow("macro cut") << int(Frm_Zoom::Photo::Macro) << Langue::En << "Zoom photo Cuts Macro. / visual inspection" << "macro" << QColor(Qt::blue);
+        // clang-format on
     }
     void ouvertureA100()
     {

@@ -19,6 +19,7 @@ private slots:
         QTest::addColumn<QString>("orientation");
         QTest::addColumn<QString>("fichier");
         QTest::addColumn<QString>("retenue");
+        // clang-format off
         QTest::addRow("empty position") << "" << 3 << "+10°" << "Images\\AS_PB00P00.jpg" << "";
         QTest::addRow("unknown key") << "pa Position à Plat" << 0 << "0°" << "Images\\AS_PB00P00.jpg" << "";
         QTest::addRow("PA butt +05") << "PA Position à Plat" << 0 << "+05°" << "Images\\AS_PA00P05.jpg" << "+05°";
@@ -44,6 +45,7 @@ private slots:
         QTest::addRow("H- any orientation") << "H-L045 Position Montante" << 0 << "+20°" << "Images\\AS_HL00P00.jpg" << "0°";
         QTest::addRow("J-") << "J-L045 Position Descendante" << 0 << "" << "Images\\AS_JL00P00.jpg" << "0°";
         QTest::addRow("one digit") << "PA Position à Plat" << 0 << "-5°" << "Images\\AS_PA00P00.jpg" << "0°";
+        // clang-format on
     }
     void choix()
     {
@@ -91,6 +93,7 @@ private slots:
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("orientation");
         QTest::addColumn<QString>("fichier"); // empty: the picture is missing
+        // clang-format off
         QTest::addRow("PA group 03") << "PA" << 5 << "+45°" << "images\\imagesPDF\\PA\\AS_PA03P45.jpg";
         QTest::addRow("PA group 06") << "PA" << 8 << "+70°" << "images\\imagesPDF\\PA\\AS_PA06P70.jpg";
         QTest::addRow("PA butt at a gutter angle") << "PA" << 0 << "+45°" << "images\\imagesPDF\\PA\\AS_PA00P45.jpg";
@@ -117,6 +120,7 @@ private slots:
         QTest::addRow("no sign") << "PB" << 0 << "05°" << "";
         QTest::addRow("empty orientation") << "PB" << 0 << "" << "";
         QTest::addRow("empty position") << "" << 0 << "0°" << "";
+        // clang-format on
     }
     void page()
     {

@@ -31,9 +31,9 @@ class TestImageRedim : public QObject
 
     EnvironnementTest *m_env = nullptr;
     EtatImages m_etat;
-    QString m_photo;   // 4:3, red
-    QString m_autre;   // 4:3, green
-    QString m_logo;    // 3:1
+    QString m_photo; // 4:3, red
+    QString m_autre; // 4:3, green
+    QString m_logo;  // 3:1
 
     void charger(ImageRedim &place, const QString &mode, const QString &fichier)
     {
@@ -60,10 +60,7 @@ private slots:
         m_autre = ecrireImage(*m_env, QStringLiteral("autre.bmp"), QSize(160, 120), Qt::green);
         m_logo = ecrireImage(*m_env, QStringLiteral("logo.bmp"), QSize(300, 100), Qt::blue);
     }
-    void cleanup()
-    {
-        delete m_env;
-    }
+    void cleanup() { delete m_env; }
 
     // Placement, frame and stored copy of each mode, in a sheet place and in a display-only one.
     void modes_data()

@@ -17,17 +17,21 @@ using namespace Joint;
 namespace {
 
 // Positions, joint types and orientations well beyond what the fields can hold.
+// clang-format off
 const QStringList kPositions = {QStringLiteral("PA Position à Plat"), QStringLiteral("PB Position à Plat Angle Interieur "),
                                 QStringLiteral("PC Position Corniche "), QStringLiteral("PD Position Plafond Angle Interieur"),
                                 QStringLiteral("PE Position Plafond bout à bout"), QStringLiteral("PF Position Montante"),
                                 QStringLiteral("PG Position Descendante"), QStringLiteral("H-L045 Position Montante"),
                                 QStringLiteral("J-L045 Position Descendante"), QString(), QStringLiteral("pa"),
-                                QStringLiteral("XX")};
+    // clang-format on
+    QStringLiteral("XX")};
 
 QStringList orientationsEssayees()
 {
+    // clang-format off
     return orientations(-95, 95) + QStringList{QString(), QStringLiteral("-5°"), QStringLiteral("5°"), QStringLiteral("+5"),
                                                QStringLiteral("abc")};
+    // clang-format on
 }
 
 QString cle(const QString &nomProduit)
@@ -96,10 +100,7 @@ private slots:
         m_env = new EnvironnementTest;
         m_regles = nomsDesRegles();
     }
-    void cleanupTestCase()
-    {
-        delete m_env;
-    }
+    void cleanupTestCase() { delete m_env; }
 
     void chaqueNomEstDessine()
     {

@@ -61,10 +61,10 @@ QByteArray png16Bits(QSize taille)
     QByteArray entete(13, '\0');
     qToBigEndian(quint32(taille.width()), entete.data());
     qToBigEndian(quint32(taille.height()), entete.data() + 4);
-    entete[8] = 16; // bits a channel
-    entete[9] = 6;  // red, green, blue and alpha
+    entete[8] = 16;                                                  // bits a channel
+    entete[9] = 6;                                                   // red, green, blue and alpha
     const QByteArray ligne(1 + qsizetype(taille.width()) * 8, '\0'); // the filter byte, then the pixels
-    QByteArray flux(1 << 20, '\0'); // rows of zeros pack a thousand times over
+    QByteArray flux(1 << 20, '\0');                                  // rows of zeros pack a thousand times over
     z_stream z{};
     deflateInit(&z, Z_BEST_COMPRESSION);
     z.next_out = reinterpret_cast<Bytef *>(flux.data());
@@ -94,6 +94,7 @@ private slots:
         using C = Erreur::Cause;
         QTest::addColumn<QByteArray>("octets");
         QTest::addColumn<int>("cause");
+        // clang-format off
         QTest::addRow("BMP photo") << imageEncodee(uni(QSize(727, 545)), "bmp") << int(C::Aucune);
         QTest::addRow("JPEG photo") << imageEncodee(uni(QSize(640, 480)), "jpeg") << int(C::Aucune);
         // A white one-bit PNG packs many pixels into few bytes, within what deflate can do.
@@ -107,6 +108,7 @@ private slots:
         QTest::addRow("text") << QByteArray("no picture") << int(C::FichierIllisible);
         QTest::addRow("empty") << QByteArray() << int(C::FichierIllisible);
         QTest::addRow("random bytes") << octetsAuHasard(2000) << int(C::FichierIllisible);
+        // clang-format on
     }
     void lecture()
     {

@@ -16,6 +16,7 @@ private slots:
         QTest::addColumn<int>("nombre");
         QTest::addColumn<QString>("premier");
         QTest::addColumn<QString>("dernier");
+        // clang-format off
         QTest::addRow("PA") << "PA Position à Plat" << 17 << "Tôles bout à bout" << "Tôle bord relevé/Tube";
         QTest::addRow("PB") << "PB Position à Plat Angle Interieur " << 16
                             << "Tôles Angle intérieur en bord horizontal" << "Tôles à clin en bord vertical";
@@ -27,6 +28,7 @@ private slots:
         QTest::addRow("PG") << "PG Position Descendante" << 12 << "Tôles bout à bout" << "Soudure bouchon verticale";
         QTest::addRow("H-") << "H-L045 Position Montante" << 1 << "Tubes bout à bout" << "Tubes bout à bout";
         QTest::addRow("J-") << "J-L045 Position Descendante" << 1 << "Tubes bout à bout" << "Tubes bout à bout";
+        // clang-format on
     }
     void listeParPosition()
     {
@@ -69,6 +71,7 @@ private slots:
         QTest::addColumn<QString>("cle");
         QTest::addColumn<QString>("texte");
         QTest::addColumn<int>("index");
+        // clang-format off
         QTest::addRow("butt plates in PA") << "PA" << "Tôles bout à bout" << 0;
         QTest::addRow("butt plates in PF") << "PF" << "Tôles bout à bout" << 0;
         QTest::addRow("tubes in PA") << "PA" << "Tubes bout à bout" << 11;
@@ -83,6 +86,7 @@ private slots:
         QTest::addRow("trailing blank") << "PA" << "Tôles bout à bout " << -1;
         QTest::addRow("other case") << "PA" << "tôles bout à bout" << -1;
         QTest::addRow("short form is PA only") << "PB" << "Tôles Angle int en bord horizontal gouttière" << -1;
+        // clang-format on
     }
     void index()
     {
@@ -176,8 +180,8 @@ private slots:
     void bornesDesListes()
     {
         QCOMPARE(orientations(-10, 10),
-                 (QStringList{QStringLiteral("-10°"), QStringLiteral("-05°"), QStringLiteral("0°"), QStringLiteral("+05°"),
-                              QStringLiteral("+10°")}));
+                 (QStringList{QStringLiteral("-10°"), QStringLiteral("-05°"), QStringLiteral("0°"),
+                              QStringLiteral("+05°"), QStringLiteral("+10°")}));
     }
 };
 

@@ -217,7 +217,7 @@ QByteArray jpegCmjn()
     QByteArray f("\xFF\xD8", 2);
     // Adobe segment: version 100, no colour transform, as CMYK files have.
     f += segment(0xEE, QByteArray("Adobe\0\0\x64\0\0\0\0\0", 12));
-    f += segment(0xFE, QByteArray(120, 'x')); // a comment, so the file has the size of a real one
+    f += segment(0xFE, QByteArray(120, 'x'));                 // a comment, so the file has the size of a real one
     f += segment(0xDB, QByteArray(1, 0) + QByteArray(64, 1)); // one quantisation table of ones
     // Frame: 8 bits, 8 × 8 pixels, four components sampled 1 × 1 on table 0.
     QByteArray trame("\x08\x00\x08\x00\x08\x04", 6);

@@ -28,7 +28,7 @@ public:
     QByteArray valeur(int n, const QByteArray &cle) const;
     int reference(int n, const QByteArray &cle) const; // "/Cle 12 0 R" gives 12
     int catalogue() const { return m_racine; }
-    QList<int> pages() const; // Page objects, in the order of the page tree
+    QList<int> pages() const;           // Page objects, in the order of the page tree
     QByteArray contenu(int page) const; // the content stream of the page (from 1)
     QList<QByteArray> lignesContenu(int page) const;
 
@@ -43,15 +43,16 @@ private:
 // The path of a reader program of the test machine, or empty.
 QString programme(const QString &nom);
 // Runs it; its standard output, and its exit code in *code.
-QByteArray executer(const QString &chemin, const QStringList &arguments, int *code = nullptr, QByteArray *erreurs = nullptr);
+QByteArray executer(const QString &chemin, const QStringList &arguments, int *code = nullptr,
+                    QByteArray *erreurs = nullptr);
 
 // What `qpdf --check` finds wrong with the file, warnings included; empty when nothing (or when
 // qpdf is not installed).
 QString controleQpdf(const QString &chemin);
-#define VERIFIER_QPDF(chemin)                                                                            \
-    do {                                                                                                 \
-        const QString constat = controleQpdf(chemin);                                                    \
-        QVERIFY2(constat.isEmpty(), qPrintable(constat));                                                \
+#define VERIFIER_QPDF(chemin)                                                                                          \
+    do {                                                                                                               \
+        const QString constat = controleQpdf(chemin);                                                                  \
+        QVERIFY2(constat.isEmpty(), qPrintable(constat));                                                              \
     } while (false)
 
 // The writer's notices go to the dialogs installed (the test's scripted ones), as a window that

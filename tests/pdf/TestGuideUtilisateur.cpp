@@ -17,8 +17,10 @@ private slots:
         QTest::addColumn<QString>("fichier");
         QTest::addColumn<QString>("titre");
         QTest::addColumn<QString>("chapitre");
+        // clang-format off
         QTest::addRow("French") << "Doc/Aide.pdf" << "Trevolux - Guide de l'utilisateur" << "Démarrage";
         QTest::addRow("English") << "Doc/Aide_En.pdf" << "Trevolux - User guide" << "Starting";
+        // clang-format on
     }
     void guides()
     {
@@ -51,7 +53,8 @@ private slots:
         const QString pdftotext = programme(QStringLiteral("pdftotext"));
         if (pdftotext.isEmpty())
             QSKIP("pdftotext is not installed");
-        const QString boites = QString::fromUtf8(executer(pdftotext, {QStringLiteral("-bbox"), chemin, QStringLiteral("-")}));
+        const QString boites =
+            QString::fromUtf8(executer(pdftotext, {QStringLiteral("-bbox"), chemin, QStringLiteral("-")}));
         const QStringList pages = boites.split(QStringLiteral("<page "), Qt::SkipEmptyParts).mid(1);
         QVERIFY(pages.size() >= 3);
         static const QRegularExpression mot(QStringLiteral(R"re(yMin="([0-9.]+)"[^>]*yMax="([0-9.]+)">([^<]*)<)re"));

@@ -44,6 +44,7 @@ private slots:
         QTest::addColumn<int>("hauteur");
         QTest::addColumn<QByteArray>("espace");
         QTest::addColumn<QString>("unite");
+        // clang-format off
         QTest::addRow("grey") << jpegQt(40, 30, true) << 40 << 30 << QByteArray("DeviceGray") << QStringLiteral("Dots/inch (DPI)");
         QTest::addRow("RGB") << jpegQt(64, 48, false) << 64 << 48 << QByteArray("DeviceRGB") << QStringLiteral("Dots/inch (DPI)");
         QTest::addRow("CMYK, no JFIF header") << jpegCmjn() << 8 << 8 << QByteArray("DeviceCMYK") << QString();
@@ -53,10 +54,13 @@ private slots:
                                              << QByteArray("DeviceRGB") << QStringLiteral("Dots/cm");
         QTest::addRow("no APP0 segment") << sansSegment(jpegQt(30, 20, false), 0xE0) << 30 << 20
                                          << QByteArray("DeviceRGB") << QString();
+        // clang-format on
         QByteArray remplissage = jpegQt(30, 20, true);
         remplissage.insert(segment(remplissage, 0xC0), QByteArray(3, char(0xFF)));
+        // clang-format off
         QTest::addRow("fill bytes before the frame header") << remplissage << 30 << 20 << QByteArray("DeviceGray")
                                                             << QStringLiteral("Dots/inch (DPI)");
+        // clang-format on
     }
     void entetesLus()
     {
@@ -81,6 +85,7 @@ private slots:
         QTest::addColumn<QByteArray>("jpeg");
         QTest::addColumn<QString>("raison");
         const QByteArray bon = jpegQt(40, 30, false);
+        // clang-format off
         QTest::addRow("249 bytes") << (QByteArray("\xFF\xD8") + QByteArray(245, 0) + QByteArray("\xFF\xD9"))
                                    << QStringLiteral("Fichier image non JPEG.");
         QTest::addRow("bytes after the end marker") << bon + "x"
@@ -95,13 +100,16 @@ private slots:
                                         << QStringLiteral("Nombre de composantes de couleur non supporté : 2.");
         QTest::addRow("height declared later") << avecOctet(avecOctet(bon, 0xC0, 5, 0), 0xC0, 6, 0)
                                                << QStringLiteral("Image JPEG sans largeur ou sans hauteur.");
+        // clang-format on
         QByteArray longueurFausse = bon;
         longueurFausse[4] = char(0xFF); // the first segment claims to run past the end
+        // clang-format off
         QTest::addRow("segment past the end") << longueurFausse << QStringLiteral("Fichier image JPEG tronqué.");
         QTest::addRow("no scan") << bon.left(segment(bon, 0xDA)) + "\xFF\xD9"
                                  << QStringLiteral("Fichier image JPEG tronqué.");
         QTest::addRow("frame header cut by the end") << (QByteArray("\xFF\xD8") + QByteArray(244, 0) + QByteArray("\xFF\xC0\x00\x11\xFF\xD9", 6))
                                                      << QStringLiteral("Fichier image JPEG tronqué.");
+        // clang-format on
     }
     void fichiersRefuses()
     {

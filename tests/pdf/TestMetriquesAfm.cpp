@@ -20,7 +20,8 @@ int octet(const QString &caractere)
 
 QByteArray afm(const QByteArray &caracteres)
 {
-    return "StartFontMetrics 4.1\nFontName Essai\nStartCharMetrics 3\n" + caracteres + "EndCharMetrics\nEndFontMetrics\n";
+    return "StartFontMetrics 4.1\nFontName Essai\nStartCharMetrics 3\n" + caracteres
+        + "EndCharMetrics\nEndFontMetrics\n";
 }
 
 } // namespace

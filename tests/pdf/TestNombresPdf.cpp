@@ -80,13 +80,15 @@ private slots:
                 if (echelle >= 2147483648.0 || std::fabs(echelle - std::floor(echelle) - 0.5) < 1e-3)
                     continue; // the shortest decimal form decides: cases of their own above
                 char attendu[400];
-                char *fin = std::to_chars(attendu, attendu + sizeof attendu, valeur, std::chars_format::fixed, decimales).ptr;
+                char *fin =
+                    std::to_chars(attendu, attendu + sizeof attendu, valeur, std::chars_format::fixed, decimales).ptr;
                 QByteArray texte(attendu, fin - attendu);
                 if (texte.startsWith('-') && texte.count('0') + texte.count('.') == texte.size() - 1)
                     texte.remove(0, 1); // a value that rounds to zero has no sign
                 if (FormatNumber(valeur, decimales) != texte)
                     QFAIL(qPrintable(QStringLiteral("%1 with %2 decimals: %3, expected %4")
-                                         .arg(valeur, 0, 'g', 17).arg(decimales)
+                                         .arg(valeur, 0, 'g', 17)
+                                         .arg(decimales)
                                          .arg(QLatin1String(FormatNumber(valeur, decimales)), QLatin1String(texte))));
             }
         }
@@ -153,6 +155,7 @@ private slots:
     {
         QTest::addColumn<QString>("texte");
         QTest::addColumn<QByteArray>("octets");
+        // clang-format off
         QTest::addRow("empty") << QString() << QByteArray();
         QTest::addRow("delimiters escaped") << QStringLiteral("a(b)\\c") << QByteArray("a\\(b\\)\\\\c");
         QTest::addRow("Latin-1 letters as bytes") << QStringLiteral("Paramètre n°2") << QByteArray("Param\xE8tre n\xB0" "2");
@@ -160,6 +163,7 @@ private slots:
         QTest::addRow("euro in UTF-16") << QStringLiteral("5 €") << QByteArray("\xFE\xFF\0005\000 \x20\xAC", 8);
         // "Ĩ" is 01 28 in UTF-16: its second byte is a parenthesis.
         QTest::addRow("UTF-16 bytes escaped") << QStringLiteral("€Ĩ") << QByteArray("\xFE\xFF\x20\xAC\x01\\(", 7);
+        // clang-format on
     }
     void chaineTexte()
     {

@@ -78,6 +78,7 @@ private slots:
         QTest::addColumn<Dessin>("dessin");
         QTest::addColumn<Lignes>("lignes");
         QTest::addColumn<QPointF>("position");
+        // clang-format off
         QTest::addRow("horizontal") << Dessin([](Plumet &p) { p.PDFDrawLineHor(10, 20, 100); })
                                     << Lignes{"%DEBUT_LNH/%", "", "0 G", "0.57 w", "10.00 821.89 m", "110.00 821.89 l",
                                               "S", "%FIN_LNH/%"}
@@ -90,6 +91,7 @@ private slots:
                              << Lignes{"%DEBUT_LN/%", "", "0 G", "0.57 w", "50.00 831.89 m", "20.00 761.89 l", "S",
                                        "%FIN_LN/%"}
                              << QPointF(50, 80);
+        // clang-format on
     }
     void lignesDroites()
     {
@@ -98,10 +100,12 @@ private slots:
         QFETCH(QPointF, position);
         EnvironnementTest env;
         QPointF apres;
+        // clang-format off
         QCOMPARE(dessiner(env, [&](Plumet &p) {
                      dessin(p);
                      apres = QPointF(p.PDFGetX(), p.PDFGetY());
                  }),
+                 // clang-format on
                  lignes);
         QCOMPARE(apres, position);
     }
@@ -125,11 +129,13 @@ private slots:
     {
         QTest::addColumn<Dessin>("dessin");
         QTest::addColumn<Lignes>("lignes");
+        // clang-format off
         QTest::addRow("outlined rectangle") << Dessin([](Plumet &p) { p.PDFDrawRectangle(10, 20, 100, 50); })
                                             << Lignes{"%DEBUT_RECT/%", "0 G", "", "0.57 w",
                                                       "10.00 821.89 100.00 -50.00 re s", "%FIN_RECT/%"};
         QTest::addRow("filled and outlined rectangle") << Dessin([](Plumet &p) {
             p.PDFSetDrawMode(2);
+            // clang-format on
             p.PDFSetDrawColor(QStringLiteral("#0080FF"));
             p.PDFDrawRectangle(10, 20, 100, 50);
         }) << Lignes{"%DEBUT_RECT/%", "0.000 0.502 1.000 rg", "0 G", "", "0.57 w", "10.00 821.89 100.00 -50.00 re B",
@@ -138,6 +144,7 @@ private slots:
             p.PDFSetDrawMode(1);
             p.PDFDrawRectangle(10, 20, 100, 50);
         }) << Lignes{"%DEBUT_RECT/%", "0 g", "", "0.57 w", "10.00 821.89 100.00 -50.00 re f", "%FIN_RECT/%"};
+        // clang-format off
         QTest::addRow("circle") << Dessin([](Plumet &p) { p.PDFDrawEllipse(100, 100, 50); })
                                 << Lignes{"0 G", "", "0.57 w", "100.00 716.89 m",
                                           "100.00 730.64 111.25 741.89 125.00 741.89 c",
@@ -146,21 +153,26 @@ private slots:
                                           "111.25 691.89 100.00 703.14 100.00 716.89 c", "s"};
         QTest::addRow("filled ellipse") << Dessin([](Plumet &p) {
             p.PDFSetDrawMode(1);
+            // clang-format on
             p.PDFDrawEllipse(0, 0, 40, 20);
+            // clang-format off
         }) << Lignes{"0 g", "", "0.57 w", "0.00 831.89 m", "0.00 837.39 9.00 841.89 20.00 841.89 c",
                      "31.00 841.89 40.00 837.39 40.00 831.89 c", "40.00 826.39 31.00 821.89 20.00 821.89 c",
                      "9.00 821.89 0.00 826.39 0.00 831.89 c", "h f"};
         QTest::addRow("filled polygon") << Dessin([](Plumet &p) {
             p.PDFSetDrawMode(1);
+            // clang-format on
             p.PDFDrawPolygon({0, 0, 10, 0, 10, 10});
+            // clang-format off
         }) << Lignes{"0 g", "%DEBUT_POLY/%", "", "0.57 w", "0.00 841.89 m", "10.00 841.89 l", "10.00 831.89 l",
                      "0.00 841.89 l", "h f", "%FIN_POLY/%"};
         QTest::addRow("dashed polygon outline") << Dessin([](Plumet &p) {
             p.PDFSetLineStyle(1);
+            // clang-format on
             p.PDFSetLineWidth(2);
             p.PDFDrawPolygon({5, 5, 6, 6});
-        }) << Lignes{"0 G", "%DEBUT_POLY/%", "[16 8 ] 0 d", "2.00 w", "5.00 836.89 m", "6.00 835.89 l",
-                     "5.00 836.89 l", "s", "%FIN_POLY/%"};
+        }) << Lignes{"0 G",           "%DEBUT_POLY/%", "[16 8 ] 0 d", "2.00 w",     "5.00 836.89 m",
+                     "6.00 835.89 l", "5.00 836.89 l", "s",           "%FIN_POLY/%"};
     }
     void formes()
     {
@@ -194,9 +206,7 @@ private slots:
     {
         QFETCH(QList<double>, points);
         EnvironnementTest env;
-        QCOMPARE(dessiner(env, [&](Plumet &p) {
-                     QVERIFY_THROWS_EXCEPTION(ErreurPlumet, p.PDFDrawPolygon(points));
-                 }),
+        QCOMPARE(dessiner(env, [&](Plumet &p) { QVERIFY_THROWS_EXCEPTION(ErreurPlumet, p.PDFDrawPolygon(points)); }),
                  Lignes{});
     }
 
@@ -248,24 +258,28 @@ private slots:
         QTest::addColumn<QString>("remplissage");
         QTest::addColumn<QString>("texte");
         const QString noir = QStringLiteral("0.000 0.000 0.000 ");
+        // clang-format off
         QTest::addRow("defaults") << Dessin() << QStringLiteral("0 G") << QStringLiteral("0 g") << QStringLiteral("0 g");
         QTest::addRow("numbers") << Dessin([](Plumet &p) {
             p.PDFSetLineColor(255);
+            // clang-format on
             p.PDFSetDrawColor(16711680);
             p.PDFSetTextColor(255.9);
-        }) << QStringLiteral("1.000 0.000 0.000 RG") << QStringLiteral("0.000 0.000 1.000 rg")
-                                 << QStringLiteral("1.000 0.000 0.000 rg");
+        }) << QStringLiteral("1.000 0.000 0.000 RG")
+                                 << QStringLiteral("0.000 0.000 1.000 rg") << QStringLiteral("1.000 0.000 0.000 rg");
         QTest::addRow("hexadecimal") << Dessin([](Plumet &p) {
             p.PDFSetLineColor(QStringLiteral("#FF8000"));
             p.PDFSetDrawColor(QStringLiteral("#0080ff"));
             p.PDFSetTextColor(QStringLiteral("#12FF8000"));
-        }) << QStringLiteral("1.000 0.502 0.000 RG") << QStringLiteral("0.000 0.502 1.000 rg")
+        }) << QStringLiteral("1.000 0.502 0.000 RG")
+                                     << QStringLiteral("0.000 0.502 1.000 rg")
                                      << QStringLiteral("1.000 0.502 0.000 rg");
         QTest::addRow("lists, not clamped") << Dessin([](Plumet &p) {
             p.PDFSetLineColor(QList<double>{300, -5, 0});
             p.PDFSetDrawColor(QList<double>{0, 0, 127.5, 9});
             p.PDFSetTextColor(QList<double>{128, 128, 128});
-        }) << QStringLiteral("1.176 -0.020 0.000 RG") << QStringLiteral("0.000 0.000 0.502 rg")
+        }) << QStringLiteral("1.176 -0.020 0.000 RG")
+                                            << QStringLiteral("0.000 0.000 0.502 rg")
                                             << QStringLiteral("0.502 0.502 0.502 rg");
     }
     void couleurs()
@@ -289,6 +303,7 @@ private slots:
     void couleursInvalides_data()
     {
         QTest::addColumn<Dessin>("reglage");
+        // clang-format off
         QTest::addRow("above the largest") << Dessin([](Plumet &p) { p.PDFSetLineColor(16777216); });
         QTest::addRow("negative") << Dessin([](Plumet &p) { p.PDFSetLineColor(-1); });
         QTest::addRow("not hexadecimal") << Dessin([](Plumet &p) { p.PDFSetLineColor(QStringLiteral("#12345G")); });
@@ -296,6 +311,7 @@ private slots:
         QTest::addRow("sign") << Dessin([](Plumet &p) { p.PDFSetLineColor(QStringLiteral("#+1+1+1")); });
         QTest::addRow("short list") << Dessin([](Plumet &p) { p.PDFSetLineColor(QList<double>{1, 2}); });
         QTest::addRow("list beyond 16 bits") << Dessin([](Plumet &p) { p.PDFSetLineColor(QList<double>{1, 2, 70000}); });
+        // clang-format on
     }
     void couleursInvalides()
     {
@@ -312,6 +328,7 @@ private slots:
         QTest::addColumn<QString>("titre");
         QTest::addColumn<QString>("texte");
         QTest::addColumn<Lignes>("lignes");
+        // clang-format off
         QTest::addRow("line style") << Dessin([](Plumet &p) {
             p.PDFSetLineStyle(4);
             p.PDFDrawLine(0, 0, 1, 1);
@@ -320,11 +337,13 @@ private slots:
                                     << Lignes{"[] 0 d"};
         QTest::addRow("draw mode") << Dessin([](Plumet &p) {
             p.PDFSetDrawMode(7);
+            // clang-format on
             p.PDFDrawRectangle(0, 0, 1, 1);
         }) << QStringLiteral("Objet Rectangle - Plumet 4.1")
                                    << QStringLiteral("Code type de traçage incorrect : 7.\r\n"
                                                      "Le type de traçage utilisé sera bordure et remplissage.")
                                    << Lignes{"0.00 841.89 1.00 -1.00 re B"};
+        // clang-format off
         QTest::addRow("colour without #") << Dessin([](Plumet &p) {
             p.PDFSetDrawColor(QStringLiteral("0080FF"));
             p.PDFSetDrawMode(1);
@@ -348,6 +367,7 @@ private slots:
         }) << QStringLiteral("Code Alignement de Cellule - Plumet 4.1")
                                    << QStringLiteral("Code alignement incorrect : 7.\r\nL'alignement utilisé sera l'alignement à gauche.")
                                    << Lignes{};
+        // clang-format on
     }
     void reglagesRefuses()
     {
@@ -356,8 +376,8 @@ private slots:
         QFETCH(QString, texte);
         QFETCH(Lignes, lignes);
         EnvironnementTest env;
-        const QString polices = dossierPolices(env, {QStringLiteral("Courier"), QStringLiteral("Helvetica"),
-                                                    QStringLiteral("Times-Roman")});
+        const QString polices = dossierPolices(
+            env, {QStringLiteral("Courier"), QStringLiteral("Helvetica"), QStringLiteral("Times-Roman")});
         const Lignes ecrites = dessiner(env, [&](Plumet &p) {
             p.PDFLoadAfm(polices);
             reglage(p);
@@ -396,7 +416,8 @@ private slots:
         QFETCH(int, style);
         QFETCH(QString, nom);
         EnvironnementTest env;
-        const QStringList tout = QDir(QStringLiteral(TREVOLUX_AFM_DIR)).entryList({QStringLiteral("*.afm")}, QDir::Files, QDir::Name);
+        const QStringList tout =
+            QDir(QStringLiteral(TREVOLUX_AFM_DIR)).entryList({QStringLiteral("*.afm")}, QDir::Files, QDir::Name);
         QStringList noms;
         for (const QString &f : tout)
             noms << f.chopped(4);
@@ -416,7 +437,7 @@ private slots:
         Plumet p;
         p.PDFLoadAfm(cheminProgramme(QStringLiteral("Fonts")));
         QVERIFY_THROWS_EXCEPTION(ErreurPlumet, p.PDFSetFont(3, 10, 2)); // Symbol-Bold
-        QVERIFY_THROWS_EXCEPTION(ErreurPlumet, p.PDFSetFont(1, 10)); // Courier
+        QVERIFY_THROWS_EXCEPTION(ErreurPlumet, p.PDFSetFont(1, 10));    // Courier
         // Listed, but its file is gone.
         const QString dossier = env.chemin(QStringLiteral("Polices"));
         ecrireOctets(dossier + QStringLiteral("/Helvetica.afm"), "StartCharMetrics\nC 32 ; WX 1 ; N space ;\n");
@@ -490,20 +511,25 @@ private slots:
     {
         QTest::addColumn<Dessin>("dessin");
         QTest::addColumn<Lignes>("lignes");
+        // clang-format off
         QTest::addRow("escaped, font 1 at 10 when none was chosen") << Dessin([](Plumet &p) {
             p.PDFTextOut(QStringLiteral("a\\(b)"), 10, 20);
-        }) << Lignes{"q 0 g ", "%DEBUT_TEXT/%", "BT", "11.00 821.89 Td", "/F1 10.00 Tf", "(a\\\\\\(b\\)) Tj", "ET", "Q",
-                     "%FIN_TEXT/%"};
+            // clang-format on
+        }) << Lignes{"q 0 g ", "%DEBUT_TEXT/%", "BT", "11.00 821.89 Td", "/F1 10.00 Tf", "(a\\\\\\(b\\)) Tj", "ET",
+                     "Q",      "%FIN_TEXT/%"};
         QTest::addRow("empty, in colour") << Dessin([](Plumet &p) {
             p.PDFSetFont(0, 12, 2);
             p.PDFSetTextColor(255);
             p.PDFTextOut(QString(), 10, 20);
+            // clang-format off
         }) << Lignes{"q 1.000 0.000 0.000 rg ", "%DEBUT_TEXT/%", "BT", "11.00 821.89 Td", "/F1 12.00 Tf", "() Tj",
                      "ET", "Q", "%FIN_TEXT/%"};
         QTest::addRow("turned a quarter, then straight") << Dessin([](Plumet &p) {
             p.PDFSetRotation(90);
+            // clang-format on
             p.PDFTextOut(QStringLiteral("a"), 10, 20);
             p.PDFTextOut(QStringLiteral("b"), 10, 40);
+            // clang-format off
         }) << Lignes{"q 0 g ", "%DEBUT_TEXT/%", "BT", "0.00000 1.00000 -1.00000 0.00000 10.00 821.89 Tm",
                      "/F1 10.00 Tf", "(a) Tj", "ET", "Q", "%FIN_TEXT/%",
                      "q 0 g ", "%DEBUT_TEXT/%", "BT", "11.00 801.89 Td", "/F1 10.00 Tf", "(b) Tj", "ET", "Q",
@@ -515,6 +541,7 @@ private slots:
         QTest::addRow("accents as WinAnsi bytes") << Dessin([](Plumet &p) { p.PDFTextOut(QStringLiteral("é€"), 1, 1); })
                                                   << Lignes{"q 0 g ", "%DEBUT_TEXT/%", "BT", "2.00 840.89 Td",
                                                             "/F1 10.00 Tf", "(\xE9\x80) Tj", "ET", "Q", "%FIN_TEXT/%"};
+        // clang-format on
     }
     void texte()
     {
@@ -529,7 +556,7 @@ private slots:
     void texteParBlocs()
     {
         QStringList textes;
-        const QList<QChar> sortes = {QChar(u'é'), QChar(u'€'), QChar(0x81), QChar(0x80), QChar(0x9F), QChar(0x100),
+        const QList<QChar> sortes = {QChar(u'é'), QChar(u'€'), QChar(0x81),  QChar(0x80), QChar(0x9F), QChar(0x100),
                                      QChar(u'('), QChar(u')'), QChar(u'\\'), QChar(0x7F), QChar(0xFF)};
         for (const int longueur : {7, 8, 9, 16, 17}) {
             textes << QString(longueur, QLatin1Char('a'));
@@ -627,19 +654,25 @@ private slots:
         const Lignes page = pdf.lignes(pdf.pages().first());
         const qsizetype debut = page.indexOf("/Resources " + QByteArray::number(pdf.pages().first() - 1) + " 0 R") + 1;
         QCOMPARE(page.mid(debut, 6),
+                 // clang-format off
                  (Lignes{"/Annots [<</Type /Annot /Subtype /Link /Rect [20 811.89 27 801.89] /Border [0 0 0] /A <</S /URI /URI (AB)>>>>",
                          "<</Type /Annot /Subtype /Link /Rect [20 781.89 25 771.89] /Border [0 0 0] /A <</S /URI /URI (http://x/a\\(b\\)\\\\)>>>>",
+                         // clang-format on
                          "<</Type /Annot /Subtype /Link /Rect [20 751.89 20 741.89] /Border [0 0 0] >>",
                          // the rectangle's link: its rounded width from x + 5, at its middle
-                         "<</Type /Annot /Subtype /Link /Rect [105 731.89 145 721.89] /Border [0 0 0] /A <</S /URI /URI (http://r)>>>>",
+                         "<</Type /Annot /Subtype /Link /Rect [105 731.89 145 721.89] /Border [0 0 0] /A <</S /URI "
+                         "/URI (http://r)>>>>",
                          // the ellipse's: the width of "LINK", which this font does not have
-                         "<</Type /Annot /Subtype /Link /Rect [185 635.89 185 625.89] /Border [0 0 0] /A <</S /URI /URI (http://e)>>>>",
+                         "<</Type /Annot /Subtype /Link /Rect [185 635.89 185 625.89] /Border [0 0 0] /A <</S /URI "
+                         "/URI (http://e)>>>>",
                          "]"}));
         QCOMPARE(pdf.lignes(pdf.pages().last()).value(5),
-                 QByteArray("/Annots [<</Type /Annot /Subtype /Link /Rect [5 836.89 7 826.89] /Border [0 0 0] /A <</S /URI /URI (http://2)>>>>"));
+                 QByteArray("/Annots [<</Type /Annot /Subtype /Link /Rect [5 836.89 7 826.89] /Border [0 0 0] /A <</S "
+                            "/URI /URI (http://2)>>>>"));
         const Lignes contenu = pdf.lignesContenu(1);
         const Lignes lien = entre(contenu, "%DEBUT_LINK/%", "%FIN_LINK/%");
-        QCOMPARE(lien.mid(0, 6), (Lignes{"%DEBUT_LINK/%", "q 0 g ", "%DEBUT_TEXT/%", "BT", "21.00 811.89 Td", "/F1 10.00 Tf"}));
+        QCOMPARE(lien.mid(0, 6),
+                 (Lignes{"%DEBUT_LINK/%", "q 0 g ", "%DEBUT_TEXT/%", "BT", "21.00 811.89 Td", "/F1 10.00 Tf"}));
         QVERIFY(lien.contains("(AB) Tj"));
         QCOMPARE(qui(lien, " re f").size(), 1); // underlined
         QVERIFY(entre(contenu, "%DEBUT_RECT/%", "%FIN_RECT/%").contains("%DEBUT_LINK/%"));
@@ -670,40 +703,46 @@ private slots:
         QTest::addRow("fits, framed") << Dessin([](Plumet &p) {
             p.PDFSetBorder(1);
             p.PDFCell(QStringLiteral("AB"), 10, 20, 50, 12);
+            // clang-format off
         }) << Lignes{"%DEBUT_CELL/%", "0 G", "0 g", "0.57 w", "7.00 821.89 m 7.00 809.89 l S\r7.00 821.89 m 57.00 821.89 l S \r"
                      "57.00 821.89 m 57.00 809.89 l S \r7.00 809.89 m 57.00 809.89 l S \r",
                      "q 0 g ", "BT", "/F1 10 Tf", "13.00 812.89 Td", "(AB) Tj", "ET", "Q", "%FIN_CELL/%"};
         QTest::addRow("empty, filled, no border") << Dessin([](Plumet &p) {
             p.PDFSetFill(true);
+            // clang-format on
             p.PDFSetBorder(0);
             p.PDFCell(QString(), 10, 20, 50, 12);
+            // clang-format off
         }) << Lignes{"%DEBUT_CELL/%", "0 G", "0 g", "7.00 821.89 50.00 -12.00 re f\r", "q 0 g ", "BT", "/F1 10 Tf",
                      "13.00 812.89 Td", "() Tj", "ET", "Q", "%FIN_CELL/%"};
         QTest::addRow("right") << Dessin([](Plumet &p) {
             p.PDFSetAlignement(2);
+            // clang-format on
             p.PDFCell(QStringLiteral("AB"), 10, 20, 50, 12);
-        }) << Lignes{"%DEBUT_CELL/%", "0 G", "0 g", "0.57 w", "q 0 g ", "BT", "/F1 10 Tf", "46.00 812.89 Td", "(AB) Tj", "ET", "Q",
-                     "%FIN_CELL/%"};
+        }) << Lignes{"%DEBUT_CELL/%",   "0 G",     "0 g", "0.57 w", "q 0 g ",     "BT", "/F1 10 Tf",
+                     "46.00 812.89 Td", "(AB) Tj", "ET",  "Q",      "%FIN_CELL/%"};
         QTest::addRow("centre") << Dessin([](Plumet &p) {
             p.PDFSetAlignement(0);
             p.PDFCell(QStringLiteral("AB"), 10, 20, 50, 12);
-        }) << Lignes{"%DEBUT_CELL/%", "0 G", "0 g", "0.57 w", "q 0 g ", "BT", "/F1 10 Tf", "28.00 812.89 Td", "(AB) Tj", "ET", "Q",
-                     "%FIN_CELL/%"};
+        }) << Lignes{"%DEBUT_CELL/%",   "0 G",     "0 g", "0.57 w", "q 0 g ",     "BT", "/F1 10 Tf",
+                     "28.00 812.89 Td", "(AB) Tj", "ET",  "Q",      "%FIN_CELL/%"};
         QTest::addRow("justified") << Dessin([](Plumet &p) {
             p.PDFSetAlignement(3);
             p.PDFCell(QStringLiteral("A A"), 10, 20, 50, 12);
-        }) << Lignes{"%DEBUT_CELL/%", "0 G", "0 g", "0.57 w", "32.000 Tw", "q 0 g ", "BT", "/F1 10 Tf", "13.00 812.89 Td",
-                     "(A A) Tj", "ET", "Q", "0 Tw", "%FIN_CELL/%"};
+        }) << Lignes{"%DEBUT_CELL/%",   "0 G",      "0 g", "0.57 w", "32.000 Tw", "q 0 g ",     "BT", "/F1 10 Tf",
+                     "13.00 812.89 Td", "(A A) Tj", "ET",  "Q",      "0 Tw",      "%FIN_CELL/%"};
     }
     void cellules()
     {
         QFETCH(Dessin, dessin);
         QFETCH(Lignes, lignes);
         EnvironnementTest env;
+        // clang-format off
         QCOMPARE(dessiner(env, [&](Plumet &p) {
                      p.PDFLoadAfm(petitePolice(env));
                      dessin(p);
                  }),
+                 // clang-format on
                  lignes);
     }
 
@@ -714,6 +753,7 @@ private slots:
         QTest::addColumn<int>("bord");
         QTest::addColumn<QList<QByteArrayList>>("attendues");
         // Cell 22 wide: wrap width 16, so "AAA" (15) fits and "AAAA" (20) does not.
+        // clang-format off
         QTest::addRow("break at a blank drops it") << QStringLiteral("AAA AAA") << 1
                                                    << QList<QByteArrayList>{{"AAA", "7", "LRT"}, {"AAA", "7", "LRB"}};
         QTest::addRow("word wider than the line") << QStringLiteral("AAAAAAA") << 1
@@ -725,6 +765,7 @@ private slots:
                                                   << QList<QByteArrayList>{{"AA", "7", ""}, {"AA", "7", ""}, {"AA", "7", "B"}};
         QTest::addRow("trailing line break") << QStringLiteral("A\r\n") << 0
                                              << QList<QByteArrayList>{{"A", "10", ""}, {"", "7", "0"}};
+        // clang-format on
     }
     void coupures()
     {
@@ -750,19 +791,23 @@ private slots:
             segment('B', x, y + h, x + w, y + h, " l S ");
             if (!d.isEmpty())
                 l << d;
+            // clang-format off
             l << "q 0 g " << "BT" << "/F1 10 Tf" << n(x + 6) + ' ' + n(H - (y + 5 + 3)) + " Td" << "(" + txt + ") Tj"
               << "ET" << "Q";
+            // clang-format on
             return l;
         };
         Lignes attendu{"%DEBUT_CELL/%"};
         for (qsizetype i = 0; i < attendues.size(); ++i)
             attendu << ligne(attendues[i][0], attendues[i][1].toDouble(), 20 + 10 * double(i), attendues[i][2]);
         attendu << "%FIN_CELL/%";
+        // clang-format off
         QCOMPARE(dessiner(env, [&](Plumet &p) {
                      p.PDFLoadAfm(petitePolice(env));
                      p.PDFSetBorder(bord);
                      p.PDFCell(texte, 10, 20, 22, 10);
                  }),
+                 // clang-format on
                  attendu);
     }
 
@@ -787,6 +832,7 @@ private slots:
         QTest::addColumn<QList<double>>("position"); // x, y, w, h
         QTest::addColumn<QByteArray>("ligne");
         QTest::addColumn<QPoint>("coin");
+        // clang-format off
         QTest::addRow("points, height from the width") << 0 << QList<double>{50, 100, 200, 0}
                                                        << QByteArray("200.00 0 0 150.00 50.00 591.89 cm /ImgJPEG1 Do Q")
                                                        << QPoint(250, 250);
@@ -797,6 +843,7 @@ private slots:
                                                         << QPoint(246, 199);
         QTest::addRow("width from the height") << 0 << QList<double>{0, 0, 0, 48}
                                                << QByteArray("64.00 0 0 48.00 0.00 793.89 cm /ImgJPEG1 Do Q") << QPoint(64, 48);
+        // clang-format on
     }
     void imagesPlacees()
     {
@@ -843,8 +890,10 @@ private slots:
         QVERIFY2(pdf.erreur().isEmpty(), qPrintable(pdf.erreur()));
         QCOMPARE(pdf.lignesContenu(2).value(1), QByteArray("40.00 0 0 30.00 10.00 801.89 cm /ImgJPEG2 Do Q"));
         const int ressources = pdf.reference(pdf.pages().first(), "Resources");
+        // clang-format off
         QCOMPARE(pdf.lignes(ressources).mid(2, 3), (Lignes{"/XObject << ", "/ImgJPEG1 " + QByteArray::number(ressources + 1) + " 0 R",
                                                            "/ImgJPEG2 " + QByteArray::number(ressources + 2) + " 0 R"}));
+        // clang-format on
         QCOMPARE(pdf.lignes(ressources + 2).mid(1, 10),
                  (Lignes{"<</Type /XObject", "/Subtype /Image", "/Filter [/DCTDecode ]", "/Width 40", "/Height 30",
                          "/ColorSpace /DeviceGray", "/BitsPerComponent 8", "/Length " + QByteArray::number(jpeg.size()),
@@ -902,9 +951,11 @@ private slots:
         QTest::addColumn<QByteArray>("octets");
         QTest::addColumn<QString>("raison");
         const QByteArray jpeg = jpegQt(20, 10, false);
+        // clang-format off
         QTest::addRow("empty") << QByteArray() << QStringLiteral("Fichier image non JPEG.");
         QTest::addRow("too short") << jpeg.left(100) << QStringLiteral("Fichier image non JPEG.");
         QTest::addRow("bad header") << jpeg + "x" << QStringLiteral("Marqueur de début JPEG ou marqueur de fin JPEG non valide.");
+        // clang-format on
     }
     void imagesEnMemoireRefusees()
     {
@@ -925,6 +976,7 @@ private slots:
         QTest::addColumn<bool>("largeurLue"); // the width query takes capitals
         QTest::addColumn<QString>("raison");
         const QByteArray jpeg = jpegQt(20, 10, false);
+        // clang-format off
         QTest::addRow("no dot") << QStringLiteral("photo") << jpeg << false
                                 << QStringLiteral("Le fichier image %1 ne possède pas d'extension.");
         QTest::addRow("capitals") << QStringLiteral("photo.JPG") << jpeg << true
@@ -942,6 +994,7 @@ private slots:
                                        << QStringLiteral("Fichier image trop grand.");
         QTest::addRow("named pipe") << QStringLiteral("tube.jpg") << QByteArray("tube") << false
                                     << QStringLiteral("Fichier image non JPEG.");
+        // clang-format on
     }
     void imagesRefusees()
     {
@@ -957,7 +1010,8 @@ private slots:
             ecrireOctets(chemin, contenu);
         if (contenu == "taille")
             QVERIFY(QFile(chemin).resize(kTailleMaxiJpeg + 1)); // sparse: no disk is used
-        const QString texte = (raison.contains(QLatin1String("%1")) ? raison.arg(chemin) : raison) + QStringLiteral("\r\nImpossible d'inclure l'image dans le fichier PDF.");
+        const QString texte = (raison.contains(QLatin1String("%1")) ? raison.arg(chemin) : raison)
+            + QStringLiteral("\r\nImpossible d'inclure l'image dans le fichier PDF.");
         const Lignes lignes = dessiner(env, [&](Plumet &p) {
             p.PDFImage(chemin, 1, 2, 3, 4);
             QCOMPARE(p.PDFImageHeight(chemin), 0.0);

@@ -65,6 +65,7 @@ private slots:
         QCOMPARE(pdf.objet(3), QByteArray("3 0 obj\r\n0\r\nendobj\r\n"));
         for (int f = 4; f < 4 + F; ++f)
             QCOMPARE(pdf.valeur(f, "Subtype"), QByteArray("/Type1"));
+        // clang-format off
         QCOMPARE(pdf.lignes(4 + F), (QList<QByteArray>{"7 0 obj", "<< /Type /Pages", "/Kids [", "9 0 R", "]",
                                                        "/Count 1", ">>", "endobj"}));
         QCOMPARE(pdf.lignes(5 + F), (QList<QByteArray>{"8 0 obj", "<< /ProcSet [ /PDF /Text /ImageC]", "/XObject << ",
@@ -73,24 +74,26 @@ private slots:
         QCOMPARE(pdf.lignes(6 + F), (QList<QByteArray>{"9 0 obj", "<< /Type /Page", "/Parent 7 0 R",
                                                        "/MediaBox [ 0 0 595.28 841.89]", "/Resources 8 0 R",
                                                        "/Contents 2 0 R", ">>", "endobj"}));
+        // clang-format on
         QCOMPARE(pdf.catalogue(), 7 + F);
-        QCOMPARE(pdf.lignes(7 + F), (QList<QByteArray>{"10 0 obj", "<<", "/Type /Catalog", "/Pages 7 0 R",
-                                                       "/OpenAction [9 0 R /Fit]", "/PageLayout /SinglePage", ">>",
-                                                       "endobj"}));
+        QCOMPARE(pdf.lignes(7 + F),
+                 (QList<QByteArray>{"10 0 obj", "<<", "/Type /Catalog", "/Pages 7 0 R", "/OpenAction [9 0 R /Fit]",
+                                    "/PageLayout /SinglePage", ">>", "endobj"}));
     }
 
     void informations()
     {
         EnvironnementTest env;
-        const LecturePdf pdf(document(env.chemin(QStringLiteral("info.pdf")), [](Plumet &p) {
-            p.PDFTitle(QStringLiteral("Fiche (n°12) \\ essai"));
-        }));
+        const LecturePdf pdf(document(env.chemin(QStringLiteral("info.pdf")),
+                                      [](Plumet &p) { p.PDFTitle(QStringLiteral("Fiche (n°12) \\ essai")); }));
         const QList<QByteArray> lignes = pdf.lignes(1);
         QCOMPARE(lignes.value(2), QByteArray("/Producer (Dornel)"));
         QCOMPARE(lignes.value(3), QByteArray("/Author ()"));
         QVERIFY(QRegularExpression(QStringLiteral("^/CreationDate \\(D:\\d{14}\\)$"))
+                    // clang-format off
                     .match(QString::fromLatin1(lignes.value(4))).hasMatch());
         QCOMPARE(lignes.value(8), QByteArray("/Title (Fiche \\(n\xB0" "12\\) \\\\ essai)"));
+        // clang-format on
         QVERIFY(!pdf.objet(1).contains("ModDate"));
     }
 
@@ -139,6 +142,7 @@ private slots:
     {
         QTest::addColumn<Reglage>("reglage");
         QTest::addColumn<QString>("boite");
+        // clang-format off
         QTest::addRow("A4") << Reglage([](Plumet &p) { p.PDFFormatPage(0); }) << QStringLiteral("[ 0 0 595.28 841.89]");
         QTest::addRow("A3") << Reglage([](Plumet &p) { p.PDFFormatPage(1); }) << QStringLiteral("[ 0 0 841.89 1190.55]");
         QTest::addRow("A5") << Reglage([](Plumet &p) { p.PDFFormatPage(2); }) << QStringLiteral("[ 0 0 420.94 595.28]");
@@ -147,6 +151,7 @@ private slots:
         QTest::addRow("A4 landscape") << Reglage([](Plumet &p) { p.PDFOrientation(0); }) << QStringLiteral("[ 0 0 842 595]");
         QTest::addRow("landscape twice turns back") << Reglage([](Plumet &p) {
             p.PDFOrientation(0);
+            // clang-format on
             p.PDFOrientation(0);
         }) << QStringLiteral("[ 0 0 595 842]");
         QTest::addRow("portrait keeps a landscape shape") << Reglage([](Plumet &p) {
@@ -157,10 +162,12 @@ private slots:
             p.PDFFormatPage(3);
             p.PDFOrientation(0);
         }) << QStringLiteral("[ 0 0 792 612]");
+        // clang-format off
         QTest::addRow("sizes") << Reglage([](Plumet &p) { p.PDFFormatPage(QList<double>{500.5, 700}); })
                                << QStringLiteral("[ 0 0 500.5 700]");
         QTest::addRow("sizes then portrait, half to even") << Reglage([](Plumet &p) {
             p.PDFFormatPage(QList<double>{500.5, 700});
+            // clang-format on
             p.PDFOrientation(1);
         }) << QStringLiteral("[ 0 0 500 700]");
         QTest::addRow("format after landscape is portrait-shaped") << Reglage([](Plumet &p) {
@@ -219,10 +226,12 @@ private slots:
             p.PDFSetZoomMode(150);
             p.PDFSetLayoutMode(3);
         }) << QList<QByteArray>{page + "/XYZ null null 1.50]"};
+        // clang-format off
         QTest::addRow("thumbnails") << Reglage([](Plumet &p) { p.PDFUseThumbs(true); })
                                     << QList<QByteArray>{page + "/Fit]", "/PageLayout /SinglePage", "/PageMode /UseThumbs"};
         QTest::addRow("outlines without bookmarks") << Reglage([](Plumet &p) { p.PDFUseOutlines(true); })
                                                     << QList<QByteArray>{page + "/Fit]", "/PageLayout /SinglePage"};
+        // clang-format on
     }
     void catalogue()
     {
@@ -238,6 +247,7 @@ private slots:
         QTest::addColumn<Reglage>("reglage");
         QTest::addColumn<QString>("titre");
         QTest::addColumn<QString>("texte");
+        // clang-format off
         QTest::addRow("unit") << Reglage([](Plumet &p) {
             p.PDFSetUnit(7);
             QCOMPARE(p.PDFGetUnit(), QStringLiteral("cm"));
@@ -260,12 +270,15 @@ private slots:
                                       << QStringLiteral("Code format de page incorrect : 300.\r\nLe Format de page utilisé sera le format A4");
         QTest::addRow("layout") << Reglage([](Plumet &p) {
             p.PDFSetLayoutMode(4);
+            // clang-format on
             QCOMPARE(p.PDFGetLayoutMode(), std::optional<int>(0));
         }) << QStringLiteral("Layout Mode - Plumet 4.1")
                                 << QStringLiteral("Layout incorrect : 4.\r\nLe Layout utilisé sera le layout simple.");
+        // clang-format off
         QTest::addRow("negative layout") << Reglage([](Plumet &p) { p.PDFSetLayoutMode(-1); })
                                          << QStringLiteral("Layout Mode - Plumet 4.1")
                                          << QStringLiteral("Layout incorrect : -1.\r\nLe Layout utilisé sera le layout simple.");
+        // clang-format on
     }
     void reglagesRefuses()
     {
@@ -334,6 +347,7 @@ private slots:
         // Per bookmark: parent, previous, next, first, last (-1: none); the root is the count.
         QTest::addColumn<QList<QList<int>>>("liens");
         QTest::addColumn<QList<int>>("racine"); // first, last
+        // clang-format off
         QTest::addRow("one") << QList<int>{0} << QList<QList<int>>{{1, -1, -1, -1, -1}} << QList<int>{0, 0};
         QTest::addRow("two at the top") << QList<int>{0, 0}
                                         << QList<QList<int>>{{2, -1, 1, -1, -1}, {2, 0, -1, -1, -1}}
@@ -342,15 +356,18 @@ private slots:
                                  << QList<QList<int>>{{4, -1, -1, 1, 3}, {0, -1, 3, 2, 2}, {1, -1, -1, -1, -1},
                                                       {0, 1, -1, -1, -1}}
                                  << QList<int>{0, 0};
+        // clang-format on
         QList<QList<int>> fiche{{10, -1, -1, 1, 9}};
         for (int i = 1; i <= 9; ++i)
             fiche.append({0, i > 1 ? i - 1 : -1, i < 9 ? i + 1 : -1, -1, -1});
+        // clang-format off
         QTest::addRow("the sheet's outline") << QList<int>{0, 1, 1, 1, 1, 1, 1, 1, 1, 1} << fiche << QList<int>{0, 0};
         // Levels the tree cannot hold are brought to the nearest it can.
         QTest::addRow("first below the top, then a jump") << QList<int>{2, 3, -4}
                                                           << QList<QList<int>>{{3, -1, 2, 1, 1}, {0, -1, -1, -1, -1},
                                                                                {3, 0, -1, -1, -1}}
                                                           << QList<int>{0, 2};
+        // clang-format on
     }
     void signets()
     {
@@ -358,11 +375,13 @@ private slots:
         QFETCH(QList<QList<int>>, liens);
         QFETCH(QList<int>, racine);
         EnvironnementTest env;
+        // clang-format off
         const LecturePdf pdf(document(env.chemin(QStringLiteral("s.pdf")), [&](Plumet &p) { p.PDFUseOutlines(true); }, 1,
                                       [&](Plumet &p, int) {
                                           for (int niveau : niveaux)
                                               p.PDFSetBookmark(QStringLiteral("S"), niveau, 0);
                                       }));
+        // clang-format on
         QVERIFY2(pdf.erreur().isEmpty(), qPrintable(pdf.erreur()));
         const int b = 10; // after the information, content, length, 3 fonts, tree, resources, page
         const int n = int(niveaux.size());
@@ -384,6 +403,7 @@ private slots:
     {
         EnvironnementTest env;
         const QString chemin = env.chemin(QStringLiteral("d.pdf"));
+        // clang-format off
         const LecturePdf pdf(document(chemin, [](Plumet &p) { p.PDFSetUnit(0); }, 2, [](Plumet &p, int page) {
             if (page == 1) {
                 p.PDFSetBookmark(QStringLiteral("Fiche paramètre"), 0, 80);
@@ -394,6 +414,7 @@ private slots:
                 p.PDFSetBookmark(QStringLiteral("Haut"), 0, 0);
             }
         }));
+        // clang-format on
         QVERIFY2(pdf.erreur().isEmpty(), qPrintable(pdf.erreur()));
         const QList<int> pages = pdf.pages();
         const int b = pages.last() + 1;
@@ -416,8 +437,10 @@ private slots:
         ecrireOctets(dossier + QStringLiteral("/lisez-moi.txt"), {});
         const LecturePdf pdf(document(env.chemin(QStringLiteral("p.pdf")), [&](Plumet &p) { p.PDFLoadAfm(dossier); }));
         QVERIFY2(pdf.erreur().isEmpty(), qPrintable(pdf.erreur()));
+        // clang-format off
         QCOMPARE(pdf.lignes(4).mid(1), (QList<QByteArray>{"<< /Type /Font", "/Subtype /Type1", "/Name /F1",
                                                         "/BaseFont /Courier", "/Encoding /WinAnsiEncoding", ">>", "endobj"}));
+        // clang-format on
         QCOMPARE(pdf.valeur(5, "BaseFont"), QByteArray("/Mon#20Helvetica"));
         QCOMPARE(pdf.valeur(6, "BaseFont"), QByteArray("/Symbol"));
         QVERIFY(!pdf.objet(6).contains("/Encoding"));
@@ -439,8 +462,7 @@ private slots:
         try {
             p.PDFLoadAfm(env.chemin(QStringLiteral("absent")));
             QFAIL("a missing folder was accepted");
-        }
-        catch (const ErreurPlumet &e) {
+        } catch (const ErreurPlumet &e) {
             QVERIFY(e.texte().contains(QStringLiteral("absent")));
         }
         p.PDFSetFont(0, 10, 2);

@@ -113,7 +113,8 @@ private slots:
         m_env = std::make_unique<EnvironnementTest>();
         const QString polices = m_env->chemin(QStringLiteral("Polices"));
         QDir().mkpath(polices);
-        for (const QString &f : QDir(QStringLiteral(TREVOLUX_AFM_DIR)).entryList({QStringLiteral("*.afm")}, QDir::Files))
+        for (const QString &f :
+             QDir(QStringLiteral(TREVOLUX_AFM_DIR)).entryList({QStringLiteral("*.afm")}, QDir::Files))
             QFile::copy(QStringLiteral(TREVOLUX_AFM_DIR "/") + f, polices + QLatin1Char('/') + f);
         m_images = {m_env->chemin(QStringLiteral("gris.jpg")), m_env->chemin(QStringLiteral("couleur.jpeg")),
                     m_env->chemin(QStringLiteral("cmjn.jpg"))};
@@ -133,16 +134,13 @@ private slots:
         QCOMPARE(pdf.pages().size(), 2);
     }
 
-    void qpdfSansAvertissement()
-    {
-        VERIFIER_QPDF(m_chemin);
-    }
+    void qpdfSansAvertissement() { VERIFIER_QPDF(m_chemin); }
 
     void texteRelu()
     {
-        const QString texte = QString::fromUtf8(executer(programme(QStringLiteral("pdftotext")),
-                                                         {QStringLiteral("-enc"), QStringLiteral("UTF-8"), m_chemin,
-                                                          QStringLiteral("-")}));
+        const QString texte = QString::fromUtf8(
+            executer(programme(QStringLiteral("pdftotext")),
+                     {QStringLiteral("-enc"), QStringLiteral("UTF-8"), m_chemin, QStringLiteral("-")}));
         QVERIFY2(texte.contains(kLigneFrancaise), qPrintable(texte));
         QVERIFY(texte.contains(QStringLiteral("Souligné (entre parenthèses) et \\ barre")));
         QVERIFY(texte.contains(QStringLiteral("Centré")));
@@ -151,10 +149,10 @@ private slots:
 
     void informationsRelues()
     {
-        const QString info = QString::fromUtf8(executer(programme(QStringLiteral("pdfinfo")),
-                                                        {QStringLiteral("-enc"), QStringLiteral("UTF-8"),
-                                                         QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                                                         QStringLiteral("2"), m_chemin}));
+        const QString info =
+            QString::fromUtf8(executer(programme(QStringLiteral("pdfinfo")),
+                                       {QStringLiteral("-enc"), QStringLiteral("UTF-8"), QStringLiteral("-f"),
+                                        QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("2"), m_chemin}));
         QVERIFY2(info.contains(QStringLiteral("Title:           ") + kTitre + QLatin1Char('\n')), qPrintable(info));
         QVERIFY(info.contains(QStringLiteral("Author:          ") + kAuteur + QLatin1Char('\n')));
         QVERIFY(info.contains(QStringLiteral("Producer:        Dornel\n")));
@@ -200,18 +198,18 @@ private slots:
 
     void imagesRelues()
     {
-        const QString liste = QString::fromUtf8(executer(programme(QStringLiteral("pdfimages")),
-                                                         {QStringLiteral("-list"), m_chemin}));
+        const QString liste =
+            QString::fromUtf8(executer(programme(QStringLiteral("pdfimages")), {QStringLiteral("-list"), m_chemin}));
         QStringList lues;
         for (const QString &l : liste.split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2)) {
             const QStringList c = l.simplified().split(QLatin1Char(' '));
             // page, type, width, height, colour, components, bits, encoding
             lues << QStringList{c[0], c[2], c[3], c[4], c[5], c[6], c[7], c[8]}.join(QLatin1Char(' '));
         }
-        QCOMPARE(lues, (QStringList{QStringLiteral("1 image 60 40 gray 1 8 jpeg"),
-                                    QStringLiteral("1 image 96 72 rgb 3 8 jpeg"),
-                                    QStringLiteral("1 image 8 8 cmyk 4 8 jpeg"),
-                                    QStringLiteral("2 image 96 72 rgb 3 8 jpeg")}));
+        QCOMPARE(
+            lues,
+            (QStringList{QStringLiteral("1 image 60 40 gray 1 8 jpeg"), QStringLiteral("1 image 96 72 rgb 3 8 jpeg"),
+                         QStringLiteral("1 image 8 8 cmyk 4 8 jpeg"), QStringLiteral("2 image 96 72 rgb 3 8 jpeg")}));
         const QString prefixe = m_env->chemin(QStringLiteral("extrait"));
         executer(programme(QStringLiteral("pdfimages")), {QStringLiteral("-all"), m_chemin, prefixe});
         const QStringList sources{m_images.gris, m_images.couleur, m_images.cmjn, m_images.couleur};

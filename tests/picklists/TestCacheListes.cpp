@@ -36,7 +36,8 @@ private slots:
         CacheListes cache;
         QCOMPARE(cache.lire(QStringLiteral("RobotNACHI")).etat, CacheListes::Etat::Absente);
         QVERIFY(cache.ajouter(QStringLiteral("RobotNACHI"), "\"MZ07\"\r\n"));
-        QCOMPARE(QDir(env.dossierProgramme() + QStringLiteral("/Menu")).entryList(QDir::Files), QStringList{"RobotNACHI"});
+        QCOMPARE(QDir(env.dossierProgramme() + QStringLiteral("/Menu")).entryList(QDir::Files),
+                 QStringList{"RobotNACHI"});
     }
 
     void relitUnFichierChange()

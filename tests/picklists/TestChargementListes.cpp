@@ -13,7 +13,6 @@ class TestChargementListes : public QObject
 {
     Q_OBJECT
 
-
     static QStringList itemsDe(const QList<ListeChargee> &listes, Champ champ)
     {
         for (const ListeChargee &l : listes) {

@@ -45,10 +45,12 @@ private slots:
         QTest::addColumn<Langue>("langue");
         QTest::addColumn<QString>("texte");
         QTest::addColumn<QString>("titre");
+        // clang-format off
         QTest::addRow("missing file") << QByteArray() << Langue::Fr << "Liste vide" << "Liste Gaz";
         QTest::addRow("blank items only") << QByteArray("\"\"\r\n\" \"\r\n\r\n") << Langue::Fr << "Liste vide" << "Liste Gaz";
         QTest::addRow("English") << QByteArray("") << Langue::En << "Empty list" << "List Gaz";
         QTest::addRow("other language: nothing said") << QByteArray("") << Langue::Autre << "" << "";
+        // clang-format on
     }
     void listeVide()
     {
@@ -75,7 +77,8 @@ private slots:
     void retirerLesEntreesCochees()
     {
         EnvironnementTest env;
-        ecrireOctets(env.fichierMenu(QStringLiteral("EPAISSEUR")), "\"\"\r\n\"1.0\"\r\n\"2.0\"\r\n\" 3.0 \"\r\n\"2.0\"\r\n");
+        ecrireOctets(env.fichierMenu(QStringLiteral("EPAISSEUR")),
+                     "\"\"\r\n\"1.0\"\r\n\"2.0\"\r\n\" 3.0 \"\r\n\"2.0\"\r\n");
         ChampsMemoire champs;
         champs[champMAG(ChampMAG::Epaisseur1)] = {QStringLiteral("2.0"), {QStringLiteral("OLD")}, -1};
         champs[champMAG(ChampMAG::Epaisseur2)] = {QStringLiteral("1.0"), {QStringLiteral("OLD")}, -1};
@@ -96,7 +99,8 @@ private slots:
         dlg.executerCommande(commandesModifListe()[7], QStringLiteral(" &Epaisseur d'assemblage"));
         QCOMPARE(dlg.windowTitle(), QStringLiteral("Suppression des données dans la liste :  Epaisseur d'assemblage"));
         QVERIFY(!dlg.isVisible());
-        QCOMPARE(lireOctets(env.fichierMenu(QStringLiteral("EPAISSEUR"))), QByteArray("\"\"\r\n\"1.0\"\r\n\" 3.0 \"\r\n\"2.0\"\r\n"));
+        QCOMPARE(lireOctets(env.fichierMenu(QStringLiteral("EPAISSEUR"))),
+                 QByteArray("\"\"\r\n\"1.0\"\r\n\" 3.0 \"\r\n\"2.0\"\r\n"));
         const QStringList offerts = {"", "1.0", " 3.0 ", "2.0"};
         QCOMPARE(champs.etat(champMAG(ChampMAG::Epaisseur1)).items, offerts);
         QCOMPARE(champs.etat(champMAG(ChampMAG::Epaisseur2)).items, offerts);
@@ -134,7 +138,8 @@ private slots:
         const QByteArray avant = "\"LYON\"\r\n\"METZ\"\r\n";
         ecrireOctets(env.fichierMenu(QStringLiteral("Usine")), avant);
         ChampsMemoire champs;
-        champs[champCombo(ChampEntete::Usine)] = {QStringLiteral("LYON"), {QStringLiteral("LYON"), QStringLiteral("METZ")}, 0};
+        champs[champCombo(ChampEntete::Usine)] = {
+            QStringLiteral("LYON"), {QStringLiteral("LYON"), QStringLiteral("METZ")}, 0};
         Dlg_Liste dlg(&champs, [this] { return m_langue; });
         bool resteOuvert = false;
         pendant([&](Dlg_Liste *d) {

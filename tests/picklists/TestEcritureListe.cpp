@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QTest>
 
-
 // Leaving a field: a typed value joins its list (upper case or not, minimum length, duplicates
 // compared without blanks), measured values get their decimals, and the field asks for its
 // recalculations.
@@ -25,9 +24,11 @@ class TestEcritureListe : public QObject
     // archive browser's gas choice.
     static std::optional<Champ> partenaire(Champ c)
     {
+        // clang-format off
         const QList<QPair<Champ, Champ>> paires = {{champCombo(ChampEntete::Auteur), champCombo(ChampEntete::Modificateur)}, {champCombo(ChampEntete::Modificateur), champCombo(ChampEntete::Auteur)},
                                                    {champMAG(ChampMAG::Epaisseur1), champMAG(ChampMAG::Epaisseur2)},   {champMAG(ChampMAG::Matiere1), champMAG(ChampMAG::Matiere2)},
                                                    {champMAG(ChampMAG::Gaz), ChampBaseGaz}};
+        // clang-format on
         for (const auto &p : paires) {
             if (p.first == c)
                 return p.second;
@@ -40,7 +41,7 @@ private slots:
     {
         QTest::addColumn<QString>("nomChamp");
         QTest::addColumn<QString>("texte");
-        QTest::addColumn<int>("marque");   // entry selected in the three brand fields
+        QTest::addColumn<int>("marque"); // entry selected in the three brand fields
         QTest::addColumn<QString>("fichier");
         QTest::addColumn<QByteArray>("avant"); // null: no file
         QTest::addColumn<QByteArray>("apres");
@@ -50,6 +51,7 @@ private slots:
         const QByteArray aucun;
         const QByteArray vide(""); // a file of zero bytes
         const QStringList garde = {"OLD"};
+        // clang-format off
         QTest::addRow("author one letter: too short") << "Combo(3)" << "j" << -1 << "Nom" << QByteArray("\"A\"\r\n") << QByteArray("\"A\"\r\n") << "j" << garde;
         QTest::addRow("machine one letter joins in upper case") << "Combo(9)" << "x" << -1 << "Machine" << QByteArray("\"A\"\r\n") << QByteArray("\"A\"\r\n\"X\"\r\n") << "X" << QStringList{"A", "X"};
         QTest::addRow("author listed without blank") << "Combo(3)" << "jean dupont" << -1 << "Nom" << QByteArray("\"JEANDUPONT\"\r\n") << QByteArray("\"JEANDUPONT\"\r\n") << "JEAN DUPONT" << garde;
@@ -76,6 +78,7 @@ private slots:
         QTest::addRow("feeder type") << "ComboMAG(5)" << "dv 1" << 3 << "DevidoirESAB" << vide << QByteArray("\"DV 1\"\r\n") << "DV 1" << QStringList{"DV 1"};
         QTest::addRow("double quote never enters") << "ComboMAG(14)" << "tube 2\"" << -1 << "DESIGNATION" << QByteArray() << QByteArray() << "tube 2\"" << garde;
         QTest::addRow("header double quote: upper case only") << "Combo(10)" << "tube 2\"" << -1 << "Produit" << QByteArray() << QByteArray() << "TUBE 2\"" << garde;
+        // clang-format on
     }
     void ajout()
     {
@@ -122,6 +125,7 @@ private slots:
         QTest::addColumn<QString>("texte");
         QTest::addColumn<QString>("unite");
         QTest::addColumn<QString>("attendu");
+        // clang-format off
         QTest::addRow("wire speed") << 23 << "5" << "" << "5.0";
         QTest::addRow("wire speed empty") << 23 << "" << "" << "";
         QTest::addRow("voltage with point") << 27 << "21.5" << "" << "21.5";
@@ -145,6 +149,7 @@ private slots:
         QTest::addRow("burnback") << 31 << "1" << "" << "1.00";
         QTest::addRow("burnback negative") << 31 << "-0.5" << "" << "-0.5";
         QTest::addRow("self: nothing") << 30 << "2" << "" << "2";
+        // clang-format on
     }
     void completion()
     {
@@ -167,10 +172,12 @@ private slots:
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("memorisee");
+        // clang-format off
         QTest::addRow("robot type") << 1 << "KR16" << "kuka";
         QTest::addRow("robot type too short") << 1 << " K " << "";
         QTest::addRow("generator type") << 3 << "TPS" << "kuka";
         QTest::addRow("feeder type emptied") << 5 << "" << "";
+        // clang-format on
     }
     void marqueMemorisee()
     {

@@ -21,7 +21,8 @@ private slots:
     void supprimerLesEntreesCochees()
     {
         EditionListe e;
-        e.charger({QString(), QStringLiteral(" "), QStringLiteral("A"), QStringLiteral(" B "), QStringLiteral("A"), QStringLiteral("C")});
+        e.charger({QString(), QStringLiteral(" "), QStringLiteral("A"), QStringLiteral(" B "), QStringLiteral("A"),
+                   QStringLiteral("C")});
         QCOMPARE(e.actuelle(), (QStringList{"A", " B ", "A", "C"}));
         QVERIFY(!e.supprimerActif());
         QVERIFY(!e.sauverActif());
@@ -118,12 +119,14 @@ private slots:
         QTest::addColumn<QString>("code");
         QTest::addColumn<int>("marque");
         QTest::addColumn<QStringList>("remplis");
+        // clang-format off
         QTest::addRow("thicknesses") << "Epaisseur" << "20" << -1 << QStringList{"ComboMAG(20)", "ComboMAG(21)"};
         QTest::addRow("generator of the brand shown") << "GenerateurCloos" << "3" << 1 << QStringList{"ComboMAG(3)"};
         QTest::addRow("generator of another brand") << "GenerateurCloos" << "3" << 4 << QStringList();
         QTest::addRow("synergy follows the generator") << "SynergieSks" << "6" << 9 << QStringList{"ComboMAG(6)"};
         QTest::addRow("YASKAWA shows the MOTOMAN list") << "RobotMotoman" << "1" << 10 << QStringList{"ComboMAG(1)"};
         QTest::addRow("name list refills nothing") << "NomVerificateur" << "C0" << -1 << QStringList();
+        // clang-format on
     }
     void sauverRemplitEnGardantLesTextes()
     {
@@ -136,7 +139,9 @@ private slots:
         ChampsMemoire champs;
         for (int m : ChampMAG::Marques)
             champs.selectionner(champMAG(m), marque);
-        const QList<Champ> tous = {champMAG(ChampMAG::TypeRobot), champMAG(ChampMAG::TypeGenerateur), champMAG(ChampMAG::Synergie), champMAG(ChampMAG::Epaisseur1), champMAG(ChampMAG::Epaisseur2)};
+        const QList<Champ> tous = {champMAG(ChampMAG::TypeRobot), champMAG(ChampMAG::TypeGenerateur),
+                                   champMAG(ChampMAG::Synergie), champMAG(ChampMAG::Epaisseur1),
+                                   champMAG(ChampMAG::Epaisseur2)};
         for (const Champ &c : tous)
             champs[c] = {QStringLiteral("TEXTE"), {QStringLiteral("OLD")}, -1};
         EditionListe e;
@@ -176,7 +181,8 @@ private slots:
         EnvironnementTest env;
         ecrireOctets(env.fichierMenu(QStringLiteral("Usine")), "\"LYON\"\r\n\"METZ\"\r\n");
         ChampsMemoire champs;
-        champs[champCombo(ChampEntete::Usine)] = {QStringLiteral("LYON"), {QStringLiteral("LYON"), QStringLiteral("METZ")}, 0};
+        champs[champCombo(ChampEntete::Usine)] = {
+            QStringLiteral("LYON"), {QStringLiteral("LYON"), QStringLiteral("METZ")}, 0};
         EditionListe e;
         e.charger({QStringLiteral("LYON"), QStringLiteral("METZ")});
         e.cocher(1, true);
@@ -197,10 +203,12 @@ private slots:
         QTest::addColumn<Langue>("langue");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("titre");
+        // clang-format off
         QTest::addRow("French item") << Langue::Fr << " &Gaz" << "Suppression des données dans la liste :  Gaz";
         QTest::addRow("brand item") << Langue::Fr << "&CLOOS" << "Suppression des données dans la liste : CLOOS";
         QTest::addRow("English") << Langue::En << " &Gas" << "Deleting data in a list :  Gas";
         QTest::addRow("other language keeps the title") << Langue::Autre << " &Gas" << "Ancien titre";
+        // clang-format on
     }
     void titre()
     {
@@ -217,8 +225,8 @@ private slots:
         for (const ListeDemarrage &l : planChargCombo() + planChargComboMag())
             connus.append(l.fichier.toUpper());
         for (int position = 0; position < 13; ++position) {
-            for (auto sorte : {TableMarques::Sorte::Robot, TableMarques::Sorte::Generateur, TableMarques::Sorte::Synergie,
-                               TableMarques::Sorte::Devidoir})
+            for (auto sorte : {TableMarques::Sorte::Robot, TableMarques::Sorte::Generateur,
+                               TableMarques::Sorte::Synergie, TableMarques::Sorte::Devidoir})
                 connus.append(TableMarques::fichier(sorte, position).toUpper());
         }
         for (const CommandeListe &c : commandesModifListe()) {

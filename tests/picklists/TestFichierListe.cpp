@@ -14,6 +14,7 @@ private slots:
     {
         QTest::addColumn<QByteArray>("octets");
         QTest::addColumn<QStringList>("items");
+        // clang-format off
         QTest::addRow("zero bytes") << QByteArray() << QStringList();
         QTest::addRow("quoted items, final CR LF") << QByteArray("\"GAZ A\"\r\n\"GAZ B\"\r\n") << QStringList{"GAZ A", "GAZ B"};
         QTest::addRow("no final line end") << QByteArray("\"A\"\r\n\"B\"") << QStringList{"A", "B"};
@@ -34,6 +35,7 @@ private slots:
         QTest::addRow("LF alone ends a line") << QByteArray("\"A\"\n\"B\"\n") << QStringList{"A", "B"};
         QTest::addRow("Windows-1252") << QByteArray("\"I3 15% Argon 85% H\xe9lium\"\r\n") << QStringList{QStringLiteral("I3 15% Argon 85% Hélium")};
         QTest::addRow("number unquoted stays text") << QByteArray("1.50\r\n") << QStringList{"1.50"};
+        // clang-format on
     }
     void lire()
     {
@@ -46,6 +48,7 @@ private slots:
     {
         QTest::addColumn<QByteArray>("octets");
         QTest::addColumn<QByteArray>("attendu");
+        // clang-format off
         QTest::addRow("item") << FichierListe::ligne(QStringLiteral("Hélium")) << QByteArray("\"H\xe9lium\"\r\n");
         QTest::addRow("empty item") << FichierListe::ligne(QString()) << QByteArray("\"\"\r\n");
         QTest::addRow("blank item") << FichierListe::ligne(FichierListe::ItemBlanc) << QByteArray("\" \"\r\n");
@@ -59,6 +62,7 @@ private slots:
         QTest::addRow("append after CR LF") << FichierListe::avecLigne("\"A\"\r\n", "\"B\"\r\n") << QByteArray("\"A\"\r\n\"B\"\r\n");
         QTest::addRow("append after unterminated line") << FichierListe::avecLigne("\"A\"", "\"B\"\r\n") << QByteArray("\"A\"\r\n\"B\"\r\n");
         QTest::addRow("append to empty file") << FichierListe::avecLigne({}, "\"B\"\r\n") << QByteArray("\"B\"\r\n");
+        // clang-format on
     }
     void ecrire()
     {
@@ -69,7 +73,8 @@ private slots:
 
     void relireCeQueLonEcrit()
     {
-        const QStringList items = {QString(), QStringLiteral(" "), QStringLiteral("AlMG 4,5 Mn"), QStringLiteral("  x  ")};
+        const QStringList items = {QString(), QStringLiteral(" "), QStringLiteral("AlMG 4,5 Mn"),
+                                   QStringLiteral("  x  ")};
         QCOMPARE(FichierListe::lire(FichierListe::contenu(items)), items);
     }
 

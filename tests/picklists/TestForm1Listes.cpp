@@ -40,7 +40,9 @@ private slots:
         FenetreTest t([&](EnvironnementTest &env) {
             ecrireOctets(env.fichierMenu(QStringLiteral("Nom")), "\"Jean\"\r\n\"ALAIN\"\r\n");
             ecrireOctets(env.fichierMenu(QStringLiteral("GAZ")), "\"Argon\"\r\n\"\"\r\n");
-            ecrireOctets(env.fichierMenu(QStringLiteral("AUTRE1")), "\"D\xe9" "bit\"\r\n");
+            ecrireOctets(env.fichierMenu(QStringLiteral("AUTRE1")),
+                         "\"D\xe9"
+                         "bit\"\r\n");
             ecrireOctets(env.fichierMenu(QStringLiteral("EPAISSEUR")), "\"2.0\"\r\n\"10.0\"\r\n");
             return QString();
         });
@@ -199,7 +201,8 @@ private slots:
         f.ComboMAG[ChampMAG::MarqueGenerateur]->setIndexListe(4);
         f.ComboMAG[ChampMAG::TypeGenerateur]->setTexte(QStringLiteral("tps 400"));
         f.EcrireListeComboMAG(ChampMAG::TypeGenerateur);
-        QCOMPARE(lireOctets(t.env.fichierMenu(QStringLiteral("GenerateurFRONIUS"))), QByteArray("\"TPS 320\"\r\n\"TPS 400\"\r\n"));
+        QCOMPARE(lireOctets(t.env.fichierMenu(QStringLiteral("GenerateurFRONIUS"))),
+                 QByteArray("\"TPS 320\"\r\n\"TPS 400\"\r\n"));
         QCOMPARE(f.ComboMAG[ChampMAG::TypeGenerateur]->elements(), (QStringList{"TPS 320", "TPS 400"}));
         QCOMPARE(f.ComboMAG[ChampMAG::TypeGenerateur]->texte(), QStringLiteral("TPS 400"));
         QCOMPARE(f.str_ValeurFichier[ChampMAG::MarqueGenerateur], QStringLiteral("FRONIUS"));
@@ -212,8 +215,10 @@ private slots:
         QTest::addColumn<QString>("marqueRetenue");
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("courbe");
+        // clang-format off
         QTest::addRow("the sheet's brand: texts stay") << "SKS" << "KS 999" << "CuSi 3";
         QTest::addRow("another brand: texts go") << "" << "" << "";
+        // clang-format on
     }
     void choixMarqueGenerateur()
     {
@@ -253,6 +258,7 @@ private slots:
         QTest::addColumn<QList<int>>("champs");
         QTest::addColumn<QByteArray>("apres");
         QTest::addColumn<QStringList>("offerts");
+        // clang-format off
         QTest::addRow("gas") << "mnuGAZ" << "GAZ" << QByteArray("\"Argon\"\r\n\"CO2\"\r\n\"H\xe9lium\"\r\n") << false
                              << QList<int>{8} << QByteArray("\"\"\r\n\"Argon\"\r\n\"H\xe9lium\"\r\n")
                              << QStringList{"", "Argon", "Hélium"};
@@ -262,6 +268,7 @@ private slots:
         QTest::addRow("author and modifier") << "mnuNom" << "Nom" << QByteArray("\"ALAIN\"\r\n\"BRUNO\"\r\n") << true
                                              << QList<int>{3, 7} << QByteArray("\"\"\r\n\"ALAIN\"\r\n")
                                              << QStringList{"", "ALAIN"};
+        // clang-format on
     }
     void editeurRetireLesEntreesCochees()
     {
@@ -372,10 +379,12 @@ private slots:
         QTest::addColumn<QString>("verificateur"); // what the box holds when the button is clicked
         QTest::addColumn<QString>("attendu");
         QTest::addColumn<bool>("change");
+        // clang-format off
         QTest::addRow("OK, name changed") << false << "Cmd_OK" << "Marie" << "Marie" << true;
         QTest::addRow("OK, names unchanged") << false << "Cmd_OK" << "Jean" << "Jean" << false;
         QTest::addRow("Annuler") << false << "Cmd_Annuler" << "Marie" << "Jean" << false;
         QTest::addRow("validated sheet: typing refused") << true << "Cmd_OK" << "" << "Jean" << false;
+        // clang-format on
     }
     void nomsDeLaFiche()
     {
@@ -424,7 +433,8 @@ private slots:
         f.mem_Verificateur = QStringLiteral("Paul");
         f.mem_Approbateur = QStringLiteral("Marie");
         f.VerifListeNoms();
-        QCOMPARE(lireOctets(t.env.fichierMenu(QStringLiteral("NomVerificateur"))), QByteArray("\"Jean\"\r\n\"Paul\"\r\n"));
+        QCOMPARE(lireOctets(t.env.fichierMenu(QStringLiteral("NomVerificateur"))),
+                 QByteArray("\"Jean\"\r\n\"Paul\"\r\n"));
         QVERIFY(!QFile::exists(t.env.fichierMenu(QStringLiteral("NomApprobateur"))));
         QVERIFY(f.Frm_NomValidation().boite(1)->elements().contains(QStringLiteral("Paul")));
     }

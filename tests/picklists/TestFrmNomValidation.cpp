@@ -40,9 +40,11 @@ private slots:
     {
         QTest::addColumn<QString>("frappe");
         QTest::addColumn<QString>("texte");
+        // clang-format off
         QTest::addRow("letters, blank and dash") << "Jean-Paul Dupont" << "Jean-Paul Dupont";
         QTest::addRow("digit, accent, apostrophe, semicolon") << "Ab1é';c" << "Abc";
         QTest::addRow("21st character") << "abcdefghijklmnopqrstu" << "abcdefghijklmnopqrst";
+        // clang-format on
     }
     void saisieFiltree()
     {
@@ -85,7 +87,8 @@ private slots:
         });
         QCOMPARE(frm.choisirNoms({QStringLiteral("Jean Dupont"), QString()}, Qt::yellow), std::nullopt);
         QCOMPARE(offerts, (QStringList{"JeanDupont", "Marie"}));
-        QCOMPARE(lireOctets(env.fichierMenu(QStringLiteral("NomVerificateur"))), QByteArray("\"JeanDupont\"\r\n\"Marie\"\r\n"));
+        QCOMPARE(lireOctets(env.fichierMenu(QStringLiteral("NomVerificateur"))),
+                 QByteArray("\"JeanDupont\"\r\n\"Marie\"\r\n"));
         QCOMPARE(lireOctets(env.fichierMenu(QStringLiteral("NomApprobateur"))), QByteArray(""));
     }
 
@@ -94,9 +97,11 @@ private slots:
         QTest::addColumn<QString>("verificateur");
         QTest::addColumn<QString>("approbateur");
         QTest::addColumn<QByteArray>("listeVerificateur");
+        // clang-format off
         QTest::addRow("unchanged names") << "Jean Dupont" << "" << QByteArray("\"Jean Dupont\"\r\n");
         QTest::addRow("one letter joins on OK") << "J" << "" << QByteArray("\"Jean Dupont\"\r\n\"J\"\r\n");
         QTest::addRow("blanks differ: joins on OK") << "JeanDupont" << "Paul" << QByteArray("\"Jean Dupont\"\r\n\"JeanDupont\"\r\n");
+        // clang-format on
     }
     void okPasseLesNoms()
     {
@@ -199,7 +204,8 @@ private slots:
         frm.VerifListeNom(1, QStringLiteral("Pa ul"));
         frm.VerifListeNom(2, QStringLiteral("Marie"));
         QCOMPARE(items(frm.boite(1)), (QStringList{"Jean", "Paul"}));
-        QCOMPARE(lireOctets(env.fichierMenu(QStringLiteral("NomVerificateur"))), QByteArray("\"Jean\"\r\n\"Paul\"\r\n"));
+        QCOMPARE(lireOctets(env.fichierMenu(QStringLiteral("NomVerificateur"))),
+                 QByteArray("\"Jean\"\r\n\"Paul\"\r\n"));
         QVERIFY(!QFile::exists(env.fichierMenu(QStringLiteral("NomApprobateur"))));
         QVERIFY(items(frm.boite(2)).isEmpty());
     }

@@ -110,9 +110,11 @@ private slots:
         QTest::addColumn<QString>("memorisee");
         QTest::addColumn<QString>("typeApres");
         QTest::addColumn<QString>("courbeApres");
+        // clang-format off
         QTest::addRow("same brand") << 4 << "FRONIUS" << "TPS 400" << "CMT";
         QTest::addRow("other brand") << 3 << "FRONIUS" << "" << "";
         QTest::addRow("nothing remembered") << 4 << "" << "" << "";
+        // clang-format on
     }
     void texteGardeSelonMarqueMemorisee()
     {

@@ -15,12 +15,14 @@ class TestListesNoms : public QObject
 private slots:
     void ajout_data()
     {
-        QTest::addColumn<QString>("occasion"); // leave: a box is left; ok: OK; sheet: a sheet was read; show: the window opens
+        QTest::addColumn<QString>(
+            "occasion"); // leave: a box is left; ok: OK; sheet: a sheet was read; show: the window opens
         QTest::addColumn<QString>("nom");
         QTest::addColumn<QByteArray>("avant"); // null: no file
         QTest::addColumn<QByteArray>("apres");
         const QByteArray aucun;
         const QByteArray jean("\"Jean Dupont\"\r\n");
+        // clang-format off
         QTest::addRow("leave: one letter") << "leave" << "J" << jean << jean;
         QTest::addRow("ok: one letter") << "ok" << "J" << jean << jean + "\"J\"\r\n";
         QTest::addRow("leave: only blanks differ") << "leave" << "JeanDupont" << jean << jean;
@@ -39,6 +41,7 @@ private slots:
         QTest::addRow("show: missing file holds the sheet's name") << "show" << "Paul" << aucun << QByteArray("\"Paul\"\r\n");
         QTest::addRow("show: missing file, no name") << "show" << "" << aucun << QByteArray("");
         QTest::addRow("show: existing file untouched") << "show" << "Paul" << jean << jean;
+        // clang-format on
     }
     void ajout()
     {

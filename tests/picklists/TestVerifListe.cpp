@@ -19,10 +19,10 @@ class TestVerifListe : public QObject
         return nom.startsWith(u"ComboMAG") ? champMAG(index) : champCombo(index);
     }
 
-
     static QString verifier(Champ c, ChampsMemoire &champs, CacheListes &cache)
     {
-        return c.tableau == Tableau::Combo ? VerifListeCombo(c.index, champs, cache) : VerifListeComboMAG(c.index, champs, cache);
+        return c.tableau == Tableau::Combo ? VerifListeCombo(c.index, champs, cache)
+                                           : VerifListeComboMAG(c.index, champs, cache);
     }
 
 private slots:
@@ -37,6 +37,7 @@ private slots:
         QTest::addColumn<QStringList>("ajouts"); // what the field's list gained
 
         const QByteArray aucun;
+        // clang-format off
         QTest::addRow("gas in other case: listed") << "ComboMAG(8)" << "argon" << "" << "GAZ" << QByteArray("\"ARGON\"\r\n") << QByteArray("\"ARGON\"\r\n") << QStringList();
         QTest::addRow("gas new: with its case") << "ComboMAG(8)" << "Ar 5% CO2" << "" << "GAZ" << QByteArray("\"ARGON\"\r\n") << QByteArray("\"ARGON\"\r\n\"Ar 5% CO2\"\r\n") << QStringList{"Ar 5% CO2"};
         QTest::addRow("author mixed case: upper case joins") << "Combo(3)" << "Jean" << "" << "Nom" << QByteArray("\"Jean\"\r\n") << QByteArray("\"Jean\"\r\n\"JEAN\"\r\n") << QStringList{"JEAN"};
@@ -51,6 +52,7 @@ private slots:
         QTest::addRow("synergy of the generator") << "ComboMAG(6)" << "Alu 1.2" << "SKS" << "SynergieSKS" << QByteArray("") << QByteArray("\"Alu 1.2\"\r\n") << QStringList{"Alu 1.2"};
         QTest::addRow("double quote never enters") << "ComboMAG(14)" << "TUBE 2\"" << "" << "DESIGNATION" << QByteArray("") << QByteArray("") << QStringList();
         QTest::addRow("field without list") << "ComboMAG(24)" << "180" << "" << "GAZ" << QByteArray("") << QByteArray("") << QStringList();
+        // clang-format on
     }
     void verifier()
     {
@@ -100,7 +102,8 @@ private slots:
         QCOMPARE(lireOctets(env.fichierMenu(QStringLiteral("Nom"))), QByteArray("\" \"\r\n\"PAUL\"\r\n"));
         QCOMPARE(champs.etat(champCombo(ChampEntete::Auteur)).items, QStringList{"PAUL"});
         QCOMPARE(champs.etat(champCombo(ChampEntete::Modificateur)).items, QStringList{"PAUL"});
-        QCOMPARE(lireOctets(env.fichierMenu(QStringLiteral("EPAISSEUR"))), QByteArray("\" \"\r\n\"2.0\"\r\n\"3.0\"\r\n"));
+        QCOMPARE(lireOctets(env.fichierMenu(QStringLiteral("EPAISSEUR"))),
+                 QByteArray("\" \"\r\n\"2.0\"\r\n\"3.0\"\r\n"));
         QCOMPARE(champs.etat(champMAG(ChampMAG::Epaisseur1)).items, (QStringList{"2.0", "3.0"}));
         QCOMPARE(champs.etat(champMAG(ChampMAG::Epaisseur2)).items, (QStringList{"2.0", "3.0"}));
         QCOMPARE(champs.etat(ChampBaseGaz).items, QStringList{"Argon"});

@@ -21,6 +21,7 @@ private slots:
         QTest::addColumn<QStringList>("presents");
         QTest::addColumn<QString>("demande");
         QTest::addColumn<QString>("attendu");
+        // clang-format off
         QTest::addRow("exact") << QStringList{"Images/Angle0.jpg"} << "Images/Angle0.jpg" << "Images/Angle0.jpg";
         QTest::addRow("file in another case") << QStringList{"Images/Angle0.jpg"} << "Images/ANGLE0.JPG"
                                               << "Images/Angle0.jpg";
@@ -32,6 +33,7 @@ private slots:
                                                        << "Fonts/Helvetica.afm";
         QTest::addRow("two spellings: the first in name order")
             << QStringList{"Images/logo.jpg", "Images/LOGO.jpg"} << "Images/Logo.jpg" << "Images/LOGO.jpg";
+        // clang-format on
     }
     void resoudreSansCasse()
     {

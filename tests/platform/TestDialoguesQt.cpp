@@ -86,12 +86,14 @@ private slots:
         QTest::addColumn<int>("touche");
         QTest::addColumn<int>("reponse");
         QTest::addColumn<int>("nombreBoutons");
+        // clang-format off
         QTest::addRow("Yes No Cancel, Enter on Cancel") << Boutons::OuiNonAnnuler << BoutonDefaut::Troisieme << int(Qt::Key_Return) << int(Reponse::Annuler) << 3;
         QTest::addRow("Yes No Cancel, Enter on Yes") << Boutons::OuiNonAnnuler << BoutonDefaut::Premier << int(Qt::Key_Return) << int(Reponse::Oui) << 3;
         QTest::addRow("Yes No, Enter on No") << Boutons::OuiNon << BoutonDefaut::Deuxieme << int(Qt::Key_Return) << int(Reponse::Non) << 2;
         QTest::addRow("Yes No Cancel, Escape") << Boutons::OuiNonAnnuler << BoutonDefaut::Premier << int(Qt::Key_Escape) << int(Reponse::Annuler) << 3;
         QTest::addRow("OK") << Boutons::OK << BoutonDefaut::Premier << int(Qt::Key_Return) << int(Reponse::OK) << 1;
         QTest::addRow("OK, Escape") << Boutons::OK << BoutonDefaut::Premier << int(Qt::Key_Escape) << int(Reponse::OK) << 1;
+        // clang-format on
     }
     void reponses()
     {
@@ -119,12 +121,14 @@ private slots:
         QTest::addColumn<Langue>("langue");
         QTest::addColumn<Boutons>("boutons");
         QTest::addColumn<QStringList>("textes");
+        // clang-format off
         QTest::addRow("French, Yes No Cancel") << Langue::Fr << Boutons::OuiNonAnnuler << QStringList{"Oui", "Non", "Annuler"};
         QTest::addRow("French, Abort Retry Ignore") << Langue::Fr << Boutons::AbandonReessayerIgnorer
                                                     << QStringList{"Abandonner", "Réessayer", "Ignorer"};
         QTest::addRow("French, OK Cancel") << Langue::Fr << Boutons::OKAnnuler << QStringList{"OK", "Annuler"};
         QTest::addRow("English, Yes No Cancel") << Langue::En << Boutons::OuiNonAnnuler << QStringList{"Yes", "No", "Cancel"};
         QTest::addRow("English, Retry Cancel") << Langue::En << Boutons::ReessayerAnnuler << QStringList{"Retry", "Cancel"};
+        // clang-format on
     }
     void boutonsDansLaLangue()
     {

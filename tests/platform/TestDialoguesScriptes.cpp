@@ -20,12 +20,14 @@ private slots:
         QTest::addColumn<Boutons>("boutons");
         QTest::addColumn<BoutonDefaut>("defaut");
         QTest::addColumn<int>("reponse");
+        // clang-format off
         QTest::addRow("OK") << Boutons::OK << BoutonDefaut::Premier << int(Reponse::OK);
         QTest::addRow("Yes No Cancel, Cancel default") << Boutons::OuiNonAnnuler << BoutonDefaut::Troisieme << int(Reponse::Annuler);
         QTest::addRow("Yes No Cancel, Yes default") << Boutons::OuiNonAnnuler << BoutonDefaut::Premier << int(Reponse::Oui);
         QTest::addRow("Yes No, No default") << Boutons::OuiNon << BoutonDefaut::Deuxieme << int(Reponse::Non);
         QTest::addRow("OK Cancel, third default falls back") << Boutons::OKAnnuler << BoutonDefaut::Troisieme << int(Reponse::OK);
         QTest::addRow("Retry Cancel") << Boutons::ReessayerAnnuler << BoutonDefaut::Premier << int(Reponse::Reessayer);
+        // clang-format on
     }
     void reponseParDefaut()
     {
@@ -44,7 +46,8 @@ private slots:
         QCOMPARE(dialogues().message(QStringLiteral("Premier"), Boutons::OuiNon, Icone::Question,
                                      QStringLiteral("Titre"), BoutonDefaut::Deuxieme),
                  int(Reponse::Non));
-        QCOMPARE(dialogues().message(QStringLiteral("Second"), Boutons::OuiNonAnnuler, Icone::Exclamation), int(Reponse::Oui));
+        QCOMPARE(dialogues().message(QStringLiteral("Second"), Boutons::OuiNonAnnuler, Icone::Exclamation),
+                 int(Reponse::Oui));
         QCOMPARE(d.reponsesRestantes(), 0);
         QCOMPARE(d.messages().size(), 2);
         const Message &premier = d.messages().first();
@@ -62,8 +65,10 @@ private slots:
         d.choisir(QStringLiteral("/tmp/a.trvx"));
         d.choisir(QString());
         d.choisir(QStringList{QStringLiteral("/tmp/b.trvx"), QStringLiteral("/tmp/c.trvx")});
+        // clang-format off
         DialogueFichier ouvrir{DialogueFichier::Sorte::Ouvrir, QStringLiteral("Ouvrir"), QStringLiteral("/tmp"),
                                {}, QStringLiteral("Fiche (*.trvx)")};
+        // clang-format on
         QCOMPARE(dialogues().fichier(ouvrir), QStringLiteral("/tmp/a.trvx"));
         QCOMPARE(dialogues().fichier(ouvrir), QString());
         ouvrir.sorte = DialogueFichier::Sorte::OuvrirPlusieurs;
@@ -81,6 +86,7 @@ private slots:
         QTest::addColumn<bool>("refuse");
         const Langue fr = Langue::Fr;
         const QString dossier = QStringLiteral("/tmp");
+        // clang-format off
         QTest::addRow("sheet save") << TextesFichiers::dialogueEnregistrer(fr, dossier, QStringLiteral("12")) << true;
         QTest::addRow("sheet PDF") << TextesFichePdf::dialogueEnregistrer(fr, dossier, QStringLiteral("Trevolux_12")) << true;
         QTest::addRow("copy destination") << TextesCompareCopie::dialogueDestinationCopie(fr, dossier, QStringLiteral("12")) << true;
@@ -88,6 +94,7 @@ private slots:
         QTest::addRow("CSV export") << TextesExport::dialogueCsv() << true;
         QTest::addRow("workbook export") << TextesExport::dialogueXLS() << true;
         QTest::addRow("sheet open") << TextesFichiers::dialogueOuvrir(fr, dossier) << false;
+        // clang-format on
         DialogueFichier sansRegle;
         sansRegle.sorte = DialogueFichier::Sorte::Enregistrer;
         QTest::addRow("save dialog without the rule") << sansRegle << false;

@@ -175,8 +175,10 @@ private slots:
         QTest::addColumn<Langue>("langue");
         QTest::addColumn<QString>("disquePlein");
         QTest::addColumn<QString>("introuvable");
+        // clang-format off
         QTest::addRow("French") << Langue::Fr << "disque plein" << "fichier introuvable";
         QTest::addRow("English") << Langue::En << "disk full" << "file not found";
+        // clang-format on
     }
     void raisons()
     {
@@ -209,6 +211,7 @@ private slots:
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("francais");
         QTest::addColumn<QString>("anglais");
+        // clang-format off
         QTest::addRow("no space") << ENOSPC << "disque plein" << "disk full";
         QTest::addRow("quota") << EDQUOT << "disque plein" << "disk full";
         QTest::addRow("permission") << EACCES << "accès refusé" << "access denied";
@@ -217,6 +220,7 @@ private slots:
         QTest::addRow("input/output") << EIO << "erreur d'entrée-sortie du disque" << "disk input/output error";
         QTest::addRow("other, by its number") << ELOOP << QString("erreur du système n° %1").arg(ELOOP)
                                               << QString("system error %1").arg(ELOOP);
+        // clang-format on
     }
     void raisonsDuSysteme()
     {

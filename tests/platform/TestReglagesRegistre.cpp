@@ -178,18 +178,20 @@ private slots:
         QCOMPARE(r.chemins.ouvrir, QString()); // empty for this run, the default serves the next
         QCOMPARE(r.chemins.openPDF, QString());
 
+        // clang-format off
         const QStringList attendues = {
             QStringLiteral("Paramètres/Langue"), QStringLiteral("RecentFiles/CPDF"),
             QStringLiteral("RecentFiles/Compare1"), QStringLiteral("RecentFiles/Compare2"),
             QStringLiteral("RecentFiles/Copie1"), QStringLiteral("RecentFiles/OPDF"),
             QStringLiteral("RecentFiles/Ouvrir"), QStringLiteral("RecentFiles/PhotoAss"),
             QStringLiteral("RecentFiles/PhotoMac")};
+        // clang-format on
         QCOMPARE(clesStockees(env), attendues);
         QCOMPARE(ReglagesRegistre::lire(CleRegistre::Langue), QStringLiteral("Fr"));
         const QString dossier = QDir::toNativeSeparators(env.dossierProgramme());
-        for (const QString &cle : {CleRegistre::Ouvrir, CleRegistre::Compare1, CleRegistre::Compare2,
-                                   CleRegistre::PhotoAss, CleRegistre::PhotoMac, CleRegistre::Copie1,
-                                   CleRegistre::CPDF, CleRegistre::OPDF})
+        for (const QString &cle :
+             {CleRegistre::Ouvrir, CleRegistre::Compare1, CleRegistre::Compare2, CleRegistre::PhotoAss,
+              CleRegistre::PhotoMac, CleRegistre::Copie1, CleRegistre::CPDF, CleRegistre::OPDF})
             QCOMPARE(ReglagesRegistre::lire(cle), dossier);
     }
 

@@ -81,7 +81,8 @@ private slots:
         const QString fichier = env.chemin(QStringLiteral("base.trvd"));
         ecrireOctets(fichier, "x");
         QProcess autre;
-        autre.start(flock, {fichier, QStringLiteral("sh"), QStringLiteral("-c"), QStringLiteral("echo tenu; read ligne")});
+        autre.start(flock,
+                    {fichier, QStringLiteral("sh"), QStringLiteral("-c"), QStringLiteral("echo tenu; read ligne")});
         QVERIFY(autre.waitForReadyRead(10000));
         QVERIFY(FichierOuvert(fichier));
         autre.closeWriteChannel();

@@ -56,6 +56,7 @@ private slots:
     {
         QTest::addColumn<ConfigurationPrix>("prix");
         QTest::addColumn<QByteArray>("octets");
+        // clang-format off
         QTest::addRow("euro is one byte") << prix("12,5", "6,2", "8", 1, Devise::Euro)
                                           << entete() + "[PRIXFIL]=12,5\r\n[POIDSFIL]=6,2\r\n[PRIXGAZ]=8\r\n[AFFICHER]=1\r\n[DEVISE]=\x80\r\n";
         QTest::addRow("typed currency") << prix("3", "", "", 0, Devise::Saisie, QStringLiteral("$"))
@@ -64,6 +65,7 @@ private slots:
                                                        << entete() + "[PRIXFIL]=\r\n[POIDSFIL]=\r\n[PRIXGAZ]=\r\n[AFFICHER]=2\r\n";
         QTest::addRow("pound sign in Windows-1252") << prix("", "", "", 0, Devise::Saisie, QStringLiteral("£"))
                                                     << entete() + "[PRIXFIL]=\r\n[POIDSFIL]=\r\n[PRIXGAZ]=\r\n[AFFICHER]=0\r\n[DEVISE]=\xA3\r\n";
+        // clang-format on
     }
     void octets()
     {
@@ -77,6 +79,7 @@ private slots:
     {
         QTest::addColumn<QByteArray>("octets");
         QTest::addColumn<ConfigurationPrix>("prix");
+        // clang-format off
         QTest::addRow("keys in any order, no banner")
             << QByteArray("[DEVISE]=\x80\r\n[AFFICHER]=1\r\n[PRIXGAZ]=8\r\n[POIDSFIL]=6,2\r\n[PRIXFIL]=12,5\r\n")
             << prix("12,5", "6,2", "8", 1, Devise::Euro);
@@ -94,6 +97,7 @@ private slots:
         QTest::addRow("keys compare with case") << QByteArray("[prixfil]=4\r\n [PRIXFIL]=5\r\n") << prix("", "", "");
         QTest::addRow("values kept as written") << QByteArray("[PRIXFIL]=abc \r\n") << prix("abc ", "", "");
         QTest::addRow("empty file") << QByteArray() << prix("", "", "");
+        // clang-format on
     }
     void lecture()
     {
@@ -317,6 +321,7 @@ private slots:
         QTest::addColumn<QString>("texte");
         QTest::addColumn<bool>("devise");
         QTest::addColumn<QString>("insere"); // "" for a refused key
+        // clang-format off
         QTest::addRow("digit") << "7" << "12" << false << "7";
         QTest::addRow("point becomes comma") << "." << "12" << false << ",";
         QTest::addRow("second point") << "." << "1,5" << false << "";
@@ -333,6 +338,7 @@ private slots:
         QTest::addRow("euro typed") << "€" << "" << true << "";
         QTest::addRow("accented letter") << "é" << "" << true << "";
         QTest::addRow("second currency character") << "S" << "U" << true << "";
+        // clang-format on
     }
     void touches()
     {

@@ -33,12 +33,14 @@
 namespace {
 
 using Table = std::span<const Legende> (*)();
+// clang-format off
 constexpr Table kTables[] = {
     TablesLegendes::menus,        TablesLegendes::form1,        TablesLegendes::changerDonnees,
     TablesLegendes::frmBase,      TablesLegendes::archiveBase,  TablesLegendes::exporterBase,
     TablesLegendes::dlgListe,     TablesLegendes::dlgPDF,       TablesLegendes::dlgSeparateur,
     TablesLegendes::saveEnCours,  TablesLegendes::zoom,
 };
+// clang-format on
 
 using Cle = std::tuple<QString, QString, Propriete>;
 
@@ -52,7 +54,7 @@ struct Fenetres
 
     // A window the main window owns, or one made here as the main window makes it while it does
     // not own one yet.
-    template<class Fenetre>
+    template <class Fenetre>
     QObject *possedee()
     {
         if (auto *f = form1.findChild<Fenetre *>(QString(), Qt::FindDirectChildrenOnly))
@@ -205,8 +207,7 @@ private slots:
         Fenetres f;
         const QHash<QString, bool> actifs = f.menusActifs();
         std::map<Cle, QString> attendu;
-        for (const auto &[langue, code] : {std::pair{Langue::Fr, Langue::Fr},
-                                           std::pair{Langue::En, Langue::En},
+        for (const auto &[langue, code] : {std::pair{Langue::Fr, Langue::Fr}, std::pair{Langue::En, Langue::En},
                                            std::pair{Langue::Fr, Langue::Fr}}) {
             f.basculer(code);
             rejouer(attendu, f, langue);
@@ -257,11 +258,13 @@ private slots:
         QTest::addColumn<Langue>("langue");
         QTest::addColumn<QString>("numero");
         QTest::addColumn<QString>("titre");
+        // clang-format off
         QTest::addRow("empty, French") << Langue::Fr << "" << "FICHE PARAMETRES SOUDURE MIG/MAG ";
         QTest::addRow("empty, English") << Langue::En << "" << "SHEET PARAMETERS WELD MIG/MAG ";
         QTest::addRow("125") << Langue::Fr << "125" << "FICHE PARAMETRES SOUDURE MIG/MAG 125";
         QTest::addRow("2-15-3") << Langue::Fr << "2-15-3" << "FICHE PARAMETRES SOUDURE MIG/MAG G2-T15-P3";
         QTest::addRow("0-1-2, English") << Langue::En << "0-1-2" << "SHEET PARAMETERS WELD MIG/MAG G0-T1-P2";
+        // clang-format on
     }
     void titreFiche()
     {
@@ -278,9 +281,11 @@ private slots:
     {
         QTest::addColumn<QString>("titre");
         QTest::addColumn<QString>("anglais");
+        // clang-format off
         QTest::addRow("new sheet") << "Nouvelle Fiche - VORN International" << "New Sheet - VORN International";
         QTest::addRow("sheet file") << "Trevolux_12.trvx - VORN International"
                                     << "Trevolux_12.trvx - VORN International";
+        // clang-format on
     }
     void titreFenetre()
     {
@@ -324,12 +329,14 @@ private slots:
         QTest::addColumn<QStringList>("bascules");
         QTest::addColumn<QString>("option");
         QTest::addColumn<QString>("titre");
+        // clang-format off
         QTest::addRow("French") << "Fr" << QStringList{} << "PA Position à Plat" << "Exporter une base de données";
         QTest::addRow("French, then English") << "Fr" << QStringList{"En"} << "PA Position à Plat" << "Exporting a database";
         QTest::addRow("English") << "En" << QStringList{} << "dessin" << "Exporting a database";
         QTest::addRow("English, French, English") << "En" << QStringList{"Fr", "En"} << "PA Position à Plat"
                                                   << "Exporting a database";
         QTest::addRow("then another language") << "En" << QStringList{"De"} << "dessin" << "Exporting a database";
+        // clang-format on
     }
     void fenetreFaiteApres()
     {

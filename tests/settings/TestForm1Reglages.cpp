@@ -24,9 +24,9 @@ struct Banc
 {
     explicit Banc(bool dossierExistant = true)
         : fenetre([dossierExistant](EnvironnementTest &e) {
-              preparer(e, dossierExistant);
-              return QString();
-          })
+            preparer(e, dossierExistant);
+            return QString();
+        })
     {
         // The end of the splash enables the database menu when the folder exists.
         if (!QTest::qWaitFor([this] { return !form1->Timer2->isActive(); }))
@@ -56,7 +56,7 @@ struct Banc
     QString fichierPrix() const { return env.dossierProgramme() + QStringLiteral("/ConfigurationPrix"); }
     Frm_Options &options() const { return *form1->frmOptions(); }
 
-    template<typename T>
+    template <typename T>
     T *controle(const char *nom) const
     {
         return ::controle<T>(options(), QString::fromUtf8(nom));
@@ -217,7 +217,8 @@ private slots:
         QCOMPARE(b.menusBase(), existe);
         QCOMPARE(b.env.dialogues.messages().size(), existe ? 0 : 1);
         if (!existe)
-            QCOMPARE(b.env.dialogues.dernierTexte(), QStringLiteral("Adresse introuvable! Fonction base de données desactivée."));
+            QCOMPARE(b.env.dialogues.dernierTexte(),
+                     QStringLiteral("Adresse introuvable! Fonction base de données desactivée."));
     }
 
     // Closing with a folder typed but not validated: "No" keeps the window open; "Yes" hides it

@@ -210,9 +210,9 @@ private slots:
 
     void dossierArchive_data()
     {
-        QTest::addColumn<QString>("fin");     // typed after the folder's path
+        QTest::addColumn<QString>("fin"); // typed after the folder's path
         QTest::addColumn<bool>("existe");
-        QTest::addColumn<QString>("stocke");  // after the folder's path
+        QTest::addColumn<QString>("stocke"); // after the folder's path
         QTest::addRow("trailing backslash") << "\\" << true << "";
         QTest::addRow("trailing slash") << "/" << true << "";
         QTest::addRow("two backslashes keep one") << "\\\\" << true << "\\";
@@ -240,10 +240,10 @@ private slots:
         QVERIFY(!b.paire("CMD_OK_Adresse", "CMD_Annuler_Adresse"));
         if (existe) {
             QVERIFY(b.env.dialogues.messages().isEmpty());
-        }
-        else {
+        } else {
             QCOMPARE(b.env.dialogues.messages().size(), 1);
-            QCOMPARE(b.env.dialogues.dernierTexte(), QStringLiteral("Adresse introuvable! Fonction base de données desactivée."));
+            QCOMPARE(b.env.dialogues.dernierTexte(),
+                     QStringLiteral("Adresse introuvable! Fonction base de données desactivée."));
             QCOMPARE(b.env.dialogues.messages().last().icone, Icone::Critique);
         }
     }
@@ -304,7 +304,7 @@ private slots:
     void fermeture_data()
     {
         QTest::addColumn<QString>("modification"); // the button a change enables
-        QTest::addColumn<int>("reponse");           // to the question, 0 when none is asked
+        QTest::addColumn<int>("reponse");          // to the question, 0 when none is asked
         QTest::addColumn<bool>("fermee");
         QTest::addRow("nothing changed") << "" << 0 << true;
         QTest::addRow("colour, No") << "Cmd_OK" << int(Reponse::Non) << false;
@@ -340,19 +340,18 @@ private slots:
             QCOMPARE(m.boutons, Boutons::OuiNon);
             QCOMPARE(m.icone, Icone::Question);
             QCOMPARE(m.defaut, BoutonDefaut::Deuxieme);
-        }
-        else {
+        } else {
             QVERIFY(b.env.dialogues.messages().isEmpty());
         }
         if (fermee) {
-            for (const char *nom : {"Cmd_OK", "Cmd_Annuler", "CMD_OK_Adresse", "CMD_Annuler_Adresse", "CMD_Prix_OK", "CMD_Annuler_Prix"})
+            for (const char *nom :
+                 {"Cmd_OK", "Cmd_Annuler", "CMD_OK_Adresse", "CMD_Annuler_Adresse", "CMD_Prix_OK", "CMD_Annuler_Prix"})
                 QVERIFY2(!b.bouton(nom)->isEnabled(), nom);
             QCOMPARE(b.hote.menusBase, std::optional<bool>(true));
             // What was typed and not validated stays in the hidden window for its readers.
             if (modification == u"CMD_Prix_OK")
                 QCOMPARE(b.boite("TB_PrixGaz")->text(), QStringLiteral("9"));
-        }
-        else {
+        } else {
             QCOMPARE(b.hote.menusBase, std::nullopt);
         }
     }
@@ -404,6 +403,7 @@ private slots:
         QTest::addColumn<QString>("boite");
         QTest::addColumn<QString>("frappe");
         QTest::addColumn<QString>("texte");
+        // clang-format off
         QTest::addRow("point typed as comma") << "TB_PrixKG_Fil" << "1.5" << "1,5";
         QTest::addRow("second point refused") << "TB_PrixKG_Fil" << "1.5.2" << "1,52";
         QTest::addRow("minus and comma refused") << "TB_PrixGaz" << "-2,5" << "25";
@@ -411,6 +411,7 @@ private slots:
         QTest::addRow("seven for the weight") << "TB_PoidsFil" << "123456789" << "1234567";
         QTest::addRow("currency letter") << "TB_Devise" << "$U" << "$";
         QTest::addRow("currency digits refused") << "TB_Devise" << "9x" << "x";
+        // clang-format on
     }
     void saisiePrix()
     {
@@ -496,9 +497,11 @@ private slots:
 
         QVERIFY(b.env.dialogues.messages().isEmpty());
         const QString fichier = b.hote.str_NomFichierPrix;
+        // clang-format off
         QCOMPARE(lireOctets(fichier), QByteArray("*******************\r\n*  CONFIGURATION  *\r\n* COUT FIL ET GAZ *\r\n"
                                                  "*******************\r\n\r\n[PRIXFIL]=12,5\r\n[POIDSFIL]=6,2\r\n"
                                                  "[PRIXGAZ]=8\r\n[AFFICHER]=1\r\n[DEVISE]=\x80\r\n"));
+        // clang-format on
         QVERIFY(!(QFile::permissions(fichier) & QFile::WriteOwner));
         QCOMPARE(b.boite("TB_Devise")->text(), QString());
         QVERIFY(!b.pairePrix());
@@ -543,9 +546,11 @@ private slots:
         QTest::addColumn<QString>("prixGaz");
         QTest::addColumn<bool>("deviseSaisie");
         QTest::addColumn<QString>("message");
+        // clang-format off
         QTest::addRow("pasted text") << "abc" << false << "« abc » n'est pas un nombre.\r\nIndiquez un nombre, par exemple 12,5.";
         QTest::addRow("lone comma") << "," << false << "« , » n'est pas un nombre.\r\nIndiquez un nombre, par exemple 12,5.";
         QTest::addRow("typed currency left empty") << "8" << true << "Renseigner la devise SVP !";
+        // clang-format on
     }
     void okRefuse()
     {
@@ -669,9 +674,11 @@ private slots:
         QTest::addColumn<Langue>("langue");
         QTest::addColumn<QString>("titre");
         QTest::addColumn<QString>("filtre");
+        // clang-format off
         QTest::addRow("French") << Langue::Fr << "Sélectionner une image 'LOGO SR' à insérer" << "Fichier Images (*.jpg *.bmp *.gif *.ico)";
         QTest::addRow("English") << Langue::En << "Select a picture 'LOGO SR' to insert" << "File Images (*.jpg *.bmp *.gif *.ico)";
         QTest::addRow("other language keeps none") << Langue::Autre << "" << "";
+        // clang-format on
     }
     void logoChoisi()
     {
@@ -783,7 +790,8 @@ private slots:
         QVERIFY(b.enfant<QAction>("mnuAnglais")->isChecked());
         QVERIFY(!b.enfant<QAction>("mnuFrancais")->isChecked());
         // The window's own texts stay French.
-        QCOMPARE(b.enfant<QGroupBox>("Frame_InfoPrix")->title(), QStringLiteral("Informations pour calculer le prix du fil et du gaz"));
+        QCOMPARE(b.enfant<QGroupBox>("Frame_InfoPrix")->title(),
+                 QStringLiteral("Informations pour calculer le prix du fil et du gaz"));
 
         b.enfant<QAction>("mnuFrancais")->trigger();
         QCOMPARE(ReglagesRegistre::lire(CleRegistre::Langue), QStringLiteral("Fr"));

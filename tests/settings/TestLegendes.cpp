@@ -55,6 +55,7 @@ using Cle = std::tuple<QString, QString, Propriete>;
 
 const std::vector<std::pair<const char *, Table>> &tables()
 {
+    // clang-format off
     static const std::vector<std::pair<const char *, Table>> t = {
         {"menus", TablesLegendes::menus},           {"sheet window", TablesLegendes::form1},
         {"field replacement", TablesLegendes::changerDonnees}, {"archive browser", TablesLegendes::frmBase},
@@ -63,6 +64,7 @@ const std::vector<std::pair<const char *, Table>> &tables()
         {"CSV separator", TablesLegendes::dlgSeparateur},      {"save banner", TablesLegendes::saveEnCours},
         {"photo zoom", TablesLegendes::zoom},
     };
+    // clang-format on
     return t;
 }
 
@@ -77,7 +79,8 @@ public:
             for (const Legende &l : table())
                 controle(l.fenetre.toString(), l.controle.toString());
         }
-        for (const char *nom : {"Lbl_TypeFiche", "Combo(0)", "Combo(1)", "Combo(2)", "Combo(4)", "Combo(5)", "Combo(6)"})
+        for (const char *nom :
+             {"Lbl_TypeFiche", "Combo(0)", "Combo(1)", "Combo(2)", "Combo(4)", "Combo(5)", "Combo(6)"})
             controle(QStringLiteral("Form1"), QString::fromUtf8(nom));
         for (const char *nom : {"mnuFrancais", "mnuAnglais"})
             controle(QStringLiteral("Frm_Options"), QString::fromUtf8(nom));
@@ -175,7 +178,8 @@ void verifier(Arbre &arbre, const std::map<Cle, QString> &attendu)
     for (const auto &[cle, texte] : attendu) {
         const auto &[fenetre, controle, propriete] = cle;
         const QString lu = valeur(arbre.controle(fenetre, controle), propriete);
-        QVERIFY2(lu == texte, qPrintable(fenetre + u'.' + controle + QStringLiteral(": ") + lu + QStringLiteral(" <> ") + texte));
+        QVERIFY2(lu == texte,
+                 qPrintable(fenetre + u'.' + controle + QStringLiteral(": ") + lu + QStringLiteral(" <> ") + texte));
     }
 }
 
@@ -237,7 +241,8 @@ private slots:
         }
         // English leaves the export dialog's position options French; back in French they read
         // the French column, as they always did.
-        QCOMPARE(texteDe(arbre, "Dlg_ExporterBase", "Opt_Base(8)"), QStringLiteral("JL045 Position Descendante Axe à 45°"));
+        QCOMPARE(texteDe(arbre, "Dlg_ExporterBase", "Opt_Base(8)"),
+                 QStringLiteral("JL045 Position Descendante Axe à 45°"));
         QVERIFY(arbre.sansProprieteDynamique());
     }
 
@@ -263,6 +268,7 @@ private slots:
         QTest::addColumn<QString>("texte");
         const auto C = Propriete::Caption;
         const auto T = Propriete::ToolTipText;
+        // clang-format off
         QTest::addRow("menu with trailing space") << Langue::En << "Form1" << "mnuImageAssemblage" << C << " Insert &Image Assembly ";
         QTest::addRow("settings menu, no access key") << Langue::En << "Frm_Options" << "mnuLangue" << C << " Language";
         QTest::addRow("settings language item") << Langue::Fr << "Frm_Options" << "mnuFrancais" << C << " &Français";
@@ -298,6 +304,7 @@ private slots:
         QTest::addRow("semicolon between quotes") << Langue::En << "Dlg_Separateur" << "Opt_Separateur(1)" << C << "Separator semicolon \";\"";
         QTest::addRow("banner") << Langue::En << "Frm_SaveEnCours" << "Label1" << C << "BACKUP IN PROGRESS ...";
         QTest::addRow("zoom tooltip") << Langue::Fr << "Frm_Zoom" << "Command1" << T << "Fermer";
+        // clang-format on
     }
     void textesExacts()
     {
@@ -324,8 +331,10 @@ private slots:
     {
         QFETCH(QString, langue);
         Arbre arbre;
+        // clang-format off
         arbre.controle(QStringLiteral("Form1"), {})->setProperty("windowTitle", QStringLiteral("New Sheet - VORN International"));
         arbre.controle(QStringLiteral("Form1"), QStringLiteral("Combo(0)"))->setProperty("currentText", QStringLiteral("dd"));
+        // clang-format on
         ChoixLangue(Langue::En, arbre.trouver());
         const QStringList avant = arbre.instantane();
         ChoixLangue(langueDepuisTexte(langue), arbre.trouver());
@@ -348,12 +357,14 @@ private slots:
         QTest::addColumn<Langue>("langue");
         QTest::addColumn<QString>("numero");
         QTest::addColumn<QString>("titre");
+        // clang-format off
         QTest::addRow("empty number keeps the final space") << Langue::Fr << "" << "FICHE PARAMETRES SOUDURE MIG/MAG ";
         QTest::addRow("empty number, English") << Langue::En << "" << "SHEET PARAMETERS WELD MIG/MAG ";
         QTest::addRow("plain number") << Langue::Fr << "125" << "FICHE PARAMETRES SOUDURE MIG/MAG 125";
         QTest::addRow("two-digit task") << Langue::Fr << "2-15-3" << "FICHE PARAMETRES SOUDURE MIG/MAG G2-T15-P3";
         QTest::addRow("one-digit task") << Langue::En << "0-1-2" << "SHEET PARAMETERS WELD MIG/MAG G0-T1-P2";
         QTest::addRow("short number with a dash") << Langue::Fr << "2-" << "FICHE PARAMETRES SOUDURE MIG/MAG G2-T-P-";
+        // clang-format on
     }
     void titreFiche()
     {
@@ -398,8 +409,10 @@ private slots:
         Arbre arbre;
         for (const bool francais : {false, true, true}) {
             ChoixLangue(francais ? Langue::Fr : Langue::En, arbre.trouver());
+            // clang-format off
             QCOMPARE(arbre.controle(QStringLiteral("Frm_Options"), QStringLiteral("mnuFrancais"))->property("checked").toBool(), francais);
             QCOMPARE(arbre.controle(QStringLiteral("Frm_Options"), QStringLiteral("mnuAnglais"))->property("checked").toBool(), !francais);
+            // clang-format on
         }
     }
 
@@ -408,6 +421,7 @@ private slots:
         QTest::addColumn<Langue>("langue");
         QTest::addColumn<QStringList>("avant");
         QTest::addColumn<QStringList>("apres");
+        // clang-format off
         QTest::addRow("new sheet to English") << Langue::En << QStringList{"jj", "mm", "aaaa"} << QStringList{"dd", "mm", "yyyy"};
         QTest::addRow("back to French") << Langue::Fr << QStringList{"dd", "mm", "yyyy"} << QStringList{"jj", "mm", "aaaa"};
         QTest::addRow("same language") << Langue::Fr << QStringList{"jj", "mm", "aaaa"} << QStringList{"jj", "mm", "aaaa"};
@@ -415,6 +429,7 @@ private slots:
         QTest::addRow("entered date, French") << Langue::Fr << QStringList{"15", "06", "2022"} << QStringList{"15", "06", "2022"};
         QTest::addRow("day entered") << Langue::En << QStringList{"15", "mm", "aaaa"} << QStringList{"15", "mm", "yyyy"};
         QTest::addRow("year entered") << Langue::Fr << QStringList{"dd", "mm", "2022"} << QStringList{"jj", "mm", "2022"};
+        // clang-format on
     }
     void marqueursDate()
     {
@@ -432,14 +447,18 @@ private slots:
         const QStringList creation = {"jj", "mm", "aaaa"};
         const QStringList modification = {"15", "06", "2022"};
         for (int i = 0; i < 3; ++i) {
+            // clang-format off
             arbre.controle(QStringLiteral("Form1"), QStringLiteral("Combo(%1)").arg(i))->setProperty("currentText", creation[i]);
             arbre.controle(QStringLiteral("Form1"), QStringLiteral("Combo(%1)").arg(i + 4))->setProperty("currentText", modification[i]);
+            // clang-format on
         }
         ChoixLangue(Langue::En, arbre.trouver());
         const QStringList anglais = {"dd", "mm", "yyyy"};
         for (int i = 0; i < 3; ++i) {
+            // clang-format off
             QCOMPARE(texteDe(arbre, "Form1", qPrintable(QStringLiteral("Combo(%1)").arg(i)), Propriete::Text), anglais[i]);
             QCOMPARE(texteDe(arbre, "Form1", qPrintable(QStringLiteral("Combo(%1)").arg(i + 4)), Propriete::Text), modification[i]);
+            // clang-format on
         }
     }
 
@@ -447,10 +466,12 @@ private slots:
     {
         QTest::addColumn<QString>("avant");
         QTest::addColumn<QString>("apres");
+        // clang-format off
         QTest::addRow("section") << "Section" << "Section";
         QTest::addRow("bead height") << "Z (Ht)" << "Z (Ht)";
         QTest::addRow("throat") << "a (gorge)" << "a (gorge)";
         QTest::addRow("design text") << "" << "Section";
+        // clang-format on
     }
     void cadreSection()
     {

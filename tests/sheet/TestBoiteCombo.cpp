@@ -170,8 +170,10 @@ void TestBoiteCombo::triee()
             b.ajouterElement(e);
     }
     b.ajouterElement(QStringLiteral("Alu"));
+    // clang-format off
     QCOMPARE(b.elements(), (QStringList{QStringLiteral("1.5"), QStringLiteral("10.0"), QStringLiteral("2.0"),
                                         QStringLiteral("acier"), QStringLiteral("Alu"), QStringLiteral("INOX")}));
+    // clang-format on
 }
 
 void TestBoiteCombo::remplissageEnBloc()

@@ -79,6 +79,7 @@ private slots:
         QTest::addColumn<Entrees>("entrees");
         QTest::addColumn<QString>("texte");
         QTest::addColumn<int>("police"); // 0: the size stays
+        // clang-format off
         QTest::addRow("cm/min") << pourEnergie("200", "25.5", "45", CmMin) << "6,800" << 16;
         QTest::addRow("length 6") << pourEnergie("300", "30", "40", CmMin) << "13,500" << 14;
         QTest::addRow("mm/s") << pourEnergie("250", "28", "8", MmS) << "8,750" << 16;
@@ -92,6 +93,7 @@ private slots:
         QTest::addRow("zero speed") << pourEnergie("200", "25.5", "0", CmMin) << "" << 16;
         QTest::addRow("unreadable speed") << pourEnergie("200", "25.5", ",", CmMin) << "" << 16;
         QTest::addRow("no unit") << pourEnergie("200", "25.5", "45", -1) << "" << 16;
+        // clang-format on
     }
     void energie()
     {
@@ -110,6 +112,7 @@ private slots:
         QTest::addColumn<QString>("texte");
         const Entrees cmMin = pourSection("1.2", "8", "40", CmMin);
         const Entrees mMin = pourSection("1.2", "8", "0,4", MMin);
+        // clang-format off
         QTest::addRow("section cm/min") << cmMin << "Section" << "22,60";
         QTest::addRow("leg cm/min") << cmMin << "Z (Ht)" << "6,72";
         QTest::addRow("throat cm/min") << cmMin << "a (gorge)" << "4,75";
@@ -123,6 +126,7 @@ private slots:
                                             << "";
         QTest::addRow("unreadable speed") << pourSection("1.2", "8", ",", CmMin) << "Section" << "";
         QTest::addRow("no unit, leg") << pourSection("1.2", "8", "40", -1) << "Z (Ht)" << "";
+        // clang-format on
     }
     void section()
     {
@@ -241,8 +245,7 @@ private slots:
     {
         Prix p = prix(4.5, 0.0089, 0.0065);
         p.langue = Langue::En;
-        QCOMPARE(Calculs::fil(cordon(), p).infoBulleFil,
-                 QStringLiteral("Coût : 0,24 € / Poids : 53 g"));
+        QCOMPARE(Calculs::fil(cordon(), p).infoBulleFil, QStringLiteral("Coût : 0,24 € / Poids : 53 g"));
         p.langue = Langue::Autre;
         const Calculs::Fil f = Calculs::fil(cordon(), p);
         QVERIFY(!f.infoBulleFil && !f.infoBulleGaz);
@@ -258,11 +261,9 @@ private slots:
         for (int i = 0; i < FicheParametres::NombreComboMAG; ++i)
             champs[std::size_t(i)] = QString::number(i);
         const Entrees e = Entrees::depuis(champs, CmMin);
-        const QStringList lus = {e.debitGaz, e.diametre, e.longueur, e.vitesseFil, e.courant,
-                                 e.tension, e.vitesse, e.preGaz, e.postGaz, e.tempsArcOn,
-                                 e.rampeArcOff};
-        QCOMPARE(lus, QStringList({"9", "10", "17", "23", "24", "27", "28", "32", "33", "36",
-                                   "41"}));
+        const QStringList lus = {e.debitGaz, e.diametre, e.longueur, e.vitesseFil, e.courant,    e.tension,
+                                 e.vitesse,  e.preGaz,   e.postGaz,  e.tempsArcOn, e.rampeArcOff};
+        QCOMPARE(lus, QStringList({"9", "10", "17", "23", "24", "27", "28", "32", "33", "36", "41"}));
         QCOMPARE(e.uniteVitesse, CmMin);
     }
 };

@@ -36,12 +36,11 @@ private slots:
         QStringList attendu;
         for (int i = 0; i <= 10; ++i)
             attendu << QStringLiteral("Combo(%1)").arg(i);
-        attendu << mag({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 54, 56, 18,
-                        19, 57, 58, 60, 59, 20, 21, 22, 55, 23, 24, 25, 26, 27, 28, 29, 30, 31,
-                        32, 33, 34, 35, 36, 37, 38, 39, 40, 41});
+        attendu << mag({0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16,
+                        17, 54, 56, 18, 19, 57, 58, 60, 59, 20, 21, 22, 55, 23, 24, 25, 26,
+                        27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41});
         attendu << QStringLiteral("Check_CordonOK") << QStringLiteral("Cmd_ParamStand");
-        QCOMPARE(parcours(QStringLiteral("Combo(0)"), QStringLiteral("Cmd_ParamStand")),
-                 attendu);
+        QCOMPARE(parcours(QStringLiteral("Combo(0)"), QStringLiteral("Cmd_ParamStand")), attendu);
     }
 
     void chaineDesParametresSpecifiques()
@@ -49,8 +48,7 @@ private slots:
         QStringList attendu = mag({42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53});
         attendu << QStringLiteral("TB_Resistivite") << QStringLiteral("TB_Inductance")
                 << QStringLiteral("Cmd_ParamSpecif");
-        QCOMPARE(parcours(QStringLiteral("ComboMAG(42)"), QStringLiteral("Cmd_ParamSpecif")),
-                 attendu);
+        QCOMPARE(parcours(QStringLiteral("ComboMAG(42)"), QStringLiteral("Cmd_ParamSpecif")), attendu);
         QCOMPARE(parcours(QStringLiteral("TB_FilConsomme"), QStringLiteral("Combo(0)")),
                  QStringList({"TB_FilConsomme", "TB_GazConsomme", "TB_TpsArc", "Combo(0)"}));
     }

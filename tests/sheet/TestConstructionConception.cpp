@@ -19,10 +19,13 @@ class TestConstructionConception : public QObject
     static QPalette::ColorRole roleTexte(SorteControle sorte)
     {
         switch (sorte) {
-        case SorteControle::Bouton: return QPalette::ButtonText;
+        case SorteControle::Bouton:
+            return QPalette::ButtonText;
         case SorteControle::Combo:
+        // clang-format off
         case SorteControle::Texte: return QPalette::Text;
         default: return QPalette::WindowText;
+            // clang-format on
         }
     }
 

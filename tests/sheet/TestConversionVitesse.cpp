@@ -14,6 +14,7 @@ private slots:
         QTest::addColumn<QString>("vers");
         QTest::addColumn<QString>("attendu");
 
+        // clang-format off
         QTest::addRow("mm/s to cm/min 12,5") << "12,5" << "mm/s" << "cm/min" << "75";
         QTest::addRow("mm/s to cm/min 73,8 rounds up") << "12,3" << "mm/s" << "cm/min" << "74";
         QTest::addRow("mm/s to cm/min 73,5 stays") << "12,25" << "mm/s" << "cm/min" << "73";
@@ -40,6 +41,7 @@ private slots:
         QTest::addRow("empty") << "" << "mm/s" << "cm/min" << "";
         QTest::addRow("nothing remembered") << "12,5" << "" << "mm/s" << "";
         QTest::addRow("towards an unknown unit") << "12,57" << "mm/s" << "" << "12,57";
+        // clang-format on
     }
     void conversions()
     {
@@ -57,9 +59,11 @@ private slots:
         QTest::addColumn<QString>("premier");
         QTest::addColumn<QString>("dixieme");
         QTest::addColumn<QString>("dernier");
+        // clang-format off
         QTest::addRow("mm/s") << 0 << 491 << "1,0" << "2,0" << "50,0";
         QTest::addRow("cm/min") << 1 << 295 << "6" << "16" << "300";
         QTest::addRow("m/min") << 2 << 295 << "0,06" << "0,16" << "3,00";
+        // clang-format on
     }
     void listes()
     {

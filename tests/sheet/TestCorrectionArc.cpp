@@ -13,10 +13,12 @@ private slots:
         QTest::addColumn<int>("taille");
         QTest::addColumn<QString>("premier");
         QTest::addColumn<QString>("dernier");
+        // clang-format off
         QTest::addRow("percent") << 0 << 61 << "-30" << "30";
         QTest::addRow("volts") << 1 << 801 << "-40.0" << "40.0";
         QTest::addRow("amperes") << 2 << 201 << "-100" << "100";
         QTest::addRow("no unit") << -1 << 201 << "-100" << "100";
+        // clang-format on
     }
     void correctionArc()
     {
@@ -59,14 +61,10 @@ private slots:
 
     void correctionArcRemiseAZero()
     {
-        QVERIFY(!CorrectionArc::remettreAZero(Langue::Fr,
-                                              QStringLiteral("Nouvelle Fiche - VORN International")));
-        QVERIFY(CorrectionArc::remettreAZero(Langue::Fr,
-                                             QStringLiteral("a.trvx - VORN International")));
-        QVERIFY(CorrectionArc::remettreAZero(Langue::En,
-                                             QStringLiteral("Nouvelle Fiche - VORN International")));
-        QVERIFY(!CorrectionArc::remettreAZero(Langue::Autre,
-                                              QStringLiteral("a.trvx - VORN International")));
+        QVERIFY(!CorrectionArc::remettreAZero(Langue::Fr, QStringLiteral("Nouvelle Fiche - VORN International")));
+        QVERIFY(CorrectionArc::remettreAZero(Langue::Fr, QStringLiteral("a.trvx - VORN International")));
+        QVERIFY(CorrectionArc::remettreAZero(Langue::En, QStringLiteral("Nouvelle Fiche - VORN International")));
+        QVERIFY(!CorrectionArc::remettreAZero(Langue::Autre, QStringLiteral("a.trvx - VORN International")));
     }
 };
 

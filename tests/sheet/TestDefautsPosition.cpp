@@ -31,6 +31,7 @@ private slots:
         QTest::addColumn<int>("pente");
         QTest::addColumn<int>("sens");
         using namespace SensSoudage;
+        // clang-format off
         QTest::addRow("PA empties") << "PA Position à Plat" << 0 << "" << "" << -1 << int(Pousse);
         QTest::addRow("PB keeps its push angle")
             << "PB Position à Plat Angle Interieur " << 1 << "75" << "45" << 16 << int(Pousse);
@@ -48,6 +49,7 @@ private slots:
             << "H-L045 Position Montante" << 7 << "" << "90" << 9 << int(Pousse);
         QTest::addRow("J-L045 keeps 110") << "J-L045 Position Descendante" << 8 << "110" << "90"
                                           << 25 << int(Tire);
+        // clang-format on
     }
     void etatsFinaux()
     {
@@ -75,10 +77,12 @@ private slots:
     {
         QTest::addColumn<QString>("position");
         QTest::addColumn<QString>("image");
+        // clang-format off
         QTest::addRow("PA") << "PA Position à Plat" << "Images\\Angle PA.jpg";
         QTest::addRow("H-") << "H-L045 Position Montante" << "Images\\Angle HL.jpg";
         QTest::addRow("J-") << "J-L045 Position Descendante" << "Images\\Angle JL.jpg";
         QTest::addRow("unknown") << "PZ" << "";
+        // clang-format on
     }
     void imagesDesPositions()
     {
@@ -118,12 +122,14 @@ private slots:
         QTest::addColumn<QString>("avance");
         QTest::addColumn<QString>("soudage");
         QTest::addColumn<int>("pente");
+        // clang-format off
         QTest::addRow("1") << 1 << "75" << "45" << 18;
         QTest::addRow("11") << 11 << "70" << "90" << 16;
         QTest::addRow("15 pushed back to 70") << 15 << "70" << "90" << 18;
         QTest::addRow("16 pushed back to 70") << 16 << "70" << "90" << 16;
         QTest::addRow("none writes nothing") << -1 << "" << "" << -1;
         QTest::addRow("beyond the list") << 17 << "" << "" << -1;
+        // clang-format on
     }
     void typeJointPA()
     {
@@ -171,8 +177,7 @@ private slots:
 
     void questionPhoto()
     {
-        QCOMPARE(DefautsPosition::questionPhoto(Langue::Fr)->titre,
-                 QStringLiteral("Image existante"));
+        QCOMPARE(DefautsPosition::questionPhoto(Langue::Fr)->titre, QStringLiteral("Image existante"));
         QCOMPARE(DefautsPosition::questionPhoto(Langue::En)->texte,
                  QStringLiteral("Would you replace the image assembly ?"));
         QVERIFY(!DefautsPosition::questionPhoto(Langue::Autre));

@@ -29,9 +29,11 @@
 
 namespace {
 
+// clang-format off
 const QStringList kCheminsMemorises = {
     CleRegistre::Ouvrir, CleRegistre::Compare1, CleRegistre::Compare2, CleRegistre::PhotoAss,
     CleRegistre::PhotoMac, CleRegistre::Copie1, CleRegistre::CPDF, CleRegistre::OPDF};
+// clang-format on
 
 QColor couleurTitre(const Form1 &f)
 {
@@ -75,7 +77,6 @@ private slots:
     void ligneCommande_data();
     void ligneCommande();
     void fermeture();
-
 };
 
 // Each test's window is gone: it left no waiting cursor behind.
@@ -171,8 +172,8 @@ void TestForm1::champsSelonLaTable()
     FenetreTest t;
     Form1 &f = t.f;
     for (const ChampFiche &c : TableChampsFiche::champs()) {
-        const BoiteCombo *b = c.tableau == TableauChamp::Combo ? f.Combo[std::size_t(c.index)]
-                                                               : f.ComboMAG[std::size_t(c.index)];
+        const BoiteCombo *b =
+            c.tableau == TableauChamp::Combo ? f.Combo[std::size_t(c.index)] : f.ComboMAG[std::size_t(c.index)];
         const QByteArray nom = c.nom().toUtf8();
         QVERIFY2(b, nom);
         QCOMPARE(b->objectName(), c.nom());
@@ -193,7 +194,8 @@ void TestForm1::listesDeDepart()
     QCOMPARE(f.ComboMAG[ChampMAG::LongueurCordon]->nombreElements(), 9999);
     QCOMPARE(f.ComboMAG[ChampMAG::LongueurCordon]->element(0), QStringLiteral("1"));
     QCOMPARE(f.ComboMAG[ChampMAG::LongueurCordon]->element(9998), QStringLiteral("9999"));
-    QCOMPARE(f.ComboMAG[ChampMAG::UniteCorrectionArc]->elements(), (QStringList{QStringLiteral("%"), QStringLiteral("V"), QStringLiteral("A")}));
+    QCOMPARE(f.ComboMAG[ChampMAG::UniteCorrectionArc]->elements(),
+             (QStringList{QStringLiteral("%"), QStringLiteral("V"), QStringLiteral("A")}));
     QCOMPARE(f.ComboMAG[ChampMAG::Pente]->nombreElements(), 35);
     QCOMPARE(f.ComboMAG[ChampMAG::Pente]->element(10), QStringLiteral("Montante 30°"));
     QCOMPARE(f.ComboMAG[ChampMAG::Position]->element(1), QStringLiteral("PB Position à Plat Angle Interieur "));
@@ -307,11 +309,13 @@ void TestForm1::disposition()
     {
         int largeur;
         int shape1, shape3, combo0, heure, label16, banniere;
+        // clang-format off
     } cas[] = {
         {1016, 8, 352, 176, 944, 968, 288},   // the design's own width: fixed
-        {1024, 12, 356, 180, 948, 972, 293},  // 172.5 twips: centred by half a column gap
+        // clang-format on
+        {1024, 12, 356, 180, 948, 972, 293}, // 172.5 twips: centred by half a column gap
         {1280, 140, 484, 308, 1076, 1100, 421},
-        {1016, 8, 352, 176, 944, 968, 288},   // no drift after a round trip
+        {1016, 8, 352, 176, 944, 968, 288}, // no drift after a round trip
     };
     for (const auto &c : cas) {
         f.resize(c.largeur, 768);
@@ -479,10 +483,12 @@ void TestForm1::ligneCommande_data()
     QTest::addColumn<QString>("ligne");
     QTest::addColumn<QString>("chemin");
     QTest::addColumn<QString>("titre");
+    // clang-format off
     QTest::newRow("none") << "" << "" << "Nouvelle Fiche - VORN International";
     QTest::newRow("quoted path with blanks") << "\"/data/mes fiches/Trevolux_12.trvx\""
                                              << "/data/mes fiches/Trevolux_12.trvx"
                                              << "Trevolux_12.trvx - VORN International";
+    // clang-format on
 }
 
 void TestForm1::ligneCommande()

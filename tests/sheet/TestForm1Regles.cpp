@@ -10,8 +10,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QLineEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include <memory>
@@ -68,6 +68,7 @@ void TestForm1Regles::defautsPosition_data()
     QTest::addColumn<QString>("pente");
     QTest::addColumn<int>("sens");
     QTest::addColumn<QString>("image");
+    // clang-format off
     QTest::addRow("PA empties") << 0 << "" << "" << "" << PasVerifie << "Angle PA.jpg";
     QTest::addRow("PB pushed") << 1 << "75" << "45" << "Horizontale" << 1 << "Angle PB.jpg";
     QTest::addRow("PC neutral") << 2 << "90" << "110" << "Horizontale" << 2 << "Angle PC.jpg";
@@ -75,6 +76,7 @@ void TestForm1Regles::defautsPosition_data()
     QTest::addRow("PG keeps 105") << 6 << "105" << "90" << "Descendante 90°" << 0 << "Angle PG.jpg";
     QTest::addRow("H-L045 no angle, pushed") << 7 << "" << "90" << "Montante 45°" << 1 << "Angle HL.jpg";
     QTest::addRow("J-L045 keeps 110") << 8 << "110" << "90" << "Descendante 45°" << 0 << "Angle JL.jpg";
+    // clang-format on
 }
 
 void TestForm1Regles::defautsPosition()
@@ -107,9 +109,11 @@ void TestForm1Regles::typeJointPA_data()
     QTest::addColumn<QString>("avance");
     QTest::addColumn<QString>("soudage");
     QTest::addColumn<QString>("pente");
+    // clang-format off
     QTest::addRow("lap joint") << 1 << "75" << "45" << "Descendante 10°";
     // Type 15 writes 90, then ticking Poussé brings a PA travel angle of 90 to 70.
     QTest::addRow("type 15") << 15 << "70" << "90" << "Descendante 10°";
+    // clang-format on
 }
 
 void TestForm1Regles::typeJointPA()
@@ -163,11 +167,13 @@ void TestForm1Regles::regleSens_data()
     QTest::addColumn<QString>("apres");
     QTest::addColumn<QString>("image");
     // The PA defaults of joint types 15 and 16 write 90, which a pushed torch brings back to 70.
+    // clang-format off
     QTest::addRow("PA pushed from 90") << 0 << "90" << 1 << "70" << "Angle70.jpg";
     QTest::addRow("PA pushed keeps 75") << 0 << "75" << 1 << "75" << "Angle0.jpg";
     QTest::addRow("PB pulled") << 1 << "75" << 0 << "105" << "Angle105.jpg";
     QTest::addRow("neutral") << 3 << "" << 2 << "90" << "Angle90.jpg";
     QTest::addRow("45° pulled empties") << 7 << "70" << 0 << "" << "Angle0.jpg";
+    // clang-format on
 }
 
 void TestForm1Regles::regleSens()
@@ -181,7 +187,8 @@ void TestForm1Regles::regleSens()
     f().ComboMAG[ChampMAG::AngleAvance]->setTexte(avant);
     QTest::mouseClick(f().Option_Sens[std::size_t(sens)], Qt::LeftButton);
     QCOMPARE(f().ComboMAG[ChampMAG::AngleAvance]->texte(), apres);
-    QVERIFY2(f().str_CheminImage[SlotImage::AngleAvance].endsWith(image), qPrintable(f().str_CheminImage[SlotImage::AngleAvance]));
+    QVERIFY2(f().str_CheminImage[SlotImage::AngleAvance].endsWith(image),
+             qPrintable(f().str_CheminImage[SlotImage::AngleAvance]));
 }
 
 void TestForm1Regles::uniteVitesse()
@@ -237,9 +244,11 @@ void TestForm1Regles::calculsEtCout()
     f().v_RapportPoidsFil = 8.9 / 1000;
     f().v_RapportGaz = 6.5 / 1000;
     f().str_MemoDevise = QStringLiteral("€");
+    // clang-format off
     const std::pair<int, const char *> valeurs[] = {
         {9, "12"}, {10, "1.2"}, {17, "300"}, {23, "8"}, {24, "200"}, {27, "25.5"}, {28, "40"},
         {32, "0.5"}, {33, "1.0"}, {36, "0.5"}, {41, "0.3"}};
+    // clang-format on
     f().ComboMAG[ChampMAG::UniteVitesseSoudage]->setIndexListe(1);
     for (const auto &[index, texte] : valeurs)
         f().ComboMAG[std::size_t(index)]->setTexte(QString::fromUtf8(texte));

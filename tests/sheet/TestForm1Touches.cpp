@@ -66,15 +66,14 @@ void TestForm1Touches::chaineEntree()
     QStringList attendu;
     for (int i = 1; i <= 10; ++i)
         attendu << QStringLiteral("Combo(%1)").arg(i);
-    for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 54, 56, 18, 19, 57, 58,
-                  60, 59, 20, 21, 22, 55, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38,
-                  39, 40, 41})
+    for (int i : {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 54, 56, 18, 19, 57, 58, 60,
+                  59, 20, 21, 22, 55, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41})
         attendu << QStringLiteral("ComboMAG(%1)").arg(i);
     attendu << QStringLiteral("Check_CordonOK") << QStringLiteral("Cmd_ParamStand");
     for (int i = 42; i <= 53; ++i)
         attendu << QStringLiteral("ComboMAG(%1)").arg(i);
-    attendu << QStringLiteral("TB_Resistivite") << QStringLiteral("TB_Inductance")
-            << QStringLiteral("Cmd_ParamSpecif") << QStringLiteral("ComboMAG(23)");
+    attendu << QStringLiteral("TB_Resistivite") << QStringLiteral("TB_Inductance") << QStringLiteral("Cmd_ParamSpecif")
+            << QStringLiteral("ComboMAG(23)");
 
     Clavier::entrer(f().Combo[ChampEntete::JourCreation]);
     QStringList visites;
@@ -155,6 +154,7 @@ void TestForm1Touches::filtreDesChamps_data()
     QTest::addColumn<QString>("champ");
     QTest::addColumn<QString>("touches");
     QTest::addColumn<QString>("attendu");
+    // clang-format off
     QTest::addRow("travel speed writes a comma") << "ComboMAG(28)" << "1.5.," << "1,5";
     QTest::addRow("voltage keeps the point") << "ComboMAG(27)" << "1,5" << "15";
     QTest::addRow("no separator first") << "ComboMAG(23)" << ".5" << "5";
@@ -165,6 +165,7 @@ void TestForm1Touches::filtreDesChamps_data()
     QTest::addRow("name letters") << "Combo(3)" << "Aé3-b c" << "A-b c";
     QTest::addRow("no semicolon, no quote") << "Combo(8)" << "a;b\"c" << "abc";
     QTest::addRow("circuit box") << "TB_Resistivite" << "1.5,2x" << "1.52";
+    // clang-format on
 }
 
 void TestForm1Touches::filtreDesChamps()
@@ -201,6 +202,7 @@ void TestForm1Touches::collage_data()
     QTest::addColumn<QString>("colle");
     QTest::addColumn<QString>("attendu");
     // Free text takes the paste through the filter, character by character.
+    // clang-format off
     QTest::addRow("factory drops ; and quote") << "Combo(8)" << "" << "A;B\"C" << "ABC";
     QTest::addRow("not outside Windows-1252") << "ComboMAG(14)" << "" << "a\u4e2db" << "ab";
     QTest::addRow("replaces the selection") << "ComboMAG(14)" << "XYZ" << "ab" << "ab";
@@ -212,6 +214,7 @@ void TestForm1Touches::collage_data()
     QTest::addRow("author, class A") << "Combo(3)" << "" << "DUPONT" << "";
     QTest::addRow("circuit box, class V") << "TB_Inductance" << "" << "15" << "";
     QTest::addRow("pick-only field") << "ComboMAG(10)" << "1.2" << "0.8" << "1.2";
+    // clang-format on
 }
 
 void TestForm1Touches::collage()
@@ -237,6 +240,7 @@ void TestForm1Touches::coupe_data()
     QTest::addColumn<QString>("champ");
     QTest::addColumn<QString>("texte");
     QTest::addColumn<QString>("reste");
+    // clang-format off
     QTest::addRow("designation, class *") << "ComboMAG(14)" << "Cordon" << "";
     QTest::addRow("standard, class #") << "ComboMAG(59)" << "ISO_9606" << "";
     QTest::addRow("current, class N") << "ComboMAG(24)" << "200" << "200";
@@ -245,6 +249,7 @@ void TestForm1Touches::coupe_data()
     QTest::addRow("author, class A") << "Combo(3)" << "DUPONT" << "DUPONT";
     QTest::addRow("joint type") << "ComboMAG(56)" << "Bout à bout" << "Bout à bout";
     QTest::addRow("circuit box, class V") << "TB_Resistivite" << "12" << "12";
+    // clang-format on
 }
 
 void TestForm1Touches::coupe()
@@ -273,6 +278,7 @@ void TestForm1Touches::raccourcisDesMenusDansUnChamp_data()
 {
     QTest::addColumn<QString>("champ");
     QTest::addColumn<QString>("menu");
+    // clang-format off
     QTest::addRow("Ctrl+A in the designation") << "ComboMAG(14)" << "mnuArchiverFiche";
     QTest::addRow("Ctrl+A in the author") << "Combo(3)" << "mnuArchiverFiche";
     QTest::addRow("Ctrl+A in the circuit box") << "TB_Inductance" << "mnuArchiverFiche";
@@ -280,6 +286,7 @@ void TestForm1Touches::raccourcisDesMenusDansUnChamp_data()
                              "mnuOuvrirFichePDF", "mnuQuitter", "mnuParamStand", "mnuParamSpecif", "mnuUndo",
                              "mnuAideDoc"})
         QTest::addRow("%s in the designation", menu) << "ComboMAG(14)" << menu;
+    // clang-format on
 }
 
 void TestForm1Touches::raccourcisDesMenusDansUnChamp()
@@ -309,9 +316,11 @@ void TestForm1Touches::sortieRefusee_data()
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("texte");
     QTest::addColumn<QString>("message");
+    // clang-format off
     QTest::addRow("wire speed above") << ChampMAG::VitesseFil << "45" << "La donnée saisie (45) est supérieur au maxi (40)";
     QTest::addRow("wire speed below") << ChampMAG::VitesseFil << "0.5" << "La donnée saisie (0.5) est inférieur au mini (1)";
     QTest::addRow("travel speed in mm/s") << ChampMAG::VitesseSoudage << "60" << "La donnée saisie (60) est supérieur au maxi (50)";
+    // clang-format on
 }
 
 void TestForm1Touches::sortieRefusee()
@@ -335,6 +344,7 @@ void TestForm1Touches::rangementEnSortie_data()
     QTest::addColumn<int>("champ");
     QTest::addColumn<QString>("avant");
     QTest::addColumn<QString>("attendu");
+    // clang-format off
     QTest::addRow("stick-out from the diameter") << ChampMAG::DiametreFil << "1.2" << ChampMAG::StickOut << "" << "18";
     QTest::addRow("stick-out kept") << ChampMAG::DiametreFil << "1.2" << ChampMAG::StickOut << "16" << "16";
     QTest::addRow("slope letter") << ChampMAG::Pente << "m" << ChampMAG::Pente << "" << "Montante 5°";
@@ -342,6 +352,7 @@ void TestForm1Touches::rangementEnSortie_data()
     QTest::addRow("offset above 9.9") << ChampMAG::ImpactFil2 << "10" << ChampMAG::ImpactFil2 << "" << "0";
     QTest::addRow("point at the end") << ChampMAG::Designation << "AB." << ChampMAG::Designation << "" << "AB";
     QTest::addRow("parameter number loses a zero") << ChampMAG::NumeroParam << "007" << ChampMAG::NumeroParam << "" << "07";
+    // clang-format on
 }
 
 void TestForm1Touches::rangementEnSortie()
@@ -395,7 +406,9 @@ void TestForm1Touches::annulationDansLOrdreInverse()
     QVERIFY(f().mnu(QStringLiteral("mnuUndo"))->isEnabled());
 
     QStringList restaures;
-    const auto suivi = [&](int i) { return i == 15 ? f().ComboMAG[ChampMAG::Position]->texte().left(2) : f().ComboMAG[std::size_t(i)]->texte(); };
+    const auto suivi = [&](int i) {
+        return i == 15 ? f().ComboMAG[ChampMAG::Position]->texte().left(2) : f().ComboMAG[std::size_t(i)]->texte();
+    };
     for (int i : {19, 18, 56, 54, 15}) {
         f().mnu(QStringLiteral("mnuUndo"))->trigger();
         restaures << suivi(i);

@@ -16,8 +16,7 @@ private slots:
         const ModeSection::Etat autre = ModeSection::suivant(QStringLiteral("Autre"));
         QCOMPARE(autre.legende, ModeSection::Section);
         QCOMPARE(autre.unite, QStringLiteral("mm²"));
-        QCOMPARE(ModeSection::suivant(ModeSection::Section).infoBulle,
-                 QStringLiteral("Hauteur du cordon (Z)"));
+        QCOMPARE(ModeSection::suivant(ModeSection::Section).infoBulle, QStringLiteral("Hauteur du cordon (Z)"));
     }
 };
 

@@ -129,7 +129,8 @@ private slots:
         QFETCH(int, decimales);
         const double diviseur = std::pow(10.0, decimales);
         for (int k = -1000; k <= 1000; ++k)
-            QCOMPARE(NombreTexte::ecrireUnites(k, decimales, u','), NombreTexte::ecrireMotif(k / diviseur, decimales, u','));
+            QCOMPARE(NombreTexte::ecrireUnites(k, decimales, u','),
+                     NombreTexte::ecrireMotif(k / diviseur, decimales, u','));
         QCOMPARE(NombreTexte::ecrireUnites(-5, 1, u'.'), QStringLiteral("-0.5"));
     }
 

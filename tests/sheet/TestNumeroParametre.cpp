@@ -11,8 +11,7 @@ private slots:
     {
         const QStringList &sks = NumeroParametre::liste(true);
         QCOMPARE(sks.size(), 744);
-        QCOMPARE(sks.mid(0, 7),
-                 QStringList({"0-1-2", "0-1-3", "0-1-4", "0-1-5", "0-1-6", "0-1-7", "0-2-2"}));
+        QCOMPARE(sks.mid(0, 7), QStringList({"0-1-2", "0-1-3", "0-1-4", "0-1-5", "0-1-6", "0-1-7", "0-2-2"}));
         QCOMPARE(sks.at(186), QStringLiteral("1-1-2"));
         QCOMPARE(sks.last(), QStringLiteral("3-31-7"));
 
@@ -24,8 +23,7 @@ private slots:
 
         QVERIFY(NumeroParametre::marqueSks(QStringLiteral("sks")));
         QVERIFY(!NumeroParametre::marqueSks(QStringLiteral("SKS ")));
-        QCOMPARE(NumeroParametre::infoBulle(true),
-                 QStringLiteral("N° du paramètres Groupe-Tache-Programme"));
+        QCOMPARE(NumeroParametre::infoBulle(true), QStringLiteral("N° du paramètres Groupe-Tache-Programme"));
         QCOMPARE(NumeroParametre::infoBulle(false), QStringLiteral("N° du paramètres de 0 à 999"));
     }
 };

@@ -25,8 +25,7 @@ private slots:
         QStringList noms;
         while (!pile.vide())
             noms << pile.depiler().nom;
-        QCOMPARE(noms, QStringList({"ComboMAG(19)", "ComboMAG(18)", "ComboMAG(56)",
-                                    "ComboMAG(54)", "ComboMAG(15)"}));
+        QCOMPARE(noms, QStringList({"ComboMAG(19)", "ComboMAG(18)", "ComboMAG(56)", "ComboMAG(54)", "ComboMAG(15)"}));
         QCOMPARE(pile.depiler(), PileAnnulation::Entree());
     }
 
@@ -70,6 +69,7 @@ private slots:
     {
         QTest::addColumn<QString>("nom");
         QTest::addColumn<ChampAnnulation>("champ");
+        // clang-format off
         QTest::addRow("header") << "Combo(3)" << ChampAnnulation{ChampAnnulation::Combo, 3};
         QTest::addRow("welding") << "ComboMAG(24)" << ChampAnnulation{ChampAnnulation::ComboMAG, 24};
         QTest::addRow("last welding") << "ComboMAG(60)"
@@ -82,6 +82,7 @@ private slots:
         QTest::addRow("welding out of range") << "ComboMAG(61)" << ChampAnnulation{};
         QTest::addRow("not a number") << "Combo(x)" << ChampAnnulation{};
         QTest::addRow("empty") << "" << ChampAnnulation{};
+        // clang-format on
     }
     void noms()
     {
@@ -95,8 +96,10 @@ private slots:
     void champsLiesDansLOrdreDesMemos()
     {
         QCOMPARE(champsLies(ChampMAG::MarqueGenerateur), QList<int>({ChampMAG::TypeGenerateur}));
+        // clang-format off
         QCOMPARE(champsLies(ChampMAG::Position), QList<int>({ChampMAG::Pente, ChampMAG::TypeJoint, ChampMAG::AngleAvance, ChampMAG::AngleSoudage}));
         QCOMPARE(champsLies(ChampMAG::TypeJoint), QList<int>({ChampMAG::Pente, ChampMAG::AngleAvance, ChampMAG::AngleSoudage}));
+        // clang-format on
         QVERIFY(champsLies(ChampMAG::Intensite).isEmpty());
     }
 };

@@ -19,6 +19,7 @@ constexpr ChampBloc mag(int i)
 
 // The lists each subsystem kept before it read the registry, written out: index i of a list is
 // the field the subsystem put at index i.
+// clang-format off
 const std::vector<std::optional<ChampBloc>> kColonnesArchive = {
     mag(M::Gaz), mag(M::DebitGaz), mag(M::DiametreFil), mag(M::Classification), mag(M::StickOut),
     mag(M::Position), mag(M::ModeTransfert), mag(M::AngleAvance), mag(M::AngleSoudage), mag(M::Epaisseur1),
@@ -33,6 +34,7 @@ const std::vector<std::optional<ChampBloc>> kColonnesArchive = {
     mag(M::Pente), mag(M::Matiere2), mag(M::TypeJoint),
     mag(M::ImpactFil1), mag(M::ImpactFil2), mag(M::Norme), mag(M::OrientationJoint), std::nullopt, std::nullopt,
     std::nullopt, std::nullopt, ChampBloc{C::OptSR, 0}, ChampBloc{C::OptionSens, 0}};
+// clang-format on
 
 // The workbook's switches, by the archive column their workbook column shows.
 const std::vector<std::pair<int, int>> kInterrupteursParColonne = {
@@ -47,6 +49,7 @@ const std::vector<std::pair<int, int>> kInterrupteursParColonne = {
 std::vector<std::pair<ChampBloc, int>> cochesLot()
 {
     using namespace ChampEntete;
+    // clang-format off
     std::vector<std::pair<ChampBloc, int>> l = {
         {{C::Combo, JourCreation}, 2}, {{C::Combo, MoisCreation}, 2}, {{C::Combo, AnneeCreation}, 2},
         {{C::Combo, Auteur}, 3},       {{C::Combo, JourModif}, 6},    {{C::Combo, MoisModif}, 6},
@@ -63,6 +66,7 @@ std::vector<std::pair<ChampBloc, int>> cochesLot()
         {M::Tension, M::VitesseSoudage}, {M::Self, M::IntensiteArcOn}, {M::TempsArcOn, M::IntensiteArcOff},
         {M::TempsArcOff, M::valeurParamSpecif(M::NombreParamSpecif)}, {M::Matiere2, M::Matiere2}, {M::Norme, M::Norme},
     };
+    // clang-format on
     for (const auto &[premier, dernier] : plages) {
         for (int i = premier; i <= dernier; ++i)
             l.push_back({mag(i), i});
@@ -87,6 +91,7 @@ std::vector<std::optional<ChampBloc>> lignesComparaison()
 }
 
 // Row 0 does not exist; rows 16 to 20 show values the window derives.
+// clang-format off
 const std::vector<std::optional<ChampBloc>> kLignesPage = {
     std::nullopt, mag(M::VitesseFil), mag(M::Intensite), mag(M::CorrectionArc), mag(M::Tension),
     mag(M::VitesseSoudage), mag(M::Self), mag(M::Burnback), mag(M::PreGaz), mag(M::PostGaz),
@@ -95,6 +100,7 @@ const std::vector<std::optional<ChampBloc>> kLignesPage = {
     std::nullopt, ChampBloc{C::Resistivite, 0}, ChampBloc{C::Inductance, 0},
     mag(M::valeurParamSpecif(1)), mag(M::valeurParamSpecif(2)), mag(M::valeurParamSpecif(3)),
     mag(M::valeurParamSpecif(4)), mag(M::valeurParamSpecif(5)), mag(M::valeurParamSpecif(6))};
+// clang-format on
 
 QString texte(const std::optional<ChampBloc> &c)
 {
@@ -227,8 +233,10 @@ void TestRegistreChamps::cochesDuLot_data()
     const std::vector<std::pair<ChampBloc, int>> attendues = cochesLot();
     for (std::size_t r = 0; r < RegistreChamps::entrees().size(); ++r) {
         const ChampBloc champ = RegistreChamps::entrees()[r].champ;
+        // clang-format off
         const auto it = std::find_if(attendues.begin(), attendues.end(), [champ](const auto &a) { return a.first == champ; });
         QTest::addRow("%s", qPrintable(texte(champ))) << int(r) << (it == attendues.end() ? EntreeRegistre::Aucun : it->second);
+        // clang-format on
     }
 }
 

@@ -14,8 +14,7 @@ private slots:
         using ReglesChangement::regle;
         for (int marque : ChampMAG::Marques) {
             QCOMPARE(regle(marque).touchesSansEffet, QList<int>({8, 13, 37, 39, 46}));
-            QCOMPARE(regle(marque).etapes,
-                     QList<ReglesChangement::Etape>({ReglesChangement::Etape::ChargListeMarque}));
+            QCOMPARE(regle(marque).etapes, QList<ReglesChangement::Etape>({ReglesChangement::Etape::ChargListeMarque}));
         }
         QCOMPARE(regle(ChampMAG::UniteCorrectionArc).touchesSansEffet, QList<int>({13}));
         QVERIFY(regle(ChampMAG::VitesseSoudage).touchesSansEffet.isEmpty());
@@ -27,8 +26,7 @@ private slots:
     {
         using E = ReglesChangement::Etape;
         for (int i = 0; i < FicheParametres::NombreComboMAG; ++i) {
-            for (const QList<E> &etapes :
-                 {ReglesChangement::regle(i).etapes, ReglesChangement::calculsSortie(i)}) {
+            for (const QList<E> &etapes : {ReglesChangement::regle(i).etapes, ReglesChangement::calculsSortie(i)}) {
                 const qsizetype fil = etapes.indexOf(E::CalculFil);
                 const qsizetype gaz = etapes.indexOf(E::CalculGaz);
                 if (fil >= 0 && gaz >= 0)

@@ -15,6 +15,7 @@ private slots:
     {
         QTest::addColumn<QString>("texte");
         QTest::addColumn<QString>("attendu");
+        // clang-format off
         QTest::addRow("1") << "1" << "1.0";
         QTest::addRow("05") << "05" << "5.0";
         QTest::addRow("1.") << "1." << "1.0";
@@ -26,6 +27,7 @@ private slots:
         QTest::addRow("10") << "10" << "0";
         QTest::addRow("0.0") << "0.0" << "0";
         QTest::addRow("empty") << "" << "";
+        // clang-format on
     }
     void decalageImpact()
     {
@@ -39,30 +41,33 @@ private slots:
         QTest::addColumn<QString>("stickOut");
         QTest::addColumn<QString>("diametre");
         QTest::addColumn<QString>("attendu"); // "-": left alone
+        // clang-format off
         QTest::addRow("1.2 gives 18") << "" << "1.2" << "18";
         QTest::addRow("0.9 gives 13,5") << " " << "0.9" << "13,5";
         QTest::addRow("empty diameter gives 0") << "" << "" << "0";
         QTest::addRow("stick-out set") << "16" << "1.2" << "-";
+        // clang-format on
     }
     void stickOut()
     {
         QFETCH(QString, stickOut);
         QFETCH(QString, diametre);
         QFETCH(QString, attendu);
-        QCOMPARE(SortieChamp::stickOut(stickOut, diametre).value_or(QStringLiteral("-")),
-                 attendu);
+        QCOMPARE(SortieChamp::stickOut(stickOut, diametre).value_or(QStringLiteral("-")), attendu);
     }
 
     void pente_data()
     {
         QTest::addColumn<QString>("texte");
         QTest::addColumn<QString>("attendu");
+        // clang-format off
         QTest::addRow("M") << "M" << "Montante 5°";
         QTest::addRow("m") << "m" << "Montante 5°";
         QTest::addRow("h") << "h" << "Horizontale";
         QTest::addRow("D") << "D" << "Descendante 5°";
         QTest::addRow("other letter") << "x" << "x";
         QTest::addRow("longer text") << "Horizontale" << "Horizontale";
+        // clang-format on
     }
     void pente()
     {

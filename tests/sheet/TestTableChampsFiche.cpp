@@ -50,6 +50,7 @@ void TestTableChampsFiche::listes_data()
     QTest::addColumn<QString>("dernier");
     QTest::addColumn<QString>("autre"); // an item that must be there
 
+    // clang-format off
     QTest::newRow("jour") << 0 << 0 << 31 << "01" << "31" << "09";
     QTest::newRow("mois") << 0 << 5 << 12 << "01" << "12" << "07";
     QTest::newRow("annee") << 0 << 2 << 33 << "2008" << "2040" << "2024";
@@ -76,6 +77,7 @@ void TestTableChampsFiche::listes_data()
     QTest::newRow("pente") << 1 << 54 << 35 << "Montante 90°" << "Descendante 90°" << "Horizontale";
     QTest::newRow("impact I1") << 1 << 57 << 21 << "0" << "2" << "1.1";
     QTest::newRow("impact I2") << 1 << 58 << 41 << "-2" << "2" << "-0.5";
+    // clang-format on
 }
 
 void TestTableChampsFiche::listes()
@@ -110,24 +112,28 @@ void TestTableChampsFiche::listesExactes()
     QCOMPARE(pentes.at(EntreePente::Descendante90), QStringLiteral("Descendante 90°"));
     QVERIFY(!pentes.contains(QStringLiteral("Montante 40°")));
 
+    // clang-format off
     const QStringList positions = {
         QStringLiteral("PA Position à Plat"), QStringLiteral("PB Position à Plat Angle Interieur "),
         QStringLiteral("PC Position Corniche "), QStringLiteral("PD Position Plafond Angle Interieur"),
         QStringLiteral("PE Position Plafond bout à bout"), QStringLiteral("PF Position Montante"),
         QStringLiteral("PG Position Descendante"), QStringLiteral("H-L045 Position Montante"),
         QStringLiteral("J-L045 Position Descendante")};
+    // clang-format on
     QCOMPARE(TableChampsFiche::comboMAG(ChampMAG::Position).liste.elementsConception(), positions);
 
-    const QStringList robots = {QStringLiteral("ABB"), QStringLiteral("CLOOS"), QStringLiteral("COMAU"),
-                                QStringLiteral("FANUC"), QStringLiteral("KUKA"), QStringLiteral("KAWASAKI"),
+    const QStringList robots = {QStringLiteral("ABB"),     QStringLiteral("CLOOS"),     QStringLiteral("COMAU"),
+                                QStringLiteral("FANUC"),   QStringLiteral("KUKA"),      QStringLiteral("KAWASAKI"),
                                 QStringLiteral("MOTOMAN"), QStringLiteral("PANASONIC"), QStringLiteral("SAFMATIC"),
-                                QStringLiteral("STAUBLI"), QStringLiteral("YASKAWA"), QStringLiteral("IGM"),
+                                QStringLiteral("STAUBLI"), QStringLiteral("YASKAWA"),   QStringLiteral("IGM"),
                                 QStringLiteral("NACHI")};
     QCOMPARE(TableChampsFiche::comboMAG(ChampMAG::MarqueRobot).liste.elementsConception(), robots);
 
     const QStringList i1 = TableChampsFiche::comboMAG(ChampMAG::ImpactFil1).liste.elementsConception();
+    // clang-format off
     QCOMPARE(i1.mid(8, 5), (QStringList{QStringLiteral("0.8"), QStringLiteral("0.9"), QStringLiteral("1"),
                                         QStringLiteral("1.1"), QStringLiteral("1.2")}));
+    // clang-format on
 }
 
 void TestTableChampsFiche::conceptionCoherente()

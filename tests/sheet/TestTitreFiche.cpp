@@ -12,6 +12,7 @@ private slots:
         QTest::addColumn<Langue>("langue");
         QTest::addColumn<QString>("numero");
         QTest::addColumn<QString>("titre"); // "-": unchanged
+        // clang-format off
         QTest::addRow("plain number") << Langue::Fr << "12" << "FICHE PARAMETRES SOUDURE MIG/MAG 12";
         QTest::addRow("two-digit task") << Langue::Fr << "1-12-5"
                                         << "FICHE PARAMETRES SOUDURE MIG/MAG G1-T12-P5";
@@ -21,6 +22,7 @@ private slots:
         QTest::addRow("empty") << Langue::Fr << "" << "FICHE PARAMETRES SOUDURE MIG/MAG ";
         QTest::addRow("lone hyphen") << Langue::Fr << "-" << "FICHE PARAMETRES SOUDURE MIG/MAG G--T-P-";
         QTest::addRow("other language") << Langue::Autre << "12" << "-";
+        // clang-format on
     }
     void titre()
     {

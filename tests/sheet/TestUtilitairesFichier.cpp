@@ -9,9 +9,9 @@ class TestUtilitairesFichier : public QObject
     Q_OBJECT
 
     EnvironnementTest *m_env = nullptr;
-    QString m_fichier;  // an existing file
-    QString m_cache;    // an existing hidden file
-    QString m_dossier;  // an existing folder
+    QString m_fichier; // an existing file
+    QString m_cache;   // an existing hidden file
+    QString m_dossier; // an existing folder
 
     QString remplacer(QString modele) const
     {
@@ -30,19 +30,16 @@ private slots:
         ecrireOctets(m_fichier, "x");
         ecrireOctets(m_cache, "\"\"\r\n");
     }
-    void cleanup()
-    {
-        delete m_env;
-    }
+    void cleanup() { delete m_env; }
 
     // <F> an existing file, <H> a hidden one, <D> an existing folder.
     void existences_data()
     {
         QTest::addColumn<QString>("modele");
-        QTest::addColumn<bool>("fichier");       // ExistFichier
-        QTest::addColumn<bool>("repertoire");    // ExistRepertoire
+        QTest::addColumn<bool>("fichier");        // ExistFichier
+        QTest::addColumn<bool>("repertoire");     // ExistRepertoire
         QTest::addColumn<bool>("repertoireBrut"); // RepertoireExiste
-        QTest::addColumn<QString>("nettoye");    // the caller's text after the quote removal
+        QTest::addColumn<QString>("nettoye");     // the caller's text after the quote removal
         QTest::addRow("file") << "<F>" << true << false << false << "<F>";
         QTest::addRow("quoted file") << "\"<F>\"" << true << false << false << "<F>";
         QTest::addRow("quote inside") << "<D>/Robot \"12.trvx" << true << false << false << "<F>";
@@ -77,6 +74,7 @@ private slots:
         QTest::addColumn<QString>("chemin");
         QTest::addColumn<QString>("nom");
         QTest::addColumn<QString>("repertoire");
+        // clang-format off
         QTest::addRow("windows path") << "D:\\Fiches\\Robot 12.trvx" << "Robot 12.trvx" << "D:\\Fiches";
         QTest::addRow("under a drive root") << "C:\\x.trvx" << "x.trvx" << "C:";
         QTest::addRow("trailing backslash") << "D:\\Fiches\\" << "" << "D:\\Fiches";
@@ -85,6 +83,7 @@ private slots:
         QTest::addRow("empty") << "" << "" << "";
         QTest::addRow("unix path") << "/home/u/a.trvx" << "a.trvx" << "/home/u";
         QTest::addRow("mixed separators") << "D:\\Fiches/sous\\b.trvx" << "b.trvx" << "D:\\Fiches/sous";
+        // clang-format on
     }
     void partiesDeChemin()
     {

@@ -45,6 +45,7 @@ private slots:
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("attendu");
 
+        // clang-format off
         QTest::addRow("no Tag: digit") << "" << "" << "5" << 0 << "";
         QTest::addRow("no Tag: Backspace") << "" << "" << car(8) << 0 << car(8);
         QTest::addRow("N0: Enter") << "N0" << "" << car(13) << ChampMAG::OrientationJoint << car(13);
@@ -99,6 +100,7 @@ private slots:
         QTest::addRow("#: Ctrl+C passes") << "#30" << "" << car(3) << ChampMAG::Norme << car(3);
         QTest::addRow("T: anything") << "T10" << "" << "é" << 0 << "é";
         QTest::addRow("*: Ctrl+V passes") << "*15" << "" << car(22) << 0 << car(22);
+        // clang-format on
     }
     void filtrer()
     {
@@ -117,9 +119,11 @@ private slots:
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("touches");
         QTest::addColumn<QString>("texte");
+        // clang-format off
         QTest::addRow("travel speed") << "V5" << ChampMAG::VitesseSoudage << "1.5" << "1,5";
         QTest::addRow("standard") << "#30" << ChampMAG::Norme << "ISO 9606" << "ISO_9606";
         QTest::addRow("V4 stops at four") << "V4" << ChampMAG::VitesseFil << "1.527" << "1.52";
+        // clang-format on
     }
     void saisieSuccessive()
     {
@@ -146,6 +150,7 @@ private slots:
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("insere");
         QTest::addColumn<bool>("refus");
+        // clang-format off
         QTest::addRow("speed point becomes comma")
             << "V5" << "" << 0 << 0 << "12.5" << ChampMAG::VitesseSoudage << "12,5" << false;
         QTest::addRow("quote and semicolon dropped")
@@ -167,6 +172,7 @@ private slots:
             << "V4" << "1.5" << 3 << 0 << ".2" << ChampMAG::VitesseFil << "2" << true;
         QTest::addRow("selection outside the text clamped")
             << "N3" << "20" << 5 << 9 << "1" << ChampMAG::Intensite << "1" << false;
+        // clang-format on
     }
     void collage()
     {
@@ -178,8 +184,7 @@ private slots:
         QFETCH(int, index);
         QFETCH(QString, insere);
         QFETCH(bool, refus);
-        const VerifCaractere::Collage c =
-            VerifCaractere::filtrerCollage(tag, texte, debut, longueur, colle, index);
+        const VerifCaractere::Collage c = VerifCaractere::filtrerCollage(tag, texte, debut, longueur, colle, index);
         QCOMPARE(c.texte, insere);
         QCOMPARE(c.refus, refus);
     }
@@ -194,6 +199,7 @@ private slots:
         QTest::addColumn<QString>("touche");
         QTest::addColumn<QString>("attendu");
         QTest::addColumn<bool>("vide");
+        // clang-format off
         QTest::addRow("arc correction without unit")
             << ChampMAG::CorrectionArc << "R5" << "" << "" << "5" << "" << false;
         QTest::addRow("arc correction with percent") << ChampMAG::CorrectionArc << "R5" << "" << "%" << "5" << "5" << false;
@@ -214,6 +220,7 @@ private slots:
         QTest::addRow("separator later") << ChampMAG::Designation << "*30" << "a" << "" << "," << "," << false;
         QTest::addRow("filter gets own index") << ChampMAG::VitesseSoudage << "V5" << "1" << "" << "." << ","
                                                << false;
+        // clang-format on
     }
     void toucheComboMAG()
     {
@@ -224,8 +231,7 @@ private slots:
         QFETCH(QString, touche);
         QFETCH(QString, attendu);
         QFETCH(bool, vide);
-        const ToucheComboMAG::Resultat r =
-            ToucheComboMAG::filtrer(index, tag, texte, unite, touche.front().unicode());
+        const ToucheComboMAG::Resultat r = ToucheComboMAG::filtrer(index, tag, texte, unite, touche.front().unicode());
         QCOMPARE(r.caractere == VerifCaractere::Refus ? QString() : car(r.caractere), attendu);
         QCOMPARE(r.viderChamp, vide);
     }
@@ -235,11 +241,9 @@ private slots:
         QCOMPARE(ToucheComboMAG::coller(56, u"A1", u"", 0, 0, u"", u"a").texte, QString());
         QCOMPARE(ToucheComboMAG::coller(60, u"N0", u"0°", 0, 2, u"", u"5").texte, QString());
         QCOMPARE(ToucheComboMAG::coller(25, u"R5", u"", 0, 0, u"", u"-5").texte, QString());
-        QCOMPARE(ToucheComboMAG::coller(25, u"R5", u"", 0, 0, u"V", u"-5").texte,
-                 QStringLiteral("-5"));
+        QCOMPARE(ToucheComboMAG::coller(25, u"R5", u"", 0, 0, u"V", u"-5").texte, QStringLiteral("-5"));
         // A pasted value that starts with a separator loses it, as typing it would.
-        QCOMPARE(ToucheComboMAG::coller(27, u"V4", u"", 0, 0, u"", u".5").texte,
-                 QStringLiteral("5"));
+        QCOMPARE(ToucheComboMAG::coller(27, u"V4", u"", 0, 0, u"", u".5").texte, QStringLiteral("5"));
     }
 };
 

@@ -35,6 +35,7 @@ private slots:
     {
         QTest::addColumn<QString>("texte");
         QTest::addColumn<QString>("attendu");
+        // clang-format off
         QTest::addRow("final point") << "12." << "12";
         QTest::addRow("leading point") << ".5" << "0.5";
         QTest::addRow("leading comma") << ",5" << "0,5";
@@ -44,6 +45,7 @@ private slots:
         QTest::addRow("final blank kept, point removed") << "12. " << "12 ";
         QTest::addRow("leading blank kept") << " .5" << " 0.5";
         QTest::addRow("inner spaces untouched") << "Pulvé Axial " << "Pulvé Axial ";
+        // clang-format on
     }
     void normaliser()
     {
@@ -63,6 +65,7 @@ private slots:
         QTest::addColumn<QString>("message");
 
         const QString ok;
+        // clang-format off
         QTest::addRow("wire speed above") << ChampMAG::VitesseFil << "45" << francais() << "45" << ChampMAG::VitesseFil
                                           << "La donnée saisie (45) est supérieur au maxi (40)";
         QTest::addRow("wire speed below") << ChampMAG::VitesseFil << "0.5" << francais() << "0.5" << ChampMAG::VitesseFil
@@ -112,6 +115,7 @@ private slots:
                                                   << ok;
 
         Contexte anglais = francais();
+        // clang-format on
         anglais.langue = Langue::En;
         QTest::addRow("English above") << ChampMAG::VitesseFil << "45" << anglais << "45" << ChampMAG::VitesseFil
                                        << "The data input (45) is greater than the maximum (40)";
@@ -119,8 +123,10 @@ private slots:
                                        << "The data input (0.5) is below the minimum (1)";
         Contexte sansLangue = francais();
         sansLangue.langue = Langue::Autre;
+        // clang-format off
         QTest::addRow("no language: refused silently") << ChampMAG::VitesseFil << "45" << sansLangue << "45" << ChampMAG::VitesseFil
                                                        << ok;
+        // clang-format on
     }
     void plages()
     {
@@ -145,12 +151,14 @@ private slots:
         QTest::addColumn<int>("unite");
         QTest::addColumn<int>("refuse");
         QTest::addColumn<QString>("message");
+        // clang-format off
         QTest::addRow("arc-on 400 now in percent")
             << ChampMAG::UniteArcOn << "400" << 0 << ChampMAG::IntensiteArcOn << "La donnée saisie (400) est supérieur au maxi (300)";
         QTest::addRow("arc-on 400 in amperes") << ChampMAG::UniteArcOn << "400" << 1 << -1 << QString();
         QTest::addRow("arc-off 400 now in percent")
             << ChampMAG::UniteArcOff << "400" << 0 << ChampMAG::IntensiteArcOff << "La donnée saisie (400) est supérieur au maxi (300)";
         QTest::addRow("empty current") << ChampMAG::UniteArcOn << " " << 0 << -1 << QString();
+        // clang-format on
     }
     void uniteCourant()
     {
@@ -175,6 +183,7 @@ private slots:
         QTest::addColumn<QString>("texte");
         QTest::addColumn<QString>("texteFinal");
         QTest::addColumn<QString>("titre"); // "-" for no new title
+        // clang-format off
         QTest::addRow("one zero goes") << Langue::Fr << "FRONIUS" << "007" << "07"
                                        << "FICHE PARAMETRES SOUDURE MIG/MAG 07";
         QTest::addRow("lone zero stays") << Langue::Fr << "FRONIUS" << "0" << "0" << "-";
@@ -184,6 +193,7 @@ private slots:
         QTest::addRow("English") << Langue::En << "ESAB" << "012" << "12"
                                  << "SHEET PARAMETERS WELD MIG/MAG 12";
         QTest::addRow("other language") << Langue::Autre << "ESAB" << "012" << "12" << "-";
+        // clang-format on
     }
     void numeroParametre()
     {

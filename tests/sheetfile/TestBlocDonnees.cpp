@@ -56,6 +56,7 @@ QString valeur(const LectureBloc &l, const QString &nom)
     if (tableau == QLatin1String("str_ValeurFichier"))
         return l.valeurFichier[i];
     const auto nomOuJamais = [](const std::optional<QString> &n) { return n.value_or(QStringLiteral("<never>")); };
+    // clang-format off
     const QMap<QString, std::function<QString()>> autres = {
         {QStringLiteral("format"), [&] { return FormatsBloc::nom(l.format); }},
         {QStringLiteral("Option_Phase"), [&] { return drapeaux(f.optionPhase); }},
@@ -71,16 +72,19 @@ QString valeur(const LectureBloc &l, const QString &nom)
         {QStringLiteral("str_VersionExtension"),
          [&] { return l.versionExtension.value_or(QStringLiteral("<unchanged>")); }},
     };
+    // clang-format on
     if (!autres.contains(nom))
         qFatal("unknown field %s", qPrintable(nom));
     return autres[nom]();
 }
 
+// clang-format off
 const QStringList kEchantillons = {
     QStringLiteral("SansVersion.Tmp"), QStringLiteral("V3.Tmp"),      QStringLiteral("V3_4.Tmp"),
     QStringLiteral("V4.Tmp"),          QStringLiteral("V5.Tmp"),      QStringLiteral("V6Court.Tmp"),
     QStringLiteral("V6Long.Tmp"),
 };
+// clang-format on
 
 // Item numbers in FormatV6Long.
 constexpr int ElementUnite = 13 + ChampMAG::UniteVitesseSoudage;
@@ -100,6 +104,7 @@ private slots:
     {
         QTest::addColumn<QByteArray>("octets");
         QTest::addColumn<QStringList>("elements"); // T: quoted text, M: bare word, V: empty item
+        // clang-format off
         QTest::addRow("one item a line") << QByteArray("\"a\"\r\n#TRUE#\r\n\r\n1\r\n")
                                          << QStringList{"T:a", "M:#TRUE#", "V:", "M:1"};
         QTest::addRow("comma inside quotes") << QByteArray("\"12,5\"\r\n") << QStringList{"T:12,5"};
@@ -113,6 +118,7 @@ private slots:
         QTest::addRow("Windows-1252") << QByteArray("\"T\xF4les \xE0 clin 90\xB0 \x80\"\r\n")
                                       << QStringList{QStringLiteral("T:Tôles à clin 90° €")};
         QTest::addRow("nothing") << QByteArray() << QStringList{};
+        // clang-format on
     }
     void decoupage()
     {
@@ -120,7 +126,9 @@ private slots:
         QFETCH(QStringList, elements);
         QStringList lus;
         for (const ElementBloc &e : DecouperElements(octets)) {
-            const char *forme = e.forme == ElementBloc::Forme::Texte ? "T:" : e.forme == ElementBloc::Forme::Mot ? "M:" : "V:";
+            const char *forme = e.forme == ElementBloc::Forme::Texte ? "T:"
+                : e.forme == ElementBloc::Forme::Mot                 ? "M:"
+                                                                     : "V:";
             lus << QLatin1String(forme) + e.texte;
         }
         QCOMPARE(lus, elements);
@@ -130,6 +138,7 @@ private slots:
     {
         QTest::addColumn<QString>("marque");
         QTest::addColumn<QString>("format");
+        // clang-format off
         QTest::addRow("6.8") << "Version 6.8" << "FormatV6Long";
         QTest::addRow("6.2 of copies") << "Version 6.2" << "FormatV6Long";
         QTest::addRow("6.0") << "Version 6.0" << "FormatV6Court";
@@ -145,6 +154,7 @@ private slots:
         QTest::addRow("10.0") << "Version 10.0" << "FormatSansVersion";
         QTest::addRow("lower-case v") << "version 6.8" << "FormatSansVersion";
         QTest::addRow("empty") << "" << "FormatSansVersion";
+        // clang-format on
     }
     void marqueDeFormat()
     {
@@ -280,11 +290,13 @@ private slots:
         QTest::addColumn<QString>("article");
         QTest::addColumn<QString>("matiere1");
         QTest::addColumn<QString>("matiere2");
+        // clang-format off
         QTest::addRow("two materials") << "V4.Tmp" << "ACIER + INOX" << "ACIER" << "INOX";
         QTest::addRow("one material for both") << "V4.Tmp" << "ACIER" << "ACIER" << "ACIER";
         QTest::addRow("separator first") << "V4.Tmp" << " + INOX" << "" << "INOX";
         QTest::addRow("first separator only") << "V4.Tmp" << "A + B + C" << "A" << "B + C";
         QTest::addRow("version 5 is not split") << "V5.Tmp" << "ACIER + INOX" << "S355" << "ACIER + INOX";
+        // clang-format on
     }
     void separationDesMatieres()
     {
@@ -302,6 +314,7 @@ private slots:
         QTest::addColumn<QString>("echantillon");
         QTest::addColumn<QString>("article");
         QTest::addColumn<QString>("unite");
+        // clang-format off
         QTest::addRow("6 cm/mn") << "V6Long.Tmp" << "cm/mn" << "cm/min";
         QTest::addRow("6 m/mn") << "V6Long.Tmp" << "m/mn" << "m/min";
         QTest::addRow("6 mm/sec") << "V6Long.Tmp" << "mm/sec" << "mm/s";
@@ -309,6 +322,7 @@ private slots:
         QTest::addRow("6 short mm/sec") << "V6Court.Tmp" << "mm/sec" << "mm/s";
         QTest::addRow("5 cm/mn stays") << "V5.Tmp" << "cm/mn" << "cm/mn";
         QTest::addRow("5 mm/sec stays") << "V5.Tmp" << "mm/sec" << "mm/sec";
+        // clang-format on
     }
     void uniteDeVitesse()
     {
@@ -324,7 +338,9 @@ private slots:
     {
         QTest::addColumn<QByteArray>("bloc");
         QTest::addColumn<QString>("couleur");
-        const auto couleurV6 = [](const ElementBloc &e) { return variante(QStringLiteral("V6Long.Tmp"), {{ElementCouleur, e}}); };
+        const auto couleurV6 = [](const ElementBloc &e) {
+            return variante(QStringLiteral("V6Long.Tmp"), {{ElementCouleur, e}});
+        };
         QTest::addRow("a word") << couleurV6(ElementBloc::deTexte("rouge")) << "rouge";
         QTest::addRow("upper case is no word") << couleurV6(ElementBloc::deTexte("ROUGE")) << "jaune";
         QTest::addRow("empty text") << couleurV6(ElementBloc::deTexte("")) << "<settings>";
@@ -345,10 +361,12 @@ private slots:
         QTest::addColumn<QString>("avant");
         QTest::addColumn<QString>("mot");
         QTest::addColumn<QString>("apres");
+        // clang-format off
         QTest::addRow("stored word") << "cyan" << "vert" << "cyan" << "cyan";
         QTest::addRow("nothing stored keeps the window's") << "" << "vert" << "vert" << "vert";
         QTest::addRow("nothing at all is yellow") << "" << "" << "jaune" << "jaune";
         QTest::addRow("unknown word is yellow") << "ROSE" << "vert" << "jaune" << "ROSE";
+        // clang-format on
     }
     void couleurDesReglages()
     {
@@ -398,6 +416,7 @@ private slots:
         QTest::addColumn<QString>("champ");
         QTest::addColumn<QString>("attendu");
         const QByteArray coupe = variante("V6Long.Tmp", {}, 40);
+        // clang-format off
         QTest::addRow("cut: last item read") << coupe << "ComboMAG(26)" << "%";
         QTest::addRow("cut: first item missing") << coupe << "ComboMAG(27)" << "";
         QTest::addRow("cut: options as emptied") << coupe << "Opt_SR" << "01";
@@ -405,6 +424,7 @@ private slots:
         QTest::addRow("empty: no layout") << QByteArray() << "format" << "FormatSansVersion";
         QTest::addRow("empty: names empty") << QByteArray() << "mem_Approbateur" << "";
         QTest::addRow("binary") << QByteArray("\x00\xff\"\x01,,\r", 7) << "Combo(0)" << "";
+        // clang-format on
     }
     void blocCourtOuEtranger()
     {
@@ -484,7 +504,8 @@ private slots:
     {
         QFETCH(QString, echantillon);
         const QByteArray ecrit = BlocDonnees::ecrire(BlocDonnees::lire(lireEchantillon(echantillon)).fiche);
-        QCOMPARE(ecrit, lireEchantillon(QString(echantillon).replace(QStringLiteral(".Tmp"), QStringLiteral("-ref.Tmp"))));
+        QCOMPARE(ecrit,
+                 lireEchantillon(QString(echantillon).replace(QStringLiteral(".Tmp"), QStringLiteral("-ref.Tmp"))));
     }
 
     void blocEnregistreRelu()

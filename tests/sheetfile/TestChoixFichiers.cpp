@@ -13,6 +13,7 @@ private slots:
         QTest::addColumn<QStringList>("etapes");
         QTest::addColumn<QStringList>("noms");
         QTest::addColumn<QString>("texte");
+        // clang-format off
         QTest::addRow("one click chooses") << QStringList{"c:a.trvx"} << QStringList{"a.trvx"} << "\"a.trvx\"";
         QTest::addRow("a, b, a again leaves b") << QStringList{"c:a.trvx", "c:b.trvx", "c:a.trvx"}
                                                 << QStringList{"b.trvx"} << "\"b.trvx\"";
@@ -33,6 +34,7 @@ private slots:
                                     << "\"a\",\"b\",\"c\"";
         QTest::addRow("a comma stays in its name") << QStringList{"c:a,b.trvx"} << QStringList{"a,b.trvx"}
                                                    << "\"a,b.trvx\"";
+        // clang-format on
     }
     void suites()
     {
@@ -59,8 +61,7 @@ private slots:
         ChoixFichiers choix;
         choix.clic(QStringLiteral("b.trvx"));
         choix.clic(QStringLiteral("a,1.trvx"));
-        QCOMPARE(choix.chemins(QStringLiteral("/d/fiches")),
-                 (QStringList{"/d/fiches/b.trvx", "/d/fiches/a,1.trvx"}));
+        QCOMPARE(choix.chemins(QStringLiteral("/d/fiches")), (QStringList{"/d/fiches/b.trvx", "/d/fiches/a,1.trvx"}));
         choix.vider();
         QVERIFY(choix.estVide());
         QVERIFY(choix.chemins(QStringLiteral("/d")).isEmpty());

@@ -121,13 +121,17 @@ void TestCommandesFichier::photoAOrientation()
     tampon.open(QIODevice::WriteOnly);
     QVERIFY(photoTest(160, 120, Qt::yellow).save(&tampon, "JPG"));
     // An Exif segment right after the start of the file: orientation 6, turned a quarter clockwise.
+    // clang-format off
     static const char kExif[] = "\xFF\xE1\x00\x22" "Exif\0\0" "MM\x00\x2A\x00\x00\x00\x08"
                                 "\x00\x01" "\x01\x12\x00\x03\x00\x00\x00\x01\x00\x06\x00\x00" "\x00\x00\x00\x00";
+    // clang-format on
     jpeg.insert(2, QByteArray(kExif, sizeof kExif - 1));
     const QString chemin = t.env.chemin(QStringLiteral("Tournee.trvx"));
+    // clang-format off
     ecrireOctets(chemin, ConteneurFiche::assembler({{MembreFiche::Donnees, BlocDonnees::ecrire(ficheTest())},
                                                     {MembreFiche::image(0), jpeg}})
                              .value());
+    // clang-format on
     QVERIFY(f.lisOpen(chemin));
     QCOMPARE(f.ImageRedim4->image().size(), QSize(120, 160));
     QCOMPARE(f.Frm_Donnees.ImageSave[FicheParametres::Assemblage].size(), QSize(160, 120));
@@ -151,7 +155,8 @@ void TestCommandesFichier::lectureEcriture()
     FenetreTest t;
     Form1 &f = t.f;
     const QString chemin = t.env.chemin(echantillon + QStringLiteral(".trvx"));
-    const auto conteneur = ConteneurFiche::assembler({{MembreFiche::Donnees, bloc(echantillon + QStringLiteral(".Tmp"))}});
+    const auto conteneur =
+        ConteneurFiche::assembler({{MembreFiche::Donnees, bloc(echantillon + QStringLiteral(".Tmp"))}});
     QVERIFY(conteneur && ecrireFichierAtomique(chemin, *conteneur));
     QVERIFY(f.lisOpen(chemin));
     QCOMPARE(BlocDonnees::ecrire(f.ficheActuelle()), bloc(echantillon + QStringLiteral("-fenetre-ref.Tmp")));
@@ -215,9 +220,11 @@ void TestCommandesFichier::enregistrerSous_data()
 {
     QTest::addColumn<QString>("choisi");
     QTest::addColumn<QString>("ecrit");
+    // clang-format off
     QTest::newRow("typed without extension") << "Robot 12" << "Robot 12.trvx";
     QTest::newRow("with extension") << "Robot 12.trvx" << "Robot 12.trvx";
     QTest::newRow("cancelled") << "" << "";
+    // clang-format on
 }
 
 void TestCommandesFichier::enregistrerSous()
@@ -372,9 +379,11 @@ void TestCommandesFichier::quitterVideLeDossierDeTravail()
     FenetreTest t;
     Form1 &f = t.f;
     f.show();
+    // clang-format off
     const QStringList travail = {"SR.jpg", "Pic0.Tmp", "Pic1.Tmp", "Pic2.Tmp", "Donnees.Tmp",
                                  "Copie de Donnees.Tmp", "Copie (2) de Donnees.Tmp", "Copie (3) de Donnees.Tmp",
                                  "Copie (4) de Donnees.Tmp", "Copie (5) de Donnees.Tmp", "Copie (6) de Donnees.Tmp"};
+    // clang-format on
     const QStringList autres = {"Copie (7) de Donnees.Tmp", "Soud.Tmp", "notes.txt"};
     for (const QString &nom : travail + autres)
         ecrireOctets(DossierTemp() + QLatin1Char('/') + nom, "x");

@@ -26,11 +26,10 @@ QByteArray entier(qint32 v)
 constexpr qint32 Vraie = std::numeric_limits<qint32>::min();
 
 // One member as stored, with lengths that may lie.
-QByteArray membre(const QByteArray &nom, const QByteArray &donnees, qint32 longueurNom = Vraie,
-                  qint32 longueur = Vraie)
+QByteArray membre(const QByteArray &nom, const QByteArray &donnees, qint32 longueurNom = Vraie, qint32 longueur = Vraie)
 {
     return entier(longueurNom == Vraie ? qint32(nom.size()) : longueurNom) + nom
-           + entier(longueur == Vraie ? qint32(donnees.size()) : longueur) + donnees;
+        + entier(longueur == Vraie ? qint32(donnees.size()) : longueur) + donnees;
 }
 
 QByteArray conteneur(qint32 nombre, const QList<QByteArray> &membres)
@@ -158,6 +157,7 @@ private slots:
         const auto nom = [&](const QByteArray &n) { return conteneur(2, {bon, membre(n, "x")}); };
         const int endommage = int(Cause::FichierEndommage);
         const int refuse = int(Cause::NomRefuse);
+        // clang-format off
         QTest::addRow("parent folder") << nom("../Donnees.Tmp") << refuse;
         QTest::addRow("dots alone") << nom("..") << refuse;
         QTest::addRow("dot") << nom(".") << refuse;
@@ -179,6 +179,7 @@ private slots:
         QTest::addRow("cut in a length") << conteneur(1, {bon}).left(4 + 4 + 11 + 2) << endommage;
         QTest::addRow("shorter than a count") << QByteArray("\x01\x00", 2) << endommage;
         QTest::addRow("foreign file") << QByteArray("%PDF-1.5\n%\xe2\xe3\xcf\xd3\n1 0 obj") << endommage;
+        // clang-format on
     }
     void conteneurRefuse()
     {

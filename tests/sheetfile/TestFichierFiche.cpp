@@ -149,6 +149,7 @@ private slots:
         longue.comboMAG[ChampMAG::NumeroParam] = QStringLiteral("12");
         longue.comboMAG[ChampMAG::Designation] = QString(2 * 1024 * 1024, u'x');
         longue.comboMAG[ChampMAG::Norme] = QStringLiteral("ISO 9606");
+        // clang-format off
         QTest::addRow("block over 1 MiB") << ficheDe({{"Donnees.Tmp", BlocDonnees::ecrire(longue)}})
                                           << int(Cause::FichierEndommage);
         QTest::addRow("random bytes as block") << ficheDe({{"Donnees.Tmp", octetsAuHasard(3000)}})
@@ -157,6 +158,7 @@ private slots:
             << ficheDe({{"Donnees.Tmp", "\"Version 6.8\"\r\n\"Jean\x01\"\r\n"}}) << int(Cause::FichierEndommage);
         QTest::addRow("picture announcing millions of pixels")
             << ficheDe({{"Donnees.Tmp", blocSimple()}, {"Pic0.Tmp", bmpGeant()}}) << int(Cause::FichierEndommage);
+        // clang-format on
     }
     void pasUneFiche()
     {
@@ -223,8 +225,8 @@ private slots:
         tampon.open(QIODevice::WriteOnly);
         QVERIFY(image.save(&tampon, "PNG"));
         const QString chemin = env.chemin("png.trvx");
-        ecrireOctets(chemin, ConteneurFiche::assembler({{"Donnees.Tmp", BlocDonnees::ecrire({})}, {"Pic1.Tmp", png}})
-                                 .value());
+        ecrireOctets(chemin,
+                     ConteneurFiche::assembler({{"Donnees.Tmp", BlocDonnees::ecrire({})}, {"Pic1.Tmp", png}}).value());
         const auto lu = OuvrirFiche(chemin);
         QVERIFY(lu);
         QVERIFY(lu->fiche.images[0].isNull());

@@ -1,5 +1,5 @@
-#include "FichesTest.h"
 #include "FenetreTest.h"
+#include "FichesTest.h"
 #include "OctetsHostiles.h"
 
 #include "platform/DialoguesQt.h"
@@ -11,9 +11,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDirIterator>
 #include <QMessageBox>
 #include <QTimer>
-#include <QDirIterator>
 
 #include <sys/stat.h>
 
@@ -134,7 +134,8 @@ private slots:
         t.env.dialogues.choisir(chemin);
         t.f.mnu(QStringLiteral("mnuOuvrir"))->trigger();
         QCOMPARE(t.env.dialogues.messages().size(), 1);
-        QVERIFY2(t.env.dialogues.dernierTexte().contains(QStringLiteral("endommagé")), qPrintable(t.env.dialogues.dernierTexte()));
+        QVERIFY2(t.env.dialogues.dernierTexte().contains(QStringLiteral("endommagé")),
+                 qPrintable(t.env.dialogues.dernierTexte()));
         QCOMPARE(t.f.ficheActuelle(), avant);
         QCOMPARE(listes(t.env), listesAvant);
         QVERIFY(contenuTemp().isEmpty());

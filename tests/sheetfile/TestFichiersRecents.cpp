@@ -18,6 +18,7 @@ private slots:
         QTest::addColumn<QStringList>("avant"); // Recent1..4, then Ouvrir
         QTest::addColumn<QString>("fichier");
         QTest::addColumn<QStringList>("apres");
+        // clang-format off
         QTest::addRow("first save ever") << QStringList{"", "", "", "", ""} << "D:\\Fiches\\a.trvx"
                                          << QStringList{"D:\\Fiches\\a.trvx", "", "", "", "D:\\Fiches\\a.trvx"};
         QTest::addRow("full list drops the oldest") << QStringList{"A", "B", "C", "D", "D"} << "E"
@@ -26,6 +27,7 @@ private slots:
                                                     << QStringList{"A", "B", "C", "D", "X"};
         QTest::addRow("letter case counts") << QStringList{"a.trvx", "", "", "", "a.trvx"} << "A.trvx"
                                             << QStringList{"A.trvx", "a.trvx", "", "", "A.trvx"};
+        // clang-format on
     }
     void affecter()
     {

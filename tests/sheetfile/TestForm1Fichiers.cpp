@@ -19,7 +19,7 @@ using Q = QuestionSauvegarde;
 
 // How the sheet in the window stands when the command runs, and what the user does.
 enum class Cas {
-    Inchangee,    // no question
+    Inchangee, // no question
     Non,
     Annuler,
     OuiEcrite,    // the sheet has a file: saved
@@ -110,8 +110,8 @@ void TestForm1Fichiers::questionsEtSuites_data()
     for (Q c : {Q::Nouveau, Q::Ouvrir, Q::OuvrirRecent, Q::Quitter, Q::Fermer}) {
         const bool fin = c == Q::Quitter || c == Q::Fermer;
         for (const auto &[k, nom] : cas) {
-            const bool suite = k == Cas::Inchangee || k == Cas::Non || k == Cas::OuiEcrite
-                || (k == Cas::SansQuestion && !fin);
+            const bool suite =
+                k == Cas::Inchangee || k == Cas::Non || k == Cas::OuiEcrite || (k == Cas::SansQuestion && !fin);
             QTest::addRow("%s, %s", nomCommande(c), nom) << c << k << suite;
         }
     }

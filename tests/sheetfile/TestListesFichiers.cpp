@@ -49,10 +49,12 @@ private slots:
     {
         QTest::addColumn<QString>("memorise");
         QTest::addColumn<QString>("dossier"); // "<D>" the sheets' folder, "<P>" the program folder
+        // clang-format off
         QTest::addRow("a sheet path") << "<D>/b.trvx" << "<D>";
         QTest::addRow("a folder path gives its parent") << "<D>/sous" << "<D>";
         QTest::addRow("a missing folder gives the program folder") << "<D>/absent/x.trvx" << "<P>";
         QTest::addRow("backslashes") << "<D>\\b.trvx" << "<D>";
+        // clang-format on
     }
     void activationDepuisUnCheminMemorise()
     {
@@ -81,7 +83,8 @@ private slots:
         QSignalSpy change(m_listes, &ListesFichiers::choixChange);
         QListWidget *liste = m_listes->File1;
         const auto cliquer = [liste](int ligne) {
-            QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(liste->item(ligne)).center());
+            QTest::mouseClick(liste->viewport(), Qt::LeftButton, {},
+                              liste->visualItemRect(liste->item(ligne)).center());
         };
         cliquer(1);
         cliquer(2);
@@ -95,7 +98,8 @@ private slots:
         QTest::keyClick(liste, Qt::Key_Home); // other keys that move choose
         QCOMPARE(m_listes->choix().noms(), (QStringList{"b.trvx", "A.TRVX"}));
         QVERIFY(change.count() >= 4);
-        QCOMPARE(m_listes->chemins(), (QStringList{QDir(m_dossier).filePath("b.trvx"), QDir(m_dossier).filePath("A.TRVX")}));
+        QCOMPARE(m_listes->chemins(),
+                 (QStringList{QDir(m_dossier).filePath("b.trvx"), QDir(m_dossier).filePath("A.TRVX")}));
     }
 
     void tous()

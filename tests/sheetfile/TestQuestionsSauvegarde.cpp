@@ -33,6 +33,7 @@ private slots:
             return QString::fromUtf8(debut) + "\r\n\r\n" + nom + "\r\n\r\n" + QString::fromUtf8(fin);
         };
         const auto yesNoCancel = Boutons::OuiNonAnnuler;
+        // clang-format off
         QTest::newRow("new fr") << Q::Nouveau << Langue::Fr << nomme("Voulez vous sauvegarder la fiche :", "Avant de charger la nouvelle ?")
                                 << "Demande de sauvegarde" << yesNoCancel << Icone::Question << BoutonDefaut::Troisieme;
         QTest::newRow("open en") << Q::Ouvrir << Langue::En << nomme("Would you save the sheet :", "Before opening a file ?")
@@ -50,6 +51,7 @@ private slots:
                                  << "Demande de sauvegarde" << Boutons::OuiNon << Icone::Question << BoutonDefaut::Premier;
         QTest::newRow("copy en: stop sign") << Q::Copier << Langue::En << nomme("Would you save the sheet :", "Before loading the new one ?")
                                             << "Application backup" << Boutons::OuiNon << Icone::Critique << BoutonDefaut::Premier;
+        // clang-format on
     }
     void question()
     {
@@ -72,7 +74,8 @@ private slots:
     void sansLangueConnue()
     {
         for (const char *langue : {"", "fr", "De"}) {
-            QVERIFY(!questionSauvegarde(Q::Nouveau, langueDepuisTexte(QString::fromLatin1(langue)), QStringLiteral("x")));
+            QVERIFY(
+                !questionSauvegarde(Q::Nouveau, langueDepuisTexte(QString::fromLatin1(langue)), QStringLiteral("x")));
             QVERIFY(!TextesFichiers::refusNumeroParametre(langueDepuisTexte(QString::fromLatin1(langue))));
         }
     }
@@ -95,12 +98,14 @@ private slots:
         for (Q c : {Q::Nouveau, Q::Ouvrir, Q::OuvrirRecent, Q::Quitter, Q::Fermer}) {
             const QByteArray n = QByteArray::number(int(c));
             const bool fin = c == Q::Quitter || c == Q::Fermer;
+            // clang-format off
             QTest::addRow("%s unchanged", n.constData()) << c << int(Reponse::Aucune) << false << SuiteQuestion::Continuer;
             QTest::addRow("%s no", n.constData()) << c << int(Reponse::Non) << true << SuiteQuestion::Continuer;
             QTest::addRow("%s yes", n.constData()) << c << int(Reponse::Oui) << true << SuiteQuestion::Enregistrer;
             QTest::addRow("%s cancel", n.constData()) << c << int(Reponse::Annuler) << true << SuiteQuestion::Arreter;
             QTest::addRow("%s not asked", n.constData())
                 << c << int(Reponse::Aucune) << true << (fin ? SuiteQuestion::Arreter : SuiteQuestion::Enregistrer);
+            // clang-format on
         }
     }
     void suite()
@@ -114,7 +119,8 @@ private slots:
 
     void dialogues()
     {
-        const DialogueFichier e = TextesFichiers::dialogueEnregistrer(Langue::Fr, QStringLiteral("/d"), QStringLiteral("1-a"));
+        const DialogueFichier e =
+            TextesFichiers::dialogueEnregistrer(Langue::Fr, QStringLiteral("/d"), QStringLiteral("1-a"));
         QCOMPARE(e.sorte, DialogueFichier::Sorte::Enregistrer);
         QCOMPARE(e.titre, QStringLiteral("Sauver une Fiche Paramètre MIG/MAG"));
         QCOMPARE(e.nomPropose, QStringLiteral("Trevolux_1-A.trvx"));
@@ -131,10 +137,12 @@ private slots:
     {
         QTest::addColumn<QString>("choisi");
         QTest::addColumn<QString>("chemin");
+        // clang-format off
         QTest::newRow("typed without") << "/f/Robot 12" << "/f/Robot 12.trvx";
         QTest::newRow("has it") << "/f/Robot 12.trvx" << "/f/Robot 12.trvx";
         QTest::newRow("another kept") << "/f/Robot.old" << "/f/Robot.old";
         QTest::newRow("dot in the folder only") << "C:\\v1.2\\Robot" << "C:\\v1.2\\Robot.trvx";
+        // clang-format on
     }
     void extension()
     {

@@ -11,11 +11,13 @@ private slots:
     {
         QTest::addColumn<QString>("chemin");
         QTest::addColumn<QString>("nom");
+        // clang-format off
         QTest::addRow("windows path") << "D:\\Fiches\\Robot 12.trvx" << "Robot 12.trvx";
         QTest::addRow("unix path") << "/home/u/Trevolux_125.trvx" << "Trevolux_125.trvx";
         QTest::addRow("bare name") << "Robot.trvx" << "Robot.trvx";
         QTest::addRow("trailing backslash") << "D:\\Fiches\\" << "";
         QTest::addRow("empty") << "" << "";
+        // clang-format on
     }
     void nomFichierEnCours()
     {
@@ -26,10 +28,7 @@ private slots:
         QCOMPARE(memoire, nom);
     }
 
-    void suffixeDeVingtEtUnCaracteres()
-    {
-        QCOMPARE(TitreFenetre::Suffixe.size(), 21);
-    }
+    void suffixeDeVingtEtUnCaracteres() { QCOMPARE(TitreFenetre::Suffixe.size(), 21); }
 
     void nouvelleFiche_data()
     {

@@ -30,10 +30,13 @@ inline EntreePage ficheComplete()
 {
     EntreePage e;
     FicheParametres &f = e.fiche;
+    // clang-format off
     const QStringList entete = {"03", "11", "2008", "J. Martin", "15", "06", "2022", "P. Durand", "Usine de Lyon",
                                 "Cellule R12", "Support moteur"};
+    // clang-format on
     for (int i = 0; i < entete.size(); ++i)
         f.combo[std::size_t(i)] = entete[i];
+    // clang-format off
     const QStringList mag = {
         "ABB", "IRB 2600", "LINCOLN", "Power Wave S500", "LINCOLN", "AutoDrive 4R100", "Acier 1.0 Ar/CO2",
         "Binzel ABIROB A360", "M21 Ar 82% CO2 18%", "15", "1.0", "G3Si1", "15", "12", "Cordon d'angle a4",
@@ -41,6 +44,7 @@ inline EntreePage ficheComplete()
         "%", "22.4", "7,5", "mm/s", "2", "0.05", "0.1", "0.5", "80", "%", "0.2", "0.1", "60", "%", "0.1", "0.2",
         "Pulse", "On", "Dynamique", "-2", "Crater", "Off", "Gaz", "1", "Tremblement", "0", "Trigger", "2T", "Montante",
         "S355", "Tôles Angle intérieur en bord horizontal", "1.5", "0.5", "NF EN ISO 15609-1", "0°"};
+    // clang-format on
     for (int i = 0; i < mag.size(); ++i)
         f.comboMAG[std::size_t(i)] = mag[i];
     f.optionPhase = {false, true, false};

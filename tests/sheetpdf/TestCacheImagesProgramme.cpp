@@ -9,13 +9,7 @@
 namespace {
 
 // What becomes of the picture file between the first read and the second.
-enum class Suite {
-    Inchangee,
-    MemeTaille,
-    AutreTaille,
-    Supprimee,
-    Endommagee
-};
+enum class Suite { Inchangee, MemeTaille, AutreTaille, Supprimee, Endommagee };
 
 // A picture of one colour; at one size every colour makes a BMP file of the same length.
 void ecrireImage(const QString &chemin, QColor couleur, int largeur)

@@ -52,9 +52,11 @@ private slots:
             QCOMPARE(d.listes()->Text1->toPlainText(), QStringLiteral("\"c.trvx\",\"B.TRVX\""));
             d.OKButton->click();
         });
+        // clang-format off
         QCOMPARE(comptes, (QStringList{"Nombre de fichiers à convertir : 0", "Nombre de fichiers à convertir : 1",
                                        "Nombre de fichiers à convertir : 2", "Nombre de fichiers à convertir : 3",
                                        "Nombre de fichiers à convertir : 2"}));
+        // clang-format on
         QCOMPARE(chemins, (QStringList{m_dossier + QStringLiteral("/c.trvx"), m_dossier + QStringLiteral("/B.TRVX")}));
         QVERIFY(!m_dialogue->isVisible());
     }
@@ -109,7 +111,8 @@ private slots:
         });
         QCOMPARE(compte, QStringLiteral("Number of files to be converted : 1"));
         m_dialogue->Caption_Dlg_PDF_Fr();
-        QCOMPARE(m_dialogue->Label1->text(), QStringLiteral("Sélectionner une ou plusieurs fiches à convertir en fichier pdf."));
+        QCOMPARE(m_dialogue->Label1->text(),
+                 QStringLiteral("Sélectionner une ou plusieurs fiches à convertir en fichier pdf."));
         QCOMPARE(m_dialogue->listes()->Check_Tous->text(), QStringLiteral("Toutes"));
     }
 

@@ -25,8 +25,8 @@
 
 namespace {
 
-const char *const kMenusPendantPDF[] = {"mnuFichier", "mnuEdition", "mnuModifListe", "mnuNomValidation", "mnuAide",
-                                        "mnuOption"};
+const char *const kMenusPendantPDF[] = {"mnuFichier",       "mnuEdition", "mnuModifListe",
+                                        "mnuNomValidation", "mnuAide",    "mnuOption"};
 
 QString titrePdf(const QString &pdf)
 {
@@ -158,11 +158,13 @@ private slots:
         QTest::addColumn<QString>("numero");
         QTest::addColumn<Langue>("langue");
         QTest::addColumn<QString>("nom");
+        // clang-format off
         QTest::addRow("new sheet") << "" << "1-2-3" << Langue::Fr << "Trevolux_1-2-3";
         QTest::addRow("new blank sheet") << "" << "" << Langue::Fr << "Trevolux_Vierge";
         QTest::addRow("new blank sheet, English") << "" << "" << Langue::En << "Trevolux_Blank";
         QTest::addRow("saved sheet") << "Cordon 12.trvx" << "12" << Langue::Fr << "Cordon 12";
         QTest::addRow("saved sheet, short name") << "a.TRVX" << "12" << Langue::En << "a";
+        // clang-format on
     }
     void nomPropose()
     {
@@ -285,8 +287,10 @@ private slots:
         f.mnu(QStringLiteral("mnuPlusieursPDF"))->trigger();
 
         QCOMPARE(titrePdf(dossier + QStringLiteral("/a.pdf")), QStringLiteral("Fiche Paramètre JOB 21"));
+        // clang-format off
         QCOMPARE(QDir(dossier).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase),
                  (QStringList{"a.pdf", "a.TRVX", "c.pdf", "c.trvx", "damaged.trvx"}));
+        // clang-format on
         QVERIFY(QDir(dossier + QStringLiteral("/c.pdf")).isEmpty());
         QCOMPARE(lireOctets(dossier + QStringLiteral("/damaged.trvx")), QByteArray("not a sheet"));
 
@@ -466,8 +470,10 @@ private slots:
         QCOMPARE(d.sorte, DialogueFichier::Sorte::Ouvrir);
         QCOMPARE(d.titre, QStringLiteral("Open a Record Setting MIG/MAG in PDF format"));
         QCOMPARE(QDir(d.dossierDepart).absolutePath(), QDir(m_dossier).absolutePath());
+        // clang-format off
         QCOMPARE(ReglagesRegistre::lire(CleRegistre::OPDF), choix.isEmpty() ? m_dossier + QStringLiteral("/ancien.pdf") : chemin);
         QCOMPARE(m_t->env.documentsOuverts, (visionneuse && !message && !choix.isEmpty() ? QStringList{chemin} : QStringList{}));
+        // clang-format on
         QCOMPARE(m_t->env.dialogues.messages().size(), message ? 1 : 0);
         if (message)
             QVERIFY(m_t->env.dialogues.dernierTexte().startsWith(QStringLiteral("The PDF file cannot be opened:")));

@@ -43,12 +43,16 @@ private slots:
         QTest::addColumn<std::function<void(EntreePage &)>>("modifier");
         QTest::addColumn<QString>("boites");
         using M = std::function<void(EntreePage &)>;
+        // clang-format off
         QTest::addRow("full sheet") << M([](EntreePage &) {}) << "xx-xxxxxx";
         QTest::addRow("blank: logo and safety bead") << M([](EntreePage &e) {
             e.fiche.comboMAG[ChampMAG::NumeroParam].clear();
+            // clang-format on
         }) << "x----x---";
+        // clang-format off
         QTest::addRow("no macro-cut photo: the placeholder") << M([](EntreePage &e) {
             e.fiche.images[FicheParametres::Macro] = QImage();
+            // clang-format on
         }) << "x-xxxxxxx";
         QTest::addRow("validated, no macro-cut photo: nothing") << M([](EntreePage &e) {
             e.fiche.images[FicheParametres::Macro] = QImage();
@@ -82,6 +86,7 @@ private slots:
         QTest::addColumn<QString>("typeJoint");
         QTest::addColumn<QString>("orientation");
         QTest::addColumn<QStringList>("fichiers"); // position, travel angle, joint
+        // clang-format off
         QTest::addRow("PB") << "PB Position à Plat Angle Interieur " << "37" << "Tôles Angle intérieur en bord horizontal incliné"
                             << "0°"
                             << QStringList{"Images\\Angle PB.jpg", "Images\\Angle35.jpg",
@@ -96,6 +101,7 @@ private slots:
         QTest::addRow("angle not a number") << "PF Position Montante" << "env. 80" << "Tôles bout à bout" << "0°"
                                             << QStringList{"Images\\Angle PF.jpg", "Images\\Angle35.jpg",
                                                            "images\\imagesPDF\\PF\\AS_PF00P00.jpg"};
+        // clang-format on
     }
     void croquisChoisis()
     {
@@ -126,11 +132,13 @@ private slots:
         QTest::addColumn<bool>("supprimer");
         QTest::addColumn<bool>("introuvable");
         const QString type = QStringLiteral("Tôles Angle intérieur en bord horizontal");
+        // clang-format off
         QTest::addRow("found") << type << "0°" << "45" << false << false;
         QTest::addRow("no joint type") << "" << "0°" << "45" << false << true;
         QTest::addRow("orientation of one digit") << type << "-5°" << "45" << false << true;
         QTest::addRow("file missing") << type << "0°" << "45" << true << true;
         QTest::addRow("no work angle: nothing asked") << "" << "" << "" << false << false;
+        // clang-format on
     }
     void jointIntrouvable()
     {
@@ -180,8 +188,8 @@ private slots:
             e.logoCordonFenetre = photoPage(30, 30, Qt::magenta);
         const QImage logo = image(chargerImagesPage(e).images, ImagePage::LogoCordon);
         const QImage attendue = attendu == QLatin1String("LogoSR1") ? personnel.convertToFormat(logo.format())
-                              : attendu == QLatin1String("LogoSR")  ? programme(QStringLiteral("Images\\LogoSR.jpg"))
-                              : attendu == QLatin1String("fenetre") ? e.logoCordonFenetre
+            : attendu == QLatin1String("LogoSR")                    ? programme(QStringLiteral("Images\\LogoSR.jpg"))
+            : attendu == QLatin1String("fenetre")                   ? e.logoCordonFenetre
                                                                     : ImagesOptions::emblemeCordon();
         QCOMPARE(logo, attendue);
     }

@@ -25,8 +25,10 @@ public:
         for (int image : images)
             evenements << QStringLiteral("illisible %1 %2").arg(QFileInfo(fiche).fileName()).arg(image);
     }
+    // clang-format off
     void debutPdf(const QString &cible) override { evenements << QStringLiteral("début ") + QFileInfo(cible).fileName(); }
     void finPdf(const Erreur &erreur) override { evenements << (erreur ? QStringLiteral("échec") : QStringLiteral("fin")); }
+    // clang-format on
 
     QStringList evenements;
 };
@@ -268,7 +270,8 @@ private slots:
         BilanLot b;
         b.ecrits = QStringList{"/f/a.pdf", "/f/b.pdf"};
         b.ignorees.append({QStringLiteral("/f/x.trvx"), Erreur::fichierAbsent(QStringLiteral("/f/x.trvx"))});
-        b.echouees.append({QStringLiteral("/f/d.trvx"), Erreur::ecriture(QStringLiteral("/f/d.pdf"), QStringLiteral("disque plein"))});
+        b.echouees.append({QStringLiteral("/f/d.trvx"),
+                           Erreur::ecriture(QStringLiteral("/f/d.pdf"), QStringLiteral("disque plein"))});
         b.sansImageJoint = QStringList{"/f/a.trvx"};
         const Message m = TextesFichePdf::bilan(langue, b);
         QCOMPARE(m.texte, texte);
@@ -277,8 +280,10 @@ private slots:
         BilanLot seule;
         seule.ecrits = QStringList{"/f/a.pdf"};
         const Message reussi = TextesFichePdf::bilan(langue, seule);
+        // clang-format off
         QCOMPARE(reussi.texte, langue == Langue::En ? QStringLiteral("PDF sheets written: 1")
                                                              : QStringLiteral("Fiches PDF créées : 1"));
+        // clang-format on
         QCOMPARE(reussi.icone, Icone::Information);
     }
 

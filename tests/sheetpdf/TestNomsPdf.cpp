@@ -15,6 +15,7 @@ private slots:
         QTest::addColumn<Langue>("langue");
         QTest::addColumn<QString>("nom");
         const QString nouvelle = QStringLiteral("Nouvelle Fiche - VORN International");
+        // clang-format off
         QTest::addRow("new sheet") << nouvelle << "" << "12" << Langue::Fr << "Trevolux_12";
         QTest::addRow("group-task-programme") << nouvelle << "" << "1-2-3" << Langue::Fr << "Trevolux_1-2-3";
         QTest::addRow("in capitals") << nouvelle << "" << "12b" << Langue::Fr << "Trevolux_12B";
@@ -27,6 +28,7 @@ private slots:
         QTest::addRow("short name") << "a.trvx - VORN International" << "/x/a.trvx" << "12" << Langue::Fr << "a";
         QTest::addRow("no extension") << "fiche - VORN International" << "/x.d/fiche" << "12" << Langue::Fr << "fiche";
         QTest::addRow("no file") << "Fiche paramètres" << "" << "7" << Langue::Fr << "Trevolux_7";
+        // clang-format on
     }
     void nomPropose()
     {
@@ -43,11 +45,13 @@ private slots:
         QTest::addColumn<QString>("fiche");
         QTest::addColumn<QString>("pdf");
         QTest::addColumn<bool>("porteNomPdf");
+        // clang-format off
         QTest::addRow("sheet") << "/d/a.trvx" << "/d/a.pdf" << false;
         QTest::addRow("capitals") << "/d/A.TRVX" << "/d/A.pdf" << false;
         QTest::addRow("two dots, backslashes") << "C:\\d\\a.b.Trvx" << "C:\\d\\a.b.pdf" << false;
         QTest::addRow("no extension, dotted folder") << "/d.x/a" << "/d.x/a.pdf" << false;
         QTest::addRow("a sheet named as its PDF") << "/d/a.PDF" << "/d/a.pdf" << true;
+        // clang-format on
     }
     void cheminPdf()
     {

@@ -24,6 +24,7 @@ using Modification = std::function<void(EntreePage &)>;
 // The sheets printed once for the whole test, by name.
 const std::map<QString, Modification> &fiches()
 {
+    // clang-format off
     static const std::map<QString, Modification> f = {
         {QStringLiteral("complete"), [](EntreePage &) {}},
         {QStringLiteral("vierge"), [](EntreePage &e) { e.fiche.comboMAG[ChampMAG::NumeroParam].clear(); }},
@@ -59,6 +60,7 @@ const std::map<QString, Modification> &fiches()
              e.fiche.combo[ChampEntete::JourCreation] = QStringLiteral("dd");
          }},
     };
+    // clang-format on
     return f;
 }
 
@@ -103,6 +105,7 @@ private slots:
         QTest::addColumn<double>("x");
         QTest::addColumn<double>("y");
         QTest::addColumn<double>("taille");
+        // clang-format off
         const Attendu attendus[] = {
             // heading and identification
             {"complete", "FICHE", 147, 32.5, 15},           {"complete", "03/11/2008", 215, 57.25, 10},
@@ -143,6 +146,7 @@ private slots:
             {"complete", "Signature", 475.6, 809.5, 8},      {"complete", "05/03/2024", 25, 827.5, 10},
             {"sans-modificateur", "J.", 15, 795, 10},        {"complete", "Cordon", 520, 487.5, 10},
         };
+        // clang-format on
         for (const Attendu &a : attendus)
             QTest::addRow("%s: %s", a.fiche, a.mot) << a.fiche << QString::fromUtf8(a.mot) << a.x << a.y << a.taille;
     }
@@ -219,6 +223,7 @@ private slots:
         QTest::addColumn<QString>("fiche");
         QTest::addColumn<QStringList>("presents");
         QTest::addColumn<QStringList>("absents");
+        // clang-format off
         QTest::addRow("costs shown") << "complete" << QStringList{"(Poids", "(Coût", "0,05", "litres", "mm²"}
                                      << QStringList{};
         QTest::addRow("costs hidden") << "sans-couts" << QStringList{"Section"} << QStringList{"(Poids", "(Coût"};
@@ -230,6 +235,7 @@ private slots:
         // the date out, in either language.
         QTest::addRow("doubtful values") << "valeurs-douteuses" << QStringList{"Gaz", "15/06/2022"}
                                          << QStringList{"beaucoup", "litres", "dd/11/2008"};
+        // clang-format on
     }
     void variantes()
     {
@@ -247,8 +253,8 @@ private slots:
     void valeurTropLarge()
     {
         const QList<MotPage> &mots = m_mots.at(QStringLiteral("complete"));
-        const auto torche = std::find_if(mots.cbegin(), mots.cend(),
-                                         [](const MotPage &m) { return m.texte == QLatin1String("A360"); });
+        const auto torche =
+            std::find_if(mots.cbegin(), mots.cend(), [](const MotPage &m) { return m.texte == QLatin1String("A360"); });
         QVERIFY(torche != mots.cend());
         QVERIFY(torche->xMax < 100);
         QVERIFY(torche->taille() < 9.5);
@@ -283,18 +289,20 @@ private slots:
         QTest::addColumn<QString>("fiche");
         QTest::addColumn<QString>("titre");
         QTest::addColumn<QString>("auteur");
+        // clang-format off
         QTest::addRow("numbered") << "complete" << "Fiche Paramètre JOB 12" << "P. Durand";
         QTest::addRow("blank") << "vierge" << "Fiche Paramètre VIERGE" << "P. Durand";
         QTest::addRow("group-task-programme") << "10-2-3" << "Fiche Paramètre JOB 10-2-3" << "P. Durand";
         QTest::addRow("modifier of blanks") << "sans-modificateur" << "Fiche Paramètre JOB 12" << "   ";
+        // clang-format on
     }
     void informations()
     {
         QFETCH(QString, fiche);
         QFETCH(QString, titre);
         QFETCH(QString, auteur);
-        const QString info = QString::fromUtf8(
-            executer(programme(QStringLiteral("pdfinfo")), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), chemin(fiche)}));
+        const QString info = QString::fromUtf8(executer(
+            programme(QStringLiteral("pdfinfo")), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), chemin(fiche)}));
         QVERIFY2(info.contains(QStringLiteral("Title:           ") + titre + u'\n'), qPrintable(info));
         QVERIFY2(info.contains(QStringLiteral("Author:          ") + auteur + u'\n'), qPrintable(info));
         QVERIFY(info.contains(QStringLiteral("Producer:        Dornel\n")));
@@ -307,10 +315,12 @@ private slots:
         QTest::addColumn<QString>("numero");
         QTest::addColumn<QString>("cible");
         QTest::addColumn<QString>("titre");
+        // clang-format off
         QTest::addRow("numbered") << "7" << "/a/Trevolux_7.pdf" << "Fiche Paramètre JOB 7";
         QTest::addRow("blank") << "" << "/a/x.pdf" << "Fiche Paramètre VIERGE";
         QTest::addRow("named blank") << "7" << "C:\\a\\Trevolux_Vierge.pdf" << "Fiche Paramètre VIERGE";
         QTest::addRow("name compared exactly") << "7" << "/a/trevolux_vierge.pdf" << "Fiche Paramètre JOB 7";
+        // clang-format on
     }
     void titreDesDocuments()
     {
@@ -325,17 +335,19 @@ private slots:
     // The ten bookmarks: the sheet, and nine parts of it one level down, at their heights.
     void signets()
     {
-        const QByteArray json = executer(programme(QStringLiteral("qpdf")),
-                                         {QStringLiteral("--json"), QStringLiteral("--json-key=outlines"),
-                                          chemin(QStringLiteral("complete"))});
+        const QByteArray json = executer(
+            programme(QStringLiteral("qpdf")),
+            {QStringLiteral("--json"), QStringLiteral("--json-key=outlines"), chemin(QStringLiteral("complete"))});
         const QJsonArray plan = QJsonDocument::fromJson(json).object().value(QStringLiteral("outlines")).toArray();
         QCOMPARE(plan.size(), 1);
         QCOMPARE(plan[0].toObject().value(QStringLiteral("title")).toString(), QStringLiteral("Fiche paramètre"));
         const QJsonArray enfants = plan[0].toObject().value(QStringLiteral("kids")).toArray();
+        // clang-format off
         const std::pair<const char *, double> attendus[] = {
             {"En-tête", 0}, {"Norme utilisée", 80}, {"N° du paramètre", 100}, {"Infos Générales", 120},
             {"Configuration Torche", 250}, {"Configuration Pièces", 310}, {"Photo", 380}, {"Paramètres", 495},
             {"Rédacteur", 760}};
+        // clang-format on
         QCOMPARE(enfants.size(), qsizetype(std::size(attendus)));
         for (qsizetype i = 0; i < enfants.size(); ++i) {
             const QJsonObject e = enfants[i].toObject();
@@ -351,6 +363,7 @@ private slots:
         QTest::addColumn<QString>("fiche");
         QTest::addColumn<QStringList>("tailles");
         // logo, macro-cut, assembly, position, safety bead, travel angle, joint, wire impact
+        // clang-format off
         QTest::addRow("numbered") << "complete"
                                   << QStringList{"218x100", "320x240", "320x240", "233x177", "90x90", "113x94",
                                                  "195x150", "195x150"};
@@ -358,6 +371,7 @@ private slots:
         QTest::addRow("safety bead no") << "sans-modificateur"
                                         << QStringList{"218x100", "320x240", "320x240", "233x177", "113x94",
                                                        "195x150", "195x150"};
+        // clang-format on
     }
     void images()
     {
@@ -427,10 +441,10 @@ private:
 
     static QStringList imagesDe(const QString &pdf)
     {
-        const QStringList lignes = QString::fromUtf8(executer(programme(QStringLiteral("pdfimages")),
-                                                              {QStringLiteral("-list"), pdf}))
-                                       .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
-                                       .mid(2);
+        const QStringList lignes =
+            QString::fromUtf8(executer(programme(QStringLiteral("pdfimages")), {QStringLiteral("-list"), pdf}))
+                .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                .mid(2);
         QStringList tailles;
         for (const QString &l : lignes) {
             const QStringList champs = l.simplified().split(QLatin1Char(' '));

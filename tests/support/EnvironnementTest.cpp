@@ -15,8 +15,10 @@
 
 namespace {
 
+// clang-format off
 const QStringList kDossiers = {QStringLiteral("Images/imagesPDF"), QStringLiteral("Fonts"),
                                QStringLiteral("Doc"), QStringLiteral("Menu"), QStringLiteral("TEMP"),
+                               // clang-format on
                                QStringLiteral("Base")};
 
 // What the build made (fonts, pictures, help), so tests see the program folder as users do. The

@@ -9,8 +9,7 @@
 
 FenetreTest::FenetreTest(const QString &ligneCommande)
     : f(ligneCommande)
-{
-}
+{}
 
 FenetreTest::FenetreTest(const std::function<QString(EnvironnementTest &)> &preparer)
     : f(preparer(env))

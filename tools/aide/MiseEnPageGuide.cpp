@@ -7,25 +7,27 @@
 namespace {
 
 constexpr double PointsParMm = 72.0 / 25.4;
-constexpr double Marge = 20;         // mm, all four sides
-constexpr double Retrait = 6;        // mm, text of a list item
-constexpr double Interligne = 1.45;  // line height / font size
+constexpr double Marge = 20;        // mm, all four sides
+constexpr double Retrait = 6;       // mm, text of a list item
+constexpr double Interligne = 1.45; // line height / font size
 
 struct Style
 {
     int taille;
-    int graisse; // the writer's style digit: 0 regular, 2 bold
+    int graisse;  // the writer's style digit: 0 regular, 2 bold
     double avant; // mm of space above
 };
 
 Style styleDe(BlocGuide::Sorte sorte)
 {
     switch (sorte) {
+    // clang-format off
     case BlocGuide::Sorte::Titre: return {18, 2, 0};
     case BlocGuide::Sorte::Chapitre: return {14, 2, 7};
     case BlocGuide::Sorte::Section: return {11, 2, 4};
     case BlocGuide::Sorte::Paragraphe: return {10, 0, 2};
     case BlocGuide::Sorte::Puce: return {10, 0, 1};
+        // clang-format on
     }
     return {10, 0, 2};
 }
@@ -34,9 +36,11 @@ class Mise
 {
 public:
     Mise(Plumet &pdf, QString pied)
+        // clang-format off
         : m_pdf(pdf), m_pied(std::move(pied)), m_y(Marge)
     {
     }
+    // clang-format on
 
     void bloc(const BlocGuide &b)
     {

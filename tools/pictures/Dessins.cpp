@@ -85,8 +85,7 @@ QPicture elevation(const QString &cle, const Sections::Joint &j)
     if (nervure) {
         plaque(p, QRectF(-45, -60, 90, 120));
         plaque(p, QRectF(-4, -60, 8, 120));
-    }
-    else {
+    } else {
         plaque(p, QRectF(-45, -60, 43, 120));
         plaque(p, QRectF(2, -60, 43, 120));
     }
@@ -163,12 +162,14 @@ void joint(QPainter &p, QSizeF taille, const Image &image)
 
 QString nomPosition(const QString &cle)
 {
+    // clang-format off
     static const QHash<QString, QString> noms = {
         {QStringLiteral("PA"), QStringLiteral("à plat")},           {QStringLiteral("PB"), QStringLiteral("angle à plat")},
         {QStringLiteral("PC"), QStringLiteral("corniche")},         {QStringLiteral("PD"), QStringLiteral("angle au plafond")},
         {QStringLiteral("PE"), QStringLiteral("plafond")},          {QStringLiteral("PF"), QStringLiteral("montante")},
         {QStringLiteral("PG"), QStringLiteral("descendante")},      {QStringLiteral("H-"), QStringLiteral("tube 45° montante")},
         {QStringLiteral("J-"), QStringLiteral("tube 45° descendante")}};
+    // clang-format on
     return noms.value(cle);
 }
 
@@ -205,8 +206,7 @@ void angleAvance(QPainter &p, QSizeF taille, int angle)
         if (angle > 0) {
             torche(d, QPointF(0, -4), angle - 180, 70);
             arcAngle(d, QPointF(0, -4), 30, -180, angle - 180, QString());
-        }
-        else {
+        } else {
             d.setPen(plume(Trait, 0.8, Qt::DashLine));
             d.setBrush(Qt::NoBrush);
             d.drawRect(QRectF(-6, -70, 12, 56));
@@ -215,7 +215,9 @@ void angleAvance(QPainter &p, QSizeF taille, int angle)
     placer(p, dessin, QRectF(h * 0.05, h * 0.2, taille.width() - h * 0.1, h * 0.76));
     QString titre = QStringLiteral("sans angle");
     if (angle > 0) {
-        const QString sens = angle < 90 ? QStringLiteral("Poussé") : angle > 90 ? QStringLiteral("Tiré") : QStringLiteral("Neutre");
+        const QString sens = angle < 90 ? QStringLiteral("Poussé")
+            : angle > 90                ? QStringLiteral("Tiré")
+                                        : QStringLiteral("Neutre");
         titre = QStringLiteral("%1 %2°").arg(sens).arg(angle);
     }
     texte(p, QRectF(0, 0, taille.width(), h * 0.2), Qt::AlignCenter, titre, h * 0.14, Torche.darker(130), true);
@@ -251,7 +253,8 @@ void pasPhoto(QPainter &p, QSizeF taille)
     p.setPen(plume(Trait.lighter(250), 1.5));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(appareil, 8, 8);
-    p.drawRect(QRectF(appareil.left() + appareil.width() * 0.15, appareil.top() - h * 0.05, appareil.width() * 0.25, h * 0.05));
+    p.drawRect(QRectF(appareil.left() + appareil.width() * 0.15, appareil.top() - h * 0.05, appareil.width() * 0.25,
+                      h * 0.05));
     const double rayon = appareil.height() * 0.3;
     p.drawEllipse(appareil.center(), rayon, rayon);
     p.setPen(plume(Soudure, 2));
@@ -268,8 +271,10 @@ void logoSR(QPainter &p, QSizeF taille)
     p.drawEllipse(cercle);
     const double w = cercle.width();
     const QPointF o = cercle.topLeft();
+    // clang-format off
     p.drawPolygon(QPolygonF{o + QPointF(w * 0.2, w * 0.3), o + QPointF(w * 0.8, w * 0.3), o + QPointF(w * 0.5, w * 0.82)});
     texte(p, QRectF(o + QPointF(0, w * 0.3), QSizeF(w, w * 0.3)), Qt::AlignCenter, QStringLiteral("SR"), w * 0.2, Soudure, true);
+    // clang-format on
 }
 
 void logoDefaut(QPainter &p, QSizeF taille)
@@ -294,6 +299,7 @@ QImage dessiner(const Image &image)
     definirEpaisseur(std::max(1.0, std::min(taille.width(), taille.height()) / 75.0));
     switch (image.sujet) {
     case Sujet::Joint:
+    // clang-format off
     case Sujet::JointPage: joint(p, taille, image); break;
     case Sujet::Position: position(p, taille, image, false); break;
     case Sujet::AngleSoudage: position(p, taille, image, true); break;
@@ -302,6 +308,7 @@ QImage dessiner(const Image &image)
     case Sujet::PasPhoto: pasPhoto(p, taille); break;
     case Sujet::LogoSR: logoSR(p, taille); break;
     case Sujet::LogoDefaut: logoDefaut(p, taille); break;
+        // clang-format on
     }
     return resultat;
 }

@@ -25,8 +25,10 @@ void conge(QPainter &p, double taille)
 // crown above the face.
 void cordonBout(QPainter &p, double demiJeu, double epaisseur)
 {
+    // clang-format off
     cordon(p, QPolygonF{{-demiJeu - 3, 0}, {-demiJeu * 0.6, -3.5}, {demiJeu * 0.6, -3.5}, {demiJeu + 3, 0},
                         {demiJeu, epaisseur}, {-demiJeu, epaisseur}});
+    // clang-format on
 }
 
 void boutABout(QPainter &p)
@@ -80,8 +82,7 @@ void angleInterieur(QPainter &p, const Joint &j)
             plaque(p, QPolygonF{{-8, 0}, {0, 0}, {-14, -43}, {-22, -43}});
         else
             plaque(p, QRectF(-8, -45, 8, 45));
-    }
-    else {
+    } else {
         plaque(p, QRectF(-8, -45, 8, 60));
         if (j.incline)
             plaque(p, QPolygonF{{0, 0}, {45, -12}, {45, -4}, {0, 8}});
@@ -144,8 +145,10 @@ void entaille(QPainter &p, double demiLargeur)
     plaque(p, QRectF(-45, 0, 45 - demiLargeur, 8));
     plaque(p, QRectF(demiLargeur, 0, 45 - demiLargeur, 8));
     plaque(p, QRectF(-45, 8, 90, 8));
+    // clang-format off
     cordon(p, QPolygonF{{-demiLargeur - 2, 0}, {-demiLargeur, -3}, {demiLargeur, -3}, {demiLargeur + 2, 0},
                         {demiLargeur, 8}, {demiLargeur - 1, 11}, {-demiLargeur + 1, 11}, {-demiLargeur, 8}});
+    // clang-format on
 }
 
 } // namespace
@@ -196,6 +199,7 @@ double directionFace(Famille famille)
 void dessinerSection(QPainter &p, const Joint &j)
 {
     switch (j.famille) {
+    // clang-format off
     case Famille::BoutABout: boutABout(p); break;
     case Famille::Clin: clin(p, j.bordVertical); break;
     case Famille::BordReleve: bordReleve(p); break;
@@ -207,6 +211,7 @@ void dessinerSection(QPainter &p, const Joint &j)
     case Famille::BordReleveTube: bordReleveTube(p); break;
     case Famille::Entaille: entaille(p, 6); break;
     case Famille::Bouchon: entaille(p, 3); break;
+        // clang-format on
     }
 }
 
