@@ -82,19 +82,14 @@ inline constexpr int Marques[] = {MarqueRobot, MarqueGenerateur, MarqueDevidoir}
 
 // Slots of str_CheminTravail, the main window's working paths.
 namespace SlotTravail {
-inline constexpr int ListeEditee = 0;   // the list file being edited, extended or tested
-inline constexpr int ListeChargee = 1;  // the list file being loaded or extended
-inline constexpr int FichierTemp = 3;   // a working file in TEMP being written or deleted
-inline constexpr int DossierTemp = 4;   // TEMP itself
-inline constexpr int ConteneurTemp = 5; // the scratch container in TEMP
-inline constexpr int ArchiveTemp = 6;   // the scratch text of the last archiving
-inline constexpr int BaseEcrite = 7;    // the archive database being written
-inline constexpr int FicheEnCours = 10; // the current sheet file; empty for a new sheet
-inline constexpr int CopieSource = 12;  // source, target and data block of the copy command
-inline constexpr int CopieCible = 13;
-inline constexpr int CopieBloc = 14;
-inline constexpr int Compare1 = 15; // the two sheet files being compared
-inline constexpr int Compare2 = 16;
+inline constexpr int ListeEditee = 0;     // the list file being edited, extended or tested
+inline constexpr int ListeChargee = 1;    // the list file being loaded or extended
+inline constexpr int FichierTemp = 3;     // a working file in TEMP being written or deleted
+inline constexpr int DossierTemp = 4;     // TEMP itself
+inline constexpr int ConteneurTemp = 5;   // the scratch container in TEMP
+inline constexpr int ArchiveTemp = 6;     // the scratch text of the last archiving
+inline constexpr int BaseEcrite = 7;      // the archive database being written
+inline constexpr int FicheEnCours = 10;   // the current sheet file; empty for a new sheet
 inline constexpr int ListeDemarrage = 20; // the list file being loaded at start-up
 inline constexpr int Nombre = 21;
 } // namespace SlotTravail
