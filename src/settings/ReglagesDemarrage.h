@@ -14,11 +14,11 @@ Langue lireLangueDemarrage();
 // the program folder is written in its place so that the next run starts there.
 struct CheminsMemorises
 {
-    QString ouvrir; // str_CheminRep
+    QString ouvrir;
     QString compare1;
     QString compare2;
-    QString photoAss; // str_CheminPhotoAssemblage
-    QString photoMac; // str_CheminPhotoMacro
+    QString photoAss;
+    QString photoMac;
     QString copie1;
     QString creerPDF; // str_CheminCreerPDF
     QString openPDF;  // str_CheminOpenPDF

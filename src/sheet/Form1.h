@@ -153,11 +153,7 @@ public:
     QString str_Couleur;                 // colour word of the settings: the colour of new sheets
     QString str_MemoCouleur;             // colour word of new sheets as last confirmed
     long CouleurOption = 0;              // colour value of the open sheet, the title's colour
-    // Folders the file dialogs remember.
-    QString str_CheminRep;
-    QString str_CheminPhotoAssemblage;
-    QString str_CheminPhotoMacro;
-    QString str_CheminCreerPDF;
+    QString str_CheminCreerPDF;          // the folder the PDF dialogs remember
     // Prices. The validated prices are one record, which the settings window fills; the names
     // below are that record's fields, as the cost calculations read them.
     QString str_NomFichierPrix;

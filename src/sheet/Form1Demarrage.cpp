@@ -92,11 +92,8 @@ void Form1::Form_Load()
 
     const ReglagesDemarrage reglages = lireReglagesDemarrage(RepertoireProgramme());
     str_Couleur = reglages.couleur;
-    str_CheminRep = reglages.chemins.ouvrir;
     m_comparaison->str_CheminCompare1 = reglages.chemins.compare1;
     m_comparaison->str_CheminCompare2 = reglages.chemins.compare2;
-    str_CheminPhotoAssemblage = reglages.chemins.photoAss;
-    str_CheminPhotoMacro = reglages.chemins.photoMac;
     m_copie->str_CheminCopie1 = reglages.chemins.copie1;
     str_CheminCreerPDF = reglages.chemins.creerPDF;
     m_fichePDF->str_CheminOpenPDF = reglages.chemins.openPDF;

@@ -94,7 +94,6 @@ void TestForm1::premierDemarrage()
     for (const QString &cle : kCheminsMemorises)
         QCOMPARE(ReglagesRegistre::lire(cle), dossier);
     // The folders were empty: the variables stay empty for this run.
-    QCOMPARE(f.str_CheminRep, QString());
     QCOMPARE(controle<CommandeFichePDF>(f, QStringLiteral("CommandeFichePDF"))->str_CheminOpenPDF, QString());
     // The colour is not written back.
     QCOMPARE(ReglagesRegistre::lire(CleRegistre::Couleur), QString());
