@@ -118,9 +118,7 @@ void CommandeArchive::Archive(bool depuisMenu)
 // The sheet is archived as it stands, without being saved; the question is always asked.
 void CommandeArchive::mnuArchiverFiche_Click()
 {
-    b_RetourToucheDlgArchiveBase = true;
     Archive(true);
-    b_RetourToucheDlgArchiveBase = false;
 }
 
 void CommandeArchive::ficheEnregistree()

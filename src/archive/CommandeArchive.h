@@ -42,9 +42,7 @@ public:
     // A sheet has just been saved: a validated one is archived when the archive folder exists,
     // and the position items follow the databases now there.
     void ficheEnregistree();
-    // Set while the File menu's command asks; the box "Ne plus afficher" of the question, which
-    // holds for the run.
-    bool b_RetourToucheDlgArchiveBase = false;
+    // The box "Ne plus afficher" of the question, which holds for the run.
     bool b_MemoAfficheArchivage = false;
     // The archiving question, one window for the run so that its box keeps its state.
     ::Dlg_ArchiveBase &Dlg_ArchiveBase();

@@ -187,9 +187,13 @@ void TestForm1Archive::nonEtNePlusAfficher()
     QCOMPARE(repondeur.vues().size(), 3);
     QVERIFY(repondeur.vues()[2].caseCochee);
     QCOMPARE(nombreEnregistrements(base("PA")), 1);
-    QVERIFY(!f.commandeArchive().b_RetourToucheDlgArchiveBase);
     QCOMPARE(lireOctets(m_fiche), fiche); // archived, not saved
     QCOMPARE(f.DemandeSauvegarde(QuestionSauvegarde::Quitter), int(Reponse::Annuler));
+    // The menu's asking ends with it: while the box is ticked, Save still does not ask.
+    f.ComboMAG[ChampMAG::DebitGaz]->setTexte(QStringLiteral("15"));
+    enregistrer();
+    QCOMPARE(repondeur.vues().size(), 3);
+    QCOMPARE(nombreEnregistrements(base("PA")), 1);
 
     // Cleared in the menu's question, the box lets Save ask again.
     f.ComboMAG[ChampMAG::DebitGaz]->setTexte(QStringLiteral("18"));
