@@ -7,7 +7,7 @@
 #include "Alternance.h"
 #include "FenetreBanc.h"
 #include "PlancherFichier.h"
-#include "sheet/Form1.h"
+#include "SondeForm1.h"
 
 #include <QApplication>
 #include <QFile>
@@ -25,9 +25,10 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     const ProgrammeBanc banc;
     Form1 f;
+    const SondeForm1 s(f);
     remplirFiche(f);
     const QString chemin = banc.chemin(QStringLiteral("Trevolux_42.trvx"));
-    f.str_CheminTravail[SlotTravail::FicheEnCours] = chemin;
+    s.str_CheminTravail[SlotTravail::FicheEnCours] = chemin;
 
     const auto enregistrer = [&f] {
         if (f.Save() != IssueSauvegarde::Enregistree)
@@ -43,8 +44,8 @@ int main(int argc, char *argv[])
                 double(octets.size()) / 1e6, Tours);
     imprimerComparaison("save through the window",
                         alterner(Tours, enregistrer, [&] { ecrireCommeEnregistrement(octets, copie); }), 1.8);
-    const auto lire = [&f, &chemin] {
-        if (!f.lisOpen(chemin))
+    const auto lire = [&s, &chemin] {
+        if (!s.lisOpen(chemin))
             qFatal("the reading failed");
     };
     imprimerComparaison("read into the window", alterner(Tours, lire, PlancherOuverture(chemin, banc.dossierTemp())),

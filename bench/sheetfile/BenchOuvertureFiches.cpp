@@ -7,7 +7,7 @@
 #include "Alternance.h"
 #include "FenetreBanc.h"
 #include "PlancherFichier.h"
-#include "sheet/Form1.h"
+#include "SondeForm1.h"
 #include "widgets/BoiteCombo.h"
 
 #include <QApplication>
@@ -23,22 +23,23 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     const ProgrammeBanc banc;
     Form1 f;
+    const SondeForm1 s(f);
     remplirFiche(f);
     QStringList chemins;
     std::vector<PlancherOuverture> planchers;
     for (int i = 0; i < Fiches; ++i) {
         const QString numero = QString::number(1000 + i);
         chemins.append(banc.chemin(QStringLiteral("Trevolux_%1.trvx").arg(numero)));
-        f.ComboMAG[ChampMAG::NumeroParam]->setTexte(numero);
-        f.str_CheminTravail[SlotTravail::FicheEnCours] = chemins.last();
+        s.ComboMAG[ChampMAG::NumeroParam]->setTexte(numero);
+        s.str_CheminTravail[SlotTravail::FicheEnCours] = chemins.last();
         if (f.Save() != IssueSauvegarde::Enregistree)
             qFatal("the save failed");
         planchers.emplace_back(chemins.last(), banc.dossierTemp());
     }
 
-    const auto ouvrir = [&f, &chemins] {
+    const auto ouvrir = [&s, &chemins] {
         for (const QString &chemin : chemins) {
-            if (!f.lisOpen(chemin))
+            if (!s.lisOpen(chemin))
                 qFatal("the reading failed");
         }
     };

@@ -1,9 +1,9 @@
 #include "FenetreBanc.h"
 
 #include "PhotoBruitee.h"
+#include "SondeForm1.h"
 #include "platform/Horloge.h"
 #include "platform/ReglagesRegistre.h"
-#include "sheet/Form1.h"
 #include "widgets/BoiteCombo.h"
 
 #include <QDir>
@@ -30,7 +30,8 @@ QString ProgrammeBanc::dossierTemp() const
 
 void remplirFiche(Form1 &f)
 {
-    for (std::size_t i = 0; i < f.ComboMAG.size(); ++i)
-        f.ComboMAG[i]->setTexte(QStringLiteral("%1.5").arg(i));
-    f.Frm_Donnees.ImageSave = {photoBruitee(727, 545, 7), photoBruitee(727, 545, 7), photoBruitee(300, 190, 7)};
+    const SondeForm1 s(f);
+    for (std::size_t i = 0; i < s.ComboMAG.size(); ++i)
+        s.ComboMAG[i]->setTexte(QStringLiteral("%1.5").arg(i));
+    s.Frm_Donnees.ImageSave = {photoBruitee(727, 545, 7), photoBruitee(727, 545, 7), photoBruitee(300, 190, 7)};
 }

@@ -27,7 +27,7 @@ public:
     {
         dossier = env.chemin(QStringLiteral("Archives"));
         QDir().mkpath(dossier);
-        f.str_AdresseArchive = dossier;
+        s.str_AdresseArchive = dossier;
     }
 
     QString base(const QString &code) const
@@ -39,15 +39,15 @@ public:
     void ecrire(const QString &code, const QByteArray &texte)
     {
         QVERIFY(FichierCompresse::ecrire(base(code), texte));
-        f.commandeArchive().CtrlMenuAssemblage();
+        s.commandeArchive().CtrlMenuAssemblage();
     }
 
     // The browser on a position's database, shown without its modal loop.
     Frm_Base &ouvrir(Langue langue = Langue::Fr, const BaseArchive::Position &position = BaseArchive::Positions[0])
     {
-        f.str_Language = langue;
+        s.str_Language = langue;
         ecrire(position.code);
-        Frm_Base &b = f.commandeArchive().Frm_Base();
+        Frm_Base &b = s.commandeArchive().Frm_Base();
         b.ouvrirSur(position);
         b.show();
         return b;
@@ -65,14 +65,14 @@ public:
     // The sheet in the window counts as unchanged, as after reading it from a file.
     void poserCommeLue()
     {
-        f.MemoriserFiche();
-        f.Mem_ChangeDonnee = false;
+        s.MemoriserFiche();
+        s.Mem_ChangeDonnee = false;
     }
 
     // The browser as the window the user works in, once the search's banner has gone.
     void activer(Frm_Base &b)
     {
-        QTRY_VERIFY(!f.Frm_SaveEnCours().isVisible());
+        QTRY_VERIFY(!s.Frm_SaveEnCours().isVisible());
         b.activateWindow();
         QTRY_COMPARE(QApplication::activeWindow(), &b);
     }
@@ -82,13 +82,13 @@ public:
     void ouvrirParLeMenu(const QString &menu, const std::function<void(Frm_Base &)> &pendant)
     {
         QTimer::singleShot(0, &f, [this, pendant] {
-            Frm_Base &b = f.commandeArchive().Frm_Base();
+            Frm_Base &b = s.commandeArchive().Frm_Base();
             QVERIFY(b.isVisible());
             pendant(b);
             if (b.isVisible())
                 b.mnu(QStringLiteral("mnuFermer"))->trigger();
         });
-        f.mnu(menu)->trigger();
+        s.mnu(menu)->trigger();
     }
 
     QString dossier;

@@ -19,7 +19,7 @@ void exporter(Archives &a, std::function<void(Dlg_ExporterBase &)> etapes)
         QVERIFY(dialogue);
         etapes(*dialogue);
     });
-    a.f.mnu(QStringLiteral("mnuExporterBase"))->trigger();
+    a.s.mnu(QStringLiteral("mnuExporterBase"))->trigger();
 }
 
 // A click on the option's button, as the user chooses it.
@@ -39,9 +39,10 @@ QList<bool> actives(const Dlg_ExporterBase &d)
 
 QList<bool> menus(Form1 &f)
 {
+    SondeForm1 s(f);
     QList<bool> l;
     for (const BaseArchive::Position &p : BaseArchive::Positions)
-        l << f.mnu(p.menu)->isEnabled();
+        l << s.mnu(p.menu)->isEnabled();
     return l;
 }
 
@@ -71,7 +72,7 @@ private slots:
         for (const QString &code : bases)
             QVERIFY(FichierCompresse::ecrire(a.base(code), texteLettres("AB")));
         if (menusRelus)
-            a.f.commandeArchive().CtrlMenuAssemblage();
+            a.s.commandeArchive().CtrlMenuAssemblage();
         bool vu = false;
         exporter(a, [&](Dlg_ExporterBase &d) {
             vu = true;
@@ -155,7 +156,7 @@ private slots:
         Archives a(texteLettres("AB"));
         a.ecrire(QStringLiteral("PC"));
         const CiblesProgramme cibles(a.dossier, a.env.chemin(QStringLiteral("Sorties")));
-        a.f.str_CheminTravail[SlotTravail::FicheEnCours] = cibles.ficheOuverte;
+        a.s.str_CheminTravail[SlotTravail::FicheEnCours] = cibles.ficheOuverte;
         const QString cible = cibles.cible(cas, QStringLiteral("copie.trvd"));
         const auto avant = cibles.octets();
         a.env.dialogues.choisir(cible);
@@ -222,7 +223,7 @@ private slots:
         QFETCH(Langue, langue);
         QFETCH(QString, message);
         Archives a(texteLettres("AB"));
-        a.f.str_Language = langue;
+        a.s.str_Language = langue;
         a.ecrire(QStringLiteral("PB"));
         exporter(a, [&](Dlg_ExporterBase &d) {
             choisirOption(d, 1);
@@ -277,7 +278,7 @@ private slots:
     void anglais()
     {
         Archives a(texteLettres("AB"));
-        a.f.str_Language = Langue::En;
+        a.s.str_Language = Langue::En;
         exporter(a, [](Dlg_ExporterBase &d) {
             QCOMPARE(d.windowTitle(), QStringLiteral("Exporting a database"));
             QCOMPARE(d.CancelButton->text(), QStringLiteral("Exit"));

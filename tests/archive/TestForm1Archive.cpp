@@ -104,7 +104,7 @@ private:
     // The validated sheet, saved in a file and opened from the command line, with an archive
     // folder in the settings that holds the databases of these position codes.
     Form1 &ouvrir(const FicheParametres &fiche = ficheArchivee(), const QStringList &bases = {});
-    void enregistrer() { m->f.mnu(QStringLiteral("mnuEnregistrer"))->trigger(); }
+    void enregistrer() { m->s.mnu(QStringLiteral("mnuEnregistrer"))->trigger(); }
     QString base(const QString &code) const { return m_dossier + QStringLiteral("/Archive") + code + ".trvd"; }
 
     std::unique_ptr<FenetreTest> m;
@@ -137,7 +137,8 @@ Form1 &TestForm1Archive::ouvrir(const FicheParametres &fiche, const QStringList 
 void TestForm1Archive::enregistrerArchiveUneFois()
 {
     Form1 &f = ouvrir();
-    QVERIFY(!f.mnu(QStringLiteral("mnuAssemblagePA"))->isEnabled());
+    SondeForm1 s(f);
+    QVERIFY(!s.mnu(QStringLiteral("mnuAssemblagePA"))->isEnabled());
     Repondeur repondeur;
     repondeur.repondre(true);
     enregistrer();
@@ -146,8 +147,8 @@ void TestForm1Archive::enregistrerArchiveUneFois()
     QCOMPARE(repondeur.vues()[0].nomFichier, QStringLiteral("Fiche soudure PA avec un nom de plus de "));
     QCOMPARE(nombreEnregistrements(base("PA")), 1);
     QCOMPARE(m->env.dialogues.dernierTexte(), MessagesArchivage::Termine);
-    QVERIFY(f.mnu(QStringLiteral("mnuAssemblagePA"))->isEnabled());
-    QVERIFY(!f.mnu(QStringLiteral("mnuAssemblagePB"))->isEnabled());
+    QVERIFY(s.mnu(QStringLiteral("mnuAssemblagePA"))->isEnabled());
+    QVERIFY(!s.mnu(QStringLiteral("mnuAssemblagePB"))->isEnabled());
 
     // The second save finds the sheet there already: nothing asked, the database as it was.
     const QByteArray octets = lireOctets(base("PA"));
@@ -162,6 +163,7 @@ void TestForm1Archive::enregistrerArchiveUneFois()
 void TestForm1Archive::nonEtNePlusAfficher()
 {
     Form1 &f = ouvrir();
+    SondeForm1 s(f);
     Repondeur repondeur;
     repondeur.repondre(false);
     enregistrer();
@@ -172,35 +174,35 @@ void TestForm1Archive::nonEtNePlusAfficher()
     QCOMPARE(repondeur.vues().size(), 2);
     QVERIFY(!repondeur.vues()[1].caseCochee);
     QVERIFY(!QFile::exists(base("PA")));
-    QVERIFY(f.commandeArchive().b_MemoAfficheArchivage);
+    QVERIFY(s.commandeArchive().b_MemoAfficheArchivage);
 
-    f.ComboMAG[ChampMAG::DebitGaz]->setTexte(QStringLiteral("16"));
+    s.ComboMAG[ChampMAG::DebitGaz]->setTexte(QStringLiteral("16"));
     enregistrer();
     QCOMPARE(repondeur.vues().size(), 2);
     QVERIFY(!QFile::exists(base("PA")));
-    QVERIFY(!f.Mem_ChangeCombo);
+    QVERIFY(!s.Mem_ChangeCombo);
 
     const QByteArray fiche = lireOctets(m_fiche);
-    f.ComboMAG[ChampMAG::DebitGaz]->setTexte(QStringLiteral("17"));
+    s.ComboMAG[ChampMAG::DebitGaz]->setTexte(QStringLiteral("17"));
     repondeur.repondre(true);
-    f.mnu(QStringLiteral("mnuArchiverFiche"))->trigger();
+    s.mnu(QStringLiteral("mnuArchiverFiche"))->trigger();
     QCOMPARE(repondeur.vues().size(), 3);
     QVERIFY(repondeur.vues()[2].caseCochee);
     QCOMPARE(nombreEnregistrements(base("PA")), 1);
     QCOMPARE(lireOctets(m_fiche), fiche); // archived, not saved
     QCOMPARE(f.DemandeSauvegarde(QuestionSauvegarde::Quitter), int(Reponse::Annuler));
     // The menu's asking ends with it: while the box is ticked, Save still does not ask.
-    f.ComboMAG[ChampMAG::DebitGaz]->setTexte(QStringLiteral("15"));
+    s.ComboMAG[ChampMAG::DebitGaz]->setTexte(QStringLiteral("15"));
     enregistrer();
     QCOMPARE(repondeur.vues().size(), 3);
     QCOMPARE(nombreEnregistrements(base("PA")), 1);
 
     // Cleared in the menu's question, the box lets Save ask again.
-    f.ComboMAG[ChampMAG::DebitGaz]->setTexte(QStringLiteral("18"));
+    s.ComboMAG[ChampMAG::DebitGaz]->setTexte(QStringLiteral("18"));
     repondeur.repondre(false, false);
-    f.mnu(QStringLiteral("mnuArchiverFiche"))->trigger();
-    QVERIFY(!f.commandeArchive().b_MemoAfficheArchivage);
-    f.ComboMAG[ChampMAG::DebitGaz]->setTexte(QStringLiteral("19"));
+    s.mnu(QStringLiteral("mnuArchiverFiche"))->trigger();
+    QVERIFY(!s.commandeArchive().b_MemoAfficheArchivage);
+    s.ComboMAG[ChampMAG::DebitGaz]->setTexte(QStringLiteral("19"));
     repondeur.repondre(false);
     enregistrer();
     QCOMPARE(repondeur.vues().size(), 5);
@@ -214,15 +216,16 @@ void TestForm1Archive::ficheNonValidee()
     FicheParametres fiche = ficheArchivee();
     fiche.cordonConforme = false;
     Form1 &f = ouvrir(fiche);
+    SondeForm1 s(f);
     Repondeur repondeur;
-    f.ComboMAG[ChampMAG::DebitGaz]->setTexte(QStringLiteral("16"));
+    s.ComboMAG[ChampMAG::DebitGaz]->setTexte(QStringLiteral("16"));
     enregistrer();
-    f.mnu(QStringLiteral("mnuArchiverFiche"))->trigger();
+    s.mnu(QStringLiteral("mnuArchiverFiche"))->trigger();
     QVERIFY(repondeur.vues().isEmpty());
     QVERIFY(!QFile::exists(base("PA")));
     QVERIFY(lireOctets(m_fiche).contains("\"16\""));
 
-    f.Check_CordonOK->setChecked(true);
+    s.Check_CordonOK->setChecked(true);
     QVERIFY(QDir(m_dossier).removeRecursively());
     enregistrer();
     QVERIFY(repondeur.vues().isEmpty());
@@ -248,6 +251,7 @@ void TestForm1Archive::baseNonEcrite()
     QFETCH(bool, plein);
     QFETCH(QString, raison);
     Form1 &f = ouvrir();
+    SondeForm1 s(f);
     FicheParametres autre = ficheArchivee();
     autre.comboMAG[ChampMAG::Intensite] = QStringLiteral("230");
     QVERIFY(FichierCompresse::ecrire(base("PA"), EnregistrementArchive::depuisFiche(autre).ligne()));
@@ -264,7 +268,7 @@ void TestForm1Archive::baseNonEcrite()
     Repondeur repondeur;
     repondeur.repondre(true);
 
-    f.mnu(commande)->trigger();
+    s.mnu(commande)->trigger();
 
     QCOMPARE(repondeur.vues().size(), 1);
     QCOMPARE(lireOctets(base("PA")), avant);
@@ -278,10 +282,11 @@ void TestForm1Archive::baseNonEcrite()
 void TestForm1Archive::menusDesPositions()
 {
     Form1 &f = ouvrir(ficheArchivee(), {QStringLiteral("PB"), QStringLiteral("HL")});
-    const auto actives = [&f] {
+    SondeForm1 s(f);
+    const auto actives = [&s] {
         QStringList codes;
         for (const BaseArchive::Position &p : BaseArchive::Positions) {
-            if (f.mnu(p.menu)->isEnabled())
+            if (s.mnu(p.menu)->isEnabled())
                 codes << p.code;
         }
         return codes;
@@ -289,7 +294,7 @@ void TestForm1Archive::menusDesPositions()
     QCOMPARE(actives(), (QStringList{"PB", "HL"}));
     ecrireOctets(base("PC"), "x");
     QVERIFY(QFile::remove(base("PB")));
-    emit f.sousMenu(QStringLiteral("mnuBaseDonnee"))->aboutToShow();
+    emit s.sousMenu(QStringLiteral("mnuBaseDonnee"))->aboutToShow();
     QCOMPARE(actives(), (QStringList{"PC", "HL"}));
     ecrireOctets(base("JL"), "x");
     Repondeur repondeur;

@@ -96,12 +96,12 @@ private slots:
         QFETCH(int, rang);
         QFETCH(Langue, langue);
         Archives a(baseDeTest());
-        a.f.str_Language = langue;
+        a.s.str_Language = langue;
         const BaseArchive::Position &p = BaseArchive::Positions[std::size_t(rang)];
-        a.f.commandeArchive().CtrlMenuAssemblage();
-        QVERIFY(!a.f.mnu(p.menu)->isEnabled());
+        a.s.commandeArchive().CtrlMenuAssemblage();
+        QVERIFY(!a.s.mnu(p.menu)->isEnabled());
         a.ecrire(p.code);
-        QVERIFY(a.f.mnu(p.menu)->isEnabled());
+        QVERIFY(a.s.mnu(p.menu)->isEnabled());
 
         bool vu = false;
         a.ouvrirParLeMenu(p.menu, [&](Frm_Base &b) {
@@ -131,14 +131,14 @@ private slots:
         QFETCH(Langue, langue);
         QFETCH(QString, message);
         Archives a(baseDeTest());
-        a.f.str_Language = langue;
+        a.s.str_Language = langue;
         a.ecrire(QStringLiteral("PC"));
         QFile::remove(a.base(QStringLiteral("PC")));
         bool montre = false;
         // Tied to the window: when no browser runs an event loop, the check must not fire later,
         // in another test, on this one's objects.
-        QTimer::singleShot(0, &a.f, [&] { montre = a.f.commandeArchive().Frm_Base().isVisible(); });
-        a.f.mnu(QStringLiteral("mnuAssemblagePC"))->trigger();
+        QTimer::singleShot(0, &a.f, [&] { montre = a.s.commandeArchive().Frm_Base().isVisible(); });
+        a.s.mnu(QStringLiteral("mnuAssemblagePC"))->trigger();
         QVERIFY(!montre);
         QCOMPARE(a.env.dialogues.dernierTexte(), message);
     }
@@ -161,8 +161,8 @@ private slots:
         QCOMPARE(b.ComboBase[11]->element(3), QStringLiteral("230"));
         QCOMPARE(b.ComboBase[14]->element(0), QStringLiteral("7.5 mm/sec"));
         QCOMPARE(b.ComboBase[9]->element(0), QStringLiteral("Poussé"));
-        QTRY_VERIFY(!a.f.Frm_SaveEnCours().isVisible());
-        QCOMPARE(a.f.Frm_SaveEnCours().Label1->text(), QStringLiteral("RECHERCHE EN COURS..."));
+        QTRY_VERIFY(!a.s.Frm_SaveEnCours().isVisible());
+        QCOMPARE(a.s.Frm_SaveEnCours().Label1->text(), QStringLiteral("RECHERCHE EN COURS..."));
         QCOMPARE(lireOctets(a.base(QStringLiteral("PA"))), avant);
         QCOMPARE(QFileInfo(a.base(QStringLiteral("PA"))).lastModified(), date);
 
@@ -211,7 +211,7 @@ private slots:
         QVERIFY(a.env.dialogues.dernierTexte().contains(QDir::toNativeSeparators(base)));
         QCOMPARE(b.Txt_Trouve->text(), QString());
         QCOMPARE(nombresDesListes(b), QList<int>(46, 0));
-        QVERIFY(!a.f.Frm_SaveEnCours().isVisible());
+        QVERIFY(!a.s.Frm_SaveEnCours().isVisible());
         if (!tube)
             QCOMPARE(lireOctets(base), avant);
     }
@@ -325,7 +325,7 @@ private slots:
     {
         QFETCH(bool, valide);
         Archives a(baseDeTest());
-        a.f.Check_CordonOK->setChecked(valide);
+        a.s.Check_CordonOK->setChecked(valide);
         Frm_Base &b = a.chercher();
         a.activer(b);
         for (int i : {BoitesRecherche::Transfert, BoitesRecherche::Gaz, 2, 11, 49}) {
@@ -363,7 +363,7 @@ private slots:
             ecrireOctets(fichier, FichierListe::contenu(liste));
         a.ouvrirParLeMenu(QStringLiteral("mnuAssemblagePA"),
                           [](Frm_Base &b) { b.ComboBase[BoitesRecherche::Gaz]->setIndexListe(0); });
-        const BoiteCombo *gaz = a.f.commandeArchive().Frm_Base().ComboBase[BoitesRecherche::Gaz];
+        const BoiteCombo *gaz = a.s.commandeArchive().Frm_Base().ComboBase[BoitesRecherche::Gaz];
         QCOMPARE(gaz->elements(), attendus);
         QCOMPARE(gaz->texte(), QString());
         QVERIFY(QFile::exists(fichier));
@@ -374,9 +374,9 @@ private slots:
     {
         Archives a(baseDeTest());
         ecrireOctets(CacheListes::chemin(QStringLiteral("GAZ")), "\"ARGON\"\r\n");
-        a.f.ComboMAG[M::Gaz]->setTexte(QStringLiteral("CO2"));
-        a.f.EcrireListeComboMAG(M::Gaz);
-        QCOMPARE(a.f.commandeArchive().Frm_Base().ComboBase[BoitesRecherche::Gaz]->elements(),
+        a.s.ComboMAG[M::Gaz]->setTexte(QStringLiteral("CO2"));
+        a.s.EcrireListeComboMAG(M::Gaz);
+        QCOMPARE(a.s.commandeArchive().Frm_Base().ComboBase[BoitesRecherche::Gaz]->elements(),
                  (QStringList{"ARGON", "CO2"}));
     }
 
@@ -385,21 +385,21 @@ private slots:
     void caseDeFermeture()
     {
         Archives a(baseDeTest());
-        a.f.str_Language = Langue::En;
-        a.f.ChoixLangue();
+        a.s.str_Language = Langue::En;
+        a.s.ChoixLangue();
         a.ecrire(QStringLiteral("PA"));
         a.ouvrirParLeMenu(QStringLiteral("mnuAssemblagePA"), [](Frm_Base &b) {
             b.ComboBase[BoitesRecherche::Diametre]->setTexte(QStringLiteral("1.2"));
             b.close();
         });
-        QCOMPARE(a.f.commandeArchive().Frm_Base().ComboBase[BoitesRecherche::Diametre]->texte(), QString());
-        QCOMPARE(a.f.commandeArchive().Frm_Base().Cmd_Valider->text(), QStringLiteral("Validate"));
-        QCOMPARE(a.f.commandeArchive().Frm_Base().mnu(QStringLiteral("mnuCreerFiche"))->text(),
+        QCOMPARE(a.s.commandeArchive().Frm_Base().ComboBase[BoitesRecherche::Diametre]->texte(), QString());
+        QCOMPARE(a.s.commandeArchive().Frm_Base().Cmd_Valider->text(), QStringLiteral("Validate"));
+        QCOMPARE(a.s.commandeArchive().Frm_Base().mnu(QStringLiteral("mnuCreerFiche"))->text(),
                  QStringLiteral(" C&reate a sheet"));
         a.ouvrirParLeMenu(QStringLiteral("mnuAssemblagePA"),
                           [](Frm_Base &b) { b.ComboBase[BoitesRecherche::Diametre]->setTexte(QStringLiteral("1.0")); });
-        QCOMPARE(a.f.commandeArchive().Frm_Base().ComboBase[BoitesRecherche::Diametre]->texte(), QStringLiteral("1.0"));
-        QVERIFY(a.f.commandeArchive().Frm_Base().mnu(QStringLiteral("mnuConvertir"))->isEnabled());
+        QCOMPARE(a.s.commandeArchive().Frm_Base().ComboBase[BoitesRecherche::Diametre]->texte(), QStringLiteral("1.0"));
+        QVERIFY(a.s.commandeArchive().Frm_Base().mnu(QStringLiteral("mnuConvertir"))->isEnabled());
     }
 
     // A sheet from the chosen result: its fields and units, today's creation date, a new sheet
@@ -465,8 +465,8 @@ private slots:
         QVERIFY(!f.cordonConforme);
         QVERIFY(!f.images[FicheParametres::Assemblage].isNull());
         QCOMPARE(a.f.windowTitle(), titre);
-        QCOMPARE(a.f.Lbl_TypeFiche->text(), titreFiche);
-        QCOMPARE(a.f.str_CheminTravail[SlotTravail::FicheEnCours], QString());
+        QCOMPARE(a.s.Lbl_TypeFiche->text(), titreFiche);
+        QCOMPARE(a.s.str_CheminTravail[SlotTravail::FicheEnCours], QString());
         QVERIFY(a.f.ficheModifiee());
 
         QVERIFY(!b.isVisible());
@@ -479,7 +479,7 @@ private slots:
         b.Cmd_Valider->click();
         b.ComboBase[11]->setIndexListe(0);
         b.mnu(QStringLiteral("mnuCreerFiche"))->trigger();
-        QCOMPARE(a.f.ComboMAG[M::Intensite]->texte(), QStringLiteral("220"));
+        QCOMPARE(a.s.ComboMAG[M::Intensite]->texte(), QStringLiteral("220"));
     }
 
     // A record that another tool or a hand edit left with control characters gives a sheet whose
@@ -505,14 +505,14 @@ private slots:
     {
         Archives a(baseDeTest());
         a.f.poserFiche(ficheArchivee());
-        a.f.Check_CordonOK->setChecked(true);
+        a.s.Check_CordonOK->setChecked(true);
         a.poserCommeLue();
         Frm_Base &b = a.chercher();
         b.ComboBase[2]->setIndexListe(6);
         b.mnu(QStringLiteral("mnuCreerFiche"))->trigger();
-        QCOMPARE(a.f.ComboMAG[M::Intensite]->texte(), QStringLiteral("260"));
-        QVERIFY(!a.f.Check_CordonOK->isChecked());
-        QVERIFY(!a.f.ComboMAG[M::Intensite]->verrouille());
+        QCOMPARE(a.s.ComboMAG[M::Intensite]->texte(), QStringLiteral("260"));
+        QVERIFY(!a.s.Check_CordonOK->isChecked());
+        QVERIFY(!a.s.ComboMAG[M::Intensite]->verrouille());
     }
 
     // Typed edits that only the field snapshot shows refuse the command as unsaved changes do:
@@ -531,14 +531,14 @@ private slots:
         Archives a(baseDeTest());
         a.f.poserFiche(ficheArchivee());
         a.poserCommeLue();
-        a.f.ComboMAG[M::Intensite]->setTexte(QStringLiteral("999"));
+        a.s.ComboMAG[M::Intensite]->setTexte(QStringLiteral("999"));
         Frm_Base &b = a.chercher(QStringLiteral("1.2"), langue);
         b.ComboBase[2]->setIndexListe(1);
         b.mnu(QStringLiteral("mnuCreerFiche"))->trigger();
 
         QCOMPARE(a.env.dialogues.dernierTexte(), message);
-        QCOMPARE(a.f.ComboMAG[M::Intensite]->texte(), QStringLiteral("999"));
-        QCOMPARE(a.f.ComboMAG[M::Gaz]->texte(), ficheArchivee().comboMAG[M::Gaz]);
+        QCOMPARE(a.s.ComboMAG[M::Intensite]->texte(), QStringLiteral("999"));
+        QCOMPARE(a.s.ComboMAG[M::Gaz]->texte(), ficheArchivee().comboMAG[M::Gaz]);
         QVERIFY(!b.isVisible());
         QCOMPARE(nombresDesListes(b), QList<int>(46, 0));
         QCOMPARE(b.Lbl_NumLigne->text(), QString());

@@ -53,7 +53,7 @@ public:
         : m_a(a)
         , m_etat(etat)
     {
-        a.f.Frm_SaveEnCours().installEventFilter(this);
+        a.s.Frm_SaveEnCours().installEventFilter(this);
     }
 
 protected:
@@ -61,15 +61,15 @@ protected:
     {
         if (evenement->type() != QEvent::Show)
             return false;
-        const Frm_Base &b = m_a.f.commandeArchive().Frm_Base();
+        const Frm_Base &b = m_a.s.commandeArchive().Frm_Base();
         const QCursor *curseur = QGuiApplication::overrideCursor();
         m_etat = {true,
                   b.isVisible(),
                   b.mnu(QStringLiteral("mnuFermer"))->isEnabled(),
                   b.mnu(QStringLiteral("mnuOption"))->isEnabled(),
                   curseur && curseur->shape() == Qt::WaitCursor,
-                  m_a.f.Frm_SaveEnCours().windowModality() == Qt::ApplicationModal,
-                  m_a.f.Frm_SaveEnCours().Label1->text()};
+                  m_a.s.Frm_SaveEnCours().windowModality() == Qt::ApplicationModal,
+                  m_a.s.Frm_SaveEnCours().Label1->text()};
         return false;
     }
 
@@ -261,7 +261,7 @@ private slots:
         const QString message = a.env.dialogues.dernierTexte();
         QVERIFY2(message.contains(raison), qPrintable(message));
         QVERIFY2(message.contains(QDir::toNativeSeparators(base)), qPrintable(message));
-        QTRY_VERIFY(!a.f.Frm_SaveEnCours().isVisible());
+        QTRY_VERIFY(!a.s.Frm_SaveEnCours().isVisible());
     }
 
     // The merge from the position menu: the browser gives way to the banner, the menus are held
@@ -297,10 +297,10 @@ private slots:
         QCOMPARE(texte(a), texteLettres("ABCD"));
         QCOMPARE(lireOctets(autre), autreAvant);
         QVERIFY(a.env.dialogues.messages().isEmpty());
-        const Frm_Base &b = a.f.commandeArchive().Frm_Base();
+        const Frm_Base &b = a.s.commandeArchive().Frm_Base();
         QVERIFY(!b.isVisible());
-        QVERIFY(!a.f.Frm_SaveEnCours().isVisible());
-        QCOMPARE(a.f.Frm_SaveEnCours().windowModality(), Qt::NonModal);
+        QVERIFY(!a.s.Frm_SaveEnCours().isVisible());
+        QCOMPARE(a.s.Frm_SaveEnCours().windowModality(), Qt::NonModal);
         QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
         QVERIFY(b.mnu(QStringLiteral("mnuFermer"))->isEnabled());
         QVERIFY(b.mnu(QStringLiteral("mnuOption"))->isEnabled());
@@ -388,7 +388,7 @@ private slots:
         QVERIFY2(a.env.dialogues.dernierTexte().startsWith(QStringLiteral("Écriture impossible")),
                  qPrintable(a.env.dialogues.dernierTexte()));
         QCOMPARE(lireOctets(a.base(QStringLiteral("PA"))), avant);
-        QVERIFY(!a.f.Frm_SaveEnCours().isVisible());
+        QVERIFY(!a.s.Frm_SaveEnCours().isVisible());
         QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
         QVERIFY(b.mnu(QStringLiteral("mnuFermer"))->isEnabled());
         QVERIFY(b.mnu(QStringLiteral("mnuOption"))->isEnabled());

@@ -80,7 +80,7 @@ private slots:
         m_dossier = m_t->env.chemin(QStringLiteral("fiches"));
         for (const char *nom : {"A.trvx", "B.trvx", "C.trvx"})
             ecrireOctets(m_dossier + u'/' + QLatin1String(nom), ficheAvecGaz(QStringLiteral("M21")));
-        m_t->f.str_CheminCreerPDF = m_dossier + QStringLiteral("/A.trvx");
+        m_t->s.str_CheminCreerPDF = m_dossier + QStringLiteral("/A.trvx");
         m_t->afficher();
     }
     void cleanup()
@@ -104,8 +104,8 @@ private slots:
         QFETCH(Langue, langue);
         QFETCH(QString, titre);
         QFETCH(QString, coche);
-        m_t->f.str_Language = langue;
-        m_t->f.ChoixLangue();
+        m_t->s.str_Language = langue;
+        m_t->s.ChoixLangue();
         ouvrir();
         QCOMPARE(m_w->windowTitle(), titre);
         QCOMPARE(onglets(*m_w), kOnglets);
@@ -127,7 +127,7 @@ private slots:
         QCOMPARE(m_w->ComboMAG[ChampMAG::MarqueRobot]->nombreElements(), 13);
         QCOMPARE(m_w->ComboMAG[ChampMAG::ModeTransfert]->nombreElements(), 9);
         QCOMPARE(m_w->Combo[ChampEntete::AnneeCreation]->elements(),
-                 m_t->f.Combo[ChampEntete::AnneeCreation]->elements());
+                 m_t->s.Combo[ChampEntete::AnneeCreation]->elements());
         QCOMPARE(m_w->Chk_RemplacerComboMAG[ChampMAG::TypeRobot]->text(), coche);
         // clang-format off
         QCOMPARE(m_w->Chk_RemplacerComboMAG[CocheMAG::PhotoAssemblage]->text(), langue == Langue::Fr ? QStringLiteral("Supprimer") : QStringLiteral("Delete"));
@@ -194,7 +194,7 @@ private slots:
         m_w->findChild<QAction *>(QStringLiteral("mnuFermer"))->trigger();
         QVERIFY(!m_w->isVisible());
 
-        m_t->f.CouleurOption = CouleurFiche::valeur(QStringLiteral("rouge"));
+        m_t->s.CouleurOption = CouleurFiche::valeur(QStringLiteral("rouge"));
         ouvrir();
         QVERIFY(m_w->pages[4]->isVisible());
         QVERIFY(m_w->Chk_RemplacerComboMAG[ChampMAG::VitesseFil]->isChecked());
@@ -325,7 +325,7 @@ private slots:
         QCOMPARE(m_w->ComboMAG[ChampMAG::Synergie]->texte(), QString());
         QVERIFY(QFileInfo::exists(menu("SynergieESAB")));
         // The main window's fields are left alone.
-        QCOMPARE(m_t->f.ComboMAG[ChampMAG::TypeRobot]->nombreElements(), 0);
+        QCOMPARE(m_t->s.ComboMAG[ChampMAG::TypeRobot]->nombreElements(), 0);
     }
 
     void listesDesUnites()
@@ -441,8 +441,8 @@ private slots:
     void rienNeBouge()
     {
         QFETCH(Langue, langue);
-        m_t->f.str_Language = langue;
-        m_t->f.ChoixLangue();
+        m_t->s.str_Language = langue;
+        m_t->s.ChoixLangue();
         ouvrir();
         const auto place = [this](const QWidget *w) { return QRect(w->mapTo(m_w, QPoint()), w->size()); };
         const auto places = [&] {
@@ -487,7 +487,7 @@ private slots:
         const QImage montree = m_w->Ima_LogoSR->pixmap().toImage();
         QVERIFY(!montree.isNull());
         QCOMPARE(montree, QPixmap::fromImage(attendue).toImage());
-        QCOMPARE(montree, QPixmap::fromImage(m_t->f.Ima_LogoSR->image()).toImage());
+        QCOMPARE(montree, QPixmap::fromImage(m_t->s.Ima_LogoSR->image()).toImage());
     }
 
 private:
@@ -505,7 +505,7 @@ private:
 
     void ouvrir()
     {
-        m_t->f.mnu(QStringLiteral("mnuRemplacer"))->trigger();
+        m_t->s.mnu(QStringLiteral("mnuRemplacer"))->trigger();
         QVERIFY(QTest::qWaitForWindowExposed(m_w));
         m_w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_w));

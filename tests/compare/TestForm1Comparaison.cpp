@@ -133,7 +133,7 @@ void TestForm1Comparaison::comparer(const QString &premier, const QString &secon
 {
     m_t->env.dialogues.choisir(premier);
     m_t->env.dialogues.choisir(second);
-    m_t->f.mnu(QStringLiteral("mnuComparerParam"))->trigger();
+    m_t->s.mnu(QStringLiteral("mnuComparerParam"))->trigger();
 }
 
 void TestForm1Comparaison::colonnesMarquesTitres()
@@ -171,7 +171,7 @@ void TestForm1Comparaison::colonnesMarquesTitres()
     QCOMPARE(ReglagesRegistre::lire(CleRegistre::Compare1), a);
     QCOMPARE(ReglagesRegistre::lire(CleRegistre::Compare2), b);
     QCOMPARE(m_t->env.dialogues.messages().size(), 0);
-    QVERIFY(!m_t->f.Frm_SaveEnCours().isVisible());
+    QVERIFY(!m_t->s.Frm_SaveEnCours().isVisible());
     QCOMPARE(QDir(DossierTemp()).entryList(QDir::Files | QDir::Hidden), QStringList());
     QCOMPARE(m_t->f.ficheActuelle(), avant);
     QCOMPARE(m_t->f.windowTitle(), legendeAvant);
@@ -295,13 +295,13 @@ void TestForm1Comparaison::fichierIllisible()
     QVERIFY2(m_t->env.dialogues.dernierTexte().contains(QStringLiteral("mauvais.trvx")),
              qPrintable(m_t->env.dialogues.dernierTexte()));
     QCOMPARE(m_t->env.dialogues.messages().first().icone, Icone::Critique);
-    QVERIFY(!m_t->f.Frm_SaveEnCours().isVisible());
+    QVERIFY(!m_t->s.Frm_SaveEnCours().isVisible());
     QCOMPARE(QDir(DossierTemp()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 void TestForm1Comparaison::dialoguesEnAnglais()
 {
-    m_t->f.str_Language = Langue::En;
+    m_t->s.str_Language = Langue::En;
     comparer(QString(), QString());
     const DialogueFichier d = m_t->env.dialogues.dialoguesFichier().first();
     QCOMPARE(d.titre, QStringLiteral("Select to compare File 1"));

@@ -107,13 +107,13 @@ void TestForm1Copie::copier(const QString &source, const QString &numero, const 
     m_t->env.dialogues.choisir(source);
     m_t->env.dialogues.saisir(numero);
     m_t->env.dialogues.choisir(destination);
-    m_t->f.mnu(QStringLiteral("mnuCopierParam"))->trigger();
+    m_t->s.mnu(QStringLiteral("mnuCopierParam"))->trigger();
 }
 
 bool TestForm1Copie::copieOuverteDansFenetre() const
 {
-    return m_t->f.str_CheminTravail[SlotTravail::FicheEnCours] == m_copie
-        && m_t->f.ComboMAG[ChampMAG::NumeroParam]->texte() == QLatin1String("7");
+    return m_t->s.str_CheminTravail[SlotTravail::FicheEnCours] == m_copie
+        && m_t->s.ComboMAG[ChampMAG::NumeroParam]->texte() == QLatin1String("7");
 }
 
 void TestForm1Copie::questions_data()
@@ -158,13 +158,13 @@ void TestForm1Copie::questions()
     QFETCH(QStringList, questions);
     QFETCH(bool, ouverte);
     QFETCH(bool, enregistree);
-    Form1 &f = m_t->f;
+    SondeForm1 &s = m_t->s;
     const QString courante = fichier.isEmpty() ? QString() : m_t->env.chemin(fichier);
-    f.ComboMAG[ChampMAG::NumeroParam]->setTexte(numero);
-    f.str_CheminTravail[SlotTravail::FicheEnCours] = courante;
-    f.MemoriserFiche();
+    s.ComboMAG[ChampMAG::NumeroParam]->setTexte(numero);
+    s.str_CheminTravail[SlotTravail::FicheEnCours] = courante;
+    s.MemoriserFiche();
     if (changee)
-        f.ComboMAG[ChampMAG::Designation]->setTexte(QStringLiteral("changée"));
+        s.ComboMAG[ChampMAG::Designation]->setTexte(QStringLiteral("changée"));
     for (int r : reponses)
         m_t->env.dialogues.repondre(r);
 
@@ -175,7 +175,7 @@ void TestForm1Copie::questions()
     QCOMPARE(copieOuverteDansFenetre(), ouverte);
     QCOMPARE(!courante.isEmpty() && QFile::exists(courante), enregistree);
     if (!ouverte)
-        QCOMPARE(f.ComboMAG[ChampMAG::Designation]->texte(), changee ? QStringLiteral("changée") : QString());
+        QCOMPARE(s.ComboMAG[ChampMAG::Designation]->texte(), changee ? QStringLiteral("changée") : QString());
 }
 
 void TestForm1Copie::saisieRefusee_data()
@@ -213,7 +213,7 @@ void TestForm1Copie::dialogues()
     ReglagesRegistre::ecrire(CleRegistre::Copie1, QStringLiteral("/ailleurs/fiches/ancienne.trvx"));
     ReglagesRegistre::ecrire(CleRegistre::Copie2, QStringLiteral("/avant.trvx"));
     m_t->env.dialogues.choisir(QString());
-    m_t->f.mnu(QStringLiteral("mnuCopierParam"))->trigger();
+    m_t->s.mnu(QStringLiteral("mnuCopierParam"))->trigger();
     QCOMPARE(m_t->env.dialogues.saisies().size(), 0);
     QCOMPARE(ReglagesRegistre::lire(CleRegistre::Copie1), QStringLiteral("/ailleurs/fiches/ancienne.trvx"));
 
@@ -240,7 +240,7 @@ void TestForm1Copie::destinationEgaleSource()
     QCOMPARE(lireOctets(m_source), avant);
     QCOMPARE(m_t->env.dialogues.messages().size(), 1);
     QVERIFY(m_t->env.dialogues.dernierTexte().contains(QStringLiteral("ne peut pas remplacer")));
-    QVERIFY(!m_t->f.Frm_SaveEnCours().isVisible());
+    QVERIFY(!m_t->s.Frm_SaveEnCours().isVisible());
 }
 
 void TestForm1Copie::fichiersDuProgramme_data()
@@ -256,11 +256,11 @@ void TestForm1Copie::fichiersDuProgramme_data()
 void TestForm1Copie::fichiersDuProgramme()
 {
     QFETCH(CiblesProgramme::Cible, cas);
-    Form1 &f = m_t->f;
+    SondeForm1 &s = m_t->s;
     const CiblesProgramme cibles(m_t->env.chemin(QStringLiteral("Archives")),
                                  m_t->env.chemin(QStringLiteral("copies")));
-    f.str_AdresseArchive = cibles.dossierArchive;
-    f.str_CheminTravail[SlotTravail::FicheEnCours] = cibles.ficheOuverte;
+    s.str_AdresseArchive = cibles.dossierArchive;
+    s.str_CheminTravail[SlotTravail::FicheEnCours] = cibles.ficheOuverte;
     const QString cible = cibles.cible(cas, QStringLiteral("Trevolux_7.trvx"));
     const auto avant = cibles.octets();
     copier(m_source, QStringLiteral("7"), cible);
@@ -268,7 +268,7 @@ void TestForm1Copie::fichiersDuProgramme()
     QVERIFY2(m_t->env.dialogues.dernierTexte().contains(QDir::toNativeSeparators(cible)),
              qPrintable(m_t->env.dialogues.dernierTexte()));
     QCOMPARE(cibles.octets(), avant);
-    QCOMPARE(f.str_CheminTravail[SlotTravail::FicheEnCours], cibles.ficheOuverte);
+    QCOMPARE(s.str_CheminTravail[SlotTravail::FicheEnCours], cibles.ficheOuverte);
 }
 
 void TestForm1Copie::copieNonEcrite_data()
@@ -301,7 +301,7 @@ void TestForm1Copie::copieNonEcrite()
     QVERIFY2(message.contains(raison), qPrintable(message));
     QVERIFY2(message.contains(QDir::toNativeSeparators(m_copie)), qPrintable(message));
     QVERIFY(!copieOuverteDansFenetre());
-    QVERIFY(!m_t->f.Frm_SaveEnCours().isVisible());
+    QVERIFY(!m_t->s.Frm_SaveEnCours().isVisible());
 }
 
 void TestForm1Copie::copieOuverte_data()
@@ -319,7 +319,8 @@ void TestForm1Copie::copieOuverte()
     QFETCH(Langue, langue);
     QFETCH(QString, titre);
     Form1 &f = m_t->f;
-    f.str_Language = langue;
+    SondeForm1 &s = m_t->s;
+    s.str_Language = langue;
     m_t->env.dialogues.repondre(Reponse::Oui);
     copier(m_source, QStringLiteral("7"), m_copie);
 
@@ -332,22 +333,22 @@ void TestForm1Copie::copieOuverte()
     QCOMPARE(lue.optionPhase, attendue.optionPhase);
     QCOMPARE(lue.verificateur, attendue.verificateur);
     QCOMPARE(lue.cordonConforme, true);
-    QCOMPARE(f.Lbl_TypeFiche->text(), titre);
+    QCOMPARE(s.Lbl_TypeFiche->text(), titre);
     QCOMPARE(f.windowTitle(), QStringLiteral("Trevolux_7.trvx - VORN International"));
-    QCOMPARE(f.CouleurOption, CouleurFiche::valeur(QStringLiteral("bleu")));
-    QCOMPARE(f.Lbl_TypeFiche->palette().color(QPalette::WindowText), CouleurFiche::couleur(f.CouleurOption));
+    QCOMPARE(s.CouleurOption, CouleurFiche::valeur(QStringLiteral("bleu")));
+    QCOMPARE(s.Lbl_TypeFiche->palette().color(QPalette::WindowText), CouleurFiche::couleur(s.CouleurOption));
     const double angle = Joint::nombreEnTete(attendue.comboMAG[ChampMAG::AngleAvance]);
-    QCOMPARE(f.str_CheminImage[SlotImage::AngleAvance],
+    QCOMPARE(s.str_CheminImage[SlotImage::AngleAvance],
              cheminProgramme(Joint::fichierImageAvance(Joint::numeroImageAvance(angle))));
-    QCOMPARE(f.str_CheminImage[SlotImage::Assemblage], cheminProgramme(QStringLiteral("Images\\Angle PB.jpg")));
-    QVERIFY(!f.Cmd_ZoomAssemblage->isHidden());
-    QVERIFY(!f.Cmd_SupprimePhotoAssemblage->isHidden());
-    QVERIFY(f.Cmd_ZoomMacro->isHidden());
-    QVERIFY(!f.b_ImageUtilisateur[SlotImage::Assemblage]);
-    QVERIFY(f.Frm_Donnees.ImageSave[FicheParametres::Macro].isNull());
-    QCOMPARE(f.Frm_Donnees.ImageSave[FicheParametres::Logo].size(), QSize(40, 20));
+    QCOMPARE(s.str_CheminImage[SlotImage::Assemblage], cheminProgramme(QStringLiteral("Images\\Angle PB.jpg")));
+    QVERIFY(!s.Cmd_ZoomAssemblage->isHidden());
+    QVERIFY(!s.Cmd_SupprimePhotoAssemblage->isHidden());
+    QVERIFY(s.Cmd_ZoomMacro->isHidden());
+    QVERIFY(!s.b_ImageUtilisateur[SlotImage::Assemblage]);
+    QVERIFY(s.Frm_Donnees.ImageSave[FicheParametres::Macro].isNull());
+    QCOMPARE(s.Frm_Donnees.ImageSave[FicheParametres::Logo].size(), QSize(40, 20));
     QVERIFY(!controle(f, QStringLiteral("ImageRedim2"))->isHidden());
-    QVERIFY(!f.Mem_ChangeDonnee);
+    QVERIFY(!s.Mem_ChangeDonnee);
     m_t->env.dialogues.oublier();
     QCOMPARE(f.DemandeSauvegarde(QuestionSauvegarde::Copier), 0);
     QCOMPARE(m_t->env.dialogues.messages().size(), 0);
@@ -358,23 +359,24 @@ void TestForm1Copie::copieOuverte()
 void TestForm1Copie::champsVidesAvantLecture()
 {
     Form1 &f = m_t->f;
+    SondeForm1 &s = m_t->s;
     f.poserFiche(BlocDonnees::lire(echantillon(QStringLiteral("V6Long"))).fiche);
     const QString copie = m_t->env.chemin(QStringLiteral("v5.trvx"));
     ecrireFiche(copie, blocCopie("Version 5.0"));
-    QVERIFY(f.OuvrirFicheCopiee(copie));
+    QVERIFY(s.OuvrirFicheCopiee(copie));
     for (int i = ChampMAG::TypeJoint; i <= ChampMAG::OrientationJoint; ++i)
-        QVERIFY2(f.ComboMAG[std::size_t(i)]->texte().isEmpty(), qPrintable(f.ComboMAG[std::size_t(i)]->texte()));
-    QVERIFY(!f.Check_CordonOK->isChecked());
-    QCOMPARE(f.TB_Resistivite->text(), QStringLiteral("12.5"));
-    QCOMPARE(f.ComboMAG[ChampMAG::UniteVitesseSoudage]->texte(), QStringLiteral("cm/min"));
+        QVERIFY2(s.ComboMAG[std::size_t(i)]->texte().isEmpty(), qPrintable(s.ComboMAG[std::size_t(i)]->texte()));
+    QVERIFY(!s.Check_CordonOK->isChecked());
+    QCOMPARE(s.TB_Resistivite->text(), QStringLiteral("12.5"));
+    QCOMPARE(s.ComboMAG[ChampMAG::UniteVitesseSoudage]->texte(), QStringLiteral("cm/min"));
 }
 
 void TestForm1Copie::numeroGroupe()
 {
     const QString copie = m_t->env.chemin(QStringLiteral("sks.trvx"));
     ecrireFiche(copie, blocCopie("Version 6.2", {{mag(ChampMAG::NumeroParam), texte("1-12-5")}}));
-    QVERIFY(m_t->f.OuvrirFicheCopiee(copie));
-    QCOMPARE(m_t->f.Lbl_TypeFiche->text(), QStringLiteral("FICHE PARAMETRES SOUDURE MIG/MAG G1-T12-P5"));
+    QVERIFY(m_t->s.OuvrirFicheCopiee(copie));
+    QCOMPARE(m_t->s.Lbl_TypeFiche->text(), QStringLiteral("FICHE PARAMETRES SOUDURE MIG/MAG G1-T12-P5"));
 }
 
 void TestForm1Copie::minutes_data()
@@ -394,23 +396,24 @@ void TestForm1Copie::minutes()
     const QString copie = m_t->env.chemin(QStringLiteral("minutes.trvx"));
     ecrireFiche(copie,
                 blocCopie(version.toLatin1().constData(), {{mag(ChampMAG::Designation), texte("reprise 2 cm/mn")}}));
-    QVERIFY(m_t->f.OuvrirFicheCopiee(copie));
-    QCOMPARE(m_t->f.ComboMAG[ChampMAG::Designation]->texte(), designation);
-    QCOMPARE(m_t->f.str_ValeurFichier[ChampMAG::Designation], designation);
+    QVERIFY(m_t->s.OuvrirFicheCopiee(copie));
+    QCOMPARE(m_t->s.ComboMAG[ChampMAG::Designation]->texte(), designation);
+    QCOMPARE(m_t->s.str_ValeurFichier[ChampMAG::Designation], designation);
 }
 
 // A copy that cannot be read leaves the window with its sheet, file and caption.
 void TestForm1Copie::copieIllisible()
 {
     Form1 &f = m_t->f;
+    SondeForm1 &s = m_t->s;
     const QString legende = f.windowTitle();
-    f.str_CheminTravail[SlotTravail::FicheEnCours] = m_source;
+    s.str_CheminTravail[SlotTravail::FicheEnCours] = m_source;
     const QString copie = m_t->env.chemin(QStringLiteral("abime.trvx"));
     ecrireOctets(copie, "damaged");
-    QVERIFY(!f.OuvrirFicheCopiee(copie));
+    QVERIFY(!s.OuvrirFicheCopiee(copie));
     QCOMPARE(m_t->env.dialogues.messages().size(), 1);
     QVERIFY(m_t->env.dialogues.dernierTexte().contains(QStringLiteral("abime.trvx")));
-    QCOMPARE(f.str_CheminTravail[SlotTravail::FicheEnCours], m_source);
+    QCOMPARE(s.str_CheminTravail[SlotTravail::FicheEnCours], m_source);
     QCOMPARE(f.windowTitle(), legende);
 }
 

@@ -36,7 +36,7 @@ public:
     MenuConvertir &convertir() { return *b->findChild<MenuConvertir *>(); }
     Frm_OptionExcel &options()
     {
-        return static_cast<ConversionsBase &>(f.commandeArchive().conversions()).Frm_OptionExcel();
+        return static_cast<ConversionsBase &>(s.commandeArchive().conversions()).Frm_OptionExcel();
     }
 
     // The menu item's modal window, handled by `pendant`.

@@ -225,7 +225,7 @@ private slots:
         QFETCH(QString, refus);
         Navigateur n;
         const CiblesProgramme cibles(n.dossier, n.env.chemin(QStringLiteral("Sorties")));
-        n.f.str_CheminTravail[SlotTravail::FicheEnCours] = cibles.ficheOuverte;
+        n.s.str_CheminTravail[SlotTravail::FicheEnCours] = cibles.ficheOuverte;
         const QString cible = cibles.cible(cas);
         const auto autres = cibles.octets(cible);
         const QByteArray ancienne = lireOctets(cible);

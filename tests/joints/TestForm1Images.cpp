@@ -51,22 +51,25 @@ class TestForm1Images : public QObject
     // What the position rule does with the joint fields after the user picks a position.
     static void choisirPosition(Form1 &f, int index)
     {
-        f.ComboMAG[ChampMAG::Position]->setIndexListe(index);
-        f.ListeTypeJoint();
-        f.ListIndexComboMag56_Fr();
-        f.ChargImageAngleSoud();
+        SondeForm1 s(f);
+        s.ComboMAG[ChampMAG::Position]->setIndexListe(index);
+        s.ListeTypeJoint();
+        s.ListIndexComboMag56_Fr();
+        s.ChargImageAngleSoud();
     }
     static void choisirTypeJoint(Form1 &f, int index)
     {
-        f.ComboMAG[ChampMAG::TypeJoint]->setIndexListe(index);
-        f.ChargImageAngleSoud();
+        SondeForm1 s(f);
+        s.ComboMAG[ChampMAG::TypeJoint]->setIndexListe(index);
+        s.ChargImageAngleSoud();
     }
     static void choisirOrientation(Form1 &f, const QString &orientation)
     {
-        const int index = f.ComboMAG[ChampMAG::OrientationJoint]->elements().indexOf(orientation);
+        SondeForm1 s(f);
+        const int index = s.ComboMAG[ChampMAG::OrientationJoint]->elements().indexOf(orientation);
         QVERIFY2(index >= 0, qPrintable(orientation));
-        f.ComboMAG[ChampMAG::OrientationJoint]->setIndexListe(index);
-        f.ChoixImageOrientJoint();
+        s.ComboMAG[ChampMAG::OrientationJoint]->setIndexListe(index);
+        s.ChoixImageOrientJoint();
     }
 
 private slots:
@@ -76,20 +79,21 @@ private slots:
     {
         FenetreTest t;
         Form1 &f = t.f;
-        QCOMPARE(f.ImageRedim5->image(), imageProgramme(QStringLiteral("Images\\Angle0.jpg")));
-        QCOMPARE(f.ImageRedim6->image(), imageProgramme(QStringLiteral("Images\\AS_PB00P00.jpg")));
+        SondeForm1 &s = t.s;
+        QCOMPARE(s.ImageRedim5->image(), imageProgramme(QStringLiteral("Images\\Angle0.jpg")));
+        QCOMPARE(s.ImageRedim6->image(), imageProgramme(QStringLiteral("Images\\AS_PB00P00.jpg")));
         const QImage logo = imageProgramme(QStringLiteral("Images\\LogoDef.jpg"));
-        QCOMPARE(f.ImageRedim2->image(), logo);
-        QVERIFY(!f.ImageRedim5->cadreVisible() && !f.ImageRedim2->cadreVisible());
-        QVERIFY(f.ImageRedim4->cadreVisible() && f.ImageRedim4->image().isNull());
+        QCOMPARE(s.ImageRedim2->image(), logo);
+        QVERIFY(!s.ImageRedim5->cadreVisible() && !s.ImageRedim2->cadreVisible());
+        QVERIFY(s.ImageRedim4->cadreVisible() && s.ImageRedim4->image().isNull());
 
         // One store: the window's names, the store window's and the sheet's pictures agree.
-        QCOMPARE(f.Frm_Donnees.ImageSave[EtatImages::Logo], logo);
+        QCOMPARE(s.Frm_Donnees.ImageSave[EtatImages::Logo], logo);
         QCOMPARE(f.ficheActuelle().images[EtatImages::Logo], logo);
         QVERIFY(f.ficheActuelle().images[EtatImages::Assemblage].isNull());
-        QCOMPARE(&f.str_MemMenu, &EtatImages::programme().str_MemMenu);
-        QCOMPARE(f.str_MemMenu, QString());
-        QVERIFY(f.l_LargeurImage > 0 && f.l_HauteurImage > 0);
+        QCOMPARE(&s.str_MemMenu, &EtatImages::programme().str_MemMenu);
+        QCOMPARE(s.str_MemMenu, QString());
+        QVERIFY(s.l_LargeurImage > 0 && s.l_HauteurImage > 0);
     }
 
     // Position, joint type and orientation, each chosen in turn: the sketch and the orientation
@@ -120,26 +124,27 @@ private slots:
         QFETCH(QString, texteApresRemplissage);
         FenetreTest t;
         Form1 &f = t.f;
+        SondeForm1 &s = t.s;
 
         choisirPosition(f, position);
         // A new position leaves the joint type to choose, and with it the sketch as it was.
-        QCOMPARE(f.ComboMAG[ChampMAG::TypeJoint]->indexListe(), -1);
-        QVERIFY(f.ComboMAG[ChampMAG::TypeJoint]->nombreElements() > 0);
+        QCOMPARE(s.ComboMAG[ChampMAG::TypeJoint]->indexListe(), -1);
+        QVERIFY(s.ComboMAG[ChampMAG::TypeJoint]->nombreElements() > 0);
 
         choisirTypeJoint(f, typeJoint);
-        QCOMPARE(f.ComboMAG[ChampMAG::OrientationJoint]->elements().first(), liste[0]);
-        QCOMPARE(f.ComboMAG[ChampMAG::OrientationJoint]->elements().last(), liste[1]);
-        QCOMPARE(f.ComboMAG[ChampMAG::OrientationJoint]->nombreElements(), liste[2].toInt());
+        QCOMPARE(s.ComboMAG[ChampMAG::OrientationJoint]->elements().first(), liste[0]);
+        QCOMPARE(s.ComboMAG[ChampMAG::OrientationJoint]->elements().last(), liste[1]);
+        QCOMPARE(s.ComboMAG[ChampMAG::OrientationJoint]->nombreElements(), liste[2].toInt());
         if (!orientation.isEmpty())
             choisirOrientation(f, orientation);
-        QCOMPARE(fichierImage(f.str_CheminImage[SlotImage::Joint]), image);
-        QCOMPARE(f.ImageRedim6->image(), imageProgramme(QStringLiteral("Images\\") + image));
-        QVERIFY(!f.ImageRedim6->cadreVisible());
+        QCOMPARE(fichierImage(s.str_CheminImage[SlotImage::Joint]), image);
+        QCOMPARE(s.ImageRedim6->image(), imageProgramme(QStringLiteral("Images\\") + image));
+        QVERIFY(!s.ImageRedim6->cadreVisible());
 
         // The next refill shows the orientation the sheet keeps.
-        f.ChargImageAngleSoud();
-        QCOMPARE(f.ComboMAG[ChampMAG::OrientationJoint]->texte(), texteApresRemplissage);
-        QCOMPARE(f.str_ValeurFichier[ChampMAG::OrientationJoint], texteApresRemplissage);
+        s.ChargImageAngleSoud();
+        QCOMPARE(s.ComboMAG[ChampMAG::OrientationJoint]->texte(), texteApresRemplissage);
+        QCOMPARE(s.str_ValeurFichier[ChampMAG::OrientationJoint], texteApresRemplissage);
     }
 
     // Another joint type of the same position: the list changes and an orientation its group
@@ -148,21 +153,22 @@ private slots:
     {
         FenetreTest t;
         Form1 &f = t.f;
+        SondeForm1 &s = t.s;
         choisirPosition(f, 0);
         choisirTypeJoint(f, 0);
         choisirOrientation(f, QStringLiteral("+05°"));
-        QCOMPARE(fichierImage(f.str_CheminImage[SlotImage::Joint]), QStringLiteral("AS_PA00P05.jpg"));
+        QCOMPARE(fichierImage(s.str_CheminImage[SlotImage::Joint]), QStringLiteral("AS_PA00P05.jpg"));
 
         choisirTypeJoint(f, 1);
-        QCOMPARE(f.ComboMAG[ChampMAG::OrientationJoint]->elements().first(), QStringLiteral("+20°"));
-        QCOMPARE(f.ComboMAG[ChampMAG::OrientationJoint]->texte(), QStringLiteral("+45°"));
-        QCOMPARE(fichierImage(f.str_CheminImage[SlotImage::Joint]), QStringLiteral("AS_PA01P45.jpg"));
+        QCOMPARE(s.ComboMAG[ChampMAG::OrientationJoint]->elements().first(), QStringLiteral("+20°"));
+        QCOMPARE(s.ComboMAG[ChampMAG::OrientationJoint]->texte(), QStringLiteral("+45°"));
+        QCOMPARE(fichierImage(s.str_CheminImage[SlotImage::Joint]), QStringLiteral("AS_PA01P45.jpg"));
 
         // A new position without a joint type keeps the sketch and the orientations as they were.
-        const QImage avant = f.ImageRedim6->image();
+        const QImage avant = s.ImageRedim6->image();
         choisirPosition(f, 1);
-        QCOMPARE(f.ImageRedim6->image(), avant);
-        QCOMPARE(f.ComboMAG[ChampMAG::OrientationJoint]->elements().first(), QStringLiteral("+20°"));
+        QCOMPARE(s.ImageRedim6->image(), avant);
+        QCOMPARE(s.ComboMAG[ChampMAG::OrientationJoint]->elements().first(), QStringLiteral("+20°"));
     }
 
     // A joint type put in the field by program is selected by its French text, in either language.
@@ -185,14 +191,14 @@ private slots:
         QFETCH(QString, texte);
         QFETCH(int, index);
         FenetreTest t;
-        Form1 &f = t.f;
-        f.str_Language = langue;
-        f.ComboMAG[ChampMAG::Position]->setIndexListe(position);
-        f.ListeTypeJoint();
-        f.ComboMAG[ChampMAG::TypeJoint]->setTexte(texte);
-        f.ListIndexComboMag56_Fr();
-        QCOMPARE(f.ComboMAG[ChampMAG::TypeJoint]->indexListe(), index);
-        QCOMPARE(f.ComboMAG[ChampMAG::TypeJoint]->texte(), texte);
+        SondeForm1 &s = t.s;
+        s.str_Language = langue;
+        s.ComboMAG[ChampMAG::Position]->setIndexListe(position);
+        s.ListeTypeJoint();
+        s.ComboMAG[ChampMAG::TypeJoint]->setTexte(texte);
+        s.ListIndexComboMag56_Fr();
+        QCOMPARE(s.ComboMAG[ChampMAG::TypeJoint]->indexListe(), index);
+        QCOMPARE(s.ComboMAG[ChampMAG::TypeJoint]->texte(), texte);
     }
 
     // A position text with no key leaves the joint-type list of the position before.
@@ -200,15 +206,16 @@ private slots:
     {
         FenetreTest t;
         Form1 &f = t.f;
+        SondeForm1 &s = t.s;
         choisirPosition(f, 4);
-        f.ComboMAG[ChampMAG::TypeJoint]->setIndexListe(2);
-        f.ComboMAG[ChampMAG::Position]->setTexte(QStringLiteral("pa minuscule"));
-        f.ListeTypeJoint();
-        QCOMPARE(f.ComboMAG[ChampMAG::TypeJoint]->nombreElements(), 6);
-        QCOMPARE(f.ComboMAG[ChampMAG::TypeJoint]->texte(), QStringLiteral("Tôles bord relevé"));
-        f.ChargImageAngleSoud();
-        QCOMPARE(fichierImage(f.str_CheminImage[SlotImage::Joint]), QStringLiteral("AS_PB00P00.jpg"));
-        QCOMPARE(f.str_ValeurFichier[ChampMAG::OrientationJoint], QString());
+        s.ComboMAG[ChampMAG::TypeJoint]->setIndexListe(2);
+        s.ComboMAG[ChampMAG::Position]->setTexte(QStringLiteral("pa minuscule"));
+        s.ListeTypeJoint();
+        QCOMPARE(s.ComboMAG[ChampMAG::TypeJoint]->nombreElements(), 6);
+        QCOMPARE(s.ComboMAG[ChampMAG::TypeJoint]->texte(), QStringLiteral("Tôles bord relevé"));
+        s.ChargImageAngleSoud();
+        QCOMPARE(fichierImage(s.str_CheminImage[SlotImage::Joint]), QStringLiteral("AS_PB00P00.jpg"));
+        QCOMPARE(s.str_ValeurFichier[ChampMAG::OrientationJoint], QString());
     }
 
     // The travel angle ticks the direction and shows the sketch of its band.
@@ -232,14 +239,14 @@ private slots:
         QFETCH(int, sens);
         QFETCH(int, numero);
         FenetreTest t;
-        Form1 &f = t.f;
-        f.ComboMAG[ChampMAG::AngleAvance]->setTexte(angle);
-        f.ChargImageAvance();
-        QVERIFY(f.Option_Sens[std::size_t(sens)]->valeur());
-        QCOMPARE(f.Angle, numero);
+        SondeForm1 &s = t.s;
+        s.ComboMAG[ChampMAG::AngleAvance]->setTexte(angle);
+        s.ChargImageAvance();
+        QVERIFY(s.Option_Sens[std::size_t(sens)]->valeur());
+        QCOMPARE(s.Angle, numero);
         const QString fichier = QStringLiteral("Angle%1.jpg").arg(numero);
-        QCOMPARE(fichierImage(f.str_CheminImage[SlotImage::AngleAvance]), fichier);
-        QCOMPARE(f.ImageRedim5->image(), imageProgramme(QStringLiteral("Images\\") + fichier));
+        QCOMPARE(fichierImage(s.str_CheminImage[SlotImage::AngleAvance]), fichier);
+        QCOMPARE(s.ImageRedim5->image(), imageProgramme(QStringLiteral("Images\\") + fichier));
     }
 
     // The PA defaults fill empty angles, or typed ones only on the position rule's own Yes.
@@ -269,22 +276,22 @@ private slots:
         QFETCH(QStringList, attendu);
         QFETCH(bool, pousse);
         FenetreTest t;
-        Form1 &f = t.f;
-        f.ComboMAG[ChampMAG::Position]->setIndexListe(position);
-        f.ListeTypeJoint();
+        SondeForm1 &s = t.s;
+        s.ComboMAG[ChampMAG::Position]->setIndexListe(position);
+        s.ListeTypeJoint();
         if (typeJoint >= 0)
-            f.ComboMAG[ChampMAG::TypeJoint]->setIndexListe(typeJoint);
+            s.ComboMAG[ChampMAG::TypeJoint]->setIndexListe(typeJoint);
         for (const std::size_t i : {18u, 19u, 54u})
-            f.ComboMAG[i]->setTexte({});
-        f.ComboMAG[ChampMAG::AngleAvance]->setTexte(angleTape);
-        for (BoutonOption *sens : f.Option_Sens)
+            s.ComboMAG[i]->setTexte({});
+        s.ComboMAG[ChampMAG::AngleAvance]->setTexte(angleTape);
+        for (BoutonOption *sens : s.Option_Sens)
             sens->setValeur(false);
-        f.b_PhotoRemplacee = photoRemplacee;
-        f.AngleDefautPA();
-        QCOMPARE(f.ComboMAG[ChampMAG::AngleAvance]->texte(), attendu[0]);
-        QCOMPARE(f.ComboMAG[ChampMAG::AngleSoudage]->texte(), attendu[1]);
-        QCOMPARE(f.ComboMAG[ChampMAG::Pente]->texte(), attendu[2]);
-        QCOMPARE(f.Option_Sens[1]->valeur(), pousse);
+        s.b_PhotoRemplacee = photoRemplacee;
+        s.AngleDefautPA();
+        QCOMPARE(s.ComboMAG[ChampMAG::AngleAvance]->texte(), attendu[0]);
+        QCOMPARE(s.ComboMAG[ChampMAG::AngleSoudage]->texte(), attendu[1]);
+        QCOMPARE(s.ComboMAG[ChampMAG::Pente]->texte(), attendu[2]);
+        QCOMPARE(s.Option_Sens[1]->valeur(), pousse);
     }
 
     // An old lap-joint sheet read from a file is converted, then selected in the window.
@@ -316,37 +323,37 @@ private slots:
         QFETCH(int, index);
         QFETCH(QString, image);
         FenetreTest t;
-        Form1 &f = t.f;
+        SondeForm1 &s = t.s;
         FicheParametres fiche = BlocDonnees::ficheVidee();
         fiche.comboMAG[ChampMAG::Position] = TableChampsFiche::comboMAG(ChampMAG::Position).liste.elements[position];
         fiche.comboMAG[ChampMAG::TypeJoint] = typeJoint;
         fiche.comboMAG[ChampMAG::OrientationJoint] = orientation;
-        QVERIFY(f.lisOpen(ficheSurDisque(t.env, fiche)));
+        QVERIFY(s.lisOpen(ficheSurDisque(t.env, fiche)));
 
-        QCOMPARE(f.ComboMAG[ChampMAG::Position]->texte(), nouvellePosition);
-        QCOMPARE(f.ComboMAG[ChampMAG::TypeJoint]->texte(), nouveauType);
-        QCOMPARE(f.ComboMAG[ChampMAG::TypeJoint]->indexListe(), index);
-        QCOMPARE(fichierImage(f.str_CheminImage[SlotImage::Joint]), image);
+        QCOMPARE(s.ComboMAG[ChampMAG::Position]->texte(), nouvellePosition);
+        QCOMPARE(s.ComboMAG[ChampMAG::TypeJoint]->texte(), nouveauType);
+        QCOMPARE(s.ComboMAG[ChampMAG::TypeJoint]->indexListe(), index);
+        QCOMPARE(fichierImage(s.str_CheminImage[SlotImage::Joint]), image);
     }
 
     // The one conversion that also recomputes the work angle.
     void correctionClinAngleSoudage()
     {
         FenetreTest t;
-        Form1 &f = t.f;
+        SondeForm1 &s = t.s;
         FicheParametres fiche = BlocDonnees::ficheVidee();
         fiche.comboMAG[ChampMAG::Position] = QStringLiteral("PC Position Corniche ");
         fiche.comboMAG[ChampMAG::TypeJoint] = QStringLiteral("Tôles corniche à clin");
         fiche.comboMAG[ChampMAG::OrientationJoint] = QStringLiteral("+75°");
         fiche.comboMAG[ChampMAG::AngleSoudage] = QStringLiteral("30");
-        QVERIFY(f.lisOpen(ficheSurDisque(t.env, fiche)));
-        QCOMPARE(f.str_ValeurFichier[ChampMAG::TypeJoint], QStringLiteral("Tôles à clin en bord horizontal"));
-        QCOMPARE(f.str_ValeurFichier[ChampMAG::OrientationJoint], QStringLiteral("+15°"));
-        QCOMPARE(f.ComboMAG[ChampMAG::OrientationJoint]->texte(), QStringLiteral("+15°"));
-        QCOMPARE(f.ComboMAG[ChampMAG::AngleSoudage]->texte(), QStringLiteral("60"));
-        QCOMPARE(f.str_ValeurFichier[ChampMAG::AngleSoudage], QStringLiteral("60"));
+        QVERIFY(s.lisOpen(ficheSurDisque(t.env, fiche)));
+        QCOMPARE(s.str_ValeurFichier[ChampMAG::TypeJoint], QStringLiteral("Tôles à clin en bord horizontal"));
+        QCOMPARE(s.str_ValeurFichier[ChampMAG::OrientationJoint], QStringLiteral("+15°"));
+        QCOMPARE(s.ComboMAG[ChampMAG::OrientationJoint]->texte(), QStringLiteral("+15°"));
+        QCOMPARE(s.ComboMAG[ChampMAG::AngleSoudage]->texte(), QStringLiteral("60"));
+        QCOMPARE(s.str_ValeurFichier[ChampMAG::AngleSoudage], QStringLiteral("60"));
         // The position changed, and the joint-type list with it.
-        QCOMPARE(f.ComboMAG[ChampMAG::TypeJoint]->nombreElements(), 16);
+        QCOMPARE(s.ComboMAG[ChampMAG::TypeJoint]->nombreElements(), 16);
     }
 };
 

@@ -42,13 +42,14 @@ QImage uni(QSize taille, QColor couleur)
     return image;
 }
 
-bool boutonsPhoto(const Form1 &f, EtatImages::Place place)
+bool boutonsPhoto(Form1 &f, EtatImages::Place place)
 {
+    SondeForm1 s(f);
     const bool assemblage = place == EtatImages::Assemblage;
-    const bool zoom = (assemblage ? f.Cmd_ZoomAssemblage : f.Cmd_ZoomMacro)->isVisibleTo(&f);
+    const bool zoom = (assemblage ? s.Cmd_ZoomAssemblage : s.Cmd_ZoomMacro)->isVisibleTo(&f);
     // clang-format off
-    const bool suppression = (assemblage ? f.Cmd_SupprimePhotoAssemblage : f.Cmd_SupprimePhotoCoupeMacro)->isVisibleTo(&f);
-    const bool item = f.mnu(assemblage ? QStringLiteral("mnuSupprimeAssemblage") : QStringLiteral("mnuSupprimeMacro"))->isEnabled();
+    const bool suppression = (assemblage ? s.Cmd_SupprimePhotoAssemblage : s.Cmd_SupprimePhotoCoupeMacro)->isVisibleTo(&f);
+    const bool item = s.mnu(assemblage ? QStringLiteral("mnuSupprimeAssemblage") : QStringLiteral("mnuSupprimeMacro"))->isEnabled();
     // clang-format on
     if (zoom != suppression || zoom != item)
         qWarning("the photo's buttons and delete item disagree");
@@ -79,15 +80,17 @@ class TestForm1Photos : public QObject
 
     static ImageRedim *controle(Form1 &f, EtatImages::Place place)
     {
-        return place == EtatImages::Assemblage ? f.ImageRedim4 : f.ImageRedim1;
+        SondeForm1 s(f);
+        return place == EtatImages::Assemblage ? s.ImageRedim4 : s.ImageRedim1;
     }
 
     // The user copies a picture, opens the Edit menu's insert submenu and pastes.
     static void coller(Form1 &f, EtatImages::Place place, const QImage &image)
     {
+        SondeForm1 s(f);
         QGuiApplication::clipboard()->setImage(image);
-        emit f.sousMenu(QStringLiteral("mnuInsertion"))->aboutToShow();
-        f.mnu(place == EtatImages::Assemblage ? QStringLiteral("mnuCollerImageAssemblage")
+        emit s.sousMenu(QStringLiteral("mnuInsertion"))->aboutToShow();
+        s.mnu(place == EtatImages::Assemblage ? QStringLiteral("mnuCollerImageAssemblage")
                                               : QStringLiteral("mnuCollerImageCoupeMacro"))
             ->trigger();
     }
@@ -139,19 +142,20 @@ private slots:
         const auto p = EtatImages::Place(place);
         FenetreTest t;
         Form1 &f = t.f;
+        SondeForm1 &s = t.s;
         QVERIFY(!boutonsPhoto(f, p));
         coller(f, p, uni(QSize(80, 60), Qt::red));
 
         QCOMPARE(controle(f, p)->image().size(), QSize(80, 60));
-        QCOMPARE(f.Frm_Donnees.ImageSave[size_t(p)].pixelColor(10, 10), QColor(Qt::red));
+        QCOMPARE(s.Frm_Donnees.ImageSave[size_t(p)].pixelColor(10, 10), QColor(Qt::red));
         QCOMPARE(f.ficheActuelle().images[size_t(p)].size(), QSize(80, 60));
-        QCOMPARE(f.b_ImageUtilisateur[SlotImage::Assemblage], p == EtatImages::Assemblage);
-        QVERIFY(f.Mem_ChangeDonnee);
+        QCOMPARE(s.b_ImageUtilisateur[SlotImage::Assemblage], p == EtatImages::Assemblage);
+        QVERIFY(s.Mem_ChangeDonnee);
         QVERIFY(boutonsPhoto(f, p));
         QVERIFY(!CommandesImages::pressePapiersAImage());
         QVERIFY(QGuiApplication::clipboard()->image().isNull());
         QVERIFY(!QFile::exists(cheminProgramme(QStringLiteral("Temp.bmp"))));
-        QVERIFY(!f.mnu(p == EtatImages::Assemblage ? QStringLiteral("mnuCollerImageAssemblage")
+        QVERIFY(!s.mnu(p == EtatImages::Assemblage ? QStringLiteral("mnuCollerImageAssemblage")
                                                    : QStringLiteral("mnuCollerImageCoupeMacro"))
                      ->isEnabled());
     }
@@ -162,13 +166,14 @@ private slots:
     {
         FenetreTest t;
         Form1 &f = t.f;
+        SondeForm1 &s = t.s;
         QImage geante(8200, 4200, QImage::Format_Mono);
         geante.fill(0);
         coller(f, EtatImages::Assemblage, geante);
         QCOMPARE(t.env.dialogues.messages().size(), 1);
         QVERIFY(t.env.dialogues.dernierTexte().contains(QStringLiteral("8200 × 4200")));
-        QVERIFY(f.Frm_Donnees.ImageSave[EtatImages::Assemblage].isNull());
-        QVERIFY(!f.Mem_ChangeDonnee);
+        QVERIFY(s.Frm_Donnees.ImageSave[EtatImages::Assemblage].isNull());
+        QVERIFY(!s.Mem_ChangeDonnee);
         QVERIFY(!QFile::exists(cheminProgramme(QStringLiteral("Temp.bmp"))));
     }
 
@@ -179,6 +184,7 @@ private slots:
     {
         FenetreTest t;
         Form1 &f = t.f;
+        SondeForm1 &s = t.s;
         DisquePlein disque(t.env.dossierProgramme());
         SAUTER_SANS_DISQUE_PLEIN(disque);
         disque.remplir();
@@ -187,8 +193,8 @@ private slots:
         const QString message = t.env.dialogues.dernierTexte();
         QVERIFY2(message.contains(QStringLiteral("disque plein")), qPrintable(message));
         QVERIFY2(message.contains(QDir::toNativeSeparators(travail)), qPrintable(message));
-        QVERIFY(f.Frm_Donnees.ImageSave[EtatImages::Assemblage].isNull());
-        QVERIFY(!f.Mem_ChangeDonnee);
+        QVERIFY(s.Frm_Donnees.ImageSave[EtatImages::Assemblage].isNull());
+        QVERIFY(!s.Mem_ChangeDonnee);
         QCOMPARE(QGuiApplication::clipboard()->image().size(), QSize(80, 60));
         QVERIFY(!QFile::exists(travail));
     }
@@ -197,20 +203,20 @@ private slots:
     void collageSelonPressePapiers()
     {
         FenetreTest t;
-        Form1 &f = t.f;
-        QMenu *insertion = f.sousMenu(QStringLiteral("mnuInsertion"));
+        SondeForm1 &s = t.s;
+        QMenu *insertion = s.sousMenu(QStringLiteral("mnuInsertion"));
         QGuiApplication::clipboard()->setText(QStringLiteral("texte"));
         emit insertion->aboutToShow();
-        QVERIFY(!f.mnu(QStringLiteral("mnuCollerImageAssemblage"))->isEnabled());
-        QVERIFY(!f.mnu(QStringLiteral("mnuCollerImageCoupeMacro"))->isEnabled());
+        QVERIFY(!s.mnu(QStringLiteral("mnuCollerImageAssemblage"))->isEnabled());
+        QVERIFY(!s.mnu(QStringLiteral("mnuCollerImageCoupeMacro"))->isEnabled());
         // Without a picture the paste commands change nothing.
-        f.mnu(QStringLiteral("mnuCollerImageAssemblage"))->trigger();
-        QVERIFY(!f.Mem_ChangeDonnee);
+        s.mnu(QStringLiteral("mnuCollerImageAssemblage"))->trigger();
+        QVERIFY(!s.Mem_ChangeDonnee);
 
         QGuiApplication::clipboard()->setImage(uni(QSize(8, 8), Qt::blue));
         emit insertion->aboutToShow();
-        QVERIFY(f.mnu(QStringLiteral("mnuCollerImageAssemblage"))->isEnabled());
-        QVERIFY(f.mnu(QStringLiteral("mnuCollerImageCoupeMacro"))->isEnabled());
+        QVERIFY(s.mnu(QStringLiteral("mnuCollerImageAssemblage"))->isEnabled());
+        QVERIFY(s.mnu(QStringLiteral("mnuCollerImageCoupeMacro"))->isEnabled());
     }
 
     // Inserting a photo from a file: the file is remembered for the next dialog, and a file that
@@ -234,6 +240,7 @@ private slots:
         const QString cle = p == EtatImages::Assemblage ? CleRegistre::PhotoAss : CleRegistre::PhotoMac;
         FenetreTest t;
         Form1 &f = t.f;
+        SondeForm1 &s = t.s;
         QString chemin;
         if (lisible)
             chemin = ecrireImage(t.env, fichier, uni(QSize(64, 48), Qt::green));
@@ -241,15 +248,15 @@ private slots:
             ecrireOctets(chemin = t.env.chemin(fichier), "not a picture");
         const QString registreAvant = ReglagesRegistre::lire(cle);
         t.env.dialogues.choisir(chemin);
-        f.mnu(p == EtatImages::Assemblage ? QStringLiteral("mnuImageAssemblage") : QStringLiteral("mnuImageMacro"))
+        s.mnu(p == EtatImages::Assemblage ? QStringLiteral("mnuImageAssemblage") : QStringLiteral("mnuImageMacro"))
             ->trigger();
 
         QCOMPARE(t.env.dialogues.dialoguesFichier().size(), 1);
         QCOMPARE(controle(f, p)->image().isNull(), !lisible);
-        QCOMPARE(f.Frm_Donnees.ImageSave[size_t(p)].isNull(), !lisible);
+        QCOMPARE(s.Frm_Donnees.ImageSave[size_t(p)].isNull(), !lisible);
         QCOMPARE(boutonsPhoto(f, p), lisible);
-        QCOMPARE(f.Mem_ChangeDonnee, lisible);
-        QCOMPARE(f.b_ImageUtilisateur[SlotImage::Assemblage], lisible && p == EtatImages::Assemblage);
+        QCOMPARE(s.Mem_ChangeDonnee, lisible);
+        QCOMPARE(s.b_ImageUtilisateur[SlotImage::Assemblage], lisible && p == EtatImages::Assemblage);
         QCOMPARE(ReglagesRegistre::lire(cle), lisible ? chemin : registreAvant);
         QCOMPARE(t.env.dialogues.messages().size(), !lisible && !fichier.isEmpty() ? 1 : 0);
     }
@@ -273,23 +280,24 @@ private slots:
         const auto p = EtatImages::Place(place);
         FenetreTest t;
         Form1 &f = t.f;
+        SondeForm1 &s = t.s;
         coller(f, p, uni(QSize(40, 30), Qt::red));
-        f.Mem_ChangeDonnee = false;
+        s.Mem_ChangeDonnee = false;
         t.env.dialogues.repondre(reponse);
         if (auto *bouton = f.findChild<QPushButton *>(commande))
             bouton->click();
         else
-            f.mnu(commande)->trigger();
+            s.mnu(commande)->trigger();
 
         QCOMPARE(t.env.dialogues.messages().size(), 1);
         QCOMPARE(t.env.dialogues.messages().first().titre, QStringLiteral("Confirmation"));
         const bool supprimee = reponse == 6;
         QCOMPARE(controle(f, p)->image().isNull(), supprimee);
-        QCOMPARE(f.Frm_Donnees.ImageSave[size_t(p)].isNull(), supprimee);
+        QCOMPARE(s.Frm_Donnees.ImageSave[size_t(p)].isNull(), supprimee);
         QCOMPARE(boutonsPhoto(f, p), !supprimee);
-        QCOMPARE(f.Mem_ChangeDonnee, supprimee);
+        QCOMPARE(s.Mem_ChangeDonnee, supprimee);
         if (p == EtatImages::Assemblage)
-            QCOMPARE(f.b_ImageUtilisateur[SlotImage::Assemblage], !supprimee);
+            QCOMPARE(s.b_ImageUtilisateur[SlotImage::Assemblage], !supprimee);
     }
 
     // A validated sheet keeps its photos: no insert from a file, no delete, no photo popup; the
@@ -298,32 +306,33 @@ private slots:
     {
         FenetreTest t;
         Form1 &f = t.f;
+        SondeForm1 &s = t.s;
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         coller(f, EtatImages::Assemblage, uni(QSize(40, 30), Qt::red));
-        f.Check_CordonOK->setChecked(true);
-        f.Mem_ChangeDonnee = false;
+        s.Check_CordonOK->setChecked(true);
+        s.Mem_ChangeDonnee = false;
         t.env.dialogues.choisir(ecrireImage(t.env, QStringLiteral("autre.jpg"), uni(QSize(40, 30), Qt::green)));
         t.env.dialogues.repondre(6);
 
-        f.mnu(QStringLiteral("mnuImageAssemblage"))->trigger();
-        f.mnu(QStringLiteral("mnuImageMacro"))->trigger();
-        f.mnu(QStringLiteral("mnuSupprimeAssemblage"))->trigger();
-        f.Cmd_SupprimePhotoAssemblage->click();
+        s.mnu(QStringLiteral("mnuImageAssemblage"))->trigger();
+        s.mnu(QStringLiteral("mnuImageMacro"))->trigger();
+        s.mnu(QStringLiteral("mnuSupprimeAssemblage"))->trigger();
+        s.Cmd_SupprimePhotoAssemblage->click();
         QCOMPARE(t.env.dialogues.dialoguesFichier().size(), 0);
         QCOMPARE(t.env.dialogues.messages().size(), 0);
-        QCOMPARE(f.ImageRedim4->image().pixelColor(1, 1), QColor(Qt::red));
-        QVERIFY(f.ImageRedim1->image().isNull());
-        QVERIFY(!f.Mem_ChangeDonnee);
+        QCOMPARE(s.ImageRedim4->image().pixelColor(1, 1), QColor(Qt::red));
+        QVERIFY(s.ImageRedim1->image().isNull());
+        QVERIFY(!s.Mem_ChangeDonnee);
         // clang-format off
-        QVERIFY(!popup([&] { QTest::mousePress(f.Label5_PhotoAssemblage, Qt::RightButton, {}, dansLaMarge(f.Label5_PhotoAssemblage)); }).ouvert);
-        QVERIFY(!popup([&] { QTest::mouseDClick(f.Label6_CoupeMacro, Qt::LeftButton, {}, dansLaMarge(f.Label6_CoupeMacro)); }).ouvert);
+        QVERIFY(!popup([&] { QTest::mousePress(s.Label5_PhotoAssemblage, Qt::RightButton, {}, dansLaMarge(s.Label5_PhotoAssemblage)); }).ouvert);
+        QVERIFY(!popup([&] { QTest::mouseDClick(s.Label6_CoupeMacro, Qt::LeftButton, {}, dansLaMarge(s.Label6_CoupeMacro)); }).ouvert);
         // clang-format on
 
         coller(f, EtatImages::Assemblage, uni(QSize(40, 30), Qt::blue));
-        QCOMPARE(f.ImageRedim4->image().pixelColor(1, 1), QColor(Qt::blue));
+        QCOMPARE(s.ImageRedim4->image().pixelColor(1, 1), QColor(Qt::blue));
         const Popup logo =
-            popup([&] { QTest::mousePress(f.Lbl_TypeFiche, Qt::RightButton, {}, dansLaMarge(f.Lbl_TypeFiche)); });
+            popup([&] { QTest::mousePress(s.Lbl_TypeFiche, Qt::RightButton, {}, dansLaMarge(s.Lbl_TypeFiche)); });
         QVERIFY(logo.ouvert);
         QVERIFY(logo.actifs.contains(QStringLiteral("mnuInsertLogo")));
     }
@@ -349,6 +358,7 @@ private slots:
         QFETCH(QStringList, actifs);
         FenetreTest t;
         Form1 &f = t.f;
+        SondeForm1 &s = t.s;
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         QGuiApplication::clipboard()->setImage(uni(QSize(8, 8), Qt::blue));
@@ -364,7 +374,7 @@ private slots:
                                 "mnuCollerImageCoupeMacro", "mnuLogoDefaut"})
             QVERIFY2(vu.actifs.contains(QLatin1String(nom)) == actifs.contains(QLatin1String(nom)), nom);
         for (const char *nom : {"mnuInsertLogo", "mnuImageAssemblage", "mnuImageMacro", "mnuLogoDefaut"})
-            QVERIFY2(f.mnu(QString::fromLatin1(nom))->isEnabled(), nom);
+            QVERIFY2(s.mnu(QString::fromLatin1(nom))->isEnabled(), nom);
         // A single left press opens nothing.
         QVERIFY(!popup([&] { QTest::mousePress(label, Qt::LeftButton, {}, dansLaMarge(label)); }).ouvert);
     }
@@ -373,12 +383,12 @@ private slots:
     void versionDuTitre()
     {
         FenetreTest t;
-        Form1 &f = t.f;
+        SondeForm1 &s = t.s;
         QMouseEvent passage(QEvent::MouseMove, QPointF(4, 4), QPointF(4, 4), Qt::NoButton, Qt::NoButton,
                             Qt::NoModifier);
-        QCoreApplication::sendEvent(f.Lbl_TypeFiche, &passage);
+        QCoreApplication::sendEvent(s.Lbl_TypeFiche, &passage);
         QVERIFY(QRegularExpression(QStringLiteral("^Version \\d+\\.\\d+\\.\\d+$"))
-                    .match(f.Lbl_TypeFiche->toolTip())
+                    .match(s.Lbl_TypeFiche->toolTip())
                     .hasMatch());
     }
 
@@ -398,10 +408,11 @@ private slots:
         const auto p = EtatImages::Place(place);
         FenetreTest t;
         Form1 &f = t.f;
+        SondeForm1 &s = t.s;
         coller(f, p, uni(QSize(400, 200), Qt::red));
 
         // What the window shows while it is open, noted before the close button ends it.
-        ::Frm_Zoom *z = &f.commandeImages().Frm_Zoom();
+        ::Frm_Zoom *z = &s.commandeImages().Frm_Zoom();
         bool vu = false;
         QString titreVu;
         QString pourcent;
@@ -417,7 +428,7 @@ private slots:
             r = z->ImageRedim1->rectImage();
             z->Command1->click();
         });
-        (p == EtatImages::Assemblage ? f.Cmd_ZoomAssemblage : f.Cmd_ZoomMacro)->click();
+        (p == EtatImages::Assemblage ? s.Cmd_ZoomAssemblage : s.Cmd_ZoomMacro)->click();
         QVERIFY(vu);
         QCOMPARE(titreVu, titre);
         QCOMPARE(curseur, 100);
@@ -427,9 +438,9 @@ private slots:
         QCOMPARE(r.width() / r.height(), 2.0);
         QCOMPARE(EtatImages::programme().tagZoom, QStringLiteral("False"));
 
-        f.str_MemMenu = ModeImage::SansCadre;
-        f.LoadImage(f.ImageRedim5, cheminProgramme(QStringLiteral("Images\\Angle90.jpg")));
-        QCOMPARE(f.ImageRedim5->image(), QImage(cheminProgramme(QStringLiteral("Images\\Angle90.jpg"))));
+        s.str_MemMenu = ModeImage::SansCadre;
+        s.LoadImage(s.ImageRedim5, cheminProgramme(QStringLiteral("Images\\Angle90.jpg")));
+        QCOMPARE(s.ImageRedim5->image(), QImage(cheminProgramme(QStringLiteral("Images\\Angle90.jpg"))));
     }
 
     // Beside "Oui" the window shows the program folder's emblem, or the built-in one when the
@@ -444,12 +455,12 @@ private slots:
             attendue = EmblemeProgramme::preparer(logoSR);
             return QString();
         });
-        QCOMPARE(t.f.Ima_LogoSR->image(), attendue);
-        QVERIFY(!t.f.Ima_LogoSR->isVisibleTo(&t.f));
-        t.f.Opt_SR[0]->click();
-        QVERIFY(t.f.Ima_LogoSR->isVisibleTo(&t.f));
+        QCOMPARE(t.s.Ima_LogoSR->image(), attendue);
+        QVERIFY(!t.s.Ima_LogoSR->isVisibleTo(&t.f));
+        t.s.Opt_SR[0]->click();
+        QVERIFY(t.s.Ima_LogoSR->isVisibleTo(&t.f));
 
-        const EntreePage e = t.f.entreePage();
+        const EntreePage e = t.s.entreePage();
         QVERIFY(e.fiche.optSR[0]);
         QCOMPARE(image(chargerImagesPage(e).images, ImagePage::LogoCordon), attendue);
     }
@@ -460,31 +471,32 @@ private slots:
     {
         FenetreTest t;
         Form1 &f = t.f;
+        SondeForm1 &s = t.s;
         const QString choisi =
             ecrireImage(t.env, QStringLiteral("logos/societe.png"), uni(QSize(90, 30), Qt::darkGreen));
         t.env.dialogues.choisir(choisi);
         t.env.dialogues.repondre(6);
-        f.mnu(QStringLiteral("mnuInsertLogo"))->trigger();
-        QCOMPARE(f.ImageRedim2->image().size(), QSize(90, 30));
-        QCOMPARE(f.Frm_Donnees.ImageSave[EtatImages::Logo].size(), QSize(90, 30));
-        QCOMPARE(f.l_LargeurImage, 108);
-        QCOMPARE(f.l_HauteurImage, 36);
+        s.mnu(QStringLiteral("mnuInsertLogo"))->trigger();
+        QCOMPARE(s.ImageRedim2->image().size(), QSize(90, 30));
+        QCOMPARE(s.Frm_Donnees.ImageSave[EtatImages::Logo].size(), QSize(90, 30));
+        QCOMPARE(s.l_LargeurImage, 108);
+        QCOMPARE(s.l_HauteurImage, 36);
         QCOMPARE(lireOctets(cheminProgramme(QStringLiteral("Images\\LogoDef.jpg"))), lireOctets(choisi));
-        QVERIFY(!f.Mem_ChangeDonnee);
+        QVERIFY(!s.Mem_ChangeDonnee);
 
         t.env.dialogues.repondre(6);
-        f.mnu(QStringLiteral("mnuLogoDefaut"))->trigger();
-        QCOMPARE(f.ImageRedim2->image().size(), QSize(108, 55));
-        QVERIFY(!f.Mem_ChangeDonnee);
+        s.mnu(QStringLiteral("mnuLogoDefaut"))->trigger();
+        QCOMPARE(s.ImageRedim2->image().size(), QSize(108, 55));
+        QVERIFY(!s.Mem_ChangeDonnee);
 
         t.env.dialogues.repondre(6);
-        f.mnu(QStringLiteral("mnuSupprimeLogo"))->trigger();
-        QVERIFY(f.ImageRedim2->image().isNull());
+        s.mnu(QStringLiteral("mnuSupprimeLogo"))->trigger();
+        QVERIFY(s.ImageRedim2->image().isNull());
         QVERIFY(f.ficheActuelle().images[EtatImages::Logo].isNull());
-        QCOMPARE(f.l_LargeurImage, 109);
-        QCOMPARE(f.l_HauteurImage, 0);
-        QVERIFY(f.Mem_ChangeDonnee);
-        QVERIFY(f.mnu(QStringLiteral("mnuSupprimeLogo"))->isEnabled());
+        QCOMPARE(s.l_LargeurImage, 109);
+        QCOMPARE(s.l_HauteurImage, 0);
+        QVERIFY(s.Mem_ChangeDonnee);
+        QVERIFY(s.mnu(QStringLiteral("mnuSupprimeLogo"))->isEnabled());
     }
 };
 

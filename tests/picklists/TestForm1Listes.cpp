@@ -29,7 +29,8 @@ class TestForm1Listes : public QObject
 
     static BoiteCombo *boite(Form1 &f, bool entete, int index)
     {
-        return entete ? f.Combo[std::size_t(index)] : f.ComboMAG[std::size_t(index)];
+        SondeForm1 s(f);
+        return entete ? s.Combo[std::size_t(index)] : s.ComboMAG[std::size_t(index)];
     }
 
 private slots:
@@ -46,26 +47,26 @@ private slots:
             ecrireOctets(env.fichierMenu(QStringLiteral("EPAISSEUR")), "\"2.0\"\r\n\"10.0\"\r\n");
             return QString();
         });
-        Form1 &f = t.f;
+        SondeForm1 &s = t.s;
 
         const QStringList noms = {"ALAIN", "Jean"};
-        QCOMPARE(f.Combo[ChampEntete::Auteur]->elements(), noms);
-        QCOMPARE(f.Combo[ChampEntete::Modificateur]->elements(), noms);
-        QCOMPARE(f.ComboMAG[ChampMAG::Gaz]->elements(), (QStringList{"", "Argon"}));
-        QCOMPARE(f.ComboMAG[ChampMAG::Epaisseur1]->elements(), (QStringList{"10.0", "2.0"}));
-        QCOMPARE(f.ComboMAG[ChampMAG::Epaisseur2]->elements(), (QStringList{"10.0", "2.0"}));
-        QCOMPARE(f.ComboMAG[ChampMAG::nomParamSpecif(1)]->elements(), QStringList{"Débit"});
+        QCOMPARE(s.Combo[ChampEntete::Auteur]->elements(), noms);
+        QCOMPARE(s.Combo[ChampEntete::Modificateur]->elements(), noms);
+        QCOMPARE(s.ComboMAG[ChampMAG::Gaz]->elements(), (QStringList{"", "Argon"}));
+        QCOMPARE(s.ComboMAG[ChampMAG::Epaisseur1]->elements(), (QStringList{"10.0", "2.0"}));
+        QCOMPARE(s.ComboMAG[ChampMAG::Epaisseur2]->elements(), (QStringList{"10.0", "2.0"}));
+        QCOMPARE(s.ComboMAG[ChampMAG::nomParamSpecif(1)]->elements(), QStringList{"Débit"});
         // Missing lists are created: the blank item, then the seeds of the designed list.
-        QCOMPARE(f.ComboMAG[ChampMAG::Matiere1]->elements(), QStringList{" "});
-        QCOMPARE(f.ComboMAG[ChampMAG::Matiere2]->elements(), QStringList{" "});
+        QCOMPARE(s.ComboMAG[ChampMAG::Matiere1]->elements(), QStringList{" "});
+        QCOMPARE(s.ComboMAG[ChampMAG::Matiere2]->elements(), QStringList{" "});
         QCOMPARE(lireOctets(t.env.fichierMenu(QStringLiteral("MATIERE"))), QByteArray("\" \"\r\n"));
-        QCOMPARE(f.ComboMAG[ChampMAG::Classification]->nombreElements(), 8);
-        QCOMPARE(f.ComboMAG[ChampMAG::Classification]->element(1), QStringLiteral("AlMG 4,5 Mn"));
+        QCOMPARE(s.ComboMAG[ChampMAG::Classification]->nombreElements(), 8);
+        QCOMPARE(s.ComboMAG[ChampMAG::Classification]->element(1), QStringLiteral("AlMG 4,5 Mn"));
         // The names of the specific parameters show their start text, which the snapshot holds.
         for (int index = 42; index <= 52; index += 2)
-            QCOMPARE(f.ComboMAG[std::size_t(index)]->texte(), QStringLiteral("Autre"));
-        QCOMPARE(f.str_MemoTexteComboMAG[ChampMAG::nomParamSpecif(1)], QStringLiteral("Autre"));
-        QCOMPARE(f.ComboMAG[ChampMAG::Gaz]->texte(), QString());
+            QCOMPARE(s.ComboMAG[std::size_t(index)]->texte(), QStringLiteral("Autre"));
+        QCOMPARE(s.str_MemoTexteComboMAG[ChampMAG::nomParamSpecif(1)], QStringLiteral("Autre"));
+        QCOMPARE(s.ComboMAG[ChampMAG::Gaz]->texte(), QString());
         QVERIFY(t.env.dialogues.messages().isEmpty());
     }
 
@@ -78,16 +79,16 @@ private slots:
             ecrireOctets(env.fichierMenu(QStringLiteral("NORMES")), "\"ISO 4063\"\r\n");
             return QString();
         });
-        Form1 &f = t.f;
-        QCOMPARE(f.ComboMAG[ChampMAG::Gaz]->nombreElements(), 9);
-        QCOMPARE(f.ComboMAG[ChampMAG::Gaz]->element(0), QStringLiteral("C1 100% CO2"));
-        QCOMPARE(f.ComboMAG[ChampMAG::Norme]->elements(), QStringList{"ISO 4063"});
-        QCOMPARE(f.ComboMAG[ChampMAG::Designation]->elements(), QStringList{" "});
+        SondeForm1 &s = t.s;
+        QCOMPARE(s.ComboMAG[ChampMAG::Gaz]->nombreElements(), 9);
+        QCOMPARE(s.ComboMAG[ChampMAG::Gaz]->element(0), QStringLiteral("C1 100% CO2"));
+        QCOMPARE(s.ComboMAG[ChampMAG::Norme]->elements(), QStringList{"ISO 4063"});
+        QCOMPARE(s.ComboMAG[ChampMAG::Designation]->elements(), QStringList{" "});
         QCOMPARE(t.env.dialogues.messages().size(), 1);
         QVERIFY(t.env.dialogues.dernierTexte().contains(QLatin1String("GAZ")));
 
-        f.ComboMAG[ChampMAG::Gaz]->setTexte(QStringLiteral("Argon"));
-        f.EcrireListeComboMAG(ChampMAG::Gaz);
+        s.ComboMAG[ChampMAG::Gaz]->setTexte(QStringLiteral("Argon"));
+        s.EcrireListeComboMAG(ChampMAG::Gaz);
         QCOMPARE(t.env.dialogues.messages().size(), 1);
     }
 
@@ -99,12 +100,12 @@ private slots:
             QDir().mkpath(env.fichierMenu(QStringLiteral("EPAISSEUR")));
             return QString();
         });
-        const QStringList epaisseurs = t.f.ComboMAG[ChampMAG::Epaisseur1]->elements();
+        const QStringList epaisseurs = t.s.ComboMAG[ChampMAG::Epaisseur1]->elements();
         QCOMPARE(epaisseurs.size(), 22);
         QCOMPARE(epaisseurs.mid(0, 7), (QStringList{"1.0", "1.5", "10.0", "10.5", "11.0", "11.5", "2.0"}));
         QCOMPARE(epaisseurs.last(), QStringLiteral("9.5"));
-        QCOMPARE(t.f.ComboMAG[ChampMAG::Epaisseur2]->nombreElements(), 19);
-        QCOMPARE(t.f.ComboMAG[ChampMAG::Epaisseur2]->element(18), QStringLiteral("9.5"));
+        QCOMPARE(t.s.ComboMAG[ChampMAG::Epaisseur2]->nombreElements(), 19);
+        QCOMPARE(t.s.ComboMAG[ChampMAG::Epaisseur2]->element(18), QStringLiteral("9.5"));
     }
 
     // --- Leaving a field ----------------------------------------------------------------------
@@ -149,14 +150,15 @@ private slots:
             return QString();
         });
         Form1 &f = t.f;
+        SondeForm1 &s = t.s;
         boite(f, entete, index)->setTexte(tape);
         if (partenaire >= 0)
             boite(f, entete, partenaire)->setTexte(QStringLiteral("GARDE"));
 
         if (entete)
-            f.EcrireListeCombo(index);
+            s.EcrireListeCombo(index);
         else
-            f.EcrireListeComboMAG(index);
+            s.EcrireListeComboMAG(index);
 
         QCOMPARE(lireOctets(t.env.fichierMenu(fichier)), apres);
         QCOMPARE(boite(f, entete, index)->texte(), texte);
@@ -175,15 +177,15 @@ private slots:
             ecrireOctets(env.fichierMenu(QStringLiteral("GAZ")), "\"ARGON\"\r\n");
             return QString();
         });
-        Form1 &f = t.f;
+        SondeForm1 &s = t.s;
         DisquePlein disque(t.env.dossierProgramme() + QStringLiteral("/Menu"));
         SAUTER_SANS_DISQUE_PLEIN(disque);
         disque.remplir();
-        f.ComboMAG[ChampMAG::Gaz]->setTexte(QStringLiteral("Helium"));
-        f.EcrireListeComboMAG(ChampMAG::Gaz);
+        s.ComboMAG[ChampMAG::Gaz]->setTexte(QStringLiteral("Helium"));
+        s.EcrireListeComboMAG(ChampMAG::Gaz);
         const QString fichier = t.env.fichierMenu(QStringLiteral("GAZ"));
         QCOMPARE(lireOctets(fichier), QByteArray("\"ARGON\"\r\n"));
-        QCOMPARE(f.ComboMAG[ChampMAG::Gaz]->texte(), QStringLiteral("Helium"));
+        QCOMPARE(s.ComboMAG[ChampMAG::Gaz]->texte(), QStringLiteral("Helium"));
         const QString message = t.env.dialogues.dernierTexte();
         QVERIFY2(message.contains(QStringLiteral("disque plein")), qPrintable(message));
         QVERIFY2(message.contains(QDir::toNativeSeparators(fichier)), qPrintable(message));
@@ -197,15 +199,15 @@ private slots:
             ecrireOctets(env.fichierMenu(QStringLiteral("SynergieFRONIUS")), "\"CuSi\"\r\n");
             return QString();
         });
-        Form1 &f = t.f;
-        f.ComboMAG[ChampMAG::MarqueGenerateur]->setIndexListe(4);
-        f.ComboMAG[ChampMAG::TypeGenerateur]->setTexte(QStringLiteral("tps 400"));
-        f.EcrireListeComboMAG(ChampMAG::TypeGenerateur);
+        SondeForm1 &s = t.s;
+        s.ComboMAG[ChampMAG::MarqueGenerateur]->setIndexListe(4);
+        s.ComboMAG[ChampMAG::TypeGenerateur]->setTexte(QStringLiteral("tps 400"));
+        s.EcrireListeComboMAG(ChampMAG::TypeGenerateur);
         QCOMPARE(lireOctets(t.env.fichierMenu(QStringLiteral("GenerateurFRONIUS"))),
                  QByteArray("\"TPS 320\"\r\n\"TPS 400\"\r\n"));
-        QCOMPARE(f.ComboMAG[ChampMAG::TypeGenerateur]->elements(), (QStringList{"TPS 320", "TPS 400"}));
-        QCOMPARE(f.ComboMAG[ChampMAG::TypeGenerateur]->texte(), QStringLiteral("TPS 400"));
-        QCOMPARE(f.str_ValeurFichier[ChampMAG::MarqueGenerateur], QStringLiteral("FRONIUS"));
+        QCOMPARE(s.ComboMAG[ChampMAG::TypeGenerateur]->elements(), (QStringList{"TPS 320", "TPS 400"}));
+        QCOMPARE(s.ComboMAG[ChampMAG::TypeGenerateur]->texte(), QStringLiteral("TPS 400"));
+        QCOMPARE(s.str_ValeurFichier[ChampMAG::MarqueGenerateur], QStringLiteral("FRONIUS"));
     }
 
     // --- Brand lists --------------------------------------------------------------------------
@@ -230,20 +232,20 @@ private slots:
             ecrireOctets(env.fichierMenu(QStringLiteral("SynergieSKS")), "\"AlSi 5\"\r\n");
             return QString();
         });
-        Form1 &f = t.f;
-        f.str_ValeurFichier[ChampMAG::MarqueGenerateur] = marqueRetenue;
-        f.ComboMAG[ChampMAG::TypeGenerateur]->setTexte(QStringLiteral("KS 999"));
-        f.ComboMAG[ChampMAG::Synergie]->setTexte(QStringLiteral("CuSi 3"));
-        f.ComboMAG[ChampMAG::TypeDevidoir]->setTexte(QStringLiteral("DV 1"));
+        SondeForm1 &s = t.s;
+        s.str_ValeurFichier[ChampMAG::MarqueGenerateur] = marqueRetenue;
+        s.ComboMAG[ChampMAG::TypeGenerateur]->setTexte(QStringLiteral("KS 999"));
+        s.ComboMAG[ChampMAG::Synergie]->setTexte(QStringLiteral("CuSi 3"));
+        s.ComboMAG[ChampMAG::TypeDevidoir]->setTexte(QStringLiteral("DV 1"));
 
-        f.ComboMAG[ChampMAG::MarqueGenerateur]->setIndexListe(9);
-        f.ChargListeMarque(ChampMAG::MarqueGenerateur);
+        s.ComboMAG[ChampMAG::MarqueGenerateur]->setIndexListe(9);
+        s.ChargListeMarque(ChampMAG::MarqueGenerateur);
 
-        QCOMPARE(f.ComboMAG[ChampMAG::TypeGenerateur]->elements(), (QStringList{"KS 200", "KS 400"}));
-        QCOMPARE(f.ComboMAG[ChampMAG::Synergie]->elements(), QStringList{"AlSi 5"});
-        QCOMPARE(f.ComboMAG[ChampMAG::TypeGenerateur]->texte(), type);
-        QCOMPARE(f.ComboMAG[ChampMAG::Synergie]->texte(), courbe);
-        QCOMPARE(f.ComboMAG[ChampMAG::TypeDevidoir]->texte(), QStringLiteral("DV 1"));
+        QCOMPARE(s.ComboMAG[ChampMAG::TypeGenerateur]->elements(), (QStringList{"KS 200", "KS 400"}));
+        QCOMPARE(s.ComboMAG[ChampMAG::Synergie]->elements(), QStringList{"AlSi 5"});
+        QCOMPARE(s.ComboMAG[ChampMAG::TypeGenerateur]->texte(), type);
+        QCOMPARE(s.ComboMAG[ChampMAG::Synergie]->texte(), courbe);
+        QCOMPARE(s.ComboMAG[ChampMAG::TypeDevidoir]->texte(), QStringLiteral("DV 1"));
         QVERIFY(!QFile::exists(t.env.fichierMenu(QStringLiteral("DevidoirSKS"))));
     }
 
@@ -284,6 +286,7 @@ private slots:
             return QString();
         });
         Form1 &f = t.f;
+        SondeForm1 &s = t.s;
         for (int index : champs)
             boite(f, entete, index)->setTexte(QStringLiteral("Saisie %1").arg(index));
         pendantModale(this, [](QDialog *dlg) {
@@ -291,9 +294,9 @@ private slots:
             cliquer(dlg, "Cmd_Charger");
             cliquer(dlg, "OKButton");
         });
-        f.mnu(item)->trigger();
+        s.mnu(item)->trigger();
 
-        QVERIFY(!f.Dlg_Liste().isVisible());
+        QVERIFY(!s.Dlg_Liste().isVisible());
         QCOMPARE(lireOctets(t.env.fichierMenu(fichier)), apres);
         for (int index : champs) {
             QCOMPARE(boite(f, entete, index)->elements(), offerts);
@@ -308,18 +311,18 @@ private slots:
             ecrireOctets(env.fichierMenu(QStringLiteral("GenerateurCLOOS")), "\"QINEO\"\r\n\"GLC\"\r\n");
             return QString();
         });
-        Form1 &f = t.f;
-        f.ComboMAG[ChampMAG::MarqueGenerateur]->setIndexListe(9);
-        f.ComboMAG[ChampMAG::TypeGenerateur]->vider();
-        f.ComboMAG[ChampMAG::TypeGenerateur]->ajouterElements({QStringLiteral("KS 400")});
+        SondeForm1 &s = t.s;
+        s.ComboMAG[ChampMAG::MarqueGenerateur]->setIndexListe(9);
+        s.ComboMAG[ChampMAG::TypeGenerateur]->vider();
+        s.ComboMAG[ChampMAG::TypeGenerateur]->ajouterElements({QStringLiteral("KS 400")});
         pendantModale(this, [](QDialog *dlg) {
             controle<QListWidget>(dlg, "List_Actuelle")->item(0)->setCheckState(Qt::Checked);
             cliquer(dlg, "Cmd_Charger");
             cliquer(dlg, "OKButton");
         });
-        f.mnu(QStringLiteral("mnuGenerateurCloos"))->trigger();
+        s.mnu(QStringLiteral("mnuGenerateurCloos"))->trigger();
         QCOMPARE(lireOctets(t.env.fichierMenu(QStringLiteral("GenerateurCLOOS"))), QByteArray("\"\"\r\n\"GLC\"\r\n"));
-        QCOMPARE(f.ComboMAG[ChampMAG::TypeGenerateur]->elements(), QStringList{"KS 400"});
+        QCOMPARE(s.ComboMAG[ChampMAG::TypeGenerateur]->elements(), QStringList{"KS 400"});
     }
 
     void toutSupprimerEffaceLeFichier()
@@ -328,17 +331,17 @@ private slots:
             ecrireOctets(env.fichierMenu(QStringLiteral("Usine")), "\"NORD\"\r\n\"SUD\"\r\n");
             return QString();
         });
-        Form1 &f = t.f;
-        f.Combo[ChampEntete::Usine]->setTexte(QStringLiteral("NORD"));
+        SondeForm1 &s = t.s;
+        s.Combo[ChampEntete::Usine]->setTexte(QStringLiteral("NORD"));
         pendantModale(this, [](QDialog *dlg) {
             QTest::mouseClick(controle<QCheckBox>(dlg, "Check_TousSupprimer"), Qt::LeftButton);
             cliquer(dlg, "Cmd_Charger");
             cliquer(dlg, "OKButton");
         });
-        f.mnu(QStringLiteral("mnuUsine"))->trigger();
+        s.mnu(QStringLiteral("mnuUsine"))->trigger();
         QVERIFY(!QFile::exists(t.env.fichierMenu(QStringLiteral("Usine"))));
-        QCOMPARE(f.Combo[ChampEntete::Usine]->elements(), QStringList{""});
-        QCOMPARE(f.Combo[ChampEntete::Usine]->texte(), QStringLiteral("NORD"));
+        QCOMPARE(s.Combo[ChampEntete::Usine]->elements(), QStringList{""});
+        QCOMPARE(s.Combo[ChampEntete::Usine]->texte(), QStringLiteral("NORD"));
     }
 
     // Every command of the menu reaches the editor with its own list: with the lists gone, each
@@ -346,7 +349,7 @@ private slots:
     void chaqueCommandeOuvreSaListe()
     {
         FenetreTest t;
-        Form1 &f = t.f;
+        SondeForm1 &s = t.s;
         const QDir dossier(t.env.dossierProgramme() + QStringLiteral("/Menu"));
         for (const QString &nom : dossier.entryList(QDir::Files | QDir::Hidden))
             QVERIFY(QFile::remove(dossier.filePath(nom)));
@@ -358,7 +361,7 @@ private slots:
                 continue;
             for (qsizetype k = 0; k < commande.codes.size(); ++k)
                 attendus.append(QStringLiteral("Liste ") + commande.fichier);
-            f.mnu(commande.objet)->trigger();
+            s.mnu(commande.objet)->trigger();
         }
         QStringList titres;
         for (const Message &m : t.env.dialogues.messages()) {
@@ -397,15 +400,15 @@ private slots:
             ecrireOctets(env.fichierMenu(QStringLiteral("NomVerificateur")), "\"Jean\"\r\n");
             return QString();
         });
-        Form1 &f = t.f;
-        f.mem_Verificateur = QStringLiteral("Jean");
-        f.mem_Approbateur = QStringLiteral("Paul");
-        f.CouleurOption = CouleurFiche::valeur(QStringLiteral("vert"));
-        f.VerrouNomsValidation(valide);
+        SondeForm1 &s = t.s;
+        s.mem_Verificateur = QStringLiteral("Jean");
+        s.mem_Approbateur = QStringLiteral("Paul");
+        s.CouleurOption = CouleurFiche::valeur(QStringLiteral("vert"));
+        s.VerrouNomsValidation(valide);
         QColor fond;
         pendantModale(this, [&](QDialog *frm) {
             fond = controle<QLabel>(frm, "Label1")->palette().color(QPalette::Window);
-            BoiteCombo *b = f.Frm_NomValidation().boite(1);
+            BoiteCombo *b = s.Frm_NomValidation().boite(1);
             b->setFocus();
             if (valide)
                 QTest::keyClicks(b, QStringLiteral("x"));
@@ -413,13 +416,13 @@ private slots:
                 b->setTexte(verificateur);
             cliquer(frm, bouton.toLatin1().constData());
         });
-        f.mnu(QStringLiteral("mnuNomValidation"))->trigger();
+        s.mnu(QStringLiteral("mnuNomValidation"))->trigger();
 
-        QVERIFY(!f.Frm_NomValidation().isVisible());
+        QVERIFY(!s.Frm_NomValidation().isVisible());
         QCOMPARE(fond, QColor(0, 255, 0));
-        QCOMPARE(f.mem_Verificateur.value_or(QString()), attendu);
-        QCOMPARE(f.mem_Approbateur, QStringLiteral("Paul"));
-        QCOMPARE(f.Mem_ChangeDonnee, change);
+        QCOMPARE(s.mem_Verificateur.value_or(QString()), attendu);
+        QCOMPARE(s.mem_Approbateur, QStringLiteral("Paul"));
+        QCOMPARE(s.Mem_ChangeDonnee, change);
     }
 
     // A read sheet's names join the lists that exist; a missing list is not created.
@@ -429,14 +432,14 @@ private slots:
             ecrireOctets(env.fichierMenu(QStringLiteral("NomVerificateur")), "\"Jean\"\r\n");
             return QString();
         });
-        Form1 &f = t.f;
-        f.mem_Verificateur = QStringLiteral("Paul");
-        f.mem_Approbateur = QStringLiteral("Marie");
-        f.VerifListeNoms();
+        SondeForm1 &s = t.s;
+        s.mem_Verificateur = QStringLiteral("Paul");
+        s.mem_Approbateur = QStringLiteral("Marie");
+        s.VerifListeNoms();
         QCOMPARE(lireOctets(t.env.fichierMenu(QStringLiteral("NomVerificateur"))),
                  QByteArray("\"Jean\"\r\n\"Paul\"\r\n"));
         QVERIFY(!QFile::exists(t.env.fichierMenu(QStringLiteral("NomApprobateur"))));
-        QVERIFY(f.Frm_NomValidation().boite(1)->elements().contains(QStringLiteral("Paul")));
+        QVERIFY(s.Frm_NomValidation().boite(1)->elements().contains(QStringLiteral("Paul")));
     }
 };
 

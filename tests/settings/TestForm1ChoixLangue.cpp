@@ -50,6 +50,7 @@ struct Fenetres
 {
     FenetreTest banc;
     Form1 &form1 = banc.f;
+    SondeForm1 &sonde = banc.s;
     QList<QObject *> toutes;
 
     // A window the main window owns, or one made here as the main window makes it while it does
@@ -67,16 +68,16 @@ struct Fenetres
         auto *remplacement = controle<CommandeRemplacement>(form1, QStringLiteral("CommandeRemplacement"));
         auto *pdf = controle<CommandeFichePDF>(form1, QStringLiteral("CommandeFichePDF"));
         toutes = {&form1,
-                  form1.frmOptions(),
-                  &form1.Dlg_Liste(),
-                  &form1.Frm_NomValidation(),
+                  sonde.frmOptions(),
+                  &sonde.Dlg_Liste(),
+                  &sonde.Frm_NomValidation(),
                   possedee<Dlg_ArchiveBase>(),
-                  &form1.commandeImages().Frm_Zoom(),
+                  &sonde.commandeImages().Frm_Zoom(),
                   &remplacement->Frm_ChangerDonnees(),
                   &pdf->Dlg_PDF(),
-                  &form1.commandeArchive().Frm_Base(),
-                  &form1.commandeArchive().Dlg_ExporterBase(),
-                  &form1.commandeArchive().Frm_Base().findChild<MenuConvertir *>()->Dlg_Separateur()};
+                  &sonde.commandeArchive().Frm_Base(),
+                  &sonde.commandeArchive().Dlg_ExporterBase(),
+                  &sonde.commandeArchive().Frm_Base().findChild<MenuConvertir *>()->Dlg_Separateur()};
     }
 
     QObject *fenetre(QStringView nom) const
@@ -119,19 +120,19 @@ struct Fenetres
 
     void basculer(Langue langue)
     {
-        form1.str_Language = langue;
-        form1.ChoixLangue();
+        sonde.str_Language = langue;
+        sonde.ChoixLangue();
     }
 
     bool coche(const char *item)
     {
-        return form1.frmOptions()->findChild<QAction *>(QString::fromLatin1(item))->isChecked();
+        return sonde.frmOptions()->findChild<QAction *>(QString::fromLatin1(item))->isChecked();
     }
 
     QStringList date(int premier) const
     {
-        return {form1.Combo[std::size_t(premier)]->texte(), form1.Combo[std::size_t(premier + 1)]->texte(),
-                form1.Combo[std::size_t(premier + 2)]->texte()};
+        return {sonde.Combo[std::size_t(premier)]->texte(), sonde.Combo[std::size_t(premier + 1)]->texte(),
+                sonde.Combo[std::size_t(premier + 2)]->texte()};
     }
 
     QHash<QString, bool> menusActifs() const
@@ -237,16 +238,16 @@ private slots:
         QFETCH(QString, langue);
         Fenetres f;
         f.basculer(Langue::En);
-        f.form1.ComboMAG[ChampMAG::NumeroParam]->setTexte(QStringLiteral("125"));
+        f.sonde.ComboMAG[ChampMAG::NumeroParam]->setTexte(QStringLiteral("125"));
         f.form1.setWindowTitle(QStringLiteral("New Sheet - VORN International"));
         const auto avant = f.etat();
-        const QString titre = f.form1.Lbl_TypeFiche->text();
+        const QString titre = f.sonde.Lbl_TypeFiche->text();
         const QStringList date = f.date(0);
 
         f.basculer(langueDepuisTexte(langue));
 
         QCOMPARE(f.etat(), avant);
-        QCOMPARE(f.form1.Lbl_TypeFiche->text(), titre);
+        QCOMPARE(f.sonde.Lbl_TypeFiche->text(), titre);
         QCOMPARE(f.form1.windowTitle(), QStringLiteral("New Sheet - VORN International"));
         QVERIFY(f.coche("mnuAnglais"));
         QVERIFY(!f.coche("mnuFrancais"));
@@ -272,9 +273,9 @@ private slots:
         QFETCH(QString, numero);
         QFETCH(QString, titre);
         Fenetres f;
-        f.form1.ComboMAG[ChampMAG::NumeroParam]->setTexte(numero);
+        f.sonde.ComboMAG[ChampMAG::NumeroParam]->setTexte(numero);
         f.basculer(langue);
-        QCOMPARE(f.form1.Lbl_TypeFiche->text(), titre);
+        QCOMPARE(f.sonde.Lbl_TypeFiche->text(), titre);
     }
 
     void titreFenetre_data()
@@ -308,13 +309,13 @@ private slots:
         QCOMPARE(f.date(0), (QStringList{"jj", "mm", "aaaa"}));
         QCOMPARE(f.date(4), (QStringList{"jj", "mm", "aaaa"}));
         for (int i = 0; i < 3; ++i)
-            f.form1.Combo[std::size_t(4 + i)]->setTexte(QStringList{"15", "06", "2022"}[i]);
+            f.sonde.Combo[std::size_t(4 + i)]->setTexte(QStringList{"15", "06", "2022"}[i]);
 
         f.basculer(Langue::En);
         QCOMPARE(f.date(0), (QStringList{"dd", "mm", "yyyy"}));
         QCOMPARE(f.date(4), (QStringList{"15", "06", "2022"}));
 
-        f.form1.Combo[ChampEntete::JourCreation]->setTexte(QStringLiteral("03"));
+        f.sonde.Combo[ChampEntete::JourCreation]->setTexte(QStringLiteral("03"));
         f.basculer(Langue::Fr);
         QCOMPARE(f.date(0), (QStringList{"03", "mm", "aaaa"}));
         QCOMPARE(f.date(4), (QStringList{"jj", "mm", "aaaa"}));
@@ -347,9 +348,10 @@ private slots:
         EnvironnementTest env;
         ReglagesRegistre::ecrire(CleRegistre::Langue, depart);
         Form1 form1;
+        SondeForm1 sonde(form1);
         for (const QString &langue : bascules) {
-            form1.str_Language = langueDepuisTexte(langue);
-            form1.ChoixLangue();
+            sonde.str_Language = langueDepuisTexte(langue);
+            sonde.ChoixLangue();
         }
         QWidget fenetre(&form1, Qt::Dialog);
         fenetre.setObjectName(QStringLiteral("Dlg_ExporterBase"));
@@ -384,8 +386,8 @@ private slots:
         auto *label = new QLabel(QStringLiteral("Comparaison en cours"), banniere.get());
         label->setObjectName(QStringLiteral("Label1"));
 
-        f.form1.str_Language = langue;
-        f.form1.Caption_Frm_SaveEnCours();
+        f.sonde.str_Language = langue;
+        f.sonde.Caption_Frm_SaveEnCours();
         QCOMPARE(label->text(), texte);
     }
 };

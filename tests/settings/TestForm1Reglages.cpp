@@ -29,7 +29,7 @@ struct Banc
         })
     {
         // The end of the splash enables the database menu when the folder exists.
-        if (!QTest::qWaitFor([this] { return !form1->Timer2->isActive(); }))
+        if (!QTest::qWaitFor([this] { return !sonde.Timer2->isActive(); }))
             qFatal("the splash did not end");
     }
 
@@ -51,10 +51,11 @@ struct Banc
     FenetreTest fenetre;
     EnvironnementTest &env = fenetre.env;
     Form1 *const form1 = &fenetre.f;
+    SondeForm1 &sonde = fenetre.s;
     const QString bases = env.chemin(QStringLiteral("Bases"));
 
     QString fichierPrix() const { return env.dossierProgramme() + QStringLiteral("/ConfigurationPrix"); }
-    Frm_Options &options() const { return *form1->frmOptions(); }
+    Frm_Options &options() const { return *sonde.frmOptions(); }
 
     template <typename T>
     T *controle(const char *nom) const
@@ -71,12 +72,12 @@ struct Banc
     }
     bool menusBase() const
     {
-        const bool actifs = form1->mnu(QStringLiteral("mnuArchiverFiche"))->isEnabled();
-        if (form1->mnu(QStringLiteral("mnuBaseDonnee"))->isEnabled() != actifs)
+        const bool actifs = sonde.mnu(QStringLiteral("mnuArchiverFiche"))->isEnabled();
+        if (sonde.mnu(QStringLiteral("mnuBaseDonnee"))->isEnabled() != actifs)
             qFatal("the archive command and the database menu disagree");
         return actifs;
     }
-    QColor couleurTitre() const { return form1->Lbl_TypeFiche->palette().color(QPalette::WindowText); }
+    QColor couleurTitre() const { return sonde.Lbl_TypeFiche->palette().color(QPalette::WindowText); }
 
     // The main window's settings command, with the actions run while the window is shown
     // modally. Whatever the actions leave open is then closed, so that the command returns.
@@ -89,7 +90,7 @@ struct Banc
             if (options().isVisible())
                 options().done(QDialog::Rejected);
         });
-        form1->mnu(QStringLiteral("mnuCouleurFiche"))->trigger();
+        sonde.mnu(QStringLiteral("mnuCouleurFiche"))->trigger();
         QVERIFY(modale);
         QVERIFY(!options().isVisible());
     }
@@ -108,30 +109,31 @@ private slots:
     {
         Banc b;
         Form1 &f = *b.form1;
-        QVERIFY(f.frmOptions());
-        QCOMPARE(f.frmOptions()->parentWidget(), &f);
-        QVERIFY(!f.frmOptions()->isVisible());
+        SondeForm1 &s = b.sonde;
+        QVERIFY(s.frmOptions());
+        QCOMPARE(s.frmOptions()->parentWidget(), &f);
+        QVERIFY(!s.frmOptions()->isVisible());
         QCOMPARE(b.controle<QLineEdit>("TB_ArdesseArchive")->text(), b.bases);
         QVERIFY(b.controle<QRadioButton>("OptCouleur(1)")->isChecked());
         QVERIFY(!b.paire("Cmd_OK", "Cmd_Annuler"));
-        QVERIFY(f.frmOptions()->afficherSurFiche());
+        QVERIFY(s.frmOptions()->afficherSurFiche());
 
         // The price file reaches the main window's names, which are the validated record itself.
-        QCOMPARE(f.str_MemoPrixFil, QStringLiteral("12,5"));
-        QCOMPARE(f.str_MemoPoidsFil, QStringLiteral("6,2"));
-        QCOMPARE(f.str_MemoPrixGaz, QStringLiteral("8"));
-        QCOMPARE(f.str_MemoDevise, QStringLiteral("€"));
-        QCOMPARE(f.i_MemoAfficherPrix, qint16(1));
-        QCOMPARE(f.v_RapportPrixFil, 12.5);
-        QCOMPARE(f.v_RapportPoidsFil, 0.0062);
-        QCOMPARE(f.v_RapportGaz, 0.008);
-        QCOMPARE(&f.v_RapportGaz, &f.prixValides.v_RapportGaz);
+        QCOMPARE(s.str_MemoPrixFil, QStringLiteral("12,5"));
+        QCOMPARE(s.str_MemoPoidsFil, QStringLiteral("6,2"));
+        QCOMPARE(s.str_MemoPrixGaz, QStringLiteral("8"));
+        QCOMPARE(s.str_MemoDevise, QStringLiteral("€"));
+        QCOMPARE(s.i_MemoAfficherPrix, qint16(1));
+        QCOMPARE(s.v_RapportPrixFil, 12.5);
+        QCOMPARE(s.v_RapportPoidsFil, 0.0062);
+        QCOMPARE(s.v_RapportGaz, 0.008);
+        QCOMPARE(&s.v_RapportGaz, &s.prixValides.v_RapportGaz);
     }
 
     void ouverture()
     {
         Banc b;
-        Form1 &f = *b.form1;
+        SondeForm1 &s = b.sonde;
         // The opening takes the stored colour, also when the window is left without "OK".
         ReglagesRegistre::ecrire(CleRegistre::Couleur, QStringLiteral("bleu"));
         b.dansLaFenetre([&] {
@@ -145,8 +147,8 @@ private slots:
             QVERIFY(francais->icon().pixmap(14, 14).toImage() != anglais->icon().pixmap(14, 14).toImage());
             b.cliquer("CMD_Quitter");
         });
-        QCOMPARE(f.str_Couleur, QStringLiteral("bleu"));
-        QCOMPARE(f.str_MemoCouleur, QStringLiteral("vert"));
+        QCOMPARE(s.str_Couleur, QStringLiteral("bleu"));
+        QCOMPARE(s.str_MemoCouleur, QStringLiteral("vert"));
         QCOMPARE(b.couleurTitre(), QColor(0, 255, 0));
     }
 
@@ -178,7 +180,7 @@ private slots:
     void couleurValidee()
     {
         Banc b;
-        Form1 &f = *b.form1;
+        SondeForm1 &s = b.sonde;
         b.dansLaFenetre([&] {
             b.cliquer("OptCouleur(3)");
             // Ticking alone changes nothing outside the window.
@@ -189,9 +191,9 @@ private slots:
         });
         QCOMPARE(b.couleurTitre(), QColor(255, 0, 0));
         QCOMPARE(ReglagesRegistre::lire(CleRegistre::Couleur), QStringLiteral("rouge"));
-        QCOMPARE(f.str_Couleur, QStringLiteral("rouge"));
-        QCOMPARE(f.str_MemoCouleur, QStringLiteral("rouge"));
-        QCOMPARE(f.CouleurOption, 255L);
+        QCOMPARE(s.str_Couleur, QStringLiteral("rouge"));
+        QCOMPARE(s.str_MemoCouleur, QStringLiteral("rouge"));
+        QCOMPARE(s.CouleurOption, 255L);
     }
 
     void dossierArchive_data()
@@ -212,8 +214,8 @@ private slots:
             QCOMPARE(b.menusBase(), existe);
             b.cliquer("CMD_Quitter");
         });
-        QCOMPARE(b.form1->str_AdresseArchive, dossier);
-        QCOMPARE(b.form1->adresseArchiveOptions(), dossier);
+        QCOMPARE(b.sonde.str_AdresseArchive, dossier);
+        QCOMPARE(b.sonde.adresseArchiveOptions(), dossier);
         QCOMPARE(b.menusBase(), existe);
         QCOMPARE(b.env.dialogues.messages().size(), existe ? 0 : 1);
         if (!existe)
@@ -233,8 +235,8 @@ private slots:
     {
         QFETCH(int, reponse);
         Banc b;
-        b.form1->mnu(QStringLiteral("mnuArchiverFiche"))->setEnabled(false);
-        b.form1->mnu(QStringLiteral("mnuBaseDonnee"))->setEnabled(false);
+        b.sonde.mnu(QStringLiteral("mnuArchiverFiche"))->setEnabled(false);
+        b.sonde.mnu(QStringLiteral("mnuBaseDonnee"))->setEnabled(false);
         const QString tape = b.env.chemin(QStringLiteral("Absent"));
         b.env.dialogues.repondre(reponse);
         bool ouverte = false;
@@ -248,9 +250,9 @@ private slots:
         QCOMPARE(b.env.dialogues.dernierTexte(),
                  QStringLiteral("Vous n'avez pas validé les modifications.\r\nConfirmer la fermeture de la fenêtre?"));
         QCOMPARE(b.menusBase(), reponse == Reponse::Oui);
-        QCOMPARE(b.form1->str_AdresseArchive, b.bases);
+        QCOMPARE(b.sonde.str_AdresseArchive, b.bases);
         // Until the next opening the unvalidated text is what the other windows read.
-        QCOMPARE(b.form1->adresseArchiveOptions(), tape);
+        QCOMPARE(b.sonde.adresseArchiveOptions(), tape);
     }
 
     // The price "OK" rewrites the file and the main window's validated prices and ratios; an
@@ -258,7 +260,7 @@ private slots:
     void prixValides()
     {
         Banc b;
-        Form1 &f = *b.form1;
+        SondeForm1 &s = b.sonde;
         b.dansLaFenetre([&] {
             b.controle<QLineEdit>("TB_PrixKG_Fil")->setText(QStringLiteral("10"));
             b.controle<QLineEdit>("TB_PoidsFil")->setText(QStringLiteral("5"));
@@ -266,12 +268,12 @@ private slots:
             b.cliquer("CMD_Prix_OK");
             QVERIFY(!b.paire("CMD_Prix_OK", "CMD_Annuler_Prix"));
         });
-        QCOMPARE(f.str_MemoPrixFil, QStringLiteral("10"));
-        QCOMPARE(f.str_MemoPoidsFil, QStringLiteral("5"));
-        QCOMPARE(f.str_MemoPrixGaz, QString());
-        QCOMPARE(f.v_RapportPrixFil, 10.0);
-        QCOMPARE(f.v_RapportPoidsFil, 0.005);
-        QCOMPARE(f.v_RapportGaz, 0.0);
+        QCOMPARE(s.str_MemoPrixFil, QStringLiteral("10"));
+        QCOMPARE(s.str_MemoPoidsFil, QStringLiteral("5"));
+        QCOMPARE(s.str_MemoPrixGaz, QString());
+        QCOMPARE(s.v_RapportPrixFil, 10.0);
+        QCOMPARE(s.v_RapportPoidsFil, 0.005);
+        QCOMPARE(s.v_RapportGaz, 0.0);
         ConfigurationPrix attendu;
         attendu.prixFil = QStringLiteral("10");
         attendu.poidsFil = QStringLiteral("5");
@@ -285,12 +287,13 @@ private slots:
     {
         Banc b;
         Form1 &f = *b.form1;
+        SondeForm1 &s = b.sonde;
         b.dansLaFenetre([&] {
             b.controle<QAction>("mnuAnglais")->trigger();
-            QCOMPARE(f.str_Language, Langue::En);
+            QCOMPARE(s.str_Language, Langue::En);
             QCOMPARE(ReglagesRegistre::lire(CleRegistre::Langue), QStringLiteral("En"));
-            QCOMPARE(f.mnu(QStringLiteral("mnuFichier"))->text(), QStringLiteral("&File"));
-            QCOMPARE(f.Lbl_TypeFiche->text(), QStringLiteral("SHEET PARAMETERS WELD MIG/MAG "));
+            QCOMPARE(s.mnu(QStringLiteral("mnuFichier"))->text(), QStringLiteral("&File"));
+            QCOMPARE(s.Lbl_TypeFiche->text(), QStringLiteral("SHEET PARAMETERS WELD MIG/MAG "));
             QCOMPARE(f.windowTitle(), QStringLiteral("New Sheet - VORN International"));
             QCOMPARE(b.controle<QMenu>("mnuLangue")->title(), QStringLiteral(" Language"));
             QVERIFY(b.controle<QAction>("mnuAnglais")->isChecked());
@@ -298,7 +301,7 @@ private slots:
 
             b.controle<QAction>("mnuFrancais")->trigger();
             QCOMPARE(ReglagesRegistre::lire(CleRegistre::Langue), QStringLiteral("Fr"));
-            QCOMPARE(f.mnu(QStringLiteral("mnuFichier"))->text(), QStringLiteral("&Fichier"));
+            QCOMPARE(s.mnu(QStringLiteral("mnuFichier"))->text(), QStringLiteral("&Fichier"));
             QCOMPARE(f.windowTitle(), QStringLiteral("Nouvelle Fiche - VORN International"));
         });
     }

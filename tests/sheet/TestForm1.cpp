@@ -35,14 +35,16 @@ const QStringList kCheminsMemorises = {
     CleRegistre::PhotoMac, CleRegistre::Copie1, CleRegistre::CPDF, CleRegistre::OPDF};
 // clang-format on
 
-QColor couleurTitre(const Form1 &f)
+QColor couleurTitre(Form1 &f)
 {
-    return f.Lbl_TypeFiche->palette().color(QPalette::WindowText);
+    SondeForm1 s(f);
+    return s.Lbl_TypeFiche->palette().color(QPalette::WindowText);
 }
 
-void attendreFinSplash(const Form1 &f)
+void attendreFinSplash(Form1 &f)
 {
-    QTRY_VERIFY(!f.Timer2->isActive());
+    SondeForm1 s(f);
+    QTRY_VERIFY(!s.Timer2->isActive());
 }
 
 } // namespace
@@ -89,6 +91,7 @@ void TestForm1::premierDemarrage()
 {
     FenetreTest t;
     Form1 &f = t.f;
+    SondeForm1 &s = t.s;
     QCOMPARE(ReglagesRegistre::lire(CleRegistre::Langue), QStringLiteral("Fr"));
     const QString dossier = QDir::toNativeSeparators(t.env.dossierProgramme());
     for (const QString &cle : kCheminsMemorises)
@@ -97,32 +100,32 @@ void TestForm1::premierDemarrage()
     QCOMPARE(controle<CommandeFichePDF>(f, QStringLiteral("CommandeFichePDF"))->str_CheminOpenPDF, QString());
     // The colour is not written back.
     QCOMPARE(ReglagesRegistre::lire(CleRegistre::Couleur), QString());
-    QCOMPARE(f.str_Couleur, QStringLiteral("jaune"));
+    QCOMPARE(s.str_Couleur, QStringLiteral("jaune"));
 
     QCOMPARE(f.windowTitle(), QStringLiteral("Nouvelle Fiche - VORN International"));
-    QCOMPARE(f.Lbl_TypeFiche->text(), QStringLiteral("FICHE PARAMETRES SOUDURE MIG/MAG "));
+    QCOMPARE(s.Lbl_TypeFiche->text(), QStringLiteral("FICHE PARAMETRES SOUDURE MIG/MAG "));
     QCOMPARE(couleurTitre(f), QColor(255, 255, 0));
-    QVERIFY(!f.mnu(QStringLiteral("mnuArchiverFiche"))->isEnabled());
-    QVERIFY(!f.mnu(QStringLiteral("mnuBaseDonnee"))->isEnabled());
-    QVERIFY(!f.mnu(QStringLiteral("mnuUndo"))->isEnabled());
-    QVERIFY(f.mnu(QStringLiteral("mnuExporterBase"))->isEnabled());
-    QVERIFY(!f.mnu(QStringLiteral("mnuSupprimeAssemblage"))->isEnabled());
+    QVERIFY(!s.mnu(QStringLiteral("mnuArchiverFiche"))->isEnabled());
+    QVERIFY(!s.mnu(QStringLiteral("mnuBaseDonnee"))->isEnabled());
+    QVERIFY(!s.mnu(QStringLiteral("mnuUndo"))->isEnabled());
+    QVERIFY(s.mnu(QStringLiteral("mnuExporterBase"))->isEnabled());
+    QVERIFY(!s.mnu(QStringLiteral("mnuSupprimeAssemblage"))->isEnabled());
 
     // No price file: no price.
-    QCOMPARE(f.v_RapportPrixFil, 0.0);
-    QCOMPARE(f.v_RapportGaz, 0.0);
-    QCOMPARE(f.str_MemoPrixFil, QString());
-    QCOMPARE(f.i_MemoAfficherPrix, 0);
-    QVERIFY(f.str_NomFichierPrix.endsWith(QLatin1String("ConfigurationPrix")));
-    QCOMPARE(f.Label47_FilConsomme->toolTip(), QStringLiteral("Double clic pour afficher la fenêtre coût"));
+    QCOMPARE(s.v_RapportPrixFil, 0.0);
+    QCOMPARE(s.v_RapportGaz, 0.0);
+    QCOMPARE(s.str_MemoPrixFil, QString());
+    QCOMPARE(s.i_MemoAfficherPrix, 0);
+    QVERIFY(s.str_NomFichierPrix.endsWith(QLatin1String("ConfigurationPrix")));
+    QCOMPARE(s.Label47_FilConsomme->toolTip(), QStringLiteral("Double clic pour afficher la fenêtre coût"));
 
-    QCOMPARE(f.str_CheminTravail[SlotTravail::FicheEnCours], QString());
-    QVERIFY(f.str_CheminImage[SlotImage::LogoDefaut].endsWith(QLatin1String("LogoDef.jpg")));
-    QVERIFY(f.str_CheminImage[SlotImage::AngleAvance].endsWith(QLatin1String("Angle0.jpg")));
-    QVERIFY(f.str_CheminImage[SlotImage::Joint].endsWith(QLatin1String("AS_PB00P00.jpg")));
-    QCOMPARE(f.str_MemMenu, QString());
-    QVERIFY(!f.Mem_ChangeDonnee && !f.Mem_ChangeCombo);
-    QVERIFY(!f.mem_Verificateur.has_value());
+    QCOMPARE(s.str_CheminTravail[SlotTravail::FicheEnCours], QString());
+    QVERIFY(s.str_CheminImage[SlotImage::LogoDefaut].endsWith(QLatin1String("LogoDef.jpg")));
+    QVERIFY(s.str_CheminImage[SlotImage::AngleAvance].endsWith(QLatin1String("Angle0.jpg")));
+    QVERIFY(s.str_CheminImage[SlotImage::Joint].endsWith(QLatin1String("AS_PB00P00.jpg")));
+    QCOMPARE(s.str_MemMenu, QString());
+    QVERIFY(!s.Mem_ChangeDonnee && !s.Mem_ChangeCombo);
+    QVERIFY(!s.mem_Verificateur.has_value());
 }
 
 void TestForm1::langueInconnue()
@@ -132,10 +135,11 @@ void TestForm1::langueInconnue()
         return QString();
     });
     Form1 &f = t.f;
-    QCOMPARE(f.str_Language, Langue::Autre);
+    SondeForm1 &s = t.s;
+    QCOMPARE(s.str_Language, Langue::Autre);
     QCOMPARE(f.windowTitle(), QStringLiteral("Fiche paramètres"));
-    QCOMPARE(f.Lbl_TypeFiche->text(), QStringLiteral("FICHE PARAMETRES"));
-    QCOMPARE(f.Label47_FilConsomme->toolTip(), QString());
+    QCOMPARE(s.Lbl_TypeFiche->text(), QStringLiteral("FICHE PARAMETRES"));
+    QCOMPARE(s.Label47_FilConsomme->toolTip(), QString());
 }
 
 void TestForm1::couleurDuTitre_data()
@@ -161,18 +165,19 @@ void TestForm1::couleurDuTitre()
         return QString();
     });
     Form1 &f = t.f;
+    SondeForm1 &s = t.s;
     QCOMPARE(couleurTitre(f), titre);
-    QCOMPARE(f.str_Couleur, motRetenu);
-    QCOMPARE(f.str_MemoCouleur, motRetenu);
+    QCOMPARE(s.str_Couleur, motRetenu);
+    QCOMPARE(s.str_MemoCouleur, motRetenu);
 }
 
 void TestForm1::champsSelonLaTable()
 {
     FenetreTest t;
-    Form1 &f = t.f;
+    SondeForm1 &s = t.s;
     for (const ChampFiche &c : TableChampsFiche::champs()) {
         const BoiteCombo *b =
-            c.tableau == TableauChamp::Combo ? f.Combo[std::size_t(c.index)] : f.ComboMAG[std::size_t(c.index)];
+            c.tableau == TableauChamp::Combo ? s.Combo[std::size_t(c.index)] : s.ComboMAG[std::size_t(c.index)];
         const QByteArray nom = c.nom().toUtf8();
         QVERIFY2(b, nom);
         QCOMPARE(b->objectName(), c.nom());
@@ -190,45 +195,47 @@ void TestForm1::listesDeDepart()
 {
     FenetreTest t;
     Form1 &f = t.f;
-    QCOMPARE(f.ComboMAG[ChampMAG::LongueurCordon]->nombreElements(), 9999);
-    QCOMPARE(f.ComboMAG[ChampMAG::LongueurCordon]->element(0), QStringLiteral("1"));
-    QCOMPARE(f.ComboMAG[ChampMAG::LongueurCordon]->element(9998), QStringLiteral("9999"));
-    QCOMPARE(f.ComboMAG[ChampMAG::UniteCorrectionArc]->elements(),
+    SondeForm1 &s = t.s;
+    QCOMPARE(s.ComboMAG[ChampMAG::LongueurCordon]->nombreElements(), 9999);
+    QCOMPARE(s.ComboMAG[ChampMAG::LongueurCordon]->element(0), QStringLiteral("1"));
+    QCOMPARE(s.ComboMAG[ChampMAG::LongueurCordon]->element(9998), QStringLiteral("9999"));
+    QCOMPARE(s.ComboMAG[ChampMAG::UniteCorrectionArc]->elements(),
              (QStringList{QStringLiteral("%"), QStringLiteral("V"), QStringLiteral("A")}));
-    QCOMPARE(f.ComboMAG[ChampMAG::Pente]->nombreElements(), 35);
-    QCOMPARE(f.ComboMAG[ChampMAG::Pente]->element(10), QStringLiteral("Montante 30°"));
-    QCOMPARE(f.ComboMAG[ChampMAG::Position]->element(1), QStringLiteral("PB Position à Plat Angle Interieur "));
-    QCOMPARE(f.ComboMAG[ChampMAG::MarqueRobot]->nombreElements(), 13);
-    QCOMPARE(f.ComboMAG[ChampMAG::MarqueRobot]->element(12), QStringLiteral("NACHI"));
+    QCOMPARE(s.ComboMAG[ChampMAG::Pente]->nombreElements(), 35);
+    QCOMPARE(s.ComboMAG[ChampMAG::Pente]->element(10), QStringLiteral("Montante 30°"));
+    QCOMPARE(s.ComboMAG[ChampMAG::Position]->element(1), QStringLiteral("PB Position à Plat Angle Interieur "));
+    QCOMPARE(s.ComboMAG[ChampMAG::MarqueRobot]->nombreElements(), 13);
+    QCOMPARE(s.ComboMAG[ChampMAG::MarqueRobot]->element(12), QStringLiteral("NACHI"));
     // The units start chosen, which unlocked them.
-    QCOMPARE(f.ComboMAG[ChampMAG::UniteVitesseSoudage]->indexListe(), 0);
-    QCOMPARE(f.ComboMAG[ChampMAG::UniteArcOn]->indexListe(), 1);
-    QCOMPARE(f.ComboMAG[ChampMAG::UniteArcOff]->texte(), QStringLiteral("A"));
-    QCOMPARE(f.ComboMAG[ChampMAG::UniteCorrectionArc]->texte(), QStringLiteral("%"));
+    QCOMPARE(s.ComboMAG[ChampMAG::UniteVitesseSoudage]->indexListe(), 0);
+    QCOMPARE(s.ComboMAG[ChampMAG::UniteArcOn]->indexListe(), 1);
+    QCOMPARE(s.ComboMAG[ChampMAG::UniteArcOff]->texte(), QStringLiteral("A"));
+    QCOMPARE(s.ComboMAG[ChampMAG::UniteCorrectionArc]->texte(), QStringLiteral("%"));
 
     // Options of the design, and the phase set in bold.
-    QVERIFY(f.Option_Phase[2]->valeur() && f.Option_Phase[2]->font().bold());
-    QVERIFY(!f.Option_Phase[0]->font().bold());
-    QVERIFY(f.Option_Sens[0]->valeur());
-    QVERIFY(f.Opt_SR[1]->valeur());
-    QVERIFY(!f.Check_CordonOK->isChecked());
-    QCOMPARE(f.Check_CordonOK->palette().color(f.Check_CordonOK->backgroundRole()), QColor(255, 0, 0));
-    QCOMPARE(f.Shape4->palette().color(QPalette::Window), QColor(255, 0, 0));
-    QVERIFY(f.Frm_ParamStand->isVisibleTo(&f));
-    QVERIFY(!f.Frm_ParamSpecif->isVisibleTo(&f));
-    QVERIFY(!f.Ima_LogoSR->isVisibleTo(&f));
-    QVERIFY(f.TB_Energie->isReadOnly() && !f.TB_Resistivite->isReadOnly());
+    QVERIFY(s.Option_Phase[2]->valeur() && s.Option_Phase[2]->font().bold());
+    QVERIFY(!s.Option_Phase[0]->font().bold());
+    QVERIFY(s.Option_Sens[0]->valeur());
+    QVERIFY(s.Opt_SR[1]->valeur());
+    QVERIFY(!s.Check_CordonOK->isChecked());
+    QCOMPARE(s.Check_CordonOK->palette().color(s.Check_CordonOK->backgroundRole()), QColor(255, 0, 0));
+    QCOMPARE(s.Shape4->palette().color(QPalette::Window), QColor(255, 0, 0));
+    QVERIFY(s.Frm_ParamStand->isVisibleTo(&f));
+    QVERIFY(!s.Frm_ParamSpecif->isVisibleTo(&f));
+    QVERIFY(!s.Ima_LogoSR->isVisibleTo(&f));
+    QVERIFY(s.TB_Energie->isReadOnly() && !s.TB_Resistivite->isReadOnly());
 
     // The snapshot holds the start texts.
-    QCOMPARE(f.str_MemoTexteComboMAG[ChampMAG::UniteVitesseSoudage], QStringLiteral("mm/s"));
-    QCOMPARE(f.str_MemoTexteCombo[ChampEntete::JourCreation], QStringLiteral("jj"));
-    QCOMPARE(f.mem_CordonOK, 0);
+    QCOMPARE(s.str_MemoTexteComboMAG[ChampMAG::UniteVitesseSoudage], QStringLiteral("mm/s"));
+    QCOMPARE(s.str_MemoTexteCombo[ChampEntete::JourCreation], QStringLiteral("jj"));
+    QCOMPARE(s.mem_CordonOK, 0);
 }
 
 void TestForm1::controlesNommes()
 {
     FenetreTest t;
     Form1 &f = t.f;
+    SondeForm1 &s = t.s;
     for (const ControleConception &c : ConceptionForm1::controles())
         QVERIFY2(f.findChild<QWidget *>(c.nom), qPrintable(c.nom));
     QVERIFY(f.findChild<Etiquette *>(QStringLiteral("Lbl_DateCréation")));
@@ -237,18 +244,18 @@ void TestForm1::controlesNommes()
     QVERIFY(f.findChild<QMenu *>(QStringLiteral("mnuRecent")));
     QVERIFY(f.findChild<QTimer *>(QStringLiteral("Timer_FichePDF")));
     // Controls inside a frame stand inside it.
-    QCOMPARE(f.ComboMAG[ChampMAG::VitesseFil]->parentWidget(), f.Frm_ParamStand);
-    QCOMPARE(f.ComboMAG[ChampMAG::VitesseFil]->geometry(), QRect(152, 16, 152, 24));
+    QCOMPARE(s.ComboMAG[ChampMAG::VitesseFil]->parentWidget(), s.Frm_ParamStand);
+    QCOMPARE(s.ComboMAG[ChampMAG::VitesseFil]->geometry(), QRect(152, 16, 152, 24));
 }
 
 void TestForm1::imagesDeMenus()
 {
     FenetreTest t;
-    Form1 &f = t.f;
+    SondeForm1 &s = t.s;
     for (const char *nom : {"mnuNouvelleFiche", "mnuOuvrir", "mnuEnregistrer", "mnuArchiverFiche", "mnuPDF",
                             "mnuCopierParam", "mnuComparerParam", "mnuSupprimeImage"})
-        QVERIFY2(!f.mnu(QString::fromLatin1(nom))->icon().isNull(), nom);
-    QVERIFY(f.mnu(QStringLiteral("mnuQuitter"))->icon().isNull());
+        QVERIFY2(!s.mnu(QString::fromLatin1(nom))->icon().isNull(), nom);
+    QVERIFY(s.mnu(QStringLiteral("mnuQuitter"))->icon().isNull());
 }
 
 void TestForm1::finDuSplash_data()
@@ -270,30 +277,31 @@ void TestForm1::finDuSplash()
         return QString();
     });
     Form1 &f = t.f;
-    QVERIFY(f.Frm_Start->isVisible());
+    SondeForm1 &s = t.s;
+    QVERIFY(s.Frm_Start->isVisible());
     QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
-    QCOMPARE(f.Frm_Start->Label1->text(), QStringLiteral("Programme pour créer des fiches paramètres"));
-    QVERIFY(f.Frm_Start->Lbl_Copy->text().startsWith(QStringLiteral("©")));
-    QCOMPARE(f.mnu(QStringLiteral("mnuArchiverFiche"))->isEnabled(), archive);
-    QVERIFY(!f.mnu(QStringLiteral("mnuBaseDonnee"))->isEnabled());
+    QCOMPARE(s.Frm_Start->Label1->text(), QStringLiteral("Programme pour créer des fiches paramètres"));
+    QVERIFY(s.Frm_Start->Lbl_Copy->text().startsWith(QStringLiteral("©")));
+    QCOMPARE(s.mnu(QStringLiteral("mnuArchiverFiche"))->isEnabled(), archive);
+    QVERIFY(!s.mnu(QStringLiteral("mnuBaseDonnee"))->isEnabled());
 
     attendreFinSplash(f);
-    QVERIFY(!f.Frm_Start->isVisible());
-    QVERIFY(!f.Timer1->isActive());
+    QVERIFY(!s.Frm_Start->isVisible());
+    QVERIFY(!s.Timer1->isActive());
     QCOMPARE(QApplication::overrideCursor(), nullptr);
-    QCOMPARE(f.mnu(QStringLiteral("mnuBaseDonnee"))->isEnabled(), archive);
-    QVERIFY(f.mnu(QStringLiteral("mnuFichier"))->isEnabled());
+    QCOMPARE(s.mnu(QStringLiteral("mnuBaseDonnee"))->isEnabled(), archive);
+    QVERIFY(s.mnu(QStringLiteral("mnuFichier"))->isEnabled());
 }
 
 void TestForm1::horloge()
 {
     FenetreTest t;
-    Form1 &f = t.f;
+    SondeForm1 &s = t.s;
     const QString avant = texteHeure(QTime::currentTime());
-    const QString lu = f.Lbl_Heure->text();
+    const QString lu = s.Lbl_Heure->text();
     QVERIFY2(lu == avant || lu == texteHeure(QTime::currentTime().addSecs(-60)), qPrintable(lu));
-    QVERIFY(f.Timer3->isActive());
-    QCOMPARE(f.Timer3->interval(), 1000);
+    QVERIFY(s.Timer3->isActive());
+    QCOMPARE(s.Timer3->interval(), 1000);
 }
 
 // The composition at its place in a 1024-pixel window, centred at 1280, and back.
@@ -301,6 +309,7 @@ void TestForm1::disposition()
 {
     FenetreTest t;
     Form1 &f = t.f;
+    SondeForm1 &s = t.s;
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
     auto x = [&f](const char *nom) { return f.findChild<QWidget *>(QString::fromUtf8(nom))->x(); };
@@ -328,48 +337,48 @@ void TestForm1::disposition()
         QCOMPARE(x("Frm_FichePDFok"), c.banniere);
         // Vertical places never move, nor do controls inside frames.
         QCOMPARE(f.findChild<QWidget *>(QStringLiteral("Shape3"))->y(), 48);
-        QCOMPARE(f.ComboMAG[ChampMAG::VitesseFil]->x(), 152);
+        QCOMPARE(s.ComboMAG[ChampMAG::VitesseFil]->x(), 152);
     }
 }
 
 void TestForm1::dateCreation()
 {
     FenetreTest t;
-    Form1 &f = t.f;
-    f.Combo[ChampEntete::JourModif]->setIndexListe(2);
-    f.Combo[ChampEntete::Modificateur]->setTexte(QStringLiteral("DUPONT"));
-    QTest::mouseDClick(f.Lbl_DateCreation, Qt::LeftButton);
+    SondeForm1 &s = t.s;
+    s.Combo[ChampEntete::JourModif]->setIndexListe(2);
+    s.Combo[ChampEntete::Modificateur]->setTexte(QStringLiteral("DUPONT"));
+    QTest::mouseDClick(s.Lbl_DateCreation, Qt::LeftButton);
 
     const QDate d = QDate::currentDate();
-    QCOMPARE(f.Combo[ChampEntete::JourCreation]->texte(), QStringLiteral("%1").arg(d.day(), 2, 10, QLatin1Char('0')));
-    QCOMPARE(f.Combo[ChampEntete::MoisCreation]->texte(), QStringLiteral("%1").arg(d.month(), 2, 10, QLatin1Char('0')));
-    QCOMPARE(f.Combo[ChampEntete::AnneeCreation]->texte(), QString::number(d.year()));
+    QCOMPARE(s.Combo[ChampEntete::JourCreation]->texte(), QStringLiteral("%1").arg(d.day(), 2, 10, QLatin1Char('0')));
+    QCOMPARE(s.Combo[ChampEntete::MoisCreation]->texte(), QStringLiteral("%1").arg(d.month(), 2, 10, QLatin1Char('0')));
+    QCOMPARE(s.Combo[ChampEntete::AnneeCreation]->texte(), QString::number(d.year()));
     // The creation date's own rules put the modification date back to its placeholders.
-    QCOMPARE(f.Combo[ChampEntete::JourModif]->texte(), QStringLiteral("jj"));
-    QCOMPARE(f.Combo[ChampEntete::Modificateur]->texte(), QString());
+    QCOMPARE(s.Combo[ChampEntete::JourModif]->texte(), QStringLiteral("jj"));
+    QCOMPARE(s.Combo[ChampEntete::Modificateur]->texte(), QString());
 
-    const PileAnnulation &pile = f.Frm_Donnees.Annulation;
+    const PileAnnulation &pile = s.Frm_Donnees.Annulation;
     QCOMPARE(pile.entree(0).nom, QStringLiteral("Combo(2)"));
     QCOMPARE(pile.entree(0).valeur, QStringLiteral("aaaa"));
     QCOMPARE(pile.entree(1).nom, QStringLiteral("Combo(1)"));
     QCOMPARE(pile.entree(2).valeur, QStringLiteral("jj"));
     QCOMPARE(pile.entree(2).nom, QStringLiteral("Combo(0)"));
     QCOMPARE(pile.entree(3).nom, QString());
-    QVERIFY(f.mnu(QStringLiteral("mnuUndo"))->isEnabled());
-    QCOMPARE(f.str_ValCancel, QString());
+    QVERIFY(s.mnu(QStringLiteral("mnuUndo"))->isEnabled());
+    QCOMPARE(s.str_ValCancel, QString());
 }
 
 void TestForm1::dateCreationFicheValidee()
 {
     FenetreTest t;
-    Form1 &f = t.f;
-    f.Check_CordonOK->setChecked(true);
-    QTest::mouseDClick(f.Lbl_DateCreation, Qt::LeftButton);
-    QTest::mouseDClick(f.Label2_DateModif, Qt::LeftButton);
-    QCOMPARE(f.Combo[ChampEntete::JourCreation]->texte(), QStringLiteral("jj"));
-    QCOMPARE(f.Combo[ChampEntete::JourModif]->texte(), QStringLiteral("jj"));
-    QCOMPARE(f.Frm_Donnees.Annulation.entree(0).nom, QString());
-    QVERIFY(!f.mnu(QStringLiteral("mnuUndo"))->isEnabled());
+    SondeForm1 &s = t.s;
+    s.Check_CordonOK->setChecked(true);
+    QTest::mouseDClick(s.Lbl_DateCreation, Qt::LeftButton);
+    QTest::mouseDClick(s.Label2_DateModif, Qt::LeftButton);
+    QCOMPARE(s.Combo[ChampEntete::JourCreation]->texte(), QStringLiteral("jj"));
+    QCOMPARE(s.Combo[ChampEntete::JourModif]->texte(), QStringLiteral("jj"));
+    QCOMPARE(s.Frm_Donnees.Annulation.entree(0).nom, QString());
+    QVERIFY(!s.mnu(QStringLiteral("mnuUndo"))->isEnabled());
 }
 
 void TestForm1::dateModification_data()
@@ -385,19 +394,19 @@ void TestForm1::dateModification()
     QFETCH(QString, jourCreation);
     QFETCH(bool, dateMise);
     FenetreTest t;
-    Form1 &f = t.f;
+    SondeForm1 &s = t.s;
     if (!jourCreation.isEmpty())
-        f.Combo[ChampEntete::JourCreation]->setIndexListe(jourCreation.toInt() - 1);
-    QTest::mouseDClick(f.Label2_DateModif, Qt::LeftButton);
+        s.Combo[ChampEntete::JourCreation]->setIndexListe(jourCreation.toInt() - 1);
+    QTest::mouseDClick(s.Label2_DateModif, Qt::LeftButton);
 
     const QDate d = QDate::currentDate();
-    QCOMPARE(f.Combo[ChampEntete::AnneeModif]->texte(), dateMise ? QString::number(d.year()) : QStringLiteral("aaaa"));
-    QCOMPARE(f.Combo[ChampEntete::MoisModif]->indexListe(), dateMise ? d.month() - 1 : -1);
+    QCOMPARE(s.Combo[ChampEntete::AnneeModif]->texte(), dateMise ? QString::number(d.year()) : QStringLiteral("aaaa"));
+    QCOMPARE(s.Combo[ChampEntete::MoisModif]->indexListe(), dateMise ? d.month() - 1 : -1);
     // Pushed in every case, holding the texts as they were.
-    QCOMPARE(f.Frm_Donnees.Annulation.entree(0).nom, QStringLiteral("Combo(6)"));
-    QCOMPARE(f.Frm_Donnees.Annulation.entree(0).valeur, QStringLiteral("aaaa"));
-    QCOMPARE(f.Frm_Donnees.Annulation.entree(2).nom, QStringLiteral("Combo(4)"));
-    QCOMPARE(f.Frm_Donnees.Annulation.entree(2).valeur, QStringLiteral("jj"));
+    QCOMPARE(s.Frm_Donnees.Annulation.entree(0).nom, QStringLiteral("Combo(6)"));
+    QCOMPARE(s.Frm_Donnees.Annulation.entree(0).valeur, QStringLiteral("aaaa"));
+    QCOMPARE(s.Frm_Donnees.Annulation.entree(2).nom, QStringLiteral("Combo(4)"));
+    QCOMPARE(s.Frm_Donnees.Annulation.entree(2).valeur, QStringLiteral("jj"));
 }
 
 void TestForm1::aide_data()
@@ -427,8 +436,8 @@ void TestForm1::aide()
         }
         return QString();
     });
-    Form1 &f = t.f;
-    f.mnu(QStringLiteral("mnuAideDoc"))->trigger();
+    SondeForm1 &s = t.s;
+    s.mnu(QStringLiteral("mnuAideDoc"))->trigger();
     if (document.isEmpty()) {
         QVERIFY(t.env.documentsOuverts.isEmpty());
     } else {
@@ -436,17 +445,18 @@ void TestForm1::aide()
         QCOMPARE(QFileInfo(t.env.documentsOuverts.first()).fileName(), document);
     }
     QVERIFY(t.env.dialogues.messages().isEmpty());
-    QCOMPARE(f.mnu(QStringLiteral("mnuAideDoc"))->shortcut(), QKeySequence(Qt::Key_F1));
+    QCOMPARE(s.mnu(QStringLiteral("mnuAideDoc"))->shortcut(), QKeySequence(Qt::Key_F1));
 }
 
 void TestForm1::aPropos()
 {
     FenetreTest t;
     Form1 &f = t.f;
-    QTest::mouseDClick(f.Label16, Qt::LeftButton); // during the splash: nothing
+    SondeForm1 &s = t.s;
+    QTest::mouseDClick(s.Label16, Qt::LeftButton); // during the splash: nothing
     QVERIFY(t.env.dialogues.messages().isEmpty());
     attendreFinSplash(f);
-    QTest::mouseDClick(f.Label16, Qt::LeftButton);
+    QTest::mouseDClick(s.Label16, Qt::LeftButton);
     QCOMPARE(t.env.dialogues.messages().size(), 1);
     const Message &m = t.env.dialogues.messages().first();
     QCOMPARE(m.texte, QStringLiteral("Programme réalisé par Falkmar"));
@@ -459,9 +469,10 @@ void TestForm1::ficheActuelle()
 {
     FenetreTest t;
     Form1 &f = t.f;
-    f.ComboMAG[ChampMAG::Intensite]->setTexte(QStringLiteral("230"));
-    f.TB_Resistivite->setText(QStringLiteral("12"));
-    f.Frm_Donnees.ImageSave[FicheParametres::Logo] = QImage(4, 4, QImage::Format_RGB32);
+    SondeForm1 &s = t.s;
+    s.ComboMAG[ChampMAG::Intensite]->setTexte(QStringLiteral("230"));
+    s.TB_Resistivite->setText(QStringLiteral("12"));
+    s.Frm_Donnees.ImageSave[FicheParametres::Logo] = QImage(4, 4, QImage::Format_RGB32);
     const FicheParametres fiche = f.ficheActuelle();
     QCOMPARE(fiche.combo[ChampEntete::JourCreation], QStringLiteral("jj"));
     QCOMPARE(fiche.comboMAG[ChampMAG::Intensite], QStringLiteral("230"));
@@ -497,8 +508,9 @@ void TestForm1::ligneCommande()
     QFETCH(QString, titre);
     FenetreTest t(ligne);
     Form1 &f = t.f;
-    QCOMPARE(f.strfile, ligne);
-    QCOMPARE(f.str_CheminTravail[SlotTravail::FicheEnCours], chemin);
+    SondeForm1 &s = t.s;
+    QCOMPARE(s.strfile, ligne);
+    QCOMPARE(s.str_CheminTravail[SlotTravail::FicheEnCours], chemin);
     QCOMPARE(f.windowTitle(), titre);
 }
 
@@ -506,19 +518,20 @@ void TestForm1::fermeture()
 {
     FenetreTest t;
     Form1 &f = t.f;
+    SondeForm1 &s = t.s;
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
     const QString sr = t.env.dossierProgramme() + QStringLiteral("/TEMP/SR.jpg");
 
     // A change that no question could be asked about keeps the window; the PDF picture goes.
     ecrireOctets(sr, "jpeg");
-    f.Mem_ChangeDonnee = true;
+    s.Mem_ChangeDonnee = true;
     QVERIFY(!f.close());
     QVERIFY(f.isVisible());
     QVERIFY(!QFile::exists(sr));
 
     // An unchanged sheet closes.
-    f.Mem_ChangeDonnee = false;
+    s.Mem_ChangeDonnee = false;
     QVERIFY(f.close());
     QVERIFY(!f.isVisible());
 }

@@ -46,11 +46,12 @@ private slots:
 
 private:
     Form1 &f() { return m->f; }
+    SondeForm1 &s() { return m->s; }
     // The index of the ticked direction, -1 for none.
     int sens()
     {
-        for (std::size_t i = 0; i < f().Option_Sens.size(); ++i) {
-            if (f().Option_Sens[i]->valeur())
+        for (std::size_t i = 0; i < s().Option_Sens.size(); ++i) {
+            if (s().Option_Sens[i]->valeur())
                 return int(i);
         }
         return -1;
@@ -88,17 +89,17 @@ void TestForm1Regles::defautsPosition()
     QFETCH(int, sens);
     QFETCH(QString, image);
     // Angles typed before do not stop the defaults while the assembly box shows the sketch.
-    f().ComboMAG[ChampMAG::AngleAvance]->setTexte(QStringLiteral("45"));
-    f().ComboMAG[ChampMAG::AngleSoudage]->setTexte(QStringLiteral("60"));
-    f().ComboMAG[ChampMAG::Position]->setIndexListe(position);
-    QCOMPARE(f().ComboMAG[ChampMAG::AngleAvance]->texte(), avance);
-    QCOMPARE(f().ComboMAG[ChampMAG::AngleSoudage]->texte(), soudage);
-    QCOMPARE(f().ComboMAG[ChampMAG::Pente]->texte(), pente);
+    s().ComboMAG[ChampMAG::AngleAvance]->setTexte(QStringLiteral("45"));
+    s().ComboMAG[ChampMAG::AngleSoudage]->setTexte(QStringLiteral("60"));
+    s().ComboMAG[ChampMAG::Position]->setIndexListe(position);
+    QCOMPARE(s().ComboMAG[ChampMAG::AngleAvance]->texte(), avance);
+    QCOMPARE(s().ComboMAG[ChampMAG::AngleSoudage]->texte(), soudage);
+    QCOMPARE(s().ComboMAG[ChampMAG::Pente]->texte(), pente);
     if (sens != PasVerifie)
         QCOMPARE(this->sens(), sens);
-    QVERIFY(f().str_CheminImage[SlotImage::Assemblage].endsWith(image));
-    QVERIFY(f().Cmd_ZoomAssemblage->isVisible());
-    QVERIFY(f().mnu(QStringLiteral("mnuSupprimeAssemblage"))->isEnabled());
+    QVERIFY(s().str_CheminImage[SlotImage::Assemblage].endsWith(image));
+    QVERIFY(s().Cmd_ZoomAssemblage->isVisible());
+    QVERIFY(s().mnu(QStringLiteral("mnuSupprimeAssemblage"))->isEnabled());
     QVERIFY(m->env.dialogues.messages().isEmpty());
 }
 
@@ -122,11 +123,11 @@ void TestForm1Regles::typeJointPA()
     QFETCH(QString, avance);
     QFETCH(QString, soudage);
     QFETCH(QString, pente);
-    f().ComboMAG[ChampMAG::Position]->setIndexListe(0);
-    f().ComboMAG[ChampMAG::TypeJoint]->setIndexListe(typeJoint);
-    QCOMPARE(f().ComboMAG[ChampMAG::AngleAvance]->texte(), avance);
-    QCOMPARE(f().ComboMAG[ChampMAG::AngleSoudage]->texte(), soudage);
-    QCOMPARE(f().ComboMAG[ChampMAG::Pente]->texte(), pente);
+    s().ComboMAG[ChampMAG::Position]->setIndexListe(0);
+    s().ComboMAG[ChampMAG::TypeJoint]->setIndexListe(typeJoint);
+    QCOMPARE(s().ComboMAG[ChampMAG::AngleAvance]->texte(), avance);
+    QCOMPARE(s().ComboMAG[ChampMAG::AngleSoudage]->texte(), soudage);
+    QCOMPARE(s().ComboMAG[ChampMAG::Pente]->texte(), pente);
     QCOMPARE(sens(), 1);
 }
 
@@ -144,19 +145,19 @@ void TestForm1Regles::photoUtilisateur()
     QFETCH(int, reponse);
     QFETCH(QString, avance);
     QFETCH(bool, photoGardee);
-    f().b_ImageUtilisateur[SlotImage::Assemblage] = true;
-    f().ComboMAG[ChampMAG::AngleAvance]->setTexte(QStringLiteral("80"));
-    f().ComboMAG[ChampMAG::AngleSoudage]->setTexte(QStringLiteral("60"));
+    s().b_ImageUtilisateur[SlotImage::Assemblage] = true;
+    s().ComboMAG[ChampMAG::AngleAvance]->setTexte(QStringLiteral("80"));
+    s().ComboMAG[ChampMAG::AngleSoudage]->setTexte(QStringLiteral("60"));
     m->env.dialogues.repondre(reponse);
-    f().ComboMAG[ChampMAG::Position]->setIndexListe(4);
+    s().ComboMAG[ChampMAG::Position]->setIndexListe(4);
     const Message &question = m->env.dialogues.messages().value(0);
     QCOMPARE(question.texte, QStringLiteral("Voulez vous remplacer la photo assemblage ?"));
     QCOMPARE(question.titre, QStringLiteral("Image existante"));
     QCOMPARE(question.defaut, BoutonDefaut::Deuxieme);
-    QCOMPARE(f().ComboMAG[ChampMAG::AngleAvance]->texte(), avance);
-    QCOMPARE(f().b_ImageUtilisateur[SlotImage::Assemblage], photoGardee);
-    QCOMPARE(f().b_PhotoRemplacee, !photoGardee);
-    QCOMPARE(f().i_message, reponse);
+    QCOMPARE(s().ComboMAG[ChampMAG::AngleAvance]->texte(), avance);
+    QCOMPARE(s().b_ImageUtilisateur[SlotImage::Assemblage], photoGardee);
+    QCOMPARE(s().b_PhotoRemplacee, !photoGardee);
+    QCOMPARE(s().i_message, reponse);
 }
 
 void TestForm1Regles::regleSens_data()
@@ -183,18 +184,18 @@ void TestForm1Regles::regleSens()
     QFETCH(int, sens);
     QFETCH(QString, apres);
     QFETCH(QString, image);
-    f().ComboMAG[ChampMAG::Position]->setIndexListe(position);
-    f().ComboMAG[ChampMAG::AngleAvance]->setTexte(avant);
-    QTest::mouseClick(f().Option_Sens[std::size_t(sens)], Qt::LeftButton);
-    QCOMPARE(f().ComboMAG[ChampMAG::AngleAvance]->texte(), apres);
-    QVERIFY2(f().str_CheminImage[SlotImage::AngleAvance].endsWith(image),
-             qPrintable(f().str_CheminImage[SlotImage::AngleAvance]));
+    s().ComboMAG[ChampMAG::Position]->setIndexListe(position);
+    s().ComboMAG[ChampMAG::AngleAvance]->setTexte(avant);
+    QTest::mouseClick(s().Option_Sens[std::size_t(sens)], Qt::LeftButton);
+    QCOMPARE(s().ComboMAG[ChampMAG::AngleAvance]->texte(), apres);
+    QVERIFY2(s().str_CheminImage[SlotImage::AngleAvance].endsWith(image),
+             qPrintable(s().str_CheminImage[SlotImage::AngleAvance]));
 }
 
 void TestForm1Regles::uniteVitesse()
 {
-    BoiteCombo *vitesse = f().ComboMAG[ChampMAG::VitesseSoudage];
-    BoiteCombo *unite = f().ComboMAG[ChampMAG::UniteVitesseSoudage];
+    BoiteCombo *vitesse = s().ComboMAG[ChampMAG::VitesseSoudage];
+    BoiteCombo *unite = s().ComboMAG[ChampMAG::UniteVitesseSoudage];
     QCOMPARE(vitesse->nombreElements(), 491);
     vitesse->setTexte(QStringLiteral("12,5"));
     unite->setIndexListe(1);
@@ -214,15 +215,15 @@ void TestForm1Regles::uniteVitesse()
 
 void TestForm1Regles::uniteCorrectionArc()
 {
-    BoiteCombo *correction = f().ComboMAG[ChampMAG::CorrectionArc];
+    BoiteCombo *correction = s().ComboMAG[ChampMAG::CorrectionArc];
     QCOMPARE(correction->nombreElements(), 61);
     correction->setTexte(QStringLiteral("-5"));
     // A new sheet keeps its value; an opened one starts again from 0.
-    f().ComboMAG[ChampMAG::UniteCorrectionArc]->setIndexListe(1);
+    s().ComboMAG[ChampMAG::UniteCorrectionArc]->setIndexListe(1);
     QCOMPARE(correction->texte(), QStringLiteral("-5"));
     QCOMPARE(correction->nombreElements(), 801);
     f().setWindowTitle(QStringLiteral("Trevolux - Essai.trvx"));
-    f().ComboMAG[ChampMAG::UniteCorrectionArc]->setIndexListe(2);
+    s().ComboMAG[ChampMAG::UniteCorrectionArc]->setIndexListe(2);
     QCOMPARE(correction->texte(), QStringLiteral("0"));
     QCOMPARE(correction->nombreElements(), 201);
     QCOMPARE(f().findChild<QLabel *>(QStringLiteral("Label32_CorrectionArc"))->text(),
@@ -231,40 +232,40 @@ void TestForm1Regles::uniteCorrectionArc()
 
 void TestForm1Regles::titreDuNumero()
 {
-    f().str_CheminTravail[SlotTravail::FicheEnCours] = QStringLiteral("/tmp/Essai.trvx");
-    Clavier::taper(f().ComboMAG[ChampMAG::NumeroParam], QStringLiteral("12"));
-    QCOMPARE(f().Lbl_TypeFiche->text(), QStringLiteral("FICHE PARAMETRES SOUDURE MIG/MAG 12"));
-    QVERIFY(f().str_CheminTravail[SlotTravail::FicheEnCours].isEmpty());
+    s().str_CheminTravail[SlotTravail::FicheEnCours] = QStringLiteral("/tmp/Essai.trvx");
+    Clavier::taper(s().ComboMAG[ChampMAG::NumeroParam], QStringLiteral("12"));
+    QCOMPARE(s().Lbl_TypeFiche->text(), QStringLiteral("FICHE PARAMETRES SOUDURE MIG/MAG 12"));
+    QVERIFY(s().str_CheminTravail[SlotTravail::FicheEnCours].isEmpty());
 }
 
 void TestForm1Regles::calculsEtCout()
 {
     // The sheet of the examples: 300 mm at 40 cm/min, 8 m/min of wire, 12 l/min of gas.
-    f().v_RapportPrixFil = 4.5;
-    f().v_RapportPoidsFil = 8.9 / 1000;
-    f().v_RapportGaz = 6.5 / 1000;
-    f().str_MemoDevise = QStringLiteral("€");
+    s().v_RapportPrixFil = 4.5;
+    s().v_RapportPoidsFil = 8.9 / 1000;
+    s().v_RapportGaz = 6.5 / 1000;
+    s().str_MemoDevise = QStringLiteral("€");
     // clang-format off
     const std::pair<int, const char *> valeurs[] = {
         {9, "12"}, {10, "1.2"}, {17, "300"}, {23, "8"}, {24, "200"}, {27, "25.5"}, {28, "40"},
         {32, "0.5"}, {33, "1.0"}, {36, "0.5"}, {41, "0.3"}};
     // clang-format on
-    f().ComboMAG[ChampMAG::UniteVitesseSoudage]->setIndexListe(1);
+    s().ComboMAG[ChampMAG::UniteVitesseSoudage]->setIndexListe(1);
     for (const auto &[index, texte] : valeurs)
-        f().ComboMAG[std::size_t(index)]->setTexte(QString::fromUtf8(texte));
-    Clavier::entrer(f().ComboMAG[ChampMAG::VitesseSoudage]);
+        s().ComboMAG[std::size_t(index)]->setTexte(QString::fromUtf8(texte));
+    Clavier::entrer(s().ComboMAG[ChampMAG::VitesseSoudage]);
     m->quitter();
 
-    QCOMPARE(f().TB_Energie->text(), QStringLiteral("7,650"));
-    QCOMPARE(f().TB_Section->text(), QStringLiteral("22,60"));
-    QCOMPARE(f().TB_FilConsomme->text(), QStringLiteral("6000"));
-    QCOMPARE(f().TB_GazConsomme->text(), QStringLiteral("9,46"));
-    QCOMPARE(f().TB_TpsArc->text(), QStringLiteral("45,80"));
-    QCOMPARE(f().Label47_FilConsomme->toolTip(), QStringLiteral("Coût : 0,24 € / Poids : 53 g"));
-    QCOMPARE(f().Label48_GazConsomme->toolTip(), QStringLiteral("Coût : 0,061 €"));
+    QCOMPARE(s().TB_Energie->text(), QStringLiteral("7,650"));
+    QCOMPARE(s().TB_Section->text(), QStringLiteral("22,60"));
+    QCOMPARE(s().TB_FilConsomme->text(), QStringLiteral("6000"));
+    QCOMPARE(s().TB_GazConsomme->text(), QStringLiteral("9,46"));
+    QCOMPARE(s().TB_TpsArc->text(), QStringLiteral("45,80"));
+    QCOMPARE(s().Label47_FilConsomme->toolTip(), QStringLiteral("Coût : 0,24 € / Poids : 53 g"));
+    QCOMPARE(s().Label48_GazConsomme->toolTip(), QStringLiteral("Coût : 0,061 €"));
 
-    QTest::mouseDClick(f().Label48_GazConsomme, Qt::LeftButton);
-    Frm_Cout &cout = f().Frm_Cout();
+    QTest::mouseDClick(s().Label48_GazConsomme, Qt::LeftButton);
+    Frm_Cout &cout = s().Frm_Cout();
     QVERIFY(cout.isVisible());
     QCOMPARE(cout.TB_Poids->text(), QStringLiteral("53 g"));
     QCOMPARE(cout.TB_PrixFil->text(), QStringLiteral("0,24 €"));
@@ -273,79 +274,79 @@ void TestForm1Regles::calculsEtCout()
     QVERIFY(!cout.isModal() && !cout.parentWidget());
 
     // A travel speed of 0 empties what depends on it, without a message.
-    f().ComboMAG[ChampMAG::VitesseSoudage]->setTexte(QStringLiteral("0"));
-    f().CalculEnergie();
-    f().CalculFil();
-    QCOMPARE(f().TB_Energie->text(), QString());
-    QCOMPARE(f().TB_FilConsomme->text(), QString());
+    s().ComboMAG[ChampMAG::VitesseSoudage]->setTexte(QStringLiteral("0"));
+    s().CalculEnergie();
+    s().CalculFil();
+    QCOMPARE(s().TB_Energie->text(), QString());
+    QCOMPARE(s().TB_FilConsomme->text(), QString());
     QVERIFY(m->env.dialogues.messages().isEmpty());
 }
 
 void TestForm1Regles::fenetreCout()
 {
-    f().v_RapportGaz = 6.5 / 1000;
-    f().str_MemoDevise = QStringLiteral("€");
-    f().ComboMAG[ChampMAG::UniteVitesseSoudage]->setIndexListe(1);
+    s().v_RapportGaz = 6.5 / 1000;
+    s().str_MemoDevise = QStringLiteral("€");
+    s().ComboMAG[ChampMAG::UniteVitesseSoudage]->setIndexListe(1);
     for (const auto &[index, texte] : {std::pair{9, "12"}, {17, "300"}, {28, "40"}, {32, "0.5"}, {33, "1.0"}})
-        f().ComboMAG[std::size_t(index)]->setTexte(QString::fromUtf8(texte));
-    f().CalculGaz();
-    QTest::mouseDClick(f().Label47_FilConsomme, Qt::LeftButton);
-    QPointer<Frm_Cout> cout = &f().Frm_Cout();
+        s().ComboMAG[std::size_t(index)]->setTexte(QString::fromUtf8(texte));
+    s().CalculGaz();
+    QTest::mouseDClick(s().Label47_FilConsomme, Qt::LeftButton);
+    QPointer<Frm_Cout> cout = &s().Frm_Cout();
     QVERIFY(cout->isVisible());
     // "Fermer" hides it with its texts; the close box discards it.
     cout->CMD_Fermer->click();
     QVERIFY(!cout->isVisible());
     QCOMPARE(cout->TB_PrixGaz->text(), QStringLiteral("0,06 €"));
-    f().Label47_FilConsomme_DblClick();
+    s().Label47_FilConsomme_DblClick();
     cout->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(cout.isNull());
-    QCOMPARE(f().Frm_Cout().TB_PrixGaz->text(), QString());
+    QCOMPARE(s().Frm_Cout().TB_PrixGaz->text(), QString());
 }
 
 void TestForm1Regles::cycleSection()
 {
-    f().ComboMAG[ChampMAG::UniteVitesseSoudage]->setIndexListe(1);
+    s().ComboMAG[ChampMAG::UniteVitesseSoudage]->setIndexListe(1);
     for (const auto &[index, texte] : {std::pair{10, "1.2"}, {23, "8"}, {28, "40"}})
-        f().ComboMAG[std::size_t(index)]->setTexte(QString::fromUtf8(texte));
+        s().ComboMAG[std::size_t(index)]->setTexte(QString::fromUtf8(texte));
     const QStringList attendu = {"Z (Ht) mm 6,72", "a (gorge) mm 4,75", "Section mm² 22,60"};
     QStringList vus;
     for (int i = 0; i < 3; ++i) {
-        QTest::mouseDClick(f().Frame4, Qt::LeftButton, {}, QPoint(5, 5));
-        vus << f().Frame4->title() + u' ' + f().Label34->text() + u' ' + f().TB_Section->text();
+        QTest::mouseDClick(s().Frame4, Qt::LeftButton, {}, QPoint(5, 5));
+        vus << s().Frame4->title() + u' ' + s().Label34->text() + u' ' + s().TB_Section->text();
     }
     QCOMPARE(vus, attendu);
 }
 
 void TestForm1Regles::ficheValidee()
 {
-    QTest::mouseClick(f().Check_CordonOK, Qt::LeftButton);
-    QVERIFY(f().Check_CordonOK->isChecked());
+    QTest::mouseClick(s().Check_CordonOK, Qt::LeftButton);
+    QVERIFY(s().Check_CordonOK->isChecked());
     const QColor vert(0, 128, 0);
-    QCOMPARE(f().Check_CordonOK->palette().color(f().Check_CordonOK->backgroundRole()), vert);
-    QCOMPARE(f().Shape4->palette().color(QPalette::Window), vert);
+    QCOMPARE(s().Check_CordonOK->palette().color(s().Check_CordonOK->backgroundRole()), vert);
+    QCOMPARE(s().Shape4->palette().color(QPalette::Window), vert);
     for (const ChampFiche &champ : TableChampsFiche::champs())
         QVERIFY2(f().findChild<BoiteCombo *>(champ.nom())->verrouille(), qPrintable(champ.nom()));
     for (const char *cadre : {"Frame_Phase", "Frame1", "Frame2"})
         QVERIFY(!f().findChild<QGroupBox *>(QString::fromLatin1(cadre))->isEnabled());
-    QVERIFY(!f().TB_Resistivite->isReadOnly());
+    QVERIFY(!s().TB_Resistivite->isReadOnly());
 
     // Typing and the change rules stop while the sheet is validated.
-    f().ComboMAG[ChampMAG::Intensite]->setTexte(QStringLiteral("200"));
-    Clavier::taper(f().ComboMAG[ChampMAG::Intensite], QStringLiteral("5"));
-    QCOMPARE(f().ComboMAG[ChampMAG::Intensite]->texte(), QStringLiteral("200"));
-    f().ComboMAG[ChampMAG::Position]->setIndexListe(1);
-    QCOMPARE(f().ComboMAG[ChampMAG::AngleAvance]->texte(), QString());
-    QVERIFY(f().Check_CordonOK->isChecked());
+    s().ComboMAG[ChampMAG::Intensite]->setTexte(QStringLiteral("200"));
+    Clavier::taper(s().ComboMAG[ChampMAG::Intensite], QStringLiteral("5"));
+    QCOMPARE(s().ComboMAG[ChampMAG::Intensite]->texte(), QStringLiteral("200"));
+    s().ComboMAG[ChampMAG::Position]->setIndexListe(1);
+    QCOMPARE(s().ComboMAG[ChampMAG::AngleAvance]->texte(), QString());
+    QVERIFY(s().Check_CordonOK->isChecked());
 
-    QTest::keyClick(f().Check_CordonOK, Qt::Key_Space);
-    QVERIFY(!f().Check_CordonOK->isChecked());
-    QCOMPARE(f().Shape4->palette().color(QPalette::Window), QColor(255, 0, 0));
+    QTest::keyClick(s().Check_CordonOK, Qt::Key_Space);
+    QVERIFY(!s().Check_CordonOK->isChecked());
+    QCOMPARE(s().Shape4->palette().color(QPalette::Window), QColor(255, 0, 0));
     for (const ChampFiche &champ : TableChampsFiche::champs())
         QVERIFY2(!f().findChild<BoiteCombo *>(champ.nom())->verrouille(), qPrintable(champ.nom()));
     QVERIFY(f().findChild<QGroupBox *>(QStringLiteral("Frame2"))->isEnabled());
 
-    QTest::keyClick(f().Check_CordonOK, Qt::Key_Return);
+    QTest::keyClick(s().Check_CordonOK, Qt::Key_Return);
     QCOMPARE(Clavier::focus(), QStringLiteral("Cmd_ParamStand"));
 }
 
@@ -369,26 +370,26 @@ void TestForm1Regles::cadres()
     QFETCH(QPoint, appui);
     QFETCH(bool, specifique);
     QFETCH(QString, focus);
-    Clavier::entrer(f().ComboMAG[ChampMAG::Intensite]);
+    Clavier::entrer(s().ComboMAG[ChampMAG::Intensite]);
     if (commande == u"Cmd_ParamStand")
-        f().Cmd_ParamStand->click();
+        s().Cmd_ParamStand->click();
     else if (commande == u"Ctrl+M")
-        QTest::keyClick(f().ComboMAG[ChampMAG::Intensite], Qt::Key_M, Qt::ControlModifier);
+        QTest::keyClick(s().ComboMAG[ChampMAG::Intensite], Qt::Key_M, Qt::ControlModifier);
     else if (commande.startsWith(u"mnu"))
-        f().mnu(commande)->trigger();
+        s().mnu(commande)->trigger();
     else
-        QTest::mousePress(f().Frm_ParamStand, Qt::RightButton, {}, appui);
-    QCOMPARE(f().Frm_ParamSpecif->isVisible(), specifique);
-    QCOMPARE(f().Frm_ParamStand->isVisible(), !specifique);
+        QTest::mousePress(s().Frm_ParamStand, Qt::RightButton, {}, appui);
+    QCOMPARE(s().Frm_ParamSpecif->isVisible(), specifique);
+    QCOMPARE(s().Frm_ParamStand->isVisible(), !specifique);
     if (!focus.isEmpty())
         QCOMPARE(Clavier::focus(), focus);
 
     // And back with the other frame's own commands.
     QTest::keyClick(&f(), Qt::Key_L, Qt::ControlModifier);
-    QVERIFY(f().Frm_ParamStand->isVisible() && !f().Frm_ParamSpecif->isVisible());
-    f().Cmd_ParamStand->click();
-    f().Cmd_ParamSpecif->click();
-    QVERIFY(f().Frm_ParamStand->isVisible());
+    QVERIFY(s().Frm_ParamStand->isVisible() && !s().Frm_ParamSpecif->isVisible());
+    s().Cmd_ParamStand->click();
+    s().Cmd_ParamSpecif->click();
+    QVERIFY(s().Frm_ParamStand->isVisible());
     QCOMPARE(Clavier::focus(), QStringLiteral("ComboMAG(23)"));
 }
 

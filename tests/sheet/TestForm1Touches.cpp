@@ -50,6 +50,7 @@ private slots:
 
 private:
     Form1 &f() { return m->f; }
+    SondeForm1 &s() { return m->s; }
     // The line a field's text is typed into: a box's own line, or the text box itself.
     static QLineEdit *ligneDe(QWidget *champ)
     {
@@ -75,38 +76,38 @@ void TestForm1Touches::chaineEntree()
     attendu << QStringLiteral("TB_Resistivite") << QStringLiteral("TB_Inductance") << QStringLiteral("Cmd_ParamSpecif")
             << QStringLiteral("ComboMAG(23)");
 
-    Clavier::entrer(f().Combo[ChampEntete::JourCreation]);
+    Clavier::entrer(s().Combo[ChampEntete::JourCreation]);
     QStringList visites;
     for (qsizetype k = 0; k < attendu.size(); ++k) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         visites << Clavier::focus();
     }
     QCOMPARE(visites, attendu);
-    QVERIFY(f().Frm_ParamStand->isVisible());
-    QVERIFY(!f().Frm_ParamSpecif->isVisible());
+    QVERIFY(s().Frm_ParamStand->isVisible());
+    QVERIFY(!s().Frm_ParamSpecif->isVisible());
 
     // The read-only results chain to the top of the sheet, showing the standard frame.
-    f().Cmd_ParamStand->click();
-    Clavier::entrer(f().TB_GazConsomme);
-    QTest::keyClick(f().TB_GazConsomme, Qt::Key_Return);
+    s().Cmd_ParamStand->click();
+    Clavier::entrer(s().TB_GazConsomme);
+    QTest::keyClick(s().TB_GazConsomme, Qt::Key_Return);
     QCOMPARE(Clavier::focus(), QStringLiteral("TB_TpsArc"));
-    QTest::keyClick(f().TB_TpsArc, Qt::Key_Return);
+    QTest::keyClick(s().TB_TpsArc, Qt::Key_Return);
     QCOMPARE(Clavier::focus(), QStringLiteral("Combo(0)"));
-    QVERIFY(f().Frm_ParamStand->isVisible() && !f().Frm_ParamSpecif->isVisible());
+    QVERIFY(s().Frm_ParamStand->isVisible() && !s().Frm_ParamSpecif->isVisible());
 }
 
 void TestForm1Touches::passerParUnChampNeLeChangePas()
 {
     // Enter in the field before the position lands in it; releasing the key there is not a key of
     // the position, so its defaults do not overwrite the angle set by hand.
-    f().ComboMAG[ChampMAG::Position]->setIndexListe(1);
-    QCOMPARE(f().ComboMAG[ChampMAG::AngleAvance]->texte(), QStringLiteral("75"));
-    f().ComboMAG[ChampMAG::AngleAvance]->setTexte(QStringLiteral("80"));
-    Clavier::entrer(f().ComboMAG[ChampMAG::Designation]);
-    QTest::keyPress(f().ComboMAG[ChampMAG::Designation], Qt::Key_Return);
+    s().ComboMAG[ChampMAG::Position]->setIndexListe(1);
+    QCOMPARE(s().ComboMAG[ChampMAG::AngleAvance]->texte(), QStringLiteral("75"));
+    s().ComboMAG[ChampMAG::AngleAvance]->setTexte(QStringLiteral("80"));
+    Clavier::entrer(s().ComboMAG[ChampMAG::Designation]);
+    QTest::keyPress(s().ComboMAG[ChampMAG::Designation], Qt::Key_Return);
     QCOMPARE(Clavier::focus(), QStringLiteral("ComboMAG(15)"));
     QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Return);
-    QCOMPARE(f().ComboMAG[ChampMAG::AngleAvance]->texte(), QStringLiteral("80"));
+    QCOMPARE(s().ComboMAG[ChampMAG::AngleAvance]->texte(), QStringLiteral("80"));
 }
 
 void TestForm1Touches::champsQuiRefusentLaFrappe_data()
@@ -126,7 +127,7 @@ void TestForm1Touches::champsQuiRefusentLaFrappe()
 {
     QFETCH(bool, entete);
     QFETCH(int, index);
-    BoiteCombo *b = entete ? f().Combo[std::size_t(index)] : f().ComboMAG[std::size_t(index)];
+    BoiteCombo *b = entete ? s().Combo[std::size_t(index)] : s().ComboMAG[std::size_t(index)];
     b->setTexte(QStringLiteral("12"));
     Clavier::entrer(b);
     b->lineEdit()->end(false);
@@ -139,7 +140,7 @@ void TestForm1Touches::champsQuiRefusentLaFrappe()
 
 void TestForm1Touches::flecheDansUneDate()
 {
-    BoiteCombo *jour = f().Combo[ChampEntete::JourCreation];
+    BoiteCombo *jour = s().Combo[ChampEntete::JourCreation];
     Clavier::entrer(jour);
     QTest::keyClick(jour, Qt::Key_Down);
     QTest::keyClick(jour, Qt::Key_Down);
@@ -182,7 +183,7 @@ void TestForm1Touches::filtreDesChamps()
 
 void TestForm1Touches::orientationVideeParUneTouche()
 {
-    BoiteCombo *orientation = f().ComboMAG[ChampMAG::OrientationJoint];
+    BoiteCombo *orientation = s().ComboMAG[ChampMAG::OrientationJoint];
     orientation->setTexte(QStringLiteral("+05°"));
     Clavier::entrer(orientation);
     QTest::keyClick(orientation, Qt::Key_5);
@@ -190,7 +191,7 @@ void TestForm1Touches::orientationVideeParUneTouche()
 
     // Once the sheet is validated, a key no longer empties it.
     orientation->setTexte(QStringLiteral("+05°"));
-    f().Check_CordonOK->setChecked(true);
+    s().Check_CordonOK->setChecked(true);
     QTest::keyClick(orientation, Qt::Key_5);
     QCOMPARE(orientation->texte(), QStringLiteral("+05°"));
 }
@@ -293,7 +294,7 @@ void TestForm1Touches::raccourcisDesMenusDansUnChamp()
 {
     QFETCH(QString, champ);
     QFETCH(QString, menu);
-    QAction *action = f().mnu(menu);
+    QAction *action = s().mnu(menu);
     QVERIFY(!action->shortcut().isEmpty());
     // The item runs, whatever it does: what it would do is not this test's concern.
     action->setEnabled(true);
@@ -328,7 +329,7 @@ void TestForm1Touches::sortieRefusee()
     QFETCH(int, index);
     QFETCH(QString, texte);
     QFETCH(QString, message);
-    BoiteCombo *b = f().ComboMAG[std::size_t(index)];
+    BoiteCombo *b = s().ComboMAG[std::size_t(index)];
     Clavier::taper(b, texte);
     m->quitter();
     QCOMPARE(m->env.dialogues.dernierTexte(), message);
@@ -362,21 +363,21 @@ void TestForm1Touches::rangementEnSortie()
     QFETCH(int, champ);
     QFETCH(QString, avant);
     QFETCH(QString, attendu);
-    f().ComboMAG[std::size_t(champ)]->setTexte(avant);
-    BoiteCombo *b = f().ComboMAG[std::size_t(index)];
+    s().ComboMAG[std::size_t(champ)]->setTexte(avant);
+    BoiteCombo *b = s().ComboMAG[std::size_t(index)];
     Clavier::entrer(b);
     b->setTexte(texte);
     m->quitter();
-    QCOMPARE(f().ComboMAG[std::size_t(champ)]->texte(), attendu);
+    QCOMPARE(s().ComboMAG[std::size_t(champ)]->texte(), attendu);
     if (index == 13)
-        QCOMPARE(f().Lbl_TypeFiche->text(), QStringLiteral("FICHE PARAMETRES SOUDURE MIG/MAG 07"));
+        QCOMPARE(s().Lbl_TypeFiche->text(), QStringLiteral("FICHE PARAMETRES SOUDURE MIG/MAG 07"));
 }
 
 void TestForm1Touches::marqueGenerateur()
 {
-    BoiteCombo *numero = f().ComboMAG[ChampMAG::NumeroParam];
+    BoiteCombo *numero = s().ComboMAG[ChampMAG::NumeroParam];
     numero->setTexte(QStringLiteral("12"));
-    Clavier::taper(f().ComboMAG[ChampMAG::MarqueGenerateur], QStringLiteral("sks"));
+    Clavier::taper(s().ComboMAG[ChampMAG::MarqueGenerateur], QStringLiteral("sks"));
     m->quitter();
     QCOMPARE(numero->nombreElements(), 744);
     QCOMPARE(numero->element(743), QStringLiteral("3-31-7"));
@@ -384,9 +385,9 @@ void TestForm1Touches::marqueGenerateur()
     QCOMPARE(numero->texte(), QStringLiteral("12"));
 
     numero->setIndexListe(62);
-    QCOMPARE(f().Lbl_TypeFiche->text(), QStringLiteral("FICHE PARAMETRES SOUDURE MIG/MAG G0-T11-P4"));
+    QCOMPARE(s().Lbl_TypeFiche->text(), QStringLiteral("FICHE PARAMETRES SOUDURE MIG/MAG G0-T11-P4"));
 
-    Clavier::taper(f().ComboMAG[ChampMAG::MarqueGenerateur], QStringLiteral("SELCO"));
+    Clavier::taper(s().ComboMAG[ChampMAG::MarqueGenerateur], QStringLiteral("SELCO"));
     m->quitter();
     QCOMPARE(numero->nombreElements(), 1000);
     QCOMPARE(numero->toolTip(), QStringLiteral("N° du paramètres de 0 à 999"));
@@ -397,39 +398,39 @@ void TestForm1Touches::annulationDansLOrdreInverse()
 {
     // A position change rewrites the slope, the joint type and both angles: each comes back on
     // its own, the position last.
-    f().ComboMAG[ChampMAG::Position]->setIndexListe(1);
-    f().ComboMAG[ChampMAG::Pente]->setTexte(QStringLiteral("Montante 5°"));
-    f().ComboMAG[ChampMAG::TypeJoint]->setTexte(QStringLiteral("Joint d'essai"));
-    Clavier::entrer(f().ComboMAG[ChampMAG::Position]);
-    f().ComboMAG[ChampMAG::Position]->setIndexListe(2);
+    s().ComboMAG[ChampMAG::Position]->setIndexListe(1);
+    s().ComboMAG[ChampMAG::Pente]->setTexte(QStringLiteral("Montante 5°"));
+    s().ComboMAG[ChampMAG::TypeJoint]->setTexte(QStringLiteral("Joint d'essai"));
+    Clavier::entrer(s().ComboMAG[ChampMAG::Position]);
+    s().ComboMAG[ChampMAG::Position]->setIndexListe(2);
     m->quitter();
-    QVERIFY(f().mnu(QStringLiteral("mnuUndo"))->isEnabled());
+    QVERIFY(s().mnu(QStringLiteral("mnuUndo"))->isEnabled());
 
     QStringList restaures;
     const auto suivi = [&](int i) {
-        return i == 15 ? f().ComboMAG[ChampMAG::Position]->texte().left(2) : f().ComboMAG[std::size_t(i)]->texte();
+        return i == 15 ? s().ComboMAG[ChampMAG::Position]->texte().left(2) : s().ComboMAG[std::size_t(i)]->texte();
     };
     for (int i : {19, 18, 56, 54, 15}) {
-        f().mnu(QStringLiteral("mnuUndo"))->trigger();
+        s().mnu(QStringLiteral("mnuUndo"))->trigger();
         restaures << suivi(i);
     }
     QCOMPARE(restaures, QStringList({"45", "75", "Joint d'essai", "Montante 5°", "PB"}));
-    QVERIFY(!f().mnu(QStringLiteral("mnuUndo"))->isEnabled());
+    QVERIFY(!s().mnu(QStringLiteral("mnuUndo"))->isEnabled());
     // Only the texts came back: the position rule did not run again.
-    QCOMPARE(f().Option_Sens[2]->valeur(), true);
+    QCOMPARE(s().Option_Sens[2]->valeur(), true);
 }
 
 void TestForm1Touches::annulationGardeLesDixDernieres()
 {
-    BoiteCombo *designation = f().ComboMAG[ChampMAG::Designation];
+    BoiteCombo *designation = s().ComboMAG[ChampMAG::Designation];
     designation->setTexte(QStringLiteral("V0"));
     for (int i = 1; i <= 11; ++i) {
         Clavier::taper(designation, QStringLiteral("V%1").arg(i));
         m->quitter();
     }
     QStringList restaures;
-    while (f().mnu(QStringLiteral("mnuUndo"))->isEnabled()) {
-        f().mnu(QStringLiteral("mnuUndo"))->trigger();
+    while (s().mnu(QStringLiteral("mnuUndo"))->isEnabled()) {
+        s().mnu(QStringLiteral("mnuUndo"))->trigger();
         restaures << designation->texte();
     }
     QCOMPARE(restaures, QStringList({"V10", "V9", "V8", "V7", "V6", "V5", "V4", "V3", "V2", "V1"}));
@@ -437,49 +438,49 @@ void TestForm1Touches::annulationGardeLesDixDernieres()
 
 void TestForm1Touches::annulationParLeClavier()
 {
-    BoiteCombo *courant = f().ComboMAG[ChampMAG::Intensite];
+    BoiteCombo *courant = s().ComboMAG[ChampMAG::Intensite];
     courant->setTexte(QStringLiteral("200"));
     Clavier::taper(courant, QStringLiteral("230"));
     m->quitter();
     // Ctrl+Z in another field is the sheet's undo, not that field's own.
-    Clavier::taper(f().ComboMAG[ChampMAG::Tension], QStringLiteral("25"));
-    QTest::keyClick(f().ComboMAG[ChampMAG::Tension], Qt::Key_Z, Qt::ControlModifier);
+    Clavier::taper(s().ComboMAG[ChampMAG::Tension], QStringLiteral("25"));
+    QTest::keyClick(s().ComboMAG[ChampMAG::Tension], Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(courant->texte(), QStringLiteral("200"));
-    QCOMPARE(f().ComboMAG[ChampMAG::Tension]->texte(), QStringLiteral("25"));
-    QVERIFY(!f().mnu(QStringLiteral("mnuUndo"))->isEnabled());
+    QCOMPARE(s().ComboMAG[ChampMAG::Tension]->texte(), QStringLiteral("25"));
+    QVERIFY(!s().mnu(QStringLiteral("mnuUndo"))->isEnabled());
 }
 
 void TestForm1Touches::annulationDesBoitesDuCircuit()
 {
-    f().TB_Resistivite->setText(QStringLiteral("1.5"));
-    Clavier::entrer(f().TB_Resistivite);
-    QCOMPARE(f().TB_Resistivite->selectedText(), QString());
-    QCOMPARE(f().TB_Resistivite->cursorPosition(), 3);
-    QTest::keyClick(f().TB_Resistivite, Qt::Key_Backspace);
+    s().TB_Resistivite->setText(QStringLiteral("1.5"));
+    Clavier::entrer(s().TB_Resistivite);
+    QCOMPARE(s().TB_Resistivite->selectedText(), QString());
+    QCOMPARE(s().TB_Resistivite->cursorPosition(), 3);
+    QTest::keyClick(s().TB_Resistivite, Qt::Key_Backspace);
     m->quitter();
-    QCOMPARE(f().Frm_Donnees.Annulation.entree(0).nom, QStringLiteral("TB_Resistivite"));
-    f().mnu(QStringLiteral("mnuUndo"))->trigger();
-    QCOMPARE(f().TB_Resistivite->text(), QStringLiteral("1.5"));
+    QCOMPARE(s().Frm_Donnees.Annulation.entree(0).nom, QStringLiteral("TB_Resistivite"));
+    s().mnu(QStringLiteral("mnuUndo"))->trigger();
+    QCOMPARE(s().TB_Resistivite->text(), QStringLiteral("1.5"));
 
     // A field that was empty has nothing to undo.
-    Clavier::entrer(f().TB_Inductance);
-    QTest::keyClicks(f().TB_Inductance, QStringLiteral("2"));
+    Clavier::entrer(s().TB_Inductance);
+    QTest::keyClicks(s().TB_Inductance, QStringLiteral("2"));
     m->quitter();
-    QVERIFY(f().Frm_Donnees.Annulation.entree(0).nom.isEmpty());
+    QVERIFY(s().Frm_Donnees.Annulation.entree(0).nom.isEmpty());
 }
 
 void TestForm1Touches::rienNEstEmpileEnLecture()
 {
     // While code fills the sheet, nothing is remembered nor pushed, and the parameter list still
     // follows the brand.
-    f().b_open = true;
-    f().ComboMAG[ChampMAG::Intensite]->setTexte(QStringLiteral("200"));
-    Clavier::taper(f().ComboMAG[ChampMAG::Intensite], QStringLiteral("230"));
+    s().b_open = true;
+    s().ComboMAG[ChampMAG::Intensite]->setTexte(QStringLiteral("200"));
+    Clavier::taper(s().ComboMAG[ChampMAG::Intensite], QStringLiteral("230"));
     m->quitter();
-    Clavier::taper(f().ComboMAG[ChampMAG::MarqueGenerateur], QStringLiteral("SKS"));
+    Clavier::taper(s().ComboMAG[ChampMAG::MarqueGenerateur], QStringLiteral("SKS"));
     m->quitter();
-    QVERIFY(f().Frm_Donnees.Annulation.entree(0).nom.isEmpty());
-    QCOMPARE(f().ComboMAG[ChampMAG::NumeroParam]->nombreElements(), 744);
+    QVERIFY(s().Frm_Donnees.Annulation.entree(0).nom.isEmpty());
+    QCOMPARE(s().ComboMAG[ChampMAG::NumeroParam]->nombreElements(), 744);
 }
 
 QTEST_MAIN(TestForm1Touches)

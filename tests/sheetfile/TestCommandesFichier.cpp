@@ -73,24 +73,25 @@ void TestCommandesFichier::enregistrerPuisOuvrir()
 {
     FenetreTest t;
     Form1 &f = t.f;
+    SondeForm1 &s = t.s;
     const FicheParametres fiche = ficheTest();
     f.poserFiche(fiche);
     const QString chemin = t.env.chemin(QStringLiteral("Robot 12.trvx"));
     t.env.dialogues.choisir(chemin);
-    f.mnu(QStringLiteral("mnuEnregistrer"))->trigger();
+    s.mnu(QStringLiteral("mnuEnregistrer"))->trigger();
     QVERIFY(QFile::exists(chemin));
     QCOMPARE(f.windowTitle(), QStringLiteral("Robot 12.trvx - VORN International"));
     QCOMPARE(LireFichiersRecents()[0], chemin);
     QVERIFY(contenuTemp().isEmpty());
     const QByteArray octets = lireOctets(chemin);
 
-    f.mnu(QStringLiteral("mnuNouvelleFiche"))->trigger();
+    s.mnu(QStringLiteral("mnuNouvelleFiche"))->trigger();
     QVERIFY(t.env.dialogues.messages().isEmpty());
-    QCOMPARE(f.ComboMAG[ChampMAG::NumeroParam]->texte(), QString());
+    QCOMPARE(s.ComboMAG[ChampMAG::NumeroParam]->texte(), QString());
 
     t.env.dialogues.choisir(chemin);
-    f.mnu(QStringLiteral("mnuOuvrir"))->trigger();
-    QCOMPARE(f.str_CheminTravail[SlotTravail::FicheEnCours], chemin);
+    s.mnu(QStringLiteral("mnuOuvrir"))->trigger();
+    QCOMPARE(s.str_CheminTravail[SlotTravail::FicheEnCours], chemin);
     QCOMPARE(f.windowTitle(), QStringLiteral("Robot 12.trvx - VORN International"));
     const FicheParametres lue = imagesEnRgb32(f.ficheActuelle());
     QCOMPARE(QStringList(lue.combo.begin(), lue.combo.end()), QStringList(fiche.combo.begin(), fiche.combo.end()));
@@ -99,13 +100,13 @@ void TestCommandesFichier::enregistrerPuisOuvrir()
     for (std::size_t i = 0; i < fiche.images.size(); ++i)
         QCOMPARE(lue.images[i], fiche.images[i]);
     QCOMPARE(lue, fiche);
-    QVERIFY(f.b_ImageUtilisateur[SlotImage::Assemblage]);
-    QVERIFY(f.mnu(QStringLiteral("mnuSupprimeMacro"))->isEnabled());
-    QVERIFY(!f.Mem_ChangeDonnee && !f.Mem_ChangeCombo);
+    QVERIFY(s.b_ImageUtilisateur[SlotImage::Assemblage]);
+    QVERIFY(s.mnu(QStringLiteral("mnuSupprimeMacro"))->isEnabled());
+    QVERIFY(!s.Mem_ChangeDonnee && !s.Mem_ChangeCombo);
     QCOMPARE(f.DemandeSauvegarde(Q::Fermer), 0);
     QVERIFY(contenuTemp().isEmpty());
 
-    f.mnu(QStringLiteral("mnuEnregistrer"))->trigger();
+    s.mnu(QStringLiteral("mnuEnregistrer"))->trigger();
     QCOMPARE(t.env.dialogues.dialoguesFichier().size(), 2); // the file is known: no dialog
     QCOMPARE(lireOctets(chemin), octets);
 }
@@ -115,7 +116,7 @@ void TestCommandesFichier::enregistrerPuisOuvrir()
 void TestCommandesFichier::photoAOrientation()
 {
     FenetreTest t;
-    Form1 &f = t.f;
+    SondeForm1 &s = t.s;
     QByteArray jpeg;
     QBuffer tampon(&jpeg);
     tampon.open(QIODevice::WriteOnly);
@@ -132,9 +133,9 @@ void TestCommandesFichier::photoAOrientation()
                                                     {MembreFiche::image(0), jpeg}})
                              .value());
     // clang-format on
-    QVERIFY(f.lisOpen(chemin));
-    QCOMPARE(f.ImageRedim4->image().size(), QSize(120, 160));
-    QCOMPARE(f.Frm_Donnees.ImageSave[FicheParametres::Assemblage].size(), QSize(160, 120));
+    QVERIFY(s.lisOpen(chemin));
+    QCOMPARE(s.ImageRedim4->image().size(), QSize(120, 160));
+    QCOMPARE(s.Frm_Donnees.ImageSave[FicheParametres::Assemblage].size(), QSize(160, 120));
 }
 
 // Golden outputs of the window's reading: a sheet of each generation, opened, is written as
@@ -154,11 +155,12 @@ void TestCommandesFichier::lectureEcriture()
     const auto bloc = [](const QString &nom) { return lireOctets(QFINDTESTDATA(QStringLiteral("blocs/") + nom)); };
     FenetreTest t;
     Form1 &f = t.f;
+    SondeForm1 &s = t.s;
     const QString chemin = t.env.chemin(echantillon + QStringLiteral(".trvx"));
     const auto conteneur =
         ConteneurFiche::assembler({{MembreFiche::Donnees, bloc(echantillon + QStringLiteral(".Tmp"))}});
     QVERIFY(conteneur && ecrireFichierAtomique(chemin, *conteneur));
-    QVERIFY(f.lisOpen(chemin));
+    QVERIFY(s.lisOpen(chemin));
     QCOMPARE(BlocDonnees::ecrire(f.ficheActuelle()), bloc(echantillon + QStringLiteral("-fenetre-ref.Tmp")));
 }
 
@@ -175,42 +177,43 @@ void TestCommandesFichier::nomsAbsentsVides()
 {
     QFETCH(QString, echantillon);
     FenetreTest t;
-    Form1 &f = t.f;
+    SondeForm1 &s = t.s;
     for (const QString &e : {QStringLiteral("V6Long"), echantillon}) {
         const QString chemin = t.env.chemin(e + QStringLiteral(".trvx"));
         const auto conteneur = ConteneurFiche::assembler(
             {{MembreFiche::Donnees, lireOctets(QFINDTESTDATA(QStringLiteral("blocs/") + e + QStringLiteral(".Tmp")))}});
         QVERIFY(conteneur && ecrireFichierAtomique(chemin, *conteneur));
-        QVERIFY(f.lisOpen(chemin));
+        QVERIFY(s.lisOpen(chemin));
     }
-    QCOMPARE(f.mem_Verificateur, std::optional<QString>(QString()));
-    QCOMPARE(f.mem_Approbateur, QString());
+    QCOMPARE(s.mem_Verificateur, std::optional<QString>(QString()));
+    QCOMPARE(s.mem_Approbateur, QString());
 }
 
 void TestCommandesFichier::enregistrerRefuse()
 {
     FenetreTest t;
     Form1 &f = t.f;
+    SondeForm1 &s = t.s;
     f.show();
-    QTRY_VERIFY(!f.Timer2->isActive()); // the splash has gone
+    QTRY_VERIFY(!s.Timer2->isActive()); // the splash has gone
     f.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&f));
-    f.commandeFichiers().i_Cancel = 0;
+    s.commandeFichiers().i_Cancel = 0;
     QCOMPARE(f.Save(), IssueSauvegarde::Refusee);
-    QVERIFY(!f.commandeFichiers().b_annule);
-    QCOMPARE(f.commandeFichiers().i_Cancel, 1);
+    QVERIFY(!s.commandeFichiers().b_annule);
+    QCOMPARE(s.commandeFichiers().i_Cancel, 1);
     QCOMPARE(t.env.dialogues.dernierTexte(), QStringLiteral("Indiquer le numero du paramètre SVP ?"));
     QCOMPARE(t.env.dialogues.messages().last().titre, QStringLiteral("Absence N° de Paramètre"));
-    QVERIFY(f.ComboMAG[ChampMAG::NumeroParam]->hasFocus());
+    QVERIFY(s.ComboMAG[ChampMAG::NumeroParam]->hasFocus());
     QVERIFY(t.env.dialogues.dialoguesFichier().isEmpty());
 
     // A cancelled dialog leaves i_Cancel as the last save left it.
-    f.ComboMAG[ChampMAG::NumeroParam]->setTexte(QStringLiteral("5"));
+    s.ComboMAG[ChampMAG::NumeroParam]->setTexte(QStringLiteral("5"));
     t.env.dialogues.choisir(QString());
     QCOMPARE(f.Save(), IssueSauvegarde::Annulee);
-    QVERIFY(f.commandeFichiers().b_annule);
-    QCOMPARE(f.commandeFichiers().i_Cancel, 1);
-    QCOMPARE(f.str_CheminTravail[SlotTravail::FicheEnCours], QString());
+    QVERIFY(s.commandeFichiers().b_annule);
+    QCOMPARE(s.commandeFichiers().i_Cancel, 1);
+    QCOMPARE(s.str_CheminTravail[SlotTravail::FicheEnCours], QString());
     QCOMPARE(f.windowTitle(), QStringLiteral("Nouvelle Fiche - VORN International"));
 }
 
@@ -232,22 +235,22 @@ void TestCommandesFichier::enregistrerSous()
     QFETCH(QString, choisi);
     QFETCH(QString, ecrit);
     FenetreTest t;
-    Form1 &f = t.f;
-    f.ComboMAG[ChampMAG::NumeroParam]->setTexte(QStringLiteral("1-12-a"));
+    SondeForm1 &s = t.s;
+    s.ComboMAG[ChampMAG::NumeroParam]->setTexte(QStringLiteral("1-12-a"));
     const QString ancien = t.env.chemin(QStringLiteral("ancien.trvx"));
     t.env.dialogues.choisir(ancien);
-    f.mnu(QStringLiteral("mnuEnregistrer"))->trigger();
+    s.mnu(QStringLiteral("mnuEnregistrer"))->trigger();
 
     t.env.dialogues.choisir(choisi.isEmpty() ? QString() : t.env.chemin(choisi));
-    f.mnu(QStringLiteral("mnuEnregistrerSous"))->trigger();
+    s.mnu(QStringLiteral("mnuEnregistrerSous"))->trigger();
     const DialogueFichier &d = t.env.dialogues.dialoguesFichier().last();
     QCOMPARE(d.nomPropose, QStringLiteral("Trevolux_1-12-A.trvx"));
     QCOMPARE(d.filtre, QStringLiteral("Fiche Soudure MAG Général *.trvx (*.trvx)"));
     QCOMPARE(d.dossierDepart, QFileInfo(ancien).absolutePath());
     const QString attendu = ecrit.isEmpty() ? ancien : t.env.chemin(ecrit);
     QVERIFY(QFile::exists(attendu));
-    QCOMPARE(f.str_CheminTravail[SlotTravail::FicheEnCours], attendu);
-    QCOMPARE(f.str_NomFichierEnCours, QFileInfo(attendu).fileName());
+    QCOMPARE(s.str_CheminTravail[SlotTravail::FicheEnCours], attendu);
+    QCOMPARE(s.str_NomFichierEnCours, QFileInfo(attendu).fileName());
 }
 
 // A save that fails says so with the file and the reason, keeps the old file whole, and the
@@ -256,19 +259,20 @@ void TestCommandesFichier::enregistrementEchoue()
 {
     FenetreTest t;
     Form1 &f = t.f;
+    SondeForm1 &s = t.s;
     const QString chemin = t.env.chemin(QStringLiteral("a.trvx"));
     ecrireOctets(chemin, "old sheet");
-    f.ComboMAG[ChampMAG::NumeroParam]->setTexte(QStringLiteral("7"));
+    s.ComboMAG[ChampMAG::NumeroParam]->setTexte(QStringLiteral("7"));
     t.env.dialogues.choisir(chemin);
     {
         const EchecEcriture disquePlein(10);
         QCOMPARE(f.Save(), IssueSauvegarde::Echouee);
     }
-    QVERIFY(f.commandeFichiers().b_annule);
+    QVERIFY(s.commandeFichiers().b_annule);
     QCOMPARE(lireOctets(chemin), QByteArray("old sheet"));
     QVERIFY(t.env.dialogues.dernierTexte().contains(chemin));
     QCOMPARE(t.env.dialogues.messages().last().icone, Icone::Critique);
-    QCOMPARE(f.str_CheminTravail[SlotTravail::FicheEnCours], QString());
+    QCOMPARE(s.str_CheminTravail[SlotTravail::FicheEnCours], QString());
     QCOMPARE(f.windowTitle(), QStringLiteral("Nouvelle Fiche - VORN International"));
     QCOMPARE(LireFichiersRecents()[0], QString());
     QVERIFY(contenuTemp().isEmpty());
@@ -304,6 +308,7 @@ void TestCommandesFichier::disquePlein()
     QFETCH(bool, images);
     FenetreTest t;
     Form1 &f = t.f;
+    SondeForm1 &s = t.s;
     DisquePlein disque(travail ? DossierTemp() : QString());
     SAUTER_SANS_DISQUE_PLEIN(disque);
     const QString chemin = travail ? t.env.chemin(QStringLiteral("a.trvx")) : disque.chemin(QStringLiteral("a.trvx"));
@@ -312,11 +317,11 @@ void TestCommandesFichier::disquePlein()
     const QByteArray ancien = "old sheet";
     ecrireOctets(chemin, ancien);
     f.poserFiche(images ? ficheTest() : ficheModele());
-    f.str_CheminTravail[SlotTravail::FicheEnCours] = chemin;
+    s.str_CheminTravail[SlotTravail::FicheEnCours] = chemin;
     t.env.dialogues.choisir(chemin);
     disque.remplir();
 
-    f.mnu(commande)->trigger();
+    s.mnu(commande)->trigger();
 
     QCOMPARE(lireOctets(chemin), ancien);
     const QString message = t.env.dialogues.dernierTexte();
@@ -330,42 +335,43 @@ void TestCommandesFichier::nouvelleFiche()
 {
     FenetreTest t;
     Form1 &f = t.f;
+    SondeForm1 &s = t.s;
     f.poserFiche(ficheTest());
-    f.str_CheminTravail[SlotTravail::FicheEnCours] = t.env.chemin(QStringLiteral("x.trvx"));
-    f.MemoCancel(QStringLiteral("3"), QStringLiteral("ComboMAG(20)"));
-    f.str_MemoCouleur = QStringLiteral("vert");
+    s.str_CheminTravail[SlotTravail::FicheEnCours] = t.env.chemin(QStringLiteral("x.trvx"));
+    s.MemoCancel(QStringLiteral("3"), QStringLiteral("ComboMAG(20)"));
+    s.str_MemoCouleur = QStringLiteral("vert");
     t.env.dialogues.repondre(Reponse::Non);
-    f.mnu(QStringLiteral("mnuNouvelleFiche"))->trigger();
+    s.mnu(QStringLiteral("mnuNouvelleFiche"))->trigger();
 
     const QStringList dates = {"jj", "mm", "aaaa", "", "jj", "mm", "aaaa", "", "", "", ""};
-    for (std::size_t i = 0; i < f.Combo.size(); ++i)
-        QCOMPARE(f.Combo[i]->texte(), dates[qsizetype(i)]);
-    for (std::size_t i = 0; i < f.ComboMAG.size(); ++i) {
+    for (std::size_t i = 0; i < s.Combo.size(); ++i)
+        QCOMPARE(s.Combo[i]->texte(), dates[qsizetype(i)]);
+    for (std::size_t i = 0; i < s.ComboMAG.size(); ++i) {
         const QString unite = i == 26 ? "%" : i == 29 ? "mm/s" : (i == 35 || i == 39) ? "A" : "";
-        QCOMPARE(f.ComboMAG[i]->texte(), unite);
+        QCOMPARE(s.ComboMAG[i]->texte(), unite);
     }
-    QCOMPARE(f.ComboMAG[ChampMAG::OrientationJoint]->nombreElements(), 0);
-    for (const auto *o : f.Option_Phase)
+    QCOMPARE(s.ComboMAG[ChampMAG::OrientationJoint]->nombreElements(), 0);
+    for (const auto *o : s.Option_Phase)
         QVERIFY(!o->valeur() && !o->font().bold());
-    for (const auto *o : f.Option_Sens)
+    for (const auto *o : s.Option_Sens)
         QVERIFY(!o->valeur());
-    QVERIFY(!f.Opt_SR[0]->valeur() && f.Opt_SR[1]->valeur());
-    QVERIFY(!f.Check_CordonOK->isChecked());
-    QVERIFY(f.TB_Resistivite->text().isEmpty());
-    QVERIFY(!f.mem_Verificateur.has_value());
-    QVERIFY(f.mem_Approbateur.isEmpty());
-    QVERIFY(f.Frm_Donnees.ImageSave[0].isNull() && f.Frm_Donnees.ImageSave[1].isNull());
-    QVERIFY(!f.b_ImageUtilisateur[SlotImage::Assemblage]);
-    QVERIFY(!f.Cmd_ZoomAssemblage->isVisibleTo(&f) && !f.Cmd_SupprimePhotoCoupeMacro->isVisibleTo(&f));
-    QVERIFY(!f.mnu(QStringLiteral("mnuSupprimeAssemblage"))->isEnabled());
-    QVERIFY(f.Frm_ParamStand->isVisibleTo(&f) && !f.Frm_ParamSpecif->isVisibleTo(&f));
-    QCOMPARE(f.str_CheminTravail[SlotTravail::FicheEnCours], QString());
+    QVERIFY(!s.Opt_SR[0]->valeur() && s.Opt_SR[1]->valeur());
+    QVERIFY(!s.Check_CordonOK->isChecked());
+    QVERIFY(s.TB_Resistivite->text().isEmpty());
+    QVERIFY(!s.mem_Verificateur.has_value());
+    QVERIFY(s.mem_Approbateur.isEmpty());
+    QVERIFY(s.Frm_Donnees.ImageSave[0].isNull() && s.Frm_Donnees.ImageSave[1].isNull());
+    QVERIFY(!s.b_ImageUtilisateur[SlotImage::Assemblage]);
+    QVERIFY(!s.Cmd_ZoomAssemblage->isVisibleTo(&f) && !s.Cmd_SupprimePhotoCoupeMacro->isVisibleTo(&f));
+    QVERIFY(!s.mnu(QStringLiteral("mnuSupprimeAssemblage"))->isEnabled());
+    QVERIFY(s.Frm_ParamStand->isVisibleTo(&f) && !s.Frm_ParamSpecif->isVisibleTo(&f));
+    QCOMPARE(s.str_CheminTravail[SlotTravail::FicheEnCours], QString());
     QCOMPARE(f.windowTitle(), QStringLiteral("Nouvelle Fiche - VORN International"));
-    QCOMPARE(f.Lbl_TypeFiche->text(), QStringLiteral("FICHE PARAMETRES SOUDURE MIG/MAG "));
-    QCOMPARE(f.str_Couleur, QStringLiteral("vert"));
-    QCOMPARE(f.CouleurOption, CouleurFiche::valeur(QStringLiteral("vert")));
-    QCOMPARE(f.Frm_Donnees.Annulation.entree(0).nom, QString());
-    QVERIFY(!f.mnu(QStringLiteral("mnuUndo"))->isEnabled());
+    QCOMPARE(s.Lbl_TypeFiche->text(), QStringLiteral("FICHE PARAMETRES SOUDURE MIG/MAG "));
+    QCOMPARE(s.str_Couleur, QStringLiteral("vert"));
+    QCOMPARE(s.CouleurOption, CouleurFiche::valeur(QStringLiteral("vert")));
+    QCOMPARE(s.Frm_Donnees.Annulation.entree(0).nom, QString());
+    QVERIFY(!s.mnu(QStringLiteral("mnuUndo"))->isEnabled());
 
     // The new sheet is no change: the next command asks nothing.
     const qsizetype questions = t.env.dialogues.messages().size();
@@ -378,6 +384,7 @@ void TestCommandesFichier::quitterVideLeDossierDeTravail()
 {
     FenetreTest t;
     Form1 &f = t.f;
+    SondeForm1 &s = t.s;
     f.show();
     // clang-format off
     const QStringList travail = {"SR.jpg", "Pic0.Tmp", "Pic1.Tmp", "Pic2.Tmp", "Donnees.Tmp",
@@ -387,7 +394,7 @@ void TestCommandesFichier::quitterVideLeDossierDeTravail()
     const QStringList autres = {"Copie (7) de Donnees.Tmp", "Soud.Tmp", "notes.txt"};
     for (const QString &nom : travail + autres)
         ecrireOctets(DossierTemp() + QLatin1Char('/') + nom, "x");
-    f.mnu(QStringLiteral("mnuQuitter"))->trigger();
+    s.mnu(QStringLiteral("mnuQuitter"))->trigger();
     QVERIFY(t.env.dialogues.messages().isEmpty());
     QVERIFY(!f.isVisible());
     QStringList restent = autres;
@@ -424,11 +431,12 @@ void TestCommandesFichier::fichierRefuse()
     QFETCH(QByteArray, octets);
     FenetreTest t;
     Form1 &f = t.f;
+    SondeForm1 &s = t.s;
     const FicheParametres fiche = ficheTest();
     const QString bonne = t.env.chemin(QStringLiteral("bonne.trvx"));
     QVERIFY(EnregistrerFiche(bonne, fiche));
     t.env.dialogues.choisir(bonne);
-    f.mnu(QStringLiteral("mnuOuvrir"))->trigger();
+    s.mnu(QStringLiteral("mnuOuvrir"))->trigger();
     const FicheParametres avant = f.ficheActuelle();
     const QString titre = f.windowTitle();
     const auto recents = LireFichiersRecents();
@@ -436,13 +444,13 @@ void TestCommandesFichier::fichierRefuse()
     const QString mauvaise = t.env.chemin(QStringLiteral("mauvaise.trvx"));
     ecrireOctets(mauvaise, octets);
     t.env.dialogues.choisir(mauvaise);
-    f.mnu(QStringLiteral("mnuOuvrir"))->trigger();
+    s.mnu(QStringLiteral("mnuOuvrir"))->trigger();
     QCOMPARE(t.env.dialogues.messages().size(), 1);
     QVERIFY(t.env.dialogues.dernierTexte().contains(mauvaise));
     QCOMPARE(f.ficheActuelle(), avant);
-    QCOMPARE(f.str_CheminTravail[SlotTravail::FicheEnCours], bonne);
+    QCOMPARE(s.str_CheminTravail[SlotTravail::FicheEnCours], bonne);
     QCOMPARE(f.windowTitle(), titre);
-    QCOMPARE(f.str_NomFichierEnCours, QStringLiteral("bonne.trvx"));
+    QCOMPARE(s.str_NomFichierEnCours, QStringLiteral("bonne.trvx"));
     QCOMPARE(LireFichiersRecents(), recents);
     QVERIFY(contenuTemp().isEmpty());
     QVERIFY(!QFile::exists(t.env.dossierProgramme() + QStringLiteral("/Donnees.Tmp")));
@@ -464,10 +472,11 @@ void TestCommandesFichier::ligneCommande()
             return QLatin1Char('"') + chemin + QLatin1Char('"');
         });
         Form1 &f = t.f;
-        QCOMPARE(f.str_CheminTravail[SlotTravail::FicheEnCours], chemin);
+        SondeForm1 &s = t.s;
+        QCOMPARE(s.str_CheminTravail[SlotTravail::FicheEnCours], chemin);
         QCOMPARE(f.windowTitle(), QStringLiteral("Trevolux 12.trvx - VORN International"));
         QCOMPARE(imagesEnRgb32(f.ficheActuelle()), fiche);
-        QVERIFY(!f.Mem_ChangeDonnee && !f.Mem_ChangeCombo);
+        QVERIFY(!s.Mem_ChangeDonnee && !s.Mem_ChangeCombo);
         QCOMPARE(f.DemandeSauvegarde(Q::Fermer), 0);
     }
     QString endommage;
@@ -477,7 +486,8 @@ void TestCommandesFichier::ligneCommande()
         return endommage;
     });
     Form1 &f = t.f;
-    QCOMPARE(f.str_CheminTravail[SlotTravail::FicheEnCours], QString());
+    SondeForm1 &s = t.s;
+    QCOMPARE(s.str_CheminTravail[SlotTravail::FicheEnCours], QString());
     QCOMPARE(f.windowTitle(), QStringLiteral("Nouvelle Fiche - VORN International"));
     QVERIFY(t.env.dialogues.dernierTexte().contains(endommage));
 }
@@ -487,30 +497,30 @@ void TestCommandesFichier::ligneCommande()
 void TestCommandesFichier::menuRecent()
 {
     FenetreTest t;
-    Form1 &f = t.f;
-    QMenu *fichier = f.sousMenu(QStringLiteral("mnuFichier"));
+    SondeForm1 &s = t.s;
+    QMenu *fichier = s.sousMenu(QStringLiteral("mnuFichier"));
     emit fichier->aboutToShow();
-    QVERIFY(!f.mnu(QStringLiteral("mnuRecent"))->isEnabled());
+    QVERIFY(!s.mnu(QStringLiteral("mnuRecent"))->isEnabled());
 
     const QString a = ficheSurDisque(t.env, QStringLiteral("1"));
     const QString b = ficheSurDisque(t.env, QStringLiteral("2"));
     AffectFichierRecent(a);
     AffectFichierRecent(b);
     emit fichier->aboutToShow();
-    QVERIFY(f.mnu(QStringLiteral("mnuRecent"))->isEnabled());
-    QCOMPARE(f.mnu(QStringLiteral("mnuFichier1"))->text(), QStringLiteral("&1- ") + b);
-    QCOMPARE(f.mnu(QStringLiteral("mnuFichier2"))->text(), QStringLiteral("&2- ") + a);
-    QVERIFY(f.mnu(QStringLiteral("mnuFichier2"))->isVisible());
-    QVERIFY(!f.mnu(QStringLiteral("mnuFichier3"))->isVisible());
+    QVERIFY(s.mnu(QStringLiteral("mnuRecent"))->isEnabled());
+    QCOMPARE(s.mnu(QStringLiteral("mnuFichier1"))->text(), QStringLiteral("&1- ") + b);
+    QCOMPARE(s.mnu(QStringLiteral("mnuFichier2"))->text(), QStringLiteral("&2- ") + a);
+    QVERIFY(s.mnu(QStringLiteral("mnuFichier2"))->isVisible());
+    QVERIFY(!s.mnu(QStringLiteral("mnuFichier3"))->isVisible());
 
-    f.mnu(QStringLiteral("mnuFichier2"))->trigger();
-    QCOMPARE(f.ComboMAG[ChampMAG::NumeroParam]->texte(), QStringLiteral("1"));
-    QCOMPARE(f.str_CheminTravail[SlotTravail::FicheEnCours], a);
+    s.mnu(QStringLiteral("mnuFichier2"))->trigger();
+    QCOMPARE(s.ComboMAG[ChampMAG::NumeroParam]->texte(), QStringLiteral("1"));
+    QCOMPARE(s.str_CheminTravail[SlotTravail::FicheEnCours], a);
     QCOMPARE(LireFichiersRecents()[0], b);
 
     QVERIFY(QFile::remove(b));
-    f.mnu(QStringLiteral("mnuFichier1"))->trigger();
-    QCOMPARE(f.str_CheminTravail[SlotTravail::FicheEnCours], a);
+    s.mnu(QStringLiteral("mnuFichier1"))->trigger();
+    QCOMPARE(s.str_CheminTravail[SlotTravail::FicheEnCours], a);
     QVERIFY(t.env.dialogues.messages().isEmpty());
 }
 
@@ -538,14 +548,14 @@ void TestCommandesFichier::ouvertureEcritReglagesUneFois()
     QFETCH(int, ecritures);
     QFETCH(QStringList, reglages);
     FenetreTest t;
-    Form1 &f = t.f;
+    SondeForm1 &s = t.s;
     const auto chemin = [&t](const QString &numero) {
         return numero.isEmpty() ? QString() : ficheSurDisque(t.env, numero);
     };
     const auto ouvrir = [&](const QString &numero) {
         t.env.dialogues.choisir(chemin(numero));
-        f.mnu(QStringLiteral("mnuOuvrir"))->trigger();
-        QCOMPARE(f.str_CheminTravail[SlotTravail::FicheEnCours], chemin(numero));
+        s.mnu(QStringLiteral("mnuOuvrir"))->trigger();
+        QCOMPARE(s.str_CheminTravail[SlotTravail::FicheEnCours], chemin(numero));
     };
     for (const QString &numero : avant)
         ouvrir(numero);
@@ -564,7 +574,7 @@ void TestCommandesFichier::ouvertureEcritReglagesUneFois()
                                CleRegistre::Ouvrir, CleRegistre::CPDF})
         lus << ReglagesRegistre::lire(cle);
     QCOMPARE(lus, attendus);
-    QCOMPARE(f.str_CheminCreerPDF, chemin(ouverte));
+    QCOMPARE(s.str_CheminCreerPDF, chemin(ouverte));
     QVERIFY(t.env.dialogues.messages().isEmpty());
 }
 

@@ -89,15 +89,15 @@ private slots:
         t.f.poserFiche(f);
         const QString chemin = t.env.chemin(QStringLiteral("lecture seule.trvx"));
         t.env.dialogues.choisir(chemin);
-        t.f.mnu(QStringLiteral("mnuEnregistrer"))->trigger();
+        t.s.mnu(QStringLiteral("mnuEnregistrer"))->trigger();
         const QByteArray avant = lireOctets(chemin);
         const auto lectureSeule = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
         QVERIFY(QFile::setPermissions(chemin, lectureSeule));
 
-        t.f.ComboMAG[ChampMAG::Designation]->setTexte(QStringLiteral("Reprise"));
+        t.s.ComboMAG[ChampMAG::Designation]->setTexte(QStringLiteral("Reprise"));
         {
             EchecEcriture disquePlein(BlocDonnees::ecrire(t.f.ficheActuelle()).size() + 10);
-            t.f.mnu(QStringLiteral("mnuEnregistrer"))->trigger();
+            t.s.mnu(QStringLiteral("mnuEnregistrer"))->trigger();
         }
         QCOMPARE(t.env.dialogues.messages().size(), 1);
         QCOMPARE(lireOctets(chemin), avant);
@@ -105,7 +105,7 @@ private slots:
 
         QVERIFY(QFile::setPermissions(chemin, lectureSeule));
         t.env.dialogues.oublier();
-        t.f.mnu(QStringLiteral("mnuEnregistrer"))->trigger();
+        t.s.mnu(QStringLiteral("mnuEnregistrer"))->trigger();
         QVERIFY2(t.env.dialogues.messages().isEmpty(), qPrintable(t.env.dialogues.dernierTexte()));
         QVERIFY(QFile::permissions(chemin) & QFileDevice::WriteOwner);
         QCOMPARE(OuvrirFiche(chemin).value().fiche.comboMAG[ChampMAG::Designation], QStringLiteral("Reprise"));
@@ -125,14 +125,14 @@ private slots:
     {
         QFETCH(QByteArray, octets);
         FenetreTest t;
-        t.f.ComboMAG[ChampMAG::NumeroParam]->setTexte(QStringLiteral("7"));
-        t.f.MemoriserFiche();
+        t.s.ComboMAG[ChampMAG::NumeroParam]->setTexte(QStringLiteral("7"));
+        t.s.MemoriserFiche();
         const FicheParametres avant = t.f.ficheActuelle();
         const auto listesAvant = listes(t.env);
         const QString chemin = t.env.chemin(QStringLiteral("endommagee.trvx"));
         ecrireOctets(chemin, octets);
         t.env.dialogues.choisir(chemin);
-        t.f.mnu(QStringLiteral("mnuOuvrir"))->trigger();
+        t.s.mnu(QStringLiteral("mnuOuvrir"))->trigger();
         QCOMPARE(t.env.dialogues.messages().size(), 1);
         QVERIFY2(t.env.dialogues.dernierTexte().contains(QStringLiteral("endommagé")),
                  qPrintable(t.env.dialogues.dernierTexte()));
@@ -164,13 +164,14 @@ private slots:
         if (!QFileInfo::exists(chemin))
             QSKIP("no such file here");
         Form1 f(ligneCommande ? chemin : QString());
+        SondeForm1 s(f);
         if (!ligneCommande) {
             env.dialogues.choisir(chemin);
-            f.mnu(QStringLiteral("mnuOuvrir"))->trigger();
+            s.mnu(QStringLiteral("mnuOuvrir"))->trigger();
         }
         QCOMPARE(env.dialogues.messages().size(), 1);
         QVERIFY(env.dialogues.dernierTexte().contains(QStringLiteral("n'est pas un fichier")));
-        QCOMPARE(f.str_CheminTravail[SlotTravail::FicheEnCours], QString());
+        QCOMPARE(s.str_CheminTravail[SlotTravail::FicheEnCours], QString());
     }
 
     // A sheet named on the command line and refused at start-up says so in front of the splash:
@@ -224,13 +225,13 @@ private slots:
         QFETCH(Langue, langue);
         QFETCH(QString, nom);
         FenetreTest t;
-        t.f.str_Language = langue;
+        t.s.str_Language = langue;
         const QString chemin = t.env.chemin(QStringLiteral("photo.trvx"));
         const QByteArray assemblage = ImageMembre::versBmp(photoTest(40, 30, Qt::green));
         ecrireOctets(chemin, fiche({{"Donnees.Tmp", bloc("21")}, {"Pic0.Tmp", assemblage}, {"Pic1.Tmp", "BM abîmée"}}));
         t.env.dialogues.choisir(chemin);
-        t.f.mnu(QStringLiteral("mnuOuvrir"))->trigger();
-        QCOMPARE(t.f.ComboMAG[ChampMAG::NumeroParam]->texte(), QStringLiteral("21"));
+        t.s.mnu(QStringLiteral("mnuOuvrir"))->trigger();
+        QCOMPARE(t.s.ComboMAG[ChampMAG::NumeroParam]->texte(), QStringLiteral("21"));
         QCOMPARE(t.env.dialogues.messages().size(), 1);
         QVERIFY(t.env.dialogues.dernierTexte().contains(nom));
         QVERIFY(t.env.dialogues.dernierTexte().contains(chemin));

@@ -1,4 +1,5 @@
 #include "FichesTest.h"
+#include "SondeForm1.h"
 
 #include "platform/ReglagesRegistre.h"
 #include "sheet/Form1.h"
@@ -125,13 +126,14 @@ void TestForm1Fichiers::questionsEtSuites()
     if (cas == Cas::SansQuestion)
         ReglagesRegistre::ecrire(CleRegistre::Langue, QStringLiteral("De"));
     Form1 f;
-    f.ComboMAG[ChampMAG::Gaz]->setTexte(QStringLiteral("GAZ X"));
+    SondeForm1 s(f);
+    s.ComboMAG[ChampMAG::Gaz]->setTexte(QStringLiteral("GAZ X"));
     if (cas != Cas::OuiRefusee)
-        f.ComboMAG[ChampMAG::NumeroParam]->setTexte(QStringLiteral("12"));
+        s.ComboMAG[ChampMAG::NumeroParam]->setTexte(QStringLiteral("12"));
     if (cas == Cas::Inchangee)
-        f.MemoriserFiche();
+        s.MemoriserFiche();
     if (cas == Cas::OuiEcrite || cas == Cas::OuiEchouee || cas == Cas::SansQuestion)
-        f.str_CheminTravail[SlotTravail::FicheEnCours] = m_courante;
+        s.str_CheminTravail[SlotTravail::FicheEnCours] = m_courante;
     switch (cas) {
     case Cas::Non:
         m_dialogues->repondre(Reponse::Non);
@@ -178,19 +180,19 @@ void TestForm1Fichiers::questionsEtSuites()
 
     switch (commande) {
     case Q::Nouveau:
-        QCOMPARE(f.ComboMAG[ChampMAG::Gaz]->texte().isEmpty(), suite);
+        QCOMPARE(s.ComboMAG[ChampMAG::Gaz]->texte().isEmpty(), suite);
         break;
     case Q::Ouvrir:
     case Q::OuvrirRecent:
-        QCOMPARE(f.ComboMAG[ChampMAG::NumeroParam]->texte() == QStringLiteral("77"), suite);
-        QCOMPARE(f.str_CheminTravail[SlotTravail::FicheEnCours] == m_autre, suite);
+        QCOMPARE(s.ComboMAG[ChampMAG::NumeroParam]->texte() == QStringLiteral("77"), suite);
+        QCOMPARE(s.str_CheminTravail[SlotTravail::FicheEnCours] == m_autre, suite);
         break;
     case Q::Fermer:
         QCOMPARE(fermee, suite);
         Q_FALLTHROUGH();
     case Q::Quitter:
         QCOMPARE(!QFile::exists(m_temoin), suite);
-        QCOMPARE(f.ComboMAG[ChampMAG::Gaz]->texte(), QStringLiteral("GAZ X"));
+        QCOMPARE(s.ComboMAG[ChampMAG::Gaz]->texte(), QStringLiteral("GAZ X"));
         break;
     case Q::Copier:
         break;
@@ -200,19 +202,20 @@ void TestForm1Fichiers::questionsEtSuites()
 // Runs the command as the user does; for closing, whether the window closed.
 bool TestForm1Fichiers::lancer(Form1 &f, Q commande)
 {
+    SondeForm1 s(f);
     switch (commande) {
     case Q::Nouveau:
-        f.mnu(QStringLiteral("mnuNouvelleFiche"))->trigger();
+        s.mnu(QStringLiteral("mnuNouvelleFiche"))->trigger();
         break;
     case Q::Ouvrir:
-        f.mnu(QStringLiteral("mnuOuvrir"))->trigger();
+        s.mnu(QStringLiteral("mnuOuvrir"))->trigger();
         break;
     case Q::OuvrirRecent:
-        emit f.sousMenu(QStringLiteral("mnuFichier"))->aboutToShow();
-        f.mnu(QStringLiteral("mnuFichier1"))->trigger();
+        emit s.sousMenu(QStringLiteral("mnuFichier"))->aboutToShow();
+        s.mnu(QStringLiteral("mnuFichier1"))->trigger();
         break;
     case Q::Quitter:
-        f.mnu(QStringLiteral("mnuQuitter"))->trigger();
+        s.mnu(QStringLiteral("mnuQuitter"))->trigger();
         break;
     case Q::Fermer:
         return f.close();

@@ -57,8 +57,8 @@ private slots:
     {
         m_t = std::make_unique<FenetreTest>();
         m_t->f.poserFiche(ficheComplete().fiche);
-        m_t->f.MemoriserFiche();
-        m_t->f.Mem_ChangeDonnee = false; // the options set above count as changes
+        m_t->s.MemoriserFiche();
+        m_t->s.Mem_ChangeDonnee = false; // the options set above count as changes
         m_dossier = m_t->env.chemin(QStringLiteral("pdf"));
         QDir().mkpath(m_dossier);
         ReglagesRegistre::ecrire(CleRegistre::CPDF, m_dossier + QStringLiteral("/ancien.pdf"));
@@ -70,6 +70,7 @@ private slots:
     void ctrlPEcritLeFichier()
     {
         Form1 &f = m_t->f;
+        SondeForm1 &s = m_t->s;
         m_t->afficher();
         const QString cible = m_dossier + QStringLiteral("/fiche 12.pdf");
         m_t->env.dialogues.choisir(cible);
@@ -84,40 +85,40 @@ private slots:
         QCOMPARE(titrePdf(cible), QStringLiteral("Fiche Paramètre JOB 12"));
         VERIFIER_QPDF(cible);
         QCOMPARE(ReglagesRegistre::lire(CleRegistre::CPDF), cible);
-        QCOMPARE(f.str_CheminCreerPDF, cible);
+        QCOMPARE(s.str_CheminCreerPDF, cible);
         QVERIFY(m_t->env.dialogues.messages().isEmpty());
 
-        QVERIFY(f.Frm_FichePDFok->isVisible());
-        QCOMPARE(f.Lbl_FichePDF->text(), QStringLiteral("Création de la fiche *.pdf terminée"));
-        QCOMPARE(f.Frm_FichePDFok->y(), 4800 / 15);
+        QVERIFY(s.Frm_FichePDFok->isVisible());
+        QCOMPARE(s.Lbl_FichePDF->text(), QStringLiteral("Création de la fiche *.pdf terminée"));
+        QCOMPARE(s.Frm_FichePDFok->y(), 4800 / 15);
         QVERIFY(commande().Timer_FichePDF->isActive());
         for (const char *menu : kMenusPendantPDF)
-            QVERIFY2(!f.mnu(QLatin1String(menu))->isEnabled(), menu);
+            QVERIFY2(!s.mnu(QLatin1String(menu))->isEnabled(), menu);
         // While the menus are held, Ctrl+P starts nothing.
         QTest::keyClick(&f, Qt::Key_P, Qt::ControlModifier);
         QCOMPARE(m_t->env.dialogues.dialoguesFichier().size(), 1);
-        QTRY_VERIFY(!f.Frm_FichePDFok->isVisible());
+        QTRY_VERIFY(!s.Frm_FichePDFok->isVisible());
         QVERIFY(!commande().Timer_FichePDF->isActive());
         for (const char *menu : kMenusPendantPDF)
-            QVERIFY2(f.mnu(QLatin1String(menu))->isEnabled(), menu);
+            QVERIFY2(s.mnu(QLatin1String(menu))->isEnabled(), menu);
         // Without an archive folder the database menus stay off.
-        QVERIFY(!f.mnu(QStringLiteral("mnuBaseDonnee"))->isEnabled());
-        QVERIFY(!f.mnu(QStringLiteral("mnuArchiverFiche"))->isEnabled());
+        QVERIFY(!s.mnu(QStringLiteral("mnuBaseDonnee"))->isEnabled());
+        QVERIFY(!s.mnu(QStringLiteral("mnuArchiverFiche"))->isEnabled());
     }
 
     // With an archive folder the database menus come back too.
     void menusDesBasesRendus()
     {
-        Form1 &f = m_t->f;
-        f.str_AdresseArchive = m_t->env.chemin(QStringLiteral("archives"));
-        QDir().mkpath(f.str_AdresseArchive);
-        f.OptionsAdresseArchive();
+        SondeForm1 &s = m_t->s;
+        s.str_AdresseArchive = m_t->env.chemin(QStringLiteral("archives"));
+        QDir().mkpath(s.str_AdresseArchive);
+        s.OptionsAdresseArchive();
         m_t->env.dialogues.choisir(m_dossier + QStringLiteral("/a.pdf"));
-        f.mnu(QStringLiteral("mnuPDF"))->trigger();
-        QVERIFY(!f.mnu(QStringLiteral("mnuBaseDonnee"))->isEnabled());
+        s.mnu(QStringLiteral("mnuPDF"))->trigger();
+        QVERIFY(!s.mnu(QStringLiteral("mnuBaseDonnee"))->isEnabled());
         commande().Timer_FichePDF_Timer();
-        QVERIFY(f.mnu(QStringLiteral("mnuBaseDonnee"))->isEnabled());
-        QVERIFY(f.mnu(QStringLiteral("mnuArchiverFiche"))->isEnabled());
+        QVERIFY(s.mnu(QStringLiteral("mnuBaseDonnee"))->isEnabled());
+        QVERIFY(s.mnu(QStringLiteral("mnuArchiverFiche"))->isEnabled());
     }
 
     void fichiersDuProgramme_data() { CiblesProgramme::tableau(ProduitExport::Document); }
@@ -128,15 +129,15 @@ private slots:
     {
         QFETCH(CiblesProgramme::Cible, cas);
         QFETCH(QString, refus);
-        Form1 &f = m_t->f;
+        SondeForm1 &s = m_t->s;
         const CiblesProgramme cibles(m_t->env.chemin(QStringLiteral("archives")), m_dossier);
-        f.str_AdresseArchive = cibles.dossierArchive;
-        f.str_CheminTravail[SlotTravail::FicheEnCours] = cibles.ficheOuverte;
+        s.str_AdresseArchive = cibles.dossierArchive;
+        s.str_CheminTravail[SlotTravail::FicheEnCours] = cibles.ficheOuverte;
         const QString cible = cibles.cible(cas, QStringLiteral("fiche.trvx"));
         const auto autres = cibles.octets(cible);
         const QByteArray ancienne = lireOctets(cible);
         m_t->env.dialogues.choisir(cible);
-        f.mnu(QStringLiteral("mnuPDF"))->trigger();
+        s.mnu(QStringLiteral("mnuPDF"))->trigger();
 
         QCOMPARE(cibles.octets(cible), autres);
         if (refus.isEmpty()) {
@@ -148,8 +149,8 @@ private slots:
         QVERIFY2(texte.contains(refus) && texte.contains(QDir::toNativeSeparators(cible)), qPrintable(texte));
         QCOMPARE(lireOctets(cible), ancienne);
         QCOMPARE(ReglagesRegistre::lire(CleRegistre::CPDF), m_dossier + QStringLiteral("/ancien.pdf"));
-        QVERIFY(!f.Frm_FichePDFok->isVisible());
-        QVERIFY(f.mnu(QStringLiteral("mnuFichier"))->isEnabled());
+        QVERIFY(!s.Frm_FichePDFok->isVisible());
+        QVERIFY(s.mnu(QStringLiteral("mnuFichier"))->isEnabled());
     }
 
     void nomPropose_data()
@@ -173,29 +174,30 @@ private slots:
         QFETCH(Langue, langue);
         QFETCH(QString, nom);
         Form1 &f = m_t->f;
-        f.str_Language = langue;
-        f.ChoixLangue();
-        f.ComboMAG[ChampMAG::NumeroParam]->setTexte(numero);
+        SondeForm1 &s = m_t->s;
+        s.str_Language = langue;
+        s.ChoixLangue();
+        s.ComboMAG[ChampMAG::NumeroParam]->setTexte(numero);
         if (!fichier.isEmpty()) {
-            f.str_CheminTravail[SlotTravail::FicheEnCours] = m_t->env.chemin(fichier);
+            s.str_CheminTravail[SlotTravail::FicheEnCours] = m_t->env.chemin(fichier);
             f.setWindowTitle(fichier + QStringLiteral(" - VORN International"));
         }
-        f.mnu(QStringLiteral("mnuPDF"))->trigger();
+        s.mnu(QStringLiteral("mnuPDF"))->trigger();
         QCOMPARE(m_t->env.dialogues.dialoguesFichier().value(0).nomPropose, nom);
     }
 
     // Cancelling the dialog writes nothing, remembers nothing and holds no menu.
     void annulerNeFaitRien()
     {
-        Form1 &f = m_t->f;
+        SondeForm1 &s = m_t->s;
         m_t->env.dialogues.choisir(QString());
-        f.mnu(QStringLiteral("mnuPDF"))->trigger();
+        s.mnu(QStringLiteral("mnuPDF"))->trigger();
         QCOMPARE(ReglagesRegistre::lire(CleRegistre::CPDF), m_dossier + QStringLiteral("/ancien.pdf"));
         QVERIFY(QDir(m_dossier).isEmpty());
-        QVERIFY(!f.Frm_FichePDFok->isVisible());
+        QVERIFY(!s.Frm_FichePDFok->isVisible());
         QVERIFY(m_t->env.dialogues.messages().isEmpty());
         for (const char *menu : kMenusPendantPDF)
-            QVERIFY2(f.mnu(QLatin1String(menu))->isEnabled(), menu);
+            QVERIFY2(s.mnu(QLatin1String(menu))->isEnabled(), menu);
     }
 
     // A PDF that cannot be written is said, naming the file; the banner goes, the menus come back,
@@ -217,7 +219,7 @@ private slots:
     {
         QFETCH(QString, cas);
         QFETCH(QString, raison);
-        Form1 &f = m_t->f;
+        SondeForm1 &s = m_t->s;
         std::optional<DisquePlein> disque;
         if (cas == u"disque plein") {
             disque.emplace(m_dossier);
@@ -236,17 +238,17 @@ private slots:
         m_t->env.dialogues.choisir(cible);
         {
             const EchecEcriture echec(cas == u"echec" ? 200 : -1);
-            f.mnu(QStringLiteral("mnuPDF"))->trigger();
+            s.mnu(QStringLiteral("mnuPDF"))->trigger();
         }
         QCOMPARE(m_t->env.dialogues.messages().size(), 1);
         const Message &m = m_t->env.dialogues.messages().first();
         QVERIFY2(m.texte.contains(QDir::toNativeSeparators(cible)), qPrintable(m.texte));
         QVERIFY2(m.texte.contains(raison), qPrintable(m.texte));
         QCOMPARE(m.icone, Icone::Critique);
-        QVERIFY(!f.Frm_FichePDFok->isVisible());
+        QVERIFY(!s.Frm_FichePDFok->isVisible());
         QVERIFY(!commande().Timer_FichePDF->isActive());
         for (const char *menu : kMenusPendantPDF)
-            QVERIFY2(f.mnu(QLatin1String(menu))->isEnabled(), menu);
+            QVERIFY2(s.mnu(QLatin1String(menu))->isEnabled(), menu);
         if (ancien)
             QCOMPARE(lireOctets(cible), QByteArray("old PDF"));
         else
@@ -256,11 +258,11 @@ private slots:
     // A joint picture missing from the set is said once, and the page is written without it.
     void imageDeJointIntrouvable()
     {
-        Form1 &f = m_t->f;
-        f.ComboMAG[ChampMAG::TypeJoint]->setTexte(QString());
+        SondeForm1 &s = m_t->s;
+        s.ComboMAG[ChampMAG::TypeJoint]->setTexte(QString());
         const QString cible = m_dossier + QStringLiteral("/fiche.pdf");
         m_t->env.dialogues.choisir(cible);
-        f.mnu(QStringLiteral("mnuPDF"))->trigger();
+        s.mnu(QStringLiteral("mnuPDF"))->trigger();
         QCOMPARE(m_t->env.dialogues.messages().size(), 1);
         QCOMPARE(m_t->env.dialogues.dernierTexte(),
                  QStringLiteral("Fichier image introuvable!\r\nSélectionnez un type d'assemblage\r\n\r\n"
@@ -275,16 +277,17 @@ private slots:
     void conversionParLot()
     {
         Form1 &f = m_t->f;
+        SondeForm1 &s = m_t->s;
         const QString dossier = m_t->env.chemin(QStringLiteral("fiches"));
         QDir().mkpath(dossier);
         ficheSurDisque(dossier + QStringLiteral("/a.TRVX"), QStringLiteral("21"));
         ficheSurDisque(dossier + QStringLiteral("/c.trvx"), QStringLiteral("23"));
         ecrireOctets(dossier + QStringLiteral("/damaged.trvx"), "not a sheet");
         QDir().mkpath(dossier + QStringLiteral("/c.pdf")); // the PDF cannot be written there
-        f.str_CheminCreerPDF = dossier + QStringLiteral("/a.TRVX");
+        s.str_CheminCreerPDF = dossier + QStringLiteral("/a.TRVX");
 
         choisirDansLeDialogue([](Dlg_PDF &d) { d.listes()->Check_Tous->setChecked(true); });
-        f.mnu(QStringLiteral("mnuPlusieursPDF"))->trigger();
+        s.mnu(QStringLiteral("mnuPlusieursPDF"))->trigger();
 
         QCOMPARE(titrePdf(dossier + QStringLiteral("/a.pdf")), QStringLiteral("Fiche Paramètre JOB 21"));
         // clang-format off
@@ -302,11 +305,11 @@ private slots:
 
         // The window holds the last sheet read; the next showing starts in its folder.
         QCOMPARE(f.windowTitle(), QStringLiteral("c.trvx - VORN International"));
-        QCOMPARE(f.ComboMAG[ChampMAG::NumeroParam]->texte(), QStringLiteral("23"));
-        QCOMPARE(f.str_CheminCreerPDF, dossier + QStringLiteral("/c.trvx"));
-        QVERIFY(!f.Frm_FichePDFok->isVisible());
+        QCOMPARE(s.ComboMAG[ChampMAG::NumeroParam]->texte(), QStringLiteral("23"));
+        QCOMPARE(s.str_CheminCreerPDF, dossier + QStringLiteral("/c.trvx"));
+        QVERIFY(!s.Frm_FichePDFok->isVisible());
         for (const char *menu : kMenusPendantPDF)
-            QVERIFY2(f.mnu(QLatin1String(menu))->isEnabled(), menu);
+            QVERIFY2(s.mnu(QLatin1String(menu))->isEnabled(), menu);
         QVERIFY(commande().Dlg_PDF().listes()->choix().estVide());
     }
 
@@ -322,12 +325,12 @@ private slots:
     void coutsDeLaFiche()
     {
         QFETCH(bool, lot);
-        Form1 &f = m_t->f;
-        f.v_RapportPrixFil = 4.5;
-        f.v_RapportPoidsFil = 0.0089;
-        f.v_RapportGaz = 0.0065;
-        f.str_MemoDevise = QStringLiteral("€");
-        controle<QCheckBox>(*f.frmOptions(), QStringLiteral("Chk_AfficherSurFiche"))->setChecked(true);
+        SondeForm1 &s = m_t->s;
+        s.v_RapportPrixFil = 4.5;
+        s.v_RapportPoidsFil = 0.0089;
+        s.v_RapportGaz = 0.0065;
+        s.str_MemoDevise = QStringLiteral("€");
+        controle<QCheckBox>(*s.frmOptions(), QStringLiteral("Chk_AfficherSurFiche"))->setChecked(true);
         const QString dossier = m_t->env.chemin(QStringLiteral("fiches"));
         QDir().mkpath(dossier);
         const QString avec = ficheSurDisque(dossier + QStringLiteral("/a.trvx"), QStringLiteral("1"));
@@ -340,10 +343,10 @@ private slots:
         if (lot) {
             commande().ConvertirFichesPDF({avec, sans});
         } else {
-            QVERIFY(f.lisOpen(avec));
-            QVERIFY(f.lisOpen(sans));
+            QVERIFY(s.lisOpen(avec));
+            QVERIFY(s.lisOpen(sans));
             m_t->env.dialogues.choisir(dossier + QStringLiteral("/b.pdf"));
-            f.mnu(QStringLiteral("mnuPDF"))->trigger();
+            s.mnu(QStringLiteral("mnuPDF"))->trigger();
         }
         const QString mots = textesPage(motsPage(dossier + QStringLiteral("/b.pdf"))).join(u' ');
         QVERIFY2(!mots.contains(QStringLiteral("(Poids")) && !mots.contains(QStringLiteral("(Coût")), qPrintable(mots));
@@ -425,18 +428,18 @@ private slots:
     {
         QFETCH(int, reponse);
         QFETCH(bool, dialogue);
-        Form1 &f = m_t->f;
-        f.ComboMAG[ChampMAG::Gaz]->setTexte(QStringLiteral("M12"));
+        SondeForm1 &s = m_t->s;
+        s.ComboMAG[ChampMAG::Gaz]->setTexte(QStringLiteral("M12"));
         m_t->env.dialogues.repondre(reponse);
         bool montre = false;
         choisirDansLeDialogue([&montre](Dlg_PDF &) { montre = true; }, false);
-        f.mnu(QStringLiteral("mnuPlusieursPDF"))->trigger();
+        s.mnu(QStringLiteral("mnuPlusieursPDF"))->trigger();
         QCOMPARE(m_t->env.dialogues.messages().size(), 1);
         QVERIFY(m_t->env.dialogues.dernierTexte().endsWith(QStringLiteral("Avant d'ouvrir un fichier ?")));
         if (!dialogue)
             QTest::qWait(0);
         QCOMPARE(montre, dialogue);
-        QCOMPARE(f.ComboMAG[ChampMAG::Gaz]->texte(), QStringLiteral("M12"));
+        QCOMPARE(s.ComboMAG[ChampMAG::Gaz]->texte(), QStringLiteral("M12"));
     }
 
     // The open-PDF command hands the chosen file to the desktop's viewer and remembers it; a file
@@ -456,15 +459,15 @@ private slots:
         QFETCH(QString, choix);
         QFETCH(bool, visionneuse);
         QFETCH(bool, message);
-        Form1 &f = m_t->f;
+        SondeForm1 &s = m_t->s;
         ecrireOctets(m_dossier + QStringLiteral("/fiche.pdf"), "%PDF-1.5");
         ReglagesRegistre::ecrire(CleRegistre::OPDF, m_dossier + QStringLiteral("/ancien.pdf"));
         if (!visionneuse)
             definirOuvreurDocuments([](const QString &) { return false; });
         const QString chemin = choix.isEmpty() ? QString() : m_dossier + u'/' + choix;
         m_t->env.dialogues.choisir(chemin);
-        f.str_Language = Langue::En;
-        f.mnu(QStringLiteral("mnuOuvrirFichePDF"))->trigger();
+        s.str_Language = Langue::En;
+        s.mnu(QStringLiteral("mnuOuvrirFichePDF"))->trigger();
 
         const DialogueFichier &d = m_t->env.dialogues.dialoguesFichier().first();
         QCOMPARE(d.sorte, DialogueFichier::Sorte::Ouvrir);

@@ -120,23 +120,23 @@ private slots:
     {
         QFETCH(QByteArray, octets);
         FenetreTest t;
-        Form1 &f = t.f;
-        f.v_RapportPrixFil = 4.5;
-        f.v_RapportPoidsFil = 0.0089;
-        f.v_RapportGaz = 0.0065;
-        f.str_MemoDevise = QStringLiteral("€");
+        SondeForm1 &s = t.s;
+        s.v_RapportPrixFil = 4.5;
+        s.v_RapportPoidsFil = 0.0089;
+        s.v_RapportGaz = 0.0065;
+        s.str_MemoDevise = QStringLiteral("€");
         const QString chemin = t.env.chemin(QStringLiteral("fiche.trvx"));
         ecrireOctets(chemin, octets);
-        QVERIFY(f.lisOpen(chemin));
+        QVERIFY(s.lisOpen(chemin));
         const QDate jour(2024, 3, 5);
 
-        EntreePage fenetre = f.entreePage();
+        EntreePage fenetre = s.entreePage();
         fenetre.date = jour;
         fenetre.afficherCouts = true;
-        ReglagesPage reglages = f.reglagesPage();
+        ReglagesPage reglages = s.reglagesPage();
         reglages.date = jour;
         reglages.afficherCouts = true;
-        QString couleur = f.str_Couleur;
+        QString couleur = s.str_Couleur;
         const std::optional<FicheLue> lue = LireFiche(chemin, couleur);
         QVERIFY(lue);
         const EntreePage coeur = entreePage(lue->lecture.fiche, lue->tailleLogo, reglages);
@@ -145,14 +145,14 @@ private slots:
         QVERIFY(coeur.fiche.images == fenetre.fiche.images);
         QCOMPARE(coeur.tailleLogo, fenetre.tailleLogo);
         // What the window shows after opening is what the core derives.
-        QCOMPARE(coeur.energie, f.TB_Energie->text());
-        QCOMPARE(coeur.section, f.TB_Section->text());
-        QCOMPARE(coeur.filConsomme, f.TB_FilConsomme->text());
-        QCOMPARE(coeur.gazConsomme, f.TB_GazConsomme->text());
-        QCOMPARE(coeur.tpsArc, f.TB_TpsArc->text());
-        QCOMPARE(coeur.poids, f.Frm_Cout().TB_Poids->text());
-        QCOMPARE(coeur.prixFil, f.Frm_Cout().TB_PrixFil->text());
-        QCOMPARE(coeur.prixGaz, f.Frm_Cout().TB_PrixGaz->text());
+        QCOMPARE(coeur.energie, s.TB_Energie->text());
+        QCOMPARE(coeur.section, s.TB_Section->text());
+        QCOMPARE(coeur.filConsomme, s.TB_FilConsomme->text());
+        QCOMPARE(coeur.gazConsomme, s.TB_GazConsomme->text());
+        QCOMPARE(coeur.tpsArc, s.TB_TpsArc->text());
+        QCOMPARE(coeur.poids, s.Frm_Cout().TB_Poids->text());
+        QCOMPARE(coeur.prixFil, s.Frm_Cout().TB_PrixFil->text());
+        QCOMPARE(coeur.prixGaz, s.Frm_Cout().TB_PrixGaz->text());
 
         QCOMPARE(page(t.env.chemin(QStringLiteral("coeur.pdf")), coeur),
                  page(t.env.chemin(QStringLiteral("fenetre.pdf")), fenetre));

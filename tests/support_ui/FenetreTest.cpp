@@ -18,14 +18,14 @@ FenetreTest::FenetreTest(const std::function<QString(EnvironnementTest &)> &prep
 void FenetreTest::afficher()
 {
     f.show();
-    QTRY_VERIFY(!f.Timer2->isActive());
+    QTRY_VERIFY(!s.Timer2->isActive());
     f.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&f));
 }
 
 void FenetreTest::quitter()
 {
-    f.TB_Energie->setFocus(Qt::MouseFocusReason);
+    s.TB_Energie->setFocus(Qt::MouseFocusReason);
 }
 
 std::unique_ptr<FenetreTest> fenetreAffichee()

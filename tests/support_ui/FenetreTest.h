@@ -1,8 +1,7 @@
 #pragma once
 
 #include "EnvironnementTest.h"
-
-#include "sheet/Form1.h"
+#include "SondeForm1.h"
 
 #include <QObject>
 #include <QString>
@@ -15,7 +14,8 @@ class QDialog;
 
 // What window tests share: a main window over a fresh program folder and settings file (with
 // scripted dialogs and a clock that does not wait), controls found by their objectName, and a
-// sheet put into the window as a program fill (Form1::poserFiche).
+// sheet put into the window as a program fill (Form1::poserFiche). What the window keeps to itself
+// is reached through the probe s.
 class FenetreTest
 {
 public:
@@ -26,6 +26,7 @@ public:
 
     EnvironnementTest env;
     Form1 f;
+    SondeForm1 s{f}; // what the window keeps to itself
 
     // Shows the window, waits for the end of the splash and makes it active, so that the focus
     // and keys reach its fields as they do for a user.
