@@ -68,11 +68,11 @@ namespace Calculs { struct Entrees; struct Prix; }
 namespace ReglesChangement { enum class Etape; }
 // clang-format on
 
-// The main window, hub of the program: its fields are the sheet in memory, its public members
-// the settings, flags and names every window shares, and its public procedures are what the other
-// windows call. The code is split by concern: construction (Form1.cpp, Form1Menus.cpp), start-up
-// and timers, layout, closing, dates and help, and one file per neighbouring subsystem in that
-// subsystem's folder.
+// The main window, hub of the program: its fields are the sheet in memory. What the commands have of
+// it is FenetreFiche and their hosts; everything else is its own, reached only by its parts in this
+// folder and the tests' probe (the friends below). The code is split by concern: construction
+// (Form1.cpp, Form1Menus.cpp), start-up and timers, layout, closing, dates and help, and one file
+// per neighbouring subsystem.
 class Form1 : public QMainWindow,
               public FenetreFiche,
               private HoteFichePDF,
@@ -87,6 +87,48 @@ public:
     // ligneCommande: the whole command line after the program's name; empty for a new sheet.
     explicit Form1(const QString &ligneCommande = {}, QWidget *parent = nullptr);
     ~Form1() override;
+
+    // --- What a command has of the window (Form1FenetreFiche.cpp and the files named below) -----
+    // The sheet in the window as values, for files, archive and PDF.
+    FicheParametres ficheActuelle() const override;
+    // Puts a sheet into the controls as a program fill: every field in the order of the block the
+    // writer makes, with the controls' own events; b_open holds off the change rules and the undo
+    // memo; the sheet's colour becomes the title's and its pictures the stored ones.
+    void poserFiche(const FicheParametres &fiche) override;
+    QString cheminFiche() const override;
+    QString adresseArchive() const override;
+    Langue langue() const override;
+    // A window made after start-up takes the texts the language switches so far would have
+    // given it (Form1Reglages.cpp).
+    void traduireNouvelleFenetre(QObject *fenetre) override;
+    void montrerBanniere(const QString &texte) override;
+    void cacherBanniere() override;
+    void retenirMenus(const QStringList &noms, bool retenus) override;
+    // Whether the sheet has changes that are not saved: a change the snapshot cannot show, or a
+    // field or "Cordon conforme" that differs from the snapshot (sets Mem_ChangeCombo).
+    bool ficheModifiee() override;
+    // Asks whether to save a changed sheet before the command; 6, 7, 2, or 0 without a question.
+    int DemandeSauvegarde(QuestionSauvegarde question) override;
+    // The File menu's Save and the question before a command, which the commands' own objects do
+    // (Form1Fichiers.cpp).
+    IssueSauvegarde Save() override;
+    bool continuerApresQuestion(QuestionSauvegarde question) override;
+    QWidget *fenetre() override;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *objet, QEvent *event) override;
+
+private:
+    // The window's own parts in this folder, which work on its controls, fields and procedures.
+    friend class ChampsForm1;
+    friend class CibleDefautsForm1;
+    friend class CibleFicheForm1;
+    friend class EvenementsChamps;
+    friend class HoteArchiveForm1;
+    friend class HoteOptionsForm1;
+    // The tests' view of the window's inside (tests/support_ui/SondeForm1.h).
+    friend class SondeForm1;
 
     // --- The sheet's fields -------------------------------------------------------------------
     std::array<BoiteCombo *, 11> Combo{};         // header: dates, names, plant, machine, product
@@ -201,12 +243,6 @@ public:
     std::array<QString, 61> str_MemoTexteComboMAG;
 
     // --- The sheet --------------------------------------------------------------------------------
-    // The sheet in the window as values, for files, archive and PDF.
-    FicheParametres ficheActuelle() const override;
-    // Puts a sheet into the controls as a program fill: every field in the order of the block the
-    // writer makes, with the controls' own events; b_open holds off the change rules and the undo
-    // memo; the sheet's colour becomes the title's and its pictures the stored ones.
-    void poserFiche(const FicheParametres &fiche) override;
     // Takes the snapshot of the field texts and of "Cordon conforme" for the unsaved-changes test.
     void MemoriserFiche();
     // Pushes an undo entry (nothing for an empty value) and enables the undo command.
@@ -344,9 +380,6 @@ public:
     bool afficherSurFicheOptions() const;
     // The save banner's text in the current language.
     void Caption_Frm_SaveEnCours();
-    // A window made after start-up takes the texts the language switches so far would have
-    // given it.
-    void traduireNouvelleFenetre(QObject *fenetre) override;
 
     // --- Archive (sheet/Form1Archive.cpp; the command in archive/CommandeArchive) ---------------
     // Archiving, the database menu, the browser with its maintenance and exports, the export of a
@@ -355,14 +388,6 @@ public:
 
     // --- Sheet files (sheet/Form1Fichiers.cpp, sheet/Form1LectureFiche.cpp, ---------------------
     // sheet/Form1NouvelleFiche.cpp; the File menu's commands are sheetfile/CommandeFichiers)
-    // Whether the sheet has changes that are not saved: a change the snapshot cannot show, or a
-    // field or "Cordon conforme" that differs from the snapshot (sets Mem_ChangeCombo).
-    bool ficheModifiee() override;
-    // Asks whether to save a changed sheet before the command; 6, 7, 2, or 0 without a question.
-    int DemandeSauvegarde(QuestionSauvegarde question) override;
-    // The File menu's Save and the question before a command, which the commands' own objects do.
-    IssueSauvegarde Save() override;
-    bool continuerApresQuestion(QuestionSauvegarde question) override;
     // Makes a sheet file the sheet of the window. A file that is no sheet, or a damaged one, is
     // refused with a message and false: the window, its sheet and its file stay as they were. A
     // path that names no file gives an empty sheet under that name.
@@ -373,15 +398,6 @@ public:
     void ViderFiche();
     // The commands of the File menu, made with the window.
     CommandeFichiers &commandeFichiers();
-
-    // --- What a command has of the window (Form1FenetreFiche.cpp) -----------------------------------
-    QString cheminFiche() const override;
-    QString adresseArchive() const override;
-    Langue langue() const override;
-    void montrerBanniere(const QString &texte) override;
-    void cacherBanniere() override;
-    void retenirMenus(const QStringList &noms, bool retenus) override;
-    QWidget *fenetre() override;
     // The banner of long commands, one for the run; each command writes its text first.
     ::Frm_SaveEnCours &Frm_SaveEnCours();
 
@@ -392,11 +408,6 @@ public:
     // --- Comparison and copy of sheets (Form1Copie.cpp; the commands are in compare/) ---------------
     bool OuvrirFicheCopiee(const QString &chemin) override;
 
-protected:
-    void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *objet, QEvent *event) override;
-
-private:
     void construireControles();
     void construireMenus();
     void creerMinuteries();
@@ -466,6 +477,9 @@ private:
     void basculerCadres(CadresParametres::Commande commande);
     void verifierSortie(int index);
     void empilerSortie(int index);
+    // str_ValCancel1 … str_ValCancel4: the texts of the fields a change rule rewrites, in the order
+    // of champsLies().
+    std::array<QString *, 4> memosLies();
     // The list index of a unit or position field, also when its text was set rather than chosen.
     int indexChoisi(int index) const;
     Calculs::Entrees entreesCalcul() const;
@@ -512,7 +526,6 @@ private:
 
     // --- Archive ----------------------------------------------------------------------------------
     void connecterArchive();
-    friend class HoteArchiveForm1;
     // Declared in this order so that the command goes before the host it talks to.
     std::unique_ptr<HoteArchiveForm1> m_hoteArchive;
     std::unique_ptr<CommandeArchive> m_commandeArchive;

@@ -19,16 +19,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
-
-// str_ValCancel1 … str_ValCancel4: the texts of the fields a change rule rewrites, in the order
-// of champsLies().
-std::array<QString *, 4> memosLies(Form1 &f)
+std::array<QString *, 4> Form1::memosLies()
 {
-    return {&f.str_ValCancel1, &f.str_ValCancel2, &f.str_ValCancel3, &f.str_ValCancel4};
+    return {&str_ValCancel1, &str_ValCancel2, &str_ValCancel3, &str_ValCancel4};
 }
-
-} // namespace
 
 void Form1::connecterEvenements()
 {
@@ -144,7 +138,7 @@ void Form1::ComboMAG_GotFocus(int index)
     if (!b_open) {
         str_ValCancel = b->texte();
         const QList<int> lies = champsLies(index);
-        const auto memos = memosLies(*this);
+        const auto memos = memosLies();
         for (qsizetype k = 0; k < lies.size(); ++k)
             *memos[std::size_t(k)] = ComboMAG[std::size_t(lies[k])]->texte();
     }
@@ -160,7 +154,7 @@ void Form1::empilerSortie(int index)
     if (ComboMAG[std::size_t(index)]->texte() != str_ValCancel)
         MemoCancel(str_ValCancel, nomChampAnnulation(ChampAnnulation::ComboMAG, index));
     const QList<int> lies = champsLies(index);
-    const auto memos = memosLies(*this);
+    const auto memos = memosLies();
     for (qsizetype k = 0; k < lies.size(); ++k) {
         const int lie = lies[k];
         if (ComboMAG[std::size_t(lie)]->texte() != *memos[std::size_t(k)])

@@ -17,9 +17,9 @@
 
 namespace {
 
-QString clePosition(const Form1 &f)
+QString clePosition(const std::array<BoiteCombo *, 61> &champs)
 {
-    return Joint::clePosition(f.ComboMAG[ChampMAG::Position]->texte());
+    return Joint::clePosition(champs[ChampMAG::Position]->texte());
 }
 
 } // namespace
@@ -33,7 +33,7 @@ void Form1::LoadImage(ImageRedim *controle, const QString &Filename)
 void Form1::ListeTypeJoint()
 {
     // A position without a key keeps the list of the position before it, text included.
-    const QStringList *types = Joint::typesJoint(clePosition(*this));
+    const QStringList *types = Joint::typesJoint(clePosition(ComboMAG));
     if (!types)
         return;
     ComboMAG[ChampMAG::TypeJoint]->vider();
@@ -42,7 +42,7 @@ void Form1::ListeTypeJoint()
 
 void Form1::ListIndexComboMag56_Fr()
 {
-    const int index = Joint::indexTypeJoint(clePosition(*this), ComboMAG[ChampMAG::TypeJoint]->texte());
+    const int index = Joint::indexTypeJoint(clePosition(ComboMAG), ComboMAG[ChampMAG::TypeJoint]->texte());
     if (index >= 0)
         ComboMAG[ChampMAG::TypeJoint]->setIndexListe(index);
 }
@@ -50,7 +50,7 @@ void Form1::ListIndexComboMag56_Fr()
 void Form1::ChargImageAngleSoud()
 {
     const Joint::RemplissageOrientation r =
-        Joint::remplissageOrientation(clePosition(*this), ComboMAG[ChampMAG::TypeJoint]->indexListe());
+        Joint::remplissageOrientation(clePosition(ComboMAG), ComboMAG[ChampMAG::TypeJoint]->indexListe());
     if (!r.choisirImage)
         return;
     ChoixImageOrientJoint();
@@ -65,7 +65,7 @@ void Form1::ChargImageAngleSoud()
 void Form1::ChoixImageOrientJoint()
 {
     // Without a picture group the sketch shown before is shown again.
-    if (const auto image = Joint::choixImageJoint(clePosition(*this), ComboMAG[ChampMAG::TypeJoint]->indexListe(),
+    if (const auto image = Joint::choixImageJoint(clePosition(ComboMAG), ComboMAG[ChampMAG::TypeJoint]->indexListe(),
                                                   ComboMAG[ChampMAG::OrientationJoint]->texte())) {
         str_CheminImage[SlotImage::Joint] = cheminProgramme(image->fichier);
         str_ValeurFichier[ChampMAG::OrientationJoint] = image->orientation;
