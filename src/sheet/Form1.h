@@ -359,14 +359,8 @@ private:
     // Shows or hides a photo place's zoom and delete buttons and enables its delete item, as
     // whatever puts a photo in or takes it out does (the logo place has none of these).
     void AfficherCommandesPhoto(EtatImages::Place place, bool presente);
-    // The commands of the photos and the logo (Edit menu, photo buttons, the sheet's popups and
-    // the zoom window), made with the window.
-    CommandeImages &commandeImages();
 
     // --- Settings and captions (settings/Form1Reglages.cpp) ----------------------------------------
-    // The settings window, made hidden on first use (with what start-up gave it) and kept for the
-    // whole run; its folder box and show-on-sheet box are the current settings.
-    ::Frm_Options *frmOptions() { return &fenetreOptions(); }
     void ChoixLangue();
     // Reads ConfigurationPrix into the settings window and the price memos and ratios.
     void LireConfigurationPrix();
@@ -396,8 +390,6 @@ private:
     void poserFicheLue(const QString &chemin, const FicheLue &lue);
     // Empties the sheet's values, as the New command does first.
     void ViderFiche();
-    // The commands of the File menu, made with the window.
-    CommandeFichiers &commandeFichiers();
     // The banner of long commands, one for the run; each command writes its text first.
     ::Frm_SaveEnCours &Frm_SaveEnCours();
 
@@ -451,6 +443,8 @@ private:
 
     // --- Settings and captions (settings/Form1Reglages.cpp) ----------------------------------------
     void connecterReglages();
+    // The settings window, made hidden on first use (with what start-up gave it) and kept for the
+    // whole run; its folder box and show-on-sheet box are the current settings.
     ::Frm_Options &fenetreOptions();
     // Declared in this order so that the settings window goes before the host it talks to.
     std::unique_ptr<HoteOptions> m_hoteOptions;
@@ -516,6 +510,7 @@ private:
     void montrerCommandesPhoto(int image, bool presente);
     void viderPileAnnulation();
     ::Frm_SaveEnCours *m_frmSaveEnCours = nullptr;
+    // The commands of the File menu, made with the window.
     std::unique_ptr<CommandeFichiers> m_commandeFichiers;
 
     // --- Comparison and copy ------------------------------------------------------------------------
@@ -556,5 +551,7 @@ private:
     void poserCheminImage(EtatImages::Place place, const QString &chemin) override;
     bool ficheValidee() const override;
     void imageChangee(EtatImages::Place place, bool presente) override;
+    // The commands of the photos and the logo (Edit menu, photo buttons, the sheet's popups and
+    // the zoom window), made with the window.
     std::unique_ptr<CommandeImages> m_commandeImages;
 };

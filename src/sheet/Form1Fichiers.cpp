@@ -58,11 +58,6 @@ void Form1::connecterFichiers()
     }
 }
 
-CommandeFichiers &Form1::commandeFichiers()
-{
-    return *m_commandeFichiers;
-}
-
 bool Form1::ficheModifiee()
 {
     Mem_ChangeCombo = textesChanges(Combo, str_MemoTexteCombo) || textesChanges(ComboMAG, str_MemoTexteComboMAG)

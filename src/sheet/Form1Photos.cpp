@@ -60,11 +60,6 @@ void Form1::connecterImages()
     }
 }
 
-CommandeImages &Form1::commandeImages()
-{
-    return *m_commandeImages;
-}
-
 void Form1::AfficherCommandesPhoto(EtatImages::Place place, bool presente)
 {
     if (place == EtatImages::Logo)

@@ -136,16 +136,16 @@ public:
     void ChoixImageOrientJoint() const { m_fenetre.ChoixImageOrientJoint(); }
     void ChargImageAvance() const { m_fenetre.ChargImageAvance(); }
     void AngleDefautPA() const { m_fenetre.AngleDefautPA(); }
-    CommandeImages &commandeImages() const { return m_fenetre.commandeImages(); }
+    CommandeImages &commandeImages() const { return *m_fenetre.m_commandeImages; }
     // Settings and captions
-    ::Frm_Options *frmOptions() const { return m_fenetre.frmOptions(); }
+    ::Frm_Options *frmOptions() const { return &m_fenetre.fenetreOptions(); }
     void ChoixLangue() const { m_fenetre.ChoixLangue(); }
     void OptionsAdresseArchive() const { m_fenetre.OptionsAdresseArchive(); }
     QString adresseArchiveOptions() const { return m_fenetre.adresseArchiveOptions(); }
     void Caption_Frm_SaveEnCours() const { m_fenetre.Caption_Frm_SaveEnCours(); }
     // Commands and what they have of the window
     CommandeArchive &commandeArchive() const { return m_fenetre.commandeArchive(); }
-    CommandeFichiers &commandeFichiers() const { return m_fenetre.commandeFichiers(); }
+    CommandeFichiers &commandeFichiers() const { return *m_fenetre.m_commandeFichiers; }
     bool lisOpen(const QString &fichier) const { return m_fenetre.lisOpen(fichier); }
     ::Frm_SaveEnCours &Frm_SaveEnCours() const { return m_fenetre.Frm_SaveEnCours(); }
     EntreePage entreePage() const { return m_fenetre.entreePage(); }
