@@ -322,7 +322,7 @@ private:
     // Undo of the last entry of the stack (slot 0), written back into the field it names.
     void mnuUndo_Click();
 
-    // --- Pick lists (picklists/Form1Listes.cpp) ----------------------------------------------------
+    // --- Pick lists (Form1Listes.cpp, Form1ListesFenetres.cpp) ----------------------------------------------------
     void ChargCombo();
     void ChargComboMag();
     void ChargListeMarque(int index);
@@ -343,7 +343,7 @@ private:
     ::Dlg_Liste &Dlg_Liste();
     ::Frm_NomValidation &Frm_NomValidation();
 
-    // --- Pictures (sheet/Form1Images.cpp, sheet/Form1Photos.cpp; their commands are ----------------
+    // --- Pictures (Form1Images.cpp, Form1Photos.cpp; their commands are ----------------
     // joints/CommandeImages)
     // Loads a picture file into a picture control in the mode of str_MemMenu, then empties it.
     void LoadImage(ImageRedim *controle, const QString &Filename);
@@ -360,7 +360,7 @@ private:
     // whatever puts a photo in or takes it out does (the logo place has none of these).
     void AfficherCommandesPhoto(EtatImages::Place place, bool presente);
 
-    // --- Settings and captions (settings/Form1Reglages.cpp) ----------------------------------------
+    // --- Settings and captions (Form1Reglages.cpp) ----------------------------------------
     void ChoixLangue();
     // Reads ConfigurationPrix into the settings window and the price memos and ratios.
     void LireConfigurationPrix();
@@ -375,13 +375,13 @@ private:
     // The save banner's text in the current language.
     void Caption_Frm_SaveEnCours();
 
-    // --- Archive (sheet/Form1Archive.cpp; the command in archive/CommandeArchive) ---------------
+    // --- Archive (Form1Archive.cpp; the command in archive/CommandeArchive) ---------------
     // Archiving, the database menu, the browser with its maintenance and exports, the export of a
     // database copy: made with the window, which routes its menu items to it.
     CommandeArchive &commandeArchive() { return *m_commandeArchive; }
 
-    // --- Sheet files (sheet/Form1Fichiers.cpp, sheet/Form1LectureFiche.cpp, ---------------------
-    // sheet/Form1NouvelleFiche.cpp; the File menu's commands are sheetfile/CommandeFichiers)
+    // --- Sheet files (Form1Fichiers.cpp, Form1LectureFiche.cpp, ---------------------
+    // Form1NouvelleFiche.cpp; the File menu's commands are sheetfile/CommandeFichiers)
     // Makes a sheet file the sheet of the window. A file that is no sheet, or a damaged one, is
     // refused with a message and false: the window, its sheet and its file stay as they were. A
     // path that names no file gives an empty sheet under that name.
@@ -429,7 +429,7 @@ private:
     QHash<QString, QAction *> m_menus;
     bool m_curseurAttente = false;
 
-    // --- Pick lists (picklists/) ---------------------------------------------------------------
+    // --- Pick lists (Form1Listes.cpp) ---------------------------------------------------------------
     void connecterListes();
     void mnuNomValidation_Click();
     // The first failure of a list file in the run is said; the others go to the log.
@@ -441,7 +441,7 @@ private:
     // The lock the names window takes when it is made.
     bool m_nomsVerrouilles = false;
 
-    // --- Settings and captions (settings/Form1Reglages.cpp) ----------------------------------------
+    // --- Settings and captions (Form1Reglages.cpp) ----------------------------------------
     void connecterReglages();
     // The settings window, made hidden on first use (with what start-up gave it) and kept for the
     // whole run; its folder box and show-on-sheet box are the current settings.
