@@ -31,6 +31,20 @@ QImage degrade(QSize taille)
     return image;
 }
 
+// A 24-bit BMP of the picture as Qt writes it, then changed in place: `modifier` gets the bytes.
+template <typename Modification>
+QByteArray bmp24(const QImage &image, Modification modifier)
+{
+    QByteArray bmp = imageEncodee(image, "bmp");
+    modifier(bmp);
+    return bmp;
+}
+
+QByteArray bmp24(QSize taille)
+{
+    return imageEncodee(degrade(taille), "bmp");
+}
+
 // A PNG of two by two pixels whose header, checksum included, says this size.
 QByteArray pngAnnoncant(QSize taille)
 {
@@ -133,6 +147,36 @@ private slots:
         transparente.fill(qRgba(10, 200, 30, 90));
         QTest::addColumn<QByteArray>("octets");
         QTest::addRow("24-bit BMP") << imageEncodee(degrade(QSize(65, 37)), "bmp");
+        // Rows of three bytes a pixel padded to four: by none, three, two and one byte.
+        QTest::addRow("24-bit BMP, rows unpadded") << bmp24(QSize(64, 5));
+        QTest::addRow("24-bit BMP of one pixel") << bmp24(QSize(1, 1));
+        QTest::addRow("24-bit BMP, rows padded by two") << bmp24(QSize(2, 7));
+        QTest::addRow("24-bit BMP, rows padded by one") << bmp24(QSize(3, 2));
+        QImage resolue = degrade(QSize(9, 4));
+        resolue.setDotsPerMeterX(11811);
+        resolue.setDotsPerMeterY(5906);
+        QTest::addRow("24-bit BMP at 300 by 150 dpi") << imageEncodee(resolue, "bmp");
+        QTest::addRow("24-bit BMP without resolution")
+            << bmp24(degrade(QSize(5, 3)), [](QByteArray &b) { b.replace(38, 8, QByteArray(8, '\0')); });
+        QTest::addRow("24-bit BMP, padding not zero")
+            << bmp24(degrade(QSize(5, 3)), [](QByteArray &b) { b[54 + 15] = b[54 + 2 * 16 - 1] = '\xab'; });
+        QTest::addRow("24-bit BMP, bytes after the rows") << bmp24(QSize(6, 6)) + QByteArray(7, '\x5a');
+        QTest::addRow("24-bit BMP from the top down")
+            << bmp24(degrade(QSize(5, 3)), [](QByteArray &b) { qToLittleEndian(qint32(-3), b.data() + 22); });
+        QTest::addRow("24-bit BMP, rows further on") << bmp24(degrade(QSize(5, 3)), [](QByteArray &b) {
+            qToLittleEndian(quint32(58), b.data() + 10);
+            b.insert(54, 4, '\0');
+        });
+        QTest::addRow("24-bit BMP, colour count given")
+            << bmp24(degrade(QSize(5, 3)), [](QByteArray &b) { qToLittleEndian(quint32(2), b.data() + 46); });
+        QTest::addRow("24-bit BMP without file size")
+            << bmp24(degrade(QSize(5, 3)), [](QByteArray &b) { qToLittleEndian(quint32(0), b.data() + 2); });
+        QTest::addRow("24-bit BMP without pixel byte count")
+            << bmp24(degrade(QSize(5, 3)), [](QByteArray &b) { qToLittleEndian(quint32(0), b.data() + 34); });
+        QTest::addRow("32-bit BMP") << bmp24(degrade(QSize(4, 3)), [](QByteArray &b) {
+            qToLittleEndian(quint16(32), b.data() + 28);
+            b.append(54 + 4 * 4 * 3 - b.size(), '\x11');
+        });
         QTest::addRow("8-bit BMP with its colours") << imageEncodee(indexee, "bmp");
         QTest::addRow("one-bit BMP") << imageEncodee(uni(QSize(70, 9), QImage::Format_Mono), "bmp");
         QTest::addRow("PNG with transparency") << imageEncodee(transparente, "png");
@@ -143,11 +187,16 @@ private slots:
         QFETCH(QByteArray, octets);
         const QImage attendue = QImage::fromData(octets);
         QVERIFY(!attendue.isNull());
-        QCOMPARE(LectureImage::depuisOctets(octets, QStringLiteral("Pic0.Tmp")).valeur.value(), attendue);
+        const QImage ici = LectureImage::depuisOctets(octets, QStringLiteral("Pic0.Tmp")).valeur.value();
         LectureImage::Decodage decodage(octets, QStringLiteral("Pic1.Tmp"));
         Resultat<QImage> ailleurs{Erreur()};
         std::thread([&] { ailleurs = decodage.decoder(); }).join();
-        QCOMPARE(ailleurs.valeur.value(), attendue);
+        for (const QImage &image : {ici, ailleurs.valeur.value()}) {
+            QCOMPARE(image, attendue);
+            QCOMPARE(image.format(), attendue.format());
+            QCOMPARE(image.dotsPerMeterX(), attendue.dotsPerMeterX());
+            QCOMPARE(image.dotsPerMeterY(), attendue.dotsPerMeterY());
+        }
     }
 
     void tailleAdmise_data()
