@@ -10,6 +10,23 @@
 #include <cstring>
 #include <limits>
 
+namespace {
+
+// Four 32-bit pixels, each blue, green, red, then alpha in memory, as the twelve bytes of their
+// colours: packed in two words and stored at once, where a copy per pixel went three bytes at a
+// time.
+void quatrePixels(const uchar *source, uchar *cible)
+{
+    quint32 q[4];
+    std::memcpy(q, source, sizeof q);
+    const quint64 debut = quint64(q[0] & 0xffffffu) | quint64(q[1] & 0xffffffu) << 24 | quint64(q[2]) << 48;
+    const quint32 reste = (q[2] >> 16 & 0xffu) | (q[3] & 0xffffffu) << 8;
+    std::memcpy(cible, &debut, 8);
+    std::memcpy(cible + 8, &reste, 4);
+}
+
+} // namespace
+
 namespace ImageMembre {
 
 QImage surBlanc(const QImage &image)
@@ -61,17 +78,16 @@ QByteArray versBmp(const QImage &image)
     entier(qint32(pixels.dotsPerMeterY()));
     entier(qint32(0)); // colours used
     entier(qint32(0)); // important colours
-    // A 32-bit pixel lies in memory as blue, green, red, then alpha: each is copied whole, and the
-    // next pixel overwrites its alpha byte; the row's last pixel gives its three bytes alone.
     static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN);
     const int largeur = pixels.width();
     for (int y = pixels.height() - 1; y >= 0; --y) {
         const uchar *source = pixels.constScanLine(y);
         uchar *fin = p + ligne;
-        for (int x = 0; x < largeur - 1; ++x, p += 3)
-            std::memcpy(p, source + 4 * x, 4);
-        std::memcpy(p, source + 4 * (largeur - 1), 3);
-        p += 3;
+        int x = 0;
+        for (; x + 4 <= largeur; x += 4, p += 12)
+            quatrePixels(source + 4 * x, p);
+        for (; x < largeur; ++x, p += 3)
+            std::memcpy(p, source + 4 * x, 3);
         std::fill(p, fin, uchar(0));
         p = fin;
     }

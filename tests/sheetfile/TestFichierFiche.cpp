@@ -247,7 +247,8 @@ private slots:
             }
             return image;
         };
-        for (int largeur = 1; largeur <= 4; ++largeur)
+        // Every padding, alone and after pixels taken four at a time.
+        for (int largeur = 1; largeur <= 9; ++largeur)
             QTest::addRow("width %d, no padding or some", largeur) << degrade(largeur, 3, QImage::Format_RGB32);
         QImage resolution = degrade(7, 5, QImage::Format_RGB32);
         resolution.setDotsPerMeterX(1234);
