@@ -3,12 +3,15 @@
 #include "joints/LectureImage.h"
 #include "platform/GrandesPages.h"
 
+#include <QMutex>
 #include <QPainter>
 #include <QtEndian>
 
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -23,6 +26,76 @@ void quatrePixels(const uchar *source, uchar *cible)
     const quint32 reste = (q[2] >> 16 & 0xffu) | (q[3] & 0xffffffu) << 8;
     std::memcpy(cible, &debut, 8);
     std::memcpy(cible + 8, &reste, 4);
+}
+
+// The key of a picture's bytes: the picture library's key of its pixels, which any change of
+// them renews, and its resolution, which the library may change in place under the same key.
+struct CleBmp
+{
+    qint64 pixels;
+    int pointsParMetreX;
+    int pointsParMetreY;
+
+    bool operator==(const CleBmp &) const = default;
+};
+
+// The BMP bytes of the pictures last written, one per picture of a sheet. Saving a sheet again
+// writes the same pictures more often than not, and a photo's megabytes were most of a save:
+// making them again, in memory fresh from the system, faulted in page by page. The bytes of a
+// picture saved again are the ones kept; those of another picture go into the memory of the
+// oldest kept, once no member being written still holds it.
+class MemoireBmp
+{
+public:
+    QMutex verrou;
+
+    std::optional<QByteArray> trouver(const CleBmp &cle) const
+    {
+        for (const Entree &e : m_entrees) {
+            if (e.cle == cle)
+                return e.octets;
+        }
+        return std::nullopt;
+    }
+
+    // A buffer of `taille` bytes, in the memory of the oldest bytes kept when nothing else holds
+    // them any more; that entry is dropped.
+    QByteArray tampon(qsizetype taille)
+    {
+        QByteArray octets;
+        if (m_entrees.size() == Gardees) {
+            octets = std::move(m_entrees.back().octets);
+            m_entrees.pop_back();
+        }
+        if (!octets.isDetached() || octets.capacity() < taille) {
+            octets = QByteArray(taille, Qt::Uninitialized);
+            conseillerGrandesPages(octets.data(), octets.size());
+        }
+        octets.resize(taille);
+        return octets;
+    }
+
+    void garder(const CleBmp &cle, const QByteArray &octets)
+    {
+        if (m_entrees.size() == Gardees)
+            m_entrees.pop_back();
+        m_entrees.insert(m_entrees.begin(), Entree{cle, octets});
+    }
+
+private:
+    static constexpr std::size_t Gardees = 3;
+    struct Entree
+    {
+        CleBmp cle;
+        QByteArray octets;
+    };
+    std::vector<Entree> m_entrees; // the last kept first
+};
+
+MemoireBmp &memoire()
+{
+    static MemoireBmp m;
+    return m;
 }
 
 } // namespace
@@ -50,14 +123,17 @@ QByteArray versBmp(const QImage &image)
 {
     if (image.isNull())
         return {};
-    const QImage pixels = surBlanc(image);
     constexpr qsizetype Entetes = 14 + 40;
-    const qsizetype ligne = (qsizetype(pixels.width()) * 3 + 3) / 4 * 4;
-    const qsizetype taille = Entetes + ligne * pixels.height();
+    const qsizetype ligne = (qsizetype(image.width()) * 3 + 3) / 4 * 4;
+    const qsizetype taille = Entetes + ligne * image.height();
     if (taille > std::numeric_limits<qint32>::max())
         return {};
-    QByteArray octets(taille, Qt::Uninitialized);
-    conseillerGrandesPages(octets.data(), octets.size());
+    const CleBmp cle{image.cacheKey(), image.dotsPerMeterX(), image.dotsPerMeterY()};
+    const QMutexLocker verrou(&memoire().verrou);
+    if (const std::optional<QByteArray> deja = memoire().trouver(cle))
+        return *deja;
+    const QImage pixels = surBlanc(image);
+    QByteArray octets = memoire().tampon(taille);
     uchar *p = reinterpret_cast<uchar *>(octets.data());
     const auto entier = [&p](auto valeur) {
         qToLittleEndian(valeur, p);
@@ -91,6 +167,7 @@ QByteArray versBmp(const QImage &image)
         std::fill(p, fin, uchar(0));
         p = fin;
     }
+    memoire().garder(cle, octets);
     return octets;
 }
 
