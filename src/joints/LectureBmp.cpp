@@ -23,16 +23,21 @@ qsizetype octetsParLigne(int largeur)
 
 namespace LectureBmp {
 
+bool commeBmpSimple(QByteArrayView debut)
+{
+    return debut.size() >= Entetes && debut[0] == 'B' && debut[1] == 'M' && entier<quint32>(debut, 10) == Entetes
+        && entier<quint32>(debut, 14) == 40 && entier<qint32>(debut, 18) > 0 && entier<qint32>(debut, 22) > 0
+        && entier<quint16>(debut, 26) == 1 && entier<quint16>(debut, 28) == 24 && entier<quint32>(debut, 30) == 0
+        && entier<quint32>(debut, 46) == 0;
+}
+
 std::optional<Entete> entete(QByteArrayView octets)
 {
-    if (octets.size() < Entetes || octets[0] != 'B' || octets[1] != 'M')
+    if (!commeBmpSimple(octets))
         return std::nullopt;
-    const bool simple = entier<quint32>(octets, 10) == Entetes && entier<quint32>(octets, 14) == 40
-        && entier<quint16>(octets, 26) == 1 && entier<quint16>(octets, 28) == 24 && entier<quint32>(octets, 30) == 0
-        && entier<quint32>(octets, 46) == 0;
     const qint32 largeur = entier<qint32>(octets, 18);
     const qint32 hauteur = entier<qint32>(octets, 22);
-    if (!simple || largeur <= 0 || hauteur <= 0 || (octets.size() - Entetes) / octetsParLigne(largeur) < hauteur)
+    if ((octets.size() - Entetes) / octetsParLigne(largeur) < hauteur)
         return std::nullopt;
     return Entete{QSize(largeur, hauteur), entier<qint32>(octets, 38), entier<qint32>(octets, 42)};
 }

@@ -21,6 +21,10 @@ struct Entete
     int pointsParMetreY = 0;
 };
 
+// Whether the bytes begin as a plain bitmap (its first 54 bytes suffice): such a picture is never
+// turned, whatever it is shown by.
+bool commeBmpSimple(QByteArrayView debut);
+
 // The header of a plain bitmap whose rows are all there; nothing for any other bytes.
 std::optional<Entete> entete(QByteArrayView octets);
 
