@@ -1,5 +1,6 @@
 #include "LectureImage.h"
 
+#include "joints/MemoireImages.h"
 #include "platform/GrandesPages.h"
 #include "platform/LectureFichier.h"
 
@@ -72,7 +73,7 @@ Decodage::Decodage(QByteArrayView octets, const QString &nom, bool orientationEx
         if (!tailleAdmise(m_bmp->taille))
             m_refus = tropGrande(nom);
         else
-            m_image = imagePrise(m_bmp->taille, QImage::Format_RGB32);
+            m_image = MemoireImages::prendre(m_bmp->taille, QImage::Format_RGB32);
         return;
     }
     QBuffer tampon;

@@ -9,6 +9,7 @@
 
 #include <sys/stat.h>
 #include <thread>
+#include <vector>
 #include <zlib.h>
 
 namespace {
@@ -197,6 +198,38 @@ private slots:
             QCOMPARE(image.dotsPerMeterX(), attendue.dotsPerMeterX());
             QCOMPARE(image.dotsPerMeterY(), attendue.dotsPerMeterY());
         }
+    }
+
+    // Pictures decoded one after another take the memory of those let go: each still comes out as
+    // the decoder gives it, and a picture still held, or a copy of it, keeps its pixels.
+    void memoireReprise_data()
+    {
+        QTest::addColumn<QSize>("avant");
+        QTest::addColumn<QSize>("apres");
+        QTest::addColumn<bool>("copieGardee");
+        QTest::addRow("same size") << QSize(65, 37) << QSize(65, 37) << false;
+        QTest::addRow("smaller") << QSize(65, 37) << QSize(20, 9) << false;
+        QTest::addRow("larger") << QSize(20, 9) << QSize(65, 37) << false;
+        QTest::addRow("same size, a copy held") << QSize(65, 37) << QSize(65, 37) << true;
+    }
+    void memoireReprise()
+    {
+        QFETCH(QSize, avant);
+        QFETCH(QSize, apres);
+        QFETCH(bool, copieGardee);
+        std::vector<QImage> gardees;
+        for (int tour = 0; tour < 6; ++tour) {
+            const QSize taille = tour % 2 ? apres : avant;
+            QImage image = degrade(taille);
+            image.setPixel(tour, 0, qRgb(tour, 255, 0));
+            const QByteArray bmp = imageEncodee(image, "bmp");
+            const QImage lue = LectureImage::depuisOctets(bmp, QStringLiteral("Pic0.Tmp")).valeur.value();
+            QCOMPARE(lue, QImage::fromData(bmp));
+            if (copieGardee)
+                gardees.push_back(lue);
+        }
+        for (std::size_t tour = 0; tour < gardees.size(); ++tour)
+            QCOMPARE(gardees[tour].pixel(int(tour), 0), qRgb(int(tour), 255, 0));
     }
 
     void tailleAdmise_data()
