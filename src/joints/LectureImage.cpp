@@ -1,5 +1,6 @@
 #include "LectureImage.h"
 
+#include "joints/MemoireImages.h"
 #include "platform/GrandesPages.h"
 #include "platform/LectureFichier.h"
 
@@ -42,6 +43,15 @@ void ouvrir(QBuffer &tampon, QImageReader &lecteur, QByteArrayView octets, bool 
     lecteur.setAllocationLimit(LimiteDecodeurMio);
 }
 
+// The memory of a picture about to be decoded, asked for in large pages.
+QImage imagePrise(QSize taille, QImage::Format format)
+{
+    QImage image(taille, format);
+    if (!image.isNull())
+        conseillerGrandesPages(image.bits(), image.sizeInBytes());
+    return image;
+}
+
 } // namespace
 
 namespace LectureImage {
@@ -55,7 +65,17 @@ Decodage::Decodage(QByteArrayView octets, const QString &nom, bool orientationEx
     : m_octets(octets)
     , m_nom(nom)
     , m_orientationExif(orientationExif)
+    , m_bmp(LectureBmp::entete(octets))
 {
+    if (m_bmp) {
+        // Three bytes a pixel: a plain bitmap whose rows are there can give its size, which
+        // only the cap may refuse.
+        if (!tailleAdmise(m_bmp->taille))
+            m_refus = tropGrande(nom);
+        else
+            m_image = MemoireImages::prendre(m_bmp->taille, QImage::Format_RGB32);
+        return;
+    }
     QBuffer tampon;
     QImageReader lecteur;
     ouvrir(tampon, lecteur, octets, orientationExif);
@@ -69,11 +89,9 @@ Decodage::Decodage(QByteArrayView octets, const QString &nom, bool orientationEx
     else if (annoncee.isValid()) {
         // Filled in place by a decoder of that format. A picture beyond the decoder's limit is left
         // to the decoder, which refuses it: memory taken beforehand would get around the limit.
-        QImage image(annoncee, lecteur.imageFormat());
-        if (!image.isNull() && image.sizeInBytes() <= qsizetype(LimiteDecodeurMio) << 20) {
-            conseillerGrandesPages(image.bits(), image.sizeInBytes());
+        QImage image = imagePrise(annoncee, lecteur.imageFormat());
+        if (image.sizeInBytes() <= qsizetype(LimiteDecodeurMio) << 20)
             m_image = std::move(image);
-        }
     }
 }
 
@@ -81,6 +99,12 @@ Resultat<QImage> Decodage::decoder()
 {
     if (m_refus)
         return *m_refus;
+    if (m_bmp) {
+        if (m_image.isNull())
+            return illisible(m_nom);
+        LectureBmp::decoder(m_octets, *m_bmp, m_image);
+        return std::move(m_image);
+    }
     QBuffer tampon;
     QImageReader lecteur;
     ouvrir(tampon, lecteur, m_octets, m_orientationExif);

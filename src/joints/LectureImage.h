@@ -1,5 +1,6 @@
 #pragma once
 
+#include "joints/LectureBmp.h"
 #include "platform/Erreur.h"
 
 #include <QByteArray>
@@ -53,6 +54,7 @@ private:
     QString m_nom;
     bool m_orientationExif;
     std::optional<Erreur> m_refus;
+    std::optional<LectureBmp::Entete> m_bmp;
     QImage m_image;
 };
 

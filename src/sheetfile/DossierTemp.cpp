@@ -12,6 +12,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFuture>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 
@@ -126,15 +128,21 @@ bool Deconcatene(const QString &fichier, QStringList *membres, ErreurFiche *erre
     const auto lus = ConteneurFiche::vues(*octets, erreur);
     if (!lus)
         return false;
+    // The working files are written on a thread of their own while the caller reads the members
+    // from the bytes (the pictures of a sheet are decoded meanwhile): neither needs the other.
     QStringList ecrits;
-    if (!EcrireMembres(*lus, &ecrits, erreur)) {
+    ErreurFiche raison;
+    QFuture<bool> ecriture = QtConcurrent::run([&] { return EcrireMembres(*lus, &ecrits, &raison); });
+    if (lire)
+        lire(*lus);
+    if (!ecriture.result()) {
         SupprimerMembres(ecrits);
+        if (erreur)
+            *erreur = raison;
         return false;
     }
     if (membres)
         *membres = ecrits;
-    if (lire)
-        lire(*lus);
     return true;
 }
 

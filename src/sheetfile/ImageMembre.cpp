@@ -3,12 +3,102 @@
 #include "joints/LectureImage.h"
 #include "platform/GrandesPages.h"
 
+#include <QMutex>
 #include <QPainter>
 #include <QtEndian>
 
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <optional>
+#include <vector>
+
+namespace {
+
+// Four 32-bit pixels, each blue, green, red, then alpha in memory, as the twelve bytes of their
+// colours: packed in two words and stored at once, where a copy per pixel went three bytes at a
+// time.
+void quatrePixels(const uchar *source, uchar *cible)
+{
+    quint32 q[4];
+    std::memcpy(q, source, sizeof q);
+    const quint64 debut = quint64(q[0] & 0xffffffu) | quint64(q[1] & 0xffffffu) << 24 | quint64(q[2]) << 48;
+    const quint32 reste = (q[2] >> 16 & 0xffu) | (q[3] & 0xffffffu) << 8;
+    std::memcpy(cible, &debut, 8);
+    std::memcpy(cible + 8, &reste, 4);
+}
+
+// The key of a picture's bytes: the picture library's key of its pixels, which any change of
+// them renews, and its resolution, which the library may change in place under the same key.
+struct CleBmp
+{
+    qint64 pixels;
+    int pointsParMetreX;
+    int pointsParMetreY;
+
+    bool operator==(const CleBmp &) const = default;
+};
+
+// The BMP bytes of the pictures last written, one per picture of a sheet. Saving a sheet again
+// writes the same pictures more often than not, and a photo's megabytes were most of a save:
+// making them again, in memory fresh from the system, faulted in page by page. The bytes of a
+// picture saved again are the ones kept; those of another picture go into the memory of the
+// oldest kept, once no member being written still holds it.
+class MemoireBmp
+{
+public:
+    QMutex verrou;
+
+    std::optional<QByteArray> trouver(const CleBmp &cle) const
+    {
+        for (const Entree &e : m_entrees) {
+            if (e.cle == cle)
+                return e.octets;
+        }
+        return std::nullopt;
+    }
+
+    // A buffer of `taille` bytes, in the memory of the oldest bytes kept when nothing else holds
+    // them any more; that entry is dropped.
+    QByteArray tampon(qsizetype taille)
+    {
+        QByteArray octets;
+        if (m_entrees.size() == Gardees) {
+            octets = std::move(m_entrees.back().octets);
+            m_entrees.pop_back();
+        }
+        if (!octets.isDetached() || octets.capacity() < taille) {
+            octets = QByteArray(taille, Qt::Uninitialized);
+            conseillerGrandesPages(octets.data(), octets.size());
+        }
+        octets.resize(taille);
+        return octets;
+    }
+
+    void garder(const CleBmp &cle, const QByteArray &octets)
+    {
+        if (m_entrees.size() == Gardees)
+            m_entrees.pop_back();
+        m_entrees.insert(m_entrees.begin(), Entree{cle, octets});
+    }
+
+private:
+    static constexpr std::size_t Gardees = 3;
+    struct Entree
+    {
+        CleBmp cle;
+        QByteArray octets;
+    };
+    std::vector<Entree> m_entrees; // the last kept first
+};
+
+MemoireBmp &memoire()
+{
+    static MemoireBmp m;
+    return m;
+}
+
+} // namespace
 
 namespace ImageMembre {
 
@@ -33,14 +123,17 @@ QByteArray versBmp(const QImage &image)
 {
     if (image.isNull())
         return {};
-    const QImage pixels = surBlanc(image);
     constexpr qsizetype Entetes = 14 + 40;
-    const qsizetype ligne = (qsizetype(pixels.width()) * 3 + 3) / 4 * 4;
-    const qsizetype taille = Entetes + ligne * pixels.height();
+    const qsizetype ligne = (qsizetype(image.width()) * 3 + 3) / 4 * 4;
+    const qsizetype taille = Entetes + ligne * image.height();
     if (taille > std::numeric_limits<qint32>::max())
         return {};
-    QByteArray octets(taille, Qt::Uninitialized);
-    conseillerGrandesPages(octets.data(), octets.size());
+    const CleBmp cle{image.cacheKey(), image.dotsPerMeterX(), image.dotsPerMeterY()};
+    const QMutexLocker verrou(&memoire().verrou);
+    if (const std::optional<QByteArray> deja = memoire().trouver(cle))
+        return *deja;
+    const QImage pixels = surBlanc(image);
+    QByteArray octets = memoire().tampon(taille);
     uchar *p = reinterpret_cast<uchar *>(octets.data());
     const auto entier = [&p](auto valeur) {
         qToLittleEndian(valeur, p);
@@ -61,20 +154,20 @@ QByteArray versBmp(const QImage &image)
     entier(qint32(pixels.dotsPerMeterY()));
     entier(qint32(0)); // colours used
     entier(qint32(0)); // important colours
-    // A 32-bit pixel lies in memory as blue, green, red, then alpha: each is copied whole, and the
-    // next pixel overwrites its alpha byte; the row's last pixel gives its three bytes alone.
     static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN);
     const int largeur = pixels.width();
     for (int y = pixels.height() - 1; y >= 0; --y) {
         const uchar *source = pixels.constScanLine(y);
         uchar *fin = p + ligne;
-        for (int x = 0; x < largeur - 1; ++x, p += 3)
-            std::memcpy(p, source + 4 * x, 4);
-        std::memcpy(p, source + 4 * (largeur - 1), 3);
-        p += 3;
+        int x = 0;
+        for (; x + 4 <= largeur; x += 4, p += 12)
+            quatrePixels(source + 4 * x, p);
+        for (; x < largeur; ++x, p += 3)
+            std::memcpy(p, source + 4 * x, 3);
         std::fill(p, fin, uchar(0));
         p = fin;
     }
+    memoire().garder(cle, octets);
     return octets;
 }
 

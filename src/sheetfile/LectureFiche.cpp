@@ -7,11 +7,13 @@
 #include "joints/Cadrage.h"
 #include "joints/ConversionClin.h"
 #include "joints/ImageJoint.h"
+#include "joints/LectureBmp.h"
 #include "joints/LectureImage.h"
 #include "joints/Orientation.h"
 #include "joints/TypesJoint.h"
 #include "platform/Chemins.h"
 #include "platform/DossierProgramme.h"
+#include "platform/LectureFichier.h"
 #include "sheetmodel/CouleurFiche.h"
 #include "sheetmodel/SensSoudage.h"
 #include "sheetmodel/TableChampsFiche.h"
@@ -69,9 +71,13 @@ void reglesJoint(LectureBloc &l)
 }
 
 // Whether a picture member shows as its bytes decode: not one whose file asks to be turned (a
-// JPEG with an orientation), which is shown as picture files are, turned.
+// JPEG with an orientation), which is shown as picture files are, turned. A plain bitmap, what a
+// sheet nearly always holds, is told by its header, without asking each decoder of the library.
 bool montreeTelleQuelle(const QString &fichier)
 {
+    const Resultat<DebutFichier> debut = lireDebutFichier(cheminNatif(fichier), 54);
+    if (debut.ok() && LectureBmp::commeBmpSimple(debut.valeur->octets))
+        return true;
     QImageReader lecteur(cheminNatif(fichier));
     lecteur.setDecideFormatFromContent(true);
     return lecteur.transformation() == QImageIOHandler::TransformationNone;

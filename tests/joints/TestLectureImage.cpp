@@ -9,6 +9,7 @@
 
 #include <sys/stat.h>
 #include <thread>
+#include <vector>
 #include <zlib.h>
 
 namespace {
@@ -29,6 +30,20 @@ QImage degrade(QSize taille)
             image.setPixel(x, y, qRgb(x * 7 % 256, y * 11 % 256, (x * y) % 256));
     }
     return image;
+}
+
+// A 24-bit BMP of the picture as Qt writes it, then changed in place: `modifier` gets the bytes.
+template <typename Modification>
+QByteArray bmp24(const QImage &image, Modification modifier)
+{
+    QByteArray bmp = imageEncodee(image, "bmp");
+    modifier(bmp);
+    return bmp;
+}
+
+QByteArray bmp24(QSize taille)
+{
+    return imageEncodee(degrade(taille), "bmp");
 }
 
 // A PNG of two by two pixels whose header, checksum included, says this size.
@@ -133,6 +148,36 @@ private slots:
         transparente.fill(qRgba(10, 200, 30, 90));
         QTest::addColumn<QByteArray>("octets");
         QTest::addRow("24-bit BMP") << imageEncodee(degrade(QSize(65, 37)), "bmp");
+        // Rows of three bytes a pixel padded to four: by none, three, two and one byte.
+        QTest::addRow("24-bit BMP, rows unpadded") << bmp24(QSize(64, 5));
+        QTest::addRow("24-bit BMP of one pixel") << bmp24(QSize(1, 1));
+        QTest::addRow("24-bit BMP, rows padded by two") << bmp24(QSize(2, 7));
+        QTest::addRow("24-bit BMP, rows padded by one") << bmp24(QSize(3, 2));
+        QImage resolue = degrade(QSize(9, 4));
+        resolue.setDotsPerMeterX(11811);
+        resolue.setDotsPerMeterY(5906);
+        QTest::addRow("24-bit BMP at 300 by 150 dpi") << imageEncodee(resolue, "bmp");
+        QTest::addRow("24-bit BMP without resolution")
+            << bmp24(degrade(QSize(5, 3)), [](QByteArray &b) { b.replace(38, 8, QByteArray(8, '\0')); });
+        QTest::addRow("24-bit BMP, padding not zero")
+            << bmp24(degrade(QSize(5, 3)), [](QByteArray &b) { b[54 + 15] = b[54 + 2 * 16 - 1] = '\xab'; });
+        QTest::addRow("24-bit BMP, bytes after the rows") << bmp24(QSize(6, 6)) + QByteArray(7, '\x5a');
+        QTest::addRow("24-bit BMP from the top down")
+            << bmp24(degrade(QSize(5, 3)), [](QByteArray &b) { qToLittleEndian(qint32(-3), b.data() + 22); });
+        QTest::addRow("24-bit BMP, rows further on") << bmp24(degrade(QSize(5, 3)), [](QByteArray &b) {
+            qToLittleEndian(quint32(58), b.data() + 10);
+            b.insert(54, 4, '\0');
+        });
+        QTest::addRow("24-bit BMP, colour count given")
+            << bmp24(degrade(QSize(5, 3)), [](QByteArray &b) { qToLittleEndian(quint32(2), b.data() + 46); });
+        QTest::addRow("24-bit BMP without file size")
+            << bmp24(degrade(QSize(5, 3)), [](QByteArray &b) { qToLittleEndian(quint32(0), b.data() + 2); });
+        QTest::addRow("24-bit BMP without pixel byte count")
+            << bmp24(degrade(QSize(5, 3)), [](QByteArray &b) { qToLittleEndian(quint32(0), b.data() + 34); });
+        QTest::addRow("32-bit BMP") << bmp24(degrade(QSize(4, 3)), [](QByteArray &b) {
+            qToLittleEndian(quint16(32), b.data() + 28);
+            b.append(54 + 4 * 4 * 3 - b.size(), '\x11');
+        });
         QTest::addRow("8-bit BMP with its colours") << imageEncodee(indexee, "bmp");
         QTest::addRow("one-bit BMP") << imageEncodee(uni(QSize(70, 9), QImage::Format_Mono), "bmp");
         QTest::addRow("PNG with transparency") << imageEncodee(transparente, "png");
@@ -143,11 +188,48 @@ private slots:
         QFETCH(QByteArray, octets);
         const QImage attendue = QImage::fromData(octets);
         QVERIFY(!attendue.isNull());
-        QCOMPARE(LectureImage::depuisOctets(octets, QStringLiteral("Pic0.Tmp")).valeur.value(), attendue);
+        const QImage ici = LectureImage::depuisOctets(octets, QStringLiteral("Pic0.Tmp")).valeur.value();
         LectureImage::Decodage decodage(octets, QStringLiteral("Pic1.Tmp"));
         Resultat<QImage> ailleurs{Erreur()};
         std::thread([&] { ailleurs = decodage.decoder(); }).join();
-        QCOMPARE(ailleurs.valeur.value(), attendue);
+        for (const QImage &image : {ici, ailleurs.valeur.value()}) {
+            QCOMPARE(image, attendue);
+            QCOMPARE(image.format(), attendue.format());
+            QCOMPARE(image.dotsPerMeterX(), attendue.dotsPerMeterX());
+            QCOMPARE(image.dotsPerMeterY(), attendue.dotsPerMeterY());
+        }
+    }
+
+    // Pictures decoded one after another take the memory of those let go: each still comes out as
+    // the decoder gives it, and a picture still held, or a copy of it, keeps its pixels.
+    void memoireReprise_data()
+    {
+        QTest::addColumn<QSize>("avant");
+        QTest::addColumn<QSize>("apres");
+        QTest::addColumn<bool>("copieGardee");
+        QTest::addRow("same size") << QSize(65, 37) << QSize(65, 37) << false;
+        QTest::addRow("smaller") << QSize(65, 37) << QSize(20, 9) << false;
+        QTest::addRow("larger") << QSize(20, 9) << QSize(65, 37) << false;
+        QTest::addRow("same size, a copy held") << QSize(65, 37) << QSize(65, 37) << true;
+    }
+    void memoireReprise()
+    {
+        QFETCH(QSize, avant);
+        QFETCH(QSize, apres);
+        QFETCH(bool, copieGardee);
+        std::vector<QImage> gardees;
+        for (int tour = 0; tour < 6; ++tour) {
+            const QSize taille = tour % 2 ? apres : avant;
+            QImage image = degrade(taille);
+            image.setPixel(tour, 0, qRgb(tour, 255, 0));
+            const QByteArray bmp = imageEncodee(image, "bmp");
+            const QImage lue = LectureImage::depuisOctets(bmp, QStringLiteral("Pic0.Tmp")).valeur.value();
+            QCOMPARE(lue, QImage::fromData(bmp));
+            if (copieGardee)
+                gardees.push_back(lue);
+        }
+        for (std::size_t tour = 0; tour < gardees.size(); ++tour)
+            QCOMPARE(gardees[tour].pixel(int(tour), 0), qRgb(int(tour), 255, 0));
     }
 
     void tailleAdmise_data()

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QTest>
 
+#include <functional>
 #include <sys/stat.h>
 
 namespace {
@@ -25,6 +26,17 @@ FicheParametres ficheComplete()
     FicheParametres fiche = ficheModele();
     fiche.images = {photoTest(727, 545, Qt::yellow), photoTest(640, 480, Qt::cyan), photoTest(109, 70, Qt::white)};
     return fiche;
+}
+
+// The bytes the image library's BMP writer gives for the picture laid on white.
+QByteArray octetsBmp(const QImage &image)
+{
+    QByteArray octets;
+    QBuffer tampon(&octets);
+    tampon.open(QIODevice::WriteOnly);
+    if (!ImageMembre::surBlanc(image).save(&tampon, "BMP"))
+        return {};
+    return octets;
 }
 
 QString dansTemp(const QString &nom)
@@ -247,7 +259,8 @@ private slots:
             }
             return image;
         };
-        for (int largeur = 1; largeur <= 4; ++largeur)
+        // Every padding, alone and after pixels taken four at a time.
+        for (int largeur = 1; largeur <= 9; ++largeur)
             QTest::addRow("width %d, no padding or some", largeur) << degrade(largeur, 3, QImage::Format_RGB32);
         QImage resolution = degrade(7, 5, QImage::Format_RGB32);
         resolution.setDotsPerMeterX(1234);
@@ -263,11 +276,46 @@ private slots:
     void bmpCommeLaBibliotheque()
     {
         QFETCH(QImage, image);
-        QByteArray attendu;
-        QBuffer tampon(&attendu);
-        tampon.open(QIODevice::WriteOnly);
-        QVERIFY(ImageMembre::surBlanc(image).save(&tampon, "BMP"));
-        QCOMPARE(ImageMembre::versBmp(image), attendu);
+        QCOMPARE(ImageMembre::versBmp(image), octetsBmp(image));
+    }
+
+    // A picture written once and then changed, or others written between, is written again as
+    // it now stands: bytes kept from an earlier save must never stand for a changed picture.
+    void bmpApresChangement_data()
+    {
+        using Changement = std::function<void(QImage &)>;
+        QTest::addColumn<Changement>("changer");
+        QTest::addColumn<int>("autresEntre"); // pictures written between the two
+        QTest::addRow("unchanged") << Changement([](QImage &) {}) << 0;
+        QTest::addRow("unchanged, after three others") << Changement([](QImage &) {}) << 3;
+        QTest::addRow("one pixel") << Changement([](QImage &i) { i.setPixel(3, 2, qRgb(1, 2, 3)); }) << 0;
+        QTest::addRow("one pixel, after three others")
+            << Changement([](QImage &i) { i.setPixel(3, 2, qRgb(1, 2, 3)); }) << 3;
+        QTest::addRow("pixels through the bits") << Changement([](QImage &i) { i.bits()[5] ^= 0x40; }) << 0;
+        QTest::addRow("filled") << Changement([](QImage &i) { i.fill(Qt::red); }) << 0;
+        QTest::addRow("resolution") << Changement([](QImage &i) { i.setDotsPerMeterX(5000); }) << 0;
+        QTest::addRow("other picture, same size")
+            << Changement([](QImage &i) { i = photoTest(i.width(), i.height(), Qt::magenta); }) << 0;
+        QTest::addRow("larger picture") << Changement([](QImage &i) { i = photoTest(90, 70, Qt::blue); }) << 0;
+        QTest::addRow("transparency") << Changement([](QImage &i) {
+            i.convertTo(QImage::Format_ARGB32);
+            i.setPixel(0, 0, qRgba(9, 9, 9, 0));
+        }) << 0;
+    }
+    void bmpApresChangement()
+    {
+        QFETCH(std::function<void(QImage &)>, changer);
+        QFETCH(int, autresEntre);
+        QImage image = photoTest(41, 23, Qt::green);
+        const QByteArray avant = octetsBmp(image);
+        const QByteArray premier = ImageMembre::versBmp(image);
+        QCOMPARE(premier, avant);
+        for (int i = 0; i < autresEntre; ++i)
+            ImageMembre::versBmp(photoTest(10 + i, 10, Qt::gray));
+        changer(image);
+        QCOMPARE(ImageMembre::versBmp(image), octetsBmp(image));
+        // The bytes handed out first are still the caller's, whatever was written since.
+        QCOMPARE(premier, avant);
     }
 
     void bmpSurBlanc()

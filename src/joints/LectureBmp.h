@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QImage>
+#include <QSize>
+
+#include <optional>
+
+// The bitmaps a sheet file holds are, nearly always, the plain kind the program writes: 24 bits a
+// pixel, uncompressed, rows from the bottom up right after a 54-byte header. Those are turned into
+// their picture here in one pass over the bytes already in memory, where the image library reads
+// them row by row through a device; the picture is the one the library would give, pixel for pixel
+// and with the same resolution. Any other bitmap, or one whose bytes stop short of its rows, is
+// left to the library.
+namespace LectureBmp {
+
+struct Entete
+{
+    QSize taille;
+    int pointsParMetreX = 0;
+    int pointsParMetreY = 0;
+};
+
+// Whether the bytes begin as a plain bitmap (its first 54 bytes suffice): such a picture is never
+// turned, whatever it is shown by.
+bool commeBmpSimple(QByteArrayView debut);
+
+// The header of a plain bitmap whose rows are all there; nothing for any other bytes.
+std::optional<Entete> entete(QByteArrayView octets);
+
+// Fills `image`, of the header's size and in Format_RGB32, from the rows of the bitmap.
+void decoder(QByteArrayView octets, const Entete &entete, QImage &image);
+
+} // namespace LectureBmp
