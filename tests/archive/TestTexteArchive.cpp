@@ -121,6 +121,11 @@ private slots:
             << "\"" + champs.first(20) + "\r" + champs.sliced(20) + "\r\"" << QByteArray() << false;
         QTest::addRow("LF in the last bytes") << "\"" + champs + "\n\r\"" << QByteArray() << false;
         QTest::addRow("57th field in the last bytes") << "\"" + champs + ";\r\"" << QByteArray() << false;
+        // Long records: the ";" are counted sixteen bytes at a time, a count kept in a byte.
+        const QByteArray longs = QByteArray(5000, 'x') + champs + QByteArray(300, 'y');
+        QTest::addRow("fields of thousands of bytes") << "\"" + longs + "\r\"" << longs << true;
+        QTest::addRow("311 fields, every 16th byte a separator")
+            << "\"" + QByteArray(15, 'x').append(';').repeated(311) + "\r\"" << QByteArray() << false;
         // clang-format on
     }
     void enregistrement()
