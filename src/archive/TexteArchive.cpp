@@ -108,14 +108,31 @@ void TexteArchive::Decoupage::couper(int jusqua)
             m_longueur[n] = 0;
             continue;
         }
-        qsizetype fin = m_position;
-        while (fin < taille && octets[fin] != ';' && octets[fin] != '\r')
-            ++fin;
+        const qsizetype fin = finChamp(m_position);
         m_debut[n] = m_position;
         m_longueur[n] = fin - m_position;
-        m_fini = fin == taille || octets[fin] == '\r';
+        m_fini = fin == taille || octets[fin] != ';';
         m_position = fin + 1;
     }
+}
+
+// Where the field from `debut` on ends: its ";", CR or end of record, or the record's end. The
+// bytes are looked at a word at a time while a whole word remains.
+qsizetype TexteArchive::Decoupage::finChamp(qsizetype debut) const
+{
+    const char *const octets = m_element.data();
+    const qsizetype taille = m_element.size();
+    qsizetype fin = debut;
+    for (; fin + MotOctets::Taille <= taille; fin += MotOctets::Taille) {
+        const std::uint64_t mot = MotOctets::lire(octets + fin);
+        const std::uint64_t marques =
+            MotOctets::egaux(mot, ';') | MotOctets::egaux(mot, '\r') | MotOctets::egaux(mot, m_finElement);
+        if (marques != 0)
+            return fin + MotOctets::premier(marques);
+    }
+    while (fin < taille && octets[fin] != ';' && octets[fin] != '\r' && octets[fin] != m_finElement)
+        ++fin;
+    return fin;
 }
 
 TexteArchive::Champs TexteArchive::champs(QByteArrayView element)

@@ -59,6 +59,38 @@ private slots:
         QCOMPARE(TexteArchive::element(ligne).toByteArray(), attendu);
     }
 
+    // A line's record cut straight from the line gives the fields its element gives: the next
+    // double quote, CR or the line's end close the record wherever they fall in the words the
+    // fields are read by, fields short and longer than a word.
+    void decoupageDeLigne_data()
+    {
+        QTest::addColumn<QByteArray>("ligne");
+        QByteArray champs;
+        for (int i = 0; i < 57; ++i)
+            champs += QByteArray("abcdefghijklmnopqrstu").left(i % 21) + ';';
+        QTest::addRow("record") << "\"" + champs + "\r\"";
+        for (const qsizetype place : {0, 1, 7, 8, 9, 15, 16, 17, 30, 100}) {
+            for (const char octet : {'"', '\r'}) {
+                QByteArray ligne = "\"" + champs + "\r\"";
+                ligne[1 + place] = octet;
+                QTest::addRow("%s at byte %lld", octet == '"' ? "double quote" : "CR", static_cast<long long>(place))
+                    << ligne;
+            }
+        }
+        QTest::addRow("unclosed") << "\"" + champs.first(40);
+        QTest::addRow("not quoted") << champs.first(45);
+        QTest::addRow("lone quote") << QByteArray("\"");
+        QTest::addRow("empty") << QByteArray();
+    }
+    void decoupageDeLigne()
+    {
+        QFETCH(QByteArray, ligne);
+        TexteArchive::Decoupage direct = TexteArchive::Decoupage::deLigne(ligne);
+        TexteArchive::Decoupage parElement(TexteArchive::element(ligne));
+        for (int i = 0; i < TexteArchive::NombreChampsLus; ++i)
+            QCOMPARE(direct.champ(i).toByteArray(), parElement.champ(i).toByteArray());
+    }
+
     // A record the archive writes reads back field for field.
     void champsDUnEnregistrement()
     {
