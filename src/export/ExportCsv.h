@@ -27,9 +27,9 @@ struct Fabrication
     int fils;
 };
 
-// The export's pieces: small enough that the few in the making stay in the processor's caches,
-// large enough that writing each costs the system little.
-inline constexpr qsizetype TailleMorceau = 256 * 1024;
+// The export's pieces: each one made wakes the writing thread, so a few large pieces cost less
+// than many small ones, and the few in memory at once are a few megabytes.
+inline constexpr qsizetype TailleMorceau = qsizetype(1) << 20;
 
 // Writes the file's bytes of a database text through the writer, in order, the header line
 // first; false when a write failed. The records are the lines TexteArchive::enregistrement
