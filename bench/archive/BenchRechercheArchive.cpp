@@ -93,8 +93,11 @@ int main()
         if (!FichierCompresse::ecrire(chemin, texte))
             std::abort();
         std::printf("%d records, %.1f MB of text\n", records, double(texte.size()) / 1e6);
+        // A search of 1,000 records takes a fifth of a millisecond, where a moment of another
+        // process weighs: more turns give its median the steadiness nine give the larger ones.
+        const int essais = records <= 1000 ? 51 : 9;
         for (const Cas &c : cas)
-            mesurer(chemin, records, c, 9, records >= 1000000 && &c == cas);
+            mesurer(chemin, records, c, essais, records >= 1000000 && &c == cas);
     }
     return 0;
 }

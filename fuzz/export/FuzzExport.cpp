@@ -1,7 +1,6 @@
 // Both exports on any database text: the records they take, every CSV line, and each record's
 // workbook key and cells, without reading past the input. The CSV file is made on this thread in
-// buffers of a few bytes, which lines cross, and in buffers that start empty, where each line is a
-// piece of its own: the bytes are the same.
+// pieces of a line each, and on three threads in pieces of a few lines: the bytes are the same.
 #include "archive/TexteArchive.h"
 #include "export/BaseExportee.h"
 #include "export/ColonnesXLS.h"
@@ -15,13 +14,12 @@
 
 namespace {
 
-QByteArray csv(const BaseExportee &base, const QString &separateur, qsizetype tailleTampons)
+QByteArray csv(QByteArrayView base, const QString &separateur, const ExportCsv::Fabrication &fabrication)
 {
     QBuffer texte;
     texte.open(QIODevice::WriteOnly);
     EcritureDirecte sortie(texte);
-    ExportCsv::TamponsCsv tampons(tailleTampons);
-    if (!ExportCsv::ecrireCsv(sortie, tampons, base, separateur, QStringLiteral("Fr")))
+    if (!ExportCsv::ecrireCsv(sortie, base, separateur, Langue::Fr, fabrication))
         std::abort();
     return texte.data();
 }
@@ -36,8 +34,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *donnees, size_t taille)
     if (base.enregistrements().size() * 55 > texte.size())
         std::abort();
     for (const QString &separateur : {QStringLiteral(";"), QStringLiteral(" | ")}) {
-        const QByteArray fichier = csv(base, separateur, 64);
-        if (fichier.count("\r\n") < base.enregistrements().size() + 1 || csv(base, separateur, 0) != fichier)
+        const QByteArray fichier = csv(texte, separateur, {0, 1});
+        // No record holds a CR or a LF: one line each, the pieces cut where BaseExportee sees lines.
+        if (fichier.count("\r\n") != base.enregistrements().size() + 1 || csv(texte, separateur, {64, 3}) != fichier)
             std::abort();
     }
     FiltreDoublonsXLS filtre(OptionsXLS::toutesCochees());

@@ -3,6 +3,7 @@
 #include "FichierCompresse.h"
 
 #include "platform/EcritureAtomique.h"
+#include "platform/LectureFichier.h"
 #include "sheetmodel/UtilitairesFichier.h"
 
 #include <QFileInfo>
@@ -85,17 +86,33 @@ std::array<bool, 9> CtrlMenuAssemblage(const QString &dossierArchive)
     return presentes;
 }
 
-Resultat<QByteArray> lireBaseArchive(const QString &chemin, qsizetype place, QByteArray memoire)
+namespace {
+
+// The text of a database known to be a regular file that opens for reading: an empty file is an
+// empty text, anything else must be a whole container.
+Resultat<QByteArray> texteBaseOrdinaire(const QString &chemin, qsizetype place, QByteArray memoire)
 {
-    const QFileInfo info(chemin);
-    if (!info.exists() || (info.isFile() && info.size() == 0))
+    const Resultat<QByteArray> conteneur = lireFichier(chemin, FichierCompresse::tailleConteneurMaximale());
+    if (conteneur.ok() && conteneur.valeur->isEmpty())
         return QByteArray();
-    if (!info.isFile() || !info.isReadable())
-        return Erreur::lecture(chemin, {});
-    std::optional<QByteArray> texte = FichierCompresse::lire(chemin, nullptr, place, std::move(memoire));
+    std::optional<QByteArray> texte;
+    if (conteneur.ok())
+        texte = FichierCompresse::decompresser(*conteneur.valeur, nullptr, place, std::move(memoire));
     if (!texte)
         return Erreur::endommage(chemin);
     return std::move(*texte);
+}
+
+} // namespace
+
+Resultat<QByteArray> lireBaseArchive(const QString &chemin, qsizetype place, QByteArray memoire)
+{
+    const QFileInfo info(chemin);
+    if (!info.exists())
+        return QByteArray();
+    if (!info.isFile() || !info.isReadable())
+        return Erreur::lecture(chemin, {});
+    return texteBaseOrdinaire(chemin, place, std::move(memoire));
 }
 
 BaseTenue::BaseTenue(const QString &chemin, QByteArray memoire)
@@ -106,7 +123,8 @@ BaseTenue::BaseTenue(const QString &chemin, QByteArray memoire)
             return Erreur::enUsage(m_chemin);
         if (m_verrou.erreur())
             return m_verrou.erreur();
-        return lireBaseArchive(m_chemin, 0, std::move(memoire));
+        // Held, so it is a regular file that opened for reading: no second look at it.
+        return texteBaseOrdinaire(m_chemin, 0, std::move(memoire));
     }())
 {}
 

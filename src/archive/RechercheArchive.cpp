@@ -2,11 +2,14 @@
 
 #include "BaseArchive.h"
 #include "ConversionsArchive.h"
+#include "MotOctets.h"
 
 #include "platform/Cp1252.h"
 #include "sheetmodel/NombreTexte.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <utility>
 
 namespace {
@@ -38,6 +41,52 @@ struct Texte
     bool egal(QByteArrayView champ) const { return codable && champ == octets; }
 };
 
+// A number compared with the texts of a field. A database holds few distinct diameters and
+// thicknesses, so the verdict on each short text is kept once read: a search reads a text as a
+// number once, not once a record.
+class NombreCompare
+{
+public:
+    explicit NombreCompare(double valeur)
+        : m_valeur(valeur)
+    {}
+
+    // `fin`: how far the bytes after the field may be read (the end of its line).
+    bool egal(QByteArrayView champ, const char *fin)
+    {
+        if (champ.isEmpty() || champ.size() > MotOctets::Taille)
+            return NombreTexte::lirePoint(champ) == m_valeur;
+        // The word at the field's start, the bytes past the field cleared.
+        const std::uint64_t masque =
+            champ.size() == MotOctets::Taille ? ~std::uint64_t(0) : (std::uint64_t(1) << (8 * champ.size())) - 1;
+        const std::uint64_t mot =
+            MotOctets::lire(champ.data(), std::min(fin, champ.data() + MotOctets::Taille)) & masque;
+        // Two places a text may stand in, so that two texts of one place both stay.
+        const std::size_t place = std::size_t((mot * 0x9E3779B97F4A7C15ULL) >> 58);
+        Verdict &premiere = m_verdicts[place];
+        Verdict &seconde = m_verdicts[(place + 1) % m_verdicts.size()];
+        for (const Verdict *v : {&premiere, &seconde}) {
+            if (v->longueur == champ.size() && v->mot == mot)
+                return v->egal;
+        }
+        Verdict &v = premiere.longueur == 0 ? premiere : seconde;
+        v = {mot, champ.size(), NombreTexte::lirePoint(champ) == m_valeur};
+        return v.egal;
+    }
+
+private:
+    // A text of at most eight bytes, zeros after it, and its length (0: none yet).
+    struct Verdict
+    {
+        std::uint64_t mot = 0;
+        qsizetype longueur = 0;
+        bool egal = false;
+    };
+
+    double m_valeur;
+    std::array<Verdict, 64> m_verdicts{};
+};
+
 class Filtre
 {
 public:
@@ -50,17 +99,18 @@ public:
         , m_epaisseur(NombreTexte::lirePoint(c.epaisseur))
     {}
 
-    bool accepte(TexteArchive::Decoupage &f) const
+    // `fin`: the end of the record's line.
+    bool accepte(TexteArchive::Decoupage &f, const char *fin)
     {
         const QByteArrayView diametre = f.champ(ChampArchive::Diametre);
-        if (m_cas.diametreNombre ? NombreTexte::lirePoint(diametre) != m_nombreDiametre : !m_diametre.egal(diametre))
+        if (m_cas.diametreNombre ? !m_nombreDiametre.egal(diametre, fin) : !m_diametre.egal(diametre))
             return false;
         if (m_cas.transfert && !m_transfert.egal(f.champ(ChampArchive::Transfert)))
             return false;
         if (m_cas.gaz && !m_gaz.egal(f.champ(ChampArchive::Gaz)))
             return false;
-        return !m_cas.epaisseur || NombreTexte::lirePoint(f.champ(ChampArchive::Epaisseur1)) == m_epaisseur
-            || NombreTexte::lirePoint(f.champ(ChampArchive::Epaisseur2)) == m_epaisseur;
+        return !m_cas.epaisseur || m_epaisseur.egal(f.champ(ChampArchive::Epaisseur1), fin)
+            || m_epaisseur.egal(f.champ(ChampArchive::Epaisseur2), fin);
     }
 
 private:
@@ -68,8 +118,8 @@ private:
     Texte m_diametre;
     Texte m_transfert;
     Texte m_gaz;
-    double m_nombreDiametre;
-    double m_epaisseur;
+    NombreCompare m_nombreDiametre;
+    NombreCompare m_epaisseur;
 };
 
 } // namespace
@@ -93,17 +143,16 @@ TexteArchive::Champs ResultatArchive::champs(Langue langue) const
 
 QList<ResultatArchive> RechercheArchive::rechercher(QByteArrayView texte, const CriteresRecherche &criteres)
 {
-    const Filtre filtre(criteres);
+    Filtre filtre(criteres);
     QList<ResultatArchive> resultats;
     TexteArchive::Lecteur lecteur(texte);
     QByteArrayView ligne;
     for (qsizetype n = 0; lecteur.suivante(&ligne); ++n) {
         if (ligne.isEmpty())
             continue;
-        const QByteArrayView element = TexteArchive::element(ligne);
-        TexteArchive::Decoupage decoupage(element);
-        if (filtre.accepte(decoupage))
-            resultats.append({n, element.toByteArray()});
+        TexteArchive::Decoupage decoupage = TexteArchive::Decoupage::deLigne(ligne);
+        if (filtre.accepte(decoupage, ligne.data() + ligne.size()))
+            resultats.append({n, TexteArchive::element(ligne).toByteArray()});
     }
     return resultats;
 }

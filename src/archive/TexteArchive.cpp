@@ -5,12 +5,54 @@
 
 #include "platform/Cp1252.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
 constexpr QByteArrayView FinLigne("\r\n");
+
+// The ";" among the bytes, or nothing when a CR or a LF is among them. Every record of a database
+// passes here: sixteen bytes at a time where the processor can, the counts kept by byte and
+// summed every 255 rounds, before one byte could overflow; the rest a word at a time.
+std::optional<qsizetype> separateursSansFinLigne(QByteArrayView octets)
+{
+    qsizetype separateurs = 0;
+    const char *c = octets.data();
+    const char *const fin = c + octets.size();
+#if defined(__SSE2__)
+    constexpr qsizetype Bloc = 16;
+    const __m128i pointVirgule = _mm_set1_epi8(';');
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    while (fin - c >= Bloc) {
+        const qsizetype tours = std::min<qsizetype>((fin - c) / Bloc, 255);
+        __m128i comptes = _mm_setzero_si128();
+        __m128i finsLigne = _mm_setzero_si128();
+        for (qsizetype t = 0; t < tours; ++t, c += Bloc) {
+            const __m128i bloc = _mm_loadu_si128(reinterpret_cast<const __m128i *>(c));
+            comptes = _mm_sub_epi8(comptes, _mm_cmpeq_epi8(bloc, pointVirgule));
+            finsLigne = _mm_or_si128(finsLigne, _mm_or_si128(_mm_cmpeq_epi8(bloc, cr), _mm_cmpeq_epi8(bloc, lf)));
+        }
+        if (_mm_movemask_epi8(finsLigne) != 0)
+            return std::nullopt;
+        const __m128i sommes = _mm_sad_epu8(comptes, _mm_setzero_si128());
+        separateurs += _mm_cvtsi128_si32(sommes) + _mm_extract_epi16(sommes, 4);
+    }
+#endif
+    for (; c < fin; c += MotOctets::Taille) {
+        const std::uint64_t mot = MotOctets::lire(c, fin);
+        if (MotOctets::egaux(mot, '\r') | MotOctets::egaux(mot, '\n'))
+            return std::nullopt;
+        separateurs += MotOctets::nombre(MotOctets::egaux(mot, ';'));
+    }
+    return separateurs;
+}
 
 } // namespace
 
@@ -66,14 +108,31 @@ void TexteArchive::Decoupage::couper(int jusqua)
             m_longueur[n] = 0;
             continue;
         }
-        qsizetype fin = m_position;
-        while (fin < taille && octets[fin] != ';' && octets[fin] != '\r')
-            ++fin;
+        const qsizetype fin = finChamp(m_position);
         m_debut[n] = m_position;
         m_longueur[n] = fin - m_position;
-        m_fini = fin == taille || octets[fin] == '\r';
+        m_fini = fin == taille || octets[fin] != ';';
         m_position = fin + 1;
     }
+}
+
+// Where the field from `debut` on ends: its ";", CR or end of record, or the record's end. The
+// bytes are looked at a word at a time while a whole word remains.
+qsizetype TexteArchive::Decoupage::finChamp(qsizetype debut) const
+{
+    const char *const octets = m_element.data();
+    const qsizetype taille = m_element.size();
+    qsizetype fin = debut;
+    for (; fin + MotOctets::Taille <= taille; fin += MotOctets::Taille) {
+        const std::uint64_t mot = MotOctets::lire(octets + fin);
+        const std::uint64_t marques =
+            MotOctets::egaux(mot, ';') | MotOctets::egaux(mot, '\r') | MotOctets::egaux(mot, m_finElement);
+        if (marques != 0)
+            return fin + MotOctets::premier(marques);
+    }
+    while (fin < taille && octets[fin] != ';' && octets[fin] != '\r' && octets[fin] != m_finElement)
+        ++fin;
+    return fin;
 }
 
 TexteArchive::Champs TexteArchive::champs(QByteArrayView element)
@@ -90,17 +149,7 @@ std::optional<QByteArrayView> TexteArchive::enregistrement(QByteArrayView ligne)
     if (ligne.size() < 3 || !ligne.startsWith('"') || !ligne.endsWith("\r\""))
         return std::nullopt;
     const QByteArrayView champs = ligne.sliced(1, ligne.size() - 3);
-    // Every record of a database passes here: its ";" are counted and its CR and LF looked for in
-    // one pass, a word at a time.
-    qsizetype separateurs = 0;
-    const char *const fin = champs.data() + champs.size();
-    for (const char *c = champs.data(); c < fin; c += MotOctets::Taille) {
-        const std::uint64_t mot = MotOctets::lire(c, fin);
-        if (MotOctets::egaux(mot, '\r') | MotOctets::egaux(mot, '\n'))
-            return std::nullopt;
-        separateurs += MotOctets::nombre(MotOctets::egaux(mot, ';'));
-    }
-    if (separateurs != EnregistrementArchive::NombreChamps - 1)
+    if (separateursSansFinLigne(champs) != EnregistrementArchive::NombreChamps - 1)
         return std::nullopt;
     return champs;
 }

@@ -102,6 +102,18 @@ public:
         : m_element(element)
     {}
 
+    // The record a line holds (element(ligne)), cut without looking for its end first: past a
+    // line's opening double quote, the next one ends the record. A search that looks at a few
+    // leading fields of every line then never reads the rest.
+    static Decoupage deLigne(QByteArrayView ligne)
+    {
+        if (!ligne.startsWith('"'))
+            return Decoupage(ligne);
+        Decoupage d(ligne.sliced(1));
+        d.m_finElement = '"';
+        return d;
+    }
+
     QByteArrayView champ(int i)
     {
         couper(i);
@@ -110,8 +122,10 @@ public:
 
 private:
     void couper(int jusqua);
+    qsizetype finChamp(qsizetype debut) const;
 
     QByteArrayView m_element;
+    char m_finElement = '\r'; // a byte that ends the record where it stands, as CR does
     std::array<qsizetype, NombreChampsLus> m_debut;
     std::array<qsizetype, NombreChampsLus> m_longueur;
     int m_coupes = 0;         // fields cut so far

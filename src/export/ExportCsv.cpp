@@ -1,8 +1,9 @@
 #include "ExportCsv.h"
 
-#include "EcritureEnFond.h"
+#include "FabricationEnOrdre.h"
 #include "MotsExport.h"
 
+#include "archive/BaseArchive.h"
 #include "archive/MotOctets.h"
 #include "archive/TexteArchive.h"
 #include "platform/Cp1252.h"
@@ -11,6 +12,7 @@
 #include <QBuffer>
 #include <QStringList>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -41,20 +43,24 @@ constexpr Titre kTitres[ExportCsv::NombreColonnes] = {
 };
 // clang-format on
 
+constexpr QByteArrayView FinLigne("\r\n");
+
 // Fields f0 to f49 are written as stored; f50 to f53 are spare.
 constexpr int ChampsRecopies = ChampArchive::OrientationJoint + 1;
 
-// The file goes out a piece at a time through two buffers: one is filled while the writer may
-// still hold the other.
-class EcritureCsv
+// The lines of a piece of the file, appended to a buffer that grows to the piece's size and keeps
+// its memory for the next piece.
+class LignesCsv
 {
 public:
-    EcritureCsv(EcritureMorceaux &sortie, ExportCsv::TamponsCsv &tampons, const QString &separateur)
-        : m_separateur(Cp1252::encode(separateur))
-        , m_tampon(tampons.remplir)
-        , m_ecrit(tampons.ecrit)
-        , m_sortie(sortie)
-    {}
+    LignesCsv(QByteArray &tampon, QByteArrayView separateur)
+        : m_separateur(separateur)
+        , m_tampon(tampon)
+    {
+        m_tampon.resize(m_tampon.capacity());
+    }
+
+    ~LignesCsv() { m_tampon.truncate(m_rempli); }
 
     void entete(Langue langue)
     {
@@ -65,7 +71,9 @@ public:
             const char16_t *titre = francais ? t.francais : anglais ? (t.anglais ? t.anglais : t.francais) : u"";
             titres << QStringLiteral("\"%1\"").arg(QStringView(titre));
         }
-        ecrire(Cp1252::encode(titres.join(QString::fromLatin1(m_separateur))) + "\r\n");
+        const QByteArray ligne = Cp1252::encode(titres.join(QString::fromLatin1(m_separateur))) + "\r\n";
+        std::memcpy(reserver(ligne.size()), ligne.constData(), std::size_t(ligne.size()));
+        m_rempli += ligne.size();
     }
 
     // A record's line: fields f0 to f49 copied in one pass, each ";" between them becoming the
@@ -91,39 +99,13 @@ public:
         m_rempli = p - m_tampon.data();
     }
 
-    bool terminer()
-    {
-        vider();
-        return m_sortie.terminer();
-    }
-
 private:
-    // Room for n more bytes.
+    // Room for n more bytes; the buffer at least doubles when it grows.
     char *reserver(qsizetype n)
     {
-        if (m_rempli + n > m_tampon.size()) {
-            vider();
-            if (n > m_tampon.size())
-                m_tampon.resize(n);
-        }
+        if (m_rempli + n > m_tampon.size())
+            m_tampon.resize(std::max(2 * m_tampon.size(), m_rempli + n));
         return m_tampon.data() + m_rempli;
-    }
-
-    void ecrire(QByteArrayView octets)
-    {
-        char *p = reserver(octets.size());
-        std::memcpy(p, octets.data(), std::size_t(octets.size()));
-        m_rempli += octets.size();
-    }
-
-    // Hands the filled buffer over to be written and goes on in the other one.
-    void vider()
-    {
-        if (m_rempli == 0)
-            return;
-        m_sortie.ecrire(QByteArrayView(m_tampon.constData(), m_rempli));
-        m_tampon.swap(m_ecrit);
-        m_rempli = 0;
     }
 
     // Closes a field, writes the separator and opens the next field.
@@ -189,11 +171,9 @@ private:
         return p;
     }
 
-    const QByteArray m_separateur;
-    QByteArray &m_tampon; // being filled
-    QByteArray &m_ecrit;  // handed over to be written
+    const QByteArrayView m_separateur;
+    QByteArray &m_tampon;
     qsizetype m_rempli = 0;
-    EcritureMorceaux &m_sortie;
 };
 
 } // namespace
@@ -203,35 +183,49 @@ QString ExportCsv::separateur(const QString &stocke)
     return stocke.isEmpty() ? QStringLiteral(",") : stocke;
 }
 
-bool ExportCsv::ecrireCsv(EcritureMorceaux &sortie, TamponsCsv &tampons, const BaseExportee &base,
-                          const QString &separateur, Langue langue)
+bool ExportCsv::ecrireCsv(EcritureMorceaux &sortie, QByteArrayView texte, const QString &separateur, Langue langue,
+                          const Fabrication &fabrication)
 {
-    EcritureCsv ecriture(sortie, tampons, separateur);
-    ecriture.entete(langue);
-    for (QByteArrayView e : base.enregistrements())
-        ecriture.ligne(e);
-    return ecriture.terminer();
+    const QByteArray sep = Cp1252::encode(separateur);
+    // Pieces end after a CR LF: each piece's lines are the text's lines there.
+    QList<qsizetype> debuts{0};
+    for (qsizetype debut = 0; debut < texte.size();) {
+        const qsizetype finLigne = texte.indexOf(FinLigne, std::min(texte.size(), debut + fabrication.tailleMorceau));
+        debut = finLigne < 0 ? texte.size() : finLigne + FinLigne.size();
+        debuts.append(debut);
+    }
+    QByteArray entete;
+    LignesCsv(entete, sep).entete(langue);
+    sortie.ecrire(entete);
+    return fabriquerEnOrdre(sortie, debuts.size() - 1, fabrication.fils, [&](qsizetype i, QByteArray &octets) {
+        LignesCsv lignes(octets, sep);
+        TexteArchive::Lecteur lecteur(texte.sliced(debuts[i], debuts[i + 1] - debuts[i]));
+        QByteArrayView ligne;
+        while (lecteur.suivante(&ligne)) {
+            if (const auto enregistrement = TexteArchive::enregistrement(ligne))
+                lignes.ligne(*enregistrement);
+        }
+    });
 }
 
-QByteArray ExportCsv::texteCsv(const BaseExportee &base, const QString &separateur, Langue langue)
+QByteArray ExportCsv::texteCsv(QByteArrayView texte, const QString &separateur, Langue langue)
 {
-    QBuffer texte;
-    texte.open(QIODevice::WriteOnly);
-    EcritureDirecte sortie(texte);
-    TamponsCsv tampons(4096);
-    ecrireCsv(sortie, tampons, base, separateur, langue);
-    return texte.data();
+    QBuffer fichier;
+    fichier.open(QIODevice::WriteOnly);
+    EcritureDirecte sortie(fichier);
+    ecrireCsv(sortie, texte, separateur, langue, {4096, 1});
+    return fichier.data();
 }
 
 Erreur ExportCsv::exporterCsv(const QString &cheminBase, const QString &cible, const QString &separateur, Langue langue)
 {
-    const Resultat<BaseExportee> base = lireBaseExportee(cheminBase);
-    if (!base.ok())
-        return base.erreur;
-    TamponsCsv tampons(TailleTampons);
+    // Held only while it is read.
+    const Resultat<QByteArray> texte = BaseTenue(cheminBase).texte();
+    if (!texte.ok())
+        return texte.erreur;
     const auto ecrivain = [&](QIODevice &fichier) {
-        EcritureEnFond sortie(fichier);
-        return ecrireCsv(sortie, tampons, *base.valeur, separateur, langue);
+        EcritureDirecte sortie(fichier);
+        return ecrireCsv(sortie, *texte.valeur, separateur, langue, {TailleMorceau, filsFabrication()});
     };
     QString raison;
     if (!ecrireFichierAtomique(cible, ecrivain, &raison))

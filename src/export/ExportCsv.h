@@ -1,6 +1,5 @@
 #pragma once
 
-#include "BaseExportee.h"
 #include "EcritureMorceaux.h"
 #include "platform/Langue.h"
 
@@ -20,36 +19,31 @@ inline constexpr int NombreColonnes = 52;
 // The separator an export uses: the stored text, or "," when none is stored.
 QString separateur(const QString &stocke);
 
-// The two buffers the lines are made in, in turn: one is filled while the writer may still hold
-// the other. A piece handed to the writer is at most a buffer long, unless one line alone is
-// longer (the buffer then grows to it). They may serve one file after another.
-struct TamponsCsv
+// How the file is made: pieces of the records' text of about `tailleMorceau` bytes (each piece
+// ends with a line, so a line longer than that is a piece of its own), on `fils` threads.
+struct Fabrication
 {
-    explicit TamponsCsv(qsizetype taille)
-        : remplir(taille, Qt::Uninitialized)
-        , ecrit(taille, Qt::Uninitialized)
-    {}
-
-    QByteArray remplir;
-    QByteArray ecrit;
+    qsizetype tailleMorceau;
+    int fils;
 };
 
-// The size of an export's buffers: the file is tens of megabytes of fields a few characters long,
-// and buffers this size stay in the processor's cache while a piece costs the system little.
-inline constexpr qsizetype TailleTampons = (1 << 20) + 4096;
+// The export's pieces: each one made wakes the writing thread, so a few large pieces cost less
+// than many small ones, and the few in memory at once are a few megabytes.
+inline constexpr qsizetype TailleMorceau = qsizetype(1) << 20;
 
-// Writes the file's bytes through the writer, made in the buffers; false when a write failed. The
-// titles are French for Fr and English for En (they differ in two columns); any other language
-// leaves them empty.
-bool ecrireCsv(EcritureMorceaux &sortie, TamponsCsv &tampons, const BaseExportee &base, const QString &separateur,
-               Langue langue);
+// Writes the file's bytes of a database text through the writer, in order, the header line
+// first; false when a write failed. The records are the lines TexteArchive::enregistrement
+// accepts, as BaseExportee takes them. The titles are French for Fr and English for En (they
+// differ in two columns); any other language leaves them empty.
+bool ecrireCsv(EcritureMorceaux &sortie, QByteArrayView texte, const QString &separateur, Langue langue,
+               const Fabrication &fabrication);
 
-// The file's bytes.
-QByteArray texteCsv(const BaseExportee &base, const QString &separateur, Langue langue);
+// The file's bytes, made on this thread.
+QByteArray texteCsv(QByteArrayView texte, const QString &separateur, Langue langue);
 
-// Reads the database, makes the file in buffers of TailleTampons and writes it whole over the
-// target, on a thread of its own while the next piece is made (EcritureEnFond); an old target
-// survives any failure, and the reason names the file.
+// Reads the database while it is held (BaseTenue), makes the file on several threads
+// (filsFabrication) and writes it whole over the target on this one as the pieces come; an old
+// target survives any failure, and the reason names the file.
 Erreur exporterCsv(const QString &cheminBase, const QString &cible, const QString &separateur, Langue langue);
 
 } // namespace ExportCsv

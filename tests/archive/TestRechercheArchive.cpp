@@ -7,6 +7,7 @@
 #include "archive/RechercheArchive.h"
 #include "platform/Cp1252.h"
 #include "platform/VerrouFichier.h"
+#include "sheetmodel/NombreTexte.h"
 
 #include <QFileInfo>
 #include <QTest>
@@ -93,6 +94,38 @@ private slots:
         const CriteresRecherche criteres{diametre, epaisseur, transfert, gaz};
         QCOMPARE(RechercheArchive::cas(criteres).numero, numero);
         QCOMPARE(noms(RechercheArchive::rechercher(fixture(), criteres)), trouves);
+    }
+
+    // Diameters and thicknesses compared as numbers: texts that read as the same number or not,
+    // short and longer than a word, more of them than a search keeps verdicts for, each met
+    // several times, find the records whose text reads as the number asked.
+    void nombresRepetes()
+    {
+        QStringList textes{"1.2",           "1.20",     "01.2",      " 1.2",     "1.2000000000", "1.21", "12",  "0.12",
+                           "1.2x",          "",         "#",         "1.6",      "4.0",          "3",    "3.0", "03",
+                           "3.00000000001", "1.200000", "1.2000001", "3.000000", "3.0000001"};
+        for (int i = 0; i < 90; ++i)
+            textes << QString::number(i / 10) + u'.' + QString::number(i % 10);
+        QByteArray diametres;
+        QByteArray epaisseurs;
+        QString attendusDiametre;
+        QString attendusEpaisseur;
+        for (int tour = 0; tour < 3; ++tour) {
+            for (qsizetype i = 0; i < textes.size(); ++i) {
+                const QString nom = QString::number(tour * 1000 + i) + u',';
+                const QString &t = textes[i];
+                const QString &autre = textes[(i * 7 + tour) % textes.size()];
+                diametres += enregistrement(nom, {{2, t}});
+                if (NombreTexte::lirePoint(t) == 1.2)
+                    attendusDiametre += nom;
+                epaisseurs += enregistrement(nom, {{2, "1.2"}, {9, t}, {10, autre}});
+                if (NombreTexte::lirePoint(t) == 3 || NombreTexte::lirePoint(autre) == 3)
+                    attendusEpaisseur += nom;
+            }
+        }
+        QCOMPARE(noms(RechercheArchive::rechercher(diametres, {QStringLiteral("1.2"), {}, {}, {}})), attendusDiametre);
+        QCOMPARE(noms(RechercheArchive::rechercher(epaisseurs, {QStringLiteral("1.2"), QStringLiteral("3"), {}, {}})),
+                 attendusEpaisseur);
     }
 
     // Results come in the order of the database with their line (the version line and the empty

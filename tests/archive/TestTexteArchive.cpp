@@ -59,6 +59,38 @@ private slots:
         QCOMPARE(TexteArchive::element(ligne).toByteArray(), attendu);
     }
 
+    // A line's record cut straight from the line gives the fields its element gives: the next
+    // double quote, CR or the line's end close the record wherever they fall in the words the
+    // fields are read by, fields short and longer than a word.
+    void decoupageDeLigne_data()
+    {
+        QTest::addColumn<QByteArray>("ligne");
+        QByteArray champs;
+        for (int i = 0; i < 57; ++i)
+            champs += QByteArray("abcdefghijklmnopqrstu").left(i % 21) + ';';
+        QTest::addRow("record") << "\"" + champs + "\r\"";
+        for (const qsizetype place : {0, 1, 7, 8, 9, 15, 16, 17, 30, 100}) {
+            for (const char octet : {'"', '\r'}) {
+                QByteArray ligne = "\"" + champs + "\r\"";
+                ligne[1 + place] = octet;
+                QTest::addRow("%s at byte %lld", octet == '"' ? "double quote" : "CR", static_cast<long long>(place))
+                    << ligne;
+            }
+        }
+        QTest::addRow("unclosed") << "\"" + champs.first(40);
+        QTest::addRow("not quoted") << champs.first(45);
+        QTest::addRow("lone quote") << QByteArray("\"");
+        QTest::addRow("empty") << QByteArray();
+    }
+    void decoupageDeLigne()
+    {
+        QFETCH(QByteArray, ligne);
+        TexteArchive::Decoupage direct = TexteArchive::Decoupage::deLigne(ligne);
+        TexteArchive::Decoupage parElement(TexteArchive::element(ligne));
+        for (int i = 0; i < TexteArchive::NombreChampsLus; ++i)
+            QCOMPARE(direct.champ(i).toByteArray(), parElement.champ(i).toByteArray());
+    }
+
     // A record the archive writes reads back field for field.
     void champsDUnEnregistrement()
     {
@@ -121,6 +153,11 @@ private slots:
             << "\"" + champs.first(20) + "\r" + champs.sliced(20) + "\r\"" << QByteArray() << false;
         QTest::addRow("LF in the last bytes") << "\"" + champs + "\n\r\"" << QByteArray() << false;
         QTest::addRow("57th field in the last bytes") << "\"" + champs + ";\r\"" << QByteArray() << false;
+        // Long records: the ";" are counted sixteen bytes at a time, a count kept in a byte.
+        const QByteArray longs = QByteArray(5000, 'x') + champs + QByteArray(300, 'y');
+        QTest::addRow("fields of thousands of bytes") << "\"" + longs + "\r\"" << longs << true;
+        QTest::addRow("311 fields, every 16th byte a separator")
+            << "\"" + QByteArray(15, 'x').append(';').repeated(311) + "\r\"" << QByteArray() << false;
         // clang-format on
     }
     void enregistrement()

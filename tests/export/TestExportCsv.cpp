@@ -3,14 +3,11 @@
 
 #include "archive/FichierCompresse.h"
 #include "archive/TexteArchive.h"
-#include "export/EcritureEnFond.h"
 #include "export/ExportCsv.h"
 #include "platform/VerrouFichier.h"
 
 #include <QBuffer>
 #include <QTest>
-
-#include <memory>
 
 namespace {
 
@@ -32,6 +29,27 @@ QByteArray attendu(const QString &nom)
 {
     return lireOctets(QFINDTESTDATA(QStringLiteral("csv/") + nom + QStringLiteral(".csv")));
 }
+
+// A database of `records` records, each its own gas, so that a line out of order or twice shows,
+// and its CSV file with ";" in French, made from the golden file's line.
+struct BaseNumerotee
+{
+    QByteArray texte;
+    QByteArray csv;
+
+    explicit BaseNumerotee(int records)
+    {
+        const QByteArray modele = attendu(QStringLiteral("fr-point-virgule"));
+        const qsizetype finEntete = modele.indexOf("\r\n") + 2;
+        const QByteArray ligneModele = modele.sliced(finEntete, modele.indexOf("\r\n", finEntete) + 2 - finEntete);
+        csv = modele.first(finEntete);
+        for (int i = 0; i < records; ++i) {
+            const QByteArray gaz = QByteArray::number(i);
+            texte += BaseExport::ligne(BaseExport::avec({{C::Gaz, QString::fromLatin1(gaz)}}));
+            csv += QByteArray(ligneModele).replace("\"M21 Ar-18CO2\"", '"' + gaz + '"');
+        }
+    }
+};
 
 } // namespace
 
@@ -60,42 +78,33 @@ private slots:
         QFETCH(QString, stocke);
         QFETCH(Langue, langue);
         QFETCH(QString, fichier);
-        const BaseExportee base(texteFixture());
-        QCOMPARE(ExportCsv::texteCsv(base, ExportCsv::separateur(stocke), langue), attendu(fichier));
+        QCOMPARE(ExportCsv::texteCsv(texteFixture(), ExportCsv::separateur(stocke), langue), attendu(fichier));
     }
 
-    // The lines are made in the caller's buffers and go out through the caller's writer: the
-    // file is the same whatever their size (none, smaller than a line, a few lines, the export's),
-    // on this thread or on a thread of its own, and buffers serve a second file as well as a first.
-    void tamponsEtEcriture_data()
+    // The file is the same whatever the pieces it is made in (a line each, a few lines, the
+    // export's) and the threads that make them, the pieces handed to the writer in order; the
+    // pieces' buffers serve piece after piece. Records differ line by line, so a piece out of
+    // order or made twice shows.
+    void morceauxEtFils_data()
     {
         QTest::addColumn<qsizetype>("taille");
-        QTest::addColumn<bool>("enFond");
-        for (const qsizetype taille : {qsizetype(0), qsizetype(100), qsizetype(1000), ExportCsv::TailleTampons}) {
-            QTest::addRow("buffers of %lld bytes, same thread", static_cast<long long>(taille)) << taille << false;
-            QTest::addRow("buffers of %lld bytes, writer thread", static_cast<long long>(taille)) << taille << true;
+        QTest::addColumn<int>("fils");
+        for (const qsizetype taille : {qsizetype(0), qsizetype(100), qsizetype(1000), ExportCsv::TailleMorceau}) {
+            for (const int fils : {1, 3})
+                QTest::addRow("pieces of %lld bytes, %d threads", static_cast<long long>(taille), fils)
+                    << taille << fils;
         }
     }
-    void tamponsEtEcriture()
+    void morceauxEtFils()
     {
         QFETCH(qsizetype, taille);
-        QFETCH(bool, enFond);
-        ExportCsv::TamponsCsv tampons(taille);
-        const BaseExportee base(texteFixture());
-        for (const QString &fichier : {QStringLiteral("fr-point-virgule"), QStringLiteral("en-virgule")}) {
-            const bool francais = fichier.startsWith(u"fr");
-            QBuffer texte;
-            texte.open(QIODevice::WriteOnly);
-            std::unique_ptr<EcritureMorceaux> sortie;
-            if (enFond)
-                sortie = std::make_unique<EcritureEnFond>(texte);
-            else
-                sortie = std::make_unique<EcritureDirecte>(texte);
-            QVERIFY(ExportCsv::ecrireCsv(*sortie, tampons, base, francais ? QStringLiteral(";") : QStringLiteral(","),
-                                         francais ? Langue::Fr : Langue::En));
-            sortie.reset();
-            QCOMPARE(texte.data(), attendu(fichier));
-        }
+        QFETCH(int, fils);
+        const BaseNumerotee base(300);
+        QBuffer csv;
+        csv.open(QIODevice::WriteOnly);
+        EcritureDirecte sortie(csv);
+        QVERIFY(ExportCsv::ecrireCsv(sortie, base.texte, QStringLiteral(";"), Langue::Fr, {taille, fils}));
+        QCOMPARE(csv.data(), base.csv);
     }
 
     // An empty database, or one without a record, gives the header line alone.
@@ -109,7 +118,7 @@ private slots:
     {
         QFETCH(QByteArray, texte);
         const QByteArray complet = attendu(QStringLiteral("fr-point-virgule"));
-        QCOMPARE(ExportCsv::texteCsv(BaseExportee(texte), QStringLiteral(";"), Langue::Fr),
+        QCOMPARE(ExportCsv::texteCsv(texte, QStringLiteral(";"), Langue::Fr),
                  complet.first(complet.indexOf("\r\n") + 2));
     }
 
@@ -154,7 +163,7 @@ private slots:
             texte += BaseExport::ligne(champs);
             lignes += Cp1252::encode(attendus.join(separateur)) + "\r\n";
         }
-        const QByteArray csv = ExportCsv::texteCsv(BaseExportee(texte), separateur, Langue::Fr);
+        const QByteArray csv = ExportCsv::texteCsv(texte, separateur, Langue::Fr);
         QCOMPARE(csv.sliced(csv.indexOf("\r\n") + 2), lignes);
     }
 
@@ -172,7 +181,7 @@ private slots:
         QCOMPARE(lireOctets(base), octetsBase);
     }
 
-    // A file many times the size of the buffers it goes out through comes out whole and in order;
+    // A file many times the size of the pieces it is made in comes out whole and in order;
     // a disk that fills up once some of it is written leaves an old target as it was.
     void grandeBase_data()
     {
@@ -187,25 +196,15 @@ private slots:
         const QString base = env.chemin(QStringLiteral("ArchivePA.trvd"));
         const QString cible = env.chemin(QStringLiteral("export.csv"));
         ecrireOctets(cible, "ancien");
-        // Each record its own gas, so that a piece out of order shows.
-        const QByteArray modele = attendu(QStringLiteral("fr-point-virgule"));
-        const qsizetype finEntete = modele.indexOf("\r\n") + 2;
-        const QByteArray ligneModele = modele.sliced(finEntete, modele.indexOf("\r\n", finEntete) + 2 - finEntete);
-        QByteArray texte;
-        QByteArray lignes = modele.first(finEntete);
-        for (int i = 0; i < 10000; ++i) {
-            const QByteArray gaz = QByteArray::number(i);
-            texte += BaseExport::ligne(BaseExport::avec({{C::Gaz, QString::fromLatin1(gaz)}}));
-            lignes += QByteArray(ligneModele).replace("\"M21 Ar-18CO2\"", '"' + gaz + '"');
-        }
-        QVERIFY(FichierCompresse::ecrire(base, texte));
+        const BaseNumerotee numerotee(10000);
+        QVERIFY(FichierCompresse::ecrire(base, numerotee.texte));
         std::optional<EchecEcriture> plein;
         if (limite >= 0)
             plein.emplace(limite);
 
         const Erreur erreur = ExportCsv::exporterCsv(base, cible, QStringLiteral(";"), Langue::Fr);
         QCOMPARE(bool(erreur), limite >= 0);
-        QCOMPARE(lireOctets(cible), limite >= 0 ? QByteArray("ancien") : lignes);
+        QCOMPARE(lireOctets(cible), limite >= 0 ? QByteArray("ancien") : numerotee.csv);
     }
 
     // Every failure names the file and leaves an old target as it was.

@@ -111,8 +111,7 @@ private slots:
         QCOMPARE(d[0].suffixeDefaut, QString());
         QVERIFY(n.env.dialogues.messages().isEmpty());
         QCOMPARE(lireOctets(cible),
-                 ExportCsv::texteCsv(BaseExportee(baseDeTest()),
-                                     separateur.isEmpty() ? QStringLiteral(",") : separateur, langue));
+                 ExportCsv::texteCsv(baseDeTest(), separateur.isEmpty() ? QStringLiteral(",") : separateur, langue));
         QCOMPARE(n.convertir().str_separateur, separateur);
         QCOMPARE(QDir(n.env.dossierProgramme() + QStringLiteral("/Base")).entryList(QDir::Files), QStringList());
 
