@@ -74,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *donnees, size_t taille)
             std::any_of(codes.cbegin(), codes.cend(), [&](const QString &c) { return c != position.code; });
         if (!fusion.ok()) {
             exiger(fusion.erreur.cause() == Erreur::Cause::Refus
-                   && !fusion.erreur.message(QStringLiteral("Fr")).isEmpty());
+                   && !fusion.erreur.message(Langue::Fr).isEmpty());
             exiger(enregistrements.isEmpty() || etrangere);
             continue;
         }

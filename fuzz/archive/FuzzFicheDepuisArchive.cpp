@@ -58,7 +58,7 @@ public:
         const QStringList unites = TableChampsFiche::comboMAG(ChampMAG::UniteVitesseSoudage).liste.elementsConception();
         const auto e = Calculs::Entrees::depuis(fiche.comboMAG,
                                                 int(unites.indexOf(fiche.comboMAG[ChampMAG::UniteVitesseSoudage])));
-        const Calculs::Prix prix{12.5, 0.0089, 0.02, QStringLiteral("€"), QStringLiteral("Fr")};
+        const Calculs::Prix prix{12.5, 0.0089, 0.02, QStringLiteral("€"), Langue::Fr};
         Calculs::energie(e);
         for (const QString &cadre : {QStringLiteral("Section"), QStringLiteral("Z (Ht)"), QStringLiteral("a")})
             Calculs::section(e, cadre);
@@ -73,7 +73,7 @@ private:
     template <typename Tableau>
     static std::size_t indice(int i, const Tableau &tableau)
     {
-        if (i < 0 || std::size_t(i) >= tableau.size())
+        if (i < 0 || std::size_t(i) >= std::size_t(tableau.size()))
             std::abort();
         return std::size_t(i);
     }
@@ -101,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *donnees, size_t taille)
     if (!TexteArchive::Lecteur(QByteArrayView(donnees, qsizetype(taille))).suivante(&ligne))
         return 0;
     const ResultatArchive resultat{0, TexteArchive::element(ligne).toByteArray()};
-    for (const QString &langue : {QStringLiteral("Fr"), QStringLiteral("En")}) {
+    for (const Langue langue : {Langue::Fr, Langue::En}) {
         CibleValeurs cible;
         creerFicheDepuisArchive(resultat.champs(langue), langue, QDate(2024, 2, 29), cible);
         const FicheParametres &fiche = cible.fiche;

@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *donnees, size_t taille)
                                        CriteresRecherche{QStringLiteral("1.2"), QStringLiteral("3"),
                                                          QStringLiteral("PULSE"), QStringLiteral("M21")}}) {
         for (const ResultatArchive &r : RechercheArchive::rechercher(texte, c)) {
-            if (r.element.size() > texte.size() || r.champs(QStringLiteral("En"))[0].size() > r.element.size())
+            if (r.element.size() > texte.size() || r.champs(Langue::En)[0].size() > r.element.size())
                 std::abort();
         }
     }

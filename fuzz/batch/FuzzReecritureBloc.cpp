@@ -47,7 +47,7 @@ ChoixRemplacement choix(QByteArrayView entete, const QString &valeur)
         c.optionPhase[i] = (options >> i) & 1;
     for (std::size_t i = 0; i < c.optSR.size(); ++i)
         c.optSR[i] = (options >> (3 + i)) & 1;
-    c.langue = (options & 0x20) ? QStringLiteral("En") : QStringLiteral("Fr");
+    c.langue = (options & 0x20) ? Langue::En : Langue::Fr;
     c.couleur = std::uint8_t(entete[OctetsCoches + 1]) % 8;
     int champ = 0;
     for (QString &t : c.combo)
