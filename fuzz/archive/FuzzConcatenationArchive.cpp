@@ -73,8 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *donnees, size_t taille)
         const bool etrangere =
             std::any_of(codes.cbegin(), codes.cend(), [&](const QString &c) { return c != position.code; });
         if (!fusion.ok()) {
-            exiger(fusion.erreur.cause() == Erreur::Cause::Refus
-                   && !fusion.erreur.message(Langue::Fr).isEmpty());
+            exiger(fusion.erreur.cause() == Erreur::Cause::Refus && !fusion.erreur.message(Langue::Fr).isEmpty());
             exiger(enregistrements.isEmpty() || etrangere);
             continue;
         }
