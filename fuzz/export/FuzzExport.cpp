@@ -8,23 +8,7 @@
 #include "export/FiltreDoublonsXLS.h"
 #include "export/ValeursXLS.h"
 
-#include <QBuffer>
-
 #include <cstdlib>
-
-namespace {
-
-QByteArray csv(QByteArrayView base, const QString &separateur, const ExportCsv::Fabrication &fabrication)
-{
-    QBuffer texte;
-    texte.open(QIODevice::WriteOnly);
-    EcritureDirecte sortie(texte);
-    if (!ExportCsv::ecrireCsv(sortie, base, separateur, Langue::Fr, fabrication))
-        std::abort();
-    return texte.data();
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *donnees, size_t taille)
 {
@@ -34,9 +18,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *donnees, size_t taille)
     if (base.enregistrements().size() * 55 > texte.size())
         std::abort();
     for (const QString &separateur : {QStringLiteral(";"), QStringLiteral(" | ")}) {
-        const QByteArray fichier = csv(texte, separateur, {0, 1});
+        const QByteArray fichier = ExportCsv::texteCsv(texte, separateur, Langue::Fr, {0, 1});
         // No record holds a CR or a LF: one line each, the pieces cut where BaseExportee sees lines.
-        if (fichier.count("\r\n") != base.enregistrements().size() + 1 || csv(texte, separateur, {64, 3}) != fichier)
+        if (fichier.count("\r\n") != base.enregistrements().size() + 1
+            || ExportCsv::texteCsv(texte, separateur, Langue::Fr, {64, 3}) != fichier)
             std::abort();
     }
     FiltreDoublonsXLS filtre(OptionsXLS::toutesCochees());

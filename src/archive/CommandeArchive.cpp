@@ -100,11 +100,6 @@ void CommandeArchive::remplirGazBase()
     gaz->ajouterElements(*liste.valeur);
 }
 
-void CommandeArchive::creerFicheDepuisArchive(const TexteArchive::Champs &ligne)
-{
-    ::creerFicheDepuisArchive(ligne, m_fenetre.langue(), QDate::currentDate(), m_hote.cibleFiche());
-}
-
 void CommandeArchive::Archive(bool depuisMenu)
 {
     const Langue langue = m_fenetre.langue();
@@ -186,7 +181,7 @@ bool CommandeArchive::ficheModifiee()
 
 void CommandeArchive::creerFiche(const TexteArchive::Champs &ligne)
 {
-    creerFicheDepuisArchive(ligne);
+    creerFicheDepuisArchive(ligne, m_fenetre.langue(), QDate::currentDate(), m_hote.cibleFiche());
 }
 
 BanniereNavigateur &CommandeArchive::banniere()

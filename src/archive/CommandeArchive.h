@@ -56,8 +56,6 @@ public:
     // A position's item: the browser shown modally on that position's database, or "Base de
     // données vide" when the file has gone; the gas criterion refilled after it closes.
     void OuvrirBaseAssemblage(const BaseArchive::Position &position);
-    // Makes a new unsaved sheet in the window from a result of the browser (its fields as listed).
-    void creerFicheDepuisArchive(const TexteArchive::Champs &ligne);
     // The archive browser, made hidden on first use (in the interface language) and kept until
     // its close box ends it.
     ::Frm_Base &Frm_Base();

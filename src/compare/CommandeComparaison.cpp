@@ -25,26 +25,17 @@ CommandeComparaison::CommandeComparaison(FenetreFiche &fenetre)
 // when either dialog is cancelled. Each choice is remembered as soon as it is made.
 std::optional<std::array<QString, 2>> CommandeComparaison::choisirFichiers()
 {
-    struct DialogueCompare
-    {
-        const QString &cle;
-        QString &memoire;
-    };
-    const DialogueCompare etapes[] = {
-        {CleRegistre::Compare1, str_CheminCompare1},
-        {CleRegistre::Compare2, str_CheminCompare2},
-    };
+    const QString *const cles[] = {&CleRegistre::Compare1, &CleRegistre::Compare2};
     std::array<QString, 2> chemins;
     for (int i = 0; i < 2; ++i) {
-        const DialogueCompare &d = etapes[i];
-        d.memoire = ReglagesRegistre::lire(d.cle);
-        const QString dossier = cheminNatif(RepertoireFichier(d.memoire));
+        const QString &cle = *cles[i];
+        const QString dossier = cheminNatif(RepertoireFichier(ReglagesRegistre::lire(cle)));
         const QString chemin =
             dialogues().fichier(TextesCompareCopie::dialogueComparaison(m_fenetre.langue(), i + 1, dossier));
         if (chemin.isEmpty())
             return std::nullopt;
         chemins[std::size_t(i)] = chemin;
-        ReglagesRegistre::ecrire(d.cle, chemin);
+        ReglagesRegistre::ecrire(cle, chemin);
         if (i == 0)
             Horloge::attendre(800);
     }

@@ -17,10 +17,6 @@ class CommandeComparaison : public QObject
 public:
     explicit CommandeComparaison(FenetreFiche &fenetre);
 
-    // The files the two dialogs last chose; start-up gives the remembered ones.
-    QString str_CheminCompare1;
-    QString str_CheminCompare2;
-
 public slots:
     void mnuComparerParam_Click();
 

@@ -27,9 +27,8 @@ CommandeCopie::CommandeCopie(FenetreFiche &fenetre, HoteCopie &hote)
 void CommandeCopie::mnuCopierParam_Click()
 {
     const Langue langue = m_fenetre.langue();
-    str_CheminCopie1 = ReglagesRegistre::lire(CleRegistre::Copie1);
     // Both dialogs start where the last copy's source was, whatever this one's source.
-    const QString dossier = cheminNatif(RepertoireFichier(str_CheminCopie1));
+    const QString dossier = cheminNatif(RepertoireFichier(ReglagesRegistre::lire(CleRegistre::Copie1)));
     const QString source = dialogues().fichier(TextesCompareCopie::dialogueSourceCopie(langue, dossier));
     if (source.isEmpty())
         return;

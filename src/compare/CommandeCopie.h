@@ -17,9 +17,6 @@ class CommandeCopie : public QObject
 public:
     CommandeCopie(FenetreFiche &fenetre, HoteCopie &hote);
 
-    // The source the last copy was made from; start-up gives the remembered one.
-    QString str_CheminCopie1;
-
 public slots:
     void mnuCopierParam_Click();
 

@@ -208,12 +208,13 @@ bool ExportCsv::ecrireCsv(EcritureMorceaux &sortie, QByteArrayView texte, const 
     });
 }
 
-QByteArray ExportCsv::texteCsv(QByteArrayView texte, const QString &separateur, Langue langue)
+QByteArray ExportCsv::texteCsv(QByteArrayView texte, const QString &separateur, Langue langue,
+                               const Fabrication &fabrication)
 {
     QBuffer fichier;
     fichier.open(QIODevice::WriteOnly);
     EcritureDirecte sortie(fichier);
-    ecrireCsv(sortie, texte, separateur, langue, {4096, 1});
+    ecrireCsv(sortie, texte, separateur, langue, fabrication);
     return fichier.data();
 }
 

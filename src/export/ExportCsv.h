@@ -38,8 +38,9 @@ inline constexpr qsizetype TailleMorceau = qsizetype(1) << 20;
 bool ecrireCsv(EcritureMorceaux &sortie, QByteArrayView texte, const QString &separateur, Langue langue,
                const Fabrication &fabrication);
 
-// The file's bytes, made on this thread.
-QByteArray texteCsv(QByteArrayView texte, const QString &separateur, Langue langue);
+// The file's bytes, made in memory: on this thread unless `fabrication` asks for more.
+QByteArray texteCsv(QByteArrayView texte, const QString &separateur, Langue langue,
+                    const Fabrication &fabrication = {4096, 1});
 
 // Reads the database while it is held (BaseTenue), makes the file on several threads
 // (filsFabrication) and writes it whole over the target on this one as the pieces come; an old

@@ -198,7 +198,7 @@ std::optional<Message> questionSuppression(EtatImages::Place place, Langue langu
          QStringLiteral("Deleting image Macro / Visual examination ?"), BoutonDefaut::Premier},
         {QStringLiteral("Suppression du LOGO ?"), QStringLiteral("Deleting LOGO ?"), BoutonDefaut::Premier},
     }};
-    if (langue != Langue::Fr && !enAnglais(langue))
+    if (!langueConnue(langue))
         return std::nullopt;
     const Question &q = questions[size_t(place)];
     return question(enAnglais(langue) ? q.en : q.fr, QStringLiteral("Confirmation"), q.defaut);

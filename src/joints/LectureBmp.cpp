@@ -6,17 +6,10 @@
 
 namespace {
 
-constexpr qsizetype Entetes = 14 + 40;
-
 template <typename T>
 T entier(QByteArrayView octets, qsizetype position)
 {
     return qFromLittleEndian<T>(octets.data() + position);
-}
-
-qsizetype octetsParLigne(int largeur)
-{
-    return (qsizetype(largeur) * 3 + 3) / 4 * 4;
 }
 
 } // namespace

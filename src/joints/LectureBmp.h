@@ -14,6 +14,14 @@
 // left to the library.
 namespace LectureBmp {
 
+// The layout of a plain bitmap, which the program's own writer lays out too: the file and picture
+// headers, then rows of three bytes a pixel padded to four bytes.
+constexpr qsizetype Entetes = 14 + 40;
+constexpr qsizetype octetsParLigne(int largeur)
+{
+    return (qsizetype(largeur) * 3 + 3) / 4 * 4;
+}
+
 struct Entete
 {
     QSize taille;

@@ -8,6 +8,7 @@
 #include "platform/Dialogues.h"
 #include "sheetmodel/VerifCaractere.h"
 #include "widgets/BoiteCombo.h"
+#include "widgets/Touches.h"
 #include "widgets/Twips.h"
 
 #include <QApplication>
@@ -205,11 +206,8 @@ bool Frm_NomValidation::eventFilter(QObject *objet, QEvent *event)
         return QDialog::eventFilter(objet, event);
     // A box is left when the focus goes to another control of this window; opening its list,
     // its menu or another window does not leave it.
-    if (event->type() == QEvent::FocusOut) {
-        const Qt::FocusReason raison = static_cast<QFocusEvent *>(event)->reason();
-        if (raison != Qt::PopupFocusReason && raison != Qt::ActiveWindowFocusReason && raison != Qt::MenuBarFocusReason)
-            EcrireListeNom(index);
-    }
+    if (event->type() == QEvent::FocusOut && !Touches::focusHorsFenetre(event))
+        EcrireListeNom(index);
     if (event->type() == QEvent::KeyPress) {
         const auto *touche = static_cast<QKeyEvent *>(event);
         const QString texte = touche->text();

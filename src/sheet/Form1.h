@@ -237,9 +237,8 @@ private:
     std::array<QString, SlotTravail::Nombre> str_CheminTravail; // slots: SlotTravail
     std::array<QString, SlotImage::Nombre> str_CheminImage;     // slots: SlotImage
     std::array<QString, 61> str_ValeurFichier;                  // welding values as read from a sheet file
-    std::array<QString, 11> str_TexteTemp;
-    std::array<bool, SlotImage::Nombre> b_ImageUtilisateur{}; // Assemblage: the photo is the user's own
-    std::array<QString, 11> str_MemoTexteCombo;               // the snapshot of the sheet
+    std::array<bool, SlotImage::Nombre> b_ImageUtilisateur{};   // Assemblage: the photo is the user's own
+    std::array<QString, 11> str_MemoTexteCombo;                 // the snapshot of the sheet
     std::array<QString, 61> str_MemoTexteComboMAG;
 
     // --- The sheet --------------------------------------------------------------------------------
@@ -478,7 +477,6 @@ private:
     int indexChoisi(int index) const;
     Calculs::Entrees entreesCalcul() const;
     Calculs::Prix prixCalcul() const;
-    bool coche() const;
 
     // The unit the travel speed is written in, as the last conversion left it.
     QString mem_UniteVitesse;

@@ -63,7 +63,7 @@ void Form1::croquisPositionCopie()
     if (croquis.isEmpty())
         return;
     str_CheminImage[SlotImage::Assemblage] = cheminProgramme(croquis);
-    str_MemMenu = QStringLiteral("Assemblage");
+    str_MemMenu = ModeImage::Assemblage;
     LoadImage(ImageRedim4, str_CheminImage[SlotImage::Assemblage]);
     AfficherCommandesPhoto(EtatImages::Assemblage, true);
 }

@@ -1,9 +1,8 @@
 #include "Form1.h"
 
 #include "archive/CommandeArchive.h"
-#include "compare/CommandeComparaison.h"
-#include "compare/CommandeCopie.h"
 #include "joints/ImageRedim.h"
+#include "joints/NomsImages.h"
 #include "platform/DossierProgramme.h"
 #include "platform/Horloge.h"
 #include "platform/ReglagesRegistre.h"
@@ -77,9 +76,9 @@ void Form1::Form_Load()
     Timer2->start(Horloge::duree(4000));
 
     Frm_Donnees.ImageSave = {};
-    str_CheminImage[SlotImage::LogoDefaut] = cheminProgramme(QStringLiteral("Images\\LogoDef.jpg"));
+    str_CheminImage[SlotImage::LogoDefaut] = cheminProgramme(Joint::ImageLogoDefaut);
     str_CheminImage[SlotImage::Logo] = str_CheminImage[SlotImage::LogoDefaut];
-    str_MemMenu = QStringLiteral("logoG");
+    str_MemMenu = ModeImage::LogoG;
     LoadImage(ImageRedim2, str_CheminImage[SlotImage::Logo]);
 
     for (BoutonOption *phase : Option_Phase) {
@@ -92,9 +91,6 @@ void Form1::Form_Load()
 
     const ReglagesDemarrage reglages = lireReglagesDemarrage(RepertoireProgramme());
     str_Couleur = reglages.couleur;
-    m_comparaison->str_CheminCompare1 = reglages.chemins.compare1;
-    m_comparaison->str_CheminCompare2 = reglages.chemins.compare2;
-    m_copie->str_CheminCopie1 = reglages.chemins.copie1;
     str_CheminCreerPDF = reglages.chemins.creerPDF;
     m_fichePDF->str_CheminOpenPDF = reglages.chemins.openPDF;
     str_AdresseArchive = reglages.adresseArchive;

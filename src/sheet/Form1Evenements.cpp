@@ -102,7 +102,7 @@ void Form1::Combo_Change(int index)
 
 void Form1::Combo_Click(int index)
 {
-    if (!coche())
+    if (!ficheValidee())
         Combo[std::size_t(index)]->setVerrouille(false);
     if (index <= ChampEntete::AnneeCreation)
         effacerDateModif();
@@ -127,7 +127,7 @@ void Form1::ComboMAG_Click(int index)
 {
     if (b_open)
         return;
-    if (!coche())
+    if (!ficheValidee())
         ComboMAG[std::size_t(index)]->setVerrouille(false);
     ChangementComboMAG(index, 0);
 }
@@ -142,7 +142,7 @@ void Form1::ComboMAG_GotFocus(int index)
         for (qsizetype k = 0; k < lies.size(); ++k)
             *memos[std::size_t(k)] = ComboMAG[std::size_t(lies[k])]->texte();
     }
-    if (!coche())
+    if (!ficheValidee())
         b->setVerrouille(false);
     b->lineEdit()->selectAll();
 }

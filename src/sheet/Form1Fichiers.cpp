@@ -70,8 +70,8 @@ int Form1::DemandeSauvegarde(QuestionSauvegarde question)
     i_message = 0;
     if (!ficheModifiee())
         return i_message;
-    str_TexteTemp[3] = nomFicheQuestion(str_CheminTravail[SlotTravail::FicheEnCours], str_Language);
-    if (const auto m = questionSauvegarde(question, str_Language, str_TexteTemp[3]))
+    const QString nom = nomFicheQuestion(str_CheminTravail[SlotTravail::FicheEnCours], str_Language);
+    if (const auto m = questionSauvegarde(question, str_Language, nom))
         i_message = dialogues().message(*m);
     return i_message;
 }

@@ -95,9 +95,9 @@ void Form1::AngleDefautPA()
 void Form1::CroquisParDefaut()
 {
     str_CheminImage[SlotImage::AngleAvance] = cheminProgramme(QStringLiteral("Images\\Angle0.jpg"));
-    str_MemMenu = QStringLiteral("SansCadre");
+    str_MemMenu = ModeImage::SansCadre;
     LoadImage(ImageRedim5, str_CheminImage[SlotImage::AngleAvance]);
     str_CheminImage[SlotImage::Joint] = cheminProgramme(QStringLiteral("Images\\AS_PB00P00.jpg"));
-    str_MemMenu = QStringLiteral("SansCadre");
+    str_MemMenu = ModeImage::SansCadre;
     LoadImage(ImageRedim6, str_CheminImage[SlotImage::Joint]);
 }

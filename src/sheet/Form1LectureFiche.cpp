@@ -2,6 +2,7 @@
 
 #include "joints/AngleAvance.h"
 #include "joints/ImageRedim.h"
+#include "joints/NomsImages.h"
 #include "platform/Chemins.h"
 #include "platform/Dialogues.h"
 #include "platform/DossierProgramme.h"
@@ -92,16 +93,16 @@ void Form1::poserFicheLue(const QString &chemin, const FicheLue &lue)
 // The photo boxes empty, the default logo in the header until the file gives its own.
 void Form1::viderImagesLecture()
 {
-    str_MemMenu = QStringLiteral("macro");
+    str_MemMenu = ModeImage::Macro;
     LoadImage(ImageRedim1, {});
-    str_MemMenu = QStringLiteral("Assemblage");
+    str_MemMenu = ModeImage::Assemblage;
     LoadImage(ImageRedim4, {});
     // Found by name: the header logo box is shown and hidden whatever control it is.
     m_controles.value(QStringLiteral("ImageRedim2"))->hide();
-    str_CheminImage[SlotImage::LogoDefaut] = cheminProgramme(QStringLiteral("Images\\LogoDef.jpg"));
+    str_CheminImage[SlotImage::LogoDefaut] = cheminProgramme(Joint::ImageLogoDefaut);
     // The previous sheet's logo must not stay when the default one cannot be loaded.
     Frm_Donnees.ImageSave[FicheParametres::Logo] = QImage();
-    str_MemMenu = QStringLiteral("logoG");
+    str_MemMenu = ModeImage::LogoG;
     LoadImage(ImageRedim2, str_CheminImage[SlotImage::LogoDefaut]);
     Frm_Donnees.ImageSave[FicheParametres::Assemblage] = QImage();
     Frm_Donnees.ImageSave[FicheParametres::Macro] = QImage();
@@ -202,10 +203,10 @@ void Form1::chargerImagesLues(const FicheLue &lue)
 {
     const int bande = Joint::numeroImageAvance(Joint::nombreEnTete(ComboMAG[ChampMAG::AngleAvance]->texte()));
     str_CheminImage[SlotImage::AngleAvance] = cheminProgramme(Joint::fichierImageAvance(bande));
-    str_MemMenu = QStringLiteral("SansCadre");
+    str_MemMenu = ModeImage::SansCadre;
     LoadImage(ImageRedim5, str_CheminImage[SlotImage::AngleAvance]);
 
-    static const QString kModes[] = {QStringLiteral("Assemblage"), QStringLiteral("macro"), QStringLiteral("logoG")};
+    static const QString kModes[] = {ModeImage::Assemblage, ModeImage::Macro, ModeImage::LogoG};
     const decltype(ImageRedim4) boites[] = {ImageRedim4, ImageRedim1, ImageRedim2};
     for (int i = 0; i < 3; ++i) {
         const bool presente = lue.imagesDuFichier[std::size_t(i)];

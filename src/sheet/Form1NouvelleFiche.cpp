@@ -1,5 +1,6 @@
 #include "Form1.h"
 
+#include "joints/NomsImages.h"
 #include "platform/DossierProgramme.h"
 #include "sheetmodel/CouleurFiche.h"
 #include "sheetmodel/DateFiche.h"
@@ -32,15 +33,15 @@ void Form1::nouvelleFiche()
     Frm_ParamSpecif->hide();
     Frm_ParamStand->show();
     str_CheminTravail[SlotTravail::FicheEnCours].clear();
-    str_MemMenu = QStringLiteral("macro");
+    str_MemMenu = ModeImage::Macro;
     LoadImage(ImageRedim1, {});
     montrerCommandesPhoto(FicheParametres::Macro, false);
-    str_MemMenu = QStringLiteral("Assemblage");
+    str_MemMenu = ModeImage::Assemblage;
     LoadImage(ImageRedim4, {});
     montrerCommandesPhoto(FicheParametres::Assemblage, false);
-    str_CheminImage[SlotImage::LogoDefaut] = cheminProgramme(QStringLiteral("Images\\LogoDef.jpg"));
+    str_CheminImage[SlotImage::LogoDefaut] = cheminProgramme(Joint::ImageLogoDefaut);
     Frm_Donnees.ImageSave = {};
-    str_MemMenu = QStringLiteral("logoG");
+    str_MemMenu = ModeImage::LogoG;
     LoadImage(ImageRedim2, str_CheminImage[SlotImage::LogoDefaut]);
     if (const auto titre = TitreFiche::titre(str_Language, {}))
         Lbl_TypeFiche->setText(*titre);

@@ -50,7 +50,7 @@ int Form1::indexChoisi(int index) const
 
 void Form1::ChangementComboMAG(int index, int codeTouche)
 {
-    if (coche())
+    if (ficheValidee())
         return;
     const ReglesChangement::Regle &regle = ReglesChangement::regle(index);
     if (regle.touchesSansEffet.contains(codeTouche))
@@ -147,7 +147,7 @@ void Form1::RegleChangementPosition()
                                                                                                           : QString());
 
     if (remplacerImage && !ComboMAG[ChampMAG::Position]->texte().isEmpty()) {
-        str_MemMenu = QStringLiteral("Assemblage");
+        str_MemMenu = ModeImage::Assemblage;
         LoadImage(ImageRedim4, str_CheminImage[SlotImage::Assemblage]);
         b_ImageUtilisateur[SlotImage::Assemblage] = false;
         AfficherCommandesPhoto(EtatImages::Assemblage, true);
@@ -161,7 +161,7 @@ void Form1::chargerImageAvance(double angle)
 {
     str_CheminImage[SlotImage::AngleAvance] =
         cheminProgramme(Joint::fichierImageAvance(Joint::numeroImageAvance(angle)));
-    str_MemMenu = QStringLiteral("SansCadre");
+    str_MemMenu = ModeImage::SansCadre;
     LoadImage(ImageRedim5, str_CheminImage[SlotImage::AngleAvance]);
 }
 

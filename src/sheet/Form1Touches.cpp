@@ -56,11 +56,6 @@ void appliquerCollage(QLineEdit *e, const VerifCaractere::Collage &c)
 
 } // namespace
 
-bool Form1::coche() const
-{
-    return Check_CordonOK->isChecked();
-}
-
 void Form1::donnerFocus(const QString &controle)
 {
     // A control that cannot take the focus (in a hidden frame, disabled) is passed over.
@@ -94,7 +89,7 @@ void Form1::Combo_KeyDown(int index, int &codeTouche)
         // locked.
         if (codeTouche != CodeTouche::Entree)
             b->setVerrouille(true);
-    } else if (!coche()) {
+    } else if (!ficheValidee()) {
         b->setVerrouille(false);
     }
 }
@@ -110,7 +105,7 @@ void Form1::Combo_KeyPress(int index, char16_t &caractere)
 
 void Form1::Combo_KeyUp(int index)
 {
-    if (!coche())
+    if (!ficheValidee())
         Combo[std::size_t(index)]->setVerrouille(false);
 }
 
@@ -132,7 +127,7 @@ void Form1::ComboMAG_KeyDown(int index, int &codeTouche)
         codeTouche = 0;
         return;
     }
-    if (!coche())
+    if (!ficheValidee())
         ComboMAG[std::size_t(index)]->setVerrouille(false);
 }
 
@@ -154,7 +149,7 @@ void Form1::ComboMAG_KeyPress(int index, char16_t &caractere)
 
 void Form1::ComboMAG_KeyUp(int index, int codeTouche)
 {
-    if (coche())
+    if (ficheValidee())
         return;
     ComboMAG[std::size_t(index)]->setVerrouille(false);
     ChangementComboMAG(index, codeTouche);

@@ -13,7 +13,7 @@
 void Form1::Check_CordonOK_Click()
 {
     CouleurCordonOK();
-    VerrouParam(coche());
+    VerrouParam(ficheValidee());
 }
 
 void Form1::VerrouParam(bool valide)

@@ -18,7 +18,7 @@ QString HoteArchiveForm1::nomFichier() const
 
 bool HoteArchiveForm1::ficheValidee() const
 {
-    return m_form.Check_CordonOK->isChecked();
+    return m_form.ficheValidee();
 }
 
 void HoteArchiveForm1::signalerEchecListes(const QString &erreur)

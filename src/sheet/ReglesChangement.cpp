@@ -1,6 +1,7 @@
 #include "ReglesChangement.h"
 
 #include "sheetmodel/NomsChamps.h"
+#include "widgets/CodesTouches.h"
 
 #include <QHash>
 
@@ -8,9 +9,9 @@ namespace ReglesChangement {
 
 namespace {
 
-// Backspace, Enter, Left, Right, Delete: editing keys that do not change a brand's name enough
-// to reload its lists.
-const QList<int> kTouchesEdition = {8, 13, 37, 39, 46};
+// Editing keys that do not change a brand's name enough to reload its lists.
+const QList<int> kTouchesEdition = {CodeTouche::RetourArriere, CodeTouche::Entree, CodeTouche::Gauche,
+                                    CodeTouche::Droite, CodeTouche::Suppr};
 
 QHash<int, Regle> construire()
 {
@@ -33,7 +34,7 @@ QHash<int, Regle> construire()
     t.insert(ChampMAG::VitesseFil, {{E::CalculFil, E::CalculSection, E::Decocher}, {}});
     t.insert(ChampMAG::Intensite, {{E::CalculEnergie, E::Decocher}, {}});
     t.insert(ChampMAG::Tension, {{E::CalculEnergie, E::Decocher}, {}});
-    t.insert(ChampMAG::UniteCorrectionArc, {{E::RegleUniteArc}, {13}}); // not on Enter
+    t.insert(ChampMAG::UniteCorrectionArc, {{E::RegleUniteArc}, {CodeTouche::Entree}}); // not on Enter
     t.insert(ChampMAG::VitesseSoudage,
              {{E::CalculEnergie, E::CalculFil, E::CalculSection, E::CalculGaz, E::Decocher}, {}});
     t.insert(ChampMAG::UniteVitesseSoudage, {{E::ViderSiUniteVide, E::ConversionVitesse}, {}});

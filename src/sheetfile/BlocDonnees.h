@@ -40,6 +40,9 @@ struct LectureBloc
     // The pictures of the sheet file that could not be decoded (FicheParametres::Image): the sheet
     // goes without them, and the window says which.
     QList<int> imagesIllisibles;
+    // The pictures whose bytes are a plain bitmap, known from their header: shown as decoded,
+    // never turned.
+    std::array<bool, 3> imagesSimples{};
 
     // The layout holds the field at all (the colour of FormatV6Court counts, though optional).
     bool tient(ChampBloc champ) const { return FormatsBloc::position(format, champ).has_value(); }

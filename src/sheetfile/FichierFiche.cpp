@@ -5,6 +5,7 @@
 #include "ErreurFiche.h"
 #include "ImageMembre.h"
 
+#include "joints/LectureBmp.h"
 #include "joints/LectureImage.h"
 
 #include <QFileInfo>
@@ -49,14 +50,16 @@ using ImagesLues = std::array<std::optional<Resultat<QImage>>, 3>;
 
 // A sheet's photos are megabytes each, and decoding them was most of an opening's time: they are
 // decoded side by side.
-ImagesLues decoderImages(const QList<VueMembre> &membres)
+ImagesLues decoderImages(const QList<VueMembre> &membres, std::array<bool, 3> &simples)
 {
     ImagesLues images;
     std::vector<std::pair<std::size_t, LectureImage::Decodage>> aDecoder;
     for (const VueMembre &m : membres) {
         for (std::size_t i = 0; i < images.size(); ++i) {
-            if (m.nom == MembreFiche::image(int(i)))
-                aDecoder.emplace_back(i, LectureImage::Decodage(m.donnees, m.nom));
+            if (m.nom != MembreFiche::image(int(i)))
+                continue;
+            simples[i] = LectureBmp::commeBmpSimple(m.donnees);
+            aDecoder.emplace_back(i, LectureImage::Decodage(m.donnees, m.nom));
         }
     }
     QtConcurrent::blockingMap(aDecoder, [&images](std::pair<std::size_t, LectureImage::Decodage> &image) {
@@ -89,12 +92,13 @@ std::optional<LectureBloc> DeballerFiche(const QString &chemin, QStringList *mem
     std::optional<LectureBloc> lecture;
     ErreurFiche raison(Cause::FichierEndommage); // a file without a data block
     ImagesLues images;
+    std::array<bool, 3> simples{};
     const auto lire = [&](const QList<VueMembre> &lus) {
         for (const VueMembre &m : lus) {
             if (m.nom == MembreFiche::Donnees)
                 lecture = BlocDonnees::lireEntier(m.donnees, &raison);
         }
-        images = decoderImages(lus);
+        images = decoderImages(lus, simples);
     };
     membres->clear();
     if (!Deconcatene(chemin, membres, erreur, lire))
@@ -108,6 +112,7 @@ std::optional<LectureBloc> DeballerFiche(const QString &chemin, QStringList *mem
     };
     if (!lecture)
         return refuser(raison);
+    lecture->imagesSimples = simples;
     for (int i = 0; i < int(images.size()); ++i) {
         std::optional<Resultat<QImage>> &image = images[std::size_t(i)];
         if (!image)

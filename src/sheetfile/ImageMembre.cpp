@@ -1,5 +1,6 @@
 #include "ImageMembre.h"
 
+#include "joints/LectureBmp.h"
 #include "joints/LectureImage.h"
 #include "platform/GrandesPages.h"
 
@@ -75,10 +76,9 @@ public:
         return octets;
     }
 
+    // After tampon(), which made room.
     void garder(const CleBmp &cle, const QByteArray &octets)
     {
-        if (m_entrees.size() == Gardees)
-            m_entrees.pop_back();
         m_entrees.insert(m_entrees.begin(), Entree{cle, octets});
     }
 
@@ -123,9 +123,8 @@ QByteArray versBmp(const QImage &image)
 {
     if (image.isNull())
         return {};
-    constexpr qsizetype Entetes = 14 + 40;
-    const qsizetype ligne = (qsizetype(image.width()) * 3 + 3) / 4 * 4;
-    const qsizetype taille = Entetes + ligne * image.height();
+    const qsizetype ligne = LectureBmp::octetsParLigne(image.width());
+    const qsizetype taille = LectureBmp::Entetes + ligne * image.height();
     if (taille > std::numeric_limits<qint32>::max())
         return {};
     const CleBmp cle{image.cacheKey(), image.dotsPerMeterX(), image.dotsPerMeterY()};
@@ -142,14 +141,14 @@ QByteArray versBmp(const QImage &image)
     entier(quint16(0x4D42)); // "BM"
     entier(qint32(taille));
     entier(qint32(0));
-    entier(qint32(Entetes));
+    entier(qint32(LectureBmp::Entetes));
     entier(qint32(40));
     entier(qint32(pixels.width()));
     entier(qint32(pixels.height()));
     entier(qint16(1));  // planes
     entier(qint16(24)); // bits per pixel
     entier(qint32(0));  // no compression
-    entier(qint32(taille - Entetes));
+    entier(qint32(taille - LectureBmp::Entetes));
     entier(qint32(pixels.dotsPerMeterX()));
     entier(qint32(pixels.dotsPerMeterY()));
     entier(qint32(0)); // colours used

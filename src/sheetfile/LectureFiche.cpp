@@ -7,13 +7,11 @@
 #include "joints/Cadrage.h"
 #include "joints/ConversionClin.h"
 #include "joints/ImageJoint.h"
-#include "joints/LectureBmp.h"
 #include "joints/LectureImage.h"
 #include "joints/Orientation.h"
 #include "joints/TypesJoint.h"
 #include "platform/Chemins.h"
 #include "platform/DossierProgramme.h"
-#include "platform/LectureFichier.h"
 #include "sheetmodel/CouleurFiche.h"
 #include "sheetmodel/SensSoudage.h"
 #include "sheetmodel/TableChampsFiche.h"
@@ -72,12 +70,10 @@ void reglesJoint(LectureBloc &l)
 
 // Whether a picture member shows as its bytes decode: not one whose file asks to be turned (a
 // JPEG with an orientation), which is shown as picture files are, turned. A plain bitmap, what a
-// sheet nearly always holds, is told by its header, without asking each decoder of the library.
+// sheet nearly always holds, is known from its header as it is unpacked, without asking each
+// decoder of the library.
 bool montreeTelleQuelle(const QString &fichier)
 {
-    const Resultat<DebutFichier> debut = lireDebutFichier(cheminNatif(fichier), 54);
-    if (debut.ok() && LectureBmp::commeBmpSimple(debut.valeur->octets))
-        return true;
     QImageReader lecteur(cheminNatif(fichier));
     lecteur.setDecideFormatFromContent(true);
     return lecteur.transformation() == QImageIOHandler::TransformationNone;
@@ -119,7 +115,7 @@ std::optional<FicheLue> LireFiche(const QString &chemin, QString &couleurReglage
     for (int i = 0; i < int(tournees.size()); ++i) {
         const QString membre = DossierTemp() + QLatin1Char('/') + MembreFiche::image(i);
         if (membres.contains(MembreFiche::image(i)) && !lecture->fiche.images[std::size_t(i)].isNull()
-            && !montreeTelleQuelle(membre))
+            && !lecture->imagesSimples[std::size_t(i)] && !montreeTelleQuelle(membre))
             tournees[std::size_t(i)] = LectureImage::depuisFichier(membre, true).valeur.value_or(QImage());
     }
     SupprimerMembres(membres);

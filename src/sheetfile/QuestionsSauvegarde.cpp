@@ -47,7 +47,7 @@ QString nomFicheQuestion(const QString &fichier, Langue langue)
 std::optional<Message> questionSauvegarde(QuestionSauvegarde commande, Langue langue, const QString &nomFiche)
 {
     const bool fr = langue == Langue::Fr;
-    if (!fr && langue != Langue::En)
+    if (!langueConnue(langue))
         return std::nullopt;
     const Question &q = question(commande);
     Message m;

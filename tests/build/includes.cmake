@@ -27,9 +27,9 @@ function(resoudre nom dossier racine sortie)
     endforeach()
 endfunction()
 
-# The sources listed in the file liste (one path a line, relative to racine or absolute), the C++
-# ones only; fails when there is none, since a check of nothing proves nothing.
-function(lire_sources liste racine sortie)
+# The sources listed in the file liste (one path a line, relative to the root or absolute), the
+# C++ ones only; fails when there is none, since a check of nothing proves nothing.
+function(lire_sources liste sortie)
     file(STRINGS "${liste}" sources REGEX "\\.(cpp|h)$")
     if(NOT sources)
         message(FATAL_ERROR "no C++ source is listed in ${liste}: the check would prove nothing")
@@ -82,7 +82,7 @@ endfunction()
 # Follows the sources listed in the file liste, as suivre_includes does, and fails with refus
 # followed by the faults when the predicate finds any; else says that the sources passed.
 function(verifier_sources liste racine predicat refus)
-    lire_sources("${liste}" "${racine}" sources)
+    lire_sources("${liste}" sources)
     suivre_includes("${sources}" "${racine}" ${predicat} fautes)
     if(fautes)
         message(FATAL_ERROR "${refus}:${fautes}")

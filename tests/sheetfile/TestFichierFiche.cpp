@@ -1,5 +1,6 @@
 #include "EnvironnementTest.h"
 #include "FichesTest.h"
+#include "ImageEncodee.h"
 #include "OctetsHostiles.h"
 
 #include "joints/LectureImage.h"
@@ -31,12 +32,7 @@ FicheParametres ficheComplete()
 // The bytes the image library's BMP writer gives for the picture laid on white.
 QByteArray octetsBmp(const QImage &image)
 {
-    QByteArray octets;
-    QBuffer tampon(&octets);
-    tampon.open(QIODevice::WriteOnly);
-    if (!ImageMembre::surBlanc(image).save(&tampon, "BMP"))
-        return {};
-    return octets;
+    return imageEncodee(ImageMembre::surBlanc(image), "BMP");
 }
 
 QString dansTemp(const QString &nom)
