@@ -71,7 +71,7 @@ public:
             const char16_t *titre = francais ? t.francais : anglais ? (t.anglais ? t.anglais : t.francais) : u"";
             titres << QStringLiteral("\"%1\"").arg(QStringView(titre));
         }
-        const QByteArray ligne = Cp1252::encode(titres.join(QString::fromLatin1(m_separateur))) + "\r\n";
+        const QByteArray ligne = Cp1252::encode(titres.join(Cp1252::decode(m_separateur))) + "\r\n";
         std::memcpy(reserver(ligne.size()), ligne.constData(), std::size_t(ligne.size()));
         m_rempli += ligne.size();
     }

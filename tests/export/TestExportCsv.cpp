@@ -167,6 +167,18 @@ private slots:
         QCOMPARE(csv.sliced(csv.indexOf("\r\n") + 2), lignes);
     }
 
+    // A stored separator may hold a character beyond ASCII ("€", one byte in Windows-1252): the
+    // titles' line is joined with the same bytes as the records' fields.
+    void separateurHorsAscii()
+    {
+        const QString separateur = QStringLiteral(" € ");
+        const QByteArray csv = ExportCsv::texteCsv(BaseExport::ligne(BaseExport::champs()), separateur, Langue::Fr);
+        const QByteArray entete = csv.left(csv.indexOf("\r\n"));
+        const QByteArray ligne = csv.sliced(entete.size() + 2);
+        QCOMPARE(entete.count(Cp1252::encode(separateur)), ExportCsv::NombreColonnes - 1);
+        QCOMPARE(ligne.count(Cp1252::encode(separateur)), ExportCsv::NombreColonnes - 1);
+    }
+
     // The file replaces an old one whole; the database is only read.
     void ecritLaCible()
     {
