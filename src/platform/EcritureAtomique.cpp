@@ -5,13 +5,21 @@
 #include "RaisonSysteme.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QMutex>
+#include <QRandomGenerator>
 #include <QSaveFile>
+#include <QThreadPool>
 
 #include <cerrno>
+#include <filesystem>
+#include <memory>
 
 #ifdef Q_OS_WIN
 #include <io.h>
 #else
+#include <fcntl.h>
 #include <unistd.h>
 #endif
 
@@ -84,6 +92,17 @@ private:
 // Every byte out of Qt's buffer and onto the disk, each step checked, before the file may take the
 // old one's place: commit() of some Qt versions renames even when its own last flush failed, and a
 // full disk then left an empty file where the old one was.
+int synchroniser(int descripteur)
+{
+#if defined(Q_OS_WIN)
+    return ::_commit(descripteur);
+#elif defined(Q_OS_LINUX)
+    return ::fdatasync(descripteur);
+#else
+    return ::fsync(descripteur);
+#endif
+}
+
 void viderSurDisque(QSaveFile &fichier, Echec &echec)
 {
     errno = 0;
@@ -91,15 +110,67 @@ void viderSurDisque(QSaveFile &fichier, Echec &echec)
         echec.noter(fichier, errno);
         return;
     }
-#if defined(Q_OS_WIN)
-    const int synchronise = ::_commit(fichier.handle());
-#elif defined(Q_OS_LINUX)
-    const int synchronise = ::fdatasync(fichier.handle());
-#else
-    const int synchronise = ::fsync(fichier.handle());
-#endif
-    if (synchronise != 0)
+    if (synchroniser(fichier.handle()) != 0)
         echec.noter(errno, QFileDevice::WriteError);
+}
+
+// The new name's entry in its folder reaches the disk with the folder (where the system has
+// folders to sync).
+void synchroniserDossier([[maybe_unused]] const QString &dossier)
+{
+#ifndef Q_OS_WIN
+    const int d = ::open(QFile::encodeName(dossier).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (d >= 0) {
+        ::fsync(d);
+        ::close(d);
+    }
+#endif
+}
+
+// The syncs left by remplacerFichierSansAttendre, one after the other on a thread of their own.
+// A file replaced again before its sync began needs none: only the newest file of a path is
+// synced. The pool, a static, waits for the syncs still to run when the program ends.
+class Synchronisations
+{
+public:
+    Synchronisations() { m_pool.setMaxThreadCount(1); }
+
+    void demander(const QString &natif, std::shared_ptr<QFile> fichier)
+    {
+        const QMutexLocker garde(&m_garde);
+        const bool demande = m_enAttente.contains(natif);
+        m_enAttente.insert(natif, std::move(fichier));
+        if (!demande)
+            m_pool.start([this, natif] { synchroniserDernier(natif); });
+    }
+
+private:
+    void synchroniserDernier(const QString &natif)
+    {
+        std::shared_ptr<QFile> fichier;
+        {
+            const QMutexLocker garde(&m_garde);
+            fichier = m_enAttente.take(natif);
+        }
+        synchroniser(int(fichier->handle()));
+        fichier->close();
+        synchroniserDossier(QFileInfo(natif).absolutePath());
+    }
+
+    QMutex m_garde;
+    QHash<QString, std::shared_ptr<QFile>> m_enAttente;
+    QThreadPool m_pool; // last, so that it waits for the syncs before the rest goes
+};
+
+Synchronisations &synchronisations()
+{
+    static Synchronisations s;
+    return s;
+}
+
+QString nomTemporaire(const QString &natif)
+{
+    return natif + QLatin1Char('.') + QString::number(QRandomGenerator::global()->generate(), 36);
 }
 
 bool echouer(const Echec &echec, QString *erreur)
@@ -154,6 +225,35 @@ bool ecrireFichierAtomique(const QString &chemin, const std::function<bool(QIODe
         echec.noter(fichier, errno);
         return echouer(echec, erreur);
     }
+    return true;
+}
+
+bool remplacerFichierSansAttendre(const QString &chemin, const QByteArray &contenu, QString *erreur)
+{
+    const QString natif = cheminNatif(chemin);
+    if (refuserLectureSeule(natif, erreur))
+        return false;
+    auto fichier = std::make_shared<QFile>(nomTemporaire(natif));
+    Echec echec;
+    errno = 0;
+    if (!fichier->open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
+        echec.noter(*fichier, errno);
+        return echouer(echec, erreur);
+    }
+    // The file replaced keeps who may read it.
+    if (const QFileInfo ancien(natif); ancien.exists())
+        fichier->setPermissions(ancien.permissions());
+    AppareilLimite appareil(*fichier, g_limite, echec);
+    std::error_code code;
+    if (appareil.write(contenu) == contenu.size())
+        std::filesystem::rename(fichier->fileName().toStdU16String(), natif.toStdU16String(), code);
+    if (echec.survenu || code) {
+        echec.noter(code.value(), QFileDevice::RenameError);
+        fichier->close();
+        QFile::remove(fichier->fileName());
+        return echouer(echec, erreur);
+    }
+    synchronisations().demander(natif, std::move(fichier));
     return true;
 }
 

@@ -18,6 +18,13 @@ bool ecrireFichierAtomique(const QString &chemin, const QByteArray &contenu, QSt
 bool ecrireFichierAtomique(const QString &chemin, const std::function<bool(QIODevice &)> &ecrivain,
                            QString *erreur = nullptr);
 
+// For a small file written often, whose last change may be lost to a power cut but never to a
+// kill: the same replacement, but the caller does not wait for the disk. The new file takes the
+// old one's place as soon as its bytes are written, so the program killed after the call leaves
+// it there; syncing it and its folder is left to a thread of its own, which the program waits for
+// when it ends. A failure leaves the old file as it was, with the reason in *erreur.
+bool remplacerFichierSansAttendre(const QString &chemin, const QByteArray &contenu, QString *erreur = nullptr);
+
 // A working file that nothing relies on after a crash, written plainly: no temporary file, no
 // sync; a read-only file is refused as above. A failure removes what was written and puts the
 // reason in *erreur.

@@ -1,5 +1,7 @@
 #include "ReglagesRegistre.h"
 
+#include "FichierReglages.h"
+
 #include <QHash>
 #include <QSettings>
 
@@ -14,6 +16,21 @@ QString &fichierIni()
     return chemin;
 }
 
+#ifndef Q_OS_WIN
+// The file the store is in: the one chosen by utiliserFichier, or the user's own where Qt's
+// settings class keeps it.
+QString cheminFichier()
+{
+    if (!fichierIni().isEmpty())
+        return fichierIni();
+    static const QString utilisateur =
+        QSettings(QSettings::NativeFormat, QSettings::UserScope, QString::fromLatin1(ReglagesRegistre::Organisation),
+                  QString::fromLatin1(ReglagesRegistre::Application))
+            .fileName();
+    return utilisateur;
+}
+#else
+// On Windows the user's store is the registry, through Qt's settings class.
 std::unique_ptr<QSettings> ouvrir()
 {
     if (!fichierIni().isEmpty())
@@ -21,6 +38,7 @@ std::unique_ptr<QSettings> ouvrir()
     return std::make_unique<QSettings>(QString::fromLatin1(ReglagesRegistre::Organisation),
                                        QString::fromLatin1(ReglagesRegistre::Application));
 }
+#endif
 
 QString cleQt(QString cle)
 {
@@ -42,26 +60,33 @@ Lot &lot()
     return l;
 }
 
-bool tient(const QSettings &reglages, const QString &cle, const QString &valeur)
-{
-    return reglages.contains(cle) && reglages.value(cle).toString() == valeur;
-}
-
-// The store is written whole and flushed at each change: a value it already holds (the same
-// sheet opened again, the same recent files) is not written again, and nothing at all when every
-// value is held.
+// A value the store holds already (the same sheet opened again, the same recent files) is not
+// written again, and nothing at all is written when every value is held.
 void ecrireValeurs(const QHash<QString, QString> &valeurs)
 {
+#ifdef Q_OS_WIN
     auto reglages = ouvrir();
     bool change = false;
     for (auto v = valeurs.cbegin(); v != valeurs.cend(); ++v) {
-        if (tient(*reglages, v.key(), v.value()))
+        if (reglages->contains(v.key()) && reglages->value(v.key()).toString() == v.value())
             continue;
         reglages->setValue(v.key(), v.value());
         change = true;
     }
     if (change)
         reglages->sync();
+#else
+    FichierReglages::ecrire(cheminFichier(), valeurs);
+#endif
+}
+
+QString valeurStockee(const QString &cle)
+{
+#ifdef Q_OS_WIN
+    return ouvrir()->value(cle).toString();
+#else
+    return FichierReglages::texte(cheminFichier()).valeur(cle).value_or(QString());
+#endif
 }
 
 void ecrireLot()
@@ -85,7 +110,7 @@ QString ReglagesRegistre::lire(const QString &cle)
     const QString cleLue = cleQt(cle);
     if (const auto v = lot().enAttente.constFind(cleLue); v != lot().enAttente.cend())
         return *v;
-    return ouvrir()->value(cleLue).toString();
+    return valeurStockee(cleLue);
 }
 
 void ReglagesRegistre::ecrire(const QString &cle, const QString &valeur)

@@ -21,8 +21,7 @@ public:
 };
 
 // The settings one command changes, written to the store once, when the command ends: each write
-// of the store rewrites the whole file and flushes it, and opening a sheet alone changes six
-// values. While a batch lives, writes are kept in memory and reads see them; the store is written
+// of the store rewrites the whole file, and opening a sheet alone changes six values. While a batch lives, writes are kept in memory and reads see them; the store is written
 // when the outermost batch goes, also when the command leaves early or by an exception, so what
 // was set stays set and reaches the file before the command returns. Batches nest; the store is
 // used from the program's main thread only.

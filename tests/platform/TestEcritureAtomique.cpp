@@ -14,6 +14,8 @@
 
 #include <sys/resource.h>
 
+enum class Ecrivain { Atomique, Simple, SansAttendre };
+
 class TestEcritureAtomique : public QObject
 {
     Q_OBJECT
@@ -27,6 +29,26 @@ private slots:
         QString erreur;
         QVERIFY(ecrireFichierAtomique(fichier, QByteArray("nouveau"), &erreur));
         QCOMPARE(lireOctets(fichier), QByteArray("nouveau"));
+        QVERIFY(erreur.isEmpty());
+    }
+
+    // The settings' way: the new bytes are in place when the call returns, who may read the file
+    // is kept, and no other file is left beside it.
+    void remplaceSansAttendre()
+    {
+        EnvironnementTest env;
+        const QString fichier = env.chemin(QStringLiteral("reglages.ini"));
+        ecrireOctets(fichier, "ancien contenu");
+        const QFile::Permissions proprietaire =
+            QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
+        QVERIFY(QFile::setPermissions(fichier, proprietaire));
+        QString erreur;
+        QVERIFY(remplacerFichierSansAttendre(fichier, QByteArray("nouveau"), &erreur));
+        QCOMPARE(lireOctets(fichier), QByteArray("nouveau"));
+        QCOMPARE(QFileInfo(fichier).permissions(), proprietaire);
+        QVERIFY(remplacerFichierSansAttendre(fichier, QByteArray("encore"), &erreur));
+        QCOMPARE(lireOctets(fichier), QByteArray("encore"));
+        QCOMPARE(QDir(env.chemin({})).entryList(QDir::Files), QStringList{QStringLiteral("reglages.ini")});
         QVERIFY(erreur.isEmpty());
     }
 
@@ -96,6 +118,12 @@ private slots:
         QCOMPARE(lireOctets(fichier), ancien);
         QCOMPARE(QDir(disque.dossier()).entryList(QDir::Files), QStringList{QStringLiteral("fiche.trvx")});
 
+        // Nor does the replacement that does not wait for the disk.
+        QVERIFY(!remplacerFichierSansAttendre(fichier, nouveau, &erreur));
+        QCOMPARE(erreur, QStringLiteral("disque plein"));
+        QCOMPARE(lireOctets(fichier), ancien);
+        QCOMPARE(QDir(disque.dossier()).entryList(QDir::Files), QStringList{QStringLiteral("fiche.trvx")});
+
         // A working file written plainly is removed, not left short.
         const QString travail = disque.chemin(QStringLiteral("Pic0.Tmp"));
         QVERIFY(!ecrireFichierSimple(travail, nouveau, &erreur));
@@ -104,25 +132,33 @@ private slots:
     }
 
     // A read-only file is refused with the same reason whoever runs the program, the superuser
-    // too (the tests run as root), by both writers; once the command has made it normal, it is
+    // too (the tests run as root), by every writer; once the command has made it normal, it is
     // replaced.
     void lectureSeule_data()
     {
-        QTest::addColumn<bool>("simple");
-        QTest::addRow("atomic") << false;
-        QTest::addRow("plain") << true;
+        QTest::addColumn<Ecrivain>("ecrivain");
+        QTest::addRow("atomic") << Ecrivain::Atomique;
+        QTest::addRow("plain") << Ecrivain::Simple;
+        QTest::addRow("not waiting for the disk") << Ecrivain::SansAttendre;
     }
     void lectureSeule()
     {
-        QFETCH(bool, simple);
+        QFETCH(Ecrivain, ecrivain);
         EnvironnementTest env;
         const QString fichier = env.chemin(QStringLiteral("export.csv"));
         ecrireOctets(fichier, "ancien");
         const QFile::Permissions lecture = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
         QVERIFY(QFile::setPermissions(fichier, lecture));
         const auto ecrire = [&](QString *erreur) {
-            return simple ? ecrireFichierSimple(fichier, "nouveau", erreur)
-                          : ecrireFichierAtomique(fichier, QByteArray("nouveau"), erreur);
+            switch (ecrivain) {
+            case Ecrivain::Atomique:
+                return ecrireFichierAtomique(fichier, QByteArray("nouveau"), erreur);
+            case Ecrivain::Simple:
+                return ecrireFichierSimple(fichier, "nouveau", erreur);
+            case Ecrivain::SansAttendre:
+                return remplacerFichierSansAttendre(fichier, QByteArray("nouveau"), erreur);
+            }
+            return false;
         };
         QString erreur;
         QVERIFY(!ecrire(&erreur));

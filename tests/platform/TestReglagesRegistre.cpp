@@ -5,10 +5,13 @@
 #include "settings/ReglagesDemarrage.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QSettings>
 #include <QTest>
 
+#include <memory>
 #include <stdexcept>
+#include <vector>
 
 class TestReglagesRegistre : public QObject
 {
@@ -44,6 +47,42 @@ private slots:
         QCOMPARE(lireOctets(disque.chemin(QStringLiteral("reglages.ini"))), avant);
     }
 
+    // Copies of the program that change the store at the same time lose none of each other's
+    // values.
+    void copiesEnMemeTemps()
+    {
+        EnvironnementTest env;
+        constexpr int Copies = 4;
+        constexpr int Valeurs = 40;
+        std::vector<std::unique_ptr<QProcess>> copies;
+        for (int c = 0; c < Copies; ++c) {
+            copies.push_back(std::make_unique<QProcess>());
+            copies.back()->start(QStringLiteral(TREVOLUX_ECRIVAIN_REGLAGES),
+                                 {env.fichierReglages(), QStringLiteral("Copie%1").arg(c), QString::number(Valeurs)});
+        }
+        for (const auto &copie : copies) {
+            QVERIFY(copie->waitForFinished(60000));
+            QCOMPARE(copie->exitCode(), 0);
+        }
+        QCOMPARE(clesStockees(env).size(), Copies * Valeurs);
+    }
+
+    // A store changed by someone else (another copy of the program, an earlier version) is read
+    // as it is now, not as the program last read it.
+    void changeAilleursRelu()
+    {
+        EnvironnementTest env;
+        ReglagesRegistre::ecrire(CleRegistre::Couleur, QStringLiteral("bleu"));
+        QCOMPARE(ReglagesRegistre::lire(CleRegistre::Couleur), QStringLiteral("bleu"));
+        {
+            QSettings ailleurs(env.fichierReglages(), QSettings::IniFormat);
+            ailleurs.setValue(CleRegistre::Couleur, QStringLiteral("vert"));
+        }
+        QCOMPARE(ReglagesRegistre::lire(CleRegistre::Couleur), QStringLiteral("vert"));
+        ReglagesRegistre::ecrire(CleRegistre::Langue, QStringLiteral("En"));
+        QCOMPARE(stockee(env, CleRegistre::Couleur), QStringLiteral("vert"));
+    }
+
     void valeurAbsenteLueVide()
     {
         EnvironnementTest env;
@@ -69,8 +108,8 @@ private slots:
         QCOMPARE(ReglagesRegistre::lire(lue), QStringLiteral("vert é€"));
     }
 
-    // A value already held is not written again (the store is rewritten whole and flushed at
-    // each write); an empty value still creates a key that is missing.
+    // A value already held is not written again (the store is rewritten whole at each write); an
+    // empty value still creates a key that is missing.
     void valeurDejaTenueNonReecrite()
     {
         EnvironnementTest env;
