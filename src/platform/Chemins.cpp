@@ -3,7 +3,10 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 
+#include <chrono>
 #include <filesystem>
 #include <system_error>
 
@@ -19,21 +22,50 @@ QString cheminNatif(const QString &chemin)
 
 namespace {
 
-// The folder's entry that is the name in another letter case; of several, the first in name order,
-// whatever order the file system lists them in. The folder is walked without sorting or a list
-// of its own: a sheet PDF looks a missing name up in the picture folder (some 500 files) for
-// every page.
-QString nomSansCasse(const QString &dossier, const QString &nom)
+using Horloge = std::filesystem::file_time_type::clock;
+
+// A folder's names by their letters folded: of names that differ only in case, the first in name
+// order, whatever order the file system lists them in.
+struct NomsDossier
 {
-    QString trouve;
+    std::filesystem::file_time_type modifie;
+    Horloge::time_point lu;
+    QHash<QString, QString> noms;
+};
+
+QHash<QString, QString> lireNoms(const QString &dossier)
+{
+    QHash<QString, QString> noms;
     QDirIterator entrees(dossier, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     while (entrees.hasNext()) {
         entrees.next();
         const QString entree = entrees.fileName();
-        if (entree.compare(nom, Qt::CaseInsensitive) == 0 && (trouve.isEmpty() || entree < trouve))
-            trouve = entree;
+        QString &premier = noms[entree.toCaseFolded()];
+        if (premier.isEmpty() || entree < premier)
+            premier = entree;
     }
-    return trouve;
+    return noms;
+}
+
+// The folder's entry that is the name in another letter case. A sheet PDF looks a missing name up
+// in the picture folder (some 500 files) for every page, and opening a sheet looks up the lists
+// and pictures it lacks: a folder is listed again only when it changed since. Adding, removing
+// or renaming an entry changes the folder's time, but two changes within one tick of the file
+// system's clock may give it one time: a listing made within that tick of the folder's time is
+// not trusted.
+QString nomSansCasse(const QString &dossier, const QString &nom)
+{
+    static QMutex garde;
+    static QHash<QString, NomsDossier> connus;
+    constexpr auto Tic = std::chrono::milliseconds(100);
+    std::error_code ec;
+    const auto modifie = std::filesystem::last_write_time(std::filesystem::path(dossier.toStdU16String()), ec);
+    const QString cle = nom.toCaseFolded();
+    const QMutexLocker verrou(&garde);
+    auto connu = connus.find(dossier);
+    if (ec || connu == connus.end() || connu->modifie != modifie || connu->lu < modifie + Tic)
+        connu = connus.insert(dossier, {modifie, Horloge::now(), lireNoms(dossier)});
+    return connu->noms.value(cle);
 }
 
 } // namespace

@@ -49,6 +49,28 @@ private slots:
         QCOMPARE(::resoudreSansCasse(racine.path() + u'/' + demande), racine.filePath(attendu));
     }
 
+    // A name that comes, goes or changes its case right after a look in its folder is seen at
+    // the next look, however soon.
+    void changementsDuDossierVus()
+    {
+        QTemporaryDir racine;
+        QVERIFY(QDir(racine.path()).mkpath(QStringLiteral("Images")));
+        const auto creer = [&](const QString &nom) {
+            QFile f(racine.filePath(nom));
+            return f.open(QIODevice::WriteOnly);
+        };
+        const QString demande = racine.filePath(QStringLiteral("Images/ANGLE1.JPG"));
+        QVERIFY(creer(QStringLiteral("Images/Angle0.jpg")));
+        QCOMPARE(::resoudreSansCasse(demande), demande);
+        QVERIFY(creer(QStringLiteral("Images/Angle1.jpg")));
+        QCOMPARE(::resoudreSansCasse(demande), racine.filePath(QStringLiteral("Images/Angle1.jpg")));
+        QVERIFY(QFile::rename(racine.filePath(QStringLiteral("Images/Angle1.jpg")),
+                              racine.filePath(QStringLiteral("Images/aNGLE1.jpg"))));
+        QCOMPARE(::resoudreSansCasse(demande), racine.filePath(QStringLiteral("Images/aNGLE1.jpg")));
+        QVERIFY(QFile::remove(racine.filePath(QStringLiteral("Images/aNGLE1.jpg"))));
+        QCOMPARE(::resoudreSansCasse(demande), demande);
+    }
+
     // One file, whatever reaches it; two files, however alike their paths.
     void memeFichier_data()
     {
