@@ -38,15 +38,17 @@ std::optional<Entete> entete(QByteArrayView octets)
 // Each pixel's blue, green and red bytes are read as one 32-bit word whose top byte, the next
 // pixel's blue or the row's padding, is replaced by an opaque alpha; the row's last pixel is read
 // byte by byte, since the bytes may end right after it.
-void decoder(QByteArrayView octets, const Entete &entete, QImage &image)
+void decoderLignes(QByteArrayView octets, const Entete &entete, uchar *pixels, qsizetype octetsLigne, int debut,
+                   int fin)
 {
     static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN);
     const int largeur = entete.taille.width();
     const int hauteur = entete.taille.height();
     const qsizetype ligne = octetsParLigne(largeur);
-    const auto *source = reinterpret_cast<const uchar *>(octets.data()) + Entetes;
-    for (int y = hauteur - 1; y >= 0; --y, source += ligne) {
-        auto *cible = reinterpret_cast<quint32 *>(image.scanLine(y));
+    // The bitmap's rows go from the bottom up.
+    const auto *source = reinterpret_cast<const uchar *>(octets.data()) + Entetes + (hauteur - fin) * ligne;
+    for (int y = fin - 1; y >= debut; --y, source += ligne) {
+        auto *cible = reinterpret_cast<quint32 *>(pixels + y * octetsLigne);
         for (int x = 0; x < largeur - 1; ++x) {
             quint32 pixel;
             std::memcpy(&pixel, source + 3 * x, 4);
@@ -55,8 +57,6 @@ void decoder(QByteArrayView octets, const Entete &entete, QImage &image)
         const uchar *dernier = source + 3 * (largeur - 1);
         cible[largeur - 1] = qRgb(dernier[2], dernier[1], dernier[0]);
     }
-    image.setDotsPerMeterX(entete.pointsParMetreX);
-    image.setDotsPerMeterY(entete.pointsParMetreY);
 }
 
 } // namespace LectureBmp

@@ -36,7 +36,10 @@ bool commeBmpSimple(QByteArrayView debut);
 // The header of a plain bitmap whose rows are all there; nothing for any other bytes.
 std::optional<Entete> entete(QByteArrayView octets);
 
-// Fills `image`, of the header's size and in Format_RGB32, from the rows of the bitmap.
-void decoder(QByteArrayView octets, const Entete &entete, QImage &image);
+// Fills the rows [debut, fin) of a picture of the header's size in Format_RGB32, through its
+// pixels taken once (`pixels`, `octetsLigne` bytes a row), so that threads may fill bands of one
+// picture together; the resolution is the caller's to set.
+void decoderLignes(QByteArrayView octets, const Entete &entete, uchar *pixels, qsizetype octetsLigne, int debut,
+                   int fin);
 
 } // namespace LectureBmp

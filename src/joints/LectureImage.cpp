@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QImageReader>
 
+#include <algorithm>
+
 namespace {
 
 Erreur illisible(const QString &nom)
@@ -31,6 +33,11 @@ bool possible(QSize taille, qint64 octets)
 // The decoder's own limit, in MiB, on a picture's decoded bytes: it refuses pictures of 32
 // mega-pixels at more than four bytes a pixel, and the sizes of formats whose header gives none.
 constexpr int LimiteDecodeurMio = int(LectureImage::PixelsMax * 4 >> 20) + 1;
+
+// A band of a plain bitmap, decoded on a thread of its own, is about a tenth of a millisecond's
+// work: smaller ones would cost more in handing them out than they save.
+constexpr qint64 PixelsParBande = 100000;
+constexpr int BandesMax = 8;
 
 // The bytes are read where they are, not copied.
 void ouvrir(QBuffer &tampon, QImageReader &lecteur, QByteArrayView octets, bool orientationExif)
@@ -74,6 +81,11 @@ Decodage::Decodage(QByteArrayView octets, const QString &nom, bool orientationEx
             m_refus = tropGrande(nom);
         else
             m_image = MemoireImages::prendre(m_bmp->taille, QImage::Format_RGB32);
+        if (!m_image.isNull()) {
+            m_pixels = m_image.bits();
+            m_parties =
+                std::clamp(int(qint64(m_bmp->taille.width()) * m_bmp->taille.height() / PixelsParBande), 1, BandesMax);
+        }
         return;
     }
     QBuffer tampon;
@@ -95,25 +107,49 @@ Decodage::Decodage(QByteArrayView octets, const QString &nom, bool orientationEx
     }
 }
 
-Resultat<QImage> Decodage::decoder()
+void Decodage::decoderPartie(int partie)
 {
     if (m_refus)
-        return *m_refus;
+        return;
     if (m_bmp) {
-        if (m_image.isNull())
-            return illisible(m_nom);
-        LectureBmp::decoder(m_octets, *m_bmp, m_image);
-        return std::move(m_image);
+        if (m_pixels) {
+            const int hauteur = m_bmp->taille.height();
+            LectureBmp::decoderLignes(m_octets, *m_bmp, m_pixels, m_image.bytesPerLine(),
+                                      int(qint64(hauteur) * partie / m_parties),
+                                      int(qint64(hauteur) * (partie + 1) / m_parties));
+        }
+        return;
     }
     QBuffer tampon;
     QImageReader lecteur;
     ouvrir(tampon, lecteur, m_octets, m_orientationExif);
     QImage image = std::move(m_image);
     if (!lecteur.read(&image) || image.isNull())
+        m_lue = illisible(m_nom);
+    else if (!possible(image.size(), m_octets.size()))
+        m_lue = tropGrande(m_nom);
+    else
+        m_lue = std::move(image);
+}
+
+Resultat<QImage> Decodage::resultat()
+{
+    if (m_refus)
+        return *m_refus;
+    if (!m_bmp)
+        return std::move(*m_lue);
+    if (m_image.isNull())
         return illisible(m_nom);
-    if (!possible(image.size(), m_octets.size()))
-        return tropGrande(m_nom);
-    return image;
+    m_image.setDotsPerMeterX(m_bmp->pointsParMetreX);
+    m_image.setDotsPerMeterY(m_bmp->pointsParMetreY);
+    return std::move(m_image);
+}
+
+Resultat<QImage> Decodage::decoder()
+{
+    for (int partie = 0; partie < m_parties; ++partie)
+        decoderPartie(partie);
+    return resultat();
 }
 
 Resultat<QImage> depuisOctets(QByteArrayView octets, const QString &nom, bool orientationExif)

@@ -37,16 +37,25 @@ bool tailleAdmise(QSize taille);
 // they are, not copied: a sheet's photos are megabytes.
 Resultat<QImage> depuisOctets(QByteArrayView octets, const QString &nom, bool orientationExif = false);
 
-// The same in two steps, for pictures decoded side by side. The constructor runs on the thread
-// that keeps the picture: it reads the header, refuses what depuisOctets refuses from the header,
-// and takes the picture's memory there. decoder() then fills it on any thread, once. Memory taken
-// by a worker thread would come from that thread's own pool, which hands it back to the system
-// when the picture is freed, so every opening would pay again for fresh pages. Like depuisOctets,
-// it reads the bytes where they are: they must outlive decoder().
+// The same in steps, for pictures decoded side by side. The constructor runs on the thread that
+// keeps the picture: it reads the header, refuses what depuisOctets refuses from the header, and
+// takes the picture's memory there. Memory taken by a worker thread would come from that thread's
+// own pool, which hands it back to the system when the picture is freed, so every opening would
+// pay again for fresh pages. The decoding is cut in parts that may run together on any threads,
+// each once: bands of rows of a plain bitmap (a sheet's photo takes a few tenths of a millisecond
+// alone), the whole picture for any other kind. Like depuisOctets, it reads the bytes where they
+// are: they must outlive the decoding.
 class Decodage
 {
 public:
     Decodage(QByteArrayView octets, const QString &nom, bool orientationExif = false);
+
+    int parties() const { return m_parties; }
+    void decoderPartie(int partie);
+    // The picture, once every part is decoded.
+    Resultat<QImage> resultat();
+
+    // Every part in turn, then the picture.
     Resultat<QImage> decoder();
 
 private:
@@ -56,6 +65,9 @@ private:
     std::optional<Erreur> m_refus;
     std::optional<LectureBmp::Entete> m_bmp;
     QImage m_image;
+    uchar *m_pixels = nullptr; // a plain bitmap's, taken once so that bands need not touch m_image
+    int m_parties = 1;
+    std::optional<Resultat<QImage>> m_lue; // any other kind's
 };
 
 // The same for a file, read only when it is a regular file of at most OctetsMax bytes.

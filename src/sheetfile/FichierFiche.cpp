@@ -49,22 +49,29 @@ QList<VueMembre> vuesDe(const QList<MembreConteneur> &membres)
 using ImagesLues = std::array<std::optional<Resultat<QImage>>, 3>;
 
 // A sheet's photos are megabytes each, and decoding them was most of an opening's time: they are
-// decoded side by side.
+// decoded side by side, each in the parts it can be cut into.
 ImagesLues decoderImages(const QList<VueMembre> &membres, std::array<bool, 3> &simples)
 {
-    ImagesLues images;
-    std::vector<std::pair<std::size_t, LectureImage::Decodage>> aDecoder;
+    std::vector<std::pair<std::size_t, LectureImage::Decodage>> decodages;
     for (const VueMembre &m : membres) {
-        for (std::size_t i = 0; i < images.size(); ++i) {
+        for (std::size_t i = 0; i < simples.size(); ++i) {
             if (m.nom != MembreFiche::image(int(i)))
                 continue;
             simples[i] = LectureBmp::commeBmpSimple(m.donnees);
-            aDecoder.emplace_back(i, LectureImage::Decodage(m.donnees, m.nom));
+            decodages.emplace_back(i, LectureImage::Decodage(m.donnees, m.nom));
         }
     }
-    QtConcurrent::blockingMap(aDecoder, [&images](std::pair<std::size_t, LectureImage::Decodage> &image) {
-        images[image.first] = image.second.decoder();
+    std::vector<std::pair<LectureImage::Decodage *, int>> parties;
+    for (auto &[i, decodage] : decodages) {
+        for (int partie = 0; partie < decodage.parties(); ++partie)
+            parties.emplace_back(&decodage, partie);
+    }
+    QtConcurrent::blockingMap(parties, [](const std::pair<LectureImage::Decodage *, int> &partie) {
+        partie.first->decoderPartie(partie.second);
     });
+    ImagesLues images;
+    for (auto &[i, decodage] : decodages)
+        images[i] = decodage.resultat();
     return images;
 }
 

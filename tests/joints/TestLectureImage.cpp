@@ -153,6 +153,8 @@ private slots:
         QTest::addRow("24-bit BMP of one pixel") << bmp24(QSize(1, 1));
         QTest::addRow("24-bit BMP, rows padded by two") << bmp24(QSize(2, 7));
         QTest::addRow("24-bit BMP, rows padded by one") << bmp24(QSize(3, 2));
+        // A photo's size: decoded in bands of rows, which its height does not share out evenly.
+        QTest::addRow("24-bit BMP in bands") << bmp24(QSize(1001, 397));
         QImage resolue = degrade(QSize(9, 4));
         resolue.setDotsPerMeterX(11811);
         resolue.setDotsPerMeterY(5906);
@@ -189,9 +191,14 @@ private slots:
         const QImage attendue = QImage::fromData(octets);
         QVERIFY(!attendue.isNull());
         const QImage ici = LectureImage::depuisOctets(octets, QStringLiteral("Pic0.Tmp")).valeur.value();
+        // Each part on a thread of its own, as an opening decodes a sheet's pictures.
         LectureImage::Decodage decodage(octets, QStringLiteral("Pic1.Tmp"));
-        Resultat<QImage> ailleurs{Erreur()};
-        std::thread([&] { ailleurs = decodage.decoder(); }).join();
+        std::vector<std::thread> fils;
+        for (int partie = 0; partie < decodage.parties(); ++partie)
+            fils.emplace_back([&decodage, partie] { decodage.decoderPartie(partie); });
+        for (std::thread &fil : fils)
+            fil.join();
+        const Resultat<QImage> ailleurs = decodage.resultat();
         for (const QImage &image : {ici, ailleurs.valeur.value()}) {
             QCOMPARE(image, attendue);
             QCOMPARE(image.format(), attendue.format());
