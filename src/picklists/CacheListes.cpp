@@ -13,8 +13,6 @@
 
 #include <cerrno>
 
-namespace fs = std::filesystem;
-
 QString CacheListes::chemin(const QString &nom)
 {
     return cheminProgramme(QStringLiteral("Menu/") + nom);
@@ -28,18 +26,26 @@ QString CacheListes::nommer(const QString &nom, const QString &raison)
 CacheListes::Lecture CacheListes::lire(const QString &nom)
 {
     const QString fichier = chemin(nom);
-    const fs::path p = QFileInfo(fichier).filesystemFilePath();
-    std::error_code ec;
-    const fs::file_status statut = fs::status(p, ec);
-    if (!fs::exists(statut)) {
+    return lire(fichier, etatFichier(fichier));
+}
+
+std::optional<CacheListes::Lecture> CacheListes::lireSiFichier(const QString &nom)
+{
+    const QString fichier = chemin(nom);
+    const std::optional<EtatFichier> etat = etatFichier(fichier);
+    if (!etat || !etat->ordinaire)
+        return std::nullopt;
+    return lire(fichier, etat);
+}
+
+CacheListes::Lecture CacheListes::lire(const QString &fichier, const std::optional<EtatFichier> &etat)
+{
+    if (!etat) {
         m_entrees.remove(fichier);
         return {};
     }
-    Entree entree;
-    entree.taille = fs::is_regular_file(statut) ? fs::file_size(p, ec) : 0;
-    entree.date = fs::last_write_time(p, ec);
     const auto connue = m_entrees.constFind(fichier);
-    if (connue != m_entrees.cend() && connue->taille == entree.taille && connue->date == entree.date)
+    if (connue != m_entrees.cend() && connue->etat == *etat)
         return {Etat::Lue, connue->items, {}};
 
     Resultat<QByteArray> octets = lireFichier(fichier, FichierListe::TailleMax);
@@ -47,14 +53,9 @@ CacheListes::Lecture CacheListes::lire(const QString &nom)
         m_entrees.remove(fichier);
         return {Etat::Illisible, {}, octets.erreur.raison()};
     }
-    entree.items = FichierListe::lire(*octets.valeur);
+    const Entree entree{*etat, FichierListe::lire(*octets.valeur)};
     m_entrees.insert(fichier, entree);
     return {Etat::Lue, entree.items, {}};
-}
-
-bool CacheListes::existe(const QString &nom) const
-{
-    return QFileInfo(chemin(nom)).isFile();
 }
 
 bool CacheListes::ecrire(const QString &nom, const QByteArray &contenu, QString *erreur)

@@ -5,11 +5,12 @@
 #include <QString>
 #include <QStringList>
 
-#include <cstdint>
-#include <filesystem>
+#include "platform/EtatFichier.h"
+
+#include <optional>
 
 // The list files of the folder Menu, read once and kept in memory until the file changes on disk
-// (its size or modification time), so that leaving a field does not read its list again. Every
+// (EtatFichier), so that leaving a field does not read its list again. Every
 // change goes through an atomic write, so a failure leaves the old file whole. Names are found on
 // disk whatever their letter case ("Gaz" is the file "GAZ"); a file created here takes the name as
 // the caller spells it.
@@ -31,7 +32,8 @@ public:
     static QString nommer(const QString &nom, const QString &raison);
 
     Lecture lire(const QString &nom);
-    bool existe(const QString &nom) const;
+    // The same for a list that is a file: nothing for a missing name or one that is no file.
+    std::optional<Lecture> lireSiFichier(const QString &nom);
 
     // Replaces the whole file, creating it when missing.
     bool ecrire(const QString &nom, const QByteArray &contenu, QString *erreur = nullptr);
@@ -44,10 +46,12 @@ public:
 private:
     struct Entree
     {
-        std::uintmax_t taille = 0;
-        std::filesystem::file_time_type date;
+        EtatFichier etat;
         QStringList items;
     };
+
+    Lecture lire(const QString &fichier, const std::optional<EtatFichier> &etat);
+
     QHash<QString, Entree> m_entrees; // by path on disk
 };
 

@@ -72,10 +72,11 @@ bool confirmerNom(int role, const QString &texte, CacheListes &cache, QString *e
 bool VerifListeNom(int role, const QString &nomFiche, CacheListes &cache)
 {
     const QString nom = fichier(role);
-    if (nom.isEmpty() || !cache.existe(nom) || !peutEntrerDansListe(nomFiche))
+    if (nom.isEmpty() || !peutEntrerDansListe(nomFiche))
         return false;
-    const CacheListes::Lecture lecture = cache.lire(nom);
-    if (lecture.etat != CacheListes::Etat::Lue || estDansListe(lecture.items, nomFiche, Comparaison::SansBlancs))
+    const std::optional<CacheListes::Lecture> lecture = cache.lireSiFichier(nom);
+    if (!lecture || lecture->etat != CacheListes::Etat::Lue
+        || estDansListe(lecture->items, nomFiche, Comparaison::SansBlancs))
         return false;
     return cache.ajouter(nom, FichierListe::ligneNom(nomFiche));
 }

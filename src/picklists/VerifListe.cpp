@@ -26,12 +26,15 @@ QString verifier(Champ champ, bool entete, ChampsFiche &champs, CacheListes &cac
     if (!liste || champs.texte(champ).trimmed().size() < liste->minimumOuverture)
         return {};
     const QString fichier = fichierDe(*liste, champs);
-    if (fichier.isEmpty() || !cache.existe(fichier))
+    if (fichier.isEmpty())
         return {};
     const QString valeur = entete ? enMajuscules(champs.texte(champ)) : champs.texte(champ);
     if (!peutEntrerDansListe(valeur))
         return {};
-    const CacheListes::Lecture lecture = cache.lire(fichier);
+    const std::optional<CacheListes::Lecture> lue = cache.lireSiFichier(fichier);
+    if (!lue)
+        return {};
+    const CacheListes::Lecture &lecture = *lue;
     if (lecture.etat != CacheListes::Etat::Lue)
         return CacheListes::nommer(fichier, lecture.erreur);
     if (estDansListe(lecture.items, valeur, entete ? Comparaison::SansBlancs : Comparaison::SansBlancsNiCasse))

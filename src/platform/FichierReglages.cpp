@@ -1,6 +1,7 @@
 #include "FichierReglages.h"
 
 #include "EcritureAtomique.h"
+#include "EtatFichier.h"
 #include "OuvertureOrdinaire.h"
 
 #include <QDir>
@@ -11,49 +12,15 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-
-// What tells one state of the file from another without reading it.
-struct Identite
-{
-    dev_t disque = 0;
-    ino_t noeud = 0;
-    off_t taille = 0;
-    timespec modifie = {};
-    timespec change = {};
-
-    explicit Identite(const struct stat &e)
-        : disque(e.st_dev)
-        , noeud(e.st_ino)
-        , taille(e.st_size)
-        , modifie(e.st_mtim)
-        , change(e.st_ctim)
-    {}
-
-    bool operator==(const Identite &a) const
-    {
-        return disque == a.disque && noeud == a.noeud && taille == a.taille && modifie.tv_sec == a.modifie.tv_sec
-            && modifie.tv_nsec == a.modifie.tv_nsec && change.tv_sec == a.change.tv_sec
-            && change.tv_nsec == a.change.tv_nsec;
-    }
-};
-
-std::optional<Identite> identite(const QString &chemin)
-{
-    struct stat e = {};
-    if (::stat(QFile::encodeName(chemin).constData(), &e) != 0)
-        return std::nullopt;
-    return Identite(e);
-}
 
 // The text last read or written, and the state of the file it came from.
 struct Memoire
 {
     QString chemin;
-    std::optional<Identite> identite;
+    std::optional<EtatFichier> etat;
     TexteIni texte;
 };
 
@@ -114,10 +81,10 @@ namespace FichierReglages {
 const TexteIni &texte(const QString &chemin)
 {
     Memoire &m = memoire();
-    const auto actuelle = identite(chemin);
-    if (m.chemin != chemin || m.identite != actuelle) {
+    const auto actuel = etatFichier(chemin);
+    if (m.chemin != chemin || m.etat != actuel) {
         QFile fichier(chemin);
-        m = {chemin, actuelle, TexteIni(fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray())};
+        m = {chemin, actuel, TexteIni(fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray())};
     }
     return m.texte;
 }
@@ -135,7 +102,7 @@ void ecrire(const QString &chemin, const QHash<QString, QString> &valeurs)
         change = true;
     }
     if (change && remplacerFichierSansAttendre(chemin, texte.octets()))
-        memoire() = {chemin, identite(chemin), std::move(texte)};
+        memoire() = {chemin, etatFichier(chemin), std::move(texte)};
 }
 
 } // namespace FichierReglages

@@ -193,7 +193,7 @@ private slots:
         ChargListeMarque(ChampMAG::MarqueRobot, champs, cache);
         QCOMPARE(champs.etat(champMAG(ChampMAG::TypeRobot)).items, QStringList{"KR16"});
         QCOMPARE(champs.texte(champMAG(ChampMAG::TypeRobot)), QStringLiteral("KR16"));
-        QVERIFY(!cache.existe(QStringLiteral("RobotKUKA")));
+        QVERIFY(!cache.lireSiFichier(QStringLiteral("RobotKUKA")));
     }
 };
 
