@@ -158,7 +158,7 @@ QByteArray valeurEchappee(const QString &valeur)
         if (nomme != EchappementsNommes.end()) {
             r += nomme->second;
             hexSuivant = c == u'\0';
-        } else if (c < 0x20) {
+        } else if (c < 0x20 || c == 0xFEFF) { // a U+FEFF in UTF-8 is read as a byte order mark, and goes
             r += "\\x" + QByteArray::number(uint(c), 16);
             hexSuivant = true;
         } else {
@@ -182,13 +182,17 @@ public:
         : m_brut(brut)
     {}
 
-    QList<QByteArray> items()
+    QStringList items()
     {
         bool guillemets = false;
+        bool apresGuillemet = false; // blanks after a closing quote go, as Qt reads them
         for (m_i = 0; m_i < m_brut.size(); ++m_i) {
             const char c = m_brut[m_i];
+            const bool ferme = apresGuillemet;
+            apresGuillemet = false;
             if (c == '"') {
                 guillemets = !guillemets;
+                apresGuillemet = !guillemets;
                 m_garde = m_item.size();
             } else if (c == '\\') {
                 echappement();
@@ -197,7 +201,8 @@ public:
             } else if (!guillemets && c == ',') {
                 finirItem();
             } else if (!guillemets && blanc(c)) {
-                if (!m_item.isEmpty())
+                apresGuillemet = ferme;
+                if (!m_item.isEmpty() && !ferme)
                     m_item += c;
             } else {
                 m_item += c;
@@ -212,24 +217,22 @@ private:
     void finirItem()
     {
         m_item.truncate(m_garde);
-        m_items.append(std::exchange(m_item, {}));
+        // Read as UTF-8, an item's first U+FEFF is taken for a byte order mark and dropped, as Qt
+        // drops it; one written as an escape stays.
+        const QString texte = QString::fromUtf8(std::exchange(m_item, {}));
+        m_items.append(std::exchange(m_bomEchappe, false) ? QChar(0xFEFF) + texte : texte);
         m_garde = 0;
     }
 
-    void ajouterCode(uint code)
+    // Every digit that follows, as Qt reads them, into a 16-bit code; nothing without a digit.
+    std::optional<char16_t> lireCode(int base)
     {
-        m_item += QString(QChar(char16_t(code))).toUtf8();
-        m_garde = m_item.size();
-    }
-
-    uint lireCode(int base, int chiffresMax)
-    {
-        uint code = 0;
-        for (int lus = 0; lus < chiffresMax && m_i + 1 < m_brut.size(); ++lus) {
+        std::optional<char16_t> code;
+        while (m_i + 1 < m_brut.size()) {
             const int chiffre = valeurChiffre(char16_t(uchar(m_brut[m_i + 1])), base);
             if (chiffre < 0)
                 break;
-            code = code * uint(base) + uint(chiffre);
+            code = char16_t(code.value_or(0) * base + chiffre);
             ++m_i;
         }
         return code;
@@ -242,45 +245,56 @@ private:
         const char e = m_brut[m_i];
         const auto nomme =
             std::find_if(EchappementsLus.begin(), EchappementsLus.end(), [e](const auto &p) { return p.first == e; });
+        std::optional<char16_t> code;
         if (nomme != EchappementsLus.end()) {
             m_item += nomme->second;
-            m_garde = m_item.size();
         } else if (e == 'x') {
-            ajouterCode(lireCode(16, 8));
+            code = lireCode(16);
         } else if (e >= '0' && e <= '7') {
             --m_i;
-            ajouterCode(lireCode(8, 3));
+            code = lireCode(8);
         } else if (e == '\r' && m_i + 1 < m_brut.size() && m_brut[m_i + 1] == '\n') {
             ++m_i; // a line continued on the next
         }
         // Any other escaped character, the line end of a continued line included, is dropped.
+        if (code) {
+            m_bomEchappe = m_bomEchappe || (*code == 0xFEFF && m_item.isEmpty());
+            m_item += QString(QChar(*code)).toUtf8();
+        }
+        m_garde = m_item.size();
     }
 
     QByteArrayView m_brut;
     qsizetype m_i = 0;
     QByteArray m_item;
     qsizetype m_garde = 0; // the item's length without the unquoted blanks after it
-    QList<QByteArray> m_items;
+    bool m_bomEchappe = false;
+    QStringList m_items;
 };
 
-// A value of another type than text ("@Variant(...)", "@Invalid()", a list) reads as empty text,
-// as Qt's settings class gives it as text.
+// Values Qt writes for other types than text, read as text as Qt gives them: the text of
+// @ByteArray(...) and @String(...) (text holding a nul character), nothing for the others; "@@"
+// stands for "@". A list (an unquoted comma) reads as empty text too.
 QString valeurLue(QByteArrayView brut)
 {
-    const QList<QByteArray> items = LectureValeur(brut).items();
+    const QStringList items = LectureValeur(brut).items();
     if (items.size() != 1)
         return {};
-    const QString texte = QString::fromUtf8(items.first());
+    const QString &texte = items.first();
     if (!texte.startsWith(u'@'))
         return texte;
-    if (texte.startsWith(u"@@"))
-        return texte.sliced(1);
-    // Qt writes text holding a nul character as @String(...).
-    for (const QString &forme : {QStringLiteral("@String("), QStringLiteral("@ByteArray(")}) {
-        if (texte.startsWith(forme) && texte.endsWith(u')'))
-            return texte.sliced(forme.size(), texte.size() - forme.size() - 1);
+    if (texte.endsWith(u')')) {
+        for (const char *forme : {"@ByteArray(", "@String("}) {
+            if (texte.startsWith(QLatin1String(forme)))
+                return texte.sliced(qsizetype(qstrlen(forme)), texte.size() - qsizetype(qstrlen(forme)) - 1);
+        }
+        for (const char *forme :
+             {"@Variant(", "@DataStream(", "@DateTime(", "@Rect(", "@Size(", "@Point(", "@Invalid()"}) {
+            if (texte.startsWith(QLatin1String(forme)))
+                return {};
+        }
     }
-    return {};
+    return texte.startsWith(u"@@") ? texte.sliced(1) : texte;
 }
 
 QByteArrayView sansFinDeLigne(QByteArrayView ligne)
@@ -290,23 +304,63 @@ QByteArrayView sansFinDeLigne(QByteArrayView ligne)
     return ligne;
 }
 
-// Where the line that starts the text ends, line end included; a line ending in an odd number of
-// backslashes goes on in the next.
+// Whether a line goes on in the next, read as Qt reads it: it ends in a backslash that no other
+// escapes, outside a comment (a ";" outside quotes, a whole comment line included). The state is
+// carried from one line of a continued line to the next.
+class Continuation
+{
+public:
+    void lire(QByteArrayView ligne)
+    {
+        m_echappe = false; // the backslash before the line end was used up by it
+        for (const char c : ligne) {
+            if (m_commentaire)
+                return;
+            if (m_echappe)
+                m_echappe = false;
+            else if (c == '\\')
+                m_echappe = true;
+            else if (c == '"')
+                m_guillemets = !m_guillemets;
+            else if (c == ';' && !m_guillemets)
+                m_commentaire = true;
+        }
+    }
+    bool seProlonge() const { return m_echappe && !m_commentaire; }
+
+private:
+    bool m_guillemets = false;
+    bool m_echappe = false;
+    bool m_commentaire = false;
+};
+
+// Where the line that starts the text ends, line end included, with the lines it goes on in.
 qsizetype finDeLigne(QByteArrayView texte)
 {
+    Continuation continuation;
     qsizetype debut = 0;
     while (true) {
         const qsizetype n = texte.indexOf('\n', debut);
         if (n < 0)
             return texte.size();
-        const QByteArrayView contenu = sansFinDeLigne(texte.first(n + 1));
-        qsizetype barres = 0;
-        while (barres < contenu.size() && contenu[contenu.size() - 1 - barres] == '\\')
-            ++barres;
-        if (barres % 2 == 0)
+        continuation.lire(sansFinDeLigne(texte.sliced(debut, n + 1 - debut)));
+        if (!continuation.seProlonge())
             return n + 1;
         debut = n + 1;
     }
+}
+
+// A line put after this one must not become part of it: the text's last line gets its line end,
+// and a line that goes on in the next gets an empty one to go on in.
+void finir(QByteArray &ligne)
+{
+    if (!ligne.endsWith('\n'))
+        ligne += '\n';
+    Continuation continuation;
+    for (const QByteArray &physique : ligne.chopped(1).split('\n'))
+        continuation.lire(sansFinDeLigne(physique));
+    if (continuation.seProlonge())
+        ligne += '\n';
 }
 
 QString cleEntiere(const QString &groupe, const QString &cle)
@@ -378,16 +432,15 @@ void TexteIni::poser(const QString &cle, const QString &valeur)
            && !(m_lignes[apres].groupe == groupe && (m_lignes[apres].section || !m_lignes[apres].cle.isEmpty())))
         --apres;
     if (apres < 0 && !m_lignes.isEmpty()) {
-        if (!m_lignes.last().texte.endsWith('\n'))
-            m_lignes.last().texte += '\n';
+        finir(m_lignes.last().texte);
         if (!sansFinDeLigne(m_lignes.last().texte).trimmed().isEmpty())
             m_lignes.append({"\n", {}, false, m_lignes.last().groupe});
     }
     if (apres < 0) {
         m_lignes.append({'[' + sectionEchappee(groupe) + "]\n", {}, true, groupe});
         apres = m_lignes.size() - 1;
-    } else if (!m_lignes[apres].texte.endsWith('\n')) {
-        m_lignes[apres].texte += '\n';
+    } else {
+        finir(m_lignes[apres].texte);
     }
     m_lignes.insert(apres + 1, {entree + '\n', cle, false, groupe});
 }

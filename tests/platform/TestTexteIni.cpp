@@ -57,6 +57,7 @@ private slots:
         QTest::addRow("nul then digits") << recent << QString(QStringLiteral("x") + QChar(0) + QStringLiteral("12"));
         QTest::addRow("accents and euro") << QStringLiteral("Paramètres/Séparateur") << QStringLiteral("é€;");
         QTest::addRow("beyond latin") << QStringLiteral("RecentFiles/日本") << QStringLiteral("日本語 🔧");
+        QTest::addRow("byte order mark first") << recent << QString(QChar(0xFEFF) + QStringLiteral("v"));
         QTest::addRow("subkey with blank") << QStringLiteral("Paramètres/OptionsXLS/Col 1") << QStringLiteral("1");
         QTest::addRow("no group") << QStringLiteral("seule") << QStringLiteral("v");
         QTest::addRow("group named General") << QStringLiteral("General/x") << QStringLiteral("g");
@@ -73,8 +74,10 @@ private slots:
         QCOMPARE(lu.allKeys(), QStringList{cle});
         QCOMPARE(lu.value(cle).toString(), valeur);
 
-        const TexteIni deQt(ecritParQt(cle, valeur));
-        QCOMPARE(deQt.valeur(cle), std::optional<QString>(valeur));
+        // What Qt wrote is read as Qt reads it back (a first U+FEFF is lost to Qt itself).
+        const QByteArray octetsQt = ecritParQt(cle, valeur);
+        const QString luParQt = QSettings(fichier(octetsQt), QSettings::IniFormat).value(cle).toString();
+        QCOMPARE(TexteIni(octetsQt).valeur(cle), std::optional<QString>(luParQt));
     }
 
     // Lines the program does not know, of files written by hand or by Qt, read as Qt reads them.
@@ -96,6 +99,14 @@ private slots:
         QTest::addRow("bytes") << QByteArray("k=@ByteArray(abc)");
         QTest::addRow("raw UTF-8") << QByteArray("k=\xc3\xa9t\xc3\xa9");
         QTest::addRow("CRLF") << QByteArray("k=v\r\n");
+        QTest::addRow("blanks after a closing quote") << QByteArray("k=\"a\" b");
+        QTest::addRow("long hex escape") << QByteArray("k=\\x123456789");
+        QTest::addRow("long octal escape") << QByteArray("k=\\1011");
+        QTest::addRow("hex escape without digits") << QByteArray("k=a\\xz");
+        QTest::addRow("blank before an unknown escape") << QByteArray("k=a \\z");
+        QTest::addRow("at sign of no type") << QByteArray("k=@foo");
+        QTest::addRow("at sign, form not closed") << QByteArray("k=@String(abc");
+        QTest::addRow("byte order mark in the value") << QByteArray("k=\xef\xbb\xbfv");
     }
     void commeQtLit()
     {
@@ -154,6 +165,54 @@ private slots:
         QCOMPARE(nouveau.value(QStringLiteral("Paramètres/Séparateur")).toString(), QStringLiteral(";"));
         QCOMPARE(nouveau.value(QStringLiteral("RecentFiles/Recent1")).toString(), QStringLiteral("/new.trvx"));
         QCOMPARE(nouveau.value(QStringLiteral("Nouveau/Cle")).toString(), QStringLiteral("n"));
+    }
+
+    // A line a backslash continues takes one line end: the next lines are read as Qt reads them,
+    // and a comment never goes on.
+    void lignesPoursuivies_data()
+    {
+        QTest::addColumn<QByteArray>("octets");
+        QTest::addRow("continued into a blank line") << QByteArray("[G]\nj=a\\\n\nk=v\n");
+        QTest::addRow("comment line ending in a backslash") << QByteArray("; C:\\dir\\\n[G]\nk=v\n");
+        QTest::addRow("comment after a value") << QByteArray("[G]\nj=a ; C:\\x\\\nk=v\n");
+        QTest::addRow("escaped backslash at the end") << QByteArray("[G]\nj=a\\\\\nk=v\n");
+        QTest::addRow("continued value") << QByteArray("[G]\nk=a\\\nb\n");
+    }
+    void lignesPoursuivies()
+    {
+        QFETCH(QByteArray, octets);
+        const QSettings qt(fichier(octets), QSettings::IniFormat);
+        const QString cle = QStringLiteral("G/k");
+        QVERIFY(qt.contains(cle));
+        QCOMPARE(TexteIni(octets).valeur(cle), std::optional<QString>(qt.value(cle).toString()));
+    }
+
+    // Many lines after a backslash are read in one pass over them.
+    void longueSuiteDeLignes()
+    {
+        const QByteArray octets = "[G]\nj=a\\" + QByteArray(200000, '\n') + "k=v\n";
+        QCOMPARE(TexteIni(octets).valeur(QStringLiteral("G/k")), std::optional<QString>(QStringLiteral("v")));
+    }
+
+    // A value set after a last line that a backslash continues is a line of its own, for Qt too.
+    void apresUneLigneQuiSePoursuit_data()
+    {
+        QTest::addColumn<QByteArray>("avant");
+        QTest::addRow("in its section, no line end") << QByteArray("[RecentFiles]\nx=abc\\");
+        QTest::addRow("in its section, line end") << QByteArray("[RecentFiles]\nx=abc\\\n");
+        QTest::addRow("in its section, CRLF") << QByteArray("[RecentFiles]\r\nx=abc\\\r\n");
+        QTest::addRow("another section") << QByteArray("[Autre]\nx=abc\\");
+        QTest::addRow("a header") << QByteArray("[RecentFiles]\\");
+        QTest::addRow("two backslashes: no continuation") << QByteArray("[RecentFiles]\nx=abc\\\\");
+    }
+    void apresUneLigneQuiSePoursuit()
+    {
+        QFETCH(QByteArray, avant);
+        TexteIni texte(avant);
+        const QString cle = QStringLiteral("RecentFiles/Recent1");
+        texte.poser(cle, QStringLiteral("v"));
+        QCOMPARE(TexteIni(texte.octets()).valeur(cle), std::optional<QString>(QStringLiteral("v")));
+        QCOMPARE(QSettings(fichier(texte.octets()), QSettings::IniFormat).value(cle).toString(), QStringLiteral("v"));
     }
 
     // A key given twice, or a section given twice, reads as Qt reads it: the last one holds, and a
