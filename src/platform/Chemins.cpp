@@ -51,13 +51,13 @@ QHash<QString, QString> lireNoms(const QString &dossier)
 // in the picture folder (some 500 files) for every page, and opening a sheet looks up the lists
 // and pictures it lacks: a folder is listed again only when it changed since. Adding, removing
 // or renaming an entry changes the folder's time, but two changes within one tick of the file
-// system's clock may give it one time: a listing made within that tick of the folder's time is
-// not trusted.
+// system's clock may give it one time (a second on some file systems, two on FAT): a listing made
+// within two seconds of the folder's time is not trusted.
 QString nomSansCasse(const QString &dossier, const QString &nom)
 {
     static QMutex garde;
     static QHash<QString, NomsDossier> connus;
-    constexpr auto Tic = std::chrono::milliseconds(100);
+    constexpr auto Tic = std::chrono::seconds(2);
     std::error_code ec;
     const auto modifie = std::filesystem::last_write_time(std::filesystem::path(dossier.toStdU16String()), ec);
     const QString cle = nom.toCaseFolded();

@@ -230,7 +230,12 @@ bool ecrireFichierAtomique(const QString &chemin, const std::function<bool(QIODe
 
 bool remplacerFichierSansAttendre(const QString &chemin, const QByteArray &contenu, QString *erreur)
 {
-    const QString natif = cheminNatif(chemin);
+    // A link to a file kept elsewhere stays a link: the file it names is replaced, as QSaveFile
+    // replaces it for the other writers.
+    const QFileInfo lien(cheminNatif(chemin));
+    const QString natif = !lien.isSymLink() ? lien.filePath()
+        : lien.exists()                     ? lien.canonicalFilePath()
+                                            : lien.symLinkTarget();
     if (refuserLectureSeule(natif, erreur))
         return false;
     auto fichier = std::make_shared<QFile>(nomTemporaire(natif));

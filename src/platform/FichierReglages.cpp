@@ -2,17 +2,19 @@
 
 #include "EcritureAtomique.h"
 #include "EtatFichier.h"
-#include "OuvertureOrdinaire.h"
+#include "LectureFichier.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 
 #include <optional>
 
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -30,23 +32,25 @@ Memoire &memoire()
     return m;
 }
 
-QByteArray lireTout(int descripteur, qint64 taille)
+// A settings file is a few hundred bytes; one of megabytes is no settings file of this program.
+constexpr qint64 TailleMax = 16 << 20;
+
+// The file's bytes; nothing when it exists but cannot be read (a file that is not there is
+// empty), so that no write replaces values that could not be read.
+std::optional<QByteArray> lire(const QString &chemin)
 {
-    QByteArray octets(taille, Qt::Uninitialized);
-    qint64 lus = 0;
-    while (lus < octets.size()) {
-        const ssize_t n = ::read(descripteur, octets.data() + lus, size_t(octets.size() - lus));
-        if (n <= 0)
-            break;
-        lus += n;
-    }
-    octets.truncate(lus);
-    return octets;
+    Resultat<QByteArray> lu = lireFichier(chemin, TailleMax);
+    if (lu.ok())
+        return std::move(*lu.valeur);
+    if (lu.erreur.cause() == Erreur::Cause::FichierAbsent)
+        return QByteArray();
+    return std::nullopt;
 }
 
-// The store changed by one copy of the program at a time: an exclusive lock of the file's folder,
-// which stays when the file is replaced and is there before the file is, held from the reading
-// of the file to its replacement.
+// The store changed by one copy of the program at a time, held from the reading of the file to
+// its replacement: an exclusive lock of the file's folder, which stays when the file is replaced
+// and is there before the file is. Where the folder cannot be locked (some network file systems
+// lock only files open for writing), the lock file Qt's settings class takes beside the file.
 class FichierTenu
 {
 public:
@@ -54,11 +58,11 @@ public:
         : m_dossier(
             ::open(QFile::encodeName(QFileInfo(chemin).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
     {
-        if (m_dossier >= 0)
-            ::flock(m_dossier, LOCK_EX);
-        Resultat<FichierOrdinaire> ouvert = FichierOrdinaire::ouvrir(chemin);
-        if (ouvert.ok())
-            contenu = lireTout(ouvert.valeur->descripteur(), ouvert.valeur->taille());
+        if (m_dossier < 0 || ::flock(m_dossier, LOCK_EX) != 0) {
+            m_verrou.emplace(chemin + QStringLiteral(".lock"));
+            tenu = m_verrou->lock();
+        }
+        contenu = lire(chemin);
     }
     ~FichierTenu()
     {
@@ -68,10 +72,12 @@ public:
     FichierTenu(const FichierTenu &) = delete;
     FichierTenu &operator=(const FichierTenu &) = delete;
 
-    QByteArray contenu;
+    bool tenu = true;
+    std::optional<QByteArray> contenu;
 
 private:
     int m_dossier;
+    std::optional<QLockFile> m_verrou;
 };
 
 } // namespace
@@ -82,10 +88,8 @@ const TexteIni &texte(const QString &chemin)
 {
     Memoire &m = memoire();
     const auto actuel = etatFichier(chemin);
-    if (m.chemin != chemin || m.etat != actuel) {
-        QFile fichier(chemin);
-        m = {chemin, actuel, TexteIni(fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray())};
-    }
+    if (m.chemin != chemin || m.etat != actuel)
+        m = {chemin, actuel, TexteIni(lire(chemin).value_or(QByteArray()))};
     return m.texte;
 }
 
@@ -93,7 +97,9 @@ void ecrire(const QString &chemin, const QHash<QString, QString> &valeurs)
 {
     QDir().mkpath(QFileInfo(chemin).absolutePath());
     const FichierTenu tenu(chemin);
-    TexteIni texte(tenu.contenu);
+    if (!tenu.tenu || !tenu.contenu)
+        return;
+    TexteIni texte(*tenu.contenu);
     bool change = false;
     for (auto v = valeurs.cbegin(); v != valeurs.cend(); ++v) {
         if (texte.valeur(v.key()) == v.value())

@@ -3,7 +3,12 @@
 #include "FichierReglages.h"
 
 #include <QHash>
+
+#ifdef Q_OS_WIN
 #include <QSettings>
+#else
+#include <QStandardPaths>
+#endif
 
 #include <memory>
 #include <utility>
@@ -23,10 +28,9 @@ QString cheminFichier()
 {
     if (!fichierIni().isEmpty())
         return fichierIni();
-    static const QString utilisateur =
-        QSettings(QSettings::NativeFormat, QSettings::UserScope, QString::fromLatin1(ReglagesRegistre::Organisation),
-                  QString::fromLatin1(ReglagesRegistre::Application))
-            .fileName();
+    static const QString utilisateur = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+        + QStringLiteral("/%1/%2.conf")
+              .arg(QLatin1String(ReglagesRegistre::Organisation), QLatin1String(ReglagesRegistre::Application));
     return utilisateur;
 }
 #else

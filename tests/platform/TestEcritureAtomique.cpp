@@ -50,6 +50,18 @@ private slots:
         QCOMPARE(lireOctets(fichier), QByteArray("encore"));
         QCOMPARE(QDir(env.chemin({})).entryList(QDir::Files), QStringList{QStringLiteral("reglages.ini")});
         QVERIFY(erreur.isEmpty());
+
+        // A link stays a link, and the file it names gets the bytes.
+        QVERIFY(QDir(env.chemin({})).mkdir(QStringLiteral("ailleurs")));
+        const QString vrai = env.chemin(QStringLiteral("ailleurs/reglages.ini"));
+        ecrireOctets(vrai, "ancien");
+        const QString lien = env.chemin(QStringLiteral("lien.ini"));
+        QVERIFY(QFile::link(vrai, lien));
+        QVERIFY(remplacerFichierSansAttendre(lien, QByteArray("par le lien"), &erreur));
+        QVERIFY(QFileInfo(lien).isSymLink());
+        QCOMPARE(lireOctets(vrai), QByteArray("par le lien"));
+        QCOMPARE(QDir(env.chemin(QStringLiteral("ailleurs"))).entryList(QDir::Files),
+                 QStringList{QStringLiteral("reglages.ini")});
     }
 
     void echecGardeLAncienFichier_data()

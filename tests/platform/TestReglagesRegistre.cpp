@@ -7,11 +7,14 @@
 #include <QDir>
 #include <QProcess>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
 #include <stdexcept>
 #include <vector>
+
+#include <unistd.h>
 
 class TestReglagesRegistre : public QObject
 {
@@ -65,6 +68,31 @@ private slots:
             QCOMPARE(copie->exitCode(), 0);
         }
         QCOMPARE(clesStockees(env).size(), Copies * Valeurs);
+    }
+
+    // A store the program cannot read (another user's file it may replace but not read) is left
+    // as it is: writing would replace the values it holds with the new one alone.
+    void illisibleNonRemplace()
+    {
+        if (::geteuid() != 0)
+            QSKIP("the test runs the writer as another user, which needs the superuser");
+        EnvironnementTest env;
+        QTemporaryDir dossier;
+        QVERIFY(QFile::setPermissions(dossier.path(), QFile::Permissions(0x7777)));
+        const QString fichier = dossier.filePath(QStringLiteral("reglages.ini"));
+        const QByteArray avant = "[Param%E8tres]\nLangue=En\n";
+        ecrireOctets(fichier, avant);
+        QVERIFY(QFile::setPermissions(fichier, QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther));
+        QProcess autre;
+        autre.setChildProcessModifier([] {
+            if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+                ::_exit(3);
+        });
+        autre.start(QStringLiteral(TREVOLUX_ECRIVAIN_REGLAGES),
+                    {fichier, QStringLiteral("Copie"), QStringLiteral("1")});
+        QVERIFY(autre.waitForFinished(60000));
+        QCOMPARE(autre.exitCode(), 0);
+        QCOMPARE(lireOctets(fichier), avant);
     }
 
     // A store changed by someone else (another copy of the program, an earlier version) is read
