@@ -118,22 +118,28 @@ QString cleLue(QByteArrayView brute)
     return r;
 }
 
-// The section of the keys without a group is "General"; a group of that name is "%General".
+// The section of the keys without a group is "General", in any letter case; a group of that name
+// is written with a "%" before it.
+bool general(QByteArrayView nom)
+{
+    return nom.size() == General.size() && qstrnicmp(nom.data(), "General", General.size()) == 0;
+}
+
 QByteArray sectionEchappee(const QString &groupe)
 {
     if (groupe.isEmpty())
         return General.toLatin1();
-    if (groupe == General)
-        return '%' + General.toLatin1();
+    if (general(groupe.toLatin1()))
+        return '%' + groupe.toLatin1();
     return cleEchappee(groupe);
 }
 
 QString groupeDeSection(QByteArrayView brute)
 {
-    if (brute == General.toLatin1())
+    if (general(brute))
         return {};
-    if (brute.size() == General.size() + 1 && brute.startsWith('%') && brute.sliced(1) == General.toLatin1())
-        return General;
+    if (brute.startsWith('%') && general(brute.sliced(1)))
+        return QString::fromLatin1(brute.sliced(1));
     return cleLue(brute);
 }
 
@@ -384,7 +390,7 @@ TexteIni::TexteIni(const QByteArray &octets)
         reste = reste.sliced(fin);
         const QByteArrayView contenu = sansFinDeLigne(ligne.texte).trimmed();
         if (contenu.startsWith('[')) {
-            const qsizetype ferme = contenu.lastIndexOf(']');
+            const qsizetype ferme = contenu.indexOf(']');
             groupe = groupeDeSection(contenu.sliced(1, (ferme > 0 ? ferme : contenu.size()) - 1).trimmed());
             ligne.section = true;
         } else if (!contenu.startsWith(';')) {

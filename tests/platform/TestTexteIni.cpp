@@ -215,6 +215,23 @@ private slots:
         QCOMPARE(QSettings(fichier(texte.octets()), QSettings::IniFormat).value(cle).toString(), QStringLiteral("v"));
     }
 
+    // Section headers as Qt reads them: "General" in any case holds the keys without a group,
+    // "%General" the group of that name, and a header ends at its first "]".
+    void sectionsCommeQt()
+    {
+        const QByteArray octets = "[general]\nk=1\n[%general]\nm=2\n[a]b]\nn=3\n[GENERAL]\no=4\n";
+        const QSettings qt(fichier(octets), QSettings::IniFormat);
+        const TexteIni texte(octets);
+        QCOMPARE(qt.allKeys().size(), 4);
+        for (const QString &cle : qt.allKeys())
+            QCOMPARE(texte.valeur(cle), std::optional<QString>(qt.value(cle).toString()));
+
+        TexteIni ecrit;
+        ecrit.poser(QStringLiteral("general/x"), QStringLiteral("g"));
+        QCOMPARE(QSettings(fichier(ecrit.octets()), QSettings::IniFormat).value(QStringLiteral("general/x")).toString(),
+                 QStringLiteral("g"));
+    }
+
     // A key given twice, or a section given twice, reads as Qt reads it: the last one holds, and a
     // value set replaces that one.
     void dernierDonneLaValeur()
