@@ -89,9 +89,6 @@ private:
     Echec &m_echec;
 };
 
-// Every byte out of Qt's buffer and onto the disk, each step checked, before the file may take the
-// old one's place: commit() of some Qt versions renames even when its own last flush failed, and a
-// full disk then left an empty file where the old one was.
 int synchroniser(int descripteur)
 {
 #if defined(Q_OS_WIN)
@@ -103,6 +100,9 @@ int synchroniser(int descripteur)
 #endif
 }
 
+// Every byte out of Qt's buffer and onto the disk, each step checked, before the file may take the
+// old one's place: commit() of some Qt versions renames even when its own last flush failed, and a
+// full disk then left an empty file where the old one was.
 void viderSurDisque(QSaveFile &fichier, Echec &echec)
 {
     errno = 0;

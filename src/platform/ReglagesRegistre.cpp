@@ -4,14 +4,15 @@
 
 #include <QHash>
 
+#include <utility>
+
 #ifdef Q_OS_WIN
 #include <QSettings>
+
+#include <memory>
 #else
 #include <QStandardPaths>
 #endif
-
-#include <memory>
-#include <utility>
 
 namespace {
 

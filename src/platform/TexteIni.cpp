@@ -9,7 +9,7 @@
 namespace {
 
 const QByteArray Bom = QByteArrayLiteral("\xEF\xBB\xBF");
-const QString General = QStringLiteral("General");
+constexpr QByteArrayView General("General");
 
 // The escapes Qt's settings class writes by name; every other control character is written as
 // \x and its code.
@@ -105,7 +105,7 @@ QString cleLue(QByteArrayView brute)
             r += u'/';
         } else if (c != u'%') {
             r += c;
-        } else if (const auto large = texte.mid(i + 1, 1) == u"U" ? codeHex(texte, i + 2, 4) : std::nullopt) {
+        } else if (const auto large = texte.sliced(i + 1).startsWith(u'U') ? codeHex(texte, i + 2, 4) : std::nullopt) {
             r += *large;
             i += 5;
         } else if (const auto code = codeHex(texte, i + 1, 2)) {
@@ -122,13 +122,13 @@ QString cleLue(QByteArrayView brute)
 // is written with a "%" before it.
 bool general(QByteArrayView nom)
 {
-    return nom.size() == General.size() && qstrnicmp(nom.data(), "General", General.size()) == 0;
+    return nom.size() == General.size() && qstrnicmp(nom.data(), General.data(), General.size()) == 0;
 }
 
 QByteArray sectionEchappee(const QString &groupe)
 {
     if (groupe.isEmpty())
-        return General.toLatin1();
+        return General.toByteArray();
     if (general(groupe.toLatin1()))
         return '%' + groupe.toLatin1();
     return cleEchappee(groupe);
@@ -143,6 +143,11 @@ QString groupeDeSection(QByteArrayView brute)
     return cleLue(brute);
 }
 
+QByteArray echappementHex(char16_t c)
+{
+    return "\\x" + QByteArray::number(uint(c), 16);
+}
+
 QByteArray valeurEchappee(const QString &valeur)
 {
     // A text starting with "@" would be read as a value of another type.
@@ -155,7 +160,7 @@ QByteArray valeurEchappee(const QString &valeur)
         if (c == ';' || c == ',' || c == '=')
             guillemets = true;
         if (hexSuivant && valeurChiffre(c, 16) >= 0) {
-            r += "\\x" + QByteArray::number(uint(c), 16);
+            r += echappementHex(c);
             continue;
         }
         hexSuivant = false;
@@ -165,7 +170,7 @@ QByteArray valeurEchappee(const QString &valeur)
             r += nomme->second;
             hexSuivant = c == u'\0';
         } else if (c < 0x20 || c == 0xFEFF) { // a U+FEFF in UTF-8 is read as a byte order mark, and goes
-            r += "\\x" + QByteArray::number(uint(c), 16);
+            r += echappementHex(c);
             hexSuivant = true;
         } else {
             const qsizetype n =

@@ -23,6 +23,15 @@ class TestTexteIni : public QObject
         return chemin;
     }
 
+    // The value of G/k in these bytes is the one Qt reads there.
+    void commeQt(const QByteArray &octets)
+    {
+        const QSettings qt(fichier(octets), QSettings::IniFormat);
+        const QString cle = QStringLiteral("G/k");
+        QVERIFY(qt.contains(cle));
+        QCOMPARE(TexteIni(octets).valeur(cle), std::optional<QString>(qt.value(cle).toString()));
+    }
+
     QByteArray ecritParQt(const QString &cle, const QString &valeur)
     {
         const QString chemin = m_dossier.filePath(QStringLiteral("qt.ini"));
@@ -111,11 +120,7 @@ private slots:
     void commeQtLit()
     {
         QFETCH(QByteArray, ligne);
-        const QByteArray octets = "[G]\n" + ligne + '\n';
-        const QSettings qt(fichier(octets), QSettings::IniFormat);
-        const QString cle = QStringLiteral("G/k");
-        QVERIFY(qt.contains(cle));
-        QCOMPARE(TexteIni(octets).valeur(cle), std::optional<QString>(qt.value(cle).toString()));
+        commeQt("[G]\n" + ligne + '\n');
     }
 
     // Setting values changes their lines only: the rest of the file stays byte for byte, and
@@ -181,10 +186,7 @@ private slots:
     void lignesPoursuivies()
     {
         QFETCH(QByteArray, octets);
-        const QSettings qt(fichier(octets), QSettings::IniFormat);
-        const QString cle = QStringLiteral("G/k");
-        QVERIFY(qt.contains(cle));
-        QCOMPARE(TexteIni(octets).valeur(cle), std::optional<QString>(qt.value(cle).toString()));
+        commeQt(octets);
     }
 
     // Many lines after a backslash are read in one pass over them.
