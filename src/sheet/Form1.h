@@ -495,7 +495,7 @@ private:
     void montrerBanniereSauvegarde() override;
     void quitter() override;
     void viderImagesLecture();
-    void viderChampsLecture();
+    void viderChampsLecture(const LectureBloc &lecture);
     void viderOptions();
     void poserChamps(const FicheParametres &fiche, const QList<ChampBloc> &champs, bool selectionnerEntrees);
     void appliquerLecture(const LectureBloc &lecture);

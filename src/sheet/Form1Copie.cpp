@@ -42,7 +42,7 @@ bool Form1::OuvrirFicheCopiee(const QString &chemin)
     viderImagesLecture();
     str_CheminTravail[SlotTravail::FicheEnCours] = chemin;
     b_open = true;
-    viderChampsLecture();
+    viderChampsLecture(lue->lecture);
     appliquerLecture(lue->lecture);
     libelleCorrectionArc();
     lireChampsJoint();

@@ -27,9 +27,9 @@
 
 // Reading a sheet file into the window. The file is read whole, its reading rules applied, by
 // LireFiche before anything changes, so a file that is no sheet leaves the window as it was. The
-// fields are then emptied and filled in the order the file gives them, so that their own events
-// fire as they always have; b_open holds off the change rules and the undo memo until the joint
-// lists are rebuilt. The window builds its lists, pictures and boxes from the values read.
+// fields are then emptied (see viderChampsLecture) and filled in the order the file gives them,
+// so that their own events fire as they always have; b_open holds off the change rules and the
+// undo memo until the joint lists are rebuilt. The window builds its lists, pictures and boxes from the values read.
 
 namespace {
 
@@ -70,7 +70,7 @@ void Form1::poserFicheLue(const QString &chemin, const FicheLue &lue)
     str_CheminCreerPDF = chemin;
     viderImagesLecture();
     str_CheminTravail[SlotTravail::FicheEnCours] = chemin;
-    viderChampsLecture();
+    viderChampsLecture(lue.lecture);
     appliquerLecture(lue.lecture);
     libelleCorrectionArc();
     lireChampsJoint();
@@ -108,14 +108,25 @@ void Form1::viderImagesLecture()
     Frm_Donnees.ImageSave[FicheParametres::Macro] = QImage();
 }
 
-void Form1::viderChampsLecture()
+// The header fields are emptied, their events firing as they always have. A welding field has no
+// event of its text, and the file sets its fields before any option whose event reads them: a
+// welding field the file sets keeps its text until then, and is laid out once, or not at all when
+// the text is the same. Nothing of the user's typing stays in any of them.
+void Form1::viderChampsLecture(const LectureBloc &lecture)
 {
     for (std::size_t i = 0; i < Combo.size(); ++i) {
         Combo[i]->setTexte({});
         str_MemoTexteCombo[i].clear();
     }
+    std::array<bool, FicheParametres::NombreComboMAG> lus{};
+    for (const ChampBloc &champ : FormatsBloc::champs(lecture.format)) {
+        if (champ.contenu == ChampBloc::Contenu::ComboMAG)
+            lus[std::size_t(champ.index)] = true;
+    }
     for (std::size_t i = 0; i < ComboMAG.size(); ++i) {
-        ComboMAG[i]->setTexte({});
+        if (!lus[i])
+            ComboMAG[i]->setTexte({});
+        ComboMAG[i]->oublierSaisie();
         str_ValeurFichier[i].clear();
         str_MemoTexteComboMAG[i].clear();
     }

@@ -105,6 +105,20 @@ void BoiteCombo::setTexte(const QString &texte)
     emit change();
 }
 
+void BoiteCombo::oublierSaisie()
+{
+    QLineEdit *edition = lineEdit();
+    // Only setting the text empties the line edit's own undo history; without one, the text
+    // need not be laid out again. A read-only line edit says it has none, whatever it holds.
+    if (edition->isReadOnly() || edition->isUndoAvailable() || edition->isRedoAvailable()) {
+        edition->setText(edition->text());
+    } else {
+        edition->setModified(false);
+        edition->end(false);
+    }
+    m_choisi = false;
+}
+
 int BoiteCombo::indexListe() const
 {
     return m_choisi ? currentIndex() : -1;

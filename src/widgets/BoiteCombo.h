@@ -27,6 +27,9 @@ public:
 
     QString texte() const;
     void setTexte(const QString &texte);
+    // The box as setTexte() leaves it, its text kept: no entry chosen, nothing to undo, the cursor
+    // at the end. Cheaper than emptying a box that is about to be set again.
+    void oublierSaisie();
 
     // The chosen entry, -1 for none. An index outside the list changes nothing; -1 empties the
     // choice and the text without clic().

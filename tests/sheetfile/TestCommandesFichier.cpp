@@ -45,6 +45,8 @@ private slots:
     void lectureEcriture();
     void nomsAbsentsVides_data();
     void nomsAbsentsVides();
+    void lectureSurUneAutre_data();
+    void lectureSurUneAutre();
     void enregistrerRefuse();
     void enregistrerSous_data();
     void enregistrerSous();
@@ -187,6 +189,96 @@ void TestCommandesFichier::nomsAbsentsVides()
     }
     QCOMPARE(s.mem_Verificateur, std::optional<QString>(QString()));
     QCOMPARE(s.mem_Approbateur, QString());
+}
+
+namespace {
+
+QString ecrireEchantillon(FenetreTest &t, const QString &echantillon)
+{
+    const QString chemin = t.env.chemin(echantillon + QStringLiteral(".trvx"));
+    const auto conteneur = ConteneurFiche::assembler(
+        {{MembreFiche::Donnees,
+          lireOctets(QFINDTESTDATA(QStringLiteral("blocs/") + echantillon + QStringLiteral(".Tmp")))}});
+    return conteneur && ecrireFichierAtomique(chemin, *conteneur) ? chemin : QString();
+}
+
+// What a welding field shows and keeps of the user's typing: its text, the line edit's undo,
+// cursor, selection and modified mark.
+QStringList saisies(const SondeForm1 &s)
+{
+    QStringList etats;
+    for (const BoiteCombo *b : s.ComboMAG) {
+        const QLineEdit *e = b->lineEdit();
+        etats.append(QStringLiteral("%1|%2|%3|%4|%5|%6")
+                         .arg(b->texte())
+                         .arg(e->isUndoAvailable())
+                         .arg(e->isRedoAvailable())
+                         .arg(e->cursorPosition())
+                         .arg(e->hasSelectedText())
+                         .arg(e->isModified()));
+    }
+    return etats;
+}
+
+QList<int> choix(const SondeForm1 &s)
+{
+    QList<int> entrees;
+    for (const BoiteCombo *b : s.ComboMAG)
+        entrees.append(b->indexListe());
+    return entrees;
+}
+
+// Each welding field as a user leaves it: its own text's entry chosen where the list has it, a
+// digit typed and taken back, the cursor at the start, the text selected.
+void travaillerChamps(SondeForm1 &s)
+{
+    const bool ouverture = s.b_open;
+    s.b_open = true; // the entry's rules are not what this is about
+    for (BoiteCombo *b : s.ComboMAG) {
+        if (const int entree = int(b->elements().indexOf(b->texte())); entree >= 0)
+            b->setIndexListe(entree);
+        QLineEdit *e = b->lineEdit();
+        e->end(false);
+        e->insert(QStringLiteral("9"));
+        e->backspace();
+        e->setSelection(0, int(e->text().size()));
+    }
+    s.b_open = ouverture;
+}
+
+} // namespace
+
+// A sheet read over another one, whether its fields held other texts or the same ones, leaves
+// nothing of the user's typing in them: each field shows what a fresh window shows, and the entries
+// chosen are those chosen when nobody typed (a version-6 sheet chooses from the lists it finds).
+void TestCommandesFichier::lectureSurUneAutre_data()
+{
+    QTest::addColumn<QString>("avant");
+    QTest::addColumn<QString>("echantillon");
+    for (const char *e : {"SansVersion", "V3", "V5", "V6Court", "V6Long"}) {
+        QTest::addRow("%s after V6Long", e) << QStringLiteral("V6Long") << QString::fromLatin1(e);
+        QTest::addRow("%s after itself", e) << QString::fromLatin1(e) << QString::fromLatin1(e);
+    }
+    QTest::addRow("V6Long after no version") << QStringLiteral("SansVersion") << QStringLiteral("V6Long");
+}
+
+void TestCommandesFichier::lectureSurUneAutre()
+{
+    QFETCH(QString, avant);
+    QFETCH(QString, echantillon);
+    FenetreTest neuve;
+    QVERIFY(neuve.s.lisOpen(ecrireEchantillon(neuve, echantillon)));
+    FenetreTest sansSaisie;
+    QVERIFY(sansSaisie.s.lisOpen(ecrireEchantillon(sansSaisie, avant)));
+    QVERIFY(sansSaisie.s.lisOpen(ecrireEchantillon(sansSaisie, echantillon)));
+
+    FenetreTest t;
+    QVERIFY(t.s.lisOpen(ecrireEchantillon(t, avant)));
+    travaillerChamps(t.s);
+    QVERIFY(t.s.lisOpen(ecrireEchantillon(t, echantillon)));
+    QCOMPARE(BlocDonnees::ecrire(t.f.ficheActuelle()), BlocDonnees::ecrire(neuve.f.ficheActuelle()));
+    QCOMPARE(saisies(t.s), saisies(neuve.s));
+    QCOMPARE(choix(t.s), choix(sansSaisie.s));
 }
 
 void TestCommandesFichier::enregistrerRefuse()
