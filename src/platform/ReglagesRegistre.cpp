@@ -2,7 +2,9 @@
 
 #include "FichierReglages.h"
 
+#include <QFuture>
 #include <QHash>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <utility>
 
@@ -94,9 +96,23 @@ QString valeurStockee(const QString &cle)
 #endif
 }
 
+// A batch's write under way on its own thread (LotReglages::ecrireEnFond). Whoever uses the store
+// next waits for it, so the store and its file cache are never used by two threads at once.
+QFuture<void> &ecritureEnFond()
+{
+    static QFuture<void> enCours;
+    return enCours;
+}
+
+void attendreEcriture()
+{
+    ecritureEnFond().waitForFinished();
+}
+
 void ecrireLot()
 {
     const QHash<QString, QString> valeurs = std::exchange(lot().enAttente, {});
+    attendreEcriture();
     if (!valeurs.isEmpty())
         ecrireValeurs(valeurs);
 }
@@ -115,15 +131,18 @@ QString ReglagesRegistre::lire(const QString &cle)
     const QString cleLue = cleQt(cle);
     if (const auto v = lot().enAttente.constFind(cleLue); v != lot().enAttente.cend())
         return *v;
+    attendreEcriture();
     return valeurStockee(cleLue);
 }
 
 void ReglagesRegistre::ecrire(const QString &cle, const QString &valeur)
 {
-    if (lot().profondeur > 0)
+    if (lot().profondeur > 0) {
         lot().enAttente.insert(cleQt(cle), valeur);
-    else
-        ecrireValeurs({{cleQt(cle), valeur}});
+        return;
+    }
+    attendreEcriture();
+    ecrireValeurs({{cleQt(cle), valeur}});
 }
 
 LotReglages::LotReglages()
@@ -133,6 +152,20 @@ LotReglages::LotReglages()
 
 LotReglages::~LotReglages()
 {
-    if (--lot().profondeur == 0)
+    if (m_enFond)
+        attendreEcriture();
+    else if (--lot().profondeur == 0)
         ecrireLot();
+}
+
+void LotReglages::ecrireEnFond()
+{
+    if (m_enFond || lot().profondeur != 1)
+        return;
+    m_enFond = true;
+    lot().profondeur = 0;
+    QHash<QString, QString> valeurs = std::exchange(lot().enAttente, {});
+    attendreEcriture();
+    if (!valeurs.isEmpty())
+        ecritureEnFond() = QtConcurrent::run([valeurs = std::move(valeurs)] { ecrireValeurs(valeurs); });
 }

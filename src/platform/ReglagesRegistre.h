@@ -21,10 +21,11 @@ public:
 };
 
 // The settings one command changes, written to the store once, when the command ends: each write
-// of the store rewrites the whole file, and opening a sheet alone changes six values. While a batch lives, writes are kept in memory and reads see them; the store is written
-// when the outermost batch goes, also when the command leaves early or by an exception, so what
-// was set stays set and reaches the file before the command returns. Batches nest; the store is
-// used from the program's main thread only.
+// of the store rewrites the whole file, and opening a sheet alone changes six values. While a
+// batch lives, writes are kept in memory and reads see them; the store is written when the
+// outermost batch goes, also when the command leaves early or by an exception, so what was set
+// stays set and reaches the file before the command returns. Batches nest; the store is used from
+// the program's main thread only.
 class LotReglages
 {
 public:
@@ -32,6 +33,14 @@ public:
     ~LotReglages();
     LotReglages(const LotReglages &) = delete;
     LotReglages &operator=(const LotReglages &) = delete;
+
+    // The outermost batch's values start for the store now, on a thread of their own, while the
+    // command goes on with other work; the batch waits for them when it goes. Reads and writes
+    // of the store made meanwhile wait for them first.
+    void ecrireEnFond();
+
+private:
+    bool m_enFond = false;
 };
 
 // The value names of the store, as the program has always spelled them.

@@ -62,11 +62,11 @@ bool Form1::lisOpen(const QString &fichier)
 void Form1::poserFicheLue(const QString &chemin, const FicheLue &lue)
 {
     b_open = true;
-    {
-        const LotReglages lot;
-        AffectFichierRecent(chemin);
-        ReglagesRegistre::ecrire(CleRegistre::CPDF, chemin);
-    }
+    // The recent files reach the settings file while the window fills, before the reading returns.
+    LotReglages lot;
+    AffectFichierRecent(chemin);
+    ReglagesRegistre::ecrire(CleRegistre::CPDF, chemin);
+    lot.ecrireEnFond();
     str_CheminCreerPDF = chemin;
     viderImagesLecture();
     str_CheminTravail[SlotTravail::FicheEnCours] = chemin;

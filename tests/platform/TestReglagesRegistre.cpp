@@ -218,6 +218,41 @@ private slots:
         QCOMPARE(stockee(env, CleRegistre::Recent1), QStringLiteral("/fiches/a.trvx"));
     }
 
+    // A batch written while its command goes on: what it set is in the file when it goes; reads
+    // and writes made meanwhile see its values and land after them; only the outermost batch
+    // starts early.
+    void lotEcritEnFond()
+    {
+        EnvironnementTest env;
+        EcrituresFichier compte(env.fichierReglages());
+        {
+            LotReglages lot;
+            ReglagesRegistre::ecrire(CleRegistre::Couleur, QStringLiteral("bleu"));
+            {
+                LotReglages interieur;
+                ReglagesRegistre::ecrire(CleRegistre::Recent1, QStringLiteral("/fiches/a.trvx"));
+                interieur.ecrireEnFond();
+            }
+            QCOMPARE(stockee(env, CleRegistre::Recent1), QString());
+            lot.ecrireEnFond();
+            QCOMPARE(ReglagesRegistre::lire(CleRegistre::Couleur), QStringLiteral("bleu"));
+            ReglagesRegistre::ecrire(CleRegistre::Ouvrir, QStringLiteral("/fiches"));
+            ReglagesRegistre::ecrire(CleRegistre::Couleur, QStringLiteral("vert"));
+        }
+        QCOMPARE(stockee(env, CleRegistre::Couleur), QStringLiteral("vert"));
+        QCOMPARE(stockee(env, CleRegistre::Recent1), QStringLiteral("/fiches/a.trvx"));
+        QCOMPARE(stockee(env, CleRegistre::Ouvrir), QStringLiteral("/fiches"));
+        if (compte.disponible())
+            QCOMPARE(compte.nouvelles(), 3);
+
+        {
+            LotReglages lot;
+            ReglagesRegistre::ecrire(CleRegistre::Recent2, QStringLiteral("/fiches/b.trvx"));
+            lot.ecrireEnFond();
+        }
+        QCOMPARE(stockee(env, CleRegistre::Recent2), QStringLiteral("/fiches/b.trvx"));
+    }
+
     // What a batch gathered goes to the store it was gathered for, when the store changes.
     void lotEcritDansSonFichier()
     {
