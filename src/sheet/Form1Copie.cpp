@@ -6,6 +6,7 @@
 #include "joints/NomsImages.h"
 #include "platform/Dialogues.h"
 #include "platform/DossierProgramme.h"
+#include "sheetfile/DossierTemp.h"
 #include "sheetfile/ErreurFiche.h"
 #include "sheetfile/LectureFiche.h"
 #include "sheetfile/TextesFichiers.h"
@@ -51,6 +52,7 @@ bool Form1::OuvrirFicheCopiee(const QString &chemin)
     croquisPositionCopie();
     setWindowTitle(NomFichierEnCours(chemin, &str_NomFichierEnCours));
     presenterFicheLue();
+    attendreDossierTemp();
     return true;
 }
 

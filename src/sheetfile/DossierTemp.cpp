@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFuture>
+#include <QMutex>
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace {
@@ -77,6 +78,33 @@ std::optional<QByteArray> lireConteneur(const QString &chemin, ErreurFiche *erre
     return std::nullopt;
 }
 
+// The deletion under way of SupprimerMembresEnFond.
+struct Menage
+{
+    QMutex garde;
+    QFuture<bool> enCours;
+};
+
+Menage &menage()
+{
+    static Menage m;
+    return m;
+}
+
+bool supprimer(const QStringList &membres)
+{
+    const QString dossier = DossierTemp();
+    bool tous = true;
+    for (const QString &nom : membres) {
+        if (!ConteneurFiche::nomValide(nom))
+            continue;
+        const QString chemin = dans(dossier, nom);
+        if (QFileInfo::exists(chemin) && !QFile::remove(chemin))
+            tous = false;
+    }
+    return tous;
+}
+
 } // namespace
 
 QString DossierTemp()
@@ -86,6 +114,7 @@ QString DossierTemp()
 
 void NettoyerDossierTemp()
 {
+    attendreDossierTemp();
     const QString dossier = DossierTemp() + QLatin1Char('/');
     for (const char *nom : kFichiersTravail)
         QFile::remove(dossier + QLatin1String(nom));
@@ -93,6 +122,7 @@ void NettoyerDossierTemp()
 
 bool Concatene(const QString &dossier, const QStringList &membres, const QString &destination, ErreurFiche *erreur)
 {
+    attendreDossierTemp();
     if (!dossierPresent(dossier, erreur))
         return false;
     QList<MembreConteneur> lus;
@@ -120,6 +150,7 @@ bool EcrireConteneur(const QString &chemin, const QList<MembreConteneur> &membre
 bool Deconcatene(const QString &fichier, QStringList *membres, ErreurFiche *erreur,
                  const std::function<void(const QList<VueMembre> &)> &lire)
 {
+    attendreDossierTemp();
     if (!dossierPresent(DossierTemp(), erreur))
         return false;
     const auto octets = lireConteneur(fichier, erreur);
@@ -148,6 +179,7 @@ bool Deconcatene(const QString &fichier, QStringList *membres, ErreurFiche *erre
 
 bool EcrireMembres(const QList<VueMembre> &membres, QStringList *ecrits, ErreurFiche *erreur)
 {
+    attendreDossierTemp();
     const QString dossier = DossierTemp();
     for (const VueMembre &m : membres) {
         QString raison;
@@ -162,14 +194,25 @@ bool EcrireMembres(const QList<VueMembre> &membres, QStringList *ecrits, ErreurF
 
 bool SupprimerMembres(const QStringList &membres)
 {
-    const QString dossier = DossierTemp();
-    bool tous = true;
-    for (const QString &nom : membres) {
-        if (!ConteneurFiche::nomValide(nom))
-            continue;
-        const QString chemin = dans(dossier, nom);
-        if (QFileInfo::exists(chemin) && !QFile::remove(chemin))
-            tous = false;
+    attendreDossierTemp();
+    return supprimer(membres);
+}
+
+void SupprimerMembresEnFond(const QStringList &membres)
+{
+    attendreDossierTemp();
+    if (membres.isEmpty())
+        return;
+    const QMutexLocker verrou(&menage().garde);
+    menage().enCours = QtConcurrent::run(supprimer, membres);
+}
+
+void attendreDossierTemp()
+{
+    QFuture<bool> enCours;
+    {
+        const QMutexLocker verrou(&menage().garde);
+        enCours = menage().enCours;
     }
-    return tous;
+    enCours.waitForFinished();
 }

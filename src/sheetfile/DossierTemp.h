@@ -49,3 +49,9 @@ bool EcrireMembres(const QList<VueMembre> &membres, QStringList *ecrits, ErreurF
 
 // Deletes the named files of the working folder; true when none is left.
 bool SupprimerMembres(const QStringList &membres);
+
+// The same, on a thread of its own while the caller goes on: unlinking a file just written costs
+// about as much as writing it. Every function here that uses the working folder first waits for
+// it to end, and so does attendreDossierTemp(), which a command calls before it returns.
+void SupprimerMembresEnFond(const QStringList &membres);
+void attendreDossierTemp();

@@ -6,6 +6,7 @@
 
 #include "archive/CibleExport.h"
 #include "platform/Chemins.h"
+#include "sheetfile/DossierTemp.h"
 #include "sheetfile/ErreurFiche.h"
 #include "sheetfile/TextesFichiers.h"
 
@@ -66,5 +67,6 @@ BilanLot convertirLot(const QStringList &fiches, const FichiersProgramme &fichie
         if (images.jointIntrouvable)
             bilan.sansImageJoint.append(fiche);
     }
+    attendreDossierTemp();
     return bilan;
 }

@@ -5,6 +5,7 @@
 #include "platform/DossierProgramme.h"
 #include "platform/ReglagesRegistre.h"
 #include "sheetfile/ConteneurFiche.h"
+#include "sheetfile/DossierTemp.h"
 #include "sheetfile/ImageMembre.h"
 #include "sheetfile/LectureFiche.h"
 
@@ -113,6 +114,7 @@ private slots:
         QVERIFY(lue->imagesDuFichier[FicheParametres::Logo]);
         QCOMPARE(lue->lecture.fiche.images[FicheParametres::Logo].size(), QSize(300, 60));
         QCOMPARE(lue->tailleLogo, QSize(109, 22));
+        attendreDossierTemp();
         QVERIFY(contenuTemp().isEmpty());
 
         const FicheLue sansLogo = appliquerReglesLecture(BlocDonnees::lire({}), couleur);
