@@ -1,5 +1,7 @@
 #include "Chemins.h"
 
+#include "EtatFichier.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -73,7 +75,8 @@ QString nomSansCasse(const QString &dossier, const QString &nom)
 QString resoudreSansCasse(const QString &chemin)
 {
     const QString natif = cheminNatif(chemin);
-    if (natif.isEmpty() || QFileInfo::exists(natif))
+    // One plain look at the path: the lists and pictures of every opening are looked up here.
+    if (natif.isEmpty() || etatFichier(natif))
         return natif;
     const QFileInfo info(natif);
     const QString parent = resoudreSansCasse(info.path());
