@@ -25,6 +25,9 @@ private slots:
         const CacheListes::Lecture lecture = cache.lire(QStringLiteral("Gaz"));
         QCOMPARE(lecture.etat, CacheListes::Etat::Lue);
         QCOMPARE(lecture.items, QStringList{"ARGON"});
+        const auto siFichier = cache.lireSiFichier(QStringLiteral("Gaz"));
+        QVERIFY(siFichier);
+        QCOMPARE(siFichier->items, QStringList{"ARGON"});
         QVERIFY(cache.ajouter(QStringLiteral("Gaz"), "\"CO2\"\r\n"));
         QCOMPARE(lireOctets(env.fichierMenu(QStringLiteral("GAZ"))), QByteArray("\"ARGON\"\r\n\"CO2\"\r\n"));
         QVERIFY(!QFile::exists(env.fichierMenu(QStringLiteral("Gaz"))));
