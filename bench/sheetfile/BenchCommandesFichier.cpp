@@ -35,6 +35,7 @@ int main(int argc, char *argv[])
             qFatal("the save failed");
     };
     enregistrer();
+    banc.laisserReposer();
     QFile fichier(chemin);
     if (!fichier.open(QIODevice::ReadOnly))
         qFatal("the sheet could not be read back");

@@ -7,6 +7,7 @@
 #include "widgets/BoiteCombo.h"
 
 #include <QDir>
+#include <QThread>
 
 ProgrammeBanc::ProgrammeBanc()
 {
@@ -21,6 +22,11 @@ ProgrammeBanc::ProgrammeBanc()
 ProgrammeBanc::~ProgrammeBanc()
 {
     ReglagesRegistre::utiliserFichier({});
+}
+
+void ProgrammeBanc::laisserReposer() const
+{
+    QThread::msleep(2100);
 }
 
 QString ProgrammeBanc::dossierTemp() const

@@ -19,6 +19,12 @@ public:
     QString chemin(const QString &nom) const { return m_racine.filePath(nom); }
     QString dossierTemp() const;
 
+    // Called once the set-up has written what it needs: waits until the program folder is as a
+    // user's, older than the two seconds after a change within which the program does not trust
+    // a folder's listing (platform/Chemins.cpp), so that the turns do not list the lists' folder
+    // at every lookup of a list the sheet lacks.
+    void laisserReposer() const;
+
 private:
     QTemporaryDir m_racine;
 };
