@@ -65,7 +65,7 @@ void Form1::poserChamps(const FicheParametres &fiche, const QList<ChampBloc> &ch
             ComboMAG[i]->setTexte(fiche.comboMAG[i]);
             // The travel-speed unit is chosen after reading, with its value kept.
             if (selectionnerEntrees && champ.index != ChampMAG::UniteVitesseSoudage) {
-                if (const int entree = ComboMAG[i]->elements().lastIndexOf(ComboMAG[i]->texte()); entree >= 0)
+                if (const int entree = ComboMAG[i]->dernierIndexDe(ComboMAG[i]->texte()); entree >= 0)
                     ComboMAG[i]->setIndexListe(entree);
             }
             break;

@@ -84,6 +84,13 @@ BoiteCombo::BoiteCombo(QWidget *parent)
     // A typed value is the user's own: no completion rewrites it.
     setCompleter(nullptr);
 
+    const auto listeChangee = [this] { m_derniersAJour = false; };
+    connect(m_modele, &QAbstractItemModel::rowsInserted, this, listeChangee);
+    connect(m_modele, &QAbstractItemModel::rowsRemoved, this, listeChangee);
+    connect(m_modele, &QAbstractItemModel::rowsMoved, this, listeChangee);
+    connect(m_modele, &QAbstractItemModel::dataChanged, this, listeChangee);
+    connect(m_modele, &QAbstractItemModel::layoutChanged, this, listeChangee);
+    connect(m_modele, &QAbstractItemModel::modelReset, this, listeChangee);
     connect(this, &QComboBox::activated, this, &BoiteCombo::activation);
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
         m_choisi = false;
@@ -107,16 +114,20 @@ void BoiteCombo::setTexte(const QString &texte)
 
 void BoiteCombo::oublierSaisie()
 {
-    QLineEdit *edition = lineEdit();
-    // Only setting the text empties the line edit's own undo history; without one, the text
-    // need not be laid out again. A read-only line edit says it has none, whatever it holds.
-    if (edition->isReadOnly() || edition->isUndoAvailable() || edition->isRedoAvailable()) {
-        edition->setText(edition->text());
-    } else {
-        edition->setModified(false);
-        edition->end(false);
-    }
+    poserTexteEdition(lineEdit()->text());
     m_choisi = false;
+}
+
+// The line edit as QLineEdit::setText leaves it (the text, the cursor at its end, nothing
+// selected, modified or to undo), without laying the text out again when it is so already. A
+// read-only line edit says it has nothing to undo, whatever it holds.
+void BoiteCombo::poserTexteEdition(const QString &texte)
+{
+    const QLineEdit *e = lineEdit();
+    const bool telQuel = e->text() == texte && e->cursorPosition() == texte.size() && !e->hasSelectedText()
+        && !e->isModified() && !e->isReadOnly() && !e->isUndoAvailable() && !e->isRedoAvailable();
+    if (!telQuel)
+        lineEdit()->setText(texte);
 }
 
 int BoiteCombo::indexListe() const
@@ -137,12 +148,12 @@ void BoiteCombo::setIndexListe(int index)
     }
     if (index < 0 || index >= count())
         return;
-    {
+    if (index != currentIndex()) {
         const QSignalBlocker bloqueur(this);
         setCurrentIndex(index);
     }
     // Chosen again after the text was typed over: the entry's text comes back.
-    lineEdit()->setText(itemText(index));
+    poserTexteEdition(itemText(index));
     m_choisi = true;
     emit clic();
 }
@@ -150,6 +161,19 @@ void BoiteCombo::setIndexListe(int index)
 QStringList BoiteCombo::elements() const
 {
     return m_modele->stringList();
+}
+
+int BoiteCombo::dernierIndexDe(const QString &texte) const
+{
+    if (!m_derniersAJour) {
+        const QStringList liste = m_modele->stringList();
+        m_derniers.clear();
+        m_derniers.reserve(liste.size());
+        for (int i = 0; i < int(liste.size()); ++i)
+            m_derniers.insert(liste[i], i);
+        m_derniersAJour = true;
+    }
+    return m_derniers.value(texte, -1);
 }
 
 template <typename F>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QComboBox>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -39,6 +40,9 @@ public:
     int nombreElements() const { return count(); }
     QString element(int index) const { return itemText(index); }
     QStringList elements() const;
+    // The last entry of the list equal to the text, -1 for none; a sheet read looks each field's
+    // text up in lists of thousands of numbers.
+    int dernierIndexDe(const QString &texte) const;
 
     void ajouterElement(const QString &element);
     void ajouterElements(const QStringList &elements);
@@ -77,6 +81,7 @@ private:
     void preparerListe();
     void elargirListe();
     int placeTriee(const QString &element) const;
+    void poserTexteEdition(const QString &texte);
     // Runs a change of the list that must leave the text and the choice as they were.
     template <typename F>
     void sansEffet(F &&modification);
@@ -85,7 +90,9 @@ private:
     QString m_tag;
     bool m_verrouille = false;
     bool m_triee = false;
-    bool m_choisi = false;     // the current entry was chosen (list index), not typed over
-    bool m_finEdition = false; // Enter or leaving the box: Qt's own matching is no choice
-    bool m_listePrete = false; // the popup list is made and set up (preparerListe)
+    bool m_choisi = false;                  // the current entry was chosen (list index), not typed over
+    bool m_finEdition = false;              // Enter or leaving the box: Qt's own matching is no choice
+    bool m_listePrete = false;              // the popup list is made and set up (preparerListe)
+    mutable QHash<QString, int> m_derniers; // dernierIndexDe(), made again after any change of the list
+    mutable bool m_derniersAJour = false;
 };

@@ -30,6 +30,10 @@ private slots:
     void ajoutEnBlocGardeLeChoix();
     void retirerLeChoix();
     void optionCliqueToujours();
+    void dernierIndexSuitLaListe_data();
+    void dernierIndexSuitLaListe();
+    void choixRemetLEdition_data();
+    void choixRemetLEdition();
 
 private:
     BoiteCombo *m_boite = nullptr;
@@ -300,4 +304,87 @@ void TestBoiteCombo::optionCliqueToujours()
 }
 
 QTEST_MAIN(TestBoiteCombo)
+// The last entry equal to a text, looked up again after each way the list changes.
+void TestBoiteCombo::dernierIndexSuitLaListe_data()
+{
+    QTest::addColumn<int>("changement");
+    QTest::addRow("added") << 0;
+    QTest::addRow("added at once") << 1;
+    QTest::addRow("replaced") << 2;
+    QTest::addRow("removed") << 3;
+    QTest::addRow("emptied and filled again") << 4;
+}
+
+void TestBoiteCombo::dernierIndexSuitLaListe()
+{
+    QFETCH(int, changement);
+    m_boite->ajouterElements({QStringLiteral("V"), QStringLiteral("mm")});
+    QCOMPARE(m_boite->dernierIndexDe(QStringLiteral("V")), 3);
+    QCOMPARE(m_boite->dernierIndexDe(QStringLiteral("kg")), -1);
+    switch (changement) {
+    case 0:
+        m_boite->ajouterElement(QStringLiteral("kg"));
+        break;
+    case 1:
+        m_boite->ajouterElements({QStringLiteral("V"), QStringLiteral("kg")});
+        break;
+    case 2:
+        m_boite->remplacerElement(3, QStringLiteral("kg"));
+        break;
+    case 3:
+        m_boite->retirerElement(0);
+        break;
+    default:
+        m_boite->vider();
+        m_boite->ajouterElements({QStringLiteral("kg"), QStringLiteral("V")});
+        break;
+    }
+    for (const QString &texte : {QStringLiteral("V"), QStringLiteral("kg"), QStringLiteral("%"), QStringLiteral("mm")})
+        QCOMPARE(m_boite->dernierIndexDe(texte), int(m_boite->elements().lastIndexOf(texte)));
+}
+
+// Choosing an entry leaves the box's line edit as setting its text does, whatever the user left
+// in it, also when the entry was chosen already.
+void TestBoiteCombo::choixRemetLEdition_data()
+{
+    QTest::addColumn<int>("saisie");
+    QTest::addRow("untouched") << 0;
+    QTest::addRow("cursor moved") << 1;
+    QTest::addRow("text selected") << 2;
+    QTest::addRow("typed and taken back") << 3;
+    QTest::addRow("typed over") << 4;
+}
+
+void TestBoiteCombo::choixRemetLEdition()
+{
+    QFETCH(int, saisie);
+    m_boite->setIndexListe(1);
+    QLineEdit *e = m_boite->lineEdit();
+    switch (saisie) {
+    case 1:
+        e->setCursorPosition(0);
+        break;
+    case 2:
+        e->selectAll();
+        break;
+    case 3:
+        e->insert(QStringLiteral("9"));
+        e->backspace();
+        break;
+    case 4:
+        e->selectAll();
+        QTest::keyClicks(e, QStringLiteral("12"));
+        break;
+    default:
+        break;
+    }
+    m_boite->setIndexListe(1);
+    QCOMPARE(m_boite->texte(), QStringLiteral("V"));
+    QCOMPARE(m_boite->indexListe(), 1);
+    QCOMPARE(e->cursorPosition(), 1);
+    QVERIFY(!e->hasSelectedText());
+    QVERIFY(!e->isUndoAvailable());
+    QVERIFY(!e->isModified());
+}
+
 #include "TestBoiteCombo.moc"
