@@ -35,6 +35,9 @@ int main(int argc, char *argv[])
             qFatal("the save failed");
     };
     enregistrer();
+    // The first opening adds the sheet's values to the pick lists, as users' lists hold theirs.
+    if (!s.lisOpen(chemin))
+        qFatal("the reading failed");
     banc.laisserReposer();
     QFile fichier(chemin);
     if (!fichier.open(QIODevice::ReadOnly))

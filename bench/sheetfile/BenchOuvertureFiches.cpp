@@ -78,6 +78,9 @@ int main(int argc, char *argv[])
         textesFiches.push_back(textes(boites));
     }
     const QString reglages = banc.chemin(QStringLiteral("reglages.ini"));
+    // The first opening adds the sheets' values to the pick lists, as users' lists hold theirs.
+    if (!s.lisOpen(chemins.first()))
+        qFatal("the reading failed");
     banc.laisserReposer();
 
     const auto ouvrir = [&s, &chemins] {
