@@ -1,5 +1,6 @@
 #include "CommandesImages.h"
 
+#include "ImagesGardees.h"
 #include "LectureImage.h"
 
 #include "platform/Chemins.h"
@@ -96,7 +97,7 @@ Message question(const QString &texte, const QString &titre, BoutonDefaut defaut
 
 std::optional<QImage> lireImage(const QString &chemin)
 {
-    return LectureImage::depuisFichier(chemin, true).valeur;
+    return ImagesGardees::lire(chemin);
 }
 
 DialogueFichier dialoguePhoto(EtatImages::Place place, Langue langue)

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+#include <optional>
+
+// Pictures read from files, the last few kept while their file stays as it was (one look at the
+// file, EtatFichier): the window shows the same sketches and default logo at every opening of a
+// sheet, each a JPEG to decode. Only small pictures are kept; a photo is read every time.
+namespace ImagesGardees {
+
+// The picture as LectureImage::depuisFichier(chemin, true) gives it; nothing when it cannot be
+// read.
+std::optional<QImage> lire(const QString &chemin);
+
+} // namespace ImagesGardees
