@@ -9,6 +9,7 @@
 //   build-rel/bench/sheet/BenchDemarrage [-platform offscreen|xcb]
 #include "AffichageMesure.h"
 #include "Alternance.h"
+#include "CopieDossier.h"
 #include "Mesures.h"
 #include "ProcessusBanc.h"
 #include "platform/ReglagesRegistre.h"
@@ -24,18 +25,6 @@
 namespace {
 
 constexpr int Tours = 11;
-
-void copierDossier(const QString &source, const QString &destination)
-{
-    QDir().mkpath(destination);
-    for (const QFileInfo &f : QDir(source).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
-        const QString cible = destination + QLatin1Char('/') + f.fileName();
-        if (f.isDir())
-            copierDossier(f.filePath(), cible);
-        else
-            QFile::copy(f.filePath(), cible);
-    }
-}
 
 // The program folder under `racine`: what the build lays out, and the folders the program fills.
 void preparerProgramme(const QString &racine)

@@ -1,5 +1,6 @@
 #include "FenetreBanc.h"
 
+#include "CopieDossier.h"
 #include "PhotoBruitee.h"
 #include "SondeForm1.h"
 #include "platform/Horloge.h"
@@ -12,7 +13,8 @@
 ProgrammeBanc::ProgrammeBanc()
 {
     const QString programme = chemin(QStringLiteral("programme"));
-    for (const char *d : {"Images/imagesPDF", "Fonts", "Doc", "Menu", "TEMP", "Base"})
+    copierDossier(QStringLiteral(TREVOLUX_PROGRAM_DIR "/Images"), programme + QStringLiteral("/Images"));
+    for (const char *d : {"Fonts", "Doc", "Menu", "TEMP", "Base"})
         QDir().mkpath(programme + QLatin1Char('/') + QLatin1String(d));
     qputenv("TREVOLUX_HOME", QFile::encodeName(programme));
     ReglagesRegistre::utiliserFichier(chemin(QStringLiteral("reglages.ini")));

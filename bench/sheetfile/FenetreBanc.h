@@ -5,8 +5,8 @@
 
 class Form1;
 
-// What the benchmarks of the main window's file commands share: a program folder and a settings
-// file of their own in a temporary folder, the clock at zero (the banner's pause of Save is a wait,
+// What the benchmarks of the main window's file commands share: a program folder (with the
+// pictures the build lays out) and a settings file of their own in a temporary folder, the clock at zero (the banner's pause of Save is a wait,
 // not work), and a sheet with every welding field filled, two 727 x 545 photos and a logo.
 class ProgrammeBanc
 {
