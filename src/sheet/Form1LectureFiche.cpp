@@ -30,7 +30,8 @@
 // LireFiche before anything changes, so a file that is no sheet leaves the window as it was. The
 // fields are then emptied (see viderChampsLecture) and filled in the order the file gives them,
 // so that their own events fire as they always have; b_open holds off the change rules and the
-// undo memo until the joint lists are rebuilt. The window builds its lists, pictures and boxes from the values read.
+// undo memo until the joint lists are rebuilt. The window builds its lists, pictures and boxes
+// from the values read.
 
 namespace {
 

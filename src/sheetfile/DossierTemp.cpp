@@ -91,9 +91,8 @@ Menage &menage()
     return m;
 }
 
-bool supprimer(const QStringList &membres)
+bool supprimer(const QString &dossier, const QStringList &membres)
 {
-    const QString dossier = DossierTemp();
     bool tous = true;
     for (const QString &nom : membres) {
         if (!ConteneurFiche::nomValide(nom))
@@ -195,7 +194,7 @@ bool EcrireMembres(const QList<VueMembre> &membres, QStringList *ecrits, ErreurF
 bool SupprimerMembres(const QStringList &membres)
 {
     attendreDossierTemp();
-    return supprimer(membres);
+    return supprimer(DossierTemp(), membres);
 }
 
 void SupprimerMembresEnFond(const QStringList &membres)
@@ -203,8 +202,9 @@ void SupprimerMembresEnFond(const QStringList &membres)
     attendreDossierTemp();
     if (membres.isEmpty())
         return;
+    // The folder is the one of now: the deletion must not follow a program folder changed since.
     const QMutexLocker verrou(&menage().garde);
-    menage().enCours = QtConcurrent::run(supprimer, membres);
+    menage().enCours = QtConcurrent::run(supprimer, DossierTemp(), membres);
 }
 
 void attendreDossierTemp()
