@@ -13,18 +13,9 @@
 
 #include <cerrno>
 
-namespace {
-
-QString dansMenu(const QString &nom)
-{
-    return QStringLiteral("Menu/") + nom;
-}
-
-} // namespace
-
 QString CacheListes::chemin(const QString &nom)
 {
-    return cheminProgramme(dansMenu(nom));
+    return cheminProgramme(QStringLiteral("Menu/") + nom);
 }
 
 QString CacheListes::nommer(const QString &nom, const QString &raison)
@@ -38,16 +29,10 @@ CacheListes::Lecture CacheListes::lire(const QString &nom)
     return lire(fichier, etatFichier(fichier));
 }
 
-// Each opening checks every welding field's list: a list where its name says is found with one look
-// at the file, and only one that is not is looked for in another letter case.
 std::optional<CacheListes::Lecture> CacheListes::lireSiFichier(const QString &nom)
 {
-    QString fichier = cheminProgrammeTel(dansMenu(nom));
-    std::optional<EtatFichier> etat = etatFichier(fichier);
-    if (!etat) {
-        fichier = chemin(nom);
-        etat = etatFichier(fichier);
-    }
+    const QString fichier = chemin(nom);
+    const std::optional<EtatFichier> etat = etatFichier(fichier);
     if (!etat || !etat->ordinaire)
         return std::nullopt;
     return lire(fichier, etat);

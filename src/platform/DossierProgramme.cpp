@@ -14,13 +14,8 @@ QString RepertoireProgramme()
 
 QString cheminProgramme(const QString &relatif)
 {
-    return resoudreSansCasse(cheminProgrammeTel(relatif));
-}
-
-QString cheminProgrammeTel(const QString &relatif)
-{
     QString partie = cheminNatif(relatif);
     while (partie.startsWith(QLatin1Char('/')))
         partie.remove(0, 1);
-    return RepertoireProgramme() + QLatin1Char('/') + partie;
+    return resoudreSansCasse(RepertoireProgramme() + QLatin1Char('/') + partie);
 }

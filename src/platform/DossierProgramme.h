@@ -10,7 +10,3 @@ QString RepertoireProgramme();
 // A file or folder of the program folder, given as the product names it ("Images\Angle0.jpg"),
 // found whatever the letter case of its components on disk.
 QString cheminProgramme(const QString &relatif);
-
-// The same path spelt as named, before its letter case is looked for: what cheminProgramme gives
-// when that path is there.
-QString cheminProgrammeTel(const QString &relatif);

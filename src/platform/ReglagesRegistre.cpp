@@ -109,11 +109,17 @@ void attendreEcriture()
     ecritureEnFond().waitForFinished();
 }
 
+// The values the batch gathered, taken once the write under way, if any, is done.
+QHash<QString, QString> prendreLot()
+{
+    QHash<QString, QString> valeurs = std::exchange(lot().enAttente, {});
+    attendreEcriture();
+    return valeurs;
+}
+
 void ecrireLot()
 {
-    const QHash<QString, QString> valeurs = std::exchange(lot().enAttente, {});
-    attendreEcriture();
-    if (!valeurs.isEmpty())
+    if (const QHash<QString, QString> valeurs = prendreLot(); !valeurs.isEmpty())
         ecrireValeurs(valeurs);
 }
 
@@ -164,8 +170,6 @@ void LotReglages::ecrireEnFond()
         return;
     m_enFond = true;
     lot().profondeur = 0;
-    QHash<QString, QString> valeurs = std::exchange(lot().enAttente, {});
-    attendreEcriture();
-    if (!valeurs.isEmpty())
+    if (QHash<QString, QString> valeurs = prendreLot(); !valeurs.isEmpty())
         ecritureEnFond() = QtConcurrent::run([valeurs = std::move(valeurs)] { ecrireValeurs(valeurs); });
 }

@@ -25,7 +25,7 @@ public:
 // batch lives, writes are kept in memory and reads see them; the store is written when the
 // outermost batch goes, also when the command leaves early or by an exception, so what was set
 // stays set and reaches the file before the command returns. Batches nest; the store is used from
-// the program's main thread only.
+// the program's main thread only, but for the write a batch hands to a thread (ecrireEnFond).
 class LotReglages
 {
 public:

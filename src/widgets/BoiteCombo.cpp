@@ -84,13 +84,6 @@ BoiteCombo::BoiteCombo(QWidget *parent)
     // A typed value is the user's own: no completion rewrites it.
     setCompleter(nullptr);
 
-    const auto listeChangee = [this] { m_derniersAJour = false; };
-    connect(m_modele, &QAbstractItemModel::rowsInserted, this, listeChangee);
-    connect(m_modele, &QAbstractItemModel::rowsRemoved, this, listeChangee);
-    connect(m_modele, &QAbstractItemModel::rowsMoved, this, listeChangee);
-    connect(m_modele, &QAbstractItemModel::dataChanged, this, listeChangee);
-    connect(m_modele, &QAbstractItemModel::layoutChanged, this, listeChangee);
-    connect(m_modele, &QAbstractItemModel::modelReset, this, listeChangee);
     connect(this, &QComboBox::activated, this, &BoiteCombo::activation);
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
         m_choisi = false;
@@ -163,15 +156,18 @@ QStringList BoiteCombo::elements() const
     return m_modele->stringList();
 }
 
+// The index keeps the list it was made from: while it holds it, any change of the model's list
+// copies the list first, so another list's data tells the index is out of date, whatever changed
+// the list and without a signal to follow in each of the window's boxes.
 int BoiteCombo::dernierIndexDe(const QString &texte) const
 {
-    if (!m_derniersAJour) {
-        const QStringList liste = m_modele->stringList();
+    const QStringList liste = m_modele->stringList();
+    if (liste.constData() != m_listeIndexee.constData() || liste.size() != m_listeIndexee.size()) {
         m_derniers.clear();
         m_derniers.reserve(liste.size());
         for (int i = 0; i < int(liste.size()); ++i)
             m_derniers.insert(liste[i], i);
-        m_derniersAJour = true;
+        m_listeIndexee = liste;
     }
     return m_derniers.value(texte, -1);
 }

@@ -93,6 +93,6 @@ private:
     bool m_choisi = false;                  // the current entry was chosen (list index), not typed over
     bool m_finEdition = false;              // Enter or leaving the box: Qt's own matching is no choice
     bool m_listePrete = false;              // the popup list is made and set up (preparerListe)
-    mutable QHash<QString, int> m_derniers; // dernierIndexDe(), made again after any change of the list
-    mutable bool m_derniersAJour = false;
+    mutable QHash<QString, int> m_derniers; // dernierIndexDe(), made from m_listeIndexee
+    mutable QStringList m_listeIndexee;
 };
