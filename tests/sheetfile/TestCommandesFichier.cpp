@@ -30,6 +30,17 @@ namespace {
 
 using Q = QuestionSauvegarde;
 
+// A frozen block of the tests' data ("blocs/<echantillon>.Tmp") as a sheet file, read into the
+// window; false when it could not be written or read.
+bool ouvrirEchantillon(FenetreTest &t, const QString &echantillon)
+{
+    const QString chemin = t.env.chemin(echantillon + QStringLiteral(".trvx"));
+    const auto conteneur = ConteneurFiche::assembler(
+        {{MembreFiche::Donnees,
+          lireOctets(QFINDTESTDATA(QStringLiteral("blocs/") + echantillon + QStringLiteral(".Tmp")))}});
+    return conteneur && ecrireFichierAtomique(chemin, *conteneur) && t.s.lisOpen(chemin);
+}
+
 } // namespace
 
 class TestCommandesFichier : public QObject
@@ -156,14 +167,8 @@ void TestCommandesFichier::lectureEcriture()
     QFETCH(QString, echantillon);
     const auto bloc = [](const QString &nom) { return lireOctets(QFINDTESTDATA(QStringLiteral("blocs/") + nom)); };
     FenetreTest t;
-    Form1 &f = t.f;
-    SondeForm1 &s = t.s;
-    const QString chemin = t.env.chemin(echantillon + QStringLiteral(".trvx"));
-    const auto conteneur =
-        ConteneurFiche::assembler({{MembreFiche::Donnees, bloc(echantillon + QStringLiteral(".Tmp"))}});
-    QVERIFY(conteneur && ecrireFichierAtomique(chemin, *conteneur));
-    QVERIFY(s.lisOpen(chemin));
-    QCOMPARE(BlocDonnees::ecrire(f.ficheActuelle()), bloc(echantillon + QStringLiteral("-fenetre-ref.Tmp")));
+    QVERIFY(ouvrirEchantillon(t, echantillon));
+    QCOMPARE(BlocDonnees::ecrire(t.f.ficheActuelle()), bloc(echantillon + QStringLiteral("-fenetre-ref.Tmp")));
 }
 
 // A layout without the verifier's and approver's names gives empty names, not those of the sheet
@@ -180,27 +185,13 @@ void TestCommandesFichier::nomsAbsentsVides()
     QFETCH(QString, echantillon);
     FenetreTest t;
     SondeForm1 &s = t.s;
-    for (const QString &e : {QStringLiteral("V6Long"), echantillon}) {
-        const QString chemin = t.env.chemin(e + QStringLiteral(".trvx"));
-        const auto conteneur = ConteneurFiche::assembler(
-            {{MembreFiche::Donnees, lireOctets(QFINDTESTDATA(QStringLiteral("blocs/") + e + QStringLiteral(".Tmp")))}});
-        QVERIFY(conteneur && ecrireFichierAtomique(chemin, *conteneur));
-        QVERIFY(s.lisOpen(chemin));
-    }
+    for (const QString &e : {QStringLiteral("V6Long"), echantillon})
+        QVERIFY(ouvrirEchantillon(t, e));
     QCOMPARE(s.mem_Verificateur, std::optional<QString>(QString()));
     QCOMPARE(s.mem_Approbateur, QString());
 }
 
 namespace {
-
-QString ecrireEchantillon(FenetreTest &t, const QString &echantillon)
-{
-    const QString chemin = t.env.chemin(echantillon + QStringLiteral(".trvx"));
-    const auto conteneur = ConteneurFiche::assembler(
-        {{MembreFiche::Donnees,
-          lireOctets(QFINDTESTDATA(QStringLiteral("blocs/") + echantillon + QStringLiteral(".Tmp")))}});
-    return conteneur && ecrireFichierAtomique(chemin, *conteneur) ? chemin : QString();
-}
 
 // What a welding field shows and keeps of the user's typing: its text, the line edit's undo,
 // cursor, selection and modified mark.
@@ -267,15 +258,15 @@ void TestCommandesFichier::lectureSurUneAutre()
     QFETCH(QString, avant);
     QFETCH(QString, echantillon);
     FenetreTest neuve;
-    QVERIFY(neuve.s.lisOpen(ecrireEchantillon(neuve, echantillon)));
+    QVERIFY(ouvrirEchantillon(neuve, echantillon));
     FenetreTest sansSaisie;
-    QVERIFY(sansSaisie.s.lisOpen(ecrireEchantillon(sansSaisie, avant)));
-    QVERIFY(sansSaisie.s.lisOpen(ecrireEchantillon(sansSaisie, echantillon)));
+    QVERIFY(ouvrirEchantillon(sansSaisie, avant));
+    QVERIFY(ouvrirEchantillon(sansSaisie, echantillon));
 
     FenetreTest t;
-    QVERIFY(t.s.lisOpen(ecrireEchantillon(t, avant)));
+    QVERIFY(ouvrirEchantillon(t, avant));
     travaillerChamps(t.s);
-    QVERIFY(t.s.lisOpen(ecrireEchantillon(t, echantillon)));
+    QVERIFY(ouvrirEchantillon(t, echantillon));
     QCOMPARE(BlocDonnees::ecrire(t.f.ficheActuelle()), BlocDonnees::ecrire(neuve.f.ficheActuelle()));
     QCOMPARE(saisies(t.s), saisies(neuve.s));
     QCOMPARE(choix(t.s), choix(sansSaisie.s));
