@@ -15,7 +15,12 @@
 
 QString CacheListes::chemin(const QString &nom)
 {
-    return cheminProgramme(QStringLiteral("Menu/") + nom);
+    return trouver(nom).chemin;
+}
+
+CheminTrouve CacheListes::trouver(const QString &nom)
+{
+    return trouverDansProgramme(QStringLiteral("Menu/") + nom);
 }
 
 QString CacheListes::nommer(const QString &nom, const QString &raison)
@@ -25,17 +30,16 @@ QString CacheListes::nommer(const QString &nom, const QString &raison)
 
 CacheListes::Lecture CacheListes::lire(const QString &nom)
 {
-    const QString fichier = chemin(nom);
-    return lire(fichier, etatFichier(fichier));
+    const CheminTrouve fichier = trouver(nom);
+    return lire(fichier.chemin, fichier.etat);
 }
 
 std::optional<CacheListes::Lecture> CacheListes::lireSiFichier(const QString &nom)
 {
-    const QString fichier = chemin(nom);
-    const std::optional<EtatFichier> etat = etatFichier(fichier);
-    if (!etat || !etat->ordinaire)
+    const CheminTrouve fichier = trouver(nom);
+    if (!fichier.etat || !fichier.etat->ordinaire)
         return std::nullopt;
-    return lire(fichier, etat);
+    return lire(fichier.chemin, fichier.etat);
 }
 
 CacheListes::Lecture CacheListes::lire(const QString &fichier, const std::optional<EtatFichier> &etat)

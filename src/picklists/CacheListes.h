@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/Chemins.h"
 #include "platform/EtatFichier.h"
 
 #include <optional>
@@ -50,6 +51,7 @@ private:
         QStringList items;
     };
 
+    static CheminTrouve trouver(const QString &nom);
     Lecture lire(const QString &fichier, const std::optional<EtatFichier> &etat);
 
     QHash<QString, Entree> m_entrees; // by path on disk

@@ -74,16 +74,24 @@ QString nomSansCasse(const QString &dossier, const QString &nom)
 
 QString resoudreSansCasse(const QString &chemin)
 {
+    return trouverSansCasse(chemin).chemin;
+}
+
+CheminTrouve trouverSansCasse(const QString &chemin)
+{
     const QString natif = cheminNatif(chemin);
+    if (natif.isEmpty())
+        return {natif, std::nullopt};
     // One plain look at the path: the lists and pictures of every opening are looked up here.
-    if (natif.isEmpty() || etatFichier(natif))
-        return natif;
+    if (std::optional<EtatFichier> etat = etatFichier(natif))
+        return {natif, etat};
     const QFileInfo info(natif);
     const QString parent = resoudreSansCasse(info.path());
     if (parent == info.path() && !QFileInfo(parent).isDir())
-        return natif;
+        return {natif, std::nullopt};
     const QString nom = nomSansCasse(parent, info.fileName());
-    return QDir(parent).filePath(nom.isEmpty() ? info.fileName() : nom);
+    const QString trouve = QDir(parent).filePath(nom.isEmpty() ? info.fileName() : nom);
+    return {trouve, trouve == natif ? std::nullopt : etatFichier(trouve)};
 }
 
 qsizetype dernierSeparateur(QStringView chemin)

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "EtatFichier.h"
+
 #include <QString>
+
+#include <optional>
 
 // Paths of the product's own settings and files may be written the Windows way; off Windows the
 // backslash becomes the separator, so "D:\Fiches\a.trvx" and "/home/u/a.trvx" both work.
@@ -9,6 +13,15 @@ QString cheminNatif(const QString &chemin);
 // The path as it exists on disk when its components differ from it only in letter case (the
 // product spells some of its own names two ways); the path unchanged when nothing matches.
 QString resoudreSansCasse(const QString &chemin);
+
+// A path as resoudreSansCasse finds it, with the state of what is there from the same look, so
+// that a cache checking its file looks at it once; no state where nothing is.
+struct CheminTrouve
+{
+    QString chemin;
+    std::optional<EtatFichier> etat;
+};
+CheminTrouve trouverSansCasse(const QString &chemin);
 
 // Where the last "\" or "/" of the text stands; -1 when it has neither.
 qsizetype dernierSeparateur(QStringView chemin);

@@ -14,8 +14,13 @@ QString RepertoireProgramme()
 
 QString cheminProgramme(const QString &relatif)
 {
+    return trouverDansProgramme(relatif).chemin;
+}
+
+CheminTrouve trouverDansProgramme(const QString &relatif)
+{
     QString partie = cheminNatif(relatif);
     while (partie.startsWith(QLatin1Char('/')))
         partie.remove(0, 1);
-    return resoudreSansCasse(RepertoireProgramme() + QLatin1Char('/') + partie);
+    return trouverSansCasse(RepertoireProgramme() + QLatin1Char('/') + partie);
 }

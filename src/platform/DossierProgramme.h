@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Chemins.h"
+
 #include <QString>
 
 // The program folder (Images, Fonts, Doc, Menu, TEMP, Base, the price file): the executable's
@@ -10,3 +12,6 @@ QString RepertoireProgramme();
 // A file or folder of the program folder, given as the product names it ("Images\Angle0.jpg"),
 // found whatever the letter case of its components on disk.
 QString cheminProgramme(const QString &relatif);
+
+// The same with the state of what is there, from the same look (trouverSansCasse).
+CheminTrouve trouverDansProgramme(const QString &relatif);

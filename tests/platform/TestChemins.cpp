@@ -45,8 +45,15 @@ private slots:
             QVERIFY(QDir(racine.path()).mkpath(QFileInfo(fichier).path()));
             QFile f(racine.filePath(fichier));
             QVERIFY(f.open(QIODevice::WriteOnly));
+            // Sizes of their own, so that one file's state is not taken for another's.
+            QVERIFY(f.write(fichier.toUtf8()) > 0);
         }
         QCOMPARE(::resoudreSansCasse(racine.path() + u'/' + demande), racine.filePath(attendu));
+        // The state given with the path is that of the file found, and none for a missing one.
+        const CheminTrouve trouve = trouverSansCasse(racine.path() + u'/' + demande);
+        QCOMPARE(trouve.chemin, racine.filePath(attendu));
+        QCOMPARE(trouve.etat.has_value(), presents.contains(attendu));
+        QVERIFY(trouve.etat == etatFichier(trouve.chemin));
     }
 
     // A name that comes, goes or changes its case right after a look in its folder is seen at
