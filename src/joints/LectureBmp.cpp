@@ -4,12 +4,63 @@
 
 #include <cstring>
 
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+#include <immintrin.h>
+#define LECTURE_BMP_SSSE3 1
+#endif
+
 namespace {
 
 template <typename T>
 T entier(QByteArrayView octets, qsizetype position)
 {
     return qFromLittleEndian<T>(octets.data() + position);
+}
+
+// Each pixel's blue, green and red bytes are read as one 32-bit word whose top byte, the next
+// pixel's blue or the row's padding, is replaced by an opaque alpha; the row's last pixel is read
+// byte by byte, since the bytes may end right after it.
+void ligneSimple(const uchar *source, quint32 *cible, int debut, int largeur)
+{
+    static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN);
+    for (int x = debut; x < largeur - 1; ++x) {
+        quint32 pixel;
+        std::memcpy(&pixel, source + 3 * x, 4);
+        cible[x] = pixel | 0xff000000u;
+    }
+    const uchar *dernier = source + 3 * (largeur - 1);
+    cible[largeur - 1] = qRgb(dernier[2], dernier[1], dernier[0]);
+}
+
+#ifdef LECTURE_BMP_SSSE3
+
+// Four pixels at a time, their twelve bytes spread into four words by one shuffle. The sixteen
+// bytes loaded reach four bytes past those pixels, so the last pixels of a row, whose bytes may
+// end the file, are left to the plain loop.
+__attribute__((target("ssse3"))) void lignePar4(const uchar *source, quint32 *cible, int largeur)
+{
+    const __m128i repartir = _mm_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
+    const __m128i opaque = _mm_set1_epi32(int(0xff000000u));
+    int x = 0;
+    for (; x + 6 <= largeur; x += 4) {
+        const __m128i octets = _mm_loadu_si128(reinterpret_cast<const __m128i *>(source + 3 * x));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(cible + x),
+                         _mm_or_si128(_mm_shuffle_epi8(octets, repartir), opaque));
+    }
+    ligneSimple(source, cible, x, largeur);
+}
+
+#endif
+
+using Ligne = void (*)(const uchar *, quint32 *, int);
+
+Ligne convertisseurLigne()
+{
+#ifdef LECTURE_BMP_SSSE3
+    if (__builtin_cpu_supports("ssse3"))
+        return lignePar4;
+#endif
+    return [](const uchar *source, quint32 *cible, int largeur) { ligneSimple(source, cible, 0, largeur); };
 }
 
 } // namespace
@@ -35,28 +86,17 @@ std::optional<Entete> entete(QByteArrayView octets)
     return Entete{QSize(largeur, hauteur), entier<qint32>(octets, 38), entier<qint32>(octets, 42)};
 }
 
-// Each pixel's blue, green and red bytes are read as one 32-bit word whose top byte, the next
-// pixel's blue or the row's padding, is replaced by an opaque alpha; the row's last pixel is read
-// byte by byte, since the bytes may end right after it.
 void decoderLignes(QByteArrayView octets, const Entete &entete, uchar *pixels, qsizetype octetsLigne, int debut,
                    int fin)
 {
-    static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN);
+    static const Ligne convertir = convertisseurLigne();
     const int largeur = entete.taille.width();
     const int hauteur = entete.taille.height();
     const qsizetype ligne = octetsParLigne(largeur);
     // The bitmap's rows go from the bottom up.
     const auto *source = reinterpret_cast<const uchar *>(octets.data()) + Entetes + (hauteur - fin) * ligne;
-    for (int y = fin - 1; y >= debut; --y, source += ligne) {
-        auto *cible = reinterpret_cast<quint32 *>(pixels + y * octetsLigne);
-        for (int x = 0; x < largeur - 1; ++x) {
-            quint32 pixel;
-            std::memcpy(&pixel, source + 3 * x, 4);
-            cible[x] = pixel | 0xff000000u;
-        }
-        const uchar *dernier = source + 3 * (largeur - 1);
-        cible[largeur - 1] = qRgb(dernier[2], dernier[1], dernier[0]);
-    }
+    for (int y = fin - 1; y >= debut; --y, source += ligne)
+        convertir(source, reinterpret_cast<quint32 *>(pixels + y * octetsLigne), largeur);
 }
 
 } // namespace LectureBmp

@@ -153,6 +153,9 @@ private slots:
         QTest::addRow("24-bit BMP of one pixel") << bmp24(QSize(1, 1));
         QTest::addRow("24-bit BMP, rows padded by two") << bmp24(QSize(2, 7));
         QTest::addRow("24-bit BMP, rows padded by one") << bmp24(QSize(3, 2));
+        // Pixels taken four at a time but for the last few of a row, whose bytes may end the file.
+        for (const int largeur : {4, 5, 7, 8, 9, 10, 11})
+            QTest::addRow("24-bit BMP, rows of %d pixels", largeur) << bmp24(QSize(largeur, 3));
         // A photo's size: decoded in bands of rows, which its height does not share out evenly.
         QTest::addRow("24-bit BMP in bands") << bmp24(QSize(1001, 397));
         QImage resolue = degrade(QSize(9, 4));
