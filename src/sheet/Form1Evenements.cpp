@@ -96,7 +96,7 @@ void Form1::effacerDateModif()
 
 void Form1::Combo_Change(int index)
 {
-    if (index <= ChampEntete::AnneeCreation)
+    if (ChampEntete::dateCreation(index))
         effacerDateModif();
 }
 
@@ -104,7 +104,7 @@ void Form1::Combo_Click(int index)
 {
     if (!ficheValidee())
         Combo[std::size_t(index)]->setVerrouille(false);
-    if (index <= ChampEntete::AnneeCreation)
+    if (ChampEntete::dateCreation(index))
         effacerDateModif();
 }
 

@@ -111,20 +111,26 @@ void Form1::viderImagesLecture()
     Frm_Donnees.ImageSave[FicheParametres::Macro] = QImage();
 }
 
-// The header fields are emptied, their events firing as they always have. A welding field has no
-// event of its text, and the file sets its fields before any option whose event reads them: a
-// welding field the file sets keeps its text until then, and is laid out once, or not at all when
-// the text is the same. Nothing of the user's typing stays in any of them.
+// The fields of the creation date are emptied, their event firing as it always has. The other
+// fields have no event of their text, and the file sets the header after the creation date and
+// the welding fields before any option whose event reads them: a field the file sets keeps its
+// text until then, and is laid out once, or not at all when the text is the same. Nothing of the
+// user's typing stays in any of them.
 void Form1::viderChampsLecture(const LectureBloc &lecture)
 {
-    for (std::size_t i = 0; i < Combo.size(); ++i) {
-        Combo[i]->setTexte({});
-        str_MemoTexteCombo[i].clear();
-    }
+    std::array<bool, FicheParametres::NombreCombo> entetesLues{};
     std::array<bool, FicheParametres::NombreComboMAG> lus{};
     for (const ChampBloc &champ : FormatsBloc::champs(lecture.format)) {
-        if (champ.contenu == ChampBloc::Contenu::ComboMAG)
+        if (champ.contenu == ChampBloc::Contenu::Combo)
+            entetesLues[std::size_t(champ.index)] = true;
+        else if (champ.contenu == ChampBloc::Contenu::ComboMAG)
             lus[std::size_t(champ.index)] = true;
+    }
+    for (std::size_t i = 0; i < Combo.size(); ++i) {
+        if (ChampEntete::dateCreation(int(i)) || !entetesLues[i])
+            Combo[i]->setTexte({});
+        Combo[i]->oublierSaisie();
+        str_MemoTexteCombo[i].clear();
     }
     for (std::size_t i = 0; i < ComboMAG.size(); ++i) {
         if (!lus[i])

@@ -17,6 +17,11 @@ inline constexpr int Modificateur = 7;
 inline constexpr int Usine = 8;
 inline constexpr int Machine = 9;
 inline constexpr int Produit = 10;
+// The fields whose entry makes the modification date meaningless.
+inline constexpr bool dateCreation(int index)
+{
+    return index <= AnneeCreation;
+}
 } // namespace ChampEntete
 
 // Welding fields ComboMAG(0..60).

@@ -193,12 +193,20 @@ void TestCommandesFichier::nomsAbsentsVides()
 
 namespace {
 
-// What a welding field shows and keeps of the user's typing: its text, the line edit's undo,
-// cursor, selection and modified mark.
+// The header and welding fields.
+QList<BoiteCombo *> boites(const SondeForm1 &s)
+{
+    QList<BoiteCombo *> toutes(s.Combo.begin(), s.Combo.end());
+    toutes.append(QList<BoiteCombo *>(s.ComboMAG.begin(), s.ComboMAG.end()));
+    return toutes;
+}
+
+// What a field shows and keeps of the user's typing: its text, the line edit's undo, cursor,
+// selection and modified mark.
 QStringList saisies(const SondeForm1 &s)
 {
     QStringList etats;
-    for (const BoiteCombo *b : s.ComboMAG) {
+    for (const BoiteCombo *b : boites(s)) {
         const QLineEdit *e = b->lineEdit();
         etats.append(QStringLiteral("%1|%2|%3|%4|%5|%6")
                          .arg(b->texte())
@@ -214,18 +222,18 @@ QStringList saisies(const SondeForm1 &s)
 QList<int> choix(const SondeForm1 &s)
 {
     QList<int> entrees;
-    for (const BoiteCombo *b : s.ComboMAG)
+    for (const BoiteCombo *b : boites(s))
         entrees.append(b->indexListe());
     return entrees;
 }
 
-// Each welding field as a user leaves it: its own text's entry chosen where the list has it, a
-// digit typed and taken back, the cursor at the start, the text selected.
+// Each field as a user leaves it: its own text's entry chosen where the list has it, a digit
+// typed and taken back, the cursor at the start, the text selected.
 void travaillerChamps(SondeForm1 &s)
 {
     const bool ouverture = s.b_open;
     s.b_open = true; // the entry's rules are not what this is about
-    for (BoiteCombo *b : s.ComboMAG) {
+    for (BoiteCombo *b : boites(s)) {
         if (const int entree = int(b->elements().indexOf(b->texte())); entree >= 0)
             b->setIndexListe(entree);
         QLineEdit *e = b->lineEdit();
