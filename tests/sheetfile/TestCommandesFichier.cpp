@@ -58,6 +58,7 @@ private slots:
     void nomsAbsentsVides();
     void lectureSurUneAutre_data();
     void lectureSurUneAutre();
+    void saisieOublieeDansUnChampVide();
     void enregistrerRefuse();
     void enregistrerSous_data();
     void enregistrerSous();
@@ -278,6 +279,37 @@ void TestCommandesFichier::lectureSurUneAutre()
     QCOMPARE(BlocDonnees::ecrire(t.f.ficheActuelle()), BlocDonnees::ecrire(neuve.f.ficheActuelle()));
     QCOMPARE(saisies(t.s), saisies(neuve.s));
     QCOMPARE(choix(t.s), choix(sansSaisie.s));
+}
+
+// A field empty before and after a reading forgets what was typed in it all the same: Ctrl+Z must
+// not bring back a text typed for the sheet before.
+void TestCommandesFichier::saisieOublieeDansUnChampVide()
+{
+    FenetreTest t;
+    SondeForm1 &s = t.s;
+    const QString vide = t.env.chemin(QStringLiteral("Vide.trvx")); // not written: an empty sheet
+    QVERIFY(s.lisOpen(vide));
+    // Unlocked, since a read-only line edit hides its undo history.
+    const auto deverrouiller = [&s] {
+        for (BoiteCombo *b : boites(s))
+            b->setVerrouille(false);
+    };
+    deverrouiller();
+    s.b_open = true;
+    for (BoiteCombo *b : boites(s)) {
+        b->setTexte({});
+        b->lineEdit()->insert(QStringLiteral("9"));
+        b->lineEdit()->backspace();
+        QVERIFY(b->lineEdit()->isUndoAvailable());
+    }
+    s.b_open = false;
+    QVERIFY(s.lisOpen(vide));
+    deverrouiller();
+    for (const BoiteCombo *b : boites(s)) {
+        if (!b->texte().isEmpty())
+            continue; // a text the reading sets is laid out afresh
+        QVERIFY2(!b->lineEdit()->isUndoAvailable() && !b->lineEdit()->isModified(), qPrintable(b->objectName()));
+    }
 }
 
 void TestCommandesFichier::enregistrerRefuse()
