@@ -86,11 +86,12 @@ CheminTrouve trouverSansCasse(const QString &chemin)
     if (std::optional<EtatFichier> etat = etatFichier(natif))
         return {natif, etat};
     const QFileInfo info(natif);
-    const QString parent = resoudreSansCasse(info.path());
-    if (parent == info.path() && !QFileInfo(parent).isDir())
+    // The folder's own look tells whether it is there; a name that is no folder lists nothing.
+    const CheminTrouve parent = trouverSansCasse(info.path());
+    if (!parent.etat)
         return {natif, std::nullopt};
-    const QString nom = nomSansCasse(parent, info.fileName());
-    const QString trouve = QDir(parent).filePath(nom.isEmpty() ? info.fileName() : nom);
+    const QString nom = nomSansCasse(parent.chemin, info.fileName());
+    const QString trouve = QDir(parent.chemin).filePath(nom.isEmpty() ? info.fileName() : nom);
     return {trouve, trouve == natif ? std::nullopt : etatFichier(trouve)};
 }
 

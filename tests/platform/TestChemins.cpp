@@ -31,6 +31,8 @@ private slots:
                                                      << "Images/LogoSR1";
         QTest::addRow("missing folder keeps the path") << QStringList{} << "Fonts/Helvetica.afm"
                                                        << "Fonts/Helvetica.afm";
+        QTest::addRow("a file in the place of a folder") << QStringList{"Images/Angle0.jpg"} << "Images/Angle0.jpg/x"
+                                                         << "Images/Angle0.jpg/x";
         QTest::addRow("two spellings: the first in name order")
             << QStringList{"Images/logo.jpg", "Images/LOGO.jpg"} << "Images/Logo.jpg" << "Images/LOGO.jpg";
         // clang-format on
