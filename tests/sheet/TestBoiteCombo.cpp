@@ -303,7 +303,6 @@ void TestBoiteCombo::optionCliqueToujours()
     QCOMPARE(clicsB.count(), 0);
 }
 
-QTEST_MAIN(TestBoiteCombo)
 // The last entry equal to a text, looked up again after each way the list changes.
 void TestBoiteCombo::dernierIndexSuitLaListe_data()
 {
@@ -387,4 +386,5 @@ void TestBoiteCombo::choixRemetLEdition()
     QVERIFY(!e->isModified());
 }
 
+QTEST_MAIN(TestBoiteCombo)
 #include "TestBoiteCombo.moc"

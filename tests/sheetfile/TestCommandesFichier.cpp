@@ -30,14 +30,19 @@ namespace {
 
 using Q = QuestionSauvegarde;
 
-// A frozen block of the tests' data ("blocs/<echantillon>.Tmp") as a sheet file, read into the
-// window; false when it could not be written or read.
+// A file of the tests' frozen blocks ("blocs/<nom>").
+QByteArray bloc(const QString &nom)
+{
+    return lireOctets(QFINDTESTDATA(QStringLiteral("blocs/") + nom));
+}
+
+// A frozen block ("blocs/<echantillon>.Tmp") as a sheet file, read into the window; false when
+// it could not be written or read.
 bool ouvrirEchantillon(FenetreTest &t, const QString &echantillon)
 {
     const QString chemin = t.env.chemin(echantillon + QStringLiteral(".trvx"));
-    const auto conteneur = ConteneurFiche::assembler(
-        {{MembreFiche::Donnees,
-          lireOctets(QFINDTESTDATA(QStringLiteral("blocs/") + echantillon + QStringLiteral(".Tmp")))}});
+    const auto conteneur =
+        ConteneurFiche::assembler({{MembreFiche::Donnees, bloc(echantillon + QStringLiteral(".Tmp"))}});
     return conteneur && ecrireFichierAtomique(chemin, *conteneur) && t.s.lisOpen(chemin);
 }
 
@@ -166,7 +171,6 @@ void TestCommandesFichier::lectureEcriture_data()
 void TestCommandesFichier::lectureEcriture()
 {
     QFETCH(QString, echantillon);
-    const auto bloc = [](const QString &nom) { return lireOctets(QFINDTESTDATA(QStringLiteral("blocs/") + nom)); };
     FenetreTest t;
     QVERIFY(ouvrirEchantillon(t, echantillon));
     QCOMPARE(BlocDonnees::ecrire(t.f.ficheActuelle()), bloc(echantillon + QStringLiteral("-fenetre-ref.Tmp")));
