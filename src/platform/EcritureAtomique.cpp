@@ -4,17 +4,23 @@
 #include "Chemins.h"
 #include "RaisonSysteme.h"
 
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
 #include <QRandomGenerator>
 #include <QSaveFile>
+#include <QSet>
 #include <QThreadPool>
+#include <QWaitCondition>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <memory>
+#include <utility>
 
 #ifdef Q_OS_WIN
 #include <io.h>
@@ -127,37 +133,70 @@ void synchroniserDossier([[maybe_unused]] const QString &dossier)
 #endif
 }
 
-// The syncs left by remplacerFichierSansAttendre, one after the other on a thread of their own.
-// A file replaced again before its sync began needs none: only the newest file of a path is
-// synced. The pool, a static, waits for the syncs still to run when the program ends.
+// The syncs left by remplacerFichierSansAttendre, on a thread of their own. Each sync makes the
+// file system commit its journal, which holds up every other write of the program meanwhile:
+// opening sheets one after the other, each opening's working files waited on the settings file's
+// sync of the one before. So a burst of replacements is synced once it pauses (PauseAvantSynchro),
+// or at the latest SynchroAuPlusTard after the first replacement left unsynced; only the newest
+// file of a path is synced. When the program ends, what is left is synced at once.
 class Synchronisations
 {
 public:
     Synchronisations() { m_pool.setMaxThreadCount(1); }
 
+    ~Synchronisations()
+    {
+        {
+            const QMutexLocker garde(&m_garde);
+            m_fin = true;
+        }
+        m_reveil.wakeAll();
+        m_pool.waitForDone();
+    }
+
     void demander(const QString &natif, std::shared_ptr<QFile> fichier)
     {
         const QMutexLocker garde(&m_garde);
-        const bool demande = m_enAttente.contains(natif);
         m_enAttente.insert(natif, std::move(fichier));
-        if (!demande)
-            m_pool.start([this, natif] { synchroniserDernier(natif); });
+        m_derniere.start();
+        if (m_premiere.isValid())
+            return;
+        m_premiere.start();
+        m_pool.start([this] { synchroniserApresPause(); });
     }
 
 private:
-    void synchroniserDernier(const QString &natif)
+    static constexpr qint64 PauseAvantSynchro = 100;  // ms
+    static constexpr qint64 SynchroAuPlusTard = 1000; // ms
+
+    void synchroniserApresPause()
     {
-        std::shared_ptr<QFile> fichier;
-        {
-            const QMutexLocker garde(&m_garde);
-            fichier = m_enAttente.take(natif);
+        QMutexLocker garde(&m_garde);
+        for (;;) {
+            const qint64 reste =
+                std::min(PauseAvantSynchro - m_derniere.elapsed(), SynchroAuPlusTard - m_premiere.elapsed());
+            if (m_fin || reste <= 0)
+                break;
+            m_reveil.wait(&m_garde, QDeadlineTimer(reste));
         }
-        synchroniser(int(fichier->handle()));
-        fichier->close();
-        synchroniserDossier(QFileInfo(natif).absolutePath());
+        const QHash<QString, std::shared_ptr<QFile>> fichiers = std::exchange(m_enAttente, {});
+        m_premiere.invalidate();
+        garde.unlock();
+        QSet<QString> dossiers;
+        for (auto f = fichiers.cbegin(); f != fichiers.cend(); ++f) {
+            synchroniser(int(f.value()->handle()));
+            f.value()->close();
+            dossiers.insert(QFileInfo(f.key()).absolutePath());
+        }
+        for (const QString &dossier : dossiers)
+            synchroniserDossier(dossier);
     }
 
     QMutex m_garde;
+    QWaitCondition m_reveil;
+    bool m_fin = false;
+    QElapsedTimer m_premiere; // invalid while nothing waits for its sync
+    QElapsedTimer m_derniere;
     QHash<QString, std::shared_ptr<QFile>> m_enAttente;
     QThreadPool m_pool; // last, so that it waits for the syncs before the rest goes
 };

@@ -16,6 +16,18 @@
 
 enum class Ecrivain { Atomique, Simple, SansAttendre };
 
+// The files of the folder this process holds open.
+static QStringList ouvertsDans(const QString &dossier)
+{
+    QStringList ouverts;
+    const QString racine = QFileInfo(dossier).canonicalFilePath() + QLatin1Char('/');
+    for (const QFileInfo &d : QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::System | QDir::Files)) {
+        if (const QString cible = d.symLinkTarget(); cible.startsWith(racine))
+            ouverts.append(cible);
+    }
+    return ouverts;
+}
+
 class TestEcritureAtomique : public QObject
 {
     Q_OBJECT
@@ -62,6 +74,20 @@ private slots:
         QCOMPARE(lireOctets(vrai), QByteArray("par le lien"));
         QCOMPARE(QDir(env.chemin(QStringLiteral("ailleurs"))).entryList(QDir::Files),
                  QStringList{QStringLiteral("reglages.ini")});
+    }
+
+    // A burst of replacements is synced once it pauses, and so is the next burst: each file
+    // replaced is closed once synced, so none stays open, whatever the number of replacements.
+    void synchroniseChaqueRafale()
+    {
+        EnvironnementTest env;
+        const QString fichier = env.chemin(QStringLiteral("reglages.ini"));
+        for (int rafale = 0; rafale < 2; ++rafale) {
+            for (int i = 0; i < 20; ++i)
+                QVERIFY(remplacerFichierSansAttendre(fichier, QByteArray::number(i)));
+            QCOMPARE(lireOctets(fichier), QByteArray("19"));
+            QTRY_VERIFY_WITH_TIMEOUT(ouvertsDans(env.chemin({})).isEmpty(), 10000);
+        }
     }
 
     void echecGardeLAncienFichier_data()
