@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QList>
 #include <QMutex>
 #include <QRandomGenerator>
 #include <QSaveFile>
@@ -157,6 +158,12 @@ public:
     void demander(const QString &natif, std::shared_ptr<QFile> fichier)
     {
         const QMutexLocker garde(&m_garde);
+        // The file it replaces needs no sync, but closing it frees its space on the disk, which
+        // is work of its own: the thread does it at once.
+        if (auto remplace = m_enAttente.find(natif); remplace != m_enAttente.end()) {
+            m_remplaces.append(std::move(remplace.value()));
+            m_reveil.wakeAll();
+        }
         m_enAttente.insert(natif, std::move(fichier));
         m_derniere.start();
         if (m_premiere.isValid())
@@ -173,6 +180,7 @@ private:
     {
         QMutexLocker garde(&m_garde);
         for (;;) {
+            fermerRemplaces(garde);
             const qint64 reste =
                 std::min(PauseAvantSynchro - m_derniere.elapsed(), SynchroAuPlusTard - m_premiere.elapsed());
             if (m_fin || reste <= 0)
@@ -192,13 +200,25 @@ private:
             synchroniserDossier(dossier);
     }
 
+    // Closes the files replaced before their sync, the lock let go meanwhile.
+    void fermerRemplaces(QMutexLocker<QMutex> &garde)
+    {
+        while (!m_remplaces.isEmpty()) {
+            QList<std::shared_ptr<QFile>> remplaces = std::exchange(m_remplaces, {});
+            garde.unlock();
+            remplaces.clear();
+            garde.relock();
+        }
+    }
+
     QMutex m_garde;
     QWaitCondition m_reveil;
     bool m_fin = false;
     QElapsedTimer m_premiere; // invalid while nothing waits for its sync
     QElapsedTimer m_derniere;
     QHash<QString, std::shared_ptr<QFile>> m_enAttente;
-    QThreadPool m_pool; // last, so that it waits for the syncs before the rest goes
+    QList<std::shared_ptr<QFile>> m_remplaces; // replaced before their sync: to close only
+    QThreadPool m_pool;                        // last, so that it waits for the syncs before the rest goes
 };
 
 Synchronisations &synchronisations()
