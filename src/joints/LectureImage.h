@@ -37,14 +37,13 @@ bool tailleAdmise(QSize taille);
 // they are, not copied: a sheet's photos are megabytes.
 Resultat<QImage> depuisOctets(QByteArrayView octets, const QString &nom, bool orientationExif = false);
 
-// The same in steps, for pictures decoded side by side. The constructor runs on the thread that
-// keeps the picture: it reads the header, refuses what depuisOctets refuses from the header, and
-// takes the picture's memory there. Memory taken by a worker thread would come from that thread's
-// own pool, which hands it back to the system when the picture is freed, so every opening would
-// pay again for fresh pages. The decoding is cut in parts that may run together on any threads,
-// each once: bands of rows of a plain bitmap (a sheet's photo takes a few tenths of a millisecond
-// alone), the whole picture for any other kind. Like depuisOctets, it reads the bytes where they
-// are: they must outlive the decoding.
+// The same in steps, for pictures decoded side by side. The constructor reads the header, refuses
+// what depuisOctets refuses from the header, and takes the picture's memory once for all parts: a
+// plain bitmap's from the memory of pictures let go (MemoireImages), whatever the thread, so that
+// an opening does not pay for fresh pages. The decoding is cut in parts that may run together on
+// any threads, each once: bands of rows of a plain bitmap (a sheet's photo takes a few tenths of a
+// millisecond alone), the whole picture for any other kind. Like depuisOctets, it reads the bytes
+// where they are: they must outlive the decoding.
 class Decodage
 {
 public:

@@ -158,14 +158,18 @@ bool Deconcatene(const QString &fichier, QStringList *membres, ErreurFiche *erre
     const auto lus = ConteneurFiche::vues(*octets, erreur);
     if (!lus)
         return false;
-    // The working files are written on a thread of their own while the caller reads the members
-    // from the bytes (the pictures of a sheet are decoded meanwhile): neither needs the other.
+    // The caller reads the members from the bytes on a thread of its own (the pictures of a sheet
+    // are decoded meanwhile) while this thread writes the working files: neither needs the other.
+    // The writing stays on the thread that has just read the bytes: handed to another thread, it
+    // made an opening a fifth slower.
     QStringList ecrits;
     ErreurFiche raison;
-    QFuture<bool> ecriture = QtConcurrent::run([&] { return EcrireMembres(*lus, &ecrits, &raison); });
+    QFuture<void> lecture;
     if (lire)
-        lire(*lus);
-    if (!ecriture.result()) {
+        lecture = QtConcurrent::run([&] { lire(*lus); });
+    const bool ecrit = EcrireMembres(*lus, &ecrits, &raison);
+    lecture.waitForFinished();
+    if (!ecrit) {
         SupprimerMembres(ecrits);
         if (erreur)
             *erreur = raison;

@@ -37,8 +37,8 @@ bool EcrireConteneur(const QString &chemin, const QList<MembreConteneur> &membre
 // (SupprimerMembres). A file that cannot be read, a damaged or foreign file, a refused name, a
 // missing working folder or a failed write is refused with the reason, and then nothing is left
 // in the folder. An empty file unpacks nothing. While they are written, `lire` gets the members'
-// bytes, all at once and in the file's order, so that a caller need not read the files again;
-// whatever it made of them is the caller's to drop when the unpacking is refused.
+// bytes, all at once and in the file's order, on another thread, so that a caller need not read
+// the files again; whatever it made of them is the caller's to drop when the unpacking is refused.
 bool Deconcatene(const QString &fichier, QStringList *membres, ErreurFiche *erreur = nullptr,
                  const std::function<void(const QList<VueMembre> &)> &lire = {});
 
