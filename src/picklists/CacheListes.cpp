@@ -9,7 +9,6 @@
 #include "platform/RaisonSysteme.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include <cerrno>
 
@@ -64,20 +63,15 @@ CacheListes::Lecture CacheListes::lire(const QString &fichier, const std::option
 
 bool CacheListes::ecrire(const QString &nom, const QByteArray &contenu, QString *erreur)
 {
-    const QString fichier = chemin(nom);
-    m_entrees.remove(fichier);
-    rendreNormal(fichier);
-    const bool ecrit = ecrireFichierAtomique(fichier, contenu, erreur);
-    cacher(fichier);
-    return ecrit;
+    return remplacer(chemin(nom), contenu, erreur);
 }
 
 bool CacheListes::ajouter(const QString &nom, const QByteArray &ligne, QString *erreur)
 {
-    const QString fichier = chemin(nom);
+    const CheminTrouve fichier = trouver(nom);
     QByteArray avant;
-    if (QFileInfo::exists(fichier)) {
-        Resultat<QByteArray> octets = lireFichier(fichier, FichierListe::TailleMax);
+    if (fichier.etat) {
+        Resultat<QByteArray> octets = lireFichier(fichier.chemin, FichierListe::TailleMax);
         if (!octets.ok()) {
             if (erreur)
                 *erreur = octets.erreur.raison();
@@ -85,7 +79,16 @@ bool CacheListes::ajouter(const QString &nom, const QByteArray &ligne, QString *
         }
         avant = std::move(*octets.valeur);
     }
-    return ecrire(nom, FichierListe::avecLigne(avant, ligne), erreur);
+    return remplacer(fichier.chemin, FichierListe::avecLigne(avant, ligne), erreur);
+}
+
+bool CacheListes::remplacer(const QString &fichier, const QByteArray &contenu, QString *erreur)
+{
+    m_entrees.remove(fichier);
+    rendreNormal(fichier);
+    const bool ecrit = ecrireFichierAtomique(fichier, contenu, erreur);
+    cacher(fichier);
+    return ecrit;
 }
 
 bool CacheListes::supprimer(const QString &nom, QString *erreur)

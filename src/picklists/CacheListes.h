@@ -53,6 +53,8 @@ private:
 
     static CheminTrouve trouver(const QString &nom);
     Lecture lire(const QString &fichier, const std::optional<EtatFichier> &etat);
+    // The file as it is named on disk, replaced whole.
+    bool remplacer(const QString &fichier, const QByteArray &contenu, QString *erreur);
 
     QHash<QString, Entree> m_entrees; // by path on disk
 };
