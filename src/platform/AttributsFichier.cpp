@@ -48,6 +48,10 @@ void cacher(const QString &) {}
 
 bool enLectureSeule(const QString &chemin)
 {
-    const QFileInfo info(cheminNatif(chemin));
-    return info.exists() && !info.permissions().testFlag(QFileDevice::WriteOwner);
+    return enLectureSeule(QFileInfo(cheminNatif(chemin)));
+}
+
+bool enLectureSeule(const QFileInfo &fichier)
+{
+    return fichier.exists() && !fichier.permissions().testFlag(QFileDevice::WriteOwner);
 }

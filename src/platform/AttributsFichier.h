@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFileInfo>
 #include <QString>
 
 // A file the program replaces may have been made read-only, or hidden, by the user or another
@@ -14,6 +15,8 @@ void rendreNormal(const QString &chemin);
 // file, yet a read-only file is refused to every user alike. The program's writers refuse it
 // unless the command made it normal first.
 bool enLectureSeule(const QString &chemin);
+// The same, as the information already gathered on the file says.
+bool enLectureSeule(const QFileInfo &fichier);
 
 // The list files are hidden so that users do not edit them by hand (Windows only).
 void cacher(const QString &chemin);

@@ -241,9 +241,9 @@ bool echouer(const Echec &echec, QString *erreur)
 
 // A read-only file is replaced only once the command has made it normal (rendreNormal), whoever
 // runs the program.
-bool refuserLectureSeule(const QString &natif, QString *erreur)
+bool refuserLectureSeule(const QFileInfo &fichier, QString *erreur)
 {
-    if (!enLectureSeule(natif))
+    if (!enLectureSeule(fichier))
         return false;
     if (erreur)
         *erreur = raisonLectureSeule();
@@ -261,7 +261,7 @@ bool ecrireFichierAtomique(const QString &chemin, const QByteArray &contenu, QSt
 bool ecrireFichierAtomique(const QString &chemin, const std::function<bool(QIODevice &)> &ecrivain, QString *erreur)
 {
     const QString natif = cheminNatif(chemin);
-    if (refuserLectureSeule(natif, erreur))
+    if (refuserLectureSeule(QFileInfo(natif), erreur))
         return false;
     QSaveFile fichier(natif);
     Echec echec;
@@ -292,10 +292,11 @@ bool remplacerFichierSansAttendre(const QString &chemin, const QByteArray &conte
     // A link to a file kept elsewhere stays a link: the file it names is replaced, as QSaveFile
     // replaces it for the other writers.
     const QFileInfo lien(cheminNatif(chemin));
-    const QString natif = !lien.isSymLink() ? lien.filePath()
-        : lien.exists()                     ? lien.canonicalFilePath()
-                                            : lien.symLinkTarget();
-    if (refuserLectureSeule(natif, erreur))
+    const QFileInfo ancien = !lien.isSymLink() ? lien
+        : lien.exists()                        ? QFileInfo(lien.canonicalFilePath())
+                                               : QFileInfo(lien.symLinkTarget());
+    const QString natif = ancien.filePath();
+    if (refuserLectureSeule(ancien, erreur))
         return false;
     auto fichier = std::make_shared<QFile>(nomTemporaire(natif));
     Echec echec;
@@ -305,7 +306,7 @@ bool remplacerFichierSansAttendre(const QString &chemin, const QByteArray &conte
         return echouer(echec, erreur);
     }
     // The file replaced keeps who may read it.
-    if (const QFileInfo ancien(natif); ancien.exists())
+    if (ancien.exists())
         fichier->setPermissions(ancien.permissions());
     AppareilLimite appareil(*fichier, g_limite, echec);
     std::error_code code;
@@ -324,13 +325,19 @@ bool remplacerFichierSansAttendre(const QString &chemin, const QByteArray &conte
 bool ecrireFichierSimple(const QString &chemin, QByteArrayView contenu, QString *erreur)
 {
     const QString natif = cheminNatif(chemin);
-    if (refuserLectureSeule(natif, erreur))
-        return false;
     QFile fichier(natif);
     Echec echec;
     errno = 0;
-    // Unbuffered: the bytes go out in the one write below, which reports a full disk itself.
-    if (!fichier.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
+    // Unbuffered: the bytes go out in the one write below, which reports a full disk itself. A
+    // new file needs no look first; a name already taken is written over unless read-only.
+    bool ouvert = fichier.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered);
+    if (!ouvert) {
+        if (refuserLectureSeule(QFileInfo(natif), erreur))
+            return false;
+        errno = 0;
+        ouvert = fichier.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered);
+    }
+    if (!ouvert) {
         echec.noter(fichier, errno);
         return echouer(echec, erreur);
     }

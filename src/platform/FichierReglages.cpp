@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QLockFile>
 
+#include <cerrno>
 #include <optional>
 
 #include <fcntl.h>
@@ -47,22 +48,37 @@ std::optional<QByteArray> lire(const QString &chemin)
     return std::nullopt;
 }
 
+// The folder opened to be locked; made first when it is not there.
+int ouvrirDossier(const QString &dossier)
+{
+    const QByteArray nom = QFile::encodeName(dossier);
+    const int ouvert = ::open(nom.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (ouvert >= 0 || errno != ENOENT || !QDir().mkpath(dossier))
+        return ouvert;
+    return ::open(nom.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
 // The store changed by one copy of the program at a time, held from the reading of the file to
 // its replacement: an exclusive lock of the file's folder, which stays when the file is replaced
 // and is there before the file is. Where the folder cannot be locked (some network file systems
 // lock only files open for writing), the lock file Qt's settings class takes beside the file.
+// The file is read again only when it is no longer the one last read or written: the lock is
+// held by then, so no other copy can change it before the replacement.
 class FichierTenu
 {
 public:
     explicit FichierTenu(const QString &chemin)
-        : m_dossier(
-            ::open(QFile::encodeName(QFileInfo(chemin).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+        : m_dossier(ouvrirDossier(QFileInfo(chemin).absolutePath()))
     {
         if (m_dossier < 0 || ::flock(m_dossier, LOCK_EX) != 0) {
             m_verrou.emplace(chemin + QStringLiteral(".lock"));
             tenu = m_verrou->lock();
         }
-        contenu = lire(chemin);
+        const Memoire &m = memoire();
+        if (const auto etat = etatFichier(chemin); m.chemin == chemin && etat && m.etat == etat)
+            texte = m.texte;
+        else if (const std::optional<QByteArray> octets = lire(chemin))
+            texte = TexteIni(*octets);
     }
     ~FichierTenu()
     {
@@ -73,7 +89,7 @@ public:
     FichierTenu &operator=(const FichierTenu &) = delete;
 
     bool tenu = true;
-    std::optional<QByteArray> contenu;
+    std::optional<TexteIni> texte;
 
 private:
     int m_dossier;
@@ -93,13 +109,22 @@ const TexteIni &texte(const QString &chemin)
     return m.texte;
 }
 
+bool tient(const QString &chemin, const QHash<QString, QString> &valeurs)
+{
+    const TexteIni &lu = texte(chemin);
+    for (auto v = valeurs.cbegin(); v != valeurs.cend(); ++v) {
+        if (lu.valeur(v.key()) != v.value())
+            return false;
+    }
+    return true;
+}
+
 void ecrire(const QString &chemin, const QHash<QString, QString> &valeurs)
 {
-    QDir().mkpath(QFileInfo(chemin).absolutePath());
-    const FichierTenu tenu(chemin);
-    if (!tenu.tenu || !tenu.contenu)
+    FichierTenu tenu(chemin);
+    if (!tenu.tenu || !tenu.texte)
         return;
-    TexteIni texte(*tenu.contenu);
+    TexteIni &texte = *tenu.texte;
     bool change = false;
     for (auto v = valeurs.cbegin(); v != valeurs.cend(); ++v) {
         if (texte.valeur(v.key()) == v.value())

@@ -16,6 +16,9 @@ namespace FichierReglages {
 // The file's text; empty for a missing or unreadable file.
 const TexteIni &texte(const QString &chemin);
 
+// Whether the file holds every one of the values (keys in Qt's form) already.
+bool tient(const QString &chemin, const QHash<QString, QString> &valeurs);
+
 // Sets the values (keys in Qt's form); the file is written once for all of them, and not at all
 // when it holds every value already. A write that cannot be made is passed over.
 void ecrire(const QString &chemin, const QHash<QString, QString> &valeurs);

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <algorithm>
 #include <utility>
 
 #ifdef Q_OS_WIN
@@ -87,12 +88,16 @@ void ecrireValeurs(const QHash<QString, QString> &valeurs)
 #endif
 }
 
-QString valeurStockee(const QString &cle)
+// Whether the store holds every one of the values already (keys in the Qt form).
+bool tenues(const QHash<QString, QString> &valeurs)
 {
 #ifdef Q_OS_WIN
-    return ouvrir()->value(cle).toString();
+    const auto reglages = ouvrir();
+    return std::all_of(valeurs.keyValueBegin(), valeurs.keyValueEnd(), [&reglages](const auto &v) {
+        return reglages->contains(v.first) && reglages->value(v.first).toString() == v.second;
+    });
 #else
-    return FichierReglages::texte(cheminFichier()).valeur(cle).value_or(QString());
+    return FichierReglages::tient(cheminFichier(), valeurs);
 #endif
 }
 
@@ -134,11 +139,39 @@ void ReglagesRegistre::utiliserFichier(const QString &cheminIni)
 
 QString ReglagesRegistre::lire(const QString &cle)
 {
-    const QString cleLue = cleQt(cle);
-    if (const auto v = lot().enAttente.constFind(cleLue); v != lot().enAttente.cend())
-        return *v;
-    attendreEcriture();
-    return valeurStockee(cleLue);
+    return lirePlusieurs({cle}).constFirst();
+}
+
+QStringList ReglagesRegistre::lirePlusieurs(const QStringList &cles)
+{
+    // The store is looked at once, and only for a key the batch under way does not hold.
+#ifdef Q_OS_WIN
+    std::unique_ptr<QSettings> reglages;
+    const auto stockee = [&reglages](const QString &cle) {
+        if (!reglages) {
+            attendreEcriture();
+            reglages = ouvrir();
+        }
+        return reglages->value(cle).toString();
+    };
+#else
+    const TexteIni *texte = nullptr;
+    const auto stockee = [&texte](const QString &cle) {
+        if (!texte) {
+            attendreEcriture();
+            texte = &FichierReglages::texte(cheminFichier());
+        }
+        return texte->valeur(cle).value_or(QString());
+    };
+#endif
+    QStringList valeurs;
+    valeurs.reserve(cles.size());
+    for (const QString &cle : cles) {
+        const QString cleLue = cleQt(cle);
+        const auto enAttente = lot().enAttente.constFind(cleLue);
+        valeurs.append(enAttente != lot().enAttente.cend() ? *enAttente : stockee(cleLue));
+    }
+    return valeurs;
 }
 
 void ReglagesRegistre::ecrire(const QString &cle, const QString &valeur)
@@ -170,6 +203,8 @@ void LotReglages::ecrireEnFond()
         return;
     m_enFond = true;
     lot().profondeur = 0;
-    if (QHash<QString, QString> valeurs = prendreLot(); !valeurs.isEmpty())
+    // A batch the store holds already (the sheet shown opened again) needs no thread: the file
+    // is looked at here, and the write would be passed over anyway.
+    if (QHash<QString, QString> valeurs = prendreLot(); !valeurs.isEmpty() && !tenues(valeurs))
         ecritureEnFond() = QtConcurrent::run([valeurs = std::move(valeurs)] { ecrireValeurs(valeurs); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The program's settings: string values under the product's own branch, with keys written the
 // Windows way ("Paramètres\Langue") or the Qt way ("Paramètres/Langue"). A value that was never
@@ -17,6 +18,8 @@ public:
     static void utiliserFichier(const QString &cheminIni);
 
     static QString lire(const QString &cle);
+    // The values of the keys, in their order, with one look at the store for all of them.
+    static QStringList lirePlusieurs(const QStringList &cles);
     static void ecrire(const QString &cle, const QString &valeur);
 };
 

@@ -98,7 +98,7 @@ bool supprimer(const QString &dossier, const QStringList &membres)
         if (!ConteneurFiche::nomValide(nom))
             continue;
         const QString chemin = dans(dossier, nom);
-        if (QFileInfo::exists(chemin) && !QFile::remove(chemin))
+        if (!QFile::remove(chemin) && QFileInfo::exists(chemin))
             tous = false;
     }
     return tous;

@@ -17,9 +17,9 @@ const std::array<QString, 4> &cles()
 
 std::array<QString, 4> LireFichiersRecents()
 {
+    const QStringList lues = ReglagesRegistre::lirePlusieurs(QStringList(cles().begin(), cles().end()));
     std::array<QString, 4> liste;
-    for (std::size_t i = 0; i < liste.size(); ++i)
-        liste[i] = ReglagesRegistre::lire(cles()[i]);
+    std::copy(lues.begin(), lues.end(), liste.begin());
     return liste;
 }
 

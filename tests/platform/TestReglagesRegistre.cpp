@@ -111,6 +111,70 @@ private slots:
         QCOMPARE(stockee(env, CleRegistre::Couleur), QStringLiteral("vert"));
     }
 
+    // The same between two writes with no read between them: the second write keeps the other
+    // writer's value, whether it replaced the file or rewrote it in place to the same size.
+    void changeAilleursEntreEcritures_data()
+    {
+        QTest::addColumn<bool>("surPlace");
+        QTest::addRow("file replaced") << false;
+        QTest::addRow("rewritten in place, same size") << true;
+    }
+    void changeAilleursEntreEcritures()
+    {
+        QFETCH(bool, surPlace);
+        EnvironnementTest env;
+        ReglagesRegistre::ecrire(CleRegistre::Couleur, QStringLiteral("bleu"));
+        if (surPlace) {
+            QFile fichier(env.fichierReglages());
+            QVERIFY(fichier.open(QIODevice::ReadWrite));
+            const QByteArray avant = fichier.readAll();
+            QVERIFY(avant.contains("bleu"));
+            QVERIFY(fichier.seek(0));
+            QCOMPARE(fichier.write(QByteArray(avant).replace("bleu", "vert")), avant.size());
+        } else {
+            QSettings ailleurs(env.fichierReglages(), QSettings::IniFormat);
+            ailleurs.setValue(CleRegistre::Couleur, QStringLiteral("vert"));
+        }
+        ReglagesRegistre::ecrire(CleRegistre::Langue, QStringLiteral("En"));
+        QCOMPARE(stockee(env, CleRegistre::Couleur), QStringLiteral("vert"));
+        QCOMPARE(stockee(env, CleRegistre::Langue), QStringLiteral("En"));
+    }
+
+    // A value written again after someone else changed it is written, alone or in a batch handed
+    // to a thread, though the program wrote that very value before.
+    void valeurRemiseApresChangementAilleurs_data()
+    {
+        QTest::addColumn<bool>("enFond");
+        QTest::addRow("alone") << false;
+        QTest::addRow("batch on a thread") << true;
+    }
+    void valeurRemiseApresChangementAilleurs()
+    {
+        QFETCH(bool, enFond);
+        EnvironnementTest env;
+        ReglagesRegistre::ecrire(CleRegistre::CPDF, QStringLiteral("/fiches/a.trvx"));
+        QSettings(env.fichierReglages(), QSettings::IniFormat).setValue(CleRegistre::CPDF, QStringLiteral("/b.trvx"));
+        {
+            LotReglages lot;
+            ReglagesRegistre::ecrire(CleRegistre::CPDF, QStringLiteral("/fiches/a.trvx"));
+            if (enFond)
+                lot.ecrireEnFond();
+        }
+        QCOMPARE(stockee(env, CleRegistre::CPDF), QStringLiteral("/fiches/a.trvx"));
+    }
+
+    // The user's store is in a folder of its own, not there before the first write.
+    void dossierCreeALaPremiereEcriture()
+    {
+        EnvironnementTest env;
+        QTemporaryDir racine;
+        const QString fichier = racine.filePath(QStringLiteral("VORN/sous-dossier/reglages.ini"));
+        ReglagesRegistre::utiliserFichier(fichier);
+        ReglagesRegistre::ecrire(CleRegistre::Langue, QStringLiteral("En"));
+        ReglagesRegistre::utiliserFichier(env.fichierReglages());
+        QCOMPARE(QSettings(fichier, QSettings::IniFormat).value(CleRegistre::Langue).toString(), QStringLiteral("En"));
+    }
+
     void valeurAbsenteLueVide()
     {
         EnvironnementTest env;
