@@ -258,7 +258,8 @@ bool ecrireFichierAtomique(const QString &chemin, const QByteArray &contenu, QSt
         chemin, [&contenu](QIODevice &d) { return d.write(contenu) == contenu.size(); }, erreur);
 }
 
-bool ecrireFichierAtomique(const QString &chemin, const std::function<bool(QIODevice &)> &ecrivain, QString *erreur)
+bool ecrireFichierAtomique(const QString &chemin, const std::function<bool(QIODevice &)> &ecrivain, QString *erreur,
+                           const std::function<bool()> &avantRemplacement)
 {
     const QString natif = cheminNatif(chemin);
     if (refuserLectureSeule(QFileInfo(natif), erreur))
@@ -274,7 +275,8 @@ bool ecrireFichierAtomique(const QString &chemin, const std::function<bool(QIODe
     const bool ecrit = ecrivain(appareil);
     if (ecrit && !echec.survenu)
         viderSurDisque(fichier, echec);
-    if (!ecrit || echec.survenu || fichier.error() != QFileDevice::NoError) {
+    const bool complet = ecrit && !echec.survenu && fichier.error() == QFileDevice::NoError;
+    if (!complet || (avantRemplacement && !avantRemplacement())) {
         echec.noter(fichier, 0);
         fichier.cancelWriting();
         return echouer(echec, erreur);

@@ -15,8 +15,10 @@
 bool ecrireFichierAtomique(const QString &chemin, const QByteArray &contenu, QString *erreur = nullptr);
 
 // The same for content written piece by piece: the writer returns false to abandon the file.
+// `avantRemplacement`, when given, is asked once the file is written and synced, before it
+// replaces the old one: false abandons it too (the caller knows why).
 bool ecrireFichierAtomique(const QString &chemin, const std::function<bool(QIODevice &)> &ecrivain,
-                           QString *erreur = nullptr);
+                           QString *erreur = nullptr, const std::function<bool()> &avantRemplacement = {});
 
 // For a small file written often (the settings): the same replacement, but the caller does not
 // wait for the disk. The new file takes the old one's place as soon as its bytes are written, so

@@ -134,7 +134,8 @@ bool Concatene(const QString &dossier, const QStringList &membres, const QString
     return EcrireConteneur(destination, lus, erreur);
 }
 
-bool EcrireConteneur(const QString &chemin, const QList<MembreConteneur> &membres, ErreurFiche *erreur)
+bool EcrireConteneur(const QString &chemin, const QList<MembreConteneur> &membres, ErreurFiche *erreur,
+                     const std::function<bool()> &avantRemplacement)
 {
     if (!ConteneurFiche::verifier(membres, erreur))
         return false;
@@ -142,7 +143,8 @@ bool EcrireConteneur(const QString &chemin, const QList<MembreConteneur> &membre
     rendreNormal(chemin);
     QString raison;
     const bool ecrit = ecrireFichierAtomique(
-        chemin, [&membres](QIODevice &fichier) { return ConteneurFiche::ecrire(fichier, membres); }, &raison);
+        chemin, [&membres](QIODevice &fichier) { return ConteneurFiche::ecrire(fichier, membres); }, &raison,
+        avantRemplacement);
     return ecrit || ErreurFiche::signaler(erreur, Cause::EcritureImpossible, raison);
 }
 

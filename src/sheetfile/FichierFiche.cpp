@@ -10,6 +10,7 @@
 
 #include <QFileInfo>
 #include <QtConcurrent/QtConcurrentMap>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <array>
 #include <utility>
@@ -86,10 +87,20 @@ bool EnregistrerFiche(const QString &chemin, const FicheParametres &fiche, Erreu
     const auto membres = membresFiche(fiche, erreur);
     if (!membres)
         return false;
+    // The working files are written on another thread while this one writes the file, which
+    // replaces the old one only once they are all written: a failure of either leaves it whole,
+    // and when theirs failed, theirs is the reason given.
+    const QList<VueMembre> vues = vuesDe(*membres);
     QStringList ecrits;
-    const bool fait = EcrireMembres(vuesDe(*membres), &ecrits, erreur) && EcrireConteneur(chemin, *membres, erreur);
+    ErreurFiche raisonMembres;
+    const QFuture<bool> membresEcrits =
+        QtConcurrent::run([&vues, &ecrits, &raisonMembres] { return EcrireMembres(vues, &ecrits, &raisonMembres); });
+    const bool ecrit = EcrireConteneur(chemin, *membres, erreur, [&membresEcrits] { return membresEcrits.result(); });
+    const bool membresOk = membresEcrits.result();
     SupprimerMembres(ecrits);
-    return fait;
+    if (!membresOk && erreur)
+        *erreur = raisonMembres;
+    return ecrit && membresOk;
 }
 
 // The block and the pictures are read from the bytes unpacked, not from the files just written,

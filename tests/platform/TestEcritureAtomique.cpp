@@ -1,5 +1,6 @@
 #include "DisquePlein.h"
 #include "EnvironnementTest.h"
+#include "FichiersOuverts.h"
 #include "platform/AttributsFichier.h"
 #include "platform/EcritureAtomique.h"
 #include "platform/LangueInterface.h"
@@ -15,18 +16,6 @@
 #include <sys/resource.h>
 
 enum class Ecrivain { Atomique, Simple, SansAttendre };
-
-// The files of the folder this process holds open.
-static QStringList ouvertsDans(const QString &dossier)
-{
-    QStringList ouverts;
-    const QString racine = QFileInfo(dossier).canonicalFilePath() + QLatin1Char('/');
-    for (const QFileInfo &d : QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::System | QDir::Files)) {
-        if (const QString cible = d.symLinkTarget(); cible.startsWith(racine))
-            ouverts.append(cible);
-    }
-    return ouverts;
-}
 
 class TestEcritureAtomique : public QObject
 {

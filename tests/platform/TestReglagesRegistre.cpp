@@ -1,6 +1,7 @@
 #include "DisquePlein.h"
 #include "EcrituresFichier.h"
 #include "EnvironnementTest.h"
+#include "FichiersOuverts.h"
 #include "platform/ReglagesRegistre.h"
 #include "settings/ReglagesDemarrage.h"
 
@@ -9,6 +10,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <memory>
 #include <stdexcept>
@@ -45,6 +47,8 @@ private slots:
         ReglagesRegistre::ecrire(CleRegistre::Langue, QStringLiteral("En"));
         ReglagesRegistre::ecrire(CleRegistre::Recent1, QStringLiteral("C:\\Fiches\\a.trvx"));
         const QByteArray avant = lireOctets(disque.chemin(QStringLiteral("reglages.ini")));
+        // The files replaced are closed, so no space comes back once the disk is full.
+        QTRY_VERIFY_WITH_TIMEOUT(ouvertsDans(disque.dossier()).isEmpty(), 10000);
         disque.remplir();
         ReglagesRegistre::ecrire(CleRegistre::Recent1, QStringLiteral("C:\\Fiches\\b.trvx"));
         QCOMPARE(lireOctets(disque.chemin(QStringLiteral("reglages.ini"))), avant);
@@ -125,6 +129,9 @@ private slots:
         EnvironnementTest env;
         ReglagesRegistre::ecrire(CleRegistre::Couleur, QStringLiteral("bleu"));
         if (surPlace) {
+            // Within one tick of the file system's clock, a rewrite in place to the same size is
+            // not told apart, as for every file the program keeps.
+            QThread::msleep(20);
             QFile fichier(env.fichierReglages());
             QVERIFY(fichier.open(QIODevice::ReadWrite));
             const QByteArray avant = fichier.readAll();

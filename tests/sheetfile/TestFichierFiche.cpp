@@ -142,6 +142,23 @@ private slots:
         QCOMPARE(lireOctets(chemin), QByteArray("old sheet"));
     }
 
+    // A working file that cannot be written (a read-only one left in the folder) fails the save,
+    // though the sheet file itself could be written: the old file stays whole.
+    void membreRefuseLaisseLAncienneFiche()
+    {
+        EnvironnementTest env;
+        const QString chemin = env.chemin("a.trvx");
+        ecrireOctets(chemin, "old sheet");
+        ecrireOctets(dansTemp("Pic0.Tmp"), "read-only");
+        QVERIFY(QFile::setPermissions(dansTemp("Pic0.Tmp"), QFile::ReadOwner));
+        ErreurFiche erreur;
+        QVERIFY(!EnregistrerFiche(chemin, ficheComplete(), &erreur));
+        QCOMPARE(erreur.cause(), Cause::EcritureImpossible);
+        QVERIFY2(erreur.message(Langue::En).contains("Pic0.Tmp"), qPrintable(erreur.message(Langue::En)));
+        QCOMPARE(lireOctets(chemin), QByteArray("old sheet"));
+        QCOMPARE(contenuTemp(), QStringList{"Pic0.Tmp"});
+    }
+
     // A container without data block is no sheet: refused, and nothing of it stays behind.
     void pasUneFiche_data()
     {
