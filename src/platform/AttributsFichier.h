@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QFileInfo>
 #include <QString>
+
+class QFileInfo;
 
 // A file the program replaces may have been made read-only, or hidden, by the user or another
 // program: before replacing it the program makes it normal, so that a read-only file is replaced

@@ -46,6 +46,12 @@ std::unique_ptr<QSettings> ouvrir()
     return std::make_unique<QSettings>(QString::fromLatin1(ReglagesRegistre::Organisation),
                                        QString::fromLatin1(ReglagesRegistre::Application));
 }
+
+// Whether the store holds the value already (key in the Qt form).
+bool tenue(const QSettings &reglages, const QString &cle, const QString &valeur)
+{
+    return reglages.contains(cle) && reglages.value(cle).toString() == valeur;
+}
 #endif
 
 QString cleQt(QString cle)
@@ -76,7 +82,7 @@ void ecrireValeurs(const QHash<QString, QString> &valeurs)
     auto reglages = ouvrir();
     bool change = false;
     for (auto v = valeurs.cbegin(); v != valeurs.cend(); ++v) {
-        if (reglages->contains(v.key()) && reglages->value(v.key()).toString() == v.value())
+        if (tenue(*reglages, v.key(), v.value()))
             continue;
         reglages->setValue(v.key(), v.value());
         change = true;
@@ -93,9 +99,8 @@ bool tenues(const QHash<QString, QString> &valeurs)
 {
 #ifdef Q_OS_WIN
     const auto reglages = ouvrir();
-    return std::all_of(valeurs.keyValueBegin(), valeurs.keyValueEnd(), [&reglages](const auto &v) {
-        return reglages->contains(v.first) && reglages->value(v.first).toString() == v.second;
-    });
+    return std::all_of(valeurs.keyValueBegin(), valeurs.keyValueEnd(),
+                       [&reglages](const auto &v) { return tenue(*reglages, v.first, v.second); });
 #else
     return FichierReglages::tient(cheminFichier(), valeurs);
 #endif

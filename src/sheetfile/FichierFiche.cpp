@@ -87,9 +87,9 @@ bool EnregistrerFiche(const QString &chemin, const FicheParametres &fiche, Erreu
     const auto membres = membresFiche(fiche, erreur);
     if (!membres)
         return false;
-    // The working files are written on another thread while this one writes the file, which
-    // replaces the old one only once they are all written: a failure of either leaves it whole,
-    // and when theirs failed, theirs is the reason given.
+    // The working files are written on another thread while this one writes the file and waits
+    // for the disk to have it; the file replaces the old one only once they are all written: a
+    // failure of either leaves it whole, and when theirs failed, theirs is the reason given.
     const QList<VueMembre> vues = vuesDe(*membres);
     QStringList ecrits;
     ErreurFiche raisonMembres;

@@ -6,10 +6,10 @@
 
 namespace {
 
-const std::array<QString, 4> &cles()
+const QStringList &cles()
 {
-    static const std::array<QString, 4> c = {CleRegistre::Recent1, CleRegistre::Recent2, CleRegistre::Recent3,
-                                             CleRegistre::Recent4};
+    static const QStringList c = {CleRegistre::Recent1, CleRegistre::Recent2, CleRegistre::Recent3,
+                                  CleRegistre::Recent4};
     return c;
 }
 
@@ -17,7 +17,7 @@ const std::array<QString, 4> &cles()
 
 std::array<QString, 4> LireFichiersRecents()
 {
-    const QStringList lues = ReglagesRegistre::lirePlusieurs(QStringList(cles().begin(), cles().end()));
+    const QStringList lues = ReglagesRegistre::lirePlusieurs(cles());
     std::array<QString, 4> liste;
     std::copy(lues.begin(), lues.end(), liste.begin());
     return liste;
@@ -31,6 +31,6 @@ void AffectFichierRecent(const QString &fichier)
     const LotReglages lot;
     ReglagesRegistre::ecrire(cles()[0], fichier);
     for (std::size_t i = 1; i < anciens.size(); ++i)
-        ReglagesRegistre::ecrire(cles()[i], anciens[i - 1]);
+        ReglagesRegistre::ecrire(cles()[qsizetype(i)], anciens[i - 1]);
     ReglagesRegistre::ecrire(CleRegistre::Ouvrir, fichier);
 }
