@@ -12,6 +12,7 @@
 #include <QtConcurrent/QtConcurrentMap>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 #include <vector>
@@ -49,8 +50,13 @@ QList<VueMembre> vuesDe(const QList<MembreConteneur> &membres)
 
 using ImagesLues = std::array<std::optional<Resultat<QImage>>, 3>;
 
-// A sheet's photos are megabytes each, and decoding them was most of an opening's time: they are
-// decoded side by side, each in the parts it can be cut into.
+// Handing a part to another thread costs that thread's wake-up, which on some machines takes a
+// few tenths of a millisecond: pictures of this many parts in all (about half a millisecond of
+// work, a sheet's usual photos) are decoded on the calling thread alone.
+constexpr std::size_t PartiesSurCeFil = 10;
+
+// A sheet's photos are megabytes each, and decoding them was most of an opening's time: larger
+// ones are decoded side by side, each in the parts it can be cut into.
 ImagesLues decoderImages(const QList<VueMembre> &membres, std::array<bool, 3> &simples)
 {
     std::vector<std::pair<std::size_t, LectureImage::Decodage>> decodages;
@@ -67,9 +73,13 @@ ImagesLues decoderImages(const QList<VueMembre> &membres, std::array<bool, 3> &s
         for (int partie = 0; partie < decodage.parties(); ++partie)
             parties.emplace_back(&decodage, partie);
     }
-    QtConcurrent::blockingMap(parties, [](const std::pair<LectureImage::Decodage *, int> &partie) {
+    const auto decoder = [](const std::pair<LectureImage::Decodage *, int> &partie) {
         partie.first->decoderPartie(partie.second);
-    });
+    };
+    if (parties.size() <= PartiesSurCeFil)
+        std::for_each(parties.begin(), parties.end(), decoder);
+    else
+        QtConcurrent::blockingMap(parties, decoder);
     ImagesLues images;
     for (auto &[i, decodage] : decodages)
         images[i] = decodage.resultat();

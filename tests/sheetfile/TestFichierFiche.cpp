@@ -69,10 +69,22 @@ class TestFichierFiche : public QObject
     Q_OBJECT
 
 private slots:
+    // A sheet's usual photos are decoded on the reading thread alone, larger ones in parts on
+    // several threads.
+    void enregistrerPuisOuvrir_data()
+    {
+        QTest::addColumn<FicheParametres>("fiche");
+        QTest::addRow("photos of a sheet") << ficheComplete();
+        FicheParametres grandes = ficheModele();
+        grandes.images = {photoTest(1280, 960, Qt::yellow), photoTest(1024, 768, Qt::cyan),
+                          photoTest(109, 70, Qt::white)};
+        QTest::addRow("large photos") << grandes;
+    }
+
     void enregistrerPuisOuvrir()
     {
+        QFETCH(FicheParametres, fiche);
         EnvironnementTest env;
-        const FicheParametres fiche = ficheComplete();
         const QString chemin = env.chemin("Trevolux_42.trvx");
         ErreurFiche erreur;
         QVERIFY2(EnregistrerFiche(chemin, fiche, &erreur), qPrintable(erreur.message(Langue::En)));
