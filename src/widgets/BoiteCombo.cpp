@@ -87,6 +87,7 @@ BoiteCombo::BoiteCombo(QWidget *parent)
     connect(this, &QComboBox::activated, this, &BoiteCombo::activation);
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
         m_choisi = false;
+        m_saisie = true;
         emit change();
     });
 }
@@ -102,6 +103,7 @@ void BoiteCombo::setTexte(const QString &texte)
         return;
     lineEdit()->setText(texte);
     m_choisi = false;
+    m_saisie = false;
     emit change();
 }
 
@@ -113,14 +115,17 @@ void BoiteCombo::oublierSaisie()
 
 // The line edit as QLineEdit::setText leaves it (the text, the cursor at its end, nothing
 // selected, modified or to undo), without laying the text out again when it is so already. A
-// read-only line edit says it has nothing to undo, whatever it holds.
+// read-only line edit says it has nothing to undo, whatever it holds: it has nothing when it was
+// not edited since its text was last set.
 void BoiteCombo::poserTexteEdition(const QString &texte)
 {
     const QLineEdit *e = lineEdit();
+    const bool sansHistorique = e->isReadOnly() ? !m_saisie : !e->isUndoAvailable() && !e->isRedoAvailable();
     const bool telQuel = e->text() == texte && e->cursorPosition() == texte.size() && !e->hasSelectedText()
-        && !e->isModified() && !e->isReadOnly() && !e->isUndoAvailable() && !e->isRedoAvailable();
+        && !e->isModified() && sansHistorique;
     if (!telQuel)
         lineEdit()->setText(texte);
+    m_saisie = false;
 }
 
 int BoiteCombo::indexListe() const

@@ -91,6 +91,7 @@ private:
     bool m_verrouille = false;
     bool m_triee = false;
     bool m_choisi = false;                  // the current entry was chosen (list index), not typed over
+    bool m_saisie = false;                  // the line edit was edited since its text was last set
     bool m_finEdition = false;              // Enter or leaving the box: Qt's own matching is no choice
     bool m_listePrete = false;              // the popup list is made and set up (preparerListe)
     mutable QHash<QString, int> m_derniers; // dernierIndexDe(), made from m_listeIndexee

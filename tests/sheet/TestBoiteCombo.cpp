@@ -343,20 +343,27 @@ void TestBoiteCombo::dernierIndexSuitLaListe()
 }
 
 // Choosing an entry leaves the box's line edit as setting its text does, whatever the user left
-// in it, also when the entry was chosen already.
+// in it, also when the entry was chosen already, and also when the box was locked since: a
+// read-only line edit hides its undo history, which comes back once the box is unlocked.
 void TestBoiteCombo::choixRemetLEdition_data()
 {
     QTest::addColumn<int>("saisie");
-    QTest::addRow("untouched") << 0;
-    QTest::addRow("cursor moved") << 1;
-    QTest::addRow("text selected") << 2;
-    QTest::addRow("typed and taken back") << 3;
-    QTest::addRow("typed over") << 4;
+    QTest::addColumn<bool>("verrouillee");
+    QTest::addRow("untouched") << 0 << false;
+    QTest::addRow("cursor moved") << 1 << false;
+    QTest::addRow("text selected") << 2 << false;
+    QTest::addRow("typed and taken back") << 3 << false;
+    QTest::addRow("typed over") << 4 << false;
+    QTest::addRow("typed and undone") << 5 << false;
+    QTest::addRow("untouched, then locked") << 0 << true;
+    QTest::addRow("typed and taken back, then locked") << 3 << true;
+    QTest::addRow("typed and undone, then locked") << 5 << true;
 }
 
 void TestBoiteCombo::choixRemetLEdition()
 {
     QFETCH(int, saisie);
+    QFETCH(bool, verrouillee);
     m_boite->setIndexListe(1);
     QLineEdit *e = m_boite->lineEdit();
     switch (saisie) {
@@ -374,15 +381,22 @@ void TestBoiteCombo::choixRemetLEdition()
         e->selectAll();
         QTest::keyClicks(e, QStringLiteral("12"));
         break;
+    case 5:
+        e->insert(QStringLiteral("9"));
+        e->undo();
+        break;
     default:
         break;
     }
+    m_boite->setVerrouille(verrouillee);
     m_boite->setIndexListe(1);
+    m_boite->setVerrouille(false);
     QCOMPARE(m_boite->texte(), QStringLiteral("V"));
     QCOMPARE(m_boite->indexListe(), 1);
     QCOMPARE(e->cursorPosition(), 1);
     QVERIFY(!e->hasSelectedText());
     QVERIFY(!e->isUndoAvailable());
+    QVERIFY(!e->isRedoAvailable());
     QVERIFY(!e->isModified());
 }
 
