@@ -48,6 +48,24 @@ std::optional<QByteArray> lire(const QString &chemin)
     return std::nullopt;
 }
 
+// The file's text: the one kept while the file is still the one it was read from or written as,
+// read again and kept otherwise. Nothing when it cannot be read, and then nothing is kept: a
+// failed reading is no text of the file that a write could add its values to.
+const TexteIni *texteSuivi(const QString &chemin)
+{
+    Memoire &m = memoire();
+    const auto actuel = etatFichier(chemin);
+    if (m.chemin == chemin && m.etat == actuel)
+        return &m.texte;
+    const std::optional<QByteArray> octets = lire(chemin);
+    if (!octets) {
+        m.chemin.clear();
+        return nullptr;
+    }
+    m = {chemin, actuel, TexteIni(*octets)};
+    return &m.texte;
+}
+
 // The folder opened to be locked; made first when it is not there.
 int ouvrirDossier(const QString &dossier)
 {
@@ -74,11 +92,8 @@ public:
             m_verrou.emplace(chemin + QStringLiteral(".lock"));
             tenu = m_verrou->lock();
         }
-        const Memoire &m = memoire();
-        if (const auto etat = etatFichier(chemin); m.chemin == chemin && etat && m.etat == etat)
-            texte = m.texte;
-        else if (const std::optional<QByteArray> octets = lire(chemin))
-            texte = TexteIni(*octets);
+        if (const TexteIni *suivi = texteSuivi(chemin))
+            texte = *suivi;
     }
     ~FichierTenu()
     {
@@ -102,11 +117,9 @@ namespace FichierReglages {
 
 const TexteIni &texte(const QString &chemin)
 {
-    Memoire &m = memoire();
-    const auto actuel = etatFichier(chemin);
-    if (m.chemin != chemin || m.etat != actuel)
-        m = {chemin, actuel, TexteIni(lire(chemin).value_or(QByteArray()))};
-    return m.texte;
+    static const TexteIni illisible;
+    const TexteIni *suivi = texteSuivi(chemin);
+    return suivi ? *suivi : illisible;
 }
 
 bool tient(const QString &chemin, const QHash<QString, QString> &valeurs)

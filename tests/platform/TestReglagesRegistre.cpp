@@ -99,6 +99,19 @@ private slots:
         QCOMPARE(lireOctets(fichier), avant);
     }
 
+    // The same when the program has just failed to read it: the failure is no text of the file
+    // to write the new value into.
+    void illisibleLuPuisNonRemplace()
+    {
+        EnvironnementTest env;
+        // Larger than any settings file of the program, which refuses to read it.
+        const QByteArray avant = "[Param%E8tres]\nLangue=En\n" + QByteArray(16 << 20, '\n');
+        ecrireOctets(env.fichierReglages(), avant);
+        QCOMPARE(ReglagesRegistre::lire(CleRegistre::Langue), QString());
+        ReglagesRegistre::ecrire(CleRegistre::Couleur, QStringLiteral("bleu"));
+        QCOMPARE(lireOctets(env.fichierReglages()), avant);
+    }
+
     // A store changed by someone else (another copy of the program, an earlier version) is read
     // as it is now, not as the program last read it.
     void changeAilleursRelu()
