@@ -55,16 +55,6 @@ private:
     qint64 m_pos = 0;
 };
 
-// The members as views of their bytes.
-QList<VueMembre> vuesDe(const QList<MembreConteneur> &membres)
-{
-    QList<VueMembre> vues;
-    vues.reserve(membres.size());
-    for (const MembreConteneur &m : membres)
-        vues.append({m.nom, m.donnees});
-    return vues;
-}
-
 bool endommage(ErreurFiche *erreur)
 {
     return ErreurFiche::signaler(erreur, Cause::FichierEndommage);
@@ -80,6 +70,15 @@ QString image(int index)
 } // namespace MembreFiche
 
 namespace ConteneurFiche {
+
+QList<VueMembre> vuesDe(const QList<MembreConteneur> &membres)
+{
+    QList<VueMembre> vues;
+    vues.reserve(membres.size());
+    for (const MembreConteneur &m : membres)
+        vues.append({m.nom, m.donnees});
+    return vues;
+}
 
 bool nomValide(const QString &nom)
 {

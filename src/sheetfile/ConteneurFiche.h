@@ -43,6 +43,9 @@ inline constexpr int MembresMax = 32767;
 // A sheet file is a data block and three reduced pictures; a file larger than this is not one.
 inline constexpr qint64 TailleMax = qint64(512) << 20;
 
+// The members as views of their bytes, valid as long as the members are.
+QList<VueMembre> vuesDe(const QList<MembreConteneur> &membres);
+
 // A member name is a bare file name: not empty, no folder, drive or parent part ("/", "\", ":",
 // ".."), no control character, "." refused, at most 255 characters, all of them in Windows-1252.
 bool nomValide(const QString &nom);

@@ -40,14 +40,6 @@ std::optional<QList<MembreConteneur>> membresFiche(const FicheParametres &fiche,
     return membres;
 }
 
-QList<VueMembre> vuesDe(const QList<MembreConteneur> &membres)
-{
-    QList<VueMembre> vues;
-    for (const MembreConteneur &m : membres)
-        vues.append({m.nom, m.donnees});
-    return vues;
-}
-
 using ImagesLues = std::array<std::optional<Resultat<QImage>>, 3>;
 
 // Handing a part to another thread costs that thread's wake-up, which on some machines takes a
@@ -100,7 +92,7 @@ bool EnregistrerFiche(const QString &chemin, const FicheParametres &fiche, Erreu
     // The working files are written on another thread while this one writes the file and waits
     // for the disk to have it; the file replaces the old one only once they are all written: a
     // failure of either leaves it whole, and when theirs failed, theirs is the reason given.
-    const QList<VueMembre> vues = vuesDe(*membres);
+    const QList<VueMembre> vues = ConteneurFiche::vuesDe(*membres);
     QStringList ecrits;
     ErreurFiche raisonMembres;
     const QFuture<bool> membresEcrits =
