@@ -497,7 +497,16 @@ private:
     void viderImagesLecture();
     void viderChampsLecture(const LectureBloc &lecture);
     void viderOptions();
-    void poserChamps(const FicheParametres &fiche, const QList<ChampBloc> &champs, bool selectionnerEntrees);
+    // How poserChamps sets the fields. A program fill runs the rule of the direction it ticks; a
+    // reading has applied that rule already (LireFiche), so its direction is ticked without it and
+    // the travel angle stays the one the reading gives. A version-6 reading also selects each
+    // welding field's list entry.
+    struct PoseChamps
+    {
+        bool lecture = false;
+        bool selectionnerEntrees = false;
+    };
+    void poserChamps(const FicheParametres &fiche, const QList<ChampBloc> &champs, PoseChamps pose);
     void appliquerLecture(const LectureBloc &lecture);
     void libelleCorrectionArc();
     void lireChampsJoint();

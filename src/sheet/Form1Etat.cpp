@@ -43,16 +43,16 @@ void Form1::poserFiche(const FicheParametres &fiche)
     const bool ouverture = b_open;
     b_open = true;
     // Every field, in the order of the block the writer makes.
-    poserChamps(fiche, FormatsBloc::champs(FormatBloc::FormatV6Long), false);
+    poserChamps(fiche, FormatsBloc::champs(FormatBloc::FormatV6Long), {});
     appliquerCouleurFiche(CouleurFiche::valeur(fiche.couleur));
     Frm_Donnees.ImageSave = fiche.images;
     b_open = ouverture;
 }
 
-// The fields one by one, in the order given, each control's own event running as it is set.
-// selectionnerEntrees: each welding field but the travel-speed unit also selects the last entry
-// of its list equal to its text, as version-6 sheets are read.
-void Form1::poserChamps(const FicheParametres &fiche, const QList<ChampBloc> &champs, bool selectionnerEntrees)
+// The fields one by one, in the order given, each control's own event running as it is set, but
+// for the direction of a reading (see PoseChamps). With selectionnerEntrees each welding field
+// but the travel-speed unit also selects the last entry of its list equal to its text.
+void Form1::poserChamps(const FicheParametres &fiche, const QList<ChampBloc> &champs, PoseChamps pose)
 {
     for (const ChampBloc &champ : champs) {
         const auto i = std::size_t(champ.index);
@@ -64,7 +64,7 @@ void Form1::poserChamps(const FicheParametres &fiche, const QList<ChampBloc> &ch
         case C::ComboMAG:
             ComboMAG[i]->setTexte(fiche.comboMAG[i]);
             // The travel-speed unit is chosen after reading, with its value kept.
-            if (selectionnerEntrees && champ.index != ChampMAG::UniteVitesseSoudage) {
+            if (pose.selectionnerEntrees && champ.index != ChampMAG::UniteVitesseSoudage) {
                 if (const int entree = ComboMAG[i]->dernierIndexDe(ComboMAG[i]->texte()); entree >= 0)
                     ComboMAG[i]->setIndexListe(entree);
             }
@@ -73,7 +73,10 @@ void Form1::poserChamps(const FicheParametres &fiche, const QList<ChampBloc> &ch
             Option_Phase[i]->setValeur(fiche.optionPhase[i]);
             break;
         case C::OptionSens:
-            Option_Sens[i]->setValeur(fiche.optionSens[i]);
+            if (pose.lecture)
+                Option_Sens[i]->setValeurSansClic(fiche.optionSens[i]);
+            else
+                Option_Sens[i]->setValeur(fiche.optionSens[i]);
             break;
         case C::OptSR:
             Opt_SR[i]->setValeur(fiche.optSR[i]);

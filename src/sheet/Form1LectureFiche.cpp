@@ -162,7 +162,8 @@ void Form1::viderOptions()
 
 void Form1::appliquerLecture(const LectureBloc &lecture)
 {
-    poserChamps(lecture.fiche, FormatsBloc::champs(lecture.format), lecture.selectionnerEntrees());
+    poserChamps(lecture.fiche, FormatsBloc::champs(lecture.format),
+                {.lecture = true, .selectionnerEntrees = lecture.selectionnerEntrees()});
     std::copy(lecture.valeurFichier.begin(), lecture.valeurFichier.end(), str_ValeurFichier.begin());
     // A layout without names gives empty ones, not the names of the sheet shown before.
     if (!lecture.tient({ChampBloc::Contenu::Verificateur})) {

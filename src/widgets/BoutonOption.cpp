@@ -8,9 +8,15 @@ BoutonOption::BoutonOption(QWidget *parent)
 
 void BoutonOption::setValeur(bool valeur)
 {
+    setValeurSansClic(valeur);
+    if (valeur)
+        emit clic();
+}
+
+void BoutonOption::setValeurSansClic(bool valeur)
+{
     if (valeur) {
         setChecked(true);
-        emit clic();
         return;
     }
     // Qt keeps one button of an exclusive group set; a group may have none set here.

@@ -13,6 +13,8 @@ public:
 
     bool valeur() const { return isChecked(); }
     void setValeur(bool valeur);
+    // Sets or unsets it without running clic(): for a value whose rule has already been applied.
+    void setValeurSansClic(bool valeur);
 
 signals:
     void clic();

@@ -11,10 +11,12 @@
 #include "sheetfile/FichierFiche.h"
 #include "sheetfile/Frm_SaveEnCours.h"
 #include "sheetfile/ImageMembre.h"
+#include "sheetfile/LectureFiche.h"
 #include "sheetfile/QuestionsSauvegarde.h"
 #include "sheetmodel/CouleurFiche.h"
 #include "sheetmodel/NomsChamps.h"
 #include "widgets/BoiteCombo.h"
+#include "widgets/BoutonOption.h"
 #include "widgets/Etiquette.h"
 
 #include <QAction>
@@ -68,6 +70,8 @@ private slots:
     void copieNonEcrite();
     void copieOuverte_data();
     void copieOuverte();
+    void angleDeLaCopie_data();
+    void angleDeLaCopie();
     void champsVidesAvantLecture();
     void numeroGroupe();
     void minutes_data();
@@ -353,6 +357,35 @@ void TestForm1Copie::copieOuverte()
     QCOMPARE(f.DemandeSauvegarde(QuestionSauvegarde::Copier), 0);
     QCOMPARE(m_t->env.dialogues.messages().size(), 0);
     QCOMPARE(QDir(DossierTemp()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+void TestForm1Copie::angleDeLaCopie_data()
+{
+    QTest::addColumn<QString>("source"); // the frozen block the source holds
+    QTest::addColumn<QString>("angle");
+    // clang-format off
+    QTest::addRow("5.0: no position chosen") << "V5" << "";
+    QTest::addRow("6.2: PA chosen")          << "V6Long" << "110";
+    // clang-format on
+}
+
+// A pulled torch at 75 in PA: the opened copy shows the travel angle that reading its file gives,
+// the copy keeping its source's layout.
+void TestForm1Copie::angleDeLaCopie()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, angle);
+    ecrireFiche(m_source, avecChamps(echantillon(source), tireEnPA("75")));
+    m_t->env.dialogues.repondre(Reponse::Oui);
+    copier(m_source, QStringLiteral("7"), m_copie);
+    QVERIFY(copieOuverteDansFenetre());
+    QString couleur;
+    const std::optional<FicheLue> lue = LireFiche(m_copie, couleur);
+    attendreDossierTemp();
+    QVERIFY(lue);
+    QCOMPARE(lue->lecture.fiche.comboMAG[ChampMAG::AngleAvance], angle);
+    QCOMPARE(m_t->s.ComboMAG[ChampMAG::AngleAvance]->texte(), angle);
+    QVERIFY(m_t->s.Option_Sens[0]->valeur());
 }
 
 // Fields the copy's layout lacks do not keep the previous sheet's values.

@@ -1,3 +1,4 @@
+#include "Echantillons.h"
 #include "FenetreTest.h"
 #include "FichesPage.h"
 
@@ -21,11 +22,6 @@
 // (as a run over sheet files prints it) gives the same page, byte for byte.
 
 namespace {
-
-QByteArray echantillon(const QString &nom)
-{
-    return lireOctets(QFINDTESTDATA(QStringLiteral("../sheetfile/blocs/") + nom + QStringLiteral(".Tmp")));
-}
 
 QByteArray fichier(const QByteArray &bloc, const QList<MembreConteneur> &images = {})
 {
@@ -83,8 +79,13 @@ private slots:
     void memePage_data()
     {
         QTest::addColumn<QByteArray>("octets");
-        for (const char *e : {"SansVersion", "V3", "V3_4", "V4", "V5", "V6Court", "V6Long"})
-            QTest::addRow("%s", e) << fichier(echantillon(QString::fromLatin1(e)));
+        for (const char *e : {"SansVersion", "V3", "V3_4", "V4", "V5", "V6Court", "V6Long"}) {
+            const QString nom = QString::fromLatin1(e);
+            QTest::addRow("%s", e) << fichier(echantillon(nom));
+            // Whether the reading finds the position decides the angle the direction gives: version
+            // 6 chooses the position's list entry, older layouts none.
+            QTest::addRow("%s, pulled torch at 75 in PA", e) << fichier(avecChamps(echantillon(nom), tireEnPA("75")));
+        }
         QTest::addRow("photos and logo") << fichier(
             echantillon(QStringLiteral("V6Long")),
             {{MembreFiche::image(0), ImageMembre::versBmp(photoPage(320, 240, Qt::cyan))},

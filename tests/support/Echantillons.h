@@ -5,6 +5,7 @@
 #include "sheetfile/ConteneurFiche.h"
 #include "sheetfile/ElementBloc.h"
 #include "sheetmodel/FormatBloc.h"
+#include "sheetmodel/NomsChamps.h"
 
 #include <QFile>
 #include <QTest>
@@ -46,6 +47,17 @@ inline ElementBloc texte(const char *t)
 constexpr ChampBloc mag(int index)
 {
     return {ChampBloc::Contenu::ComboMAG, index};
+}
+
+// The position PA with a pulled torch at the travel angle given, the other directions unticked.
+inline QList<Changement> tireEnPA(const char *angle)
+{
+    using C = ChampBloc::Contenu;
+    return {{mag(ChampMAG::Position), texte("PA Position à Plat")},
+            {mag(ChampMAG::AngleAvance), texte(angle)},
+            {{C::OptionSens, 0}, ElementBloc::deBooleen(true)},
+            {{C::OptionSens, 1}, ElementBloc::deBooleen(false)},
+            {{C::OptionSens, 2}, ElementBloc::deBooleen(false)}};
 }
 
 // A sheet file holding the data block and the other members given.
