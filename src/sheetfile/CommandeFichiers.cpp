@@ -71,9 +71,15 @@ void CommandeFichiers::mnuEnregistrer_Click()
     Save();
 }
 
+// Save as unbinds the sheet from its file before it asks for one, the caption left as it is: a
+// cancelled dialog or a refusal leaves the sheet without a file, and the next Save asks for a
+// name instead of replacing the old file.
 void CommandeFichiers::mnuEnregistrerSous_Click()
 {
-    enregistrer(true);
+    LienFiche sansFichier = m_hote.lienFiche();
+    sansFichier.chemin.clear();
+    m_hote.poserLienFiche(sansFichier);
+    Save();
 }
 
 void CommandeFichiers::mnuQuitter_Click()
@@ -140,11 +146,6 @@ bool CommandeFichiers::continuerApresQuestion(QuestionSauvegarde question)
 
 IssueSauvegarde CommandeFichiers::Save()
 {
-    return enregistrer(false);
-}
-
-IssueSauvegarde CommandeFichiers::enregistrer(bool nouveauNom)
-{
     const Langue langue = m_fenetre.langue();
     b_annule = false;
     if (m_hote.numeroParametre().isEmpty()) {
@@ -157,7 +158,7 @@ IssueSauvegarde CommandeFichiers::enregistrer(bool nouveauNom)
     b_annule = true;
 
     const LienFiche avant = m_hote.lienFiche();
-    QString chemin = nouveauNom ? QString() : avant.chemin;
+    QString chemin = avant.chemin;
     if (chemin.isEmpty()) {
         const std::optional<QString> choisi = demanderFichierEnregistrement();
         if (!choisi)

@@ -58,8 +58,6 @@ public slots:
     void OuvrirFichierRecent(int rang);
 
 private:
-    // nouveauNom: Save as, which asks for a file even when the sheet has one.
-    IssueSauvegarde enregistrer(bool nouveauNom);
     std::optional<QString> demanderFichierEnregistrement();
 
     FenetreFiche &m_fenetre;

@@ -345,39 +345,67 @@ void TestCommandesFichier::enregistrerRefuse()
 }
 
 // Save as proposes the parameter number's name and gives a name typed without extension the
-// sheet files' own; cancelled, it leaves the sheet with the file it had.
+// sheet files' own. It unbinds the sheet from its file first: cancelled, or refused for want of a
+// parameter number, it leaves the sheet without a file under the old caption, and the next Save
+// asks for a name instead of replacing the old file.
 void TestCommandesFichier::enregistrerSous_data()
 {
+    QTest::addColumn<QString>("numero");
     QTest::addColumn<QString>("choisi");
     QTest::addColumn<QString>("ecrit");
     // clang-format off
-    QTest::newRow("typed without extension") << "Robot 12" << "Robot 12.trvx";
-    QTest::newRow("with extension") << "Robot 12.trvx" << "Robot 12.trvx";
-    QTest::newRow("cancelled") << "" << "";
+    QTest::newRow("typed without extension") << "1-12-a" << "Robot 12" << "Robot 12.trvx";
+    QTest::newRow("with extension")          << "1-12-a" << "Robot 12.trvx" << "Robot 12.trvx";
+    QTest::newRow("cancelled")               << "1-12-a" << "" << "";
+    QTest::newRow("no parameter number")     << "" << "" << "";
     // clang-format on
 }
 
 void TestCommandesFichier::enregistrerSous()
 {
+    QFETCH(QString, numero);
     QFETCH(QString, choisi);
     QFETCH(QString, ecrit);
     FenetreTest t;
+    Form1 &f = t.f;
     SondeForm1 &s = t.s;
     s.ComboMAG[ChampMAG::NumeroParam]->setTexte(QStringLiteral("1-12-a"));
     const QString ancien = t.env.chemin(QStringLiteral("ancien.trvx"));
     t.env.dialogues.choisir(ancien);
     s.mnu(QStringLiteral("mnuEnregistrer"))->trigger();
+    const QByteArray octetsAncien = lireOctets(ancien);
+    const QList<DialogueFichier> &dialogues = t.env.dialogues.dialoguesFichier();
+    const qsizetype avant = dialogues.size();
 
-    t.env.dialogues.choisir(choisi.isEmpty() ? QString() : t.env.chemin(choisi));
+    s.ComboMAG[ChampMAG::NumeroParam]->setTexte(numero);
+    if (!numero.isEmpty())
+        t.env.dialogues.choisir(choisi.isEmpty() ? QString() : t.env.chemin(choisi));
     s.mnu(QStringLiteral("mnuEnregistrerSous"))->trigger();
-    const DialogueFichier &d = t.env.dialogues.dialoguesFichier().last();
-    QCOMPARE(d.nomPropose, QStringLiteral("Trevolux_1-12-A.trvx"));
-    QCOMPARE(d.filtre, QStringLiteral("Fiche Soudure MAG Général *.trvx (*.trvx)"));
-    QCOMPARE(d.dossierDepart, QFileInfo(ancien).absolutePath());
-    const QString attendu = ecrit.isEmpty() ? ancien : t.env.chemin(ecrit);
-    QVERIFY(QFile::exists(attendu));
-    QCOMPARE(s.str_CheminTravail[SlotTravail::FicheEnCours], attendu);
-    QCOMPARE(s.str_NomFichierEnCours, QFileInfo(attendu).fileName());
+    QCOMPARE(dialogues.size(), avant + (numero.isEmpty() ? 0 : 1));
+    if (!numero.isEmpty()) {
+        const DialogueFichier &d = dialogues.last();
+        QCOMPARE(d.nomPropose, QStringLiteral("Trevolux_1-12-A.trvx"));
+        QCOMPARE(d.filtre, QStringLiteral("Fiche Soudure MAG Général *.trvx (*.trvx)"));
+        QCOMPARE(d.dossierDepart, QFileInfo(ancien).absolutePath());
+    }
+    const QString nouveau = ecrit.isEmpty() ? QString() : t.env.chemin(ecrit);
+    QCOMPARE(s.str_CheminTravail[SlotTravail::FicheEnCours], nouveau);
+    const QString nom = QFileInfo(ecrit.isEmpty() ? ancien : nouveau).fileName();
+    QCOMPARE(s.str_NomFichierEnCours, nom);
+    QCOMPARE(f.windowTitle(), nom + QStringLiteral(" - VORN International"));
+    QVERIFY(ecrit.isEmpty() || QFile::exists(nouveau));
+    QCOMPARE(lireOctets(ancien), octetsAncien);
+
+    // The next Save asks for a file only when Save as left the sheet without one.
+    s.ComboMAG[ChampMAG::NumeroParam]->setTexte(QStringLiteral("3"));
+    const QString suivant = t.env.chemin(QStringLiteral("suivant.trvx"));
+    if (ecrit.isEmpty())
+        t.env.dialogues.choisir(suivant);
+    const qsizetype apresSous = dialogues.size();
+    QCOMPARE(f.Save(), IssueSauvegarde::Enregistree);
+    QCOMPARE(dialogues.size(), apresSous + (ecrit.isEmpty() ? 1 : 0));
+    QCOMPARE(s.str_CheminTravail[SlotTravail::FicheEnCours], ecrit.isEmpty() ? suivant : nouveau);
+    QCOMPARE(lireOctets(ancien), octetsAncien);
 }
 
 // A save that fails says so with the file and the reason, keeps the old file whole, and the
