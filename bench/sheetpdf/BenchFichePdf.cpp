@@ -73,7 +73,7 @@ double medianeMs(int tours, const std::function<void()> &travail)
 
 class SansSuivi : public SuiviLotPdf
 {
-    void imagesIllisibles(const QString &, const QList<int> &) override {}
+    void ficheLue(const QString &, const FicheLue &) override {}
     void debutPdf(const QString &) override {}
     void finPdf(const Erreur &) override {}
 };

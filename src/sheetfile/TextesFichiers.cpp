@@ -69,7 +69,7 @@ Erreur TextesFichiers::refusOuverture(const QString &chemin, const ErreurFiche &
             QDir::toNativeSeparators(chemin)};
 }
 
-Message TextesFichiers::imagesIllisibles(Langue langue, const QString &chemin, const QList<int> &images)
+QString TextesFichiers::nomsImages(Langue langue, const QList<int> &images)
 {
     static const QStringList kFr = {QStringLiteral("la photo assemblage"), QStringLiteral("la photo coupe macro"),
                                     QStringLiteral("le logo")};
@@ -79,10 +79,15 @@ Message TextesFichiers::imagesIllisibles(Langue langue, const QString &chemin, c
     QStringList nommees;
     for (int image : images)
         nommees.append(noms.value(image));
+    return nommees.join(QLatin1String(", "));
+}
+
+Message TextesFichiers::imagesIllisibles(Langue langue, const QString &chemin, const QList<int> &images)
+{
     // clang-format off
     Message m = echec(anglais(langue) ? QStringLiteral("The sheet is open without these pictures, which cannot be read")
                                       : QStringLiteral("La fiche est ouverte sans ces images, qui ne peuvent pas être lues"),
-                      chemin, nommees.join(QLatin1String(", ")));
+                      chemin, nomsImages(langue, images));
     // clang-format on
     m.icone = Icone::Exclamation;
     return m;

@@ -31,6 +31,8 @@ Erreur refusOuverture(const QString &chemin, const ErreurFiche &erreur);
 // The pictures of an opened sheet that could not be decoded (FicheParametres::Image), named; the
 // sheet is open without them.
 Message imagesIllisibles(Langue langue, const QString &chemin, const QList<int> &images);
+// Those pictures named in the language ("la photo assemblage, le logo").
+QString nomsImages(Langue langue, const QList<int> &images);
 
 // The dialogs of Save and Open: the sheet files only, starting in the given folder.
 DialogueFichier dialogueEnregistrer(Langue langue, const QString &dossier, const QString &numeroParametre);

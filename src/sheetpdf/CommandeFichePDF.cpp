@@ -14,7 +14,6 @@
 #include "platform/Horloge.h"
 #include "platform/OuvertureDocument.h"
 #include "platform/ReglagesRegistre.h"
-#include "sheetfile/TextesFichiers.h"
 #include "sheetmodel/FenetreFiche.h"
 #include "sheetmodel/NomsChamps.h"
 #include "sheetmodel/UtilitairesFichier.h"
@@ -138,8 +137,9 @@ void CommandeFichePDF::mnuPlusieursPDF_Click()
 
 void CommandeFichePDF::ConvertirFichesPDF(const QStringList &fiches)
 {
-    // The run reads and prints each sheet from its file, whatever the interface language; the
-    // window shows the banner meanwhile.
+    // The run reads and prints each sheet from its file, whatever the interface language. The
+    // window shows each sheet in turn, as after opening it (its recent files, pick lists, title),
+    // and the banner meanwhile; it then holds the last sheet read.
     class Suivi : public SuiviLotPdf
     {
     public:
@@ -147,10 +147,7 @@ void CommandeFichePDF::ConvertirFichesPDF(const QStringList &fiches)
             : m_c(c)
         {}
 
-        void imagesIllisibles(const QString &fiche, const QList<int> &images) override
-        {
-            dialogues().message(TextesFichiers::imagesIllisibles(m_c.m_fenetre.langue(), fiche, images));
-        }
+        void ficheLue(const QString &fiche, const FicheLue &lue) override { m_c.m_hote.prendreFicheLue(fiche, lue); }
         void debutPdf(const QString &) override { m_c.banniereFichePDF(TextesFichePdf::BanniereEnCours); }
         void finPdf(const Erreur &erreur) override
         {
@@ -164,11 +161,12 @@ void CommandeFichePDF::ConvertirFichesPDF(const QStringList &fiches)
 
     Suivi suivi(*this);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const BilanLot bilan =
-        convertirLot(fiches, fichiersProgramme(m_fenetre), {m_hote.couleur(), m_hote.reglagesPage()}, suivi);
-    // The window then holds the last sheet read, as after opening it.
-    if (bilan.derniere)
-        m_hote.prendreFicheLue(bilan.derniereLue, *bilan.derniere);
+    BilanLot bilan;
+    {
+        // The recent files and the PDF folder of every sheet reach the settings file once.
+        const LotReglages lot;
+        bilan = convertirLot(fiches, fichiersProgramme(m_fenetre), {m_hote.couleur(), m_hote.reglagesPage()}, suivi);
+    }
     QApplication::restoreOverrideCursor();
     finFichePDF();
     dialogues().message(TextesFichePdf::bilan(m_fenetre.langue(), bilan));

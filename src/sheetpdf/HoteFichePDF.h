@@ -29,6 +29,7 @@ public:
     virtual QString cheminCreerPDF() const = 0;
     virtual void definirCheminCreerPDF(const QString &chemin) = 0;
 
-    // The window takes a sheet read from its file, under its name, as after opening it.
+    // The window takes a sheet read from its file, under its name, as after opening it: the
+    // recent files, the PDF folder and the pick lists get it.
     virtual void prendreFicheLue(const QString &chemin, const FicheLue &lue) = 0;
 };

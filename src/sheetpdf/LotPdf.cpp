@@ -45,20 +45,17 @@ BilanLot convertirLot(const QStringList &fiches, const FichiersProgramme &fichie
             continue;
         }
         ErreurFiche illisible;
-        std::optional<FicheLue> lue = LireFiche(fiche, couleur, &illisible);
+        const std::optional<FicheLue> lue = LireFiche(fiche, couleur, &illisible);
         if (!lue) {
             bilan.ignorees.append({fiche, TextesFichiers::refusOuverture(fiche, illisible)});
             continue;
         }
-        if (!lue->lecture.imagesIllisibles.isEmpty())
-            suivi.imagesIllisibles(fiche, lue->lecture.imagesIllisibles);
+        suivi.ficheLue(fiche, *lue);
         const EntreePage entree = entreePage(lue->lecture.fiche, lue->tailleLogo, reglages.page);
         const ChargementImages images = chargerImagesPage(entree);
         suivi.debutPdf(cible);
         const Erreur erreur = ecrireFichePdf(cible, entree, images.images);
         suivi.finPdf(erreur);
-        bilan.derniereLue = fiche;
-        bilan.derniere = std::move(lue);
         if (erreur) {
             bilan.echouees.append({fiche, erreur});
             continue;
@@ -66,6 +63,8 @@ BilanLot convertirLot(const QStringList &fiches, const FichiersProgramme &fichie
         bilan.ecrits.append(cible);
         if (images.jointIntrouvable)
             bilan.sansImageJoint.append(fiche);
+        if (!lue->lecture.imagesIllisibles.isEmpty())
+            bilan.imagesIllisibles.append({fiche, lue->lecture.imagesIllisibles});
     }
     attendreDossierTemp();
     return bilan;

@@ -9,20 +9,19 @@
 #include <QString>
 #include <QStringList>
 
-#include <optional>
-
 struct FichiersProgramme;
 
 // A run that writes the PDF of many sheet files, each beside its sheet. Each sheet is read from
-// its file as Open reads it (LireFiche) and printed as the window prints it.
+// its file as Open reads it (LireFiche), handed to the main window, which shows it as after
+// opening it, then printed as the window prints it.
 
-// What the run shows while it goes (the main window's banner).
+// What the run shows while it goes: each sheet in the main window, and the window's banner.
 class SuiviLotPdf
 {
 public:
     virtual ~SuiviLotPdf() = default;
-    // A sheet read without pictures it holds that cannot be decoded (FicheParametres::Image).
-    virtual void imagesIllisibles(const QString &fiche, const QList<int> &images) = 0;
+    // Each sheet read, before its PDF is written, in the order of the run.
+    virtual void ficheLue(const QString &fiche, const FicheLue &lue) = 0;
     // Around the writing of each PDF.
     virtual void debutPdf(const QString &cible) = 0;
     virtual void finPdf(const Erreur &erreur) = 0;
@@ -43,19 +42,23 @@ struct BilanLot
         QString fiche;
         Erreur erreur;
     };
+    struct ImagesIllisibles
+    {
+        QString fiche;
+        QList<int> images; // FicheParametres::Image
+    };
     QStringList ecrits;         // the PDF files written
     QList<Incident> ignorees;   // sheets not converted: gone, unreadable, named like their PDF, or
                                 // whose PDF would replace a file it may not
     QList<Incident> echouees;   // sheets whose PDF could not be written
     QStringList sansImageJoint; // sheets printed without the joint picture they ask for
-    // The last sheet read, which the window shows after the run, as after opening it.
-    QString derniereLue;
-    std::optional<FicheLue> derniere;
+    // Sheets printed without pictures of theirs that cannot be decoded.
+    QList<ImagesIllisibles> imagesIllisibles;
 };
 
 // Converts the sheet files in order. A sheet that cannot be read is left out, never printed with
 // the values of the sheet before it, and so is a sheet whose PDF would replace one of the
 // program's files, a sheet or a database (refuserCible); a PDF is replaced only by a complete
-// one; nothing stops the run.
+// one; nothing stops the run, nor asks anything: what went wrong is in the summary.
 BilanLot convertirLot(const QStringList &fiches, const FichiersProgramme &fichiers, const ReglagesLot &reglages,
                       SuiviLotPdf &suivi);

@@ -2,6 +2,8 @@
 
 #include "LotPdf.h"
 
+#include "sheetfile/TextesFichiers.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -109,6 +111,10 @@ Message TextesFichePdf::bilan(Langue langue, const BilanLot &b)
     QStringList sansJoint;
     for (const QString &fiche : b.sansImageJoint)
         sansJoint.append(nomSeul(fiche));
+    QStringList sansImages;
+    for (const BilanLot::ImagesIllisibles &i : b.imagesIllisibles)
+        sansImages.append(
+            QStringLiteral("%1 (%2)").arg(nomSeul(i.fiche), TextesFichiers::nomsImages(langue, i.images)));
     Message m;
     m.texte =
         (en ? QStringLiteral("PDF sheets written: %1") : QStringLiteral("Fiches PDF créées : %1")).arg(b.ecrits.size())
@@ -120,8 +126,12 @@ Message TextesFichePdf::bilan(Langue langue, const BilanLot &b)
                                     "reinstall the program):")
                    : QStringLiteral("Créées sans leur image de joint (image introuvable : sélectionnez un type "
                                     "d'assemblage, ou réinstallez le logiciel) :"),
-                sansJoint);
-    m.icone = b.ignorees.isEmpty() && b.echouees.isEmpty() && b.sansImageJoint.isEmpty() ? Icone::Information
-                                                                                         : Icone::Exclamation;
+                sansJoint)
+        + liste(en ? QStringLiteral("Written without their pictures that cannot be read:")
+                   : QStringLiteral("Créées sans leurs images qui ne peuvent pas être lues :"),
+                sansImages);
+    const bool sansIncident =
+        b.ignorees.isEmpty() && b.echouees.isEmpty() && b.sansImageJoint.isEmpty() && b.imagesIllisibles.isEmpty();
+    m.icone = sansIncident ? Icone::Information : Icone::Exclamation;
     return m;
 }

@@ -4,10 +4,13 @@
 #include "FichesPage.h"
 #include "LecturePdf.h"
 
+#include "picklists/FichierListe.h"
 #include "platform/OuvertureDocument.h"
 #include "platform/ReglagesRegistre.h"
 #include "settings/Frm_Options.h"
+#include "sheetfile/ConteneurFiche.h"
 #include "sheetfile/FichierFiche.h"
+#include "sheetfile/FichiersRecents.h"
 #include "sheetfile/ListesFichiers.h"
 #include "sheetpdf/CommandeFichePDF.h"
 #include "sheetpdf/Dlg_PDF.h"
@@ -20,6 +23,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QSettings>
 #include <QTimer>
 #include <unistd.h>
 
@@ -44,6 +48,16 @@ QString ficheSurDisque(const QString &chemin, const QString &numero)
     if (!EnregistrerFiche(chemin, f))
         qFatal("cannot write the fixture");
     return chemin;
+}
+
+// Every value of the settings file, by key.
+QMap<QString, QVariant> reglages(const QString &fichier)
+{
+    QSettings ini(fichier, QSettings::IniFormat);
+    QMap<QString, QVariant> valeurs;
+    for (const QString &cle : ini.allKeys())
+        valeurs.insert(cle, ini.value(cle));
+    return valeurs;
 }
 
 } // namespace
@@ -311,6 +325,78 @@ private slots:
         for (const char *menu : kMenusPendantPDF)
             QVERIFY2(s.mnu(QLatin1String(menu))->isEnabled(), menu);
         QVERIFY(commande().Dlg_PDF().listes()->choix().estVide());
+    }
+
+    // Each sheet of a run is read into the window in turn, as Open reads it: the window shows it
+    // under its name, it enters the recent files, and its values missing from the pick lists join
+    // them, in the order of the run. The run changes no other setting than those of the recent
+    // files and the PDF folder.
+    void chaqueFicheDansLaFenetre()
+    {
+        Form1 &f = m_t->f;
+        SondeForm1 &s = m_t->s;
+        const QString dossier = m_t->env.chemin(QStringLiteral("fiches"));
+        QDir().mkpath(dossier);
+        QStringList fiches;
+        for (const char *nom : {"a", "b", "c"}) {
+            FicheParametres fiche = ficheComplete().fiche;
+            fiche.comboMAG[ChampMAG::NumeroParam] = QString::number(fiches.size() + 1);
+            fiche.combo[ChampEntete::Usine] = QStringLiteral("Usine ") + QLatin1String(nom);
+            fiche.comboMAG[ChampMAG::Gaz] = QStringLiteral("Gaz ") + QLatin1String(nom);
+            fiches << dossier + u'/' + QLatin1String(nom) + QStringLiteral(".trvx");
+            QVERIFY(EnregistrerFiche(fiches.last(), fiche));
+        }
+        const QString ancienne = m_t->env.chemin(QStringLiteral("ancienne.trvx"));
+        AffectFichierRecent(ancienne);
+        const QString usine = m_t->env.fichierMenu(QStringLiteral("Usine"));
+        const QString gaz = m_t->env.fichierMenu(QStringLiteral("GAZ"));
+        const QStringList usinesAvant = FichierListe::lire(lireOctets(usine));
+        const QStringList gazAvant = FichierListe::lire(lireOctets(gaz));
+        QMap<QString, QVariant> reglagesAttendus = reglages(m_t->env.fichierReglages());
+        QStringList titres;
+        connect(&f, &QWidget::windowTitleChanged, &f, [&titres](const QString &titre) { titres << titre; });
+
+        commande().ConvertirFichesPDF(fiches);
+
+        QCOMPARE(
+            titres,
+            (QStringList{"a.trvx - VORN International", "b.trvx - VORN International", "c.trvx - VORN International"}));
+        QCOMPARE(FichierListe::lire(lireOctets(usine)), (usinesAvant + QStringList{"USINE A", "USINE B", "USINE C"}));
+        QCOMPARE(FichierListe::lire(lireOctets(gaz)), (gazAvant + QStringList{"Gaz a", "Gaz b", "Gaz c"}));
+        QCOMPARE(s.ComboMAG[ChampMAG::Gaz]->elements().count(QStringLiteral("Gaz a")), 1);
+        QCOMPARE(LireFichiersRecents(), (std::array<QString, 4>{fiches[2], fiches[1], fiches[0], ancienne}));
+        const std::pair<QString, QString> changes[] = {
+            {CleRegistre::Recent1, fiches[2]}, {CleRegistre::Recent2, fiches[1]}, {CleRegistre::Recent3, fiches[0]},
+            {CleRegistre::Recent4, ancienne},  {CleRegistre::Ouvrir, fiches[2]},  {CleRegistre::CPDF, fiches[2]}};
+        for (const auto &[cle, valeur] : changes)
+            reglagesAttendus.insert(cle, valeur);
+        QCOMPARE(reglages(m_t->env.fichierReglages()), reglagesAttendus);
+        QCOMPARE(m_t->env.dialogues.messages().size(), 1); // the summary alone
+        QCOMPARE(s.str_CheminTravail[SlotTravail::FicheEnCours], fiches[2]);
+    }
+
+    // A sheet whose picture cannot be decoded stops nothing and asks nothing: it is printed
+    // without that picture, the run goes on, and the summary names the sheet and the picture.
+    void imageIllisibleDansLeBilan()
+    {
+        const QString dossier = m_t->env.chemin(QStringLiteral("fiches"));
+        QDir().mkpath(dossier);
+        const QString bonne = ficheSurDisque(dossier + QStringLiteral("/a.trvx"), QStringLiteral("1"));
+        const QString abimee = ficheSurDisque(dossier + QStringLiteral("/b.trvx"), QStringLiteral("2"));
+        QList<MembreConteneur> membres = ConteneurFiche::desassembler(lireOctets(abimee)).value();
+        for (MembreConteneur &m : membres)
+            if (m.nom == MembreFiche::image(FicheParametres::Macro))
+                m.donnees = QByteArray("macro?");
+        ecrireOctets(abimee, ConteneurFiche::assembler(membres).value());
+
+        commande().ConvertirFichesPDF({abimee, bonne});
+
+        QCOMPARE(m_t->env.dialogues.messages().size(), 1);
+        const QString bilan = m_t->env.dialogues.dernierTexte();
+        QVERIFY2(bilan.startsWith(QStringLiteral("Fiches PDF créées : 2")), qPrintable(bilan));
+        QVERIFY2(bilan.contains(QStringLiteral("b.trvx (la photo coupe macro)")), qPrintable(bilan));
+        QCOMPARE(m_t->env.dialogues.messages().last().icone, Icone::Exclamation);
+        QVERIFY(QFileInfo(dossier + QStringLiteral("/b.pdf")).size() > 0);
     }
 
     // With prices and costs shown on the sheet, a page carries the weight and costs of its own

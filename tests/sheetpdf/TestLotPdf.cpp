@@ -20,12 +20,8 @@ namespace {
 class SuiviMemoire : public SuiviLotPdf
 {
 public:
-    void imagesIllisibles(const QString &fiche, const QList<int> &images) override
-    {
-        for (int image : images)
-            evenements << QStringLiteral("illisible %1 %2").arg(QFileInfo(fiche).fileName()).arg(image);
-    }
     // clang-format off
+    void ficheLue(const QString &fiche, const FicheLue &) override { evenements << QStringLiteral("lue ") + QFileInfo(fiche).fileName(); }
     void debutPdf(const QString &cible) override { evenements << QStringLiteral("début ") + QFileInfo(cible).fileName(); }
     void finPdf(const Erreur &erreur) override { evenements << (erreur ? QStringLiteral("échec") : QStringLiteral("fin")); }
     // clang-format on
@@ -108,13 +104,12 @@ private slots:
         QCOMPARE(nomsFiches(bilan.ignorees), QStringList{"mauvaise.trvx"});
         QCOMPARE(bilan.ignorees[0].erreur.cause(), Erreur::Cause::FichierEndommage);
         QVERIFY(bilan.echouees.isEmpty());
-        QCOMPARE(hote.evenements, (QStringList{"début a.pdf", "fin", "début B.pdf", "fin", "début c.pdf", "fin"}));
+        QCOMPARE(hote.evenements,
+                 (QStringList{"lue a.trvx", "début a.pdf", "fin", "lue B.TRVX", "début B.pdf", "fin", "lue c.Trvx",
+                              "début c.pdf", "fin"}));
         QCOMPARE(titre(fiche("B.pdf")), QStringLiteral("Fiche Paramètre JOB B"));
         QCOMPARE(titre(fiche("c.pdf")), QStringLiteral("Fiche Paramètre JOB c"));
         QVERIFY(!QFileInfo::exists(fiche("mauvaise.pdf")));
-        QCOMPARE(bilan.derniereLue, fiche("c.Trvx"));
-        QVERIFY(bilan.derniere);
-        QCOMPARE(bilan.derniere->lecture.fiche.comboMAG[ChampMAG::NumeroParam], QStringLiteral("c"));
         QVERIFY(QDir(DossierTemp()).entryList(QDir::Files | QDir::Hidden).isEmpty());
         VERIFIER_QPDF(fiche("a.pdf"));
     }
@@ -130,7 +125,6 @@ private slots:
         QCOMPARE(bilan.ignorees[0].erreur.cause(), Erreur::Cause::FichierAbsent);
         QCOMPARE(bilan.ignorees[1].erreur.cause(), Erreur::Cause::Refus);
         QVERIFY(hote.evenements.isEmpty());
-        QVERIFY(!bilan.derniere);
         QCOMPARE(lireOctets(fiche("x.PDF")), octets);
     }
 
@@ -151,7 +145,7 @@ private slots:
         }
         QCOMPARE(nomsFiches(bilan.echouees), QStringList{"a.trvx"});
         QCOMPARE(lireOctets(fiche("a.pdf")), QByteArray("old PDF"));
-        QCOMPARE(hote.evenements, (QStringList{"début a.pdf", "échec"}));
+        QCOMPARE(hote.evenements, (QStringList{"lue a.trvx", "début a.pdf", "échec"}));
 
         bilan = convertirLot({fiche("d.trvx"), fiche("a.trvx"), fiche("b.trvx")}, {}, reglages(), hote);
         QCOMPARE(nomsFiches(bilan.echouees), QStringList{"d.trvx"});
@@ -205,8 +199,8 @@ private slots:
         QVERIFY(m_env->dialogues.messages().isEmpty());
     }
 
-    // A sheet holding a picture that cannot be decoded is printed without it, and the run says
-    // which picture before it writes that sheet's PDF.
+    // A sheet holding a picture that cannot be decoded is printed without it, and the summary
+    // names the sheet and the picture: the run asks nothing.
     void imagesIllisibles()
     {
         ecrireFiche(fiche("a.trvx"));
@@ -220,9 +214,14 @@ private slots:
         }
         ecrireOctets(fiche("b.trvx"), ConteneurFiche::assembler(abime).value());
         SuiviMemoire hote;
-        const BilanLot bilan = convertirLot({fiche("b.trvx")}, {}, reglages(), hote);
-        QCOMPARE(noms(bilan.ecrits), QStringList{"b.pdf"});
-        QCOMPARE(hote.evenements, (QStringList{"illisible b.trvx 1", "début b.pdf", "fin"}));
+        const BilanLot bilan = convertirLot({fiche("b.trvx"), fiche("a.trvx")}, {}, reglages(), hote);
+        QCOMPARE(noms(bilan.ecrits), (QStringList{"b.pdf", "a.pdf"}));
+        QCOMPARE(hote.evenements,
+                 (QStringList{"lue b.trvx", "début b.pdf", "fin", "lue a.trvx", "début a.pdf", "fin"}));
+        QCOMPARE(bilan.imagesIllisibles.size(), 1);
+        QCOMPARE(QFileInfo(bilan.imagesIllisibles[0].fiche).fileName(), QStringLiteral("b.trvx"));
+        QCOMPARE(bilan.imagesIllisibles[0].images, QList<int>{FicheParametres::Macro});
+        QVERIFY(m_env->dialogues.messages().isEmpty());
     }
 
     // Each page carries the values derived from its own sheet: a sheet whose travel speed gives
@@ -255,13 +254,15 @@ private slots:
             << "Fiches PDF créées : 2\r\n\r\nFiches non converties :\r\n- Fichier introuvable : /f/x.trvx\r\n\r\n"
                "Fiches PDF non créées :\r\n- Écriture impossible : /f/d.pdf (disque plein)\r\n\r\n"
                "Créées sans leur image de joint (image introuvable : sélectionnez un type d'assemblage, ou "
-               "réinstallez le logiciel) :\r\n- a.trvx";
+               "réinstallez le logiciel) :\r\n- a.trvx\r\n\r\n"
+               "Créées sans leurs images qui ne peuvent pas être lues :\r\n- b.trvx (la photo coupe macro, le logo)";
         QTest::addRow("English")
             << Langue::En
             << "PDF sheets written: 2\r\n\r\nSheets not converted:\r\n- File not found: /f/x.trvx\r\n\r\n"
                "PDF sheets not written:\r\n- Cannot write: /f/d.pdf (disque plein)\r\n\r\n"
                "Written without their joint picture (picture not found: choose a joint type, or reinstall the "
-               "program):\r\n- a.trvx";
+               "program):\r\n- a.trvx\r\n\r\n"
+               "Written without their pictures that cannot be read:\r\n- b.trvx (the macro-cut photo, the logo)";
     }
     void bilan()
     {
@@ -273,6 +274,7 @@ private slots:
         b.echouees.append({QStringLiteral("/f/d.trvx"),
                            Erreur::ecriture(QStringLiteral("/f/d.pdf"), QStringLiteral("disque plein"))});
         b.sansImageJoint = QStringList{"/f/a.trvx"};
+        b.imagesIllisibles.append({QStringLiteral("/f/b.trvx"), {FicheParametres::Macro, FicheParametres::Logo}});
         const Message m = TextesFichePdf::bilan(langue, b);
         QCOMPARE(m.texte, texte);
         QCOMPARE(m.icone, Icone::Exclamation);
