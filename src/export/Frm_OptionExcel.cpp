@@ -7,13 +7,13 @@
 #include "platform/DossierProgramme.h"
 #include "widgets/ConstructionConception.h"
 #include "widgets/DessinsConception.h"
+#include "widgets/LegendeAjustee.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 
 namespace {
 
@@ -33,8 +33,7 @@ Qt::CheckState etatCase(int etat)
 // breaks at the last blank (or run of blanks) that lets its first line fit.
 void couperLegende(QCheckBox *c)
 {
-    const int place = c->width() - c->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, c)
-        - c->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, c);
+    const int place = largeurLegendeCase(c);
     const QString texte = c->text();
     const QFontMetrics mesure(c->font());
     if (mesure.horizontalAdvance(texte) <= place)

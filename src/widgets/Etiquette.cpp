@@ -1,20 +1,23 @@
 #include "Etiquette.h"
 
+#include "LegendeAjustee.h"
+
 #include <QPainter>
+
+QFont Etiquette::policeAffichee() const
+{
+    return wordWrap() ? font() : policeQuiTient(font(), text(), contentsRect().width());
+}
 
 void Etiquette::paintEvent(QPaintEvent *event)
 {
-    const QString t = text();
-    const QRect zone = contentsRect();
-    QFont police = font();
-    if (wordWrap() || t.isEmpty() || police.pixelSize() <= 0
-        || QFontMetrics(police).horizontalAdvance(t) <= zone.width()) {
+    const QFont police = policeAffichee();
+    if (police == font()) {
         QLabel::paintEvent(event);
         return;
     }
-    constexpr int PlusPetite = 7;
-    while (police.pixelSize() > PlusPetite && QFontMetrics(police).horizontalAdvance(t) > zone.width())
-        police.setPixelSize(police.pixelSize() - 1);
+    const QString t = text();
+    const QRect zone = contentsRect();
     QPainter p(this);
     p.setFont(police);
     p.setPen(palette().color(foregroundRole()));

@@ -12,6 +12,10 @@ class Etiquette : public QLabel
 public:
     using QLabel::QLabel;
 
+    // The font the caption is drawn in: the label's own, or the largest smaller size of it, down
+    // to a floor, in which the caption fits the box on one line.
+    QFont policeAffichee() const;
+
 signals:
     void doubleClic();
 
