@@ -2,6 +2,8 @@
 
 #include "LibellesArchiveBase.h"
 
+#include "widgets/LegendeAjustee.h"
+#include "widgets/PoliceConception.h"
 #include "widgets/Twips.h"
 
 #include <QCheckBox>
@@ -19,9 +21,7 @@ QLabel *etiquette(QWidget *parent, const char *nom, const QRect &place)
     auto *label = new QLabel(parent);
     label->setObjectName(QLatin1String(nom));
     label->setAlignment(Qt::AlignCenter);
-    QFont police = label->font();
-    police.setPointSizeF(9.75);
-    label->setFont(police);
+    label->setFont(policeConception(Police::SansSerif, 9.75, false));
     label->setGeometry(place);
     return label;
 }
@@ -30,10 +30,7 @@ QPushButton *bouton(QWidget *parent, const char *nom, const QRect &place)
 {
     auto *b = new QPushButton(parent);
     b->setObjectName(QLatin1String(nom));
-    QFont police = b->font();
-    police.setPointSizeF(8.25);
-    police.setBold(true);
-    b->setFont(police);
+    b->setFont(policeConception(Police::SansSerif, 8.25, true));
     b->setGeometry(place);
     return b;
 }
@@ -50,6 +47,8 @@ Dlg_ArchiveBase::Dlg_ArchiveBase(QWidget *parent)
     , m_nePlusAfficher(new QCheckBox(this))
 {
     setObjectName(QStringLiteral("Dlg_ArchiveBase"));
+    // The design's font, in pixels, so that the captions fit the boxes drawn for them.
+    setFont(policeConception(Police::SansSerif, 8.25, false));
     setFixedSize(enPixels(0, 0, 5535, 1575).size());
     const QIcon icone = style()->standardIcon(QStyle::SP_MessageBoxQuestion);
     setWindowIcon(icone);
@@ -118,6 +117,9 @@ void Dlg_ArchiveBase::appliquer(const LibellesArchiveBase &libelles)
     m_question->setText(libelles.question);
     m_base->setText(libelles.base);
     m_nePlusAfficher->setText(libelles.nePlusAfficher);
+    // The installed font is wider than the design's: the box's caption takes the largest size of
+    // it that keeps the caption whole.
+    m_nePlusAfficher->setFont(policeQuiTient(font(), libelles.nePlusAfficher, largeurLegendeCase(m_nePlusAfficher)));
     m_oui->setText(libelles.oui);
     m_non->setText(libelles.non);
 }
