@@ -28,6 +28,10 @@ const StyleControle kChampCordon = style(Police::SansSerif, 8.25, 0xC0FFFF);
 const StyleControle kChampParametre = style(Police::SansSerif, 9.75, 0xC0C0FF);
 const StyleControle kNomSpecifique = style(Police::SansSerif, 9.75, 0x8080FF);
 const StyleControle kEtiquetteEntete = style(Police::SansSerif, 12, StyleControle::Transparent, Alignement::Droite);
+// The design's 300-twip boxes of these labels are shorter than a 12-point line of the installed
+// fonts, which would lose the tails of "y", "q" and "p": each box is as tall as a field instead,
+// from the same top, so no caption moves.
+constexpr int kHautEntete = 360;
 const StyleControle kEtiquette = style(Police::Ronde, 9.75);
 const StyleControle kEtiquetteCentree = style(Police::Ronde, 9.75, StyleControle::Transparent, Alignement::Centre);
 const StyleControle kEtiquettePhoto = style(Police::SansSerif, 9.75, StyleControle::Transparent, Alignement::Centre);
@@ -148,21 +152,21 @@ void entete(std::vector<ControleConception> &t)
                   style(Police::SansSerif, 8.25, StyleControle::Transparent, Alignement::Centre, 0x808080),
                   QStringLiteral("00:00:00")).bloc(B::Entete),
         image(nom("ImageRedim2"), 120, 46, 2535, 615).bloc(B::Entete),
-        etiquette("Lbl_DateCréation", 120, 840, 2445, 300, kEtiquetteEntete, QStringLiteral("Date de création.. :"))
+        etiquette("Lbl_DateCréation", 120, 840, 2445, kHautEntete, kEtiquetteEntete, QStringLiteral("Date de création.. :"))
             .infobulle(dateJour).bloc(B::Entete),
         combo(0, 2640, 840, 735, 360, kChampEntete).bloc(B::Entete),
         combo(1, 3360, 840, 735, 360, kChampEntete).bloc(B::Entete),
         combo(2, 4080, 840, 975, 360, kChampEntete).bloc(B::Entete),
-        etiquette("Label1_Nom", 120, 1320, 2430, 300, kEtiquetteEntete, nomPoints).bloc(B::Entete),
+        etiquette("Label1_Nom", 120, 1320, 2430, kHautEntete, kEtiquetteEntete, nomPoints).bloc(B::Entete),
         combo(3, 2640, 1320, 2415, 360, kChampEntete).bloc(B::Entete),
-        etiquette("Label2_DateModif", 120, 1800, 2415, 300, kEtiquetteEntete, QStringLiteral("Date de modif...... :"))
+        etiquette("Label2_DateModif", 120, 1800, 2415, kHautEntete, kEtiquetteEntete, QStringLiteral("Date de modif...... :"))
             .infobulle(dateJour).bloc(B::Entete),
         combo(4, 2640, 1800, 735, 360, kChampEntete).bloc(B::Entete),
         combo(5, 3360, 1800, 735, 360, kChampEntete).bloc(B::Entete),
         combo(6, 4080, 1800, 975, 360, kChampEntete).bloc(B::Entete),
-        etiquette("Label3_Nom", 120, 2280, 2430, 300, kEtiquetteEntete, nomPoints).bloc(B::Entete),
+        etiquette("Label3_Nom", 120, 2280, 2430, kHautEntete, kEtiquetteEntete, nomPoints).bloc(B::Entete),
         combo(7, 2640, 2280, 2415, 360, kChampEntete).bloc(B::Entete),
-        etiquette("Label4_Usine", 120, 2760, 2430, 300, kEtiquetteEntete, QStringLiteral("Usine................... :")).bloc(B::Entete),
+        etiquette("Label4_Usine", 120, 2760, 2430, kHautEntete, kEtiquetteEntete, QStringLiteral("Usine................... :")).bloc(B::Entete),
         combo(8, 2640, 2760, 2415, 360, kChampEntete, QStringLiteral("Indiquez ici le nom de l'usine (maxi 15 caractères)"))
             .bloc(B::Entete),
         cadre("Frame_Phase", 240, 3240, 4815, 855, kCadrePhase, QStringLiteral("PHASE")).bloc(B::Entete),
@@ -181,9 +185,9 @@ void machine(std::vector<ControleConception> &t)
     // clang-format off
     t.insert(t.end(), {
         forme("Shape3", 5280, 720, 9855, 495, 0x80FF80, B::Machine),
-        etiquette("Label7_Machine", 5280, 790, 1350, 300, kEtiquetteEntete, QStringLiteral("Machine : ")).bloc(B::Machine),
+        etiquette("Label7_Machine", 5280, 790, 1350, kHautEntete, kEtiquetteEntete, QStringLiteral("Machine : ")).bloc(B::Machine),
         combo(9, 6600, 790, 2535, 315, kChampMachine, QStringLiteral("Maxi 10 caractères.")).bloc(B::Machine),
-        etiquette("Label8_ProduitFab", 9120, 790, 2295, 300, kEtiquetteEntete, QStringLiteral("Produit fabriqué : ")).bloc(B::Machine),
+        etiquette("Label8_ProduitFab", 9120, 790, 2295, kHautEntete, kEtiquetteEntete, QStringLiteral("Produit fabriqué : ")).bloc(B::Machine),
         combo(10, 11400, 790, 3615, 315, kChampMachine, QStringLiteral("Maxi 25 caractères.")).bloc(B::Machine),
     });
     // clang-format on
@@ -192,6 +196,8 @@ void machine(std::vector<ControleConception> &t)
 void materiel(std::vector<ControleConception> &t)
 {
     const QString mm = QStringLiteral("mm");
+    // The "mm" labels stand where "l/min" does: at the design's 13290 twips the fields beside them
+    // ran over the first stroke of their caption, which read "nm".
     const std::size_t debut = t.size();
     // clang-format off
     t.insert(t.end(), {
@@ -213,7 +219,7 @@ void materiel(std::vector<ControleConception> &t)
         mag(5, 8640, 2070, 1935, 315, kChampMateriel, QStringLiteral("Type du dévidoir ? (maxi 20 caractères)")),
         etiquette("Label16_DiamFil", 10560, 2070, 1455, 375, kEtiquette, QStringLiteral("Diamètre Fil")),
         mag(10, 12000, 2070, 1335, 315, kChampMateriel, QStringLiteral("Diamètre du fil de soudure (de 0.6 à 4.0)")),
-        etiquette("Label15", 13290, 2070, 495, 375, kEtiquette, mm),
+        etiquette("Label15", 13395, 2070, 495, 375, kEtiquette, mm),
         etiquette("Label12_Synergie", 5400, 2385, 1335, 375, kEtiquette, QStringLiteral("Synergie")),
         mag(6, 6600, 2385, 3975, 315, kChampMateriel, QStringLiteral("Courbe de synergie utilisée ?")),
         etiquette("Label17_Classification", 10560, 2385, 1455, 375, kEtiquette, QStringLiteral("Classification")),
@@ -223,7 +229,7 @@ void materiel(std::vector<ControleConception> &t)
         etiquette("Label22_StcikOut", 10680, 2700, 1335, 375, kEtiquette, QStringLiteral("Stick-out")),
         mag(12, 12000, 2700, 1335, 315, kChampMateriel,
             QStringLiteral("Lg fil sortie TC au contact de la pièce à souder (15 fois le diamètre du fil  mini: 10 , maxi: 99)")),
-        etiquette("Label29", 13290, 2700, 495, 375, kEtiquette, mm),
+        etiquette("Label29", 13395, 2700, 495, 375, kEtiquette, mm),
     });
     // clang-format on
     for (std::size_t k = debut; k < t.size(); ++k)
