@@ -143,6 +143,7 @@ public:
     void OptionsAdresseArchive() const { m_fenetre.OptionsAdresseArchive(); }
     QString adresseArchiveOptions() const { return m_fenetre.adresseArchiveOptions(); }
     void Caption_Frm_SaveEnCours() const { m_fenetre.Caption_Frm_SaveEnCours(); }
+    void textesFrm_Start() const { m_fenetre.textesFrm_Start(); }
     // Commands and what they have of the window
     CommandeArchive &commandeArchive() const { return m_fenetre.commandeArchive(); }
     CommandeFichiers &commandeFichiers() const { return *m_fenetre.m_commandeFichiers; }
