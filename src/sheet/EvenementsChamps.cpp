@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -79,7 +80,7 @@ bool EvenementsChamps::eventFilter(QObject *objet, QEvent *evenement)
     }
     case QEvent::FocusIn:
     case QEvent::FocusOut:
-        return champ && !Touches::focusHorsFenetre(evenement) && changementFocus(objet, c, evenement);
+        return changementFocus(objet, c, evenement);
     case QEvent::MouseButtonRelease:
         return champ && collageSouris(objet, c, static_cast<QMouseEvent *>(evenement));
     case QEvent::ContextMenu:
@@ -100,23 +101,72 @@ bool EvenementsChamps::eventFilter(QObject *objet, QEvent *evenement)
 bool EvenementsChamps::changementFocus(QObject *objet, const Cible &c, QEvent *evenement)
 {
     const bool depart = evenement->type() == QEvent::FocusOut;
-    // A leave counts only for the field whose entry was seen: the focus given back to a refused
-    // field from its own leave takes it away from a field that never had it.
-    if (depart && m_champActif != objet)
+    // A leave counts only for the field that was entered: the focus given back to a refused field
+    // from its own leave takes it from the field Qt was giving it to, which was never entered.
+    if (depart ? Touches::focusHorsFenetre(evenement) || m_champActif != objet : !estArrivee(objet, evenement))
         return false;
     // The control settles its own focus first; the rules then select, or move the focus.
     {
         const QScopedValueRollback garde(m_transmission, true);
         QCoreApplication::sendEvent(objet, evenement);
     }
-    if (depart) {
-        m_champActif = nullptr;
-        sortie(objet, c);
-    } else {
-        m_champActif = objet;
-        entree(objet, c);
-    }
+    if (depart)
+        quitterChamp(objet, c);
+    else
+        arriver(objet, c);
     return true;
+}
+
+// A focus that comes back with the window, or from a list or a menu, arrives somewhere only when it
+// is not the field entered already: a click or the program moved it while the window was not
+// active (after a message box, or with no window manager to activate the window). While a leave
+// runs, the window getting the focus back shows it where Qt was moving it before that leave, and
+// the leave decides where it goes: rattraperEntree() settles it once the leave has ended.
+bool EvenementsChamps::estArrivee(const QObject *objet, const QEvent *focus) const
+{
+    if (!Touches::focusHorsFenetre(focus))
+        return true;
+    return objet != m_champActif && m_sorties == 0;
+}
+
+bool EvenementsChamps::arriver(QObject *objet, const Cible &c)
+{
+    // The field entered before lost the focus while the window was not active, or while a menu
+    // had the keys: it is left now, unless the focus comes back to it.
+    if (QObject *precedent = m_champActif; precedent && precedent != objet) {
+        quitterChamp(precedent, m_cibles.value(precedent));
+        if (m_form.focusWidget() != objet)
+            return false; // its leave took the focus back
+    }
+    if (!champSaisi(c.genre))
+        return false;
+    m_champActif = objet;
+    entree(objet, c);
+    return true;
+}
+
+void EvenementsChamps::quitterChamp(QObject *objet, const Cible &c)
+{
+    m_champActif = nullptr;
+    // The control Qt gives the focus to once this leave returns: its focus-in is still to come.
+    const QPointer<QWidget> attendu = QApplication::focusWidget();
+    {
+        const QScopedValueRollback garde(m_sorties, m_sorties + 1);
+        sortie(objet, c);
+    }
+    if (m_sorties == 0)
+        rattraperEntree(attendu);
+}
+
+// The leave moved the focus while the window was not active, so no focus-in comes to the field
+// that has it now: it is entered here.
+void EvenementsChamps::rattraperEntree(const QWidget *attendu)
+{
+    QWidget *focus = m_form.focusWidget();
+    if (focus == attendu || focus == m_champActif)
+        return;
+    if (const auto it = m_cibles.constFind(focus); it != m_cibles.cend())
+        arriver(focus, *it);
 }
 
 bool EvenementsChamps::collageSouris(QObject *objet, const Cible &c, const QMouseEvent *souris)

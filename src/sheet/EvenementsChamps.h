@@ -14,7 +14,9 @@ class QMouseEvent;
 // Turns the keyboard, focus and mouse events of the sheet's controls into the main window's
 // handlers, in the order a field's rules expect them: a key is first a key down (which may cancel
 // it), then, when it types a character, a key press (which may refuse or replace it); releasing
-// it is a key up. The focus leaving for a menu, a list or another window is no leave of the field.
+// it is a key up. A field is entered when it becomes the window's focus field and left when
+// another control of the window takes that place; the focus leaving for a menu, a list or another
+// window, and coming back from there, is neither.
 class EvenementsChamps : public QObject
 {
     Q_OBJECT
@@ -47,6 +49,13 @@ private:
     };
 
     bool changementFocus(QObject *objet, const Cible &c, QEvent *evenement);
+    // A focus-in that the sheet's rules see as the focus arriving at the control.
+    bool estArrivee(const QObject *objet, const QEvent *focus) const;
+    // The focus arrives at a control: the field entered before, if any, is left; a field is
+    // entered, unless that leave took the focus back.
+    bool arriver(QObject *objet, const Cible &c);
+    void quitterChamp(QObject *objet, const Cible &c);
+    void rattraperEntree(const QWidget *attendu);
     bool collageSouris(QObject *objet, const Cible &c, const QMouseEvent *souris);
     void appuiCadre(const Cible &c, const QMouseEvent *souris);
     bool toucheEnfoncee(QObject *objet, const Cible &c, QKeyEvent *touche);
@@ -64,7 +73,8 @@ private:
     Form1 &m_form;
     QHash<QObject *, Cible> m_cibles;
     QSet<QKeyCombination> m_raccourcis; // the menus' shortcuts, gathered at the first key
-    QPointer<QObject> m_champActif;     // the field whose focus was taken, whose leave is awaited
+    QPointer<QObject> m_champActif;     // the field entered, whose leave is awaited
+    int m_sorties = 0;                  // leaves running, one within another
     QPointer<QObject> m_appui;          // the control that took the last key down
     bool m_transmission = false;        // an event handed on to its control, past this filter
 };

@@ -1,6 +1,7 @@
 #include "Clavier.h"
 #include "FenetreTest.h"
 
+#include "platform/DialoguesQt.h"
 #include "widgets/BoiteCombo.h"
 #include "widgets/BoutonOption.h"
 #include "widgets/Etiquette.h"
@@ -10,8 +11,10 @@
 #include <QClipboard>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 
+#include <functional>
 #include <memory>
 
 // The keys, the focus and the undo of the main window's fields, driven as a user drives them.
@@ -39,6 +42,10 @@ private slots:
     void raccourcisDesMenusDansUnChamp();
     void sortieRefusee_data();
     void sortieRefusee();
+    void sortieApresUnRefus_data();
+    void sortieApresUnRefus();
+    void sortieApresLeRefusDeLEnregistrement();
+    void sortieDansUneFenetreInactive();
     void rangementEnSortie_data();
     void rangementEnSortie();
     void marqueGenerateur();
@@ -50,6 +57,10 @@ private slots:
 
 private:
     Form1 &f() { return m->f; }
+    // The text of the message box that the action makes the program show, in a real box answered
+    // with its default button: the window is not active while the box is up, and becomes active
+    // again after it, as for a user.
+    QString messageReel(const std::function<void()> &action);
     SondeForm1 &s() { return m->s; }
     // The line a field's text is typed into: a box's own line, or the text box itself.
     static QLineEdit *ligneDe(QWidget *champ)
@@ -336,6 +347,124 @@ void TestForm1Touches::sortieRefusee()
     QCOMPARE(m->env.dialogues.messages().last().icone, Icone::Critique);
     QCOMPARE(b->texte(), QString());
     QCOMPARE(Clavier::focus(), b->objectName());
+}
+
+QString TestForm1Touches::messageReel(const std::function<void()> &action)
+{
+    DialoguesQt reels;
+    installerDialogues(&reels);
+    QString texte;
+    pendantModale(&f(), [&texte](QDialog *d) {
+        auto *boite = qobject_cast<QMessageBox *>(d);
+        QVERIFY(boite);
+        texte = boite->text();
+        boite->defaultButton()->click();
+    });
+    action();
+    installerDialogues(&m->env.dialogues);
+    m->activer();
+    return texte;
+}
+
+// A field refused and given the focus back is checked again each time it is left: the value
+// typed next is refused in turn, and a good one is tidied as on any leave.
+void TestForm1Touches::sortieApresUnRefus_data()
+{
+    QTest::addColumn<int>("quitte");   // the field whose leave refuses
+    QTest::addColumn<QString>("tape"); // typed into it first
+    QTest::addColumn<int>("refuse");   // the field emptied and given the focus
+    QTest::addColumn<QString>("refus");
+    QTest::addColumn<QString>("ensuite");
+    QTest::addColumn<QString>("refusEnsuite");
+    QTest::addColumn<QString>("bon");
+    QTest::addColumn<QString>("garde");
+    // clang-format off
+    QTest::addRow("above the maximum") << ChampMAG::VitesseFil << "45" << ChampMAG::VitesseFil
+        << "La donnée saisie (45) est supérieur au maxi (40)" << "50" << "La donnée saisie (50) est supérieur au maxi (40)"
+        << "8" << "8.0";
+    QTest::addRow("below the minimum") << ChampMAG::VitesseFil << "0.5" << ChampMAG::VitesseFil
+        << "La donnée saisie (0.5) est inférieur au mini (1)" << "0.5" << "La donnée saisie (0.5) est inférieur au mini (1)"
+        << "12" << "12.0";
+    // Choosing "%" for the arc-on current refuses the current typed in amperes.
+    QTest::addRow("unit of the arc-on current") << ChampMAG::UniteArcOn << "" << ChampMAG::IntensiteArcOn
+        << "La donnée saisie (400) est supérieur au maxi (300)" << "500" << "La donnée saisie (500) est supérieur au maxi (300)"
+        << "250" << "250";
+    // clang-format on
+}
+
+void TestForm1Touches::sortieApresUnRefus()
+{
+    QFETCH(int, quitte);
+    QFETCH(QString, tape);
+    QFETCH(int, refuse);
+    QFETCH(QString, refus);
+    QFETCH(QString, ensuite);
+    QFETCH(QString, refusEnsuite);
+    QFETCH(QString, bon);
+    QFETCH(QString, garde);
+    BoiteCombo *champ = s().ComboMAG[std::size_t(quitte)];
+    BoiteCombo *refuseBoite = s().ComboMAG[std::size_t(refuse)];
+    if (quitte == ChampMAG::UniteArcOn) {
+        refuseBoite->setTexte(QStringLiteral("400"));
+        Clavier::entrer(champ);
+        champ->setIndexListe(0);
+    } else {
+        Clavier::taper(champ, tape);
+    }
+    QCOMPARE(messageReel([&] { QTest::keyClick(champ, Qt::Key_Tab); }), refus);
+    QCOMPARE(Clavier::focus(), refuseBoite->objectName());
+    QCOMPARE(refuseBoite->texte(), QString());
+
+    Clavier::frapper(refuseBoite, ensuite);
+    QCOMPARE(messageReel([&] { QTest::keyClick(refuseBoite, Qt::Key_Tab); }), refusEnsuite);
+    QCOMPARE(Clavier::focus(), refuseBoite->objectName());
+    QCOMPARE(refuseBoite->texte(), QString());
+
+    Clavier::frapper(refuseBoite, bon);
+    QTest::keyClick(refuseBoite, Qt::Key_Tab);
+    QCOMPARE(refuseBoite->texte(), garde);
+    QVERIFY(Clavier::focus() != refuseBoite->objectName());
+}
+
+// Save refused for want of a parameter number puts the focus there: the field the user was typing
+// in is left, and the number is checked when it is left in turn.
+void TestForm1Touches::sortieApresLeRefusDeLEnregistrement()
+{
+    BoiteCombo *designation = s().ComboMAG[ChampMAG::Designation];
+    BoiteCombo *numero = s().ComboMAG[ChampMAG::NumeroParam];
+    designation->setTexte(QStringLiteral("V0"));
+    Clavier::taper(designation, QStringLiteral("V1"));
+    QCOMPARE(messageReel([&] { QTest::keyClick(designation, Qt::Key_S, Qt::ControlModifier); }),
+             QStringLiteral("Indiquer le numero du paramètre SVP ?"));
+    QCOMPARE(Clavier::focus(), numero->objectName());
+    QCOMPARE(s().Frm_Donnees.Annulation.entree(0), (PileAnnulation::Entree{"V0", "ComboMAG(14)"}));
+    QVERIFY(lireOctets(m->env.fichierMenu(QStringLiteral("DESIGNATION"))).contains("\"V1\""));
+
+    Clavier::frapper(numero, QStringLiteral("007"));
+    QTest::keyClick(numero, Qt::Key_Tab);
+    QCOMPARE(numero->texte(), QStringLiteral("07"));
+    QCOMPARE(s().Lbl_TypeFiche->text(), QStringLiteral("FICHE PARAMETRES SOUDURE MIG/MAG 07"));
+}
+
+// Without a window manager the window is not active when it shows; a click into a field makes it
+// active only afterwards. The field is entered all the same, and checked when it is left.
+void TestForm1Touches::sortieDansUneFenetreInactive()
+{
+    QWidget autre;
+    autre.show();
+    autre.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&autre));
+    BoiteCombo *vitesse = s().ComboMAG[ChampMAG::VitesseFil];
+    vitesse->setTexte(QStringLiteral("8.0"));
+    QTest::mouseClick(vitesse->lineEdit(), Qt::LeftButton);
+    f().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f()));
+    QCOMPARE(vitesse->lineEdit()->selectedText(), QStringLiteral("8.0"));
+    Clavier::frapper(vitesse, QStringLiteral("45"));
+    QTest::keyClick(vitesse, Qt::Key_Tab);
+    QCOMPARE(m->env.dialogues.dernierTexte(), QStringLiteral("La donnée saisie (45) est supérieur au maxi (40)"));
+    QCOMPARE(Clavier::focus(), vitesse->objectName());
+    QCOMPARE(s().Frm_Donnees.Annulation.entree(0), (PileAnnulation::Entree{"8.0", "ComboMAG(23)"}));
 }
 
 void TestForm1Touches::rangementEnSortie_data()

@@ -19,6 +19,11 @@ void FenetreTest::afficher()
 {
     f.show();
     QTRY_VERIFY(!s.Timer2->isActive());
+    activer();
+}
+
+void FenetreTest::activer()
+{
     f.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&f));
 }

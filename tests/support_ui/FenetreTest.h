@@ -32,6 +32,9 @@ public:
     // and keys reach its fields as they do for a user.
     void afficher();
 
+    // Makes the window active again, as a window manager does once a message box over it closes.
+    void activer();
+
     // The focus goes to a box that has no rule, so the field that had it is left.
     void quitter();
 };
