@@ -74,9 +74,10 @@ bool EvenementsChamps::eventFilter(QObject *objet, QEvent *evenement)
         return false;
     case QEvent::ShortcutOverride: {
         // The menus' shortcuts (Ctrl+A archives, Ctrl+Z is the sheet's own undo) come before the
-        // box's own keys (select all, undo), and the box has no redo of its own.
+        // box's own keys (select all, undo), in the read-only boxes too, and the box has no redo
+        // of its own.
         const auto *t = static_cast<QKeyEvent *>(evenement);
-        return champ && (raccourciDeMenu(t) || t->matches(QKeySequence::Redo));
+        return raccourciDeMenu(t) || (champ && t->matches(QKeySequence::Redo));
     }
     case QEvent::FocusIn:
     case QEvent::FocusOut:

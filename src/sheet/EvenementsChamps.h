@@ -27,6 +27,7 @@ public:
         ComboMAG,
         Circuit,      // TB_Resistivite, TB_Inductance
         Resultat,     // TB_FilConsomme, TB_GazConsomme, TB_TpsArc
+        Calcul,       // TB_Energie, TB_Section: read only, no key of their own
         CaseCordon,   // Check_CordonOK
         CadreStand,   // Frm_ParamStand
         CadreSpecif,  // Frm_ParamSpecif

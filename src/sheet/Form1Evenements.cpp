@@ -43,6 +43,8 @@ void Form1::connecterEvenements()
     evenements->suivre(TB_Inductance, G::Circuit);
     for (QLineEdit *resultat : {TB_FilConsomme, TB_GazConsomme, TB_TpsArc})
         evenements->suivre(resultat, G::Resultat);
+    for (QLineEdit *calcul : {TB_Energie, TB_Section})
+        evenements->suivre(calcul, G::Calcul);
     evenements->suivre(Check_CordonOK, G::CaseCordon);
     evenements->suivre(Frm_ParamStand, G::CadreStand);
     evenements->suivre(Frm_ParamSpecif, G::CadreSpecif);

@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QQueue>
@@ -96,6 +97,7 @@ private slots:
     void enregistrerArchiveUneFois();
     void nonEtNePlusAfficher();
     void ficheNonValidee();
+    void archiverAuClavierApresOuverture();
     void baseNonEcrite_data();
     void baseNonEcrite();
     void menusDesPositions();
@@ -230,6 +232,21 @@ void TestForm1Archive::ficheNonValidee()
     enregistrer();
     QVERIFY(repondeur.vues().isEmpty());
     QVERIFY(m->env.dialogues.messages().isEmpty());
+}
+
+// Ctrl+A on the sheet just opened archives it, although the focus then sits in the read-only
+// heat-input box, whose own Ctrl+A selects its text.
+void TestForm1Archive::archiverAuClavierApresOuverture()
+{
+    ouvrir();
+    m->afficher();
+    QCOMPARE(QApplication::focusWidget(), m->s.TB_Energie);
+    Repondeur repondeur;
+    repondeur.repondre(true);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(repondeur.vues().size(), 1);
+    QCOMPARE(nombreEnregistrements(base("PA")), 1);
+    QVERIFY(!m->s.TB_Energie->hasSelectedText());
 }
 
 // A database on a full disk, or read-only whoever runs the program: "Oui" is met with the reason

@@ -285,19 +285,27 @@ void TestForm1Touches::coupe()
 }
 
 // A menu's shortcut pressed in a field runs the menu item, also where the field has a key of its
-// own for it (Ctrl+A selects all, Ctrl+Z undoes).
+// own for it (Ctrl+A selects all, Ctrl+Z undoes): in the fields of a validated sheet and in the
+// read-only boxes too, where the focus sits after a sheet is opened.
 void TestForm1Touches::raccourcisDesMenusDansUnChamp_data()
 {
     QTest::addColumn<QString>("champ");
     QTest::addColumn<QString>("menu");
+    QTest::addColumn<bool>("validee");
     // clang-format off
-    QTest::addRow("Ctrl+A in the designation") << "ComboMAG(14)" << "mnuArchiverFiche";
-    QTest::addRow("Ctrl+A in the author") << "Combo(3)" << "mnuArchiverFiche";
-    QTest::addRow("Ctrl+A in the circuit box") << "TB_Inductance" << "mnuArchiverFiche";
+    QTest::addRow("Ctrl+A in the designation") << "ComboMAG(14)" << "mnuArchiverFiche" << false;
+    QTest::addRow("Ctrl+A in the author") << "Combo(3)" << "mnuArchiverFiche" << false;
+    QTest::addRow("Ctrl+A in the circuit box") << "TB_Inductance" << "mnuArchiverFiche" << false;
+    QTest::addRow("Ctrl+A in a locked field") << "ComboMAG(14)" << "mnuArchiverFiche" << true;
+    QTest::addRow("Ctrl+A in a locked header field") << "Combo(8)" << "mnuArchiverFiche" << true;
+    for (const char *boite : {"TB_Energie", "TB_Section", "TB_FilConsomme", "TB_GazConsomme", "TB_TpsArc"})
+        QTest::addRow("Ctrl+A in %s", boite) << boite << "mnuArchiverFiche" << true;
     for (const char *menu : {"mnuNouvelleFiche", "mnuOuvrir", "mnuEnregistrer", "mnuPDF", "mnuPlusieursPDF",
                              "mnuOuvrirFichePDF", "mnuQuitter", "mnuParamStand", "mnuParamSpecif", "mnuUndo",
-                             "mnuAideDoc"})
-        QTest::addRow("%s in the designation", menu) << "ComboMAG(14)" << menu;
+                             "mnuAideDoc"}) {
+        QTest::addRow("%s in the designation", menu) << "ComboMAG(14)" << menu << false;
+        QTest::addRow("%s in the heat input", menu) << "TB_Energie" << menu << false;
+    }
     // clang-format on
 }
 
@@ -305,6 +313,7 @@ void TestForm1Touches::raccourcisDesMenusDansUnChamp()
 {
     QFETCH(QString, champ);
     QFETCH(QString, menu);
+    QFETCH(bool, validee);
     QAction *action = s().mnu(menu);
     QVERIFY(!action->shortcut().isEmpty());
     // The item runs, whatever it does: what it would do is not this test's concern.
@@ -313,6 +322,9 @@ void TestForm1Touches::raccourcisDesMenusDansUnChamp()
     int declenchee = 0;
     QObject::connect(action, &QAction::triggered, &f(), [&] { ++declenchee; });
     QWidget *w = controle(f(), champ);
+    if (s().Frm_ParamSpecif->isAncestorOf(w))
+        s().Cmd_ParamStand->click();
+    s().Check_CordonOK->setChecked(validee);
     QLineEdit *ligne = ligneDe(w);
     ligne->setText(QStringLiteral("12"));
     Clavier::entrer(w);
