@@ -81,6 +81,7 @@ bool EvenementsChamps::eventFilter(QObject *objet, QEvent *evenement)
     }
     case QEvent::FocusIn:
     case QEvent::FocusOut:
+        m_ligneCliquee = nullptr;
         return changementFocus(objet, c, evenement);
     case QEvent::MouseButtonRelease:
         return champ && collageSouris(objet, c, static_cast<QMouseEvent *>(evenement));
@@ -89,7 +90,7 @@ bool EvenementsChamps::eventFilter(QObject *objet, QEvent *evenement)
         return champ;
     case QEvent::MouseButtonPress:
         appuiCadre(c, static_cast<QMouseEvent *>(evenement));
-        return false;
+        return selectionAuClic(objet, static_cast<QMouseEvent *>(evenement));
     case QEvent::MouseButtonDblClick:
         if (c.genre == Genre::CadreSection)
             m_form.Frame4_DblClick();
@@ -113,8 +114,9 @@ bool EvenementsChamps::changementFocus(QObject *objet, const Cible &c, QEvent *e
     }
     if (depart)
         quitterChamp(objet, c);
-    else
-        arriver(objet, c);
+    else if (arriver(objet, c) && static_cast<const QFocusEvent *>(evenement)->reason() == Qt::MouseFocusReason
+             && (c.genre == Genre::Combo || c.genre == Genre::ComboMAG))
+        m_ligneCliquee = Touches::ligne(objet);
     return true;
 }
 
@@ -170,6 +172,22 @@ void EvenementsChamps::rattraperEntree(const QWidget *attendu)
         arriver(focus, *it);
 }
 
+// A click that enters a header or welding field puts the caret where it lands, after the field's
+// entry has selected its text: the text is selected again, as when the field is entered with Tab.
+bool EvenementsChamps::selectionAuClic(QObject *objet, QMouseEvent *souris)
+{
+    const bool entreeParCeClic = objet == m_ligneCliquee && souris->button() == Qt::LeftButton;
+    m_ligneCliquee = nullptr;
+    if (!entreeParCeClic)
+        return false;
+    {
+        const QScopedValueRollback garde(m_transmission, true);
+        QCoreApplication::sendEvent(objet, souris);
+    }
+    Touches::ligne(objet)->selectAll();
+    return true;
+}
+
 bool EvenementsChamps::collageSouris(QObject *objet, const Cible &c, const QMouseEvent *souris)
 {
     QClipboard *pressePapiers = QApplication::clipboard();
@@ -201,6 +219,7 @@ bool EvenementsChamps::toucheEnfoncee(QObject *objet, const Cible &c, QKeyEvent 
     if (champ && (touche->matches(QKeySequence::Undo) || touche->matches(QKeySequence::Redo)))
         return true;
     m_appui = objet;
+    m_ligneCliquee = nullptr;
     int code = Touches::codeTouche(touche);
     const bool annulee = !keyDown(c, code);
     char16_t caractere = Touches::caractereTape(touche);

@@ -57,6 +57,7 @@ private:
     bool arriver(QObject *objet, const Cible &c);
     void quitterChamp(QObject *objet, const Cible &c);
     void rattraperEntree(const QWidget *attendu);
+    bool selectionAuClic(QObject *objet, QMouseEvent *souris);
     bool collageSouris(QObject *objet, const Cible &c, const QMouseEvent *souris);
     void appuiCadre(const Cible &c, const QMouseEvent *souris);
     bool toucheEnfoncee(QObject *objet, const Cible &c, QKeyEvent *touche);
@@ -75,6 +76,7 @@ private:
     QHash<QObject *, Cible> m_cibles;
     QSet<QKeyCombination> m_raccourcis; // the menus' shortcuts, gathered at the first key
     QPointer<QObject> m_champActif;     // the field entered, whose leave is awaited
+    QPointer<QObject> m_ligneCliquee;   // the line of a field entered by a mouse press not yet seen
     int m_sorties = 0;                  // leaves running, one within another
     QPointer<QObject> m_appui;          // the control that took the last key down
     bool m_transmission = false;        // an event handed on to its control, past this filter

@@ -40,6 +40,8 @@ private slots:
     void coupe();
     void raccourcisDesMenusDansUnChamp_data();
     void raccourcisDesMenusDansUnChamp();
+    void clicSelectionneLeTexte_data();
+    void clicSelectionneLeTexte();
     void sortieRefusee_data();
     void sortieRefusee();
     void sortieApresUnRefus_data();
@@ -332,6 +334,45 @@ void TestForm1Touches::raccourcisDesMenusDansUnChamp()
     QTest::keySequence(QApplication::focusWidget(), action->shortcut());
     QCOMPARE(declenchee, 1);
     QCOMPARE(ligne->text(), QStringLiteral("12"));
+    QVERIFY(!ligne->hasSelectedText());
+}
+
+// A click into a field selects its text as Tab does, so that what is typed next replaces it; a
+// full field still refuses a typed character, selected or not, and gives it up to Backspace. A
+// second click in the field puts the caret where it lands.
+void TestForm1Touches::clicSelectionneLeTexte_data()
+{
+    QTest::addColumn<QString>("champ");
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<Qt::Key>("touche");
+    QTest::addColumn<QString>("attendu");
+    // clang-format off
+    QTest::addRow("header field") << "Combo(8)" << "USINE A" << Qt::Key_B << "b";
+    QTest::addRow("welding field") << "ComboMAG(14)" << "Cordon" << Qt::Key_X << "x";
+    QTest::addRow("full V4 field") << "ComboMAG(23)" << "12.5" << Qt::Key_8 << "12.5";
+    QTest::addRow("full V4 field, Backspace") << "ComboMAG(23)" << "12.5" << Qt::Key_Backspace << "";
+    // clang-format on
+}
+
+void TestForm1Touches::clicSelectionneLeTexte()
+{
+    QFETCH(QString, champ);
+    QFETCH(QString, texte);
+    QFETCH(Qt::Key, touche);
+    QFETCH(QString, attendu);
+    auto *b = controle<BoiteCombo>(f(), champ);
+    b->setTexte(texte);
+    m->quitter();
+    QLineEdit *ligne = b->lineEdit();
+    const QPoint milieu(ligne->width() / 2, ligne->height() / 2);
+    QTest::mouseClick(ligne, Qt::LeftButton, {}, milieu);
+    QCOMPARE(Clavier::focus(), champ);
+    QCOMPARE(ligne->selectedText(), texte);
+    QTest::keyClick(b, touche);
+    QCOMPARE(b->texte(), attendu);
+
+    b->setTexte(texte);
+    QTest::mouseClick(ligne, Qt::LeftButton, {}, QPoint(2, milieu.y()));
     QVERIFY(!ligne->hasSelectedText());
 }
 
