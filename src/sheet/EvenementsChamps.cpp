@@ -68,8 +68,12 @@ bool EvenementsChamps::eventFilter(QObject *objet, QEvent *evenement)
     const bool champ = champSaisi(c.genre);
     switch (evenement->type()) {
     case QEvent::KeyPress:
+        // A key for a field that a late leave has just taken the focus from goes nowhere.
+        if (!rattraperFocusSansEvenement(objet))
+            return true;
         return toucheEnfoncee(objet, c, static_cast<QKeyEvent *>(evenement));
     case QEvent::KeyRelease:
+        rattraperFocusSansEvenement(objet);
         toucheRelachee(objet, c, static_cast<QKeyEvent *>(evenement));
         return false;
     case QEvent::ShortcutOverride: {
@@ -170,6 +174,21 @@ void EvenementsChamps::rattraperEntree(const QWidget *attendu)
         return;
     if (const auto it = m_cibles.constFind(focus); it != m_cibles.cend())
         arriver(focus, *it);
+}
+
+// With no window manager, the window that a message box leaves takes the keys without being made
+// active again, and the focus that Tab or Enter moves there sends no focus event: each key first
+// settles where the last one moved the focus, as the focus events would have.
+bool EvenementsChamps::rattraperFocusSansEvenement(const QObject *objet)
+{
+    if (m_sorties > 0 || m_form.isActiveWindow() || m_form.focusWidget() == m_champActif)
+        return true;
+    if (QObject *precedent = m_champActif)
+        quitterChamp(precedent, m_cibles.value(precedent));
+    else
+        rattraperEntree(nullptr);
+    QWidget *focus = m_form.focusWidget();
+    return focus == objet || (focus && Touches::ligne(focus) == objet);
 }
 
 // A click that enters a header or welding field puts the caret where it lands, after the field's

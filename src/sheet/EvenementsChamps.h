@@ -57,6 +57,9 @@ private:
     bool arriver(QObject *objet, const Cible &c);
     void quitterChamp(QObject *objet, const Cible &c);
     void rattraperEntree(const QWidget *attendu);
+    // The focus moved in a window that is not active, with no focus event: false when the control
+    // no longer has it.
+    bool rattraperFocusSansEvenement(const QObject *objet);
     bool selectionAuClic(QObject *objet, QMouseEvent *souris);
     bool collageSouris(QObject *objet, const Cible &c, const QMouseEvent *souris);
     void appuiCadre(const Cible &c, const QMouseEvent *souris);

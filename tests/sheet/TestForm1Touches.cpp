@@ -60,9 +60,11 @@ private slots:
 private:
     Form1 &f() { return m->f; }
     // The text of the message box that the action makes the program show, in a real box answered
-    // with its default button: the window is not active while the box is up, and becomes active
-    // again after it, as for a user.
-    QString messageReel(const std::function<void()> &action);
+    // with its default button: the window is not active while the box is up. A window manager
+    // makes it active again after the box; with none, it takes the keys without being active.
+    QString messageReel(const std::function<void()> &action, bool gestionnaire = true);
+    // The control that has the window's focus, active or not.
+    QString focusFenetre() { return f().focusWidget() ? f().focusWidget()->objectName() : QString(); }
     SondeForm1 &s() { return m->s; }
     // The line a field's text is typed into: a box's own line, or the text box itself.
     static QLineEdit *ligneDe(QWidget *champ)
@@ -402,7 +404,7 @@ void TestForm1Touches::sortieRefusee()
     QCOMPARE(Clavier::focus(), b->objectName());
 }
 
-QString TestForm1Touches::messageReel(const std::function<void()> &action)
+QString TestForm1Touches::messageReel(const std::function<void()> &action, bool gestionnaire)
 {
     DialoguesQt reels;
     installerDialogues(&reels);
@@ -415,7 +417,8 @@ QString TestForm1Touches::messageReel(const std::function<void()> &action)
     });
     action();
     installerDialogues(&m->env.dialogues);
-    m->activer();
+    if (gestionnaire)
+        m->activer();
     return texte;
 }
 
@@ -423,30 +426,35 @@ QString TestForm1Touches::messageReel(const std::function<void()> &action)
 // typed next is refused in turn, and a good one is tidied as on any leave.
 void TestForm1Touches::sortieApresUnRefus_data()
 {
-    QTest::addColumn<int>("quitte");   // the field whose leave refuses
-    QTest::addColumn<QString>("tape"); // typed into it first
-    QTest::addColumn<int>("refuse");   // the field emptied and given the focus
+    QTest::addColumn<bool>("gestionnaire"); // a window manager makes the window active after a box
+    QTest::addColumn<int>("quitte");        // the field whose leave refuses
+    QTest::addColumn<QString>("tape");      // typed into it first
+    QTest::addColumn<int>("refuse");        // the field emptied and given the focus
     QTest::addColumn<QString>("refus");
     QTest::addColumn<QString>("ensuite");
     QTest::addColumn<QString>("refusEnsuite");
     QTest::addColumn<QString>("bon");
     QTest::addColumn<QString>("garde");
-    // clang-format off
-    QTest::addRow("above the maximum") << ChampMAG::VitesseFil << "45" << ChampMAG::VitesseFil
-        << "La donnée saisie (45) est supérieur au maxi (40)" << "50" << "La donnée saisie (50) est supérieur au maxi (40)"
-        << "8" << "8.0";
-    QTest::addRow("below the minimum") << ChampMAG::VitesseFil << "0.5" << ChampMAG::VitesseFil
-        << "La donnée saisie (0.5) est inférieur au mini (1)" << "0.5" << "La donnée saisie (0.5) est inférieur au mini (1)"
-        << "12" << "12.0";
-    // Choosing "%" for the arc-on current refuses the current typed in amperes.
-    QTest::addRow("unit of the arc-on current") << ChampMAG::UniteArcOn << "" << ChampMAG::IntensiteArcOn
-        << "La donnée saisie (400) est supérieur au maxi (300)" << "500" << "La donnée saisie (500) est supérieur au maxi (300)"
-        << "250" << "250";
-    // clang-format on
+    for (const bool gestionnaire : {true, false}) {
+        const char *fenetre = gestionnaire ? "" : ", no window manager";
+        // clang-format off
+        QTest::addRow("above the maximum%s", fenetre) << gestionnaire << ChampMAG::VitesseFil << "45" << ChampMAG::VitesseFil
+            << "La donnée saisie (45) est supérieur au maxi (40)" << "50" << "La donnée saisie (50) est supérieur au maxi (40)"
+            << "8" << "8.0";
+        QTest::addRow("below the minimum%s", fenetre) << gestionnaire << ChampMAG::VitesseFil << "0.5" << ChampMAG::VitesseFil
+            << "La donnée saisie (0.5) est inférieur au mini (1)" << "0.5" << "La donnée saisie (0.5) est inférieur au mini (1)"
+            << "12" << "12.0";
+        // Choosing "%" for the arc-on current refuses the current typed in amperes.
+        QTest::addRow("unit of the arc-on current%s", fenetre) << gestionnaire << ChampMAG::UniteArcOn << "" << ChampMAG::IntensiteArcOn
+            << "La donnée saisie (400) est supérieur au maxi (300)" << "500" << "La donnée saisie (500) est supérieur au maxi (300)"
+            << "250" << "250";
+        // clang-format on
+    }
 }
 
 void TestForm1Touches::sortieApresUnRefus()
 {
+    QFETCH(bool, gestionnaire);
     QFETCH(int, quitte);
     QFETCH(QString, tape);
     QFETCH(int, refuse);
@@ -464,19 +472,19 @@ void TestForm1Touches::sortieApresUnRefus()
     } else {
         Clavier::taper(champ, tape);
     }
-    QCOMPARE(messageReel([&] { QTest::keyClick(champ, Qt::Key_Tab); }), refus);
-    QCOMPARE(Clavier::focus(), refuseBoite->objectName());
+    QCOMPARE(messageReel([&] { QTest::keyClick(champ, Qt::Key_Tab); }, gestionnaire), refus);
+    QCOMPARE(focusFenetre(), refuseBoite->objectName());
     QCOMPARE(refuseBoite->texte(), QString());
 
     Clavier::frapper(refuseBoite, ensuite);
-    QCOMPARE(messageReel([&] { QTest::keyClick(refuseBoite, Qt::Key_Tab); }), refusEnsuite);
-    QCOMPARE(Clavier::focus(), refuseBoite->objectName());
+    QCOMPARE(messageReel([&] { QTest::keyClick(refuseBoite, Qt::Key_Tab); }, gestionnaire), refusEnsuite);
+    QCOMPARE(focusFenetre(), refuseBoite->objectName());
     QCOMPARE(refuseBoite->texte(), QString());
 
     Clavier::frapper(refuseBoite, bon);
     QTest::keyClick(refuseBoite, Qt::Key_Tab);
     QCOMPARE(refuseBoite->texte(), garde);
-    QVERIFY(Clavier::focus() != refuseBoite->objectName());
+    QVERIFY(focusFenetre() != refuseBoite->objectName());
 }
 
 // Save refused for want of a parameter number puts the focus there: the field the user was typing
