@@ -1,6 +1,5 @@
 #include "AngleAvance.h"
 
-#include <cmath>
 #include <vector>
 
 namespace Joint {
@@ -14,29 +13,23 @@ struct Bande
     int numero;
 };
 
-// Chooses the band that holds the angle, or the nearer of the two around a gap between bands.
-// The caller handles the angles before the first band and after the last.
-int bandeProche(const std::vector<Bande> &bandes, double angle)
+// The number of the first band that holds the angle, bounds included; horsBandes for any other.
+int numeroDeBande(const std::vector<Bande> &bandes, double angle, int horsBandes)
 {
-    for (size_t i = 0; i < bandes.size(); ++i) {
-        if (angle <= bandes[i].a) {
-            if (angle >= bandes[i].de || i == 0)
-                return bandes[i].numero;
-            const double versBas = angle - bandes[i - 1].a;
-            const double versHaut = bandes[i].de - angle;
-            // A middle computed in binary may miss by a hair; such a tie goes up.
-            return versBas < versHaut - 1e-9 ? bandes[i - 1].numero : bandes[i].numero;
-        }
+    for (const Bande &b : bandes) {
+        if (angle >= b.de && angle <= b.a)
+            return b.numero;
     }
-    return bandes.back().numero;
+    return horsBandes;
 }
 
+// Bounds in hundredths, divided once, so that each is the double its text reads as ("52.51"):
+// an angle read from a file on a bound falls in its band.
 std::vector<Bande> bandesFenetre()
 {
     std::vector<Bande> bandes = {{0, 1, 0}, {1.1, 37.5, 35}, {37.51, 42.5, 40}, {42.51, 45.5, 45}, {45.51, 52.5, 50}};
     for (int n = 55; n <= 140; n += 5)
-        bandes.push_back({n - 2.49, n + 2.5, n});
-    bandes.push_back({142.51, 1e300, 145});
+        bandes.push_back({(n * 100 - 249) / 100.0, (n * 100 + 250) / 100.0, n});
     return bandes;
 }
 
@@ -82,17 +75,13 @@ Sens sensPourAngle(double angle)
 int numeroImageAvance(double angle)
 {
     static const std::vector<Bande> bandes = bandesFenetre();
-    return angle < 0 ? 0 : bandeProche(bandes, angle);
+    return numeroDeBande(bandes, angle, 145);
 }
 
 int numeroImageAvancePage(double angle)
 {
     static const std::vector<Bande> bandes = bandesPage();
-    for (const Bande &b : bandes) {
-        if (angle >= b.de && angle <= b.a)
-            return b.numero;
-    }
-    return 90;
+    return numeroDeBande(bandes, angle, 90);
 }
 
 QString fichierImageAvance(int numero)

@@ -15,9 +15,10 @@ enum class Sens { Tire = 0, Pousse = 1, Neutre = 2 };
 // The direction a travel angle means: push below 90, pull above, neutral at 90.
 Sens sensPourAngle(double angle);
 
-// The travel-angle sketch of the sheet window for an angle: 0 ("no angle") for 1 and below and for
-// negative angles, otherwise 35 to 145 by 5. Every angle belongs to a band: one that falls between
-// two bands of the product's table goes to the nearer one, an exact middle to the upper one.
+// The travel-angle sketch of the sheet window for an angle: 0 ("no angle") from 0 to 1, otherwise
+// 35 to 140 by 5 in their bands ("1.1" to "37.5" is 35, "37.51" to "42.5" is 40). Every other
+// angle shows 145: above 142.5, below 0, and between one band's end and the next one's start
+// ("37.505").
 int numeroImageAvance(double angle);
 
 // The same for the printed sheet, whose bands run from whole degrees ("38" to "42.9" is 40). An

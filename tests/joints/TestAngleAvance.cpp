@@ -49,7 +49,7 @@ private slots:
         QCOMPARE(int(sensPourAngle(angle)), sens);
     }
 
-    // The sheet window's bands, with no gap between them.
+    // The sheet window's bands, bounds included; an angle in no band shows 145.
     void bandesFenetre_data()
     {
         QTest::addColumn<QString>("texte");
@@ -57,27 +57,37 @@ private slots:
         QTest::addRow("empty") << "" << 0;
         QTest::addRow("0") << "0" << 0;
         QTest::addRow("1") << "1" << 0;
-        QTest::addRow("1.02 nearer 1") << "1.02" << 0;
-        QTest::addRow("1.05 halfway goes up") << "1.05" << 35;
+        QTest::addRow("1.02 between two bands") << "1.02" << 145;
+        QTest::addRow("1.05 between two bands") << "1.05" << 145;
+        QTest::addRow("1.1") << "1.1" << 35;
         QTest::addRow("2") << "2" << 35;
         QTest::addRow("37.5") << "37.5" << 35;
-        QTest::addRow("37.501 nearer 35") << "37.501" << 35;
-        QTest::addRow("37.505 halfway goes up") << "37.505" << 40;
-        QTest::addRow("37.509 nearer 40") << "37.509" << 40;
+        QTest::addRow("37.501 between two bands") << "37.501" << 145;
+        QTest::addRow("37.505 between two bands") << "37.505" << 145;
+        QTest::addRow("37.509 between two bands") << "37.509" << 145;
+        QTest::addRow("37.51") << "37.51" << 40;
         QTest::addRow("43") << "43" << 45;
         QTest::addRow("45") << "45" << 45;
         QTest::addRow("45.5") << "45.5" << 45;
-        QTest::addRow("45.508") << "45.508" << 50;
+        QTest::addRow("45.508 between two bands") << "45.508" << 145;
         QTest::addRow("46") << "46" << 50;
         QTest::addRow("47") << "47" << 50;
+        QTest::addRow("52.505 between two bands") << "52.505" << 145;
+        QTest::addRow("52.51") << "52.51" << 55;
         QTest::addRow("57.5") << "57.5" << 55;
-        QTest::addRow("57.505") << "57.505" << 60;
+        QTest::addRow("57.505 between two bands") << "57.505" << 145;
+        QTest::addRow("57.51") << "57.51" << 60;
+        QTest::addRow("87.51") << "87.51" << 90;
         QTest::addRow("88") << "88" << 90;
         QTest::addRow("92") << "92" << 90;
+        QTest::addRow("92.5") << "92.5" << 90;
+        QTest::addRow("137.51") << "137.51" << 140;
         QTest::addRow("142.5") << "142.5" << 140;
+        QTest::addRow("142.505") << "142.505" << 145;
         QTest::addRow("143") << "143" << 145;
         QTest::addRow("999") << "999" << 145;
-        QTest::addRow("negative means no angle") << "-20" << 0;
+        QTest::addRow("negative") << "-20" << 145;
+        QTest::addRow("a hair below 0") << "-0.001" << 145;
         QTest::addRow("text") << "abc" << 0;
     }
     void bandesFenetre()

@@ -229,8 +229,8 @@ private slots:
         QTest::addRow("89") << "89" << 1 << 90;
         QTest::addRow("neutral") << "90" << 2 << 90;
         QTest::addRow("pull") << "91" << 0 << 90;
-        QTest::addRow("between two bands") << "37.503" << 1 << 35;
-        QTest::addRow("negative") << "-20" << 1 << 0;
+        QTest::addRow("between two bands") << "37.503" << 1 << 145;
+        QTest::addRow("negative") << "-20" << 1 << 145;
         QTest::addRow("text after the number") << "143°" << 0 << 145;
     }
     void angleAvance()
@@ -245,6 +245,33 @@ private slots:
         QVERIFY(s.Option_Sens[std::size_t(sens)]->valeur());
         QCOMPARE(s.Angle, numero);
         const QString fichier = QStringLiteral("Angle%1.jpg").arg(numero);
+        QCOMPARE(fichierImage(s.str_CheminImage[SlotImage::AngleAvance]), fichier);
+        QCOMPARE(s.ImageRedim5->image(), imageProgramme(QStringLiteral("Images\\") + fichier));
+    }
+
+    // A sheet file may hold an angle no key could type: its sketch is the band's, or 145 between
+    // two bands.
+    void angleAvanceLu_data()
+    {
+        QTest::addColumn<QString>("angle");
+        QTest::addColumn<QString>("fichier");
+        QTest::addRow("in a band") << "37.51"
+                                   << "Angle40.jpg";
+        QTest::addRow("between two bands") << "37.505"
+                                           << "Angle145.jpg";
+        QTest::addRow("negative") << "-5"
+                                  << "Angle145.jpg";
+    }
+    void angleAvanceLu()
+    {
+        QFETCH(QString, angle);
+        QFETCH(QString, fichier);
+        FenetreTest t;
+        SondeForm1 &s = t.s;
+        FicheParametres fiche = BlocDonnees::ficheVidee();
+        fiche.comboMAG[ChampMAG::AngleAvance] = angle;
+        QVERIFY(s.lisOpen(ficheSurDisque(t.env, fiche)));
+        QCOMPARE(s.ComboMAG[ChampMAG::AngleAvance]->texte(), angle);
         QCOMPARE(fichierImage(s.str_CheminImage[SlotImage::AngleAvance]), fichier);
         QCOMPARE(s.ImageRedim5->image(), imageProgramme(QStringLiteral("Images\\") + fichier));
     }
