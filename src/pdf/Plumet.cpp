@@ -208,6 +208,7 @@ void Plumet::WriteInfo()
     AppendLine(o_Output, "/Keywords (", chaineTexte(str_InfoKeywords), ")");
     AppendLine(o_Output, "/Subject (", chaineTexte(str_InfoSubject), ")");
     AppendLine(o_Output, "/Title (", chaineTexte(str_InfoTitle), ")");
+    AppendLine(o_Output, "/ModDate ()");
     AppendLine(o_Output, ">>");
     finirObjet();
 }

@@ -94,7 +94,8 @@ private slots:
                     .match(QString::fromLatin1(lignes.value(4))).hasMatch());
         QCOMPARE(lignes.value(8), QByteArray("/Title (Fiche \\(n\xB0" "12\\) \\\\ essai)"));
         // clang-format on
-        QVERIFY(!pdf.objet(1).contains("ModDate"));
+        QCOMPARE(lignes.value(9), QByteArray("/ModDate ()"));
+        QCOMPARE(lignes.value(10), QByteArray(">>"));
     }
 
     // Every content stream's length object holds the number of bytes of its content.

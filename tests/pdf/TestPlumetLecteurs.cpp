@@ -156,6 +156,7 @@ private slots:
         QVERIFY2(info.contains(QStringLiteral("Title:           ") + kTitre + QLatin1Char('\n')), qPrintable(info));
         QVERIFY(info.contains(QStringLiteral("Author:          ") + kAuteur + QLatin1Char('\n')));
         QVERIFY(info.contains(QStringLiteral("Producer:        Dornel\n")));
+        QVERIFY(info.contains(QStringLiteral("ModDate:         \n")));
         QVERIFY(info.contains(QStringLiteral("Pages:           2\n")));
         QVERIFY(info.contains(QStringLiteral("595.28 x 841.89 pts (A4)")));
         QVERIFY(info.contains(QStringLiteral("1191 x 842 pts (A3)")));
