@@ -4,6 +4,7 @@
 #include "ConversionsArchive.h"
 
 #include "joints/NomsImages.h"
+#include "platform/Cp1252.h"
 #include "sheetmodel/DateFiche.h"
 #include "sheetmodel/FicheParametres.h"
 #include "sheetmodel/NomsChamps.h"
@@ -142,11 +143,12 @@ bool vide(const QString &texte)
 }
 
 // A sheet holds no control character: its file would be refused as damaged when opened again. A
-// record may hold one (another tool, a hand edit); it becomes a blank.
+// record may hold one (another tool, a hand edit); it becomes a blank. The undefined bytes of
+// Windows-1252 are a sheet's text like any other.
 QString sansControle(QString texte)
 {
     for (QChar &c : texte) {
-        if (c.category() == QChar::Other_Control)
+        if (Cp1252::estControle(c))
             c = QLatin1Char(' ');
     }
     return texte;

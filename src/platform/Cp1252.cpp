@@ -72,6 +72,13 @@ bool peutCoder(QChar c)
     return octet(c) != '?' || c == QLatin1Char('?');
 }
 
+bool estControle(QChar c)
+{
+    const char16_t u = c.unicode();
+    const bool controleC1 = u >= 0x80 && u <= 0x9F;
+    return c.category() == QChar::Other_Control && !(controleC1 && kHaut[u - 0x80] == u);
+}
+
 bool peutCoder(QStringView texte)
 {
     for (QChar c : texte) {

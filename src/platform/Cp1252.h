@@ -18,6 +18,11 @@ QByteArray encode(QStringView texte, bool *ok = nullptr);
 bool peutCoder(QChar c);
 bool peutCoder(QStringView texte);
 
+// A control character that no text of the program holds: the C0 controls, DEL and the C1
+// controls, but for the five that stand for the undefined bytes. Those five are text that another
+// installation may have written (a name typed there), and they go back to their bytes.
+bool estControle(QChar c);
+
 namespace detail {
 // The byte of each character up to U+00FF, '?' for those without one.
 extern const std::array<char, 256> kLatin1;

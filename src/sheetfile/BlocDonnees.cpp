@@ -3,6 +3,7 @@
 #include "ElementBloc.h"
 #include "ErreurFiche.h"
 
+#include "platform/Cp1252.h"
 #include "platform/EcritureAtomique.h"
 #include "platform/LectureFichier.h"
 #include "platform/ReglagesRegistre.h"
@@ -226,9 +227,10 @@ bool LectureBloc::selectionnerEntrees() const
 namespace BlocDonnees {
 
 // Text typed into a sheet never holds a control character: an item that does is not a block's.
+// The undefined bytes of Windows-1252 are text another installation may have written.
 bool texteAdmis(const QString &texte)
 {
-    return std::none_of(texte.cbegin(), texte.cend(), [](QChar c) { return c.category() == QChar::Other_Control; });
+    return std::none_of(texte.cbegin(), texte.cend(), [](QChar c) { return Cp1252::estControle(c); });
 }
 
 std::pair<QString, QString> matieresV4(const QString &matieres)

@@ -184,9 +184,9 @@ private slots:
         QCOMPARE(operations.filter(QStringLiteral("ComboMAG(28) = ")).last(), QStringLiteral("ComboMAG(28) = 12.7"));
     }
 
-    // A control character in a record (another tool, a hand edit; the undefined bytes of
-    // Windows-1252 read as C1 controls) becomes a blank in every kind of column: the sheet's file
-    // would otherwise be refused as damaged when opened again.
+    // A control character in a record (another tool, a hand edit) becomes a blank in every kind
+    // of column: the sheet's file would otherwise be refused as damaged when opened again. The
+    // undefined bytes of Windows-1252 are text a sheet keeps.
     void caracteresDeControle_data()
     {
         QTest::addColumn<int>("colonne");
@@ -195,8 +195,10 @@ private slots:
         QTest::addRow("tab in a text") << 0 << QByteArray("M21\tAr") << "ComboMAG(8) = M21 Ar";
         QTest::addRow("NUL in a text") << 48 << QByteArray("ISO\0004063", 8) << "ComboMAG(59) = ISO 4063";
         QTest::addRow("delete in the travel speed") << 17 << QByteArray("7.5\x7f") << "ComboMAG(28) = 7,5 ";
-        QTest::addRow("undefined byte in a value after its unit") << 14 << QByteArray("-2\x81") << "ComboMAG(25) = -2 ";
-        QTest::addRow("undefined byte in the slope") << 43 << QByteArray("Montante\x9d") << "ComboMAG(54) = Montante ";
+        QTest::addRow("undefined byte kept in a value after its unit")
+            << 14 << QByteArray("-2\x81") << QStringLiteral("ComboMAG(25) = -2\u0081");
+        QTest::addRow("undefined byte kept in the slope")
+            << 43 << QByteArray("Montante\x9d") << QStringLiteral("ComboMAG(54) = Montante\u009d");
         QTest::addRow("escape in the joint type") << 45 << QByteArray("Bout\x1b") << "ComboMAG(56) = Bout ";
     }
     void caracteresDeControle()
@@ -208,8 +210,7 @@ private slots:
         ligne[std::size_t(colonne)] = Cp1252::decode(octets);
         const QStringList operations = creer(ligne, Langue::Fr);
         for (const QString &o : operations) {
-            QVERIFY2(std::none_of(o.cbegin(), o.cend(), [](QChar c) { return c.category() == QChar::Other_Control; }),
-                     qPrintable(o));
+            QVERIFY2(std::none_of(o.cbegin(), o.cend(), [](QChar c) { return Cp1252::estControle(c); }), qPrintable(o));
         }
         QVERIFY2(operations.contains(attendu), qPrintable(operations.join(u'\n')));
     }

@@ -483,7 +483,8 @@ private slots:
     }
 
     // A record that another tool or a hand edit left with control characters gives a sheet whose
-    // file opens again: they are blanks in the sheet.
+    // file opens again: they are blanks in the sheet. An undefined byte of Windows-1252 is text
+    // the sheet keeps.
     void ficheDepuisResultatAvecControles()
     {
         FicheParametres archivee = ficheArchivee();
@@ -497,7 +498,7 @@ private slots:
         const std::optional<LectureBloc> relue = BlocDonnees::lireEntier(BlocDonnees::ecrire(a.f.ficheActuelle()));
         QVERIFY(relue);
         QCOMPARE(relue->fiche.comboMAG[M::Gaz], QStringLiteral("M21 Ar-18CO2"));
-        QCOMPARE(relue->fiche.comboMAG[M::Norme], QStringLiteral("ISO 4063"));
+        QCOMPARE(relue->fiche.comboMAG[M::Norme], QStringLiteral("ISO\u00814063"));
     }
 
     // A validated sheet in the window gives way to an unlocked, unvalidated one.

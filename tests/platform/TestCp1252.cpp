@@ -72,6 +72,30 @@ private slots:
         QVERIFY(octets.startsWith('a') && octets.endsWith('b') && octets.contains('?'));
         QVERIFY(!Cp1252::peutCoder(texte));
     }
+
+    // The controls no text holds; the five undefined bytes are text.
+    void controles_data()
+    {
+        QTest::addColumn<int>("caractere");
+        QTest::addColumn<bool>("controle");
+        QTest::addRow("NUL") << 0x00 << true;
+        QTest::addRow("tab") << 0x09 << true;
+        QTest::addRow("line feed") << 0x0A << true;
+        QTest::addRow("DEL") << 0x7F << true;
+        QTest::addRow("C1 0x80") << 0x80 << true;
+        QTest::addRow("C1 0x9F") << 0x9F << true;
+        for (const int octet : {0x81, 0x8D, 0x8F, 0x90, 0x9D})
+            QTest::addRow("undefined 0x%X", octet) << octet << false;
+        QTest::addRow("letter") << int('A') << false;
+        QTest::addRow("euro") << 0x20AC << false;
+        QTest::addRow("no-break space") << 0xA0 << false;
+    }
+    void controles()
+    {
+        QFETCH(int, caractere);
+        QFETCH(bool, controle);
+        QCOMPARE(Cp1252::estControle(QChar(caractere)), controle);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCp1252)

@@ -210,6 +210,41 @@ private slots:
         QVERIFY(contenuTemp().isEmpty());
     }
 
+    // The five bytes Windows-1252 leaves undefined are text written on another installation: the
+    // sheet opens with them and is saved with the same bytes.
+    void octetsIndefinis_data()
+    {
+        QTest::addColumn<int>("octet");
+        for (const int octet : {0x81, 0x8D, 0x8F, 0x90, 0x9D})
+            QTest::addRow("0x%X", octet) << octet;
+    }
+    void octetsIndefinis()
+    {
+        QFETCH(int, octet);
+        EnvironnementTest env;
+        FicheParametres fiche;
+        fiche.comboMAG[ChampMAG::NumeroParam] = QStringLiteral("12");
+        fiche.combo[ChampEntete::Usine] = QStringLiteral("ACI") + QChar(octet) + QStringLiteral("ERIE");
+        const QByteArray bloc = BlocDonnees::ecrire(fiche);
+        QVERIFY(bloc.contains(QByteArray("ACI") + char(octet) + QByteArray("ERIE")));
+        const QString chemin = env.chemin("autre installation.trvx");
+        ecrireOctets(chemin, ficheDe({{"Donnees.Tmp", bloc}}));
+
+        ErreurFiche erreur;
+        const std::optional<LectureBloc> lue = OuvrirFiche(chemin, &erreur);
+        QVERIFY2(lue, qPrintable(erreur.message(Langue::En)));
+        QCOMPARE(lue->fiche.combo[ChampEntete::Usine], fiche.combo[ChampEntete::Usine]);
+        const QString copie = env.chemin("copie.trvx");
+        QVERIFY(EnregistrerFiche(copie, lue->fiche, &erreur));
+        QByteArray blocEcrit;
+        const QList<MembreConteneur> membres = ConteneurFiche::desassembler(lireOctets(copie)).value();
+        for (const MembreConteneur &m : membres) {
+            if (m.nom == QLatin1String("Donnees.Tmp"))
+                blocEcrit = m.donnees;
+        }
+        QCOMPARE(blocEcrit, bloc);
+    }
+
     // A named pipe would block the reading for good and a device never ends: only regular files
     // are opened.
     void fichiersSpeciaux_data()
