@@ -61,15 +61,6 @@ DialogueFichier dialogueImage(const QString &titreFr, const QString &titreEn, La
     return demande;
 }
 
-Erreur verifierImage(const QString &chemin)
-{
-    const Resultat<QImage> image = LectureImage::depuisFichier(chemin, true);
-    if (image.ok() || image.erreur.cause() == Erreur::Cause::FichierEndommage)
-        return image.erreur;
-    return {image.erreur.cause(), QStringLiteral("Impossible de lire cette image :\n%1"),
-            QStringLiteral("This picture cannot be read:\n%1"), chemin};
-}
-
 // The old logo stays; the reason follows the sentence, in its language.
 Erreur echecLogo(Erreur::Cause cause, const QString &raisonFr, const QString &raisonEn)
 {
@@ -113,7 +104,7 @@ DialogueFichier dialoguePhoto(EtatImages::Place place, Langue langue)
 
 Erreur accepterPhoto(EtatImages::Place place, const QString &chemin)
 {
-    Erreur erreur = verifierImage(chemin);
+    Erreur erreur = LectureImage::depuisFichier(chemin, true).erreur;
     if (!erreur)
         ReglagesRegistre::ecrire(place == EtatImages::Assemblage ? CleRegistre::PhotoAss : CleRegistre::PhotoMac,
                                  chemin);
@@ -128,7 +119,7 @@ DialogueFichier dialogueLogo(Langue langue)
 
 Erreur accepterLogo(const QString &chemin)
 {
-    Erreur erreur = verifierImage(chemin);
+    Erreur erreur = LectureImage::depuisFichier(chemin, true).erreur;
     if (!erreur)
         dialogue().dossier = RepertoireFichier(chemin);
     return erreur;

@@ -643,13 +643,8 @@ void Frm_Options::CMD_Parcourir_Click()
     if (choisi.isEmpty())
         return;
     const Resultat<QImage> image = LectureImage::depuisFichier(choisi);
-    if (image.erreur.cause() == Erreur::Cause::FichierEndommage) {
-        message(image.erreur.message(langue), Icone::Exclamation);
-        return;
-    }
     if (!image.ok()) {
-        message(QStringLiteral("%1 n'est pas une image lisible.").arg(QDir::toNativeSeparators(choisi)),
-                Icone::Exclamation);
+        message(image.erreur.message(langue), Icone::Exclamation);
         return;
     }
     QString erreur;

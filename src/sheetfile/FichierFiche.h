@@ -18,10 +18,10 @@ class ErreurFiche;
 bool EnregistrerFiche(const QString &chemin, const FicheParametres &fiche, ErreurFiche *erreur = nullptr);
 
 // Unpacks a sheet file into the working folder, reads its data block and its pictures
-// (fiche.images: a null picture for a member the file does not hold, or one that cannot be decoded,
-// which imagesIllisibles then names) and deletes every member it unpacked. A file that is refused
-// by unpacking, holds no data block or one that cannot be read whole, or a picture whose size is
-// beyond the cap or beyond what its bytes can give, gives nothing and the reason; the caller's
+// (fiche.images: a null picture for a member the file does not hold, or one that cannot be decoded
+// or is too large to be, which imagesIllisibles then names) and deletes every member it unpacked.
+// A file that is refused by unpacking, holds no data block or one that cannot be read whole, or a
+// picture whose size is beyond what its bytes can give, gives nothing and the reason; the caller's
 // sheet is then still untouched.
 std::optional<LectureBloc> OuvrirFiche(const QString &chemin, ErreurFiche *erreur = nullptr);
 

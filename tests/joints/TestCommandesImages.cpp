@@ -84,22 +84,30 @@ private slots:
         QVERIFY(ReglagesRegistre::lire(CleRegistre::PhotoMac).isEmpty());
     }
 
-    // A file that is no picture is refused, naming it, and leaves the remembered photo as it was.
+    // A file that cannot be read is refused, naming it, and leaves the remembered photo as it was;
+    // whatever the reason, one message says so, and a picture too large says that, with its size.
     void photoRefusee_data()
     {
+        const QString nonLueFr =
+            QStringLiteral(" ne peut pas être lue : le fichier est endommagé ou n'est pas une image.");
+        const QString nonLueEn = QStringLiteral(" cannot be read: the file is damaged or is not a picture.");
+        QByteArray coupee = imageEncodee(damier(64, 48), "jpeg");
+        coupee.chop(coupee.size() / 3);
         QTest::addColumn<QByteArray>("octets");
-        QTest::addColumn<QString>("debutFr"); // the message's start in French
-        QTest::addColumn<QString>("debutEn");
-        QTest::addRow("not a picture") << QByteArray("not a picture at all") << "Impossible de lire cette image :\n"
-                                       << "This picture cannot be read:\n";
-        QTest::addRow("header announcing millions of pixels") << bmpGeant() << "L'image "
-                                                              << "The picture ";
+        QTest::addColumn<QString>("finFr"); // the message after the file's name
+        QTest::addColumn<QString>("finEn");
+        QTest::addRow("not a picture") << QByteArray("not a picture at all") << nonLueFr << nonLueEn;
+        QTest::addRow("header announcing millions of pixels") << bmpGeant() << nonLueFr << nonLueEn;
+        QTest::addRow("JPEG cut short") << coupee << nonLueFr << nonLueEn;
+        QTest::addRow("JPEG of 400 Mpx") << jpegGris(QSize(20000, 20000))
+                                         << QStringLiteral(" est trop grande (20000 × 20000 pixels).")
+                                         << QStringLiteral(" is too large (20000 × 20000 pixels).");
     }
     void photoRefusee()
     {
         QFETCH(QByteArray, octets);
-        QFETCH(QString, debutFr);
-        QFETCH(QString, debutEn);
+        QFETCH(QString, finFr);
+        QFETCH(QString, finEn);
         ecrireOctets(m_pasUneImage, octets);
         const QString avant = m_env->chemin(QStringLiteral("Anciennes/vieille.jpg"));
         ReglagesRegistre::ecrire(CleRegistre::PhotoMac, avant);
@@ -108,11 +116,22 @@ private slots:
         const Erreur erreur = accepterPhoto(EtatImages::Macro, m_pasUneImage);
         QVERIFY(erreur);
         QVERIFY(erreur.cause() != Erreur::Cause::Refus);
-        QVERIFY2(erreur.message(Langue::Fr).startsWith(debutFr), qPrintable(erreur.message(Langue::Fr)));
-        QVERIFY2(erreur.message(Langue::En).startsWith(debutEn), qPrintable(erreur.message(Langue::En)));
-        QVERIFY(erreur.message(Langue::En).contains(QDir::toNativeSeparators(m_pasUneImage)));
+        const QString nom = QDir::toNativeSeparators(m_pasUneImage);
+        QCOMPARE(erreur.message(Langue::Fr), QStringLiteral("L'image ") + nom + finFr);
+        QCOMPARE(erreur.message(Langue::En), QStringLiteral("The picture ") + nom + finEn);
         QCOMPARE(ReglagesRegistre::lire(CleRegistre::PhotoMac), avant);
         QVERIFY(accepterLogo(m_pasUneImage));
+    }
+
+    // A phone's photo of 48 mega-pixels is taken, and read no larger than the sheet needs.
+    void grandePhoto()
+    {
+        const QString photo = m_env->chemin(QStringLiteral("Photos/telephone.jpg"));
+        ecrireOctets(photo, jpegGris(QSize(8000, 6000)));
+        const Erreur erreur = accepterPhoto(EtatImages::Assemblage, photo);
+        QVERIFY2(!erreur, qPrintable(erreur.message(Langue::Fr)));
+        QCOMPARE(ReglagesRegistre::lire(CleRegistre::PhotoAss), photo);
+        QCOMPARE(lireImage(photo).value_or(QImage()).size(), QSize(2000, 1500));
     }
 
     // The logo dialog opens where the last picture dialog left off, and then where the last logo

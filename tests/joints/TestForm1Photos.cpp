@@ -1,6 +1,7 @@
 #include "DisquePlein.h"
 #include "EmblemeProgramme.h"
 #include "FenetreTest.h"
+#include "ImageEncodee.h"
 
 #include "joints/CommandeImages.h"
 #include "joints/CommandesImages.h"
@@ -259,6 +260,41 @@ private slots:
         QCOMPARE(s.b_ImageUtilisateur[SlotImage::Assemblage], lisible && p == EtatImages::Assemblage);
         QCOMPARE(ReglagesRegistre::lire(cle), lisible ? chemin : registreAvant);
         QCOMPARE(t.env.dialogues.messages().size(), !lisible && !fichier.isEmpty() ? 1 : 0);
+    }
+
+    // A phone's photo is inserted, kept on the work canvas as any large photo; a picture that
+    // announces an absurd size is refused as too large, with its size, never as damaged.
+    void photoDeTelephone_data()
+    {
+        QTest::addColumn<QSize>("taille");
+        QTest::addColumn<QSize>("toile"); // as the photo decoded whole would give it
+        QTest::addColumn<QString>("message");
+        QTest::addRow("48 Mpx") << QSize(8000, 6000) << QSize(727, 545) << "";
+        QTest::addRow("200 Mpx, portrait") << QSize(12240, 16320) << QSize(409, 545) << "";
+        QTest::addRow("400 Mpx") << QSize(20000, 20000) << QSize() << "est trop grande (20000 × 20000 pixels).";
+    }
+    void photoDeTelephone()
+    {
+        QFETCH(QSize, taille);
+        QFETCH(QSize, toile);
+        QFETCH(QString, message);
+        FenetreTest t;
+        SondeForm1 &s = t.s;
+        const QString chemin = t.env.chemin(QStringLiteral("telephone.jpg"));
+        ecrireOctets(chemin, jpegGris(taille));
+        t.env.dialogues.choisir(chemin);
+        s.mnu(QStringLiteral("mnuImageAssemblage"))->trigger();
+        const QImage gardee = s.Frm_Donnees.ImageSave[EtatImages::Assemblage];
+        if (!message.isEmpty()) {
+            QCOMPARE(t.env.dialogues.messages().size(), 1);
+            QVERIFY2(t.env.dialogues.dernierTexte().endsWith(message), qPrintable(t.env.dialogues.dernierTexte()));
+            QVERIFY(gardee.isNull());
+            return;
+        }
+        QVERIFY2(t.env.dialogues.messages().isEmpty(), qPrintable(t.env.dialogues.dernierTexte()));
+        QCOMPARE(gardee.size(), toile);
+        QCOMPARE(gardee.pixel(gardee.width() / 2, gardee.height() / 2), qRgb(128, 128, 128));
+        QVERIFY(boutonsPhoto(t.f, EtatImages::Assemblage));
     }
 
     // Deleting asks first; Yes empties the place and the sheet's picture.

@@ -95,6 +95,13 @@ QByteArray png16Bits(QSize taille)
         + morceauPng("IEND", {});
 }
 
+// A photo's JPEG without its last third, end marker included.
+QByteArray jpegCoupe()
+{
+    const QByteArray jpeg = imageEncodee(degrade(QSize(64, 48)), "jpeg");
+    return jpeg.first(jpeg.size() * 2 / 3);
+}
+
 } // namespace
 
 // A picture from outside is decoded only when the size its header announces is one the program
@@ -123,6 +130,11 @@ private slots:
         QTest::addRow("text") << QByteArray("no picture") << int(C::FichierIllisible);
         QTest::addRow("empty") << QByteArray() << int(C::FichierIllisible);
         QTest::addRow("random bytes") << octetsAuHasard(2000) << int(C::FichierIllisible);
+        // A phone's photos, decoded reduced.
+        QTest::addRow("JPEG of 48 Mpx") << jpegGris(QSize(8000, 6000)) << int(C::Aucune);
+        QTest::addRow("JPEG of 200 Mpx") << jpegGris(QSize(16320, 12240)) << int(C::Aucune);
+        QTest::addRow("JPEG of 400 Mpx") << jpegGris(QSize(20000, 20000)) << int(C::FichierIllisible);
+        QTest::addRow("JPEG cut short") << jpegCoupe() << int(C::FichierIllisible);
         // clang-format on
     }
     void lecture()
@@ -134,6 +146,78 @@ private slots:
         QCOMPARE(image.ok(), cause == int(Erreur::Cause::Aucune));
         if (!image.ok())
             QVERIFY(image.erreur.message(Langue::Fr).contains(QStringLiteral("Pic0.Tmp")));
+    }
+
+    // Whatever keeps a picture from being read, damage included, says one thing; a picture too
+    // large says so, with its size.
+    void messages_data()
+    {
+        const QString nonLue = QStringLiteral("L'image photo.jpg ne peut pas être lue : le fichier est endommagé ou "
+                                              "n'est pas une image.");
+        QTest::addColumn<QByteArray>("octets");
+        QTest::addColumn<QString>("message");
+        QTest::addRow("text") << QByteArray("no picture") << nonLue;
+        QTest::addRow("random bytes") << octetsAuHasard(2000) << nonLue;
+        QTest::addRow("more pixels than bytes") << bmpGeant() << nonLue;
+        QTest::addRow("JPEG cut short") << jpegCoupe() << nonLue;
+        QTest::addRow("JPEG of 400 Mpx") << jpegGris(QSize(20000, 20000))
+                                         << QStringLiteral("L'image photo.jpg est trop grande (20000 × 20000 pixels).");
+    }
+    void messages()
+    {
+        QFETCH(QByteArray, octets);
+        QFETCH(QString, message);
+        QCOMPARE(LectureImage::depuisOctets(octets, QStringLiteral("photo.jpg")).erreur.message(Langue::Fr), message);
+    }
+
+    // A JPEG larger than the program needs is decoded reduced: a phone's photo neither is refused
+    // nor takes the memory of all its pixels. What is left shows the picture.
+    void photosReduites_data()
+    {
+        QTest::addColumn<QSize>("annoncee");
+        QTest::addColumn<QSize>("lue");
+        QTest::addRow("48 Mpx by 4") << QSize(8000, 6000) << QSize(2000, 1500);
+        QTest::addRow("200 Mpx by 8") << QSize(16320, 12240) << QSize(2040, 1530);
+        QTest::addRow("odd size") << QSize(4001, 3001) << QSize(2000, 1500);
+        QTest::addRow("not reduced") << QSize(2000, 1500) << QSize(2000, 1500);
+    }
+    void photosReduites()
+    {
+        QFETCH(QSize, annoncee);
+        QFETCH(QSize, lue);
+        const Resultat<QImage> image = LectureImage::depuisOctets(jpegGris(annoncee), QStringLiteral("photo.jpg"));
+        QVERIFY2(image.ok(), qPrintable(image.erreur.message(Langue::En)));
+        QCOMPARE(image.valeur->size(), lue);
+        QCOMPARE(image.valeur->pixel(lue.width() / 2, lue.height() / 2), qRgb(128, 128, 128));
+    }
+
+    // The size a picture is decoded at: a JPEG reduced by 2, 4 or 8 to no less than twice the
+    // photos' canvas, and by more where the reduction alone stays beyond the cap; refused, an
+    // empty size, beyond what is absurd (or the cap, for a picture that cannot be reduced).
+    void tailleDecodee_data()
+    {
+        QTest::addColumn<QSize>("annoncee");
+        QTest::addColumn<bool>("reductible");
+        QTest::addColumn<QSize>("decodee");
+        QTest::addRow("24 Mpx by 2") << QSize(6000, 4000) << true << QSize(3000, 2000);
+        QTest::addRow("48 Mpx by 4") << QSize(8000, 6000) << true << QSize(2000, 1500);
+        QTest::addRow("200 Mpx by 8") << QSize(16320, 12240) << true << QSize(2040, 1530);
+        QTest::addRow("twice the need, by 2") << QSize(2908, 2180) << true << QSize(1454, 1090);
+        QTest::addRow("a row short of it") << QSize(2908, 2179) << true << QSize(2908, 2179);
+        QTest::addRow("portrait by 4") << QSize(6000, 8000) << true << QSize(1500, 2000);
+        QTest::addRow("panorama by 2, for the cap") << QSize(60000, 1200) << true << QSize(30000, 600);
+        QTest::addRow("the absurd limit") << QSize(16384, 16384) << true << QSize(2048, 2048);
+        QTest::addRow("beyond it") << QSize(16384, 16385) << true << QSize();
+        QTest::addRow("other format at the cap") << QSize(8192, 4096) << false << QSize(8192, 4096);
+        QTest::addRow("other format beyond it") << QSize(8192, 4097) << false << QSize();
+        QTest::addRow("other format, 48 Mpx") << QSize(8000, 6000) << false << QSize();
+    }
+    void tailleDecodee()
+    {
+        QFETCH(QSize, annoncee);
+        QFETCH(bool, reductible);
+        QFETCH(QSize, decodee);
+        QCOMPARE(LectureImage::tailleDecodee(annoncee, reductible).value_or(QSize()), decodee);
     }
 
     // A picture is decoded into memory taken before from its header; whatever its kind, it must

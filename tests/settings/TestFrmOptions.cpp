@@ -747,6 +747,10 @@ private slots:
         b.env.dialogues.choisir(texte);
         b.cliquer("CMD_Parcourir");
         QCOMPARE(b.env.dialogues.messages().size(), 1);
+        QCOMPARE(b.env.dialogues.dernierTexte(),
+                 QStringLiteral("L'image ") + QDir::toNativeSeparators(texte)
+                     + QStringLiteral(" ne peut pas être lue : le fichier est "
+                                      "endommagé ou n'est pas une image."));
         QVERIFY(!QFile::exists(b.env.dossierProgramme() + QStringLiteral("/Images/LogoSR1")));
         QVERIFY(b.option("Opt_ImageSR(0)")->isChecked());
     }

@@ -287,6 +287,21 @@ private slots:
         QVERIFY(contenuTemp().isEmpty());
     }
 
+    // A picture member too large to be read (another tool's) leaves the sheet without it, as one
+    // that cannot be decoded: the sheet is no damaged file for that.
+    void imageTropGrande()
+    {
+        EnvironnementTest env;
+        const QString chemin = env.chemin("grande.trvx");
+        ecrireOctets(chemin, ficheDe({{"Donnees.Tmp", blocSimple()}, {"Pic0.Tmp", jpegGris(QSize(20000, 20000))}}));
+        ErreurFiche erreur;
+        const auto lu = OuvrirFiche(chemin, &erreur);
+        QVERIFY2(lu, qPrintable(erreur.message(Langue::Fr)));
+        QVERIFY(lu->fiche.images[0].isNull());
+        QCOMPARE(lu->imagesIllisibles, QList<int>{0});
+        QVERIFY(contenuTemp().isEmpty());
+    }
+
     // Other tools may have stored a picture member in another format: the content tells.
     void imageDAutreFormat()
     {
