@@ -28,13 +28,14 @@ QString natif(const QString &chemin)
 // The message of a step, after the file's name: "P12.trvx : <message>".
 Erreur surFichier(const QString &chemin, const Erreur &e)
 {
-    return {e.cause(), natif(chemin) + QStringLiteral(" : ") + e.message(Langue::Fr),
-            natif(chemin) + QStringLiteral(": ") + e.message(Langue::En)};
+    return Erreur::telleQuelle(e.cause(), natif(chemin) + QStringLiteral(" : ") + e.message(Langue::Fr),
+                               natif(chemin) + QStringLiteral(": ") + e.message(Langue::En));
 }
 
 Erreur depuisErreurFiche(const QString &chemin, const ErreurFiche &e)
 {
-    return surFichier(chemin, {Cause::FichierEndommage, e.message(Langue::Fr), e.message(Langue::En)});
+    return surFichier(chemin,
+                      Erreur::telleQuelle(Cause::FichierEndommage, e.message(Langue::Fr), e.message(Langue::En)));
 }
 
 IssueFichier echec(const QString &chemin, const Erreur &erreur)
@@ -187,11 +188,14 @@ IssueFichier RemplacerFichier(const QString &chemin, const ChoixRemplacement &ch
 
     Erreur e = sauvegarder(chemin, *ancien.valeur, droits);
     if (e)
-        return echec(
-            chemin,
-            {e.cause(),
-             QStringLiteral("Copie de sauvegarde impossible, fiche laissée telle quelle. ") + e.message(Langue::Fr),
-             QStringLiteral("The backup cannot be written; the sheet is left as it was. ") + e.message(Langue::En)});
+        return echec(chemin,
+                     Erreur::telleQuelle(e.cause(),
+                                         QStringLiteral("Copie de sauvegarde impossible, fiche laissée telle "
+                                                        "quelle. ")
+                                             + e.message(Langue::Fr),
+                                         QStringLiteral("The backup cannot be written; the sheet is left as "
+                                                        "it was. ")
+                                             + e.message(Langue::En)));
     if ((e = remplacer(chemin, *nouveau, droits)))
         return echec(chemin, e);
     return issue;

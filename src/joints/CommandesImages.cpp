@@ -64,10 +64,10 @@ DialogueFichier dialogueImage(const QString &titreFr, const QString &titreEn, La
 // The old logo stays; the reason follows the sentence, in its language.
 Erreur echecLogo(Erreur::Cause cause, const QString &raisonFr, const QString &raisonEn)
 {
-    return {cause,
-            QStringLiteral("Le logo par défaut n'a pas pu être remplacé, l'ancien logo est conservé.\n") + raisonFr,
-            QStringLiteral("The default logo could not be replaced; the previous logo is kept.\n") + raisonEn,
-            cheminLogoDefaut()};
+    return Erreur::telleQuelle(
+        cause, QStringLiteral("Le logo par défaut n'a pas pu être remplacé, l'ancien logo est conservé.\n") + raisonFr,
+        QStringLiteral("The default logo could not be replaced; the previous logo is kept.\n") + raisonEn,
+        cheminLogoDefaut());
 }
 
 Erreur ecrireLogoDefaut(const QByteArray &contenu)

@@ -2,10 +2,17 @@
 
 #include <QDir>
 
+Erreur Erreur::telleQuelle(Cause cause, QString fr, QString en, QString detail)
+{
+    Erreur e{cause, std::move(fr), std::move(en), std::move(detail)};
+    e.m_telleQuelle = true;
+    return e;
+}
+
 QString Erreur::message(Langue langue) const
 {
     const QString &texte = langue == Langue::En ? m_en : m_fr;
-    return texte.contains(QLatin1String("%1")) ? texte.arg(m_detail) : texte;
+    return !m_telleQuelle && texte.contains(QLatin1String("%1")) ? texte.arg(m_detail) : texte;
 }
 
 namespace {

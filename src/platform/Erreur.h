@@ -41,6 +41,10 @@ public:
     bool estErreur() const { return m_cause != Cause::Aucune; }
     explicit operator bool() const { return estErreur(); }
 
+    // A message already put together (it quotes a file's name or another failure's message, in
+    // which a "%1" is the name's own): shown as it stands, the detail naming the file for callers.
+    static Erreur telleQuelle(Cause cause, QString fr, QString en, QString detail = {});
+
     // The message in the interface language: English for En, French otherwise.
     QString message(Langue langue) const;
 
@@ -57,6 +61,7 @@ private:
     QString m_en;
     QString m_detail;
     QString m_raison;
+    bool m_telleQuelle = false;
 };
 
 // A value or the reason there is none.

@@ -64,9 +64,10 @@ Erreur TextesFichiers::refusOuverture(const QString &chemin, const ErreurFiche &
     const Erreur::Cause cause = erreur.cause() == ErreurFiche::Cause::FichierIllisible ? Erreur::Cause::FichierIllisible
                                                                                      : Erreur::Cause::FichierEndommage;
     // clang-format on
-    return {cause, QStringLiteral("Le fichier ne peut pas être ouvert : %1 (") + erreur.message(Langue::Fr) + u')',
-            QStringLiteral("The file cannot be opened: %1 (") + erreur.message(Langue::En) + u')',
-            QDir::toNativeSeparators(chemin)};
+    const QString nom = QDir::toNativeSeparators(chemin);
+    return Erreur::telleQuelle(
+        cause, QStringLiteral("Le fichier ne peut pas être ouvert : %1 (%2)").arg(nom, erreur.message(Langue::Fr)),
+        QStringLiteral("The file cannot be opened: %1 (%2)").arg(nom, erreur.message(Langue::En)), nom);
 }
 
 QString TextesFichiers::nomsImages(Langue langue, const QList<int> &images)

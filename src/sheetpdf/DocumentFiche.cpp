@@ -82,8 +82,10 @@ Erreur ecrireFichePdf(const QString &cible, const EntreePage &entree, const Imag
         Plumet p;
         ecrireDocument(p, cible, entree, jpegs);
     } catch (const ErreurPlumet &e) {
-        return {Erreur::Cause::EcritureImpossible, QStringLiteral("La fiche PDF %1 n'a pas été créée : ") + e.texte(),
-                QStringLiteral("The PDF sheet %1 was not written: ") + e.texte(), QDir::toNativeSeparators(cible)};
+        const QString nom = QDir::toNativeSeparators(cible);
+        return Erreur::telleQuelle(Erreur::Cause::EcritureImpossible,
+                                   QStringLiteral("La fiche PDF %1 n'a pas été créée : %2").arg(nom, e.texte()),
+                                   QStringLiteral("The PDF sheet %1 was not written: %2").arg(nom, e.texte()), nom);
     }
     return {};
 }

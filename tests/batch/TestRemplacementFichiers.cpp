@@ -224,6 +224,20 @@ private slots:
         }
     }
 
+    // A sheet is named as it is in its outcome, also when its name holds what a placeholder looks
+    // like.
+    void nomTelQuel()
+    {
+        const QString p = chemin("P %1 %2.trvx");
+        ecrireOctets(p, QByteArray("\x05\x00\x00\x00garbage", 11));
+        const IssueFichier issue = RemplacerFichier(p, choixGaz(QStringLiteral("C1")));
+        QCOMPARE(int(issue.etat), int(Etat::Echec));
+        QVERIFY2(issue.erreur.message(Langue::Fr).startsWith(QDir::toNativeSeparators(p) + QStringLiteral(" : ")),
+                 qPrintable(issue.erreur.message(Langue::Fr)));
+        QVERIFY2(issue.erreur.message(Langue::En).startsWith(QDir::toNativeSeparators(p) + QStringLiteral(": ")),
+                 qPrintable(issue.erreur.message(Langue::En)));
+    }
+
     // A read-only sheet or backup is replaced all the same and the new sheet is writable; the
     // backup is the old sheet as it was, read-only too, whether it is the old file under a second
     // name or a written copy.

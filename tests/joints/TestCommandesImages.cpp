@@ -217,6 +217,17 @@ private slots:
             QVERIFY2(message.contains(QDir::toNativeSeparators(cheminLogoDefaut())), qPrintable(message));
     }
 
+    // The chosen logo is named as it is, also when its name holds what a placeholder looks like.
+    void logoNommeTelQuel()
+    {
+        const QString source = m_env->chemin(QStringLiteral("Photos/logo %1 %2.jpg"));
+        const Erreur erreur = remplacerLogoDefaut(source);
+        QCOMPARE(erreur.message(Langue::Fr),
+                 QStringLiteral("Le logo par défaut n'a pas pu être remplacé, l'ancien logo est conservé.\n"
+                                "Fichier introuvable : ")
+                     + QDir::toNativeSeparators(source));
+    }
+
     void logoFabricantInstalle()
     {
         QVERIFY(!installerLogoFabricant());

@@ -161,6 +161,29 @@ private slots:
         QVERIFY(e.texte.contains(QLatin1String("/f/y.trvx")));
         QVERIFY(e.texte.contains(erreur.message(Langue::Fr)));
     }
+
+    // A sheet left out of a run is named as it is, also when its name holds what a message's
+    // placeholder looks like, and so is the reason that names it again.
+    void refusNommeLaFicheTelleQuelle_data()
+    {
+        QTest::addColumn<QString>("chemin");
+        QTest::addRow("plain") << "/f/essai.trvx";
+        QTest::addRow("%%1 in the name") << "/f/essai %1.trvx";
+        QTest::addRow("%%2 in the folder") << "/f %2/essai.trvx";
+    }
+    void refusNommeLaFicheTelleQuelle()
+    {
+        QFETCH(QString, chemin);
+        const ErreurFiche illisible = ErreurFiche::lecture(
+            Erreur::lecture(chemin, QStringLiteral("accès refusé"), Erreur::Cause::FichierIllisible));
+        const Erreur refus = TextesFichiers::refusOuverture(chemin, illisible);
+        QCOMPARE(refus.message(Langue::Fr),
+                 QStringLiteral("Le fichier ne peut pas être ouvert : ") + chemin
+                     + QStringLiteral(" (Lecture impossible : ") + chemin + QStringLiteral(" (accès refusé))"));
+        QCOMPARE(refus.message(Langue::En),
+                 QStringLiteral("The file cannot be opened: ") + chemin + QStringLiteral(" (Cannot read: ") + chemin
+                     + QStringLiteral(" (accès refusé))"));
+    }
 };
 
 QTEST_APPLESS_MAIN(TestQuestionsSauvegarde)

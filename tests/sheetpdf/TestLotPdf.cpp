@@ -157,6 +157,22 @@ private slots:
         QVERIFY(QDir(fiche("d.pdf")).isEmpty());
     }
 
+    // A sheet whose PDF cannot be written is named as it is in the summary, also when its name
+    // holds what a placeholder looks like.
+    void pdfNonEcritNommeTelQuel()
+    {
+        ecrireFiche(fiche("d %1 %2.trvx"), false);
+        QVERIFY(QDir().mkpath(fiche("d %1 %2.pdf")));
+        SuiviMemoire hote;
+        const BilanLot bilan = convertirLot({fiche("d %1 %2.trvx")}, {}, reglages(), hote);
+        QCOMPARE(nomsFiches(bilan.echouees), QStringList{"d %1 %2.trvx"});
+        const QString nom = QDir::toNativeSeparators(fiche("d %1 %2.pdf"));
+        const QString message = bilan.echouees[0].erreur.message(Langue::Fr);
+        QVERIFY2(message.startsWith(QStringLiteral("La fiche PDF ") + nom + QStringLiteral(" n'a pas été créée : ")),
+                 qPrintable(message));
+        QVERIFY2(message.contains(QStringLiteral("« ") + nom + QStringLiteral(" »")), qPrintable(message));
+    }
+
     void fichiersDuProgramme_data() { CiblesProgramme::tableau(ProduitExport::Document, false); }
     // A sheet whose PDF would replace one of the program's files, a sheet or a database is left
     // out before it is read, and that file keeps its bytes, as does every other; a plain file
