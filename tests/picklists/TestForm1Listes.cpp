@@ -1,3 +1,4 @@
+#include "Clavier.h"
 #include "DisquePlein.h"
 #include "FenetreTest.h"
 
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -189,6 +191,38 @@ private slots:
         const QString message = t.env.dialogues.dernierTexte();
         QVERIFY2(message.contains(QStringLiteral("disque plein")), qPrintable(message));
         QVERIFY2(message.contains(QDir::toNativeSeparators(fichier)), qPrintable(message));
+    }
+
+    // Values typed on a full disk, as a user leaves their fields: the first that cannot join its
+    // list is said at once, naming the file and the reason; the next ones, which fail the same
+    // way, go to the log. Each value stays in its field, each list file as it was.
+    void disquePleinDitUneFois()
+    {
+        const auto t = fenetreAffichee();
+        SondeForm1 &s = t->s;
+        DisquePlein disque(t->env.dossierProgramme() + QStringLiteral("/Menu"));
+        SAUTER_SANS_DISQUE_PLEIN(disque);
+        disque.remplir();
+        const QString usine = t->env.fichierMenu(QStringLiteral("Usine"));
+        const QString machine = t->env.fichierMenu(QStringLiteral("Machine"));
+        const QByteArray usineAvant = lireOctets(usine);
+        const QByteArray machineAvant = lireOctets(machine);
+
+        Clavier::taper(s.Combo[ChampEntete::Usine], QStringLiteral("acierie"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(s.Combo[ChampEntete::Usine]->texte(), QStringLiteral("ACIERIE"));
+        QCOMPARE(t->env.dialogues.messages().size(), 1);
+        const QString message = t->env.dialogues.dernierTexte();
+        QVERIFY2(message.contains(QDir::toNativeSeparators(usine) + QStringLiteral(" : disque plein")),
+                 qPrintable(message));
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Machine : disque plein")));
+        Clavier::taper(s.Combo[ChampEntete::Machine], QStringLiteral("presse"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(s.Combo[ChampEntete::Machine]->texte(), QStringLiteral("PRESSE"));
+        QCOMPARE(t->env.dialogues.messages().size(), 1);
+        QCOMPARE(lireOctets(usine), usineAvant);
+        QCOMPARE(lireOctets(machine), machineAvant);
     }
 
     // A type joins the list of the brand chosen beside it, and that brand is remembered with it.
