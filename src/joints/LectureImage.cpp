@@ -30,8 +30,8 @@ Erreur endommagee(const QString &nom)
     return nonLue(Erreur::Cause::FichierEndommage, nom);
 }
 
-// Too large is never said to be damaged: the size is given. The name goes in last, so that a "%"
-// it holds is taken as it is.
+// Too large is never said to be damaged: the size is given. The size goes into the text first and
+// the name last, as the detail, so that a "%1" the name holds stays as it is.
 Erreur tropGrande(const QString &nom, const QString &tailleFr, const QString &tailleEn)
 {
     const QString place = QStringLiteral("%1");
