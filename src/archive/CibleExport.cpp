@@ -4,7 +4,9 @@
 #include "FichierCompresse.h"
 
 #include "platform/Chemins.h"
+#include "platform/DossierProgramme.h"
 #include "platform/LectureFichier.h"
+#include "platform/ReglagesRegistre.h"
 #include "sheetfile/ConteneurFiche.h"
 #include "sheetmodel/FenetreFiche.h"
 
@@ -16,10 +18,14 @@
 
 namespace {
 
-enum class Sorte { BaseDuProgramme, FicheOuverte, Fiche, Base };
+enum class Sorte { DossierProgramme, Reglages, BaseDuProgramme, FicheOuverte, Fiche, Base };
 
 // The refusals, French and English, in the order of Sorte.
 constexpr std::pair<const char *, const char *> kRefus[] = {
+    {"Le fichier %1 est dans le dossier du programme : le programme n'y écrit que ses propres fichiers.",
+     "The file %1 is in the program's folder: the program writes only its own files there."},
+    {"Le fichier %1 est le fichier des réglages du programme : il n'est pas remplacé.",
+     "The file %1 is the program's settings file: it is not replaced."},
     {"Le fichier %1 est une base de données d'archive du programme : il n'est pas remplacé.",
      "The file %1 is one of the program's archive databases: it is not replaced."},
     {"Le fichier %1 est la fiche ouverte : il n'est pas remplacé.",
@@ -69,6 +75,12 @@ FichiersProgramme fichiersProgramme(const FenetreFiche &fenetre)
 
 Erreur refuserCible(const QString &cible, const FichiersProgramme &fichiers, ProduitExport produit)
 {
+    // Its lists, pictures, fonts, help and working files: the program reads what it finds there
+    // without asking, whatever the file's name.
+    if (dansDossier(cible, RepertoireProgramme()))
+        return refus(Sorte::DossierProgramme, cible);
+    if (const QString reglages = ReglagesRegistre::fichier(); !reglages.isEmpty() && memeFichier(cible, reglages))
+        return refus(Sorte::Reglages, cible);
     if (baseDuProgramme(cible, fichiers))
         return refus(Sorte::BaseDuProgramme, cible);
     if (!fichiers.ficheOuverte.isEmpty() && memeFichier(cible, fichiers.ficheOuverte))

@@ -4,8 +4,8 @@
 
 #include <QString>
 
-// The program's own files at the moment a command writes a file the user named: none of them is
-// ever replaced by it.
+// The program's own files of the moment, when a command writes a file the user named: none of
+// them is ever replaced by it, nor anything in the program folder, nor the settings file.
 struct FichiersProgramme
 {
     QString dossierArchive; // its position databases (cheminBaseArchive)
@@ -23,11 +23,12 @@ FichiersProgramme fichiersProgramme(const FenetreFiche &fenetre);
 // replaces neither.
 enum class ProduitExport { Document, Fiche, Base };
 
-// Why the file the user chose is not replaced, said before anything is written: it is one of the
-// program's files (whatever the form of its path, through a symbolic or a hard link too), or it
-// reads as a sheet file or an archive database the command does not write. A refusal (Refus)
-// naming the file; nothing for a file the command may replace, a missing one, or one that is no
-// regular file or cannot be read (its writer says why it cannot be replaced). Only the file's
-// first bytes are read.
+// Why the file the user chose is not written, said before anything is written: it lies in the
+// program folder (RepertoireProgramme, whatever the form of its path, through a symbolic link
+// too; a new file there as well), it is the settings file or one of the program's files above
+// (through a symbolic or a hard link too), or it reads as a sheet file or an archive database the
+// command does not write. A refusal (Refus) naming the file; nothing for a file the command may
+// replace, a missing one elsewhere, or one that is no regular file or cannot be read (its writer
+// says why it cannot be replaced). Only the file's first bytes are read.
 Erreur refuserCible(const QString &cible, const FichiersProgramme &fichiers,
                     ProduitExport produit = ProduitExport::Document);

@@ -109,3 +109,37 @@ bool memeFichier(const QString &a, const QString &b)
                                                   std::filesystem::path(cheminNatif(b).toStdU16String()), ec);
     return meme && !ec;
 }
+
+// As many links in a row as the system follows before it gives up (Linux's limit).
+constexpr int MaxLiens = 40;
+
+bool dansDossier(const QString &chemin, const QString &dossier)
+{
+    namespace fs = std::filesystem;
+    if (chemin.isEmpty() || dossier.isEmpty())
+        return false;
+    std::error_code ec;
+    fs::path partie = fs::absolute(fs::path(cheminNatif(chemin).toStdU16String()), ec);
+    // A link that names a file not there yet is written through too (ecrireFichierAtomique), so
+    // the links of the path's last part are followed whether their file is there or not.
+    for (int sauts = 0; sauts < MaxLiens && fs::is_symlink(fs::symlink_status(partie, ec)); ++sauts) {
+        const fs::path lien = fs::read_symlink(partie, ec);
+        if (ec)
+            return false;
+        partie = lien.is_absolute() ? lien : partie.parent_path() / lien;
+    }
+    partie = fs::weakly_canonical(partie, ec);
+    if (ec)
+        return false;
+    const fs::path cible(cheminNatif(dossier).toStdU16String());
+    // Each folder the path goes through is compared with the folder by the system's identity of
+    // the two, as memeFichier does: no spelling of either path can hide one in the other.
+    for (;;) {
+        if (fs::equivalent(partie, cible, ec) && !ec)
+            return true;
+        fs::path parent = partie.parent_path();
+        if (parent == partie)
+            return false;
+        partie = std::move(parent);
+    }
+}

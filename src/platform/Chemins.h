@@ -30,3 +30,9 @@ qsizetype dernierSeparateur(QStringView chemin);
 // the paths ("." or "..", letter case where the file system ignores it, a symbolic link, a hard
 // link). A missing file is no match.
 bool memeFichier(const QString &a, const QString &b);
+
+// Whether the path, as the system reaches it (its symbolic links followed, also a last one that
+// names a file not there yet, "." and ".." gone), is the folder or lies anywhere below it,
+// whatever the form of the folder's path (letter case where the file system ignores it, a link to
+// it). The part of the path not there yet is taken as written.
+bool dansDossier(const QString &chemin, const QString &dossier);

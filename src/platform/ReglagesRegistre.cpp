@@ -142,6 +142,15 @@ void ReglagesRegistre::utiliserFichier(const QString &cheminIni)
     fichierIni() = cheminIni;
 }
 
+QString ReglagesRegistre::fichier()
+{
+#ifdef Q_OS_WIN
+    return fichierIni();
+#else
+    return cheminFichier();
+#endif
+}
+
 QString ReglagesRegistre::lire(const QString &cle)
 {
     return lirePlusieurs({cle}).constFirst();

@@ -16,6 +16,8 @@ public:
     // Tests, and runs that must not touch the user's settings, point the store at an INI file.
     // An empty path goes back to the user's own store.
     static void utiliserFichier(const QString &cheminIni);
+    // The file the store is in; empty where the store is the Windows registry.
+    static QString fichier();
 
     static QString lire(const QString &cle);
     // The values of the keys, in their order, with one look at the store for all of them.

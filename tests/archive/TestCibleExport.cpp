@@ -69,8 +69,8 @@ private slots:
         QFETCH(ProduitExport, produit);
         QFETCH(Cible, cas);
         QFETCH(QString, refus);
-        QTemporaryDir env;
-        CiblesProgramme cibles(env.filePath(QStringLiteral("Archives")), env.filePath(QStringLiteral("Sorties")));
+        EnvironnementTest env;
+        CiblesProgramme cibles(env.chemin(QStringLiteral("Archives")), env.chemin(QStringLiteral("Sorties")));
         const QString cible = cibles.cible(cas);
         const Erreur erreur = refuserCible(cible, cibles.fichiers(true), produit);
         if (refus.isEmpty()) {

@@ -142,13 +142,15 @@ private slots:
         QCOMPARE(lireOctets(a.base(QStringLiteral("PA"))), avant);
     }
 
-    // The copy meets the program's files of the moment: another position's database and the open
-    // sheet are refused, naming the file, and keep their bytes.
+    // The copy meets the program's files: another position's database, the open sheet and the
+    // program folder are refused, naming the file, and keep their bytes.
     void fichiersDuProgramme_data()
     {
         QTest::addColumn<CiblesProgramme::Cible>("cas");
         QTest::addRow("another position's database") << CiblesProgramme::Cible::AutrePosition;
         QTest::addRow("the open sheet") << CiblesProgramme::Cible::FicheOuverteLienDur;
+        QTest::addRow("the program's list file") << CiblesProgramme::Cible::ListeProgramme;
+        QTest::addRow("a new file in the program folder") << CiblesProgramme::Cible::NouveauProgramme;
     }
     void fichiersDuProgramme()
     {

@@ -3,6 +3,8 @@
 #include "EnvironnementTest.h"
 
 #include "archive/FichierCompresse.h"
+#include "platform/DossierProgramme.h"
+#include "platform/ReglagesRegistre.h"
 #include "sheetfile/ConteneurFiche.h"
 
 #include <QDir>
@@ -10,7 +12,9 @@
 #include <QFile>
 #include <QTest>
 
+#include <algorithm>
 #include <filesystem>
+#include <utility>
 
 namespace {
 
@@ -18,6 +22,8 @@ using Cible = CiblesProgramme::Cible;
 
 const QByteArray kBloc = QByteArrayLiteral("\"Version 6.8\"\r\n\"\"\r\n");
 const QByteArray kTexteBase = QByteArrayLiteral("\"#;#;1.2\r\"\r\n");
+const QByteArray kListe = QByteArrayLiteral("Argon\r\nCO2\r\n");
+const QByteArray kAide = QByteArrayLiteral("%PDF-1.5\n% help\n");
 
 void lier(const QString &existant, const QString &nom, bool dur)
 {
@@ -39,6 +45,8 @@ CiblesProgramme::CiblesProgramme(const QString &archives, const QString &sorties
     , basePA(archives + QStringLiteral("/ArchivePA.trvd"))
     , basePB(archives + QStringLiteral("/ArchivePB.trvd"))
     , ficheOuverte(sorties + QStringLiteral("/ouverte.trvx"))
+    , listeProgramme(RepertoireProgramme() + QStringLiteral("/Menu/GAZ"))
+    , aideProgramme(RepertoireProgramme() + QStringLiteral("/Doc/Aide.pdf"))
     , m_fiche(*ConteneurFiche::assembler({{MembreFiche::Donnees, kBloc}}))
     , m_base(*FichierCompresse::compresser(kTexteBase))
 {
@@ -46,6 +54,13 @@ CiblesProgramme::CiblesProgramme(const QString &archives, const QString &sorties
         ecrireOctets(basePA, m_base);
     ecrireOctets(basePB, m_base);
     ecrireOctets(ficheOuverte, m_fiche);
+    QDir().mkpath(dossier);
+    for (const auto &[fichier, octets] : {std::pair{listeProgramme, kListe}, {aideProgramme, kAide}}) {
+        if (!QFile::exists(fichier))
+            ecrireOctets(fichier, octets);
+    }
+    if (!QFile::exists(ReglagesRegistre::fichier()))
+        ecrireOctets(ReglagesRegistre::fichier(), {});
 }
 
 FichiersProgramme CiblesProgramme::fichiers(bool navigateur) const
@@ -79,6 +94,24 @@ QString CiblesProgramme::cible(Cible cas, const QString &nom) const
     case Cible::Ordinaire:
         ecrireOctets(chemin, "old plain file\r\n");
         break;
+    case Cible::ListeProgramme:
+        return listeProgramme;
+    case Cible::NouveauProgramme:
+        return RepertoireProgramme() + QStringLiteral("/TEMP/") + nom;
+    case Cible::LienProgramme:
+        lier(aideProgramme, chemin, false);
+        break;
+    case Cible::LienNouveauProgramme:
+        lier(RepertoireProgramme() + QStringLiteral("/TEMP/nouveau"), chemin, false);
+        break;
+    case Cible::DossierLieProgramme:
+        lier(RepertoireProgramme() + QStringLiteral("/TEMP"), dossier + QStringLiteral("/lien"), false);
+        return dossier + QStringLiteral("/lien/") + nom;
+    case Cible::Reglages:
+        return ReglagesRegistre::fichier();
+    case Cible::LienReglages:
+        lier(ReglagesRegistre::fichier(), chemin, false);
+        break;
     }
     return chemin;
 }
@@ -94,12 +127,16 @@ QHash<QString, QByteArray> CiblesProgramme::octets(const QString &sauf) const
                 tous.insert(f, QFileInfo(f).isSymLink() ? QFileInfo(f).symLinkTarget().toUtf8() : lireOctets(f));
         }
     }
+    for (const QString &f : {listeProgramme, aideProgramme})
+        tous.insert(f, lireOctets(f));
     return tous;
 }
 
 QList<CiblesProgramme::Ligne> CiblesProgramme::lignes(ProduitExport produit, bool cheminsPropres)
 {
     const QString programme = QStringLiteral("base de données d'archive du programme");
+    const QString dossierProgramme = QStringLiteral("dans le dossier du programme");
+    const QString reglages = QStringLiteral("fichier des réglages");
     const QList<Ligne> toutes = {
         {"the database shown", Cible::BaseAffichee, programme},
         {"a symbolic link to the database shown", Cible::BaseAfficheeLien, programme},
@@ -111,10 +148,20 @@ QList<CiblesProgramme::Ligne> CiblesProgramme::lignes(ProduitExport produit, boo
         {"a database under another name", Cible::BaseRenommee,
          produit == ProduitExport::Base ? QString() : QStringLiteral("une base de données d'archive :")},
         {"a plain file", Cible::Ordinaire, QString()},
+        {"the program's list file", Cible::ListeProgramme, dossierProgramme},
+        {"a new file in the program's working folder", Cible::NouveauProgramme, dossierProgramme},
+        {"a symbolic link to the program's help", Cible::LienProgramme, dossierProgramme},
+        {"a symbolic link to a new file in the program folder", Cible::LienNouveauProgramme, dossierProgramme},
+        {"a folder linked to the program's working folder", Cible::DossierLieProgramme, dossierProgramme},
+        {"the settings file", Cible::Reglages, reglages},
+        {"a symbolic link to the settings file", Cible::LienReglages, reglages},
     };
+    // The targets that are named by their own paths, not made in the targets' folder.
+    const Cible propres[] = {Cible::BaseAffichee,     Cible::AutrePosition,       Cible::ListeProgramme,
+                             Cible::NouveauProgramme, Cible::DossierLieProgramme, Cible::Reglages};
     QList<Ligne> choisies;
     for (const Ligne &l : toutes) {
-        if (cheminsPropres || (l.cas != Cible::BaseAffichee && l.cas != Cible::AutrePosition))
+        if (cheminsPropres || std::find(std::begin(propres), std::end(propres), l.cas) == std::end(propres))
             choisies.append(l);
     }
     return choisies;

@@ -10,9 +10,11 @@
 
 // What a command that writes a file the user names may meet there: an archive folder with two
 // position databases (PA, the one the browser shows, and PB), the sheet open in the window,
-// another sheet, a database copy under another name and a plain old file. Each target is reached
-// as a user may reach it: the program's file by its own path, a link to it (symbolic or hard),
-// or a file of its kind under any name.
+// another sheet, a database copy under another name, a plain old file, and the program folder
+// (RepertoireProgramme: a test's EnvironnementTest) with its list file Menu/GAZ and its help
+// Doc/Aide.pdf, and the settings file. Each target is reached as a user may reach it: the
+// program's file by its own path, a link to it (symbolic or hard), or a file of its kind under
+// any name.
 class CiblesProgramme
 {
 public:
@@ -25,6 +27,13 @@ public:
         AutreFiche,           // a sheet file
         BaseRenommee,         // a database under another name
         Ordinaire,            // a plain file, which a CSV file, a workbook or a PDF replaces
+        ListeProgramme,       // the program's list file Menu/GAZ, by its own path
+        NouveauProgramme,     // a new file in the program's working folder TEMP
+        LienProgramme,        // a symbolic link to the program's help Doc/Aide.pdf
+        LienNouveauProgramme, // a symbolic link to a file not there yet in the program's TEMP
+        DossierLieProgramme,  // a new file in a folder that is a symbolic link to the program's TEMP
+        Reglages,             // the settings file, by its own path
+        LienReglages,         // a symbolic link to the settings file
     };
 
     // archives: the archive folder, its PA database written unless there is one; the sheets and
@@ -39,8 +48,8 @@ public:
     // targets' folder.
     QString cible(Cible cas, const QString &nom = QStringLiteral("sortie.out")) const;
 
-    // Every file of both folders but `sauf` (a link as the path it holds), to show that nothing
-    // else was written.
+    // Every file of both folders and the program's two files but `sauf` (a link as the path it
+    // holds), to show that nothing else was written.
     QHash<QString, QByteArray> octets(const QString &sauf = {}) const;
 
     // Every target for a command that writes `produit`, with the words of its refusal ("" where
@@ -62,6 +71,8 @@ public:
     QString basePA;
     QString basePB;
     QString ficheOuverte;
+    QString listeProgramme;
+    QString aideProgramme;
 
 private:
     QByteArray m_fiche;
