@@ -24,6 +24,7 @@
 #include <cstdio>
 #include <limits>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -75,6 +76,9 @@ private:
     std::array<lxw_format *, 2> m_energie{};
 };
 
+// A NUL in a cell, written as the library writes the other control characters.
+constexpr std::string_view NulEchappe = "_x0000_";
+
 // The UTF-8 form of each Windows-1252 byte from 0x80 on.
 const std::array<std::string, 128> &utf8Haut()
 {
@@ -101,7 +105,9 @@ public:
         const auto &haut = utf8Haut();
         for (char c : cp1252) {
             const auto b = static_cast<unsigned char>(c);
-            if (b < 0x80)
+            if (b == 0)
+                m_utf8 += NulEchappe; // the library takes a C string, which a NUL would end
+            else if (b < 0x80)
                 m_utf8 += c;
             else
                 m_utf8 += haut[b - 0x80];

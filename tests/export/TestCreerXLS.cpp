@@ -186,6 +186,31 @@ private slots:
         QCOMPARE(c.format(1, 27), QStringLiteral("0.00"));
     }
 
+    // A control character of a field is written as the library writes them, "_x" and its code,
+    // a NUL too: the cell holds the whole value, what follows the NUL included.
+    void caracteresDeControle_data()
+    {
+        QTest::addColumn<QString>("champ");
+        QTest::addColumn<QString>("cellule");
+        const QChar nul(0);
+        QTest::addRow("a NUL within") << QStringLiteral("Acier") + nul + QStringLiteral("allié")
+                                      << QStringLiteral("Acier_x0000_allié");
+        QTest::addRow("a NUL first") << nul + QStringLiteral("S235") << QStringLiteral("_x0000_S235");
+        QTest::addRow("two NULs last") << QStringLiteral("S235") + nul + nul << QStringLiteral("S235_x0000__x0000_");
+        QTest::addRow("another control character") << QStringLiteral("S\x01"
+                                                                     "235")
+                                                   << QStringLiteral("S_x0001_235");
+    }
+    void caracteresDeControle()
+    {
+        QFETCH(QString, champ);
+        QFETCH(QString, cellule);
+        Export e(texte({{{C::Matiere1, champ}}}));
+        const Classeur c(e.chemin);
+        QCOMPARE(c.colonne(QStringLiteral("Matière")), QStringList{cellule});
+        QCOMPARE(c.colonne(QStringLiteral("Type GAZ")), QStringList{QStringLiteral("M21 Ar-18CO2")});
+    }
+
     // Rows are numbered as written and banded: none, colour 15, none ...; the header is colour 16.
     void numerotationEtBandes()
     {
