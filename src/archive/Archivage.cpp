@@ -116,8 +116,12 @@ IssueArchivage Archive(const FicheParametres &fiche, const ContexteArchivage &co
     const QByteArray ligne = EnregistrementArchive::depuisFiche(fiche).ligne();
     // Read with room after the text for the record to append: a large database is costly to copy.
     Resultat<QByteArray> texte = lireBaseArchive(base, TexteArchive::PlaceAjout + ligne.size());
-    if (!texte.ok())
-        return {ResultatArchivage::BaseIllisible, baseIllisible(base, texte.erreur.cause())};
+    if (!texte.ok()) {
+        // A database too large for this machine is said so, not called damaged.
+        Erreur raison = texte.erreur.cause() == Erreur::Cause::TropGrand ? std::move(texte.erreur)
+                                                                         : baseIllisible(base, texte.erreur.cause());
+        return {ResultatArchivage::BaseIllisible, std::move(raison)};
+    }
 
     if (DoublonArchive(fiche).trouveDans(*texte.valeur))
         return {ResultatArchivage::Doublon, dejaArchivee(base)};

@@ -93,14 +93,11 @@ namespace {
 Resultat<QByteArray> texteBaseOrdinaire(const QString &chemin, qsizetype place, QByteArray memoire)
 {
     const Resultat<QByteArray> conteneur = lireFichier(chemin, FichierCompresse::tailleConteneurMaximale());
-    if (conteneur.ok() && conteneur.valeur->isEmpty())
-        return QByteArray();
-    std::optional<QByteArray> texte;
-    if (conteneur.ok())
-        texte = FichierCompresse::decompresser(*conteneur.valeur, nullptr, place, std::move(memoire));
-    if (!texte)
+    if (!conteneur.ok())
         return Erreur::endommage(chemin);
-    return std::move(*texte);
+    if (conteneur.valeur->isEmpty())
+        return QByteArray();
+    return FichierCompresse::texteBase(*conteneur.valeur, chemin, place, std::move(memoire));
 }
 
 } // namespace

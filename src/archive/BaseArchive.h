@@ -54,7 +54,8 @@ QString cheminBaseArchive(const QString &dossierArchive, const QString &code);
 std::array<bool, 9> CtrlMenuAssemblage(const QString &dossierArchive);
 
 // The text of a database file. A database not created yet, or left empty (0 bytes), reads as an
-// empty text; a file that cannot be read, or whose container is damaged, is an error. The caller
+// empty text; a file that cannot be read, or whose container is damaged, is an error, and so is a
+// text larger than the memory the system grants (Erreur::Cause::TropGrand, never damage). The caller
 // holds the file (VerrouFichier) while it reads. `place` bytes are kept free after the text, for
 // a caller that appends that much.
 // The text is made in the memory of `memoire` when it is large enough (FichierCompresse::lire).

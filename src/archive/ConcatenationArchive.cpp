@@ -219,14 +219,14 @@ Resultat<Choisie> lireChoisie(const QString &chemin, const BaseArchive::Position
     if (!fichier.open(QIODevice::ReadOnly))
         return Erreur::lecture(chemin, raisonSysteme(errno, fichier.error()));
     fichier.close();
-    std::optional<QByteArray> texte = FichierCompresse::lire(chemin);
-    if (!texte)
-        return pasUneBase(chemin);
-    Resultat<QList<QByteArrayView>> enregistrements = enregistrementsChoisis(*texte, position, chemin);
+    Resultat<QByteArray> texte = lireBaseArchive(chemin);
+    if (!texte.ok())
+        return texte.erreur.cause() == Erreur::Cause::TropGrand ? std::move(texte.erreur) : pasUneBase(chemin);
+    Resultat<QList<QByteArrayView>> enregistrements = enregistrementsChoisis(*texte.valeur, position, chemin);
     if (!enregistrements.ok())
         return enregistrements.erreur;
     // The views stay on the text's bytes when it moves.
-    return Choisie{std::move(*texte), LignesCles(std::move(*enregistrements.valeur))};
+    return Choisie{std::move(*texte.valeur), LignesCles(std::move(*enregistrements.valeur))};
 }
 
 } // namespace

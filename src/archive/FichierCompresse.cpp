@@ -2,12 +2,16 @@
 
 #include "platform/EcritureAtomique.h"
 #include "platform/GrandesPages.h"
+#include "platform/LangueInterface.h"
 #include "platform/LectureFichier.h"
 
+#include <QDir>
+#include <QScopeGuard>
 #include <QtEndian>
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 #include <zlib.h>
 
@@ -47,6 +51,81 @@ std::optional<QByteArray> lireBorne(const QString &chemin, qint64 tailleMaximale
         return std::nullopt;
     }
     return std::move(*octets.valeur);
+}
+
+// Sizes in the messages, in whole megabytes (10^6 bytes).
+QString megaoctets(qint64 octets)
+{
+    return QString::number((octets + 500000) / 1000000);
+}
+
+Erreur memoireInsuffisante(const QString &chemin, qint64 taille)
+{
+    const QString mo = megaoctets(taille);
+    return {Erreur::Cause::TropGrand,
+            QStringLiteral("La base de données %1 tient ") + mo
+                + QStringLiteral(" Mo de texte : la mémoire de ce poste ne suffit pas pour la lire."),
+            QStringLiteral("The database %1 holds ") + mo
+                + QStringLiteral(" MB of text: this computer's memory is not enough to read it."),
+            QDir::toNativeSeparators(chemin)};
+}
+
+// The text of a container; std::bad_alloc when the memory for it is refused.
+std::optional<QByteArray> inflater(QByteArrayView conteneur, QString *erreur, qsizetype place, QByteArray memoire)
+{
+    auto refus = [erreur](const char *raison) {
+        echec(erreur, QString::fromLatin1(raison));
+        return std::nullopt;
+    };
+    if (conteneur.size() < TailleLongueur)
+        return refus("shorter than its length field");
+    if (conteneur.size() > FichierCompresse::tailleConteneurMaximale())
+        return refus("container too large");
+    const qint64 longueur = qFromLittleEndian<qint32>(conteneur.data());
+    const QByteArrayView flux = conteneur.sliced(TailleLongueur);
+    if (longueur < 0)
+        return refus("negative length");
+
+    z_stream zs{};
+    if (inflateInit(&zs) != Z_OK)
+        return refus("cannot start inflation");
+    // Also when the memory for the text is refused.
+    const auto fin = qScopeGuard([&zs] { inflateEnd(&zs); });
+    zs.next_in = const_cast<Bytef *>(reinterpret_cast<const Bytef *>(flux.data()));
+    zs.avail_in = uInt(flux.size());
+    // The text grows as the stream gives it, up to one byte more than the length field, which
+    // shows a stream longer than its length: a length far above what the stream can give does not
+    // size the buffer. The first buffer is sized from the stream, so that an honest length is met
+    // at once, and every buffer keeps `place` free after it.
+    const qint64 capacite = longueur + 1;
+    QByteArray texte = std::move(memoire);
+    texte.resize(0); // the memory stays
+    qint64 taille = std::min(capacite, std::max(TailleMorceau, qint64(flux.size()) * RapportMax));
+    int code = Z_OK;
+    while (code == Z_OK) {
+        if (zs.avail_out == 0) {
+            if (texte.size() >= capacite)
+                break;
+            const qsizetype ecrit = qsizetype(zs.total_out);
+            texte.reserve(qsizetype(taille) + place);
+            conseillerGrandesPages(texte.data() + ecrit, texte.capacity() - ecrit);
+            texte.resize(qsizetype(taille));
+            zs.next_out = reinterpret_cast<Bytef *>(texte.data() + ecrit);
+            zs.avail_out = uInt(texte.size() - ecrit);
+            taille = std::min(capacite, 2 * taille);
+        }
+        code = inflate(&zs, Z_NO_FLUSH);
+    }
+    const qint64 produit = qint64(zs.total_out);
+    if (produit > longueur)
+        return refus("stream longer than its length");
+    if (code == Z_STREAM_END) {
+        texte.truncate(qsizetype(produit));
+        return texte;
+    }
+    if (code == Z_BUF_ERROR)
+        return refus("truncated stream");
+    return refus("damaged stream");
 }
 
 } // namespace
@@ -130,7 +209,10 @@ bool FichierCompresse::Compression::deflater(QByteArrayView octets, int mode)
 std::optional<QByteArray> FichierCompresse::Compression::terminer(QString *erreur)
 {
     if (m_taille > TailleMaximale) {
-        echec(erreur, QStringLiteral("text too large"));
+        echec(erreur,
+              LangueInterface::choisir(QStringLiteral("texte de %1 Mo, au-delà des %2 Mo qu'une base peut tenir"),
+                                       QStringLiteral("%1 MB of text, beyond the %2 MB a database can hold"))
+                  .arg(megaoctets(m_taille), megaoctets(TailleMaximale)));
         return std::nullopt;
     }
     if (!deflater(QByteArrayView(m_tampon.constData(), m_rempli), Z_NO_FLUSH) || !deflater({}, Z_FINISH)) {
@@ -147,61 +229,25 @@ std::optional<QByteArray> FichierCompresse::Compression::terminer(QString *erreu
 std::optional<QByteArray> FichierCompresse::decompresser(QByteArrayView conteneur, QString *erreur, qsizetype place,
                                                          QByteArray memoire)
 {
-    auto refus = [erreur](const char *raison) {
-        echec(erreur, QString::fromLatin1(raison));
+    try {
+        return inflater(conteneur, erreur, place, std::move(memoire));
+    } catch (const std::bad_alloc &) {
+        echec(erreur, QStringLiteral("not enough memory"));
         return std::nullopt;
-    };
-    if (conteneur.size() < TailleLongueur)
-        return refus("shorter than its length field");
-    if (conteneur.size() > tailleConteneurMaximale())
-        return refus("container too large");
-    const qint64 longueur = qFromLittleEndian<qint32>(conteneur.data());
-    const QByteArrayView flux = conteneur.sliced(TailleLongueur);
-    if (longueur < 0)
-        return refus("negative length");
-    if (longueur > TailleMaximale)
-        return refus("length above the limit");
-
-    z_stream zs{};
-    if (inflateInit(&zs) != Z_OK)
-        return refus("cannot start inflation");
-    zs.next_in = const_cast<Bytef *>(reinterpret_cast<const Bytef *>(flux.data()));
-    zs.avail_in = uInt(flux.size());
-    // The text grows as the stream gives it, up to one byte more than the length field, which
-    // shows a stream longer than its length: a length far above what the stream can give does not
-    // size the buffer. The first buffer is sized from the stream, so that an honest length is met
-    // at once, and every buffer keeps `place` free after it.
-    const qint64 capacite = longueur + 1;
-    QByteArray texte = std::move(memoire);
-    texte.resize(0); // the memory stays
-    qint64 taille = std::min(capacite, std::max(TailleMorceau, qint64(flux.size()) * RapportMax));
-    int code = Z_OK;
-    while (code == Z_OK) {
-        if (zs.avail_out == 0) {
-            if (texte.size() >= capacite)
-                break;
-            const qsizetype ecrit = qsizetype(zs.total_out);
-            texte.reserve(qsizetype(taille) + place);
-            conseillerGrandesPages(texte.data() + ecrit, texte.capacity() - ecrit);
-            texte.resize(qsizetype(taille));
-            zs.next_out = reinterpret_cast<Bytef *>(texte.data() + ecrit);
-            zs.avail_out = uInt(texte.size() - ecrit);
-            taille = std::min(capacite, 2 * taille);
-        }
-        code = inflate(&zs, Z_NO_FLUSH);
     }
-    const qint64 produit = qint64(zs.total_out);
-    inflateEnd(&zs);
+}
 
-    if (produit > longueur)
-        return refus("stream longer than its length");
-    if (code == Z_STREAM_END) {
-        texte.truncate(qsizetype(produit));
-        return texte;
+Resultat<QByteArray> FichierCompresse::texteBase(QByteArrayView conteneur, const QString &chemin, qsizetype place,
+                                                 QByteArray memoire)
+{
+    try {
+        std::optional<QByteArray> texte = inflater(conteneur, nullptr, place, std::move(memoire));
+        if (!texte)
+            return Erreur::endommage(chemin);
+        return std::move(*texte);
+    } catch (const std::bad_alloc &) {
+        return memoireInsuffisante(chemin, qFromLittleEndian<qint32>(conteneur.data()));
     }
-    if (code == Z_BUF_ERROR)
-        return refus("truncated stream");
-    return refus("damaged stream");
 }
 
 bool FichierCompresse::commenceCommeBase(QByteArrayView debut, qint64 taille)
@@ -211,7 +257,7 @@ bool FichierCompresse::commenceCommeBase(QByteArrayView debut, qint64 taille)
     if (debut.size() < TailleLongueur + FluxMin || taille > tailleConteneurMaximale())
         return false;
     const qint64 longueur = qFromLittleEndian<qint32>(debut.data());
-    if (longueur < 0 || longueur > TailleMaximale)
+    if (longueur < 0)
         return false;
     z_stream zs{};
     if (inflateInit(&zs) != Z_OK)

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "platform/Erreur.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -14,15 +17,17 @@ struct z_stream_s;
 // no version, no checksum but the stream's own.
 //
 // A container comes from disk and may be damaged or hostile, so its length field is never taken
-// on trust: it only bounds the text, below a cap. The stream must end within it; a text shorter
-// than the length field is read (the field sizes a buffer, as it always has), a longer one or a
-// damaged stream is refused whole, and nothing is written from it.
+// on trust: it only bounds the text. The stream must end within it; a text shorter than the
+// length field is read (the field sizes a buffer, as it always has), a longer one or a damaged
+// stream is refused whole, and nothing is written from it.
 namespace FichierCompresse {
 
-// No text above this is packed or unpacked; a length field above it is damage, not a size.
-inline constexpr qint64 TailleMaximale = qint64(256) * 1024 * 1024;
+// The most the length field, a 32-bit signed integer, can say: no text above it can be packed,
+// and none below it is refused for its size. A database as large as the machine's memory holds
+// is read; one larger is said to be so, never called damaged.
+inline constexpr qint64 TailleMaximale = std::numeric_limits<qint32>::max();
 
-// The largest container the cap allows: its text barely compressed, plus zlib's framing.
+// The largest container a text within TailleMaximale gives: barely compressed, plus zlib's framing.
 qint64 tailleConteneurMaximale();
 
 // The fastest level: what every database of the program is packed with.
@@ -68,6 +73,12 @@ private:
 // made in the memory of `memoire` (an earlier text, whose bytes are lost) when it is large enough.
 std::optional<QByteArray> decompresser(QByteArrayView conteneur, QString *erreur = nullptr, qsizetype place = 0,
                                        QByteArray memoire = {});
+
+// The same for the container of a database file, named in the reason there is no text: the file
+// is damaged (Erreur::endommage), or its text, of the size its length field gives, is more than
+// the memory the system grants the program (Erreur::Cause::TropGrand).
+Resultat<QByteArray> texteBase(QByteArrayView conteneur, const QString &chemin, qsizetype place = 0,
+                               QByteArray memoire = {});
 
 // The bytes a look at a file's beginning reads to tell whether it is a database.
 inline constexpr qint64 DebutLu = 4096;

@@ -22,6 +22,7 @@ public:
         FichierEnUsage,     // another program holds it
         EcritureImpossible, // a file cannot be written or replaced
         Refus,              // the command refuses the request (same file twice, nothing to do ...)
+        TropGrand,          // sound, but larger than the format or this machine's memory can take
     };
 
     Erreur() = default;

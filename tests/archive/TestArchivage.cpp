@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <QtEndian>
 
 #include <optional>
 
@@ -202,6 +203,19 @@ private slots:
         QCOMPARE(s.messages().size(), 1);
         QVERIFY(s.messages().first().texte.contains(QStringLiteral("utilisée par un autre programme")));
         QCOMPARE(lireOctets(s.base()), avant);
+    }
+
+    // Its length field is what was once taken for damage above 256 MiB: a database of 1,000,000
+    // records holds some 318 MB of text. The field says that much over a short text here.
+    void grandeBaseArchivee()
+    {
+        Session s;
+        QByteArray octets = FichierCompresse::compresser(ligne(autreFiche(200))).value();
+        qToLittleEndian<qint32>(318'000'000, octets.data());
+        ecrireOctets(s.base(), octets);
+        s.question.repondre(true);
+        QCOMPARE(s.menu(), ResultatArchivage::Archivee);
+        QCOMPARE(s.texte(), ligne(autreFiche(200)) + ligne(ficheArchivee()));
     }
 
     void baseIllisibleRefusee_data()

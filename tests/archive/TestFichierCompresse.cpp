@@ -1,10 +1,14 @@
 #include "EnvironnementTest.h"
 #include "archive/FichierCompresse.h"
 
+#include <QFile>
 #include <QRandomGenerator>
 #include <QTest>
 #include <QtEndian>
 
+#include <sys/mman.h>
+#include <sys/resource.h>
+#include <unistd.h>
 #include <zlib.h>
 
 namespace {
@@ -25,6 +29,15 @@ QByteArray fluxZlib(const QByteArray &texte)
               uLong(texte.size()), 1);
     flux.truncate(qsizetype(taille));
     return flux;
+}
+
+// The bytes of address space the process uses now (Linux).
+qint64 espaceAdresses()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        qFatal("/proc/self/statm cannot be read");
+    return statm.readAll().split(' ').constFirst().toLongLong() * sysconf(_SC_PAGESIZE);
 }
 
 QByteArray texteBase(int lignes)
@@ -117,7 +130,8 @@ private slots:
     }
 
     // The length field sizes the reader's buffer only: an intact stream whose text is shorter than
-    // it is read, within the cap, whatever the ratio of the field to the stream.
+    // it is read, whatever the ratio of the field to the stream, up to the largest length the field
+    // holds.
     void longueurPlusGrandeQueLeTexte_data()
     {
         QTest::addColumn<QByteArray>("texte");
@@ -126,6 +140,8 @@ private slots:
         QTest::addRow("a buffer of 1.01 times plus 12") << texteBase(50) << qint32(texteBase(50).size() * 1.01 + 12);
         QTest::addRow("empty text, length 100") << QByteArray() << qint32(100);
         QTest::addRow("far above the stream") << QByteArray("abc") << qint32(100 * 1024 * 1024);
+        QTest::addRow("the text of 1,000,000 records") << texteBase(50) << qint32(318'000'000);
+        QTest::addRow("the largest length the field holds") << texteBase(50) << std::numeric_limits<qint32>::max();
     }
     void longueurPlusGrandeQueLeTexte()
     {
@@ -146,7 +162,6 @@ private slots:
         QTest::addRow("length only") << conteneur(n, {});
         QTest::addRow("negative length") << conteneur(-1, flux);
         QTest::addRow("most negative length") << conteneur(std::numeric_limits<qint32>::min(), flux);
-        QTest::addRow("length above the cap") << conteneur(std::numeric_limits<qint32>::max(), flux);
         QTest::addRow("garbage under a huge length") << conteneur(200 * 1024 * 1024, QByteArray("x\x01", 2) + QByteArray(60, '\0'));
         QTest::addRow("length smaller than the text") << conteneur(n - 1, flux);
         QTest::addRow("length zero for a text") << conteneur(0, flux);
@@ -166,6 +181,50 @@ private slots:
         QString erreur;
         QVERIFY(!FichierCompresse::decompresser(octets, &erreur));
         QVERIFY(!erreur.isEmpty());
+    }
+
+    // A text the system refuses the memory for is said too large, with its size as the length
+    // field gives it, never damaged. The address space is capped a little above what the test
+    // uses; the container is long enough for the reader to ask for the whole text at once.
+    void memoireRefusee()
+    {
+        const QByteArray octets = conteneur(1'500'000'000, fluxZlib("abc") + QByteArray(2 << 20, '\0'));
+        rlimit avant{};
+        QCOMPARE(getrlimit(RLIMIT_AS, &avant), 0);
+        rlimit reduite = avant;
+        reduite.rlim_cur = rlim_t(espaceAdresses() + (512 << 20));
+        QCOMPARE(setrlimit(RLIMIT_AS, &reduite), 0);
+        const Resultat<QByteArray> texte =
+            FichierCompresse::texteBase(octets, QStringLiteral("/archives/ArchivePA.trvd"));
+        QString raison;
+        const bool lu = FichierCompresse::decompresser(octets, &raison).has_value();
+        setrlimit(RLIMIT_AS, &avant);
+        QVERIFY(!texte.ok());
+        QCOMPARE(texte.erreur.cause(), Erreur::Cause::TropGrand);
+        QCOMPARE(texte.erreur.message(Langue::Fr),
+                 QStringLiteral("La base de données /archives/ArchivePA.trvd tient 1500 Mo de texte : la mémoire de ce "
+                                "poste ne suffit pas pour la lire."));
+        QVERIFY(!lu);
+        QCOMPARE(raison, QStringLiteral("not enough memory"));
+        // With the memory, the same container is read: its stream is whole.
+        QCOMPARE(FichierCompresse::texteBase(octets, {}).valeur.value_or("<none>"), QByteArray("abc"));
+    }
+
+    // No container can say a text longer than the largest length its field holds: packing one is
+    // refused with its size and that limit. The text is never read, so memory the system gives
+    // only when it is touched stands for it.
+    void texteAuDelaDuFormat()
+    {
+        const std::size_t taille = 3'000'000'000;
+        void *memoire = mmap(nullptr, taille, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+        QVERIFY(memoire != MAP_FAILED);
+        FichierCompresse::Compression compression(0);
+        compression.ajouter(QByteArrayView(static_cast<const char *>(memoire), qsizetype(taille)));
+        QString raison;
+        const bool compresse = compression.terminer(&raison).has_value();
+        munmap(memoire, taille);
+        QVERIFY(!compresse);
+        QCOMPARE(raison, QStringLiteral("texte de 3000 Mo, au-delà des 2147 Mo qu'une base peut tenir"));
     }
 
     // Damaged containers on disk: the destination keeps its bytes.

@@ -11,6 +11,7 @@
 
 #include <QFileInfo>
 #include <QTest>
+#include <QtEndian>
 
 namespace {
 
@@ -277,6 +278,8 @@ private slots:
         QTest::addRow("readable") << "lisible" << int(Erreur::Cause::Aucune) << 5;
         QTest::addRow("in use") << "occupee" << int(Erreur::Cause::FichierEnUsage) << 0;
         QTest::addRow("damaged") << "endommagee" << int(Erreur::Cause::FichierEndommage) << 0;
+        // A length field of 318 MB, the text of 1,000,000 records, over the short text.
+        QTest::addRow("large length field") << "grande" << int(Erreur::Cause::Aucune) << 5;
         QTest::addRow("empty file") << "vide" << int(Erreur::Cause::Aucune) << 0;
         QTest::addRow("missing") << "absente" << int(Erreur::Cause::FichierAbsent) << 0;
     }
@@ -292,6 +295,8 @@ private slots:
             octets.chop(6);
         if (etat == u"vide")
             octets.clear();
+        if (etat == u"grande")
+            qToLittleEndian<qint32>(318'000'000, octets.data());
         if (etat != u"absente")
             ecrireOctets(base, octets);
         const QDateTime date = QFileInfo(base).lastModified();
