@@ -1,5 +1,8 @@
 #include "BoitesRecherche.h"
 
+#include "ConversionsArchive.h"
+
+#include "platform/Cp1252.h"
 #include "sheetmodel/NomsChamps.h"
 #include "sheetmodel/TableChampsFiche.h"
 
@@ -101,12 +104,17 @@ std::span<const BoitesRecherche::Resultat> BoitesRecherche::resultats()
     return kResultats;
 }
 
-QString BoitesRecherche::texte(const Resultat &boite, const TexteArchive::Champs &champs)
+QString BoitesRecherche::texte(const Resultat &boite, QByteArrayView element, Langue langue)
 {
-    const QString &champ = champs[std::size_t(boite.champ)];
-    QString t = boite.longueur < 0 ? champ : champ.left(boite.longueur);
+    TexteArchive::Decoupage decoupage(element);
+    const auto champ = [&](int i) {
+        return ConversionsArchive::pourAffichage(i, Cp1252::decode(decoupage.champ(i)), langue);
+    };
+    QString t = champ(boite.champ);
+    if (boite.longueur >= 0)
+        t.truncate(boite.longueur);
     if (boite.unite >= 0)
-        t += QLatin1Char(' ') + champs[std::size_t(boite.unite)];
+        t += QLatin1Char(' ') + champ(boite.unite);
     return t;
 }
 

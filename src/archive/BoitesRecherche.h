@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TexteArchive.h"
+#include "platform/Langue.h"
 
 #include <QString>
 #include <QStringList>
@@ -34,9 +35,10 @@ struct Resultat
 // step and lists are emptied.
 std::span<const Resultat> resultats();
 
-// The item a result list shows for a match ("12.75 mm/sec" for the travel speed), from its fields
-// as the browser lists them.
-QString texte(const Resultat &boite, const TexteArchive::Champs &champs);
+// The item a result list shows for a match ("12.75 mm/sec" for the travel speed), from the match's
+// record as read, its fields as the browser lists them in that language (ConversionsArchive).
+// Only the fields the list shows are read: the lists make their items when they are shown.
+QString texte(const Resultat &boite, QByteArrayView element, Langue langue);
 
 // The box's Tag for the keystroke filter: "V4", "*8" for the transfer mode, "*25" for the gas.
 QString tag(int index);

@@ -340,18 +340,16 @@ void Frm_Base::Cmd_Valider_Click()
     m_finBanniere->start(Horloge::duree(DureeBanniere));
 }
 
+// A search may list a million matches in each of the 46 lists: their items are made from the
+// results when they are shown, never all kept as texts. The lists go before the results do
+// (viderResultats).
 void Frm_Base::lister()
 {
-    std::array<QStringList, BoitesRecherche::Nombre> listes;
-    for (QStringList &l : listes)
-        l.reserve(m_resultats.size());
-    for (const ResultatArchive &r : m_resultats) {
-        const TexteArchive::Champs champs = r.champs(m_langueResultats);
-        for (const BoitesRecherche::Resultat &b : BoitesRecherche::resultats())
-            listes[std::size_t(b.boite)] << BoitesRecherche::texte(b, champs);
+    for (const BoitesRecherche::Resultat &b : BoitesRecherche::resultats()) {
+        ComboBase[std::size_t(b.boite)]->poserListeCalculee(int(m_resultats.size()), [this, b](int ligne) {
+            return BoitesRecherche::texte(b, m_resultats[ligne].element, m_langueResultats);
+        });
     }
-    for (const BoitesRecherche::Resultat &b : BoitesRecherche::resultats())
-        ComboBase[std::size_t(b.boite)]->ajouterElements(listes[std::size_t(b.boite)]);
 }
 
 void Frm_Base::cacherBanniere()

@@ -1,5 +1,7 @@
 #include "BoiteCombo.h"
 
+#include "ListeCalculee.h"
+
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QCoreApplication>
@@ -9,6 +11,7 @@
 #include <QPointer>
 #include <QResizeEvent>
 #include <QScopedValueRollback>
+#include <QSet>
 #include <QSignalBlocker>
 #include <QStringListModel>
 #include <QStyle>
@@ -67,11 +70,11 @@ QCompleter *completerPrete()
 
 BoiteCombo::BoiteCombo(QWidget *parent)
     : QComboBox(parent)
-    , m_modele(new QStringListModel(this))
+    , m_modele(std::make_unique<QStringListModel>())
 {
     // The lists are texts only, some of thousands of numbers that several boxes share: a list
     // model keeps them as one shared list, where the default model makes an object per item.
-    setModel(m_modele);
+    setModel(m_modele.get());
     // As setEditable(true), but the line edit comes with a completer already, so that the box
     // does not make one of its own only to have it taken away below.
     auto *edition = new QLineEdit(this);
@@ -91,6 +94,9 @@ BoiteCombo::BoiteCombo(QWidget *parent)
         emit change();
     });
 }
+
+// The models go before the box: QComboBox then holds an empty model of its own.
+BoiteCombo::~BoiteCombo() = default;
 
 QString BoiteCombo::texte() const
 {
@@ -158,7 +164,13 @@ void BoiteCombo::setIndexListe(int index)
 
 QStringList BoiteCombo::elements() const
 {
-    return m_modele->stringList();
+    if (!m_calculee)
+        return m_modele->stringList();
+    QStringList liste;
+    liste.reserve(m_calculee->rowCount());
+    for (int i = 0; i < m_calculee->rowCount(); ++i)
+        liste.append(m_calculee->texte(i));
+    return liste;
 }
 
 // The index keeps the list it was made from: while it holds it, any change of the model's list
@@ -166,7 +178,7 @@ QStringList BoiteCombo::elements() const
 // the list and without a signal to follow in each of the window's boxes.
 int BoiteCombo::dernierIndexDe(const QString &texte) const
 {
-    const QStringList liste = m_modele->stringList();
+    const QStringList liste = elements();
     if (liste.constData() != m_listeIndexee.constData() || liste.size() != m_listeIndexee.size()) {
         m_derniers.clear();
         m_derniers.reserve(liste.size());
@@ -211,11 +223,13 @@ int BoiteCombo::placeTriee(const QString &element) const
 
 void BoiteCombo::ajouterElement(const QString &element)
 {
+    materialiser();
     sansEffet([&] { insertItem(m_triee ? placeTriee(element) : count(), element); });
 }
 
 void BoiteCombo::ajouterElements(const QStringList &elements)
 {
+    materialiser();
     sansEffet([&] {
         if (count() == 0) {
             // An empty list takes the whole list at once, its texts shared with the caller's.
@@ -232,14 +246,47 @@ void BoiteCombo::ajouterElements(const QStringList &elements)
     });
 }
 
+void BoiteCombo::poserListeCalculee(int nombre, std::function<QString(int)> texte)
+{
+    m_choisi = false;
+    sansEffet([&] {
+        m_modele->setStringList({});
+        auto calculee = std::make_unique<ListeCalculee>(nombre, std::move(texte));
+        setModel(calculee.get());
+        m_calculee = std::move(calculee);
+    });
+}
+
+void BoiteCombo::materialiser()
+{
+    if (!m_calculee)
+        return;
+    m_modele->setStringList(elements());
+    retirerListeCalculee();
+}
+
+// Back to the list model, which holds the computed items or none; the entry chosen stays chosen.
+void BoiteCombo::retirerListeCalculee()
+{
+    const int choisi = currentIndex();
+    sansEffet([&] {
+        setModel(m_modele.get());
+        if (m_choisi)
+            setCurrentIndex(choisi);
+        m_calculee.reset();
+    });
+}
+
 void BoiteCombo::remplacerElement(int index, const QString &element)
 {
+    materialiser();
     if (index >= 0 && index < count())
         sansEffet([&] { setItemText(index, element); });
 }
 
 void BoiteCombo::retirerElement(int index)
 {
+    materialiser();
     if (index < 0 || index >= count())
         return;
     if (m_choisi && index == currentIndex())
@@ -250,6 +297,8 @@ void BoiteCombo::retirerElement(int index)
 void BoiteCombo::vider()
 {
     const bool avaitTexte = !lineEdit()->text().isEmpty();
+    if (m_calculee)
+        retirerListeCalculee();
     {
         const QSignalBlocker bloqueur(this);
         const QSignalBlocker bloqueurEdition(lineEdit());
@@ -320,10 +369,15 @@ void BoiteCombo::elargirListe()
 {
     QAbstractItemView *liste = view();
     const QFontMetrics mesure(liste->font());
-    const QStringList elements = m_modele->stringList();
+    const QStringList elements = this->elements();
+    // A list of a row per archive match repeats few texts: each is measured once.
+    QSet<QString> mesures;
     int plusLong = -1;
     int largeurTexte = 0;
     for (int i = 0; i < elements.size(); ++i) {
+        if (mesures.contains(elements[i]))
+            continue;
+        mesures.insert(elements[i]);
         if (const int l = mesure.horizontalAdvance(elements[i]); l > largeurTexte) {
             largeurTexte = l;
             plusLong = i;
@@ -333,7 +387,7 @@ void BoiteCombo::elargirListe()
         return;
     const int defilement =
         count() > maxVisibleItems() ? liste->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, liste) : 0;
-    liste->setMinimumWidth(liste->sizeHintForIndex(m_modele->index(plusLong)).width() + 2 * liste->frameWidth()
+    liste->setMinimumWidth(liste->sizeHintForIndex(model()->index(plusLong, 0)).width() + 2 * liste->frameWidth()
                            + defilement);
 }
 

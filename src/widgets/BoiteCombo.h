@@ -5,6 +5,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <memory>
+
+class ListeCalculee;
 class QStringListModel;
 
 // The combo box of every window of the program: a text the user may type, with a drop-down list.
@@ -17,7 +21,8 @@ class QStringListModel;
 // - a locked box takes the focus but refuses typing and every change of entry;
 // - a sorted list inserts each item at its place in text order (case ignored; "10.0" before
 //   "2.0"); items are otherwise kept in the order they were added, duplicates included;
-// - ajouterElements() fills a list in one pass without a signal (thousands of items).
+// - ajouterElements() fills a list in one pass without a signal (thousands of items);
+// - poserListeCalculee() gives a list whose items are made when shown (a million rows).
 // Use these members rather than QComboBox's own addItem(), clear() or setCurrentIndex().
 class BoiteCombo : public QComboBox
 {
@@ -25,6 +30,7 @@ class BoiteCombo : public QComboBox
 
 public:
     explicit BoiteCombo(QWidget *parent = nullptr);
+    ~BoiteCombo() override;
 
     QString texte() const;
     void setTexte(const QString &texte);
@@ -46,6 +52,10 @@ public:
 
     void ajouterElement(const QString &element);
     void ajouterElements(const QStringList &elements);
+    // The list becomes `nombre` items whose texts `texte` makes when they are shown or read, never
+    // kept; the box keeps its text, with no entry chosen. Any other change of the list (vider(),
+    // ajouterElement() ...) makes it an ordinary list again.
+    void poserListeCalculee(int nombre, std::function<QString(int)> texte);
     // The item at that place takes another text; the box's text and choice stay as they were.
     void remplacerElement(int index, const QString &element);
     void retirerElement(int index);
@@ -82,11 +92,16 @@ private:
     void elargirListe();
     int placeTriee(const QString &element) const;
     void poserTexteEdition(const QString &texte);
+    // The computed list as an ordinary one, before a change it cannot take.
+    void materialiser();
+    void retirerListeCalculee();
     // Runs a change of the list that must leave the text and the choice as they were.
     template <typename F>
     void sansEffet(F &&modification);
 
-    QStringListModel *m_modele;
+    // Neither model is the box's child, which QComboBox::setModel() would delete on a change.
+    std::unique_ptr<QStringListModel> m_modele;
+    std::unique_ptr<ListeCalculee> m_calculee; // while the list is computed
     QString m_tag;
     bool m_verrouille = false;
     bool m_triee = false;

@@ -227,7 +227,7 @@ private slots:
         QCOMPARE(champs[17], QStringLiteral("12.3456"));
         for (const BoitesRecherche::Resultat &b : BoitesRecherche::resultats()) {
             if (b.boite == boite)
-                QCOMPARE(BoitesRecherche::texte(b, champs), attendu);
+                QCOMPARE(BoitesRecherche::texte(b, r[0].element, Langue::Fr), attendu);
         }
     }
 

@@ -34,6 +34,9 @@ private slots:
     void dernierIndexSuitLaListe();
     void choixRemetLEdition_data();
     void choixRemetLEdition();
+    void listeCalculee();
+    void listeCalculeeRedevientOrdinaire_data();
+    void listeCalculeeRedevientOrdinaire();
 
 private:
     BoiteCombo *m_boite = nullptr;
@@ -231,21 +234,28 @@ void TestBoiteCombo::listeAussiLargeQueSesElements_data()
 {
     QTest::addColumn<QStringList>("elements");
     QTest::addColumn<int>("largeurBoite");
-    QTest::addRow("long gas name in a narrow box")
-        << QStringList{QStringLiteral("Argon"), QStringLiteral("ARCAL Chrome (Ar + 2,5 % CO2 + 1 % H2)")} << 90;
-    QTest::addRow("long list, scroll bar")
-        << (QStringList(40, QStringLiteral("12.5")) << QStringLiteral("Mélange ternaire Ar He CO2")) << 70;
-    QTest::addRow("short items in a wide box") << QStringList{QStringLiteral("A"), QStringLiteral("V")} << 160;
+    QTest::addColumn<bool>("calculee");
+    const QStringList gaz = {QStringLiteral("Argon"), QStringLiteral("ARCAL Chrome (Ar + 2,5 % CO2 + 1 % H2)")};
+    const QStringList longue = QStringList(40, QStringLiteral("12.5")) << QStringLiteral("Mélange ternaire Ar He CO2");
+    QTest::addRow("long gas name in a narrow box") << gaz << 90 << false;
+    QTest::addRow("long list, scroll bar") << longue << 70 << false;
+    QTest::addRow("short items in a wide box") << QStringList{QStringLiteral("A"), QStringLiteral("V")} << 160 << false;
+    QTest::addRow("computed list, long name") << gaz << 90 << true;
+    QTest::addRow("computed list, scroll bar") << longue << 70 << true;
 }
 
 void TestBoiteCombo::listeAussiLargeQueSesElements()
 {
     QFETCH(QStringList, elements);
     QFETCH(int, largeurBoite);
+    QFETCH(bool, calculee);
     QWidget fenetre;
     fenetre.resize(600, 400);
     auto *boite = new BoiteCombo(&fenetre);
-    boite->ajouterElements(elements);
+    if (calculee)
+        boite->poserListeCalculee(int(elements.size()), [elements](int i) { return elements[i]; });
+    else
+        boite->ajouterElements(elements);
     boite->setGeometry(10, 10, largeurBoite, 24);
     fenetre.show();
     QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
@@ -402,3 +412,72 @@ void TestBoiteCombo::choixRemetLEdition()
 
 QTEST_MAIN(TestBoiteCombo)
 #include "TestBoiteCombo.moc"
+
+// A list of a million rows makes only the few texts that are shown or read; it acts as a list of
+// texts: the count, an entry chosen by code with its clic and its text, nothing else run.
+void TestBoiteCombo::listeCalculee()
+{
+    int faits = 0;
+    m_boite->setTexte(QStringLiteral("tapé"));
+    QSignalSpy clics(m_boite, &BoiteCombo::clic);
+    QSignalSpy changes(m_boite, &BoiteCombo::change);
+    m_boite->poserListeCalculee(1000000, [&faits](int i) {
+        ++faits;
+        return QStringLiteral("ligne %1").arg(i);
+    });
+    QVERIFY2(faits < 10, qPrintable(QString::number(faits)));
+    QCOMPARE(m_boite->nombreElements(), 1000000);
+    QCOMPARE(m_boite->texte(), QStringLiteral("tapé"));
+    QCOMPARE(m_boite->indexListe(), -1);
+    QCOMPARE(m_boite->element(999999), QStringLiteral("ligne 999999"));
+    m_boite->setIndexListe(5);
+    QCOMPARE(m_boite->indexListe(), 5);
+    QCOMPARE(m_boite->texte(), QStringLiteral("ligne 5"));
+    QCOMPARE(clics.count(), 1);
+    QCOMPARE(changes.count(), 0);
+    QVERIFY2(faits < 10, qPrintable(QString::number(faits)));
+}
+
+// Any other change of a computed list makes it an ordinary one: its entries stay, the change is
+// made on them, and the entry chosen stays chosen; emptying it leaves an empty ordinary list.
+void TestBoiteCombo::listeCalculeeRedevientOrdinaire_data()
+{
+    QTest::addColumn<QString>("changement");
+    QTest::addColumn<QStringList>("elements");
+    QTest::addColumn<int>("choisi");
+    QTest::addColumn<QString>("texte");
+    QTest::addRow("emptied") << "vider" << QStringList{} << -1 << "";
+    QTest::addRow("an entry added") << "ajouter" << QStringList{"c0", "c1", "c2", "x"} << 1 << "c1";
+    QTest::addRow("entries added") << "ajouterPlusieurs" << QStringList{"c0", "c1", "c2", "x", "y"} << 1 << "c1";
+    QTest::addRow("an entry replaced") << "remplacer" << QStringList{"c0", "c1", "x"} << 1 << "c1";
+    QTest::addRow("the first entry removed") << "retirer" << QStringList{"c1", "c2"} << 0 << "c1";
+    QTest::addRow("computed again") << "poser" << QStringList{"d0", "d1"} << -1 << "c1";
+}
+
+void TestBoiteCombo::listeCalculeeRedevientOrdinaire()
+{
+    QFETCH(QString, changement);
+    QFETCH(QStringList, elements);
+    QFETCH(int, choisi);
+    QFETCH(QString, texte);
+    m_boite->poserListeCalculee(3, [](int i) { return QStringLiteral("c%1").arg(i); });
+    m_boite->setIndexListe(1);
+    QSignalSpy clics(m_boite, &BoiteCombo::clic);
+    if (changement == u"vider")
+        m_boite->vider();
+    else if (changement == u"ajouter")
+        m_boite->ajouterElement(QStringLiteral("x"));
+    else if (changement == u"ajouterPlusieurs")
+        m_boite->ajouterElements({QStringLiteral("x"), QStringLiteral("y")});
+    else if (changement == u"remplacer")
+        m_boite->remplacerElement(2, QStringLiteral("x"));
+    else if (changement == u"retirer")
+        m_boite->retirerElement(0);
+    else
+        m_boite->poserListeCalculee(2, [](int i) { return QStringLiteral("d%1").arg(i); });
+    QCOMPARE(m_boite->elements(), elements);
+    QCOMPARE(m_boite->nombreElements(), int(elements.size()));
+    QCOMPARE(m_boite->indexListe(), choisi);
+    QCOMPARE(m_boite->texte(), texte);
+    QCOMPARE(clics.count(), 0);
+}
