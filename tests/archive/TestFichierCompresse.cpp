@@ -188,6 +188,9 @@ private slots:
     // uses; the container is long enough for the reader to ask for the whole text at once.
     void memoireRefusee()
     {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("the address sanitizer's shadow memory takes the address space this test caps");
+#endif
         const QByteArray octets = conteneur(1'500'000'000, fluxZlib("abc") + QByteArray(2 << 20, '\0'));
         rlimit avant{};
         QCOMPARE(getrlimit(RLIMIT_AS, &avant), 0);
