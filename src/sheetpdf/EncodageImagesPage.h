@@ -16,5 +16,5 @@ inline const QByteArray &jpeg(const JpegsPage &jpegs, ImagePage quelle)
 }
 
 // The program folder's pictures come encoded from their cache; the sheet's own (logo, photos,
-// each a fresh picture) are encoded side by side on the thread pool.
+// each a fresh picture) are encoded side by side (TravailFond), each task writing its own slot.
 JpegsPage encoderImagesPage(const ImagesPage &images);

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QList>
+
+#include <functional>
+
+// The program's one way to do work beside the calling thread. Threads are kept for work whose
+// sharing saves time a user can feel; everything else runs on the thread that asks for it
+// (docs/ARCHITECTURE.md, "Threads", lists who calls this).
+//
+// Who waits: the caller of ensemble(), for every task it gave, and no one else. A task waits for
+// nothing: not for another task, not for the caller.
+// What is shared: what the tasks capture. The caller keeps it alive and unchanged for the call;
+// each task writes only what is its own (its slot of a result array), and reads what no task
+// writes.
+// How it is guarded: ensemble() returns only once every task has run, after a release by each
+// task and an acquire by the caller (a semaphore), so the caller then sees all they wrote.
+//
+// The tasks run on Qt's global thread pool, which Qt's own work (the conversions and scaling of
+// large pictures) shares. The caller runs the first task itself and takes back every task no
+// thread of the pool has started by then, so it never waits for work that is only queued: a pool
+// of one thread (a machine of one processor), or one whose threads are all busy, runs the same
+// tasks, on fewer threads. A call made from a task of the pool runs its tasks on that thread.
+namespace TravailFond {
+
+// Runs every task once, side by side where threads are free, and returns once they have all
+// run. The tasks do not throw.
+void ensemble(const QList<std::function<void()>> &taches);
+
+// Whether the calling thread is the program's main thread (true before the application exists):
+// for the checks of code that keeps state without a lock.
+bool surFilPrincipal();
+
+} // namespace TravailFond

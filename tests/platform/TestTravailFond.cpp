@@ -1,0 +1,152 @@
+#include "platform/TravailFond.h"
+
+#include <QAtomicInt>
+#include <QSemaphore>
+#include <QTest>
+#include <QThread>
+#include <QThreadPool>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// The tasks of a call: task i counts its runs in its own slot.
+QList<std::function<void()>> compteurs(std::vector<int> &runs)
+{
+    QList<std::function<void()>> taches;
+    for (std::size_t i = 0; i < runs.size(); ++i)
+        taches.append([&runs, i] { ++runs[i]; });
+    return taches;
+}
+
+// The global pool limited to some threads while it lives.
+class PoolLimite
+{
+public:
+    explicit PoolLimite(int fils)
+        : m_avant(QThreadPool::globalInstance()->maxThreadCount())
+    {
+        QThreadPool::globalInstance()->setMaxThreadCount(fils);
+    }
+    ~PoolLimite() { QThreadPool::globalInstance()->setMaxThreadCount(m_avant); }
+    PoolLimite(const PoolLimite &) = delete;
+    PoolLimite &operator=(const PoolLimite &) = delete;
+
+private:
+    int m_avant;
+};
+
+// Every thread of the pool busy with other work until liberer(). Should the test wait for what
+// the pool cannot start, each busy thread gives up after a while, so that the test fails instead
+// of hanging.
+class PoolOccupe
+{
+public:
+    explicit PoolOccupe(int fils)
+        : m_limite(fils)
+        , m_fils(fils)
+    {
+        for (int i = 0; i < fils; ++i) {
+            QThreadPool::globalInstance()->start([this] {
+                m_occupes.release();
+                if (!m_fin.tryAcquire(1, 10000))
+                    m_abandons.fetchAndAddRelaxed(1);
+            });
+        }
+        m_occupes.acquire(fils);
+    }
+    ~PoolOccupe() { liberer(); }
+    PoolOccupe(const PoolOccupe &) = delete;
+    PoolOccupe &operator=(const PoolOccupe &) = delete;
+
+    // Whether every busy thread lasted until now: nothing waited for them.
+    bool liberer()
+    {
+        m_fin.release(std::exchange(m_fils, 0));
+        QThreadPool::globalInstance()->waitForDone();
+        return m_abandons.loadRelaxed() == 0;
+    }
+
+private:
+    PoolLimite m_limite;
+    int m_fils;
+    QSemaphore m_occupes;
+    QSemaphore m_fin;
+    QAtomicInt m_abandons;
+};
+
+} // namespace
+
+class TestTravailFond : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Every task runs once, whatever the pool, and its result is there when the call returns.
+    void chaqueTacheUneFois_data()
+    {
+        QTest::addColumn<int>("taches");
+        QTest::addColumn<int>("fils");
+        for (const int fils : {1, 4}) {
+            for (const int taches : {0, 1, 2, 7, 100})
+                QTest::addRow("%d tasks, pool of %d", taches, fils) << taches << fils;
+        }
+    }
+    void chaqueTacheUneFois()
+    {
+        QFETCH(int, taches);
+        QFETCH(int, fils);
+        const PoolLimite limite(fils);
+        std::vector<int> runs(std::size_t(taches), 0);
+        TravailFond::ensemble(compteurs(runs));
+        QCOMPARE(runs, std::vector<int>(std::size_t(taches), 1));
+    }
+
+    // The pool's threads all busy with work that lasts: the caller runs the tasks itself rather
+    // than wait for threads that will not come.
+    void poolOccupe_data()
+    {
+        QTest::addColumn<int>("fils");
+        QTest::addRow("pool of one thread") << 1;
+        QTest::addRow("pool of three threads") << 3;
+    }
+    void poolOccupe()
+    {
+        QFETCH(int, fils);
+        PoolOccupe occupe(fils);
+        std::vector<int> runs(5, 0);
+        TravailFond::ensemble(compteurs(runs));
+        QVERIFY2(occupe.liberer(), "the call waited for the busy pool");
+        QCOMPARE(runs, std::vector<int>(5, 1));
+    }
+
+    // Work asked for by a task of the pool, which holds the pool's only thread.
+    void appelDansUneTache()
+    {
+        const PoolLimite limite(1);
+        std::vector<int> runs(3, 0);
+        QSemaphore fin;
+        QThreadPool::globalInstance()->start([&] {
+            TravailFond::ensemble(compteurs(runs));
+            fin.release();
+        });
+        QVERIFY2(fin.tryAcquire(1, 10000), "the task waited for work queued behind it");
+        QCOMPARE(runs, std::vector<int>(3, 1));
+    }
+
+    void filPrincipal()
+    {
+        QVERIFY(TravailFond::surFilPrincipal());
+        bool ailleurs = true;
+        QThread *fil = QThread::create([&ailleurs] { ailleurs = TravailFond::surFilPrincipal(); });
+        fil->start();
+        fil->wait();
+        delete fil;
+        QVERIFY(!ailleurs);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTravailFond)
+#include "TestTravailFond.moc"
