@@ -6,7 +6,6 @@
 #include "joints/NomsImages.h"
 #include "platform/Dialogues.h"
 #include "platform/DossierProgramme.h"
-#include "sheetfile/DossierTemp.h"
 #include "sheetfile/ErreurFiche.h"
 #include "sheetfile/LectureFiche.h"
 #include "sheetfile/TextesFichiers.h"
@@ -52,7 +51,6 @@ bool Form1::OuvrirFicheCopiee(const QString &chemin)
     croquisPositionCopie();
     setWindowTitle(NomFichierEnCours(chemin, &str_NomFichierEnCours));
     presenterFicheLue();
-    attendreDossierTemp();
     return true;
 }
 

@@ -8,7 +8,6 @@
 #include "platform/DossierProgramme.h"
 #include "platform/ReglagesRegistre.h"
 #include "sheetfile/BlocDonnees.h"
-#include "sheetfile/DossierTemp.h"
 #include "sheetfile/ErreurFiche.h"
 #include "sheetfile/FichiersRecents.h"
 #include "sheetfile/LectureFiche.h"
@@ -56,7 +55,6 @@ bool Form1::lisOpen(const QString &fichier)
         lue = appliquerReglesLecture(BlocDonnees::lire({}), str_Couleur);
     }
     poserFicheLue(chemin, *lue);
-    attendreDossierTemp();
     if (!lue->lecture.imagesIllisibles.isEmpty())
         dialogues().message(TextesFichiers::imagesIllisibles(str_Language, chemin, lue->lecture.imagesIllisibles));
     return true;

@@ -12,9 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QFuture>
-#include <QMutex>
-#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 
@@ -78,32 +75,6 @@ std::optional<QByteArray> lireConteneur(const QString &chemin, ErreurFiche *erre
     return std::nullopt;
 }
 
-// The deletion under way of SupprimerMembresEnFond.
-struct Menage
-{
-    QMutex garde;
-    QFuture<bool> enCours;
-};
-
-Menage &menage()
-{
-    static Menage m;
-    return m;
-}
-
-bool supprimer(const QString &dossier, const QStringList &membres)
-{
-    bool tous = true;
-    for (const QString &nom : membres) {
-        if (!ConteneurFiche::nomValide(nom))
-            continue;
-        const QString chemin = dans(dossier, nom);
-        if (!QFile::remove(chemin) && QFileInfo::exists(chemin))
-            tous = false;
-    }
-    return tous;
-}
-
 } // namespace
 
 QString DossierTemp()
@@ -113,7 +84,6 @@ QString DossierTemp()
 
 void NettoyerDossierTemp()
 {
-    attendreDossierTemp();
     const QString dossier = DossierTemp() + QLatin1Char('/');
     for (const char *nom : kFichiersTravail)
         QFile::remove(dossier + QLatin1String(nom));
@@ -121,7 +91,6 @@ void NettoyerDossierTemp()
 
 bool Concatene(const QString &dossier, const QStringList &membres, const QString &destination, ErreurFiche *erreur)
 {
-    attendreDossierTemp();
     if (!dossierPresent(dossier, erreur))
         return false;
     QList<MembreConteneur> lus;
@@ -151,7 +120,6 @@ bool EcrireConteneur(const QString &chemin, const QList<MembreConteneur> &membre
 bool Deconcatene(const QString &fichier, QStringList *membres, ErreurFiche *erreur,
                  const std::function<void(const QList<VueMembre> &)> &lire)
 {
-    attendreDossierTemp();
     if (!dossierPresent(DossierTemp(), erreur))
         return false;
     const auto octets = lireConteneur(fichier, erreur);
@@ -160,23 +128,17 @@ bool Deconcatene(const QString &fichier, QStringList *membres, ErreurFiche *erre
     const auto lus = ConteneurFiche::vues(*octets, erreur);
     if (!lus)
         return false;
-    // The caller reads the members from the bytes on a thread of its own (the pictures of a sheet
-    // are decoded meanwhile) while this thread writes the working files: neither needs the other.
-    // The writing stays on the thread that has just read the bytes: handed to another thread, it
-    // made an opening a fifth slower.
     QStringList ecrits;
     ErreurFiche raison;
-    QFuture<void> lecture;
-    if (lire)
-        lecture = QtConcurrent::run([&] { lire(*lus); });
-    const bool ecrit = EcrireMembres(*lus, &ecrits, &raison);
-    lecture.waitForFinished();
-    if (!ecrit) {
+    if (!EcrireMembres(*lus, &ecrits, &raison)) {
         SupprimerMembres(ecrits);
         if (erreur)
             *erreur = raison;
         return false;
     }
+    // The caller reads the members from the bytes already in memory, not from the files.
+    if (lire)
+        lire(*lus);
     if (membres)
         *membres = ecrits;
     return true;
@@ -184,7 +146,6 @@ bool Deconcatene(const QString &fichier, QStringList *membres, ErreurFiche *erre
 
 bool EcrireMembres(const QList<VueMembre> &membres, QStringList *ecrits, ErreurFiche *erreur)
 {
-    attendreDossierTemp();
     const QString dossier = DossierTemp();
     for (const VueMembre &m : membres) {
         QString raison;
@@ -199,26 +160,14 @@ bool EcrireMembres(const QList<VueMembre> &membres, QStringList *ecrits, ErreurF
 
 bool SupprimerMembres(const QStringList &membres)
 {
-    attendreDossierTemp();
-    return supprimer(DossierTemp(), membres);
-}
-
-void SupprimerMembresEnFond(const QStringList &membres)
-{
-    attendreDossierTemp();
-    if (membres.isEmpty())
-        return;
-    // The folder is the one of now: the deletion must not follow a program folder changed since.
-    const QMutexLocker verrou(&menage().garde);
-    menage().enCours = QtConcurrent::run(supprimer, DossierTemp(), membres);
-}
-
-void attendreDossierTemp()
-{
-    QFuture<bool> enCours;
-    {
-        const QMutexLocker verrou(&menage().garde);
-        enCours = menage().enCours;
+    const QString dossier = DossierTemp();
+    bool tous = true;
+    for (const QString &nom : membres) {
+        if (!ConteneurFiche::nomValide(nom))
+            continue;
+        const QString chemin = dans(dossier, nom);
+        if (!QFile::remove(chemin) && QFileInfo::exists(chemin))
+            tous = false;
     }
-    enCours.waitForFinished();
+    return tous;
 }

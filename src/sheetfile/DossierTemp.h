@@ -39,9 +39,9 @@ bool EcrireConteneur(const QString &chemin, const QList<MembreConteneur> &membre
 // puts the names written into *membres: the caller reads them and deletes them
 // (SupprimerMembres). A file that cannot be read, a damaged or foreign file, a refused name, a
 // missing working folder or a failed write is refused with the reason, and then nothing is left
-// in the folder. An empty file unpacks nothing. While they are written, `lire` gets the members'
-// bytes, all at once and in the file's order, on another thread, so that a caller need not read
-// the files again; whatever it made of them is the caller's to drop when the unpacking is refused.
+// in the folder. An empty file unpacks nothing. Once they are written, `lire` gets the members'
+// bytes, all at once and in the file's order, so that a caller need not read the files again; it
+// is not called when the unpacking is refused.
 bool Deconcatene(const QString &fichier, QStringList *membres, ErreurFiche *erreur = nullptr,
                  const std::function<void(const QList<VueMembre> &)> &lire = {});
 
@@ -52,9 +52,3 @@ bool EcrireMembres(const QList<VueMembre> &membres, QStringList *ecrits, ErreurF
 
 // Deletes the named files of the working folder; true when none is left.
 bool SupprimerMembres(const QStringList &membres);
-
-// The same, on a thread of its own while the caller goes on: unlinking a file just written costs
-// about as much as writing it. Every function here that uses the working folder first waits for
-// it to end, and so does attendreDossierTemp(), which a command calls before it returns.
-void SupprimerMembresEnFond(const QStringList &membres);
-void attendreDossierTemp();

@@ -9,13 +9,9 @@
 #include "joints/LectureImage.h"
 
 #include <QFileInfo>
-#include <QtConcurrent/QtConcurrentMap>
-#include <QtConcurrent/QtConcurrentRun>
 
-#include <algorithm>
 #include <array>
 #include <utility>
-#include <vector>
 
 namespace {
 
@@ -42,39 +38,17 @@ std::optional<QList<MembreConteneur>> membresFiche(const FicheParametres &fiche,
 
 using ImagesLues = std::array<std::optional<Resultat<QImage>>, 3>;
 
-// Handing a part to another thread costs that thread's wake-up, which on some machines takes a
-// few tenths of a millisecond: pictures of this many parts in all (about half a millisecond of
-// work, a sheet's usual photos) are decoded on the calling thread alone.
-constexpr std::size_t PartiesSurCeFil = 10;
-
-// A sheet's photos are megabytes each, and decoding them was most of an opening's time: larger
-// ones are decoded side by side, each in the parts it can be cut into.
 ImagesLues decoderImages(const QList<VueMembre> &membres, std::array<bool, 3> &simples)
 {
-    std::vector<std::pair<std::size_t, LectureImage::Decodage>> decodages;
+    ImagesLues images;
     for (const VueMembre &m : membres) {
         for (std::size_t i = 0; i < simples.size(); ++i) {
             if (m.nom != MembreFiche::image(int(i)))
                 continue;
             simples[i] = LectureBmp::commeBmpSimple(m.donnees);
-            decodages.emplace_back(i, LectureImage::Decodage(m.donnees, m.nom));
+            images[i] = LectureImage::depuisOctets(m.donnees, m.nom);
         }
     }
-    std::vector<std::pair<LectureImage::Decodage *, int>> parties;
-    for (auto &[i, decodage] : decodages) {
-        for (int partie = 0; partie < decodage.parties(); ++partie)
-            parties.emplace_back(&decodage, partie);
-    }
-    const auto decoder = [](const std::pair<LectureImage::Decodage *, int> &partie) {
-        partie.first->decoderPartie(partie.second);
-    };
-    if (parties.size() <= PartiesSurCeFil)
-        std::for_each(parties.begin(), parties.end(), decoder);
-    else
-        QtConcurrent::blockingMap(parties, decoder);
-    ImagesLues images;
-    for (auto &[i, decodage] : decodages)
-        images[i] = decodage.resultat();
     return images;
 }
 
@@ -89,20 +63,13 @@ bool EnregistrerFiche(const QString &chemin, const FicheParametres &fiche, Erreu
     const auto membres = membresFiche(fiche, erreur);
     if (!membres)
         return false;
-    // The working files are written on another thread while this one writes the file and waits
-    // for the disk to have it; the file replaces the old one only once they are all written: a
-    // failure of either leaves it whole, and when theirs failed, theirs is the reason given.
-    const QList<VueMembre> vues = ConteneurFiche::vuesDe(*membres);
+    // The working files first: the sheet file is replaced only once they are all written, so
+    // that their failure leaves it whole and is the reason given.
     QStringList ecrits;
-    ErreurFiche raisonMembres;
-    const QFuture<bool> membresEcrits =
-        QtConcurrent::run([&vues, &ecrits, &raisonMembres] { return EcrireMembres(vues, &ecrits, &raisonMembres); });
-    const bool ecrit = EcrireConteneur(chemin, *membres, erreur, [&membresEcrits] { return membresEcrits.result(); });
-    const bool membresOk = membresEcrits.result();
+    const bool ecrit =
+        EcrireMembres(ConteneurFiche::vuesDe(*membres), &ecrits, erreur) && EcrireConteneur(chemin, *membres, erreur);
     SupprimerMembres(ecrits);
-    if (!membresOk && erreur)
-        *erreur = raisonMembres;
-    return ecrit && membresOk;
+    return ecrit;
 }
 
 // The block and the pictures are read from the bytes unpacked, not from the files just written,

@@ -118,6 +118,6 @@ std::optional<FicheLue> LireFiche(const QString &chemin, QString &couleurReglage
             && !lecture->imagesSimples[std::size_t(i)] && !montreeTelleQuelle(membre))
             tournees[std::size_t(i)] = LectureImage::depuisFichier(membre, true).valeur.value_or(QImage());
     }
-    SupprimerMembresEnFond(membres);
+    SupprimerMembres(membres);
     return appliquerReglesLecture(std::move(*lecture), couleurReglages, tournees);
 }

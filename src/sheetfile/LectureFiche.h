@@ -34,7 +34,5 @@ FicheLue appliquerReglesLecture(LectureBloc lecture, QString &couleurReglages,
                                 const std::array<QImage, 3> &tournees = {});
 
 // Reads a sheet file (OuvrirFiche) and applies the rules. A file that cannot be read gives
-// nothing and the reason; nothing of it is left in the working folder. The working files of a
-// file read are deleted while the caller goes on (SupprimerMembresEnFond): the folder is empty
-// once attendreDossierTemp() returns.
+// nothing and the reason; nothing of it is left in the working folder, whatever the outcome.
 std::optional<FicheLue> LireFiche(const QString &chemin, QString &couleurReglages, ErreurFiche *erreur = nullptr);

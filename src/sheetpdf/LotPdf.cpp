@@ -6,7 +6,6 @@
 
 #include "archive/CibleExport.h"
 #include "platform/Chemins.h"
-#include "sheetfile/DossierTemp.h"
 #include "sheetfile/ErreurFiche.h"
 #include "sheetfile/TextesFichiers.h"
 
@@ -66,6 +65,5 @@ BilanLot convertirLot(const QStringList &fiches, const FichiersProgramme &fichie
         if (!lue->lecture.imagesIllisibles.isEmpty())
             bilan.imagesIllisibles.append({fiche, lue->lecture.imagesIllisibles});
     }
-    attendreDossierTemp();
     return bilan;
 }

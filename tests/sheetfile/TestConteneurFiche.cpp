@@ -58,34 +58,6 @@ class TestConteneurFiche : public QObject
     Q_OBJECT
 
 private slots:
-    // Working files deleted on a thread of their own while the caller goes on: what the working
-    // folder gets next is never deleted with them. The files deleted are large, so that their
-    // deletion is still under way when the next ones are written.
-    void suppressionEnFond()
-    {
-        EnvironnementTest env;
-        const QByteArray gros(16 << 20, 'x');
-        const QByteArray petit("petit");
-        QStringList noms;
-        QList<VueMembre> grosMembres, petitsMembres;
-        for (int i = 0; i < 3; ++i) {
-            noms.append(MembreFiche::image(i));
-            grosMembres.append({noms.last(), gros});
-            petitsMembres.append({noms.last(), petit});
-        }
-        for (int tour = 0; tour < 3; ++tour) {
-            QStringList ecrits, nouveaux;
-            QVERIFY(EcrireMembres(grosMembres, &ecrits));
-            SupprimerMembresEnFond(ecrits);
-            QVERIFY(EcrireMembres(petitsMembres, &nouveaux));
-            QCOMPARE(contenuTemp(), noms);
-            for (const QString &nom : noms)
-                QCOMPARE(QFileInfo(dansTemp(nom)).size(), petit.size());
-            QVERIFY(SupprimerMembres(nouveaux));
-        }
-        QVERIFY(contenuTemp().isEmpty());
-    }
-
     void unMembreDe3000Octets()
     {
         EnvironnementTest env;

@@ -114,7 +114,6 @@ private slots:
         QVERIFY(lue->imagesDuFichier[FicheParametres::Logo]);
         QCOMPARE(lue->lecture.fiche.images[FicheParametres::Logo].size(), QSize(300, 60));
         QCOMPARE(lue->tailleLogo, QSize(109, 22));
-        attendreDossierTemp();
         QVERIFY(contenuTemp().isEmpty());
 
         const FicheLue sansLogo = appliquerReglesLecture(BlocDonnees::lire({}), couleur);
