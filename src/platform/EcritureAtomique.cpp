@@ -4,29 +4,15 @@
 #include "Chemins.h"
 #include "RaisonSysteme.h"
 
-#include <QDeadlineTimer>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
-#include <QList>
-#include <QMutex>
-#include <QRandomGenerator>
 #include <QSaveFile>
-#include <QSet>
-#include <QThreadPool>
-#include <QWaitCondition>
 
-#include <algorithm>
 #include <cerrno>
-#include <filesystem>
-#include <memory>
-#include <utility>
 
 #ifdef Q_OS_WIN
 #include <io.h>
 #else
-#include <fcntl.h>
 #include <unistd.h>
 #endif
 
@@ -121,117 +107,6 @@ void viderSurDisque(QSaveFile &fichier, Echec &echec)
         echec.noter(errno, QFileDevice::WriteError);
 }
 
-// The new name's entry in its folder reaches the disk with the folder (where the system has
-// folders to sync).
-void synchroniserDossier([[maybe_unused]] const QString &dossier)
-{
-#ifndef Q_OS_WIN
-    const int d = ::open(QFile::encodeName(dossier).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (d >= 0) {
-        ::fsync(d);
-        ::close(d);
-    }
-#endif
-}
-
-// The syncs left by remplacerFichierSansAttendre, on a thread of their own. Each sync makes the
-// file system commit its journal, which holds up every other write of the program meanwhile:
-// opening sheets one after the other, each opening's working files waited on the settings file's
-// sync of the one before. So a burst of replacements is synced once it pauses (PauseAvantSynchro),
-// or at the latest SynchroAuPlusTard after the first replacement left unsynced; only the newest
-// file of a path is synced. When the program ends, what is left is synced at once.
-class Synchronisations
-{
-public:
-    Synchronisations() { m_pool.setMaxThreadCount(1); }
-
-    ~Synchronisations()
-    {
-        {
-            const QMutexLocker garde(&m_garde);
-            m_fin = true;
-        }
-        m_reveil.wakeAll();
-        m_pool.waitForDone();
-    }
-
-    void demander(const QString &natif, std::shared_ptr<QFile> fichier)
-    {
-        const QMutexLocker garde(&m_garde);
-        // The file it replaces needs no sync, but closing it frees its space on the disk, which
-        // is work of its own: the thread does it at once.
-        if (auto remplace = m_enAttente.find(natif); remplace != m_enAttente.end()) {
-            m_remplaces.append(std::move(remplace.value()));
-            m_reveil.wakeAll();
-        }
-        m_enAttente.insert(natif, std::move(fichier));
-        m_derniere.start();
-        if (m_premiere.isValid())
-            return;
-        m_premiere.start();
-        m_pool.start([this] { synchroniserApresPause(); });
-    }
-
-private:
-    static constexpr qint64 PauseAvantSynchro = 100;  // ms
-    static constexpr qint64 SynchroAuPlusTard = 1000; // ms
-
-    void synchroniserApresPause()
-    {
-        QMutexLocker garde(&m_garde);
-        for (;;) {
-            fermerRemplaces(garde);
-            const qint64 reste =
-                std::min(PauseAvantSynchro - m_derniere.elapsed(), SynchroAuPlusTard - m_premiere.elapsed());
-            if (m_fin || reste <= 0)
-                break;
-            m_reveil.wait(&m_garde, QDeadlineTimer(reste));
-        }
-        const QHash<QString, std::shared_ptr<QFile>> fichiers = std::exchange(m_enAttente, {});
-        m_premiere.invalidate();
-        garde.unlock();
-        QSet<QString> dossiers;
-        for (auto f = fichiers.cbegin(); f != fichiers.cend(); ++f) {
-            synchroniser(int(f.value()->handle()));
-            f.value()->close();
-            dossiers.insert(QFileInfo(f.key()).absolutePath());
-        }
-        for (const QString &dossier : dossiers)
-            synchroniserDossier(dossier);
-    }
-
-    // Closes the files replaced before their sync, the lock let go meanwhile.
-    void fermerRemplaces(QMutexLocker<QMutex> &garde)
-    {
-        while (!m_remplaces.isEmpty()) {
-            QList<std::shared_ptr<QFile>> remplaces = std::exchange(m_remplaces, {});
-            garde.unlock();
-            remplaces.clear();
-            garde.relock();
-        }
-    }
-
-    QMutex m_garde;
-    QWaitCondition m_reveil;
-    bool m_fin = false;
-    QElapsedTimer m_premiere; // invalid while nothing waits for its sync
-    QElapsedTimer m_derniere;
-    QHash<QString, std::shared_ptr<QFile>> m_enAttente;
-    QList<std::shared_ptr<QFile>> m_remplaces; // replaced before their sync: to close only
-    QThreadPool m_pool;                        // last, so that it waits for the syncs before the rest goes
-};
-
-Synchronisations &synchronisations()
-{
-    static Synchronisations s;
-    return s;
-}
-
-QString nomTemporaire(const QString &natif)
-{
-    return natif + QLatin1Char('.') + QString::number(QRandomGenerator::global()->generate(), 36);
-}
-
 bool echouer(const Echec &echec, QString *erreur)
 {
     if (erreur)
@@ -286,41 +161,6 @@ bool ecrireFichierAtomique(const QString &chemin, const std::function<bool(QIODe
         echec.noter(fichier, errno);
         return echouer(echec, erreur);
     }
-    return true;
-}
-
-bool remplacerFichierSansAttendre(const QString &chemin, const QByteArray &contenu, QString *erreur)
-{
-    // A link to a file kept elsewhere stays a link: the file it names is replaced, as QSaveFile
-    // replaces it for the other writers.
-    const QFileInfo lien(cheminNatif(chemin));
-    const QFileInfo ancien = !lien.isSymLink() ? lien
-        : lien.exists()                        ? QFileInfo(lien.canonicalFilePath())
-                                               : QFileInfo(lien.symLinkTarget());
-    const QString natif = ancien.filePath();
-    if (refuserLectureSeule(ancien, erreur))
-        return false;
-    auto fichier = std::make_shared<QFile>(nomTemporaire(natif));
-    Echec echec;
-    errno = 0;
-    if (!fichier->open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
-        echec.noter(*fichier, errno);
-        return echouer(echec, erreur);
-    }
-    // The file replaced keeps who may read it.
-    if (ancien.exists())
-        fichier->setPermissions(ancien.permissions());
-    AppareilLimite appareil(*fichier, g_limite, echec);
-    std::error_code code;
-    if (appareil.write(contenu) == contenu.size())
-        std::filesystem::rename(fichier->fileName().toStdU16String(), natif.toStdU16String(), code);
-    if (echec.survenu || code) {
-        echec.noter(code.value(), QFileDevice::RenameError);
-        fichier->close();
-        QFile::remove(fichier->fileName());
-        return echouer(echec, erreur);
-    }
-    synchronisations().demander(natif, std::move(fichier));
     return true;
 }
 

@@ -20,16 +20,6 @@ bool ecrireFichierAtomique(const QString &chemin, const QByteArray &contenu, QSt
 bool ecrireFichierAtomique(const QString &chemin, const std::function<bool(QIODevice &)> &ecrivain,
                            QString *erreur = nullptr, const std::function<bool()> &avantRemplacement = {});
 
-// For a small file written often (the settings): the same replacement, but the caller does not
-// wait for the disk. The new file takes the old one's place as soon as its bytes are written, so
-// the program killed after the call leaves it there; syncing it and its folder is left to a
-// thread of its own, once the replacements pause (a tenth of a second), and at the latest a
-// second after, and the program waits for it when it ends. A power cut before that sync may give
-// back the old file or, on file systems that do not write a file renamed over another before the
-// rename (ext4 does), an empty one. A link stays a link: the file it names is replaced. A failure
-// leaves the old file as it was, with the reason in *erreur.
-bool remplacerFichierSansAttendre(const QString &chemin, const QByteArray &contenu, QString *erreur = nullptr);
-
 // A working file that nothing relies on after a crash, written plainly: no temporary file, no
 // sync; a read-only file is refused as above. A failure removes what was written and puts the
 // reason in *erreur.

@@ -3,6 +3,7 @@
 #include "EcritureAtomique.h"
 #include "EtatFichier.h"
 #include "LectureFichier.h"
+#include "RaisonSysteme.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,33 +37,31 @@ Memoire &memoire()
 // A settings file is a few hundred bytes; one of megabytes is no settings file of this program.
 constexpr qint64 TailleMax = 16 << 20;
 
-// The file's bytes; nothing when it exists but cannot be read (a file that is not there is
-// empty), so that no write replaces values that could not be read.
-std::optional<QByteArray> lire(const QString &chemin)
+// The file's bytes, empty for a file that is not there; the reason when it exists but cannot be
+// read, so that no write replaces values that could not be read.
+Resultat<QByteArray> lire(const QString &chemin)
 {
     Resultat<QByteArray> lu = lireFichier(chemin, TailleMax);
-    if (lu.ok())
-        return std::move(*lu.valeur);
-    if (lu.erreur.cause() == Erreur::Cause::FichierAbsent)
+    if (!lu.ok() && lu.erreur.cause() == Erreur::Cause::FichierAbsent)
         return QByteArray();
-    return std::nullopt;
+    return lu;
 }
 
 // The file's text: the one kept while the file is still the one it was read from or written as,
-// read again and kept otherwise. Nothing when it cannot be read, and then nothing is kept: a
+// read again and kept otherwise. The reason when it cannot be read, and then nothing is kept: a
 // failed reading is no text of the file that a write could add its values to.
-const TexteIni *texteSuivi(const QString &chemin)
+Resultat<const TexteIni *> texteSuivi(const QString &chemin)
 {
     Memoire &m = memoire();
     const auto actuel = etatFichier(chemin);
     if (m.chemin == chemin && m.etat == actuel)
         return &m.texte;
-    const std::optional<QByteArray> octets = lire(chemin);
-    if (!octets) {
+    const Resultat<QByteArray> octets = lire(chemin);
+    if (!octets.ok()) {
         m.chemin.clear();
-        return nullptr;
+        return octets.erreur;
     }
-    m = {chemin, actuel, TexteIni(*octets)};
+    m = {chemin, actuel, TexteIni(*octets.valeur)};
     return &m.texte;
 }
 
@@ -89,11 +88,18 @@ public:
         : m_dossier(ouvrirDossier(QFileInfo(chemin).absolutePath()))
     {
         if (m_dossier < 0 || ::flock(m_dossier, LOCK_EX) != 0) {
+            const int code = errno;
             m_verrou.emplace(chemin + QStringLiteral(".lock"));
-            tenu = m_verrou->lock();
+            if (!m_verrou->lock()) {
+                erreur = Erreur::ecriture(chemin, raisonSysteme(code, QFileDevice::OpenError));
+                return;
+            }
         }
-        if (const TexteIni *suivi = texteSuivi(chemin))
-            texte = *suivi;
+        const Resultat<const TexteIni *> suivi = texteSuivi(chemin);
+        if (suivi.ok())
+            texte = **suivi.valeur;
+        else
+            erreur = suivi.erreur;
     }
     ~FichierTenu()
     {
@@ -103,8 +109,8 @@ public:
     FichierTenu(const FichierTenu &) = delete;
     FichierTenu &operator=(const FichierTenu &) = delete;
 
-    bool tenu = true;
-    std::optional<TexteIni> texte;
+    TexteIni texte;
+    Erreur erreur; // why the file is not held, or cannot be read
 
 private:
     int m_dossier;
@@ -118,26 +124,16 @@ namespace FichierReglages {
 const TexteIni &texte(const QString &chemin)
 {
     static const TexteIni illisible;
-    const TexteIni *suivi = texteSuivi(chemin);
-    return suivi ? *suivi : illisible;
+    const Resultat<const TexteIni *> suivi = texteSuivi(chemin);
+    return suivi.ok() ? **suivi.valeur : illisible;
 }
 
-bool tient(const QString &chemin, const QHash<QString, QString> &valeurs)
-{
-    const TexteIni &lu = texte(chemin);
-    for (auto v = valeurs.cbegin(); v != valeurs.cend(); ++v) {
-        if (lu.valeur(v.key()) != v.value())
-            return false;
-    }
-    return true;
-}
-
-void ecrire(const QString &chemin, const QHash<QString, QString> &valeurs)
+Erreur ecrire(const QString &chemin, const QHash<QString, QString> &valeurs)
 {
     FichierTenu tenu(chemin);
-    if (!tenu.tenu || !tenu.texte)
-        return;
-    TexteIni &texte = *tenu.texte;
+    if (tenu.erreur)
+        return tenu.erreur;
+    TexteIni &texte = tenu.texte;
     bool change = false;
     for (auto v = valeurs.cbegin(); v != valeurs.cend(); ++v) {
         if (texte.valeur(v.key()) == v.value())
@@ -145,8 +141,13 @@ void ecrire(const QString &chemin, const QHash<QString, QString> &valeurs)
         texte.poser(v.key(), v.value());
         change = true;
     }
-    if (change && remplacerFichierSansAttendre(chemin, texte.octets()))
-        memoire() = {chemin, etatFichier(chemin), std::move(texte)};
+    if (!change)
+        return {};
+    QString raison;
+    if (!ecrireFichierAtomique(chemin, texte.octets(), &raison))
+        return Erreur::ecriture(chemin, raison);
+    memoire() = {chemin, etatFichier(chemin), std::move(texte)};
+    return {};
 }
 
 } // namespace FichierReglages

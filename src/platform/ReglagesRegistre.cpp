@@ -1,16 +1,17 @@
 #include "ReglagesRegistre.h"
 
 #include "FichierReglages.h"
+#include "TravailFond.h"
 
-#include <QFuture>
+#include <QDebug>
 #include <QHash>
-#include <QtConcurrent/QtConcurrentRun>
 
-#include <algorithm>
 #include <utility>
 
 #ifdef Q_OS_WIN
 #include <QSettings>
+
+#include "RaisonSysteme.h"
 
 #include <memory>
 #else
@@ -74,9 +75,16 @@ Lot &lot()
     return l;
 }
 
+// Who hears of a write that could not be made.
+std::function<void(const Erreur &)> &signalement()
+{
+    static std::function<void(const Erreur &)> signaler;
+    return signaler;
+}
+
 // A value the store holds already (the same sheet opened again, the same recent files) is not
 // written again, and nothing at all is written when every value is held.
-void ecrireValeurs(const QHash<QString, QString> &valeurs)
+Erreur ecrireValeurs(const QHash<QString, QString> &valeurs)
 {
 #ifdef Q_OS_WIN
     auto reglages = ouvrir();
@@ -87,56 +95,40 @@ void ecrireValeurs(const QHash<QString, QString> &valeurs)
         reglages->setValue(v.key(), v.value());
         change = true;
     }
-    if (change)
-        reglages->sync();
+    if (!change)
+        return {};
+    reglages->sync();
+    if (reglages->status() == QSettings::NoError)
+        return {};
+    return Erreur::ecriture(reglages->fileName(), raisonSysteme(0, QFileDevice::WriteError));
 #else
-    FichierReglages::ecrire(cheminFichier(), valeurs);
+    return FichierReglages::ecrire(cheminFichier(), valeurs);
 #endif
 }
 
-// Whether the store holds every one of the values already (keys in the Qt form).
-bool tenues(const QHash<QString, QString> &valeurs)
+// The values, written at once; a failure goes to whoever hears of them, or to the log.
+void ecrireOuSignaler(const QHash<QString, QString> &valeurs)
 {
-#ifdef Q_OS_WIN
-    const auto reglages = ouvrir();
-    return std::all_of(valeurs.keyValueBegin(), valeurs.keyValueEnd(),
-                       [&reglages](const auto &v) { return tenue(*reglages, v.first, v.second); });
-#else
-    return FichierReglages::tient(cheminFichier(), valeurs);
-#endif
-}
-
-// A batch's write under way on its own thread (LotReglages::ecrireEnFond). Whoever uses the store
-// next waits for it, so the store and its file cache are never used by two threads at once.
-QFuture<void> &ecritureEnFond()
-{
-    static QFuture<void> enCours;
-    return enCours;
-}
-
-void attendreEcriture()
-{
-    ecritureEnFond().waitForFinished();
-}
-
-// The values the batch gathered, taken once the write under way, if any, is done.
-QHash<QString, QString> prendreLot()
-{
-    QHash<QString, QString> valeurs = std::exchange(lot().enAttente, {});
-    attendreEcriture();
-    return valeurs;
+    const Erreur erreur = ecrireValeurs(valeurs);
+    if (!erreur)
+        return;
+    if (signalement())
+        signalement()(erreur);
+    else
+        qWarning().noquote() << "Settings:" << erreur.message(Langue::En);
 }
 
 void ecrireLot()
 {
-    if (const QHash<QString, QString> valeurs = prendreLot(); !valeurs.isEmpty())
-        ecrireValeurs(valeurs);
+    if (const QHash<QString, QString> valeurs = std::exchange(lot().enAttente, {}); !valeurs.isEmpty())
+        ecrireOuSignaler(valeurs);
 }
 
 } // namespace
 
 void ReglagesRegistre::utiliserFichier(const QString &cheminIni)
 {
+    Q_ASSERT(TravailFond::surFilPrincipal());
     // What a batch gathered belongs to the store it was written for.
     ecrireLot();
     fichierIni() = cheminIni;
@@ -158,23 +150,20 @@ QString ReglagesRegistre::lire(const QString &cle)
 
 QStringList ReglagesRegistre::lirePlusieurs(const QStringList &cles)
 {
+    Q_ASSERT(TravailFond::surFilPrincipal());
     // The store is looked at once, and only for a key the batch under way does not hold.
 #ifdef Q_OS_WIN
     std::unique_ptr<QSettings> reglages;
     const auto stockee = [&reglages](const QString &cle) {
-        if (!reglages) {
-            attendreEcriture();
+        if (!reglages)
             reglages = ouvrir();
-        }
         return reglages->value(cle).toString();
     };
 #else
     const TexteIni *texte = nullptr;
     const auto stockee = [&texte](const QString &cle) {
-        if (!texte) {
-            attendreEcriture();
+        if (!texte)
             texte = &FichierReglages::texte(cheminFichier());
-        }
         return texte->valeur(cle).value_or(QString());
     };
 #endif
@@ -190,35 +179,28 @@ QStringList ReglagesRegistre::lirePlusieurs(const QStringList &cles)
 
 void ReglagesRegistre::ecrire(const QString &cle, const QString &valeur)
 {
+    Q_ASSERT(TravailFond::surFilPrincipal());
     if (lot().profondeur > 0) {
         lot().enAttente.insert(cleQt(cle), valeur);
         return;
     }
-    attendreEcriture();
-    ecrireValeurs({{cleQt(cle), valeur}});
+    ecrireOuSignaler({{cleQt(cle), valeur}});
+}
+
+void ReglagesRegistre::signalerEchecs(std::function<void(const Erreur &)> signaler)
+{
+    Q_ASSERT(TravailFond::surFilPrincipal());
+    signalement() = std::move(signaler);
 }
 
 LotReglages::LotReglages()
 {
+    Q_ASSERT(TravailFond::surFilPrincipal());
     ++lot().profondeur;
 }
 
 LotReglages::~LotReglages()
 {
-    if (m_enFond)
-        attendreEcriture();
-    else if (--lot().profondeur == 0)
+    if (--lot().profondeur == 0)
         ecrireLot();
-}
-
-void LotReglages::ecrireEnFond()
-{
-    if (m_enFond || lot().profondeur != 1)
-        return;
-    m_enFond = true;
-    lot().profondeur = 0;
-    // A batch the store holds already (the sheet shown opened again) needs no thread: the file
-    // is looked at here, and the write would be passed over anyway.
-    if (QHash<QString, QString> valeurs = prendreLot(); !valeurs.isEmpty() && !tenues(valeurs))
-        ecritureEnFond() = QtConcurrent::run([valeurs = std::move(valeurs)] { ecrireValeurs(valeurs); });
 }

@@ -1,12 +1,18 @@
 #pragma once
 
+#include "Erreur.h"
+
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // The program's settings: string values under the product's own branch, with keys written the
 // Windows way ("Paramètres\Langue") or the Qt way ("Paramètres/Langue"). A value that was never
-// stored reads as empty text, and a write that cannot be made is passed over: no setting is worth
-// stopping the program for.
+// stored reads as empty text. No setting is worth stopping the program for: a write that cannot
+// be made leaves the store as it was, and its reason goes to whoever hears of such failures
+// (signalerEchecs), the log otherwise. The store keeps its state without a lock: it is used from
+// the program's main thread only.
 class ReglagesRegistre
 {
 public:
@@ -23,14 +29,17 @@ public:
     // The values of the keys, in their order, with one look at the store for all of them.
     static QStringList lirePlusieurs(const QStringList &cles);
     static void ecrire(const QString &cle, const QString &valeur);
+
+    // Who hears of a write that could not be made, with its reason naming the file (the main
+    // window, which tells the user); an empty function gives the failures to the log.
+    static void signalerEchecs(std::function<void(const Erreur &)> signaler);
 };
 
 // The settings one command changes, written to the store once, when the command ends: each write
 // of the store rewrites the whole file, and opening a sheet alone changes six values. While a
 // batch lives, writes are kept in memory and reads see them; the store is written when the
 // outermost batch goes, also when the command leaves early or by an exception, so what was set
-// stays set and reaches the file before the command returns. Batches nest; the store is used from
-// the program's main thread only, but for the write a batch hands to a thread (ecrireEnFond).
+// stays set and reaches the file before the command returns. Batches nest.
 class LotReglages
 {
 public:
@@ -38,14 +47,6 @@ public:
     ~LotReglages();
     LotReglages(const LotReglages &) = delete;
     LotReglages &operator=(const LotReglages &) = delete;
-
-    // The outermost batch's values start for the store now, on a thread of their own, while the
-    // command goes on with other work; the batch waits for them when it goes. Reads and writes
-    // of the store made meanwhile wait for them first.
-    void ecrireEnFond();
-
-private:
-    bool m_enFond = false;
 };
 
 // The value names of the store, as the program has always spelled them.

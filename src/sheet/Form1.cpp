@@ -4,6 +4,7 @@
 #include "joints/CommandeImages.h"
 #include "joints/ImageRedim.h"
 #include "platform/DossierProgramme.h"
+#include "platform/ReglagesRegistre.h"
 #include "settings/Frm_Options.h"
 #include "settings/HoteOptions.h"
 #include "sheet/Frm_Start.h"
@@ -169,6 +170,7 @@ void Form1::construireControles()
 
 Form1::~Form1()
 {
+    ReglagesRegistre::signalerEchecs({});
     delete Frm_Start;
     // Unload: the PDF's working picture goes with the window.
     supprimerSR();

@@ -442,6 +442,9 @@ private:
 
     // --- Settings and captions (Form1Reglages.cpp) ----------------------------------------
     void connecterReglages();
+    // The first settings write of the run that fails is said; the others go to the log.
+    void signalerEchecReglages(const Erreur &erreur);
+    bool m_echecReglagesSignale = false;
     // The settings window, made hidden on first use (with what start-up gave it) and kept for the
     // whole run; its folder box and show-on-sheet box are the current settings.
     ::Frm_Options &fenetreOptions();

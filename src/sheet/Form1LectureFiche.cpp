@@ -63,11 +63,10 @@ bool Form1::lisOpen(const QString &fichier)
 void Form1::poserFicheLue(const QString &chemin, const FicheLue &lue)
 {
     b_open = true;
-    // The recent files reach the settings file while the window fills, before the reading returns.
+    // The recent files reach the settings file in one write, before the reading returns.
     LotReglages lot;
     AffectFichierRecent(chemin);
     ReglagesRegistre::ecrire(CleRegistre::CPDF, chemin);
-    lot.ecrireEnFond();
     str_CheminCreerPDF = chemin;
     viderImagesLecture();
     str_CheminTravail[SlotTravail::FicheEnCours] = chemin;

@@ -1,6 +1,7 @@
 #include "sheet/Form1.h"
 
 #include "platform/Dialogues.h"
+#include "platform/ReglagesRegistre.h"
 #include "settings/ChoixLangue.h"
 #include "settings/ConfigurationPrix.h"
 #include "settings/Frm_Options.h"
@@ -8,6 +9,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDebug>
 
 namespace {
 
@@ -37,6 +39,24 @@ TrouveurFenetre fenetresTraduites(Form1 *form1)
 void Form1::connecterReglages()
 {
     connect(mnu(QStringLiteral("mnuCouleurFiche")), &QAction::triggered, this, [this] { fenetreOptions().ouvrir(); });
+    ReglagesRegistre::signalerEchecs([this](const Erreur &erreur) { signalerEchecReglages(erreur); });
+}
+
+// A setting that cannot be stored never stops the work, but the user must know that the next
+// start will not have it. Every later change would fail the same way: the user hears of it once
+// per run, as of the pick lists, and later failures go to the log.
+void Form1::signalerEchecReglages(const Erreur &erreur)
+{
+    if (m_echecReglagesSignale) {
+        qWarning().noquote() << "Settings:" << erreur.message(str_Language);
+        return;
+    }
+    m_echecReglagesSignale = true;
+    const QString texte = str_Language == Langue::En
+        ? QStringLiteral("The settings cannot be saved: the program will not find them at its next start.")
+        : QStringLiteral("Les réglages ne peuvent pas être enregistrés : le programme ne les retrouvera pas à "
+                         "son prochain démarrage.");
+    dialogues().message(texte + QLatin1Char('\n') + erreur.message(str_Language), Boutons::OK, Icone::Exclamation);
 }
 
 // The window is long to build and rarely opened: it is made on first use, and takes then what

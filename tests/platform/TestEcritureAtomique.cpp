@@ -1,6 +1,5 @@
 #include "DisquePlein.h"
 #include "EnvironnementTest.h"
-#include "FichiersOuverts.h"
 #include "platform/AttributsFichier.h"
 #include "platform/EcritureAtomique.h"
 #include "platform/LangueInterface.h"
@@ -15,7 +14,7 @@
 
 #include <sys/resource.h>
 
-enum class Ecrivain { Atomique, Simple, SansAttendre };
+enum class Ecrivain { Atomique, Simple };
 
 class TestEcritureAtomique : public QObject
 {
@@ -33,9 +32,9 @@ private slots:
         QVERIFY(erreur.isEmpty());
     }
 
-    // The settings' way: the new bytes are in place when the call returns, who may read the file
-    // is kept, and no other file is left beside it.
-    void remplaceSansAttendre()
+    // What the settings file relies on: who may read the file is kept, no other file is left
+    // beside it, and a link stays a link, the file it names getting the bytes.
+    void remplaceEnGardantLeFichier()
     {
         EnvironnementTest env;
         const QString fichier = env.chemin(QStringLiteral("reglages.ini"));
@@ -44,39 +43,24 @@ private slots:
             QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
         QVERIFY(QFile::setPermissions(fichier, proprietaire));
         QString erreur;
-        QVERIFY(remplacerFichierSansAttendre(fichier, QByteArray("nouveau"), &erreur));
+        QVERIFY(ecrireFichierAtomique(fichier, QByteArray("nouveau"), &erreur));
         QCOMPARE(lireOctets(fichier), QByteArray("nouveau"));
         QCOMPARE(QFileInfo(fichier).permissions(), proprietaire);
-        QVERIFY(remplacerFichierSansAttendre(fichier, QByteArray("encore"), &erreur));
+        QVERIFY(ecrireFichierAtomique(fichier, QByteArray("encore"), &erreur));
         QCOMPARE(lireOctets(fichier), QByteArray("encore"));
         QCOMPARE(QDir(env.chemin({})).entryList(QDir::Files), QStringList{QStringLiteral("reglages.ini")});
         QVERIFY(erreur.isEmpty());
 
-        // A link stays a link, and the file it names gets the bytes.
         QVERIFY(QDir(env.chemin({})).mkdir(QStringLiteral("ailleurs")));
         const QString vrai = env.chemin(QStringLiteral("ailleurs/reglages.ini"));
         ecrireOctets(vrai, "ancien");
         const QString lien = env.chemin(QStringLiteral("lien.ini"));
         QVERIFY(QFile::link(vrai, lien));
-        QVERIFY(remplacerFichierSansAttendre(lien, QByteArray("par le lien"), &erreur));
+        QVERIFY(ecrireFichierAtomique(lien, QByteArray("par le lien"), &erreur));
         QVERIFY(QFileInfo(lien).isSymLink());
         QCOMPARE(lireOctets(vrai), QByteArray("par le lien"));
         QCOMPARE(QDir(env.chemin(QStringLiteral("ailleurs"))).entryList(QDir::Files),
                  QStringList{QStringLiteral("reglages.ini")});
-    }
-
-    // A burst of replacements is synced once it pauses, and so is the next burst: each file
-    // replaced is closed once synced, so none stays open, whatever the number of replacements.
-    void synchroniseChaqueRafale()
-    {
-        EnvironnementTest env;
-        const QString fichier = env.chemin(QStringLiteral("reglages.ini"));
-        for (int rafale = 0; rafale < 2; ++rafale) {
-            for (int i = 0; i < 20; ++i)
-                QVERIFY(remplacerFichierSansAttendre(fichier, QByteArray::number(i)));
-            QCOMPARE(lireOctets(fichier), QByteArray("19"));
-            QTRY_VERIFY_WITH_TIMEOUT(ouvertsDans(env.chemin({})).isEmpty(), 10000);
-        }
     }
 
     void echecGardeLAncienFichier_data()
@@ -145,12 +129,6 @@ private slots:
         QCOMPARE(lireOctets(fichier), ancien);
         QCOMPARE(QDir(disque.dossier()).entryList(QDir::Files), QStringList{QStringLiteral("fiche.trvx")});
 
-        // Nor does the replacement that does not wait for the disk.
-        QVERIFY(!remplacerFichierSansAttendre(fichier, nouveau, &erreur));
-        QCOMPARE(erreur, QStringLiteral("disque plein"));
-        QCOMPARE(lireOctets(fichier), ancien);
-        QCOMPARE(QDir(disque.dossier()).entryList(QDir::Files), QStringList{QStringLiteral("fiche.trvx")});
-
         // A working file written plainly is removed, not left short.
         const QString travail = disque.chemin(QStringLiteral("Pic0.Tmp"));
         QVERIFY(!ecrireFichierSimple(travail, nouveau, &erreur));
@@ -166,7 +144,6 @@ private slots:
         QTest::addColumn<Ecrivain>("ecrivain");
         QTest::addRow("atomic") << Ecrivain::Atomique;
         QTest::addRow("plain") << Ecrivain::Simple;
-        QTest::addRow("not waiting for the disk") << Ecrivain::SansAttendre;
     }
     void lectureSeule()
     {
@@ -182,8 +159,6 @@ private slots:
                 return ecrireFichierAtomique(fichier, QByteArray("nouveau"), erreur);
             case Ecrivain::Simple:
                 return ecrireFichierSimple(fichier, "nouveau", erreur);
-            case Ecrivain::SansAttendre:
-                return remplacerFichierSansAttendre(fichier, QByteArray("nouveau"), erreur);
             }
             return false;
         };

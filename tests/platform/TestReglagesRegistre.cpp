@@ -6,17 +6,81 @@
 #include "settings/ReglagesDemarrage.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 
+#include <algorithm>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
+#include <dlfcn.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+namespace {
+
+// The syncs and renames of the process as the system gets them, by the node of the file, in their
+// order: the test program's own fdatasync and rename stand in front of the system's and pass
+// every call on.
+struct AppelDisque
+{
+    enum Sorte { Synchro, Renommage } sorte;
+    ino_t noeud;
+    QString cible; // where a rename puts the file
+};
+
+struct AppelsDisque
+{
+    std::mutex garde;
+    bool suivis = false;
+    std::vector<AppelDisque> appels;
+
+    void noter(AppelDisque appel)
+    {
+        const std::lock_guard verrou(garde);
+        if (suivis)
+            appels.push_back(std::move(appel));
+    }
+};
+
+AppelsDisque &appelsDisque()
+{
+    static AppelsDisque a;
+    return a;
+}
+
+} // namespace
+
+extern "C" int fdatasync(int fd)
+{
+    struct stat etat
+    {};
+    if (::fstat(fd, &etat) == 0)
+        appelsDisque().noter({AppelDisque::Synchro, etat.st_ino, {}});
+    using Synchroniser = int (*)(int);
+    static const auto systeme = reinterpret_cast<Synchroniser>(dlsym(RTLD_NEXT, "fdatasync"));
+    return systeme(fd);
+}
+
+extern "C" int rename(const char *ancien, const char *nouveau)
+{
+    struct stat etat
+    {};
+    if (::stat(ancien, &etat) == 0)
+        appelsDisque().noter(
+            {AppelDisque::Renommage, etat.st_ino, QFileInfo(QFile::decodeName(nouveau)).absoluteFilePath()});
+    using Renommer = int (*)(const char *, const char *);
+    static const auto systeme = reinterpret_cast<Renommer>(dlsym(RTLD_NEXT, "rename"));
+    return systeme(ancien, nouveau);
+}
 
 class TestReglagesRegistre : public QObject
 {
@@ -36,6 +100,36 @@ class TestReglagesRegistre : public QObject
     }
 
 private slots:
+    // The new settings file takes the old one's place only once its bytes are on the disk, so
+    // that a power cut gives back the old values or the new ones, never an empty file.
+    void synchroniseAvantDeRemplacer()
+    {
+        EnvironnementTest env;
+        ReglagesRegistre::ecrire(CleRegistre::Langue, QStringLiteral("Fr"));
+        {
+            const std::lock_guard verrou(appelsDisque().garde);
+            appelsDisque().suivis = true;
+        }
+        ReglagesRegistre::ecrire(CleRegistre::Couleur, QStringLiteral("bleu"));
+        std::vector<AppelDisque> appels;
+        {
+            const std::lock_guard verrou(appelsDisque().garde);
+            appelsDisque().suivis = false;
+            appels = std::exchange(appelsDisque().appels, {});
+        }
+        const QString fichier = QFileInfo(env.fichierReglages()).absoluteFilePath();
+        const auto remplacement = std::find_if(appels.begin(), appels.end(), [&](const AppelDisque &a) {
+            return a.sorte == AppelDisque::Renommage && a.cible == fichier;
+        });
+        QVERIFY2(remplacement != appels.end(), "the settings file was not replaced");
+        QVERIFY2(std::any_of(appels.begin(), remplacement,
+                             [&](const AppelDisque &a) {
+                                 return a.sorte == AppelDisque::Synchro && a.noeud == remplacement->noeud;
+                             }),
+                 "the new file took the settings file's place before it was synced");
+        QCOMPARE(stockee(env, CleRegistre::Couleur), QStringLiteral("bleu"));
+    }
+
     // The store on a full disk: a write that cannot be made is passed over, and the file keeps
     // the values already stored.
     void disquePlein()
@@ -160,25 +254,25 @@ private slots:
         QCOMPARE(stockee(env, CleRegistre::Langue), QStringLiteral("En"));
     }
 
-    // A value written again after someone else changed it is written, alone or in a batch handed
-    // to a thread, though the program wrote that very value before.
+    // A value written again after someone else changed it is written, alone or in a batch,
+    // though the program wrote that very value before.
     void valeurRemiseApresChangementAilleurs_data()
     {
-        QTest::addColumn<bool>("enFond");
+        QTest::addColumn<bool>("enLot");
         QTest::addRow("alone") << false;
-        QTest::addRow("batch on a thread") << true;
+        QTest::addRow("in a batch") << true;
     }
     void valeurRemiseApresChangementAilleurs()
     {
-        QFETCH(bool, enFond);
+        QFETCH(bool, enLot);
         EnvironnementTest env;
         ReglagesRegistre::ecrire(CleRegistre::CPDF, QStringLiteral("/fiches/a.trvx"));
         QSettings(env.fichierReglages(), QSettings::IniFormat).setValue(CleRegistre::CPDF, QStringLiteral("/b.trvx"));
         {
-            LotReglages lot;
+            std::optional<LotReglages> lot;
+            if (enLot)
+                lot.emplace();
             ReglagesRegistre::ecrire(CleRegistre::CPDF, QStringLiteral("/fiches/a.trvx"));
-            if (enFond)
-                lot.ecrireEnFond();
         }
         QCOMPARE(stockee(env, CleRegistre::CPDF), QStringLiteral("/fiches/a.trvx"));
     }
@@ -300,41 +394,6 @@ private slots:
         } catch (const std::runtime_error &) {
         }
         QCOMPARE(stockee(env, CleRegistre::Recent1), QStringLiteral("/fiches/a.trvx"));
-    }
-
-    // A batch written while its command goes on: what it set is in the file when it goes; reads
-    // and writes made meanwhile see its values and land after them; only the outermost batch
-    // starts early.
-    void lotEcritEnFond()
-    {
-        EnvironnementTest env;
-        EcrituresFichier compte(env.fichierReglages());
-        {
-            LotReglages lot;
-            ReglagesRegistre::ecrire(CleRegistre::Couleur, QStringLiteral("bleu"));
-            {
-                LotReglages interieur;
-                ReglagesRegistre::ecrire(CleRegistre::Recent1, QStringLiteral("/fiches/a.trvx"));
-                interieur.ecrireEnFond();
-            }
-            QCOMPARE(stockee(env, CleRegistre::Recent1), QString());
-            lot.ecrireEnFond();
-            QCOMPARE(ReglagesRegistre::lire(CleRegistre::Couleur), QStringLiteral("bleu"));
-            ReglagesRegistre::ecrire(CleRegistre::Ouvrir, QStringLiteral("/fiches"));
-            ReglagesRegistre::ecrire(CleRegistre::Couleur, QStringLiteral("vert"));
-        }
-        QCOMPARE(stockee(env, CleRegistre::Couleur), QStringLiteral("vert"));
-        QCOMPARE(stockee(env, CleRegistre::Recent1), QStringLiteral("/fiches/a.trvx"));
-        QCOMPARE(stockee(env, CleRegistre::Ouvrir), QStringLiteral("/fiches"));
-        if (compte.disponible())
-            QCOMPARE(compte.nouvelles(), 3);
-
-        {
-            LotReglages lot;
-            ReglagesRegistre::ecrire(CleRegistre::Recent2, QStringLiteral("/fiches/b.trvx"));
-            lot.ecrireEnFond();
-        }
-        QCOMPARE(stockee(env, CleRegistre::Recent2), QStringLiteral("/fiches/b.trvx"));
     }
 
     // What a batch gathered goes to the store it was gathered for, when the store changes.

@@ -1,4 +1,6 @@
+#include "DisquePlein.h"
 #include "FenetreTest.h"
+#include "TubeNomme.h"
 
 #include "platform/ReglagesRegistre.h"
 #include "settings/ConfigurationPrix.h"
@@ -7,6 +9,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -16,6 +19,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -194,6 +198,67 @@ private slots:
         QCOMPARE(s.str_Couleur, QStringLiteral("rouge"));
         QCOMPARE(s.str_MemoCouleur, QStringLiteral("rouge"));
         QCOMPARE(s.CouleurOption, 255L);
+    }
+
+    // A colour that cannot be stored (a full disk under the settings, a folder or a named pipe
+    // where the settings file is) still colours the window, and the user hears of it once in the
+    // run, with the file and the reason; the file is left as it was.
+    void couleurNonEnregistree_data()
+    {
+        QTest::addColumn<QString>("obstacle");
+        QTest::addColumn<QString>("raison");
+        QTest::addRow("full disk") << "disque"
+                                   << "disque plein";
+        QTest::addRow("folder in its place") << "dossier"
+                                             << "ce n'est pas un fichier";
+        QTest::addRow("named pipe in its place") << "tube"
+                                                 << "ce n'est pas un fichier";
+    }
+    void couleurNonEnregistree()
+    {
+        QFETCH(QString, obstacle);
+        QFETCH(QString, raison);
+        Banc b;
+        QString fichier = b.env.fichierReglages();
+        const QByteArray avant = lireOctets(fichier);
+        std::optional<DisquePlein> disque;
+        std::optional<TubeNomme> tube;
+        if (obstacle == u"disque") {
+            disque.emplace();
+            SAUTER_SANS_DISQUE_PLEIN(*disque);
+            fichier = disque->chemin(QStringLiteral("reglages.ini"));
+            ecrireOctets(fichier, avant);
+            ReglagesRegistre::utiliserFichier(fichier);
+            disque->remplir();
+        } else if (obstacle == u"dossier") {
+            QVERIFY(QFile::remove(fichier));
+            QVERIFY(QDir().mkdir(fichier));
+        } else {
+            tube.emplace(fichier);
+            QVERIFY(tube->cree());
+        }
+        const auto valider = [&b](const char *option) {
+            QTest::mouseClick(b.controle<QRadioButton>(option), Qt::LeftButton);
+            QTest::mouseClick(b.controle<QPushButton>("Cmd_OK"), Qt::LeftButton);
+        };
+        b.dansLaFenetre([&] {
+            valider("OptCouleur(3)");
+            valider("OptCouleur(4)");
+        });
+        QCOMPARE(b.sonde.str_Couleur, QStringLiteral("cyan"));
+        QCOMPARE(b.couleurTitre(), QColor(0, 255, 255));
+        const QList<Message> &messages = b.env.dialogues.messages();
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages[0].texte.startsWith(QStringLiteral("Les réglages ne peuvent pas être enregistrés")),
+                 qPrintable(messages[0].texte));
+        QVERIFY2(messages[0].texte.contains(QDir::toNativeSeparators(fichier)), qPrintable(messages[0].texte));
+        QVERIFY2(messages[0].texte.contains(raison), qPrintable(messages[0].texte));
+        if (disque)
+            QCOMPARE(lireOctets(fichier), avant);
+        else if (tube)
+            QVERIFY(!tube->bloque());
+        else
+            QVERIFY(QFileInfo(fichier).isDir());
     }
 
     void dossierArchive_data()
