@@ -3,6 +3,9 @@
 #include "sheetmodel/LigneCommande.h"
 
 #include <QApplication>
+#include <QTimer>
+
+#include <cstdio>
 
 int main(int argc, char *argv[])
 {
@@ -12,6 +15,15 @@ int main(int argc, char *argv[])
 
     Form1 fenetre(ligneCommande(QCoreApplication::arguments()));
     fenetre.showMaximized();
+    // For the program's end-to-end test: once the event loop runs, the window's title (the sheet
+    // shown) goes to the standard output and the window is closed as a user closes it.
+    if (qEnvironmentVariableIsSet("TREVOLUX_DEMARRAGE_SEUL")) {
+        QTimer::singleShot(0, &fenetre, [&fenetre] {
+            std::printf("%s\n", qPrintable(fenetre.windowTitle()));
+            std::fflush(stdout);
+            fenetre.close();
+        });
+    }
     const int code = QApplication::exec();
     installerDialogues(nullptr);
     return code;
