@@ -18,10 +18,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *donnees, size_t taille)
     if (base.enregistrements().size() * 55 > texte.size())
         std::abort();
     for (const QString &separateur : {QStringLiteral(";"), QStringLiteral(" | ")}) {
-        const QByteArray fichier = ExportCsv::texteCsv(texte, separateur, Langue::Fr, {0, 1});
+        const QByteArray fichier = ExportCsv::texteCsv(texte, separateur, Langue::Fr, 0);
         // No record holds a CR or a LF: one line each, the pieces cut where BaseExportee sees lines.
         if (fichier.count("\r\n") != base.enregistrements().size() + 1
-            || ExportCsv::texteCsv(texte, separateur, Langue::Fr, {64, 3}) != fichier)
+            || ExportCsv::texteCsv(texte, separateur, Langue::Fr, 64) != fichier)
             std::abort();
     }
     FiltreDoublonsXLS filtre(OptionsXLS::toutesCochees());

@@ -6,6 +6,7 @@
 #include "platform/Chemins.h"
 #include "platform/Cp1252.h"
 #include "platform/RaisonSysteme.h"
+#include "platform/TravailFond.h"
 #include "platform/VerrouFichier.h"
 
 #include <QDir>
@@ -17,7 +18,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <deque>
-#include <future>
 #include <optional>
 
 namespace {
@@ -166,22 +166,21 @@ public:
     qsizetype tailleMaximale() const { return m_tailleMaximale; }
 
     // Writes the merged text through ecrire(bytes). The larger's lines, which all go, are written
-    // on a thread of their own while the smaller's are looked up, when asked.
+    // while the smaller's are looked up, side by side when asked: each task has its own result.
     template <typename Ecrire>
     void ecrire(Ecrire ecrireOctets, bool enParallele) const
     {
+        QList<QByteArrayView> ajoutees;
         const auto grande = [this, &ecrireOctets] {
             for (qsizetype i = 0; i < m_grande.size(); ++i)
                 ligne(ecrireOctets, m_grande.ligne(i));
         };
-        QList<QByteArrayView> ajoutees;
+        const auto chercher = [this, &ajoutees] { ajoutees = nonTenues(m_grande, m_petite); };
         if (enParallele) {
-            std::future<void> ecriture = std::async(std::launch::async, grande);
-            ajoutees = nonTenues(m_grande, m_petite);
-            ecriture.get();
+            TravailFond::ensemble({grande, chercher});
         } else {
             grande();
-            ajoutees = nonTenues(m_grande, m_petite);
+            chercher();
         }
         for (QByteArrayView l : std::as_const(ajoutees))
             ligne(ecrireOctets, l);
@@ -257,29 +256,32 @@ Erreur ConcatenationArchive::concatenerBases(const QString &cheminBase, const QS
     const QString choisi = cheminNatif(cheminChoisi);
     if (memeFichier(base, choisi))
         return memeBase();
-    // The chosen file is read and its records checked and keyed while the database is read: the
-    // two are independent until they are merged, and the refusals still come in their order.
-    std::future<Resultat<Choisie>> futureChoisie =
-        std::async(std::launch::async, [&choisi, &position] { return lireChoisie(choisi, position); });
-    const BaseTenue tenue(base);
-    const Resultat<QByteArray> &texteBase = tenue.texte();
+    // The chosen file is read and its records checked and keyed while the database is read and
+    // keyed: the two are independent until they are merged, and the refusals still come in their
+    // order. The database stays held once read, until it is replaced.
+    std::optional<BaseTenue> tenue;
     std::optional<LignesCles> lignesBase;
-    if (texteBase.ok())
-        lignesBase.emplace(TexteArchive::lignes(*texteBase.valeur));
-    const Resultat<Choisie> choisie = futureChoisie.get();
+    std::optional<Resultat<Choisie>> choisie;
+    TravailFond::ensemble({[&] {
+                               tenue.emplace(base);
+                               if (tenue->texte().ok())
+                                   lignesBase.emplace(TexteArchive::lignes(*tenue->texte().valeur));
+                           },
+                           [&] { choisie.emplace(lireChoisie(choisi, position)); }});
+    const Resultat<QByteArray> &texteBase = tenue->texte();
     if (!texteBase.ok())
         return texteBase.erreur;
-    if (!choisie.ok())
-        return choisie.erreur;
+    if (!choisie->ok())
+        return choisie->erreur;
 
     avantFusion();
     // The merged text is packed as its lines come, never joined, the larger's lines while the
     // smaller's are looked up.
-    const Choisie &c = *choisie.valeur;
+    const Choisie &c = *choisie->valeur;
     const Fusion fusion(*texteBase.valeur, *lignesBase, c.texte, c.enregistrements);
     FichierCompresse::Compression compression(fusion.tailleMaximale());
     fusion.ecrire([&compression](QByteArrayView octets) { compression.ajouter(octets); }, true);
-    return tenue.remplacer(compression);
+    return tenue->remplacer(compression);
 }
 
 DialogueFichier ConcatenationArchive::dialogue(const QString &dossierDepart)

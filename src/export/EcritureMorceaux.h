@@ -3,8 +3,8 @@
 #include <QByteArrayView>
 #include <QIODevice>
 
-// Where the pieces of a file go, one at a time and in order. A piece's bytes stay as they are
-// until the next call or terminer(), so a writer may still be copying one while the next is made.
+// Where the pieces of a file go, one at a time and in order. A piece is the writer's only during
+// the call: the caller makes the next piece in the same memory.
 class EcritureMorceaux
 {
 public:
@@ -13,7 +13,7 @@ public:
     // Once a write failed, nothing more is written.
     virtual void ecrire(QByteArrayView morceau) = 0;
 
-    // Waits for the last piece; false when a write failed.
+    // False when a write failed.
     virtual bool terminer() = 0;
 };
 

@@ -1,6 +1,5 @@
 #include "ExportCsv.h"
 
-#include "FabricationEnOrdre.h"
 #include "MotsExport.h"
 
 #include "archive/BaseArchive.h"
@@ -184,37 +183,37 @@ QString ExportCsv::separateur(const QString &stocke)
 }
 
 bool ExportCsv::ecrireCsv(EcritureMorceaux &sortie, QByteArrayView texte, const QString &separateur, Langue langue,
-                          const Fabrication &fabrication)
+                          qsizetype tailleMorceau)
 {
     const QByteArray sep = Cp1252::encode(separateur);
+    QByteArray octets;
+    LignesCsv(octets, sep).entete(langue);
+    sortie.ecrire(octets);
     // Pieces end after a CR LF: each piece's lines are the text's lines there.
-    QList<qsizetype> debuts{0};
     for (qsizetype debut = 0; debut < texte.size();) {
-        const qsizetype finLigne = texte.indexOf(FinLigne, std::min(texte.size(), debut + fabrication.tailleMorceau));
-        debut = finLigne < 0 ? texte.size() : finLigne + FinLigne.size();
-        debuts.append(debut);
-    }
-    QByteArray entete;
-    LignesCsv(entete, sep).entete(langue);
-    sortie.ecrire(entete);
-    return fabriquerEnOrdre(sortie, debuts.size() - 1, fabrication.fils, [&](qsizetype i, QByteArray &octets) {
-        LignesCsv lignes(octets, sep);
-        TexteArchive::Lecteur lecteur(texte.sliced(debuts[i], debuts[i + 1] - debuts[i]));
-        QByteArrayView ligne;
-        while (lecteur.suivante(&ligne)) {
-            if (const auto enregistrement = TexteArchive::enregistrement(ligne))
-                lignes.ligne(*enregistrement);
+        const qsizetype finLigne = texte.indexOf(FinLigne, std::min(texte.size(), debut + tailleMorceau));
+        const qsizetype fin = finLigne < 0 ? texte.size() : finLigne + FinLigne.size();
+        {
+            LignesCsv lignes(octets, sep); // over the last piece's bytes, in its memory
+            TexteArchive::Lecteur lecteur(texte.sliced(debut, fin - debut));
+            QByteArrayView ligne;
+            while (lecteur.suivante(&ligne)) {
+                if (const auto enregistrement = TexteArchive::enregistrement(ligne))
+                    lignes.ligne(*enregistrement);
+            }
         }
-    });
+        sortie.ecrire(octets);
+        debut = fin;
+    }
+    return sortie.terminer();
 }
 
-QByteArray ExportCsv::texteCsv(QByteArrayView texte, const QString &separateur, Langue langue,
-                               const Fabrication &fabrication)
+QByteArray ExportCsv::texteCsv(QByteArrayView texte, const QString &separateur, Langue langue, qsizetype tailleMorceau)
 {
     QBuffer fichier;
     fichier.open(QIODevice::WriteOnly);
     EcritureDirecte sortie(fichier);
-    ecrireCsv(sortie, texte, separateur, langue, fabrication);
+    ecrireCsv(sortie, texte, separateur, langue, tailleMorceau);
     return fichier.data();
 }
 
@@ -226,7 +225,7 @@ Erreur ExportCsv::exporterCsv(const QString &cheminBase, const QString &cible, c
         return texte.erreur;
     const auto ecrivain = [&](QIODevice &fichier) {
         EcritureDirecte sortie(fichier);
-        return ecrireCsv(sortie, *texte.valeur, separateur, langue, {TailleMorceau, filsFabrication()});
+        return ecrireCsv(sortie, *texte.valeur, separateur, langue);
     };
     QString raison;
     if (!ecrireFichierAtomique(cible, ecrivain, &raison))

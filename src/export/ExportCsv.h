@@ -19,16 +19,9 @@ inline constexpr int NombreColonnes = 52;
 // The separator an export uses: the stored text, or "," when none is stored.
 QString separateur(const QString &stocke);
 
-// How the file is made: pieces of the records' text of about `tailleMorceau` bytes (each piece
-// ends with a line, so a line longer than that is a piece of its own), on `fils` threads.
-struct Fabrication
-{
-    qsizetype tailleMorceau;
-    int fils;
-};
-
-// The export's pieces: each one made wakes the writing thread, so a few large pieces cost less
-// than many small ones, and the few in memory at once are a few megabytes.
+// The file is made piece by piece, each piece's lines then written, so that a database of any
+// size takes a few megabytes more: pieces of the records' text of about this many bytes, each
+// ending with a line (a line longer than that is a piece of its own).
 inline constexpr qsizetype TailleMorceau = qsizetype(1) << 20;
 
 // Writes the file's bytes of a database text through the writer, in order, the header line
@@ -36,15 +29,14 @@ inline constexpr qsizetype TailleMorceau = qsizetype(1) << 20;
 // accepts, as BaseExportee takes them. The titles are French for Fr and English for En (they
 // differ in two columns); any other language leaves them empty.
 bool ecrireCsv(EcritureMorceaux &sortie, QByteArrayView texte, const QString &separateur, Langue langue,
-               const Fabrication &fabrication);
+               qsizetype tailleMorceau = TailleMorceau);
 
-// The file's bytes, made in memory: on this thread unless `fabrication` asks for more.
+// The file's bytes, made in memory.
 QByteArray texteCsv(QByteArrayView texte, const QString &separateur, Langue langue,
-                    const Fabrication &fabrication = {4096, 1});
+                    qsizetype tailleMorceau = TailleMorceau);
 
-// Reads the database while it is held (BaseTenue), makes the file on several threads
-// (filsFabrication) and writes it whole over the target on this one as the pieces come; an old
-// target survives any failure, and the reason names the file.
+// Reads the database while it is held (BaseTenue), makes the file and writes it whole over the
+// target as the pieces come; an old target survives any failure, and the reason names the file.
 Erreur exporterCsv(const QString &cheminBase, const QString &cible, const QString &separateur, Langue langue);
 
 } // namespace ExportCsv

@@ -82,28 +82,22 @@ private slots:
     }
 
     // The file is the same whatever the pieces it is made in (a line each, a few lines, the
-    // export's) and the threads that make them, the pieces handed to the writer in order; the
-    // pieces' buffers serve piece after piece. Records differ line by line, so a piece out of
-    // order or made twice shows.
-    void morceauxEtFils_data()
+    // export's), each piece in the memory of the one before. Records differ line by line, so a
+    // piece out of order, made twice or left with the bytes of the one before shows.
+    void morceaux_data()
     {
         QTest::addColumn<qsizetype>("taille");
-        QTest::addColumn<int>("fils");
-        for (const qsizetype taille : {qsizetype(0), qsizetype(100), qsizetype(1000), ExportCsv::TailleMorceau}) {
-            for (const int fils : {1, 3})
-                QTest::addRow("pieces of %lld bytes, %d threads", static_cast<long long>(taille), fils)
-                    << taille << fils;
-        }
+        for (const qsizetype taille : {qsizetype(0), qsizetype(100), qsizetype(1000), ExportCsv::TailleMorceau})
+            QTest::addRow("pieces of %lld bytes", static_cast<long long>(taille)) << taille;
     }
-    void morceauxEtFils()
+    void morceaux()
     {
         QFETCH(qsizetype, taille);
-        QFETCH(int, fils);
         const BaseNumerotee base(300);
         QBuffer csv;
         csv.open(QIODevice::WriteOnly);
         EcritureDirecte sortie(csv);
-        QVERIFY(ExportCsv::ecrireCsv(sortie, base.texte, QStringLiteral(";"), Langue::Fr, {taille, fils}));
+        QVERIFY(ExportCsv::ecrireCsv(sortie, base.texte, QStringLiteral(";"), Langue::Fr, taille));
         QCOMPARE(csv.data(), base.csv);
     }
 
