@@ -7,6 +7,7 @@
 #include "platform/EcritureAtomique.h"
 #include "platform/LectureFichier.h"
 #include "platform/RaisonSysteme.h"
+#include "platform/TravailFond.h"
 
 #include <QFile>
 
@@ -110,6 +111,8 @@ bool CacheListes::supprimer(const QString &nom, QString *erreur)
 
 CacheListes &cacheListes()
 {
+    // Its entries are kept without a lock.
+    Q_ASSERT(TravailFond::surFilPrincipal());
     static CacheListes cache;
     return cache;
 }

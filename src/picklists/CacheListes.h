@@ -59,5 +59,5 @@ private:
     QHash<QString, Entree> m_entrees; // by path on disk
 };
 
-// The cache of the running program.
+// The cache of the running program, for its main thread.
 CacheListes &cacheListes();
