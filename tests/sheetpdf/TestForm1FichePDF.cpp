@@ -254,8 +254,10 @@ private slots:
             const EchecEcriture echec(cas == u"echec" ? 200 : -1);
             s.mnu(QStringLiteral("mnuPDF"))->trigger();
         }
-        QCOMPARE(m_t->env.dialogues.messages().size(), 1);
-        const Message &m = m_t->env.dialogues.messages().first();
+        // Writes that fail after a few bytes fail the command's settings write too, which is said
+        // first, once in the run.
+        QCOMPARE(m_t->env.dialogues.messages().size(), cas == u"echec" ? 2 : 1);
+        const Message &m = m_t->env.dialogues.messages().last();
         QVERIFY2(m.texte.contains(QDir::toNativeSeparators(cible)), qPrintable(m.texte));
         QVERIFY2(m.texte.contains(raison), qPrintable(m.texte));
         QCOMPARE(m.icone, Icone::Critique);
