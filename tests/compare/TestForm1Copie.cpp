@@ -383,7 +383,6 @@ void TestForm1Copie::angleDeLaCopie()
     QVERIFY(copieOuverteDansFenetre());
     QString couleur;
     const std::optional<FicheLue> lue = LireFiche(m_copie, couleur);
-    attendreDossierTemp();
     QVERIFY(lue);
     QCOMPARE(lue->lecture.fiche.comboMAG[ChampMAG::AngleAvance], angle);
     QCOMPARE(m_t->s.ComboMAG[ChampMAG::AngleAvance]->texte(), angle);
