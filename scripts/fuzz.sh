@@ -4,7 +4,8 @@
 #   scripts/fuzz.sh [-p targets at once, 3 by default] [-j build jobs]
 #                   [seconds per target, 600 by default] [target names...]
 # -j is the build's job count (cmake --build -j); without it the build takes CMake's default, or
-# CMAKE_BUILD_PARALLEL_LEVEL when set. A crash, a leak or undefined behaviour stops a target and
+# CMAKE_BUILD_PARALLEL_LEVEL when set. A target's own flags (-max_len) are those the build wrote
+# beside it, in <target>.options. A crash, a leak or undefined behaviour stops a target and
 # leaves its input in build-fuzz/artefacts/<target>/; every target's output is in
 # build-fuzz/journaux/<target>.log.
 set -euo pipefail
@@ -30,10 +31,14 @@ mapfile -t cibles < <(if (($#)); then printf '%s\n' "$@"; else
     find "$build/fuzz" -type f -executable -name 'Fuzz*' -printf '%f\n' | sort; fi)
 
 lancer() {
-    local cible=$1 programme
+    local cible=$1 programme options=()
     programme=$(find "$build/fuzz" -type f -executable -name "$cible")
+    # The target's own flags (its longest input), as the build wrote them beside it.
+    if [ -f "$programme.options" ]; then
+        read -ra options <"$programme.options"
+    fi
     mkdir -p "$build/corpus/$cible" "$build/artefacts/$cible" "$build/journaux"
-    if QT_QPA_PLATFORM=offscreen "$programme" -max_total_time="$duree" -timeout=30 -rss_limit_mb=2048 \
+    if QT_QPA_PLATFORM=offscreen "$programme" "${options[@]}" -max_total_time="$duree" -timeout=30 -rss_limit_mb=2048 \
         -artifact_prefix="$build/artefacts/$cible/" "$build/corpus/$cible" >"$build/journaux/$cible.log" 2>&1; then
         echo "$cible: nothing found ($(ls "$build/corpus/$cible" | wc -l) inputs in its corpus)"
     else

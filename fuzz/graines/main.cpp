@@ -1,10 +1,12 @@
 // Writes the seeds of the fuzz targets whose inputs are binary, so that none is kept in the
 // sources, each into the scratch corpus of its target: JPEG files for the header walk, archive
-// containers made from the text seeds of the record parser (plus an empty database), pictures in
-// the formats a sheet's members may hold, sheet files (empty, a data block, a full sheet with its
-// three pictures, and for the sheet page one that fills every picture box), choices of the batch
-// rewrite with their blocks, and pairs of database texts for the merge.
-//   fuzz_graines <corpus folder> <archive text seed folder>
+// containers made from the text seeds of the record parser (plus an empty database), the same
+// texts with the framing choices of the packed-text target, pictures in the formats a sheet's
+// members may hold, sheet files (empty, a data block, a full sheet with its three pictures, one of
+// every layout of the data block with pictures of every kind, and for the sheet page one that
+// fills every picture box), choices of the batch rewrite with their blocks, and pairs of database
+// texts for the merge.
+//   fuzz_graines <corpus folder> <archive text seed folder> <data block seed folder>
 #include "archive/FichierCompresse.h"
 #include "platform/Cp1252.h"
 #include "sheetfile/BlocDonnees.h"
@@ -17,13 +19,24 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QMap>
+#include <QtEndian>
+
+#include <array>
 
 namespace {
 
+// An empty seed is a picture that could not be encoded.
 bool ecrire(const QString &chemin, const QByteArray &octets)
 {
     QFile f(chemin);
-    return f.open(QIODevice::WriteOnly) && f.write(octets) == octets.size();
+    return !octets.isEmpty() && f.open(QIODevice::WriteOnly) && f.write(octets) == octets.size();
+}
+
+QByteArray lire(const QString &chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 QImage photo(QSize taille, QImage::Format format = QImage::Format_RGB32)
@@ -62,15 +75,40 @@ bool jpegs(const QDir &dossier)
     // clang-format on
 }
 
-bool images(const QDir &dossier)
+// A JPEG whose Exif segment, right after the start of the file, asks to be turned a quarter
+// clockwise: a big-endian TIFF header and one entry, orientation (0x0112) 6.
+QByteArray tournee(QByteArray jpeg)
+{
+    return jpeg.insert(2,
+                       QByteArray::fromHex("ffe100224578696600004d4d002a000000080001011200030000000100060000"
+                                           "00000000"));
+}
+
+// The pictures a member may hold, by file name: BMP as the program writes them (one large enough
+// to be decoded in bands), PNG, JPEG (one turned by its Exif orientation), GIF and an icon.
+QMap<QString, QByteArray> imagesMembres()
 {
     // The smallest GIF there is (Qt reads GIF but does not write it).
     const QByteArray gif =
         QByteArray::fromHex("47494638396101000100800000ffffff00000021f90401000000002c00000000010001000002024401003b");
-    return ecrire(dossier.filePath(QStringLiteral("photo.bmp")), ImageMembre::versBmp(photo({5, 3})))
-        && ecrire(dossier.filePath(QStringLiteral("logo.png")), encoder(photo({4, 4}, QImage::Format_ARGB32), "PNG"))
-        && ecrire(dossier.filePath(QStringLiteral("photo.jpg")), encoder(photo({8, 8}), "JPG"))
-        && ecrire(dossier.filePath(QStringLiteral("point.gif")), gif);
+    return {
+        {QStringLiteral("photo.bmp"), ImageMembre::versBmp(photo({5, 3}))},
+        {QStringLiteral("bandes.bmp"), ImageMembre::versBmp(photo({500, 400}))},
+        {QStringLiteral("logo.png"), encoder(photo({4, 4}, QImage::Format_ARGB32), "PNG")},
+        {QStringLiteral("photo.jpg"), encoder(photo({8, 8}), "JPG")},
+        {QStringLiteral("tournee.jpg"), tournee(encoder(photo({12, 8}), "JPG"))},
+        {QStringLiteral("point.gif"), gif},
+        {QStringLiteral("icone.ico"), encoder(photo({16, 16}, QImage::Format_ARGB32), "ICO")},
+    };
+}
+
+bool images(const QDir &dossier)
+{
+    const QMap<QString, QByteArray> images = imagesMembres();
+    bool ok = true;
+    for (auto i = images.cbegin(); i != images.cend(); ++i)
+        ok = ok && ecrire(dossier.filePath(i.key()), i.value());
+    return ok;
 }
 
 bool fiches(const QDir &dossier)
@@ -88,6 +126,35 @@ bool fiches(const QDir &dossier)
         && fiche(dossier.filePath(QStringLiteral("bloc.trvx")), {vide})
         && fiche(dossier.filePath(QStringLiteral("fiche.trvx")), {vide, trois[1]})
         && fiche(dossier.filePath(QStringLiteral("complete.trvx")), trois);
+}
+
+// A sheet file of each layout of the data block (the block target's samples), with the pictures
+// of each kind as the assembly photo (Pic0), the macro-cut photo (Pic1) and the logo (Pic2).
+bool dispositions(const QDir &dossier, const QDir &blocs)
+{
+    // clang-format off
+    const std::pair<const char *, std::array<const char *, 3>> dispositions[] = {
+        {"SansVersion", {"photo.jpg",   nullptr,      nullptr}},
+        {"V3",          {"tournee.jpg", nullptr,      "logo.png"}},
+        {"V3_4",        {nullptr,       "point.gif",  "tournee.jpg"}},
+        {"V4",          {nullptr,       "bandes.bmp", nullptr}},
+        {"V5",          {"logo.png",    "photo.jpg",  "icone.ico"}},
+        {"V6Court",     {"photo.bmp",   nullptr,      "photo.jpg"}},
+        {"V6Long",      {"tournee.jpg", "photo.bmp",  "logo.png"}},
+    };
+    // clang-format on
+    const QMap<QString, QByteArray> images = imagesMembres();
+    bool ok = true;
+    for (const auto &[disposition, noms] : dispositions) {
+        const QString nom = QString::fromLatin1(disposition);
+        QList<MembreConteneur> membres = {{MembreFiche::Donnees, lire(blocs.filePath(nom + QStringLiteral(".Tmp")))}};
+        for (int i = 0; i < int(noms.size()); ++i) {
+            if (const char *image = noms[std::size_t(i)])
+                membres.append({MembreFiche::image(i), images.value(QString::fromLatin1(image))});
+        }
+        ok = ok && fiche(dossier.filePath(nom + QStringLiteral(".trvx")), membres);
+    }
+    return ok;
 }
 
 // The sheet files of the sheet page: those above, and a full sheet whose every picture box is
@@ -185,13 +252,53 @@ bool conteneurs(const QDir &dossier, const QDir &textes)
     return ok;
 }
 
+// The choices that come before the text in the packed-text target's input: the zlib level, a
+// number that is the length field or is added to the text's length, bytes cut off the stream,
+// bytes of the text added after it, and the room kept after the text read, in tens of bytes.
+QByteArray choix(int niveau, qint32 nombre, bool absolue, int coupure, int suite, int place = 0)
+{
+    QByteArray c(9, '\0');
+    c[0] = char(niveau);
+    qToLittleEndian(nombre, c.data() + 1);
+    c[5] = char(absolue);
+    c[6] = char(coupure);
+    c[7] = char(suite);
+    c[8] = char(place);
+    return c;
+}
+
+// The record parser's text seeds, each with the choices of a container as written, of a length
+// field longer or shorter than the text or negative, of a stream cut short or followed by bytes,
+// of the two extreme levels, and of room asked for after the text.
+bool textesCompresses(const QDir &dossier, const QDir &textes)
+{
+    const std::pair<const char *, QByteArray> cadrages[] = {
+        {"juste", choix(1, 0, false, 0, 0)},
+        {"longueur-plus-grande", choix(1, 1000, false, 0, 0)},
+        {"longueur-trop-courte", choix(1, -1, false, 0, 0)},
+        {"longueur-negative", choix(1, -1, true, 0, 0)},
+        {"flux-coupe", choix(1, 0, false, 4, 0)},
+        {"octets-apres", choix(1, 0, false, 0, 16)},
+        {"niveau-0", choix(0, 0, false, 0, 0)},
+        {"niveau-9", choix(9, 0, false, 0, 0)},
+        {"place-apres", choix(1, 0, false, 0, 0, 100)},
+    };
+    bool ok = ecrire(dossier.filePath(QStringLiteral("texte-vide")), choix(1, 0, false, 0, 0));
+    for (const QString &nom : textes.entryList(QDir::Files)) {
+        const QByteArray texte = lire(textes.filePath(nom));
+        for (const auto &[sorte, octets] : cadrages)
+            ok = ok && ecrire(dossier.filePath(nom + QLatin1Char('-') + QLatin1String(sorte)), octets + texte);
+    }
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QCoreApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() != 3)
+    if (arguments.size() != 4)
         return 2;
     const QDir corpus(arguments[1]);
     const auto dossier = [&corpus](const char *cible) {
@@ -199,9 +306,14 @@ int main(int argc, char *argv[])
         QDir().mkpath(d.path());
         return d;
     };
-    const bool ok = jpegs(dossier("FuzzEnteteJpeg")) && images(dossier("FuzzImageMembre"))
-        && fiches(dossier("FuzzConteneurFiche")) && fiches(dossier("FuzzOuvertureFiche"))
-        && pages(dossier("FuzzPageFiche")) && conteneurs(dossier("FuzzFichierCompresse"), QDir(arguments[2]))
-        && reecritures(dossier("FuzzReecritureBloc")) && concatenations(dossier("FuzzConcatenationArchive"));
+    const QDir textes(arguments[2]);
+    const QDir blocs(arguments[3]);
+    bool ok = jpegs(dossier("FuzzEnteteJpeg")) && images(dossier("FuzzImageMembre"))
+        && conteneurs(dossier("FuzzFichierCompresse"), textes)
+        && textesCompresses(dossier("FuzzTexteCompresse"), textes) && pages(dossier("FuzzPageFiche"))
+        && dispositions(dossier("FuzzPageFiche"), blocs) && reecritures(dossier("FuzzReecritureBloc"))
+        && concatenations(dossier("FuzzConcatenationArchive"));
+    for (const char *cible : {"FuzzConteneurFiche", "FuzzOuvertureFiche", "FuzzLectureFiche"})
+        ok = ok && fiches(dossier(cible)) && dispositions(dossier(cible), blocs);
     return ok ? 0 : 1;
 }

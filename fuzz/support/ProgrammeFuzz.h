@@ -1,0 +1,43 @@
+#pragma once
+
+#include "sheetmodel/FicheParametres.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+#include <functional>
+
+// The program folder of a target that reads sheet files as the program does: a temporary folder
+// of its own, which TREVOLUX_HOME names, with the working folder TEMP and a settings file in place
+// of the user's. Made once, in LLVMFuzzerInitialize, once the application is there.
+namespace ProgrammeFuzz {
+
+void preparer();
+
+// With a plain picture for every name of the program's pictures (the default logo among them),
+// as the build draws them.
+void poserImages();
+
+// With the fonts the page is written with.
+void poserPolices();
+
+// A path inside it.
+QString chemin(const QString &relatif);
+
+// Writes the bytes over the file. A failure stops the run: the target would test nothing.
+void ecrire(const QString &chemin, QByteArrayView octets);
+
+QByteArray lire(const QString &chemin);
+
+// Whether the working folder holds nothing, hidden files included.
+bool tempVide();
+
+// Saves the sheet and reads the file back with `relire`, three times over, each save from the
+// sheet read last. The first save writes today's layout, whose reading may still change what an
+// older one held (the reserved "#" of some fields become empty texts): from the second save on,
+// the file must stay the same. A save that fails stops the run; `relire` stops it on a file that
+// does not read back.
+void enregistrerEtRelire(FicheParametres fiche, const std::function<FicheParametres(const QString &)> &relire);
+
+} // namespace ProgrammeFuzz
