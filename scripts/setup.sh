@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that the build, the program and the tests need, then configures
 # and builds. Quick when everything is already there.
-#   scripts/setup.sh [cmake options]          the program and its tests, in build/
-#   scripts/setup.sh --fuzz [cmake options]   the fuzz targets, with clang, in build-fuzz/
-#   scripts/setup.sh --bench [cmake options]  the program and the benchmarks, in Release, in build-bench/
+#   scripts/setup.sh [cmake options]            the program and its tests, in build/
+#   scripts/setup.sh --fuzz [cmake options]     the fuzz targets, with clang, in build-fuzz/
+#   scripts/setup.sh --bench [cmake options]    the program and the benchmarks, in Release, in build-bench/
+#   scripts/setup.sh --address [cmake options]  the program and its tests with AddressSanitizer and
+#                                               UndefinedBehaviorSanitizer, in build-asan/
+#   scripts/setup.sh --thread [cmake options]   the program and its tests with ThreadSanitizer, in build-tsan/
 set -euo pipefail
 
 sorte=
 case "${1:-}" in
---fuzz | --bench)
+--fuzz | --bench | --address | --thread)
     sorte=$1
     shift
     ;;
@@ -31,9 +34,14 @@ PACKAGES=(
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 # The PDF writer's benchmark sets it against another writer of the same document.
 BENCH_PACKAGES=(libhpdf-dev)
+# The runtimes of gcc's sanitizers, which the sanitized builds are made with.
+ADDRESS_PACKAGES=(libasan8 libubsan1)
+THREAD_PACKAGES=(libtsan2)
 case $sorte in
 --fuzz) PACKAGES+=("${FUZZ_PACKAGES[@]}") ;;
 --bench) PACKAGES+=("${BENCH_PACKAGES[@]}") ;;
+--address) PACKAGES+=("${ADDRESS_PACKAGES[@]}") ;;
+--thread) PACKAGES+=("${THREAD_PACKAGES[@]}") ;;
 esac
 
 missing=()
@@ -56,6 +64,14 @@ case $sorte in
 --bench)
     build=${TREVOLUX_BENCH_BUILD_DIR:-$root/build-bench}
     set -- -DCMAKE_BUILD_TYPE=Release -DTREVOLUX_BENCH=ON -DTREVOLUX_TESTS=OFF "$@"
+    ;;
+--address)
+    build=${TREVOLUX_ASAN_BUILD_DIR:-$root/build-asan}
+    set -- -DTREVOLUX_SANITIZE=address -DTREVOLUX_TESTS=ON "$@"
+    ;;
+--thread)
+    build=${TREVOLUX_TSAN_BUILD_DIR:-$root/build-tsan}
+    set -- -DTREVOLUX_SANITIZE=thread -DTREVOLUX_TESTS=ON "$@"
     ;;
 *) build=${TREVOLUX_BUILD_DIR:-$root/build} ;;
 esac
