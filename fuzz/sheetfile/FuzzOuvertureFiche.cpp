@@ -20,8 +20,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *donnees, std::size_t taille)
 {
-    const QString fichier = ProgrammeFuzz::chemin(QStringLiteral("entree.trvx"));
-    ProgrammeFuzz::ecrire(fichier, QByteArrayView(reinterpret_cast<const char *>(donnees), qsizetype(taille)));
+    const QString fichier = ProgrammeFuzz::entree(donnees, taille);
     const auto lue = OuvrirFiche(fichier);
     if (!ProgrammeFuzz::tempVide())
         std::abort();

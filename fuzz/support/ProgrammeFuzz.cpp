@@ -68,6 +68,13 @@ void ecrire(const QString &chemin, QByteArrayView octets)
     exiger(f.open(QIODevice::WriteOnly) && f.write(octets.data(), octets.size()) == octets.size());
 }
 
+QString entree(const std::uint8_t *donnees, std::size_t taille)
+{
+    const QString fichier = chemin(QStringLiteral("entree.trvx"));
+    ecrire(fichier, QByteArrayView(reinterpret_cast<const char *>(donnees), qsizetype(taille)));
+    return fichier;
+}
+
 QByteArray lire(const QString &chemin)
 {
     QFile f(chemin);

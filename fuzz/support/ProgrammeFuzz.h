@@ -6,6 +6,7 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 
 // The program folder of a target that reads sheet files as the program does: a temporary folder
@@ -27,6 +28,9 @@ QString chemin(const QString &relatif);
 
 // Writes the bytes over the file. A failure stops the run: the target would test nothing.
 void ecrire(const QString &chemin, QByteArrayView octets);
+
+// The fuzzer's input written as a sheet file of the folder; its path.
+QString entree(const std::uint8_t *donnees, std::size_t taille);
 
 QByteArray lire(const QString &chemin);
 
