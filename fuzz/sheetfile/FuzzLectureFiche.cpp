@@ -1,13 +1,12 @@
 // A sheet file of any bytes read as the window, the copy and the batch PDF read it: unpacked, its
 // block and pictures read, the reading rules applied (travel angle of the direction, old lap
 // joints, travel speed, colour, the default logo), each picture shown as its file asks, and the
-// header logo sized for the page. Nothing of it stays in the working folder once the reading's
-// deletions are over, and a picture shown is the file's, turned or not. What is read saves into a
+// header logo sized for the page. Nothing of it stays in the working folder once the reading
+// returns, and a picture shown is the file's, turned or not. What is read saves into a
 // sheet that reads back, and from the second save on the rules change nothing: the file stays the
 // same.
 #include "ProgrammeFuzz.h"
 
-#include "sheetfile/DossierTemp.h"
 #include "sheetfile/LectureFiche.h"
 
 #include <QCoreApplication>
@@ -37,7 +36,6 @@ std::optional<FicheLue> lire(const QString &chemin)
 {
     QString couleurReglages;
     std::optional<FicheLue> lue = LireFiche(chemin, couleurReglages);
-    attendreDossierTemp();
     if (!ProgrammeFuzz::tempVide())
         std::abort();
     if (lue)
