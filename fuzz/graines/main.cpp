@@ -84,8 +84,8 @@ QByteArray tournee(QByteArray jpeg)
                                            "00000000"));
 }
 
-// The pictures a member may hold, by file name: BMP as the program writes them (one large enough
-// to be decoded in bands), PNG, JPEG (one turned by its Exif orientation), GIF and an icon.
+// The pictures a member may hold, by file name: BMP as the program writes them (one of a photo's
+// size), PNG, JPEG (one turned by its Exif orientation), GIF and an icon.
 QMap<QString, QByteArray> imagesMembres()
 {
     // The smallest GIF there is (Qt reads GIF but does not write it).

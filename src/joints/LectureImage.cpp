@@ -1,5 +1,6 @@
 #include "LectureImage.h"
 
+#include "joints/LectureBmp.h"
 #include "joints/MemoireImages.h"
 #include "platform/GrandesPages.h"
 #include "platform/LectureFichier.h"
@@ -83,11 +84,6 @@ bool jpegEntier(QByteArrayView o)
 // mega-pixels at more than four bytes a pixel, and the sizes of formats whose header gives none.
 constexpr int LimiteDecodeurMio = int(LectureImage::PixelsMax * 4 >> 20) + 1;
 
-// A band of a plain bitmap, decoded on a thread of its own, is about a tenth of a millisecond's
-// work: smaller ones would cost more in handing them out than they save.
-constexpr qint64 PixelsParBande = 100000;
-constexpr int BandesMax = 8;
-
 // The bytes are read where they are, not copied.
 void ouvrir(QBuffer &tampon, QImageReader &lecteur, QByteArrayView octets, bool orientationExif)
 {
@@ -105,6 +101,40 @@ QImage imagePrise(QSize taille, QImage::Format format)
     QImage image(taille, format);
     if (!image.isNull())
         conseillerGrandesPages(image.bits(), image.sizeInBytes());
+    return image;
+}
+
+// A plain bitmap whose rows are there gives its size, which only the cap may refuse; it is
+// decoded in one pass into the memory of pictures let go.
+Resultat<QImage> bitmap(QByteArrayView octets, const LectureBmp::Entete &bmp, const QString &nom)
+{
+    if (!LectureImage::tailleAdmise(bmp.taille))
+        return tropGrande(nom, bmp.taille);
+    QImage image = MemoireImages::prendre(bmp.taille, QImage::Format_RGB32);
+    if (image.isNull())
+        return illisible(nom);
+    LectureBmp::decoderLignes(octets, bmp, image.bits(), image.bytesPerLine(), 0, bmp.taille.height());
+    image.setDotsPerMeterX(bmp.pointsParMetreX);
+    image.setDotsPerMeterY(bmp.pointsParMetreY);
+    return image;
+}
+
+// Any other kind, by a decoder of its format, into `image` when it was taken beforehand; reduced
+// while it is read when `reduite` is valid.
+Resultat<QImage> avecDecodeur(QByteArrayView octets, const QString &nom, bool orientationExif, QSize reduite,
+                              QImage image)
+{
+    QBuffer tampon;
+    QImageReader lecteur;
+    ouvrir(tampon, lecteur, octets, orientationExif);
+    if (reduite.isValid())
+        lecteur.setScaledSize(reduite);
+    if (!lecteur.read(&image) || image.isNull())
+        return illisible(nom);
+    if (!possible(image.size(), octets.size()))
+        return endommagee(nom);
+    if (!LectureImage::tailleAdmise(image.size()))
+        return tropGrande(nom, image.size());
     return image;
 }
 
@@ -137,103 +167,34 @@ std::optional<QSize> tailleDecodee(QSize annoncee, bool reductible)
     return reduite(diviseur);
 }
 
-Decodage::Decodage(QByteArrayView octets, const QString &nom, bool orientationExif)
-    : m_octets(octets)
-    , m_nom(nom)
-    , m_orientationExif(orientationExif)
-    , m_bmp(LectureBmp::entete(octets))
+Resultat<QImage> depuisOctets(QByteArrayView octets, const QString &nom, bool orientationExif)
 {
-    if (m_bmp) {
-        // Three bytes a pixel: a plain bitmap whose rows are there can give its size, which
-        // only the cap may refuse.
-        if (!tailleAdmise(m_bmp->taille))
-            m_refus = tropGrande(nom, m_bmp->taille);
-        else
-            m_image = MemoireImages::prendre(m_bmp->taille, QImage::Format_RGB32);
-        if (!m_image.isNull()) {
-            m_pixels = m_image.bits();
-            m_parties = std::clamp(int(pixels(m_bmp->taille) / PixelsParBande), 1, BandesMax);
-        }
-        return;
-    }
+    if (const std::optional<LectureBmp::Entete> bmp = LectureBmp::entete(octets))
+        return bitmap(octets, *bmp, nom);
     QBuffer tampon;
     QImageReader lecteur;
     ouvrir(tampon, lecteur, octets, orientationExif);
-    if (!lecteur.canRead() || (lecteur.format() == "jpeg" && !jpegEntier(octets))) {
-        m_refus = illisible(nom);
-        return;
-    }
+    if (!lecteur.canRead() || (lecteur.format() == "jpeg" && !jpegEntier(octets)))
+        return illisible(nom);
+    QImage image;
+    QSize reduite;
     const QSize annoncee = lecteur.size();
-    if (!annoncee.isValid())
-        return;
-    const std::optional<QSize> decodee = tailleDecodee(annoncee, lecteur.supportsOption(QImageIOHandler::ScaledSize));
-    if (!possible(annoncee, octets.size()))
-        m_refus = endommagee(nom);
-    else if (!decodee)
-        m_refus = tropGrande(nom, annoncee);
-    else {
+    if (annoncee.isValid()) {
+        const std::optional<QSize> decodee =
+            tailleDecodee(annoncee, lecteur.supportsOption(QImageIOHandler::ScaledSize));
+        if (!possible(annoncee, octets.size()))
+            return endommagee(nom);
+        if (!decodee)
+            return tropGrande(nom, annoncee);
         if (*decodee != annoncee)
-            m_tailleDecodee = *decodee;
+            reduite = *decodee;
         // Filled in place by a decoder of that format. A picture beyond the decoder's limit is left
         // to the decoder, which refuses it: memory taken beforehand would get around the limit.
-        QImage image = imagePrise(*decodee, lecteur.imageFormat());
-        if (image.sizeInBytes() <= qsizetype(LimiteDecodeurMio) << 20)
-            m_image = std::move(image);
+        QImage prise = imagePrise(*decodee, lecteur.imageFormat());
+        if (prise.sizeInBytes() <= qsizetype(LimiteDecodeurMio) << 20)
+            image = std::move(prise);
     }
-}
-
-void Decodage::decoderPartie(int partie)
-{
-    if (m_refus)
-        return;
-    if (m_bmp) {
-        if (m_pixels) {
-            const int hauteur = m_bmp->taille.height();
-            LectureBmp::decoderLignes(m_octets, *m_bmp, m_pixels, m_image.bytesPerLine(),
-                                      int(qint64(hauteur) * partie / m_parties),
-                                      int(qint64(hauteur) * (partie + 1) / m_parties));
-        }
-        return;
-    }
-    QBuffer tampon;
-    QImageReader lecteur;
-    ouvrir(tampon, lecteur, m_octets, m_orientationExif);
-    if (m_tailleDecodee.isValid())
-        lecteur.setScaledSize(m_tailleDecodee);
-    QImage image = std::move(m_image);
-    if (!lecteur.read(&image) || image.isNull())
-        m_lue = illisible(m_nom);
-    else if (!possible(image.size(), m_octets.size()))
-        m_lue = endommagee(m_nom);
-    else if (!tailleAdmise(image.size()))
-        m_lue = tropGrande(m_nom, image.size());
-    else
-        m_lue = std::move(image);
-}
-
-Resultat<QImage> Decodage::resultat()
-{
-    if (m_refus)
-        return *m_refus;
-    if (!m_bmp)
-        return std::move(*m_lue);
-    if (m_image.isNull())
-        return illisible(m_nom);
-    m_image.setDotsPerMeterX(m_bmp->pointsParMetreX);
-    m_image.setDotsPerMeterY(m_bmp->pointsParMetreY);
-    return std::move(m_image);
-}
-
-Resultat<QImage> Decodage::decoder()
-{
-    for (int partie = 0; partie < m_parties; ++partie)
-        decoderPartie(partie);
-    return resultat();
-}
-
-Resultat<QImage> depuisOctets(QByteArrayView octets, const QString &nom, bool orientationExif)
-{
-    return Decodage(octets, nom, orientationExif).decoder();
+    return avecDecodeur(octets, nom, orientationExif, reduite, std::move(image));
 }
 
 Resultat<QImage> depuisFichier(const QString &chemin, bool orientationExif)

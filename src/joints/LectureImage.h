@@ -1,6 +1,5 @@
 #pragma once
 
-#include "joints/LectureBmp.h"
 #include "platform/Erreur.h"
 
 #include <QByteArray>
@@ -54,39 +53,6 @@ bool tailleAdmise(QSize taille);
 // anything is decoded. A picture that cannot be read, damaged or not, has one message. The bytes
 // are read where they are, not copied: a sheet's photos are megabytes.
 Resultat<QImage> depuisOctets(QByteArrayView octets, const QString &nom, bool orientationExif = false);
-
-// The same in steps, for pictures decoded side by side. The constructor reads the header, refuses
-// what depuisOctets refuses from the header, and takes the picture's memory once for all parts: a
-// plain bitmap's from the memory of pictures let go (MemoireImages), whatever the thread, so that
-// an opening does not pay for fresh pages. The decoding is cut in parts that may run together on
-// any threads, each once: bands of rows of a plain bitmap (a sheet's photo takes a few tenths of a
-// millisecond alone), the whole picture for any other kind. Like depuisOctets, it reads the bytes
-// where they are: they must outlive the decoding.
-class Decodage
-{
-public:
-    Decodage(QByteArrayView octets, const QString &nom, bool orientationExif = false);
-
-    int parties() const { return m_parties; }
-    void decoderPartie(int partie);
-    // The picture, once every part is decoded.
-    Resultat<QImage> resultat();
-
-    // Every part in turn, then the picture.
-    Resultat<QImage> decoder();
-
-private:
-    QByteArrayView m_octets;
-    QString m_nom;
-    bool m_orientationExif;
-    std::optional<Erreur> m_refus;
-    std::optional<LectureBmp::Entete> m_bmp;
-    QSize m_tailleDecodee; // any other kind's, when it is reduced
-    QImage m_image;
-    uchar *m_pixels = nullptr; // a plain bitmap's, taken once so that bands need not touch m_image
-    int m_parties = 1;
-    std::optional<Resultat<QImage>> m_lue; // any other kind's
-};
 
 // The same for a file, read only when it is a regular file of at most OctetsMax bytes.
 Resultat<QImage> depuisFichier(const QString &chemin, bool orientationExif = false);

@@ -8,7 +8,6 @@
 #include <QtEndian>
 
 #include <sys/stat.h>
-#include <thread>
 #include <vector>
 #include <zlib.h>
 
@@ -221,7 +220,7 @@ private slots:
     }
 
     // A picture is decoded into memory taken before from its header; whatever its kind, it must
-    // come out as the decoder gives it fresh, also when the decoding runs on another thread.
+    // come out as the decoder gives it fresh.
     void commeLeDecodeur_data()
     {
         QImage indexee = uni(QSize(33, 21)).convertToFormat(QImage::Format_Indexed8);
@@ -240,8 +239,8 @@ private slots:
         // Pixels taken four at a time but for the last few of a row, whose bytes may end the file.
         for (const int largeur : {4, 5, 7, 8, 9, 10, 11})
             QTest::addRow("24-bit BMP, rows of %d pixels", largeur) << bmp24(QSize(largeur, 3));
-        // A photo's size: decoded in bands of rows, which its height does not share out evenly.
-        QTest::addRow("24-bit BMP in bands") << bmp24(QSize(1001, 397));
+        // A photo's size, of rows padded by one.
+        QTest::addRow("24-bit BMP of a photo's size") << bmp24(QSize(1001, 397));
         QImage resolue = degrade(QSize(9, 4));
         resolue.setDotsPerMeterX(11811);
         resolue.setDotsPerMeterY(5906);
@@ -277,21 +276,11 @@ private slots:
         QFETCH(QByteArray, octets);
         const QImage attendue = QImage::fromData(octets);
         QVERIFY(!attendue.isNull());
-        const QImage ici = LectureImage::depuisOctets(octets, QStringLiteral("Pic0.Tmp")).valeur.value();
-        // Each part on a thread of its own, as an opening decodes a sheet's pictures.
-        LectureImage::Decodage decodage(octets, QStringLiteral("Pic1.Tmp"));
-        std::vector<std::thread> fils;
-        for (int partie = 0; partie < decodage.parties(); ++partie)
-            fils.emplace_back([&decodage, partie] { decodage.decoderPartie(partie); });
-        for (std::thread &fil : fils)
-            fil.join();
-        const Resultat<QImage> ailleurs = decodage.resultat();
-        for (const QImage &image : {ici, ailleurs.valeur.value()}) {
-            QCOMPARE(image, attendue);
-            QCOMPARE(image.format(), attendue.format());
-            QCOMPARE(image.dotsPerMeterX(), attendue.dotsPerMeterX());
-            QCOMPARE(image.dotsPerMeterY(), attendue.dotsPerMeterY());
-        }
+        const QImage image = LectureImage::depuisOctets(octets, QStringLiteral("Pic0.Tmp")).valeur.value();
+        QCOMPARE(image, attendue);
+        QCOMPARE(image.format(), attendue.format());
+        QCOMPARE(image.dotsPerMeterX(), attendue.dotsPerMeterX());
+        QCOMPARE(image.dotsPerMeterY(), attendue.dotsPerMeterY());
     }
 
     // Pictures decoded one after another take the memory of those let go: each still comes out as
