@@ -2,36 +2,42 @@
 
 #include <QCoreApplication>
 #include <QRunnable>
-#include <QSemaphore>
 #include <QThread>
 #include <QThreadPool>
 
 #include <memory>
+#include <mutex>
+#include <semaphore>
 #include <vector>
 
 namespace {
+
+class Confiees;
 
 // A task handed to the pool, which the caller owns and may take back before it starts.
 class Tache final : public QRunnable
 {
 public:
-    Tache(const std::function<void()> &travail, QSemaphore &finies)
+    Tache(const std::function<void()> &travail, Confiees &confiees)
         : m_travail(travail)
-        , m_finies(finies)
+        , m_confiees(confiees)
     {
         setAutoDelete(false);
     }
 
-    void run() override
-    {
-        m_travail();
-        m_finies.release();
-    }
+    void run() override;
 
 private:
     const std::function<void()> &m_travail;
-    QSemaphore &m_finies;
+    Confiees &m_confiees;
 };
+
+// The hand-overs between a caller and its tasks go through a mutex and a semaphore of the standard
+// library, not through the pool's own queue and a semaphore of Qt: those order the same, but the
+// thread sanitizer cannot see inside Qt (nor inside the standard library's compiled waits), and
+// only a hand-over it sees lets it tell a task's race from a sound one. The mutex is one for all
+// calls, so that a task can take it before it reads anything of its own.
+std::mutex g_passage;
 
 // The tasks given to the pool, waited for when they go: whatever the caller did meanwhile, no
 // task outlives what it captured.
@@ -46,9 +52,14 @@ public:
 
     void confier(const std::function<void()> &travail)
     {
-        m_taches.push_back(std::make_unique<Tache>(travail, m_finies));
+        {
+            const std::lock_guard verrou(g_passage);
+            m_taches.push_back(std::make_unique<Tache>(travail, *this));
+        }
         m_pool.start(m_taches.back().get());
     }
+
+    void finir() { m_finies.release(); }
 
     // The tasks not started yet run here; those started are waited for.
     ~Confiees()
@@ -57,14 +68,25 @@ public:
             if (m_pool.tryTake(tache.get()))
                 tache->run();
         }
-        m_finies.acquire(int(m_taches.size()));
+        for (std::size_t i = 0; i < m_taches.size(); ++i)
+            m_finies.acquire();
     }
 
 private:
     QThreadPool &m_pool;
-    QSemaphore m_finies;
+    std::counting_semaphore<> m_finies{0};
     std::vector<std::unique_ptr<Tache>> m_taches;
 };
+
+void Tache::run()
+{
+    {
+        // What the caller wrote before it handed the task over is seen from here on.
+        const std::lock_guard verrou(g_passage);
+    }
+    m_travail();
+    m_confiees.finir();
+}
 
 } // namespace
 

@@ -190,6 +190,8 @@ private slots:
     {
 #if defined(__SANITIZE_ADDRESS__)
         QSKIP("the address sanitizer's shadow memory takes the address space this test caps");
+#elif defined(__SANITIZE_THREAD__)
+        QSKIP("the thread sanitizer's allocator stops the program where the system refuses memory");
 #endif
         const QByteArray octets = conteneur(1'500'000'000, fluxZlib("abc") + QByteArray(2 << 20, '\0'));
         rlimit avant{};

@@ -1,12 +1,13 @@
 #include "platform/TravailFond.h"
 
 #include <QAtomicInt>
-#include <QSemaphore>
 #include <QTest>
 #include <QThread>
 #include <QThreadPool>
 
+#include <chrono>
 #include <functional>
+#include <semaphore>
 #include <utility>
 #include <vector>
 
@@ -51,11 +52,13 @@ public:
         for (int i = 0; i < fils; ++i) {
             QThreadPool::globalInstance()->start([this] {
                 m_occupes.release();
-                if (!m_fin.tryAcquire(1, 10000))
+                if (!m_fin.try_acquire_for(std::chrono::seconds(10)))
                     m_abandons.fetchAndAddRelaxed(1);
+                m_finis.release();
             });
         }
-        m_occupes.acquire(fils);
+        for (int i = 0; i < fils; ++i)
+            m_occupes.acquire();
     }
     ~PoolOccupe() { liberer(); }
     PoolOccupe(const PoolOccupe &) = delete;
@@ -64,16 +67,20 @@ public:
     // Whether every busy thread lasted until now: nothing waited for them.
     bool liberer()
     {
-        m_fin.release(std::exchange(m_fils, 0));
-        QThreadPool::globalInstance()->waitForDone();
+        const int fils = std::exchange(m_fils, 0);
+        m_fin.release(fils);
+        for (int i = 0; i < fils; ++i)
+            m_finis.acquire();
         return m_abandons.loadRelaxed() == 0;
     }
 
 private:
     PoolLimite m_limite;
     int m_fils;
-    QSemaphore m_occupes;
-    QSemaphore m_fin;
+    // Semaphores of the standard library, whose hand-overs the thread sanitizer sees.
+    std::counting_semaphore<> m_occupes{0};
+    std::counting_semaphore<> m_fin{0};
+    std::counting_semaphore<> m_finis{0};
     QAtomicInt m_abandons;
 };
 
@@ -127,12 +134,12 @@ private slots:
     {
         const PoolLimite limite(1);
         std::vector<int> runs(3, 0);
-        QSemaphore fin;
+        std::binary_semaphore fin{0};
         QThreadPool::globalInstance()->start([&] {
             TravailFond::ensemble(compteurs(runs));
             fin.release();
         });
-        QVERIFY2(fin.tryAcquire(1, 10000), "the task waited for work queued behind it");
+        QVERIFY2(fin.try_acquire_for(std::chrono::seconds(10)), "the task waited for work queued behind it");
         QCOMPARE(runs, std::vector<int>(3, 1));
     }
 
