@@ -1,6 +1,6 @@
 // Archiving a sheet into databases of 1,000, 10,000 and 100,000 records against its floor, the
 // least any rewrite of a database costs: reading the file, inflating it, deflating it at level 1
-// and writing it atomically, once. Then the peak memory of archiving into 100,000 records against
+// and writing it atomically, once, with the container's own reading and writing. Then the peak memory of archiving into 100,000 records against
 // the floor's, each measured in a process of its own.
 //   build-rel/bench/archive/BenchArchivage
 #include "Alternance.h"
@@ -14,14 +14,9 @@
 #include "platform/Chemins.h"
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QSaveFile>
 #include <QTemporaryDir>
-#include <QtEndian>
 
 #include <cstdio>
-
-#include <zlib.h>
 
 namespace {
 
@@ -59,33 +54,15 @@ void archiver(const QString &dossier, int numero)
         qFatal("the sheet was not archived");
 }
 
-// The floor, with zlib and Qt alone: the file read, its text inflated, deflated again at level 1
-// and written through a flushed, atomic replacement.
+// The floor: the database read and inflated, deflated again at level 1 and written through a
+// flushed, atomic replacement, with the product's own container primitives, so that the floor
+// reads and allocates as fast as the product can.
 void recompresser(const QString &chemin)
 {
-    QFile fichier(chemin);
-    if (!fichier.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> texte = FichierCompresse::lire(chemin);
+    if (!texte)
         qFatal("cannot read the database");
-    const QByteArray conteneur = fichier.readAll();
-    fichier.close();
-    uLongf longueur = qFromLittleEndian<quint32>(conteneur.constData());
-    QByteArray texte(qsizetype(longueur), Qt::Uninitialized);
-    if (uncompress(reinterpret_cast<Bytef *>(texte.data()), &longueur,
-                   reinterpret_cast<const Bytef *>(conteneur.constData() + 4), uLong(conteneur.size() - 4))
-        != Z_OK)
-        qFatal("cannot inflate the database");
-    uLongf taille = compressBound(uLong(texte.size()));
-    QByteArray sortie(4 + qsizetype(taille), Qt::Uninitialized);
-    qToLittleEndian<qint32>(qint32(texte.size()), sortie.data());
-    // clang-format off
-    if (compress2(reinterpret_cast<Bytef *>(sortie.data() + 4), &taille, reinterpret_cast<const Bytef *>(texte.constData()),
-                  uLong(texte.size()), 1) != Z_OK)
-        // clang-format on
-        qFatal("cannot deflate the database");
-    sortie.truncate(4 + qsizetype(taille));
-    QSaveFile remplacement(chemin);
-    if (!remplacement.open(QIODevice::WriteOnly) || remplacement.write(sortie) != sortie.size()
-        || !remplacement.commit())
+    if (!FichierCompresse::ecrire(chemin, *texte))
         qFatal("cannot write the database");
 }
 

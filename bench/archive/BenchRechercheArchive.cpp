@@ -42,7 +42,8 @@ struct Cas
 };
 
 // Runs alternate so that both see the same state of the caches and the machine. The first run of
-// the largest database is shown apart: it is the first search of the process.
+// the largest database is shown apart: it is the first search of the process, against the first
+// inflation.
 void mesurer(const QString &chemin, int records, const Cas &c, int essais, bool premiere)
 {
     // As the browser keeps it between searches.
@@ -50,19 +51,32 @@ void mesurer(const QString &chemin, int records, const Cas &c, int essais, bool 
     std::vector<double> inflation;
     std::vector<double> recherche;
     qsizetype trouves = 0;
-    for (int essai = 0; essai < essais; ++essai) {
+    const auto inflater = [&] {
         QElapsedTimer chrono;
         chrono.start();
         if (!FichierCompresse::lire(chemin))
             std::abort();
         inflation.push_back(millisecondes(chrono));
-
+    };
+    const auto chercher = [&] {
+        QElapsedTimer chrono;
         chrono.start();
         const auto r = RechercheArchive::rechercherBase(chemin, c.criteres, &memoire);
         recherche.push_back(millisecondes(chrono));
         if (!r.ok())
             std::abort();
         trouves = r.valeur->size();
+    };
+    // The order alternates, the search first: whichever runs first in the process pays the first
+    // touch of the text's memory, and the first search is the product's to pay.
+    for (int essai = 0; essai < essais; ++essai) {
+        if (essai % 2 == 0) {
+            chercher();
+            inflater();
+        } else {
+            inflater();
+            chercher();
+        }
     }
     const QByteArray titre =
         QByteArray::number(records) + " records, " + c.titre + ", " + QByteArray::number(trouves) + " found";

@@ -1,11 +1,14 @@
 // Saving and reading a sheet with three photos through the main window, as the File menu does
-// it: the controls to the file and back, with the events the fields fire, against the floors of
-// the sheet-file benchmarks (the file's bytes written atomically and flushed; the file read and its
-// working files written, see PlancherFichier.h).
+// it: the controls to the file and back, with the events the fields fire. Saving is against the
+// sheet file's bytes written atomically and flushed (PlancherFichier.h). Reading has its goal
+// against the second floor (PlancherFenetre.h: the file read, its working files written, each
+// field's text laid out; the sheet shown read again leaves the settings as they are), and is
+// printed against the first floor, without the fields, without a goal.
 //   build-rel/bench/sheetfile/BenchCommandesFichier [-platform offscreen]
 
 #include "Alternance.h"
 #include "FenetreBanc.h"
+#include "PlancherFenetre.h"
 #include "PlancherFichier.h"
 #include "SondeForm1.h"
 
@@ -52,7 +55,10 @@ int main(int argc, char *argv[])
         if (!s.lisOpen(chemin))
             qFatal("the reading failed");
     };
-    imprimerComparaison("read into the window", alterner(Tours, lire, PlancherOuverture(chemin, banc.dossierTemp())),
-                        1.8);
+    PlancherFenetre plancherFenetre(s, {});
+    plancherFenetre.ajouter(chemin, banc.dossierTemp());
+    imprimerComparaison("read into the window", alterner(Tours, lire, std::cref(plancherFenetre)), 1.5);
+    imprimerComparaison("read into the window, against reading and the working files only",
+                        alterner(Tours, lire, PlancherOuverture(chemin, banc.dossierTemp())), 0);
     return 0;
 }
