@@ -5,9 +5,9 @@
 #include <QThread>
 #include <QThreadPool>
 
+#include <condition_variable>
 #include <memory>
 #include <mutex>
-#include <semaphore>
 #include <vector>
 
 namespace {
@@ -32,11 +32,10 @@ private:
     Confiees &m_confiees;
 };
 
-// The hand-overs between a caller and its tasks go through a mutex and a semaphore of the standard
-// library, not through the pool's own queue and a semaphore of Qt: those order the same, but the
-// thread sanitizer cannot see inside Qt (nor inside the standard library's compiled waits), and
-// only a hand-over it sees lets it tell a task's race from a sound one. The mutex is one for all
-// calls, so that a task can take it before it reads anything of its own.
+// The hand-overs between a caller and its tasks go through a mutex of the standard library, not
+// only through the pool's queue: the queue orders the same, but in Qt's own locks the thread
+// sanitizer sees nothing, and only a hand-over it sees lets it tell a task's race from a sound
+// one. One for all calls, so that a task can take it before it reads anything of its own.
 std::mutex g_passage;
 
 // The tasks given to the pool, waited for when they go: whatever the caller did meanwhile, no
@@ -59,7 +58,14 @@ public:
         m_pool.start(m_taches.back().get());
     }
 
-    void finir() { m_finies.release(); }
+    // Said under the mutex, so that the caller cannot return, and this end, before the task lets
+    // the mutex go: after that the task touches nothing of the call.
+    void finir()
+    {
+        const std::lock_guard verrou(g_passage);
+        ++m_finies;
+        m_fin.notify_one();
+    }
 
     // The tasks not started yet run here; those started are waited for.
     ~Confiees()
@@ -68,13 +74,14 @@ public:
             if (m_pool.tryTake(tache.get()))
                 tache->run();
         }
-        for (std::size_t i = 0; i < m_taches.size(); ++i)
-            m_finies.acquire();
+        std::unique_lock verrou(g_passage);
+        m_fin.wait(verrou, [this] { return m_finies == m_taches.size(); });
     }
 
 private:
     QThreadPool &m_pool;
-    std::counting_semaphore<> m_finies{0};
+    std::condition_variable m_fin;
+    std::size_t m_finies = 0;
     std::vector<std::unique_ptr<Tache>> m_taches;
 };
 

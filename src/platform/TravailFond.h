@@ -14,8 +14,8 @@
 // each task writes only what is its own (its slot of a result array), and reads what no task
 // writes.
 // How it is guarded: one mutex of the module, which the caller releases once it has handed a task
-// over and the task takes before it starts; ensemble() returns only once every task has released
-// a semaphore as it ends. So each task sees what the caller wrote before the call, and the
+// over and the task takes before it starts; ensemble() returns only once every task has said under
+// it that it is done. So each task sees what the caller wrote before the call, and the
 // caller then sees all they wrote.
 //
 // The tasks run on Qt's global thread pool, which Qt's own work (the conversions and scaling of

@@ -41,8 +41,8 @@ struct CleBmp
 };
 
 // The BMP bytes of the pictures last written, one per picture of a sheet. Saving a sheet again
-// writes the same pictures more often than not, and a photo's megabytes were most of a save:
-// making them again, in memory fresh from the system, faulted in page by page. The bytes of a
+// writes the same pictures more often than not, and a photo is megabytes: making them again, in
+// memory fresh from the system, faults it in page by page. The bytes of a
 // picture saved again are the ones kept; those of another picture go into the memory of the
 // oldest kept, once no member being written still holds it.
 class MemoireBmp
