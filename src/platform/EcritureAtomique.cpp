@@ -133,8 +133,7 @@ bool ecrireFichierAtomique(const QString &chemin, const QByteArray &contenu, QSt
         chemin, [&contenu](QIODevice &d) { return d.write(contenu) == contenu.size(); }, erreur);
 }
 
-bool ecrireFichierAtomique(const QString &chemin, const std::function<bool(QIODevice &)> &ecrivain, QString *erreur,
-                           const std::function<bool()> &avantRemplacement)
+bool ecrireFichierAtomique(const QString &chemin, const std::function<bool(QIODevice &)> &ecrivain, QString *erreur)
 {
     const QString natif = cheminNatif(chemin);
     if (refuserLectureSeule(QFileInfo(natif), erreur))
@@ -151,7 +150,7 @@ bool ecrireFichierAtomique(const QString &chemin, const std::function<bool(QIODe
     if (ecrit && !echec.survenu)
         viderSurDisque(fichier, echec);
     const bool complet = ecrit && !echec.survenu && fichier.error() == QFileDevice::NoError;
-    if (!complet || (avantRemplacement && !avantRemplacement())) {
+    if (!complet) {
         echec.noter(fichier, 0);
         fichier.cancelWriting();
         return echouer(echec, erreur);

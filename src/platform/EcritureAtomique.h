@@ -15,10 +15,8 @@
 bool ecrireFichierAtomique(const QString &chemin, const QByteArray &contenu, QString *erreur = nullptr);
 
 // The same for content written piece by piece: the writer returns false to abandon the file.
-// `avantRemplacement`, when given, is asked once the file is written and synced, before it
-// replaces the old one: false abandons it too (the caller knows why).
 bool ecrireFichierAtomique(const QString &chemin, const std::function<bool(QIODevice &)> &ecrivain,
-                           QString *erreur = nullptr, const std::function<bool()> &avantRemplacement = {});
+                           QString *erreur = nullptr);
 
 // A working file that nothing relies on after a crash, written plainly: no temporary file, no
 // sync; a read-only file is refused as above. A failure removes what was written and puts the

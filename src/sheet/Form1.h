@@ -6,6 +6,7 @@
 #include "joints/HoteImages.h"
 #include "platform/Langue.h"
 #include "settings/PrixValides.h"
+#include "sheet/AvisUnique.h"
 #include "sheet/ConceptionForm1.h"
 #include "sheet/Frm_Donnees.h"
 #include "sheetfile/HoteFichiers.h"
@@ -434,7 +435,7 @@ private:
     // The first failure of a list file in the run is said; the others go to the log.
     void signalerEchecListes(const QString &erreur);
     ChampsForm1 *m_champsListes = nullptr;
-    bool m_echecListesSignale = false;
+    AvisUnique m_avisListes{"Pick lists:"};
     ::Dlg_Liste *m_dlgListe = nullptr;
     ::Frm_NomValidation *m_frmNomValidation = nullptr;
     // The lock the names window takes when it is made.
@@ -444,7 +445,9 @@ private:
     void connecterReglages();
     // The first settings write of the run that fails is said; the others go to the log.
     void signalerEchecReglages(const Erreur &erreur);
-    bool m_echecReglagesSignale = false;
+    AvisUnique m_avisReglages{"Settings:"};
+    // The first failure of its kind in the run, said with its reason in the interface language.
+    void signalerUneFois(AvisUnique &avis, const QString &texteFr, const QString &texteEn, const QString &raison);
     // The settings window, made hidden on first use (with what start-up gave it) and kept for the
     // whole run; its folder box and show-on-sheet box are the current settings.
     ::Frm_Options &fenetreOptions();

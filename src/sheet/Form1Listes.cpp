@@ -11,8 +11,6 @@
 #include "platform/Dialogues.h"
 #include "sheetmodel/TableChampsFiche.h"
 
-#include <QDebug>
-
 // The pick lists of the fields come from the list files under Menu: read at start-up, extended
 // when a field is left or a sheet is read, and reloaded when a brand is chosen.
 
@@ -99,15 +97,16 @@ void Form1::VerrouNomsValidation(bool verrouille)
 // later failures go to the log.
 void Form1::signalerEchecListes(const QString &erreur)
 {
-    if (erreur.isEmpty())
-        return;
-    if (m_echecListesSignale) {
-        qWarning().noquote() << "Pick lists:" << erreur;
-        return;
+    if (!erreur.isEmpty())
+        signalerUneFois(m_avisListes,
+                        QStringLiteral("Les listes de choix du dossier Menu ne peuvent pas être lues ou enregistrées."),
+                        QStringLiteral("The pick lists of the folder Menu cannot be read or saved."), erreur);
+}
+
+void Form1::signalerUneFois(AvisUnique &avis, const QString &texteFr, const QString &texteEn, const QString &raison)
+{
+    if (avis.premier(raison)) {
+        const QString &texte = str_Language == Langue::En ? texteEn : texteFr;
+        dialogues().message(texte + QLatin1Char('\n') + raison, Boutons::OK, Icone::Exclamation);
     }
-    m_echecListesSignale = true;
-    const QString texte = str_Language == Langue::En
-        ? QStringLiteral("The pick lists of the folder Menu cannot be read or saved.")
-        : QStringLiteral("Les listes de choix du dossier Menu ne peuvent pas être lues ou enregistrées.");
-    dialogues().message(texte + QLatin1Char('\n') + erreur, Boutons::OK, Icone::Exclamation);
 }

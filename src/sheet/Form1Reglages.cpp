@@ -9,7 +9,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDebug>
 
 namespace {
 
@@ -47,16 +46,11 @@ void Form1::connecterReglages()
 // per run, as of the pick lists, and later failures go to the log.
 void Form1::signalerEchecReglages(const Erreur &erreur)
 {
-    if (m_echecReglagesSignale) {
-        qWarning().noquote() << "Settings:" << erreur.message(str_Language);
-        return;
-    }
-    m_echecReglagesSignale = true;
-    const QString texte = str_Language == Langue::En
-        ? QStringLiteral("The settings cannot be saved: the program will not find them at its next start.")
-        : QStringLiteral("Les réglages ne peuvent pas être enregistrés : le programme ne les retrouvera pas à "
-                         "son prochain démarrage.");
-    dialogues().message(texte + QLatin1Char('\n') + erreur.message(str_Language), Boutons::OK, Icone::Exclamation);
+    signalerUneFois(m_avisReglages,
+                    QStringLiteral("Les réglages ne peuvent pas être enregistrés : le programme ne les retrouvera "
+                                   "pas à son prochain démarrage."),
+                    QStringLiteral("The settings cannot be saved: the program will not find them at its next start."),
+                    erreur.message(str_Language));
 }
 
 // The window is long to build and rarely opened: it is made on first use, and takes then what

@@ -103,8 +103,7 @@ bool Concatene(const QString &dossier, const QStringList &membres, const QString
     return EcrireConteneur(destination, lus, erreur);
 }
 
-bool EcrireConteneur(const QString &chemin, const QList<MembreConteneur> &membres, ErreurFiche *erreur,
-                     const std::function<bool()> &avantRemplacement)
+bool EcrireConteneur(const QString &chemin, const QList<MembreConteneur> &membres, ErreurFiche *erreur)
 {
     if (!ConteneurFiche::verifier(membres, erreur))
         return false;
@@ -112,8 +111,7 @@ bool EcrireConteneur(const QString &chemin, const QList<MembreConteneur> &membre
     rendreNormal(chemin);
     QString raison;
     const bool ecrit = ecrireFichierAtomique(
-        chemin, [&membres](QIODevice &fichier) { return ConteneurFiche::ecrire(fichier, membres); }, &raison,
-        avantRemplacement);
+        chemin, [&membres](QIODevice &fichier) { return ConteneurFiche::ecrire(fichier, membres); }, &raison);
     return ecrit || ErreurFiche::signaler(erreur, Cause::EcritureImpossible, raison);
 }
 

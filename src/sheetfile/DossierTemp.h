@@ -30,10 +30,7 @@ bool Concatene(const QString &dossier, const QStringList &membres, const QString
 // Writes the container of the members over `chemin`, piece by piece, replaced at once, also when
 // it was read-only: a failure leaves the old file whole. Refused, with the reason: members that
 // ConteneurFiche::verifier refuses (nothing is then touched), a file that cannot be written.
-// `avantRemplacement`, when given, is asked once the file is written and synced: false leaves the
-// old file whole too (the caller gives the reason).
-bool EcrireConteneur(const QString &chemin, const QList<MembreConteneur> &membres, ErreurFiche *erreur = nullptr,
-                     const std::function<bool()> &avantRemplacement = {});
+bool EcrireConteneur(const QString &chemin, const QList<MembreConteneur> &membres, ErreurFiche *erreur = nullptr);
 
 // Unpacks a sheet file into the working folder, each member replacing a file of its name, and
 // puts the names written into *membres: the caller reads them and deletes them
