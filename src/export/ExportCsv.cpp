@@ -182,15 +182,19 @@ QString ExportCsv::separateur(const QString &stocke)
     return stocke.isEmpty() ? QStringLiteral(",") : stocke;
 }
 
-bool ExportCsv::ecrireCsv(EcritureMorceaux &sortie, QByteArrayView texte, const QString &separateur, Langue langue,
+bool ExportCsv::ecrireCsv(QIODevice &sortie, QByteArrayView texte, const QString &separateur, Langue langue,
                           qsizetype tailleMorceau)
 {
+    bool ecrit = true;
+    const auto ecrire = [&sortie, &ecrit](const QByteArray &morceau) {
+        ecrit = ecrit && sortie.write(morceau) == morceau.size();
+    };
     const QByteArray sep = Cp1252::encode(separateur);
     QByteArray octets;
     LignesCsv(octets, sep).entete(langue);
-    sortie.ecrire(octets);
+    ecrire(octets);
     // Pieces end after a CR LF: each piece's lines are the text's lines there.
-    for (qsizetype debut = 0; debut < texte.size();) {
+    for (qsizetype debut = 0; ecrit && debut < texte.size();) {
         const qsizetype finLigne = texte.indexOf(FinLigne, std::min(texte.size(), debut + tailleMorceau));
         const qsizetype fin = finLigne < 0 ? texte.size() : finLigne + FinLigne.size();
         {
@@ -202,18 +206,17 @@ bool ExportCsv::ecrireCsv(EcritureMorceaux &sortie, QByteArrayView texte, const 
                     lignes.ligne(*enregistrement);
             }
         }
-        sortie.ecrire(octets);
+        ecrire(octets);
         debut = fin;
     }
-    return sortie.terminer();
+    return ecrit;
 }
 
 QByteArray ExportCsv::texteCsv(QByteArrayView texte, const QString &separateur, Langue langue, qsizetype tailleMorceau)
 {
     QBuffer fichier;
     fichier.open(QIODevice::WriteOnly);
-    EcritureDirecte sortie(fichier);
-    ecrireCsv(sortie, texte, separateur, langue, tailleMorceau);
+    ecrireCsv(fichier, texte, separateur, langue, tailleMorceau);
     return fichier.data();
 }
 
@@ -223,10 +226,7 @@ Erreur ExportCsv::exporterCsv(const QString &cheminBase, const QString &cible, c
     const Resultat<QByteArray> texte = BaseTenue(cheminBase).texte();
     if (!texte.ok())
         return texte.erreur;
-    const auto ecrivain = [&](QIODevice &fichier) {
-        EcritureDirecte sortie(fichier);
-        return ecrireCsv(sortie, *texte.valeur, separateur, langue);
-    };
+    const auto ecrivain = [&](QIODevice &fichier) { return ecrireCsv(fichier, *texte.valeur, separateur, langue); };
     QString raison;
     if (!ecrireFichierAtomique(cible, ecrivain, &raison))
         return Erreur::ecriture(cible, raison);

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "EcritureMorceaux.h"
 #include "platform/Langue.h"
 
 #include "platform/Erreur.h"
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
 
 // The CSV file of an archive database: a header line of 52 titles, then one line per record in the
@@ -24,11 +24,11 @@ QString separateur(const QString &stocke);
 // ending with a line (a line longer than that is a piece of its own).
 inline constexpr qsizetype TailleMorceau = qsizetype(1) << 20;
 
-// Writes the file's bytes of a database text through the writer, in order, the header line
-// first; false when a write failed. The records are the lines TexteArchive::enregistrement
+// Writes the file's bytes of a database text into the device, piece by piece, the header line
+// first; false when a write failed, after which nothing more is written. The records are the lines TexteArchive::enregistrement
 // accepts, as BaseExportee takes them. The titles are French for Fr and English for En (they
 // differ in two columns); any other language leaves them empty.
-bool ecrireCsv(EcritureMorceaux &sortie, QByteArrayView texte, const QString &separateur, Langue langue,
+bool ecrireCsv(QIODevice &sortie, QByteArrayView texte, const QString &separateur, Langue langue,
                qsizetype tailleMorceau = TailleMorceau);
 
 // The file's bytes, made in memory.

@@ -96,8 +96,7 @@ private slots:
         const BaseNumerotee base(300);
         QBuffer csv;
         csv.open(QIODevice::WriteOnly);
-        EcritureDirecte sortie(csv);
-        QVERIFY(ExportCsv::ecrireCsv(sortie, base.texte, QStringLiteral(";"), Langue::Fr, taille));
+        QVERIFY(ExportCsv::ecrireCsv(csv, base.texte, QStringLiteral(";"), Langue::Fr, taille));
         QCOMPARE(csv.data(), base.csv);
     }
 
