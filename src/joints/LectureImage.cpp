@@ -119,19 +119,13 @@ Resultat<QImage> bitmap(QByteArrayView octets, const LectureBmp::Entete &bmp, co
     return image;
 }
 
-// Any other kind, by a decoder of its format, into `image` when it was taken beforehand; reduced
-// while it is read when `reduite` is valid.
-Resultat<QImage> avecDecodeur(QByteArrayView octets, const QString &nom, bool orientationExif, QSize reduite,
-                              QImage image)
+// What the decoder gave: refused when it gave nothing, more than the bytes can give, or more than
+// the program holds.
+Resultat<QImage> verifiee(QImage image, qint64 octets, const QString &nom)
 {
-    QBuffer tampon;
-    QImageReader lecteur;
-    ouvrir(tampon, lecteur, octets, orientationExif);
-    if (reduite.isValid())
-        lecteur.setScaledSize(reduite);
-    if (!lecteur.read(&image) || image.isNull())
+    if (image.isNull())
         return illisible(nom);
-    if (!possible(image.size(), octets.size()))
+    if (!possible(image.size(), octets))
         return endommagee(nom);
     if (!LectureImage::tailleAdmise(image.size()))
         return tropGrande(nom, image.size());
@@ -177,7 +171,6 @@ Resultat<QImage> depuisOctets(QByteArrayView octets, const QString &nom, bool or
     if (!lecteur.canRead() || (lecteur.format() == "jpeg" && !jpegEntier(octets)))
         return illisible(nom);
     QImage image;
-    QSize reduite;
     const QSize annoncee = lecteur.size();
     if (annoncee.isValid()) {
         const std::optional<QSize> decodee =
@@ -187,14 +180,16 @@ Resultat<QImage> depuisOctets(QByteArrayView octets, const QString &nom, bool or
         if (!decodee)
             return tropGrande(nom, annoncee);
         if (*decodee != annoncee)
-            reduite = *decodee;
+            lecteur.setScaledSize(*decodee);
         // Filled in place by a decoder of that format. A picture beyond the decoder's limit is left
         // to the decoder, which refuses it: memory taken beforehand would get around the limit.
         QImage prise = imagePrise(*decodee, lecteur.imageFormat());
         if (prise.sizeInBytes() <= qsizetype(LimiteDecodeurMio) << 20)
             image = std::move(prise);
     }
-    return avecDecodeur(octets, nom, orientationExif, reduite, std::move(image));
+    if (!lecteur.read(&image))
+        return illisible(nom);
+    return verifiee(std::move(image), octets.size(), nom);
 }
 
 Resultat<QImage> depuisFichier(const QString &chemin, bool orientationExif)
