@@ -33,7 +33,9 @@ shift
 export UBSAN_OPTIONS=print_stacktrace=1
 # ignore_noninstrumented_modules: what Qt's own code does to memory is ordered by Qt's own locks,
 # which the sanitizer does not see (see scripts/tsan.supp); history_size: whole stacks for both
-# sides of a race.
-export TSAN_OPTIONS="suppressions=$root/scripts/tsan.supp ignore_noninstrumented_modules=1 history_size=7 second_deadlock_stack=1"
+# sides of a race; die_after_fork=0: once a test has started a program, the sanitizer believes it
+# runs in a child forked from several threads (Qt's child shares the memory until the program
+# replaces it) and would stop at the next thread started, which is a real one.
+export TSAN_OPTIONS="suppressions=$root/scripts/tsan.supp ignore_noninstrumented_modules=1 history_size=7 second_deadlock_stack=1 die_after_fork=0"
 cd "$build"
 ctest --output-on-failure --timeout 1800 -j "$(nproc)" "$@"

@@ -3,9 +3,12 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QStringList>
 #include <QTest>
+
+#include <optional>
+
+#include "ProgrammeExterne.h"
 
 // A workbook as a real reader sees it (openpyxl, through lire_classeur.py): the first sheet's
 // cells by row and column from 0, its widths, filter and selection.
@@ -14,18 +17,15 @@ class Classeur
 public:
     explicit Classeur(const QString &chemin)
     {
-        QProcess python;
-        if (!lire(python, chemin))
-            qFatal("lire_classeur.py: %s", python.readAllStandardError().constData());
-        m_json = QJsonDocument::fromJson(python.readAllStandardOutput()).object();
+        QByteArray erreurs;
+        const std::optional<QByteArray> sortie = lire(chemin, &erreurs);
+        if (!sortie)
+            qFatal("lire_classeur.py: %s", erreurs.constData());
+        m_json = QJsonDocument::fromJson(*sortie).object();
     }
 
     // Whether the reader reads the workbook at all.
-    static bool lisible(const QString &chemin)
-    {
-        QProcess python;
-        return lire(python, chemin);
-    }
+    static bool lisible(const QString &chemin) { return lire(chemin).has_value(); }
 
     QStringList feuilles() const { return variantes(m_json[QLatin1String("feuilles")].toArray()); }
     int lignes() const { return int(lignesJson().size()); }
@@ -65,10 +65,12 @@ public:
     QString selection() const { return m_json[QLatin1String("selection")].toString(); }
 
 private:
-    static bool lire(QProcess &python, const QString &chemin)
+    static std::optional<QByteArray> lire(const QString &chemin, QByteArray *erreurs = nullptr)
     {
-        python.start(QStringLiteral(TREVOLUX_PYTHON), {QFINDTESTDATA("lire_classeur.py"), chemin});
-        return python.waitForFinished(60000) && python.exitStatus() == QProcess::NormalExit && python.exitCode() == 0;
+        int code = -1;
+        QByteArray sortie = executer(QStringLiteral(TREVOLUX_PYTHON), {QFINDTESTDATA("lire_classeur.py"), chemin},
+                                     &code, erreurs, 60000);
+        return code == 0 ? std::optional(std::move(sortie)) : std::nullopt;
     }
 
     QJsonArray lignesJson() const { return m_json[QLatin1String("lignes")].toArray(); }

@@ -2,6 +2,7 @@
 #include "DisquePlein.h"
 #include "LectureClasseur.h"
 #include "NavigateurExport.h"
+#include "ProgrammeExterne.h"
 
 #include "export/BaseExportee.h"
 #include "export/ExportCsv.h"
@@ -11,7 +12,6 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QProcess>
 
 #include <optional>
 #include <unistd.h>
@@ -30,18 +30,24 @@ public:
         : m_dossier(dossier)
     {
         QFile::setPermissions(m_dossier, QFile::ReadOwner | QFile::ExeOwner);
-        m_immuable =
-            geteuid() == 0 && QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), m_dossier}) == 0;
+        m_immuable = geteuid() == 0 && chattr(QStringLiteral("+i"));
     }
     ~DossierFige()
     {
         if (m_immuable)
-            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), m_dossier});
+            chattr(QStringLiteral("-i"));
         QFile::setPermissions(m_dossier, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
     bool fige() const { return geteuid() != 0 || m_immuable; }
 
 private:
+    bool chattr(const QString &option) const
+    {
+        int code = -1;
+        executer(QStringLiteral("chattr"), {option, m_dossier}, &code);
+        return code == 0;
+    }
+
     QString m_dossier;
     bool m_immuable = false;
 };

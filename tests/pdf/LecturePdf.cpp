@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -136,18 +135,6 @@ QList<QByteArray> LecturePdf::lignesContenu(int page) const
 QString programme(const QString &nom)
 {
     return QStandardPaths::findExecutable(nom);
-}
-
-QByteArray executer(const QString &chemin, const QStringList &arguments, int *code, QByteArray *erreurs)
-{
-    QProcess p;
-    p.start(chemin, arguments);
-    p.waitForFinished(30000);
-    if (code)
-        *code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    if (erreurs)
-        *erreurs = p.readAllStandardError();
-    return p.readAllStandardOutput();
 }
 
 QString controleQpdf(const QString &chemin)

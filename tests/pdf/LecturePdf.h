@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "ProgrammeExterne.h"
+
 #include <functional>
 
 class Plumet;
@@ -42,9 +44,6 @@ private:
 
 // The path of a reader program of the test machine, or empty.
 QString programme(const QString &nom);
-// Runs it; its standard output, and its exit code in *code.
-QByteArray executer(const QString &chemin, const QStringList &arguments, int *code = nullptr,
-                    QByteArray *erreurs = nullptr);
 
 // What `qpdf --check` finds wrong with the file, warnings included; empty when nothing (or when
 // qpdf is not installed).
