@@ -1,9 +1,10 @@
 // Saving and reading a sheet with three photos through the main window, as the File menu does
 // it: the controls to the file and back, with the events the fields fire. Saving is against the
 // sheet file's bytes written atomically and flushed (PlancherFichier.h). Reading has its goal
-// against the second floor (PlancherFenetre.h: the file read, its working files written, each
-// field's text laid out; the sheet shown read again leaves the settings as they are), and is
-// printed against the first floor, without the fields, without a goal.
+// against the second floor (PlancherFenetre.h: the file read, its working files written, its
+// photos decoded, each field's text laid out; the sheet shown read again leaves the settings as
+// they are), and is printed against the first floor, without the photos and the fields, without a
+// goal.
 //   build-rel/bench/sheetfile/BenchCommandesFichier [-platform offscreen]
 
 #include "Alternance.h"

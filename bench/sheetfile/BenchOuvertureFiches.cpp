@@ -1,8 +1,9 @@
 // Opening forty different sheets in turn through the main window, as Open does it: each is another
 // sheet than the one shown, so the recent files and the remembered folders change at every
 // opening. The goal is against the second floor (PlancherFenetre.h): reading each file, writing its
-// working files, laying out each field's text and replacing the settings file. The first floor,
-// reading and writing the working files only, is printed beside it without a goal.
+// working files, decoding its photos, laying out each field's text and replacing the settings
+// file. The first floor, reading and writing the working files only, is printed beside it without
+// a goal.
 //   build-rel/bench/sheetfile/BenchOuvertureFiches [-platform offscreen]
 
 #include "Alternance.h"

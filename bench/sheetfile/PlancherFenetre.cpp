@@ -30,7 +30,7 @@ PlancherFenetre::PlancherFenetre(const SondeForm1 &s, const QString &reglages)
 
 void PlancherFenetre::ajouter(const QString &fiche, const QString &dossierTemp)
 {
-    m_planchers.emplace_back(fiche, dossierTemp);
+    m_planchers.emplace_back(fiche, dossierTemp, PlancherOuverture::Photos::Decodees);
     QStringList textes;
     for (const QLineEdit *b : m_boites)
         textes.append(b->text());

@@ -1,5 +1,6 @@
 #include "PlancherFichier.h"
 
+#include "joints/LectureImage.h"
 #include "platform/LectureFichier.h"
 #include "sheetfile/ConteneurFiche.h"
 
@@ -19,9 +20,19 @@ QByteArray lire(const QString &chemin)
     return std::move(*lu.valeur);
 }
 
+// Whether a member is one of the sheet's pictures.
+bool estImage(const QString &nom)
+{
+    for (int i = 0; i < 3; ++i) {
+        if (nom == MembreFiche::image(i))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
-PlancherOuverture::PlancherOuverture(const QString &fichier, const QString &dossier)
+PlancherOuverture::PlancherOuverture(const QString &fichier, const QString &dossier, Photos photos)
     : m_fichier(fichier)
 {
     const QByteArray octets = lire(fichier);
@@ -29,7 +40,8 @@ PlancherOuverture::PlancherOuverture(const QString &fichier, const QString &doss
     if (!vues)
         qFatal("%s is no sheet file", qPrintable(fichier));
     for (const VueMembre &v : *vues)
-        m_membres.append({dossier + QLatin1Char('/') + v.nom, v.donnees.data() - octets.data(), v.donnees.size()});
+        m_membres.append({v.nom, dossier + QLatin1Char('/') + v.nom, v.donnees.data() - octets.data(), v.donnees.size(),
+                          photos == Photos::Decodees && estImage(v.nom)});
 }
 
 void PlancherOuverture::operator()() const
@@ -39,6 +51,10 @@ void PlancherOuverture::operator()() const
         QFile ecrit(m.chemin);
         if (!ecrit.open(QIODevice::WriteOnly) || ecrit.write(octets.constData() + m.debut, m.taille) != m.taille)
             qFatal("cannot write %s", qPrintable(m.chemin));
+    }
+    for (const Membre &m : m_membres) {
+        if (m.photo && !LectureImage::depuisOctets(QByteArrayView(octets).sliced(m.debut, m.taille), m.nom).ok())
+            qFatal("cannot decode %s", qPrintable(m.nom));
     }
     for (const Membre &m : m_membres)
         QFile::remove(m.chemin);
