@@ -3,6 +3,7 @@
 #include "MotsExport.h"
 
 #include "archive/BaseArchive.h"
+#include "archive/BlocOctets.h"
 #include "archive/MotOctets.h"
 #include "archive/TexteArchive.h"
 #include "platform/Cp1252.h"
@@ -12,6 +13,8 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -47,6 +50,38 @@ constexpr QByteArrayView FinLigne("\r\n");
 // Fields f0 to f49 are written as stored; f50 to f53 are spare.
 constexpr int ChampsRecopies = ChampArchive::OrientationJoint + 1;
 
+// Bytes moved by one store while a line is made, and how far past a record's end its bytes may
+// be read: its last block, or the last store of its last field.
+constexpr qsizetype Copie = 16;
+constexpr qsizetype Debord = BlocOctets::Taille;
+
+// What stands between two fields: the separator between double quotes. A short one is stored as
+// one block of Copie bytes, which the room a line asks for covers.
+class EntreChamps
+{
+public:
+    explicit EntreChamps(QByteArrayView separateur)
+        : m_long('"' + separateur.toByteArray() + '"')
+        , m_taille(m_long.size())
+    {
+        std::memcpy(m_court.data(), m_long.constData(), std::size_t(std::min(m_taille, Copie)));
+    }
+
+    char *poser(char *p) const
+    {
+        if (m_taille <= Copie)
+            std::memcpy(p, m_court.data(), Copie);
+        else
+            std::memcpy(p, m_long.constData(), std::size_t(m_taille));
+        return p + m_taille;
+    }
+
+private:
+    QByteArray m_long;
+    qsizetype m_taille;
+    std::array<char, Copie> m_court{};
+};
+
 // The lines of a piece of the file, appended to a buffer that grows to the piece's size and keeps
 // its memory for the next piece.
 class LignesCsv
@@ -54,6 +89,7 @@ class LignesCsv
 public:
     LignesCsv(QByteArray &tampon, QByteArrayView separateur)
         : m_separateur(separateur)
+        , m_entre(separateur)
         , m_tampon(tampon)
     {
         m_tampon.resize(m_tampon.capacity());
@@ -76,16 +112,17 @@ public:
     }
 
     // A record's line: fields f0 to f49 copied in one pass, each ";" between them becoming the
-    // separator; then the safety bead and the direction as words.
+    // separator; then the safety bead and the direction as words. The record's bytes may be read
+    // up to Debord bytes past its end.
     void ligne(QByteArrayView enregistrement)
     {
-        char *p = reserver(2 * enregistrement.size() + ExportCsv::NombreColonnes * (2 + m_separateur.size()) + 32);
+        char *p = reserver(2 * enregistrement.size() + ExportCsv::NombreColonnes * (2 + m_separateur.size()) + Debord);
         *p++ = '"';
-        const char *c = enregistrement.data();
-        p = champsRecopies(p, c, c + enregistrement.size());
+        qsizetype suite = 0;
+        p = champsRecopies(p, enregistrement, suite);
         // The rest of the record: the spare fields, then the safety bead and the direction, its
         // last two fields.
-        const QByteArrayView reste = enregistrement.sliced(c - enregistrement.data());
+        const QByteArrayView reste = enregistrement.sliced(suite);
         const qsizetype avantSens = reste.lastIndexOf(';');
         const qsizetype avantCordon = reste.first(avantSens).lastIndexOf(';');
         p = separateur(p);
@@ -108,55 +145,52 @@ private:
     }
 
     // Closes a field, writes the separator and opens the next field.
-    char *separateur(char *p) const
-    {
-        *p++ = '"';
-        for (const char s : m_separateur)
-            *p++ = s;
-        *p++ = '"';
-        return p;
-    }
+    char *separateur(char *p) const { return m_entre.poser(p); }
 
-    // Fields f0 to f49 of a record from c on, each ";" between them becoming the separator and an
-    // inner double quote doubled; c is left past the ";" that ends f49 (a record has 56 fields).
-    // The fields are a few bytes long, so the text goes a word at a time (the last one filled up
-    // with zeros): the word is stored whole, then each ";" or double quote it holds is written
-    // over its place and the word's rest stored again after it. Only the bytes of the fields move
-    // p on: a line may store a word past its end, which the room it asks for covers.
-    char *champsRecopies(char *p, const char *&c, const char *fin) const
+    // Fields f0 to f49 of a record, each ";" between them becoming the separator and an inner
+    // double quote doubled; `suite` is left past the ";" that ends f49 (a record has 56 fields).
+    // The marks (";" and double quotes) are found a block at a time, and the bytes between two
+    // marks copied Copie at a time: a field is rarely longer. Only the bytes of the fields move p
+    // on: a line may store up to Copie bytes past its end, which the room it asks for covers.
+    char *champsRecopies(char *p, QByteArrayView enregistrement, qsizetype &suite) const
     {
+        // A copy of its own: the bytes stored through p might be any object's, so a member would be
+        // read again after each of them.
+        const EntreChamps entre = m_entre;
+        const char *const octets = enregistrement.data();
+        const qsizetype taille = enregistrement.size();
         int champs = 1;
-        for (; c < fin; c += MotOctets::Taille) {
-            const std::uint64_t mot = MotOctets::lire(c, fin);
-            MotOctets::ecrire(p, mot);
-            qsizetype ecrits = 0; // bytes of the word written
-            for (std::uint64_t marques = MotOctets::egaux(mot, ';') | MotOctets::egaux(mot, '"'); marques;
-                 marques &= marques - 1) {
-                const qsizetype i = MotOctets::premier(marques);
-                p += i - ecrits;
-                if (c[i] == ';' && ++champs > ChampsRecopies) {
-                    c += i + 1;
+        qsizetype copie = 0; // bytes of the record already in the line
+        for (qsizetype bloc = 0; bloc < taille; bloc += BlocOctets::Taille) {
+            std::uint64_t marques = BlocOctets::egaux(octets + bloc, ';', '"');
+            if (taille - bloc < BlocOctets::Taille)
+                marques &= (std::uint64_t(1) << (taille - bloc)) - 1;
+            for (; marques; marques &= marques - 1) {
+                const qsizetype i = bloc + std::countr_zero(marques);
+                p = recopier(p, octets + copie, i - copie);
+                copie = i + 1;
+                if (octets[i] == '"') {
+                    *p++ = '"';
+                    *p++ = '"';
+                } else if (++champs > ChampsRecopies) {
+                    suite = copie;
                     return p;
+                } else {
+                    p = entre.poser(p);
                 }
-                p = remplacer(p, c[i]);
-                ecrits = i + 1;
-                MotOctets::ecrire(p, mot >> (8 * i) >> 8);
             }
-            p += MotOctets::Taille - ecrits;
         }
-        return p;
+        suite = taille;
+        return recopier(p, octets + copie, taille - copie);
     }
 
-    // What stands in the line for a byte of a field: the separator between double quotes for
-    // a ";", a doubled double quote, or the byte itself.
-    char *remplacer(char *p, char octet) const
+    // n bytes from source, Copie at a time; the last store may pass the n bytes.
+    static char *recopier(char *p, const char *source, qsizetype n)
     {
-        if (octet == ';')
-            return separateur(p);
-        if (octet == '"')
-            *p++ = '"';
-        *p++ = octet;
-        return p;
+        std::memcpy(p, source, Copie);
+        for (qsizetype fait = Copie; fait < n; fait += Copie)
+            std::memcpy(p + fait, source + fait, Copie);
+        return p + n;
     }
 
     // The text of a field, an inner double quote doubled.
@@ -171,9 +205,23 @@ private:
     }
 
     const QByteArrayView m_separateur;
+    const EntreChamps m_entre;
     QByteArray &m_tampon;
     qsizetype m_rempli = 0;
 };
+
+// A record's line, its bytes read past its end only within the text: the last records of the
+// text are made from a copy with room after it.
+void ligneLisible(LignesCsv &lignes, QByteArrayView enregistrement, const char *finTexte)
+{
+    if (finTexte - (enregistrement.data() + enregistrement.size()) >= Debord) {
+        lignes.ligne(enregistrement);
+        return;
+    }
+    QByteArray copie(enregistrement.size() + Debord, '\0');
+    std::memcpy(copie.data(), enregistrement.data(), std::size_t(enregistrement.size()));
+    lignes.ligne(QByteArrayView(copie).first(enregistrement.size()));
+}
 
 } // namespace
 
@@ -203,7 +251,7 @@ bool ExportCsv::ecrireCsv(QIODevice &sortie, QByteArrayView texte, const QString
             QByteArrayView ligne;
             while (lecteur.suivante(&ligne)) {
                 if (const auto enregistrement = TexteArchive::enregistrement(ligne))
-                    lignes.ligne(*enregistrement);
+                    ligneLisible(lignes, *enregistrement, texte.data() + texte.size());
             }
         }
         ecrire(octets);

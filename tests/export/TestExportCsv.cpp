@@ -160,6 +160,43 @@ private slots:
         QCOMPARE(csv.sliced(csv.indexOf("\r\n") + 2), lignes);
     }
 
+    // Fields far longer than the bytes the text is read by, marks at every place of a block, and
+    // the record last in the text with or without its CR LF: the line is the fields quoted and
+    // joined.
+    void champsLongs_data()
+    {
+        QTest::addColumn<int>("longueur");
+        QTest::addColumn<bool>("finLigne");
+        for (const int longueur : {15, 16, 17, 31, 33, 63, 64, 65, 130})
+            for (const bool finLigne : {true, false})
+                QTest::addRow("fields of %d bytes, %s", longueur, finLigne ? "CR LF" : "last line bare")
+                    << longueur << finLigne;
+    }
+    void champsLongs()
+    {
+        QFETCH(int, longueur);
+        QFETCH(bool, finLigne);
+        QByteArray texte;
+        QByteArray lignes;
+        for (int decalage = 0; decalage < 3; ++decalage) {
+            QStringList champs = BaseExport::champs();
+            QStringList attendus;
+            for (int i = 0; i < 50; ++i) {
+                QString c = QString(longueur + decalage, QChar(u'a' + i % 26));
+                c[(i * 7 + decalage) % c.size()] = u'"';
+                champs[i] = c;
+                attendus << u'"' + QString(c).replace(u'"', QStringLiteral("\"\"")) + u'"';
+            }
+            attendus << QStringLiteral("\"OUI\"") << QStringLiteral("\"Neutre\"");
+            texte += BaseExport::ligne(champs);
+            lignes += Cp1252::encode(attendus.join(u',')) + "\r\n";
+        }
+        if (!finLigne)
+            texte.chop(2);
+        const QByteArray csv = ExportCsv::texteCsv(texte, QStringLiteral(","), Langue::Fr);
+        QCOMPARE(csv.sliced(csv.indexOf("\r\n") + 2), lignes);
+    }
+
     // A stored separator may hold a character beyond ASCII ("€", one byte in Windows-1252): the
     // titles' line is joined with the same bytes as the records' fields.
     void separateurHorsAscii()
