@@ -4,6 +4,7 @@
 
 #include "archive/BaseArchive.h"
 #include "archive/BlocOctets.h"
+#include "archive/EnregistrementArchive.h"
 #include "archive/MotOctets.h"
 #include "archive/TexteArchive.h"
 #include "platform/Cp1252.h"
@@ -17,6 +18,8 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -111,24 +114,31 @@ public:
         m_rempli += ligne.size();
     }
 
-    // A record's line: fields f0 to f49 copied in one pass, each ";" between them becoming the
-    // separator; then the safety bead and the direction as words. The record's bytes may be read
-    // up to Debord bytes past its end.
-    void ligne(QByteArrayView enregistrement)
+    // The line of a record, made only when the text's line is one, as TexteArchive::enregistrement
+    // says: fields f0 to f49 copied as they are found, then the safety bead and the direction as
+    // words. The record is checked in the same pass over its bytes; a line that is none leaves
+    // nothing. Its bytes may be read up to Debord bytes past its end.
+    void ligne(QByteArrayView ligne)
     {
+        if (ligne.size() < 3 || !ligne.startsWith('"') || !ligne.endsWith("\r\""))
+            return;
+        const QByteArrayView enregistrement = ligne.sliced(1, ligne.size() - 3);
         char *p = reserver(2 * enregistrement.size() + ExportCsv::NombreColonnes * (2 + m_separateur.size()) + Debord);
         *p++ = '"';
         qsizetype suite = 0;
         p = champsRecopies(p, enregistrement, suite);
+        if (!p)
+            return;
         // The rest of the record: the spare fields, then the safety bead and the direction, its
         // last two fields.
-        const QByteArrayView reste = enregistrement.sliced(suite);
-        const qsizetype avantSens = reste.lastIndexOf(';');
-        const qsizetype avantCordon = reste.first(avantSens).lastIndexOf(';');
+        const std::optional<DerniersChamps> derniers = derniersChamps(enregistrement, suite);
+        if (!derniers)
+            return;
         p = separateur(p);
-        p = champ(p, MotsExport::cordonCsv(reste.sliced(avantCordon + 1, avantSens - avantCordon - 1)));
+        p = champ(
+            p, MotsExport::cordonCsv(enregistrement.sliced(derniers->cordon, derniers->sens - 1 - derniers->cordon)));
         p = separateur(p);
-        p = champ(p, MotsExport::sens(reste.sliced(avantSens + 1)));
+        p = champ(p, MotsExport::sens(enregistrement.sliced(derniers->sens)));
         *p++ = '"';
         *p++ = '\r';
         *p++ = '\n';
@@ -148,10 +158,11 @@ private:
     char *separateur(char *p) const { return m_entre.poser(p); }
 
     // Fields f0 to f49 of a record, each ";" between them becoming the separator and an inner
-    // double quote doubled; `suite` is left past the ";" that ends f49 (a record has 56 fields).
-    // The marks (";" and double quotes) are found a block at a time, and the bytes between two
-    // marks copied Copie at a time: a field is rarely longer. Only the bytes of the fields move p
-    // on: a line may store up to Copie bytes past its end, which the room it asks for covers.
+    // double quote doubled; `suite` is left past the ";" that ends f49. Nothing when the record
+    // holds a CR or a LF, or ends sooner. The marks (";", double quotes, CR, LF) are found a block
+    // at a time, and the bytes between two marks copied Copie at a time: a field is rarely longer.
+    // Only the bytes of the fields move p on: a line may store up to Copie bytes past its end,
+    // which the room it asks for covers.
     char *champsRecopies(char *p, QByteArrayView enregistrement, qsizetype &suite) const
     {
         // A copy of its own: the bytes stored through p might be any object's, so a member would be
@@ -162,26 +173,63 @@ private:
         int champs = 1;
         qsizetype copie = 0; // bytes of the record already in the line
         for (qsizetype bloc = 0; bloc < taille; bloc += BlocOctets::Taille) {
-            std::uint64_t marques = BlocOctets::egaux(octets + bloc, ';', '"');
-            if (taille - bloc < BlocOctets::Taille)
-                marques &= (std::uint64_t(1) << (taille - bloc)) - 1;
-            for (; marques; marques &= marques - 1) {
+            for (std::uint64_t marques =
+                     dansLeBloc(BlocOctets::egaux(octets + bloc, ';', '"', '\r', '\n'), taille - bloc);
+                 marques; marques &= marques - 1) {
                 const qsizetype i = bloc + std::countr_zero(marques);
                 p = recopier(p, octets + copie, i - copie);
                 copie = i + 1;
-                if (octets[i] == '"') {
-                    *p++ = '"';
-                    *p++ = '"';
-                } else if (++champs > ChampsRecopies) {
-                    suite = copie;
-                    return p;
-                } else {
+                if (octets[i] == ';') {
+                    if (++champs > ChampsRecopies) {
+                        suite = copie;
+                        return p;
+                    }
                     p = entre.poser(p);
+                } else if (octets[i] == '"') {
+                    *p++ = '"';
+                    *p++ = '"';
+                } else {
+                    return nullptr;
                 }
             }
         }
-        suite = taille;
-        return recopier(p, octets + copie, taille - copie);
+        return nullptr;
+    }
+
+    // Where the safety bead and the direction begin in a record.
+    struct DerniersChamps
+    {
+        qsizetype cordon = 0;
+        qsizetype sens = 0;
+    };
+
+    // The last two fields, the record read on from `debut` (f50): nothing unless exactly five ";"
+    // follow, the ones before f51 to f55, and no CR nor LF.
+    static std::optional<DerniersChamps> derniersChamps(QByteArrayView enregistrement, qsizetype debut)
+    {
+        constexpr int Separateurs = EnregistrementArchive::NombreChamps - 1 - ChampsRecopies;
+        const char *const octets = enregistrement.data() + debut;
+        const qsizetype taille = enregistrement.size() - debut;
+        DerniersChamps d;
+        int vus = 0;
+        for (qsizetype bloc = 0; bloc < taille; bloc += BlocOctets::Taille) {
+            for (std::uint64_t marques = dansLeBloc(BlocOctets::egaux(octets + bloc, ';', '\r', '\n'), taille - bloc);
+                 marques; marques &= marques - 1) {
+                const qsizetype i = bloc + std::countr_zero(marques);
+                if (octets[i] != ';' || ++vus > Separateurs)
+                    return std::nullopt;
+                d.cordon = std::exchange(d.sens, debut + i + 1);
+            }
+        }
+        if (vus != Separateurs)
+            return std::nullopt;
+        return d;
+    }
+
+    // The marks of a block that lie within the `reste` bytes left.
+    static std::uint64_t dansLeBloc(std::uint64_t marques, qsizetype reste)
+    {
+        return reste < BlocOctets::Taille ? marques & ((std::uint64_t(1) << reste) - 1) : marques;
     }
 
     // n bytes from source, Copie at a time; the last store may pass the n bytes.
@@ -210,17 +258,17 @@ private:
     qsizetype m_rempli = 0;
 };
 
-// A record's line, its bytes read past its end only within the text: the last records of the
-// text are made from a copy with room after it.
-void ligneLisible(LignesCsv &lignes, QByteArrayView enregistrement, const char *finTexte)
+// A line's record, its bytes read past its end only within the text: the last lines of the text
+// are made from a copy with room after it.
+void ligneLisible(LignesCsv &lignes, QByteArrayView ligne, const char *finTexte)
 {
-    if (finTexte - (enregistrement.data() + enregistrement.size()) >= Debord) {
-        lignes.ligne(enregistrement);
+    if (finTexte - (ligne.data() + ligne.size()) >= Debord) {
+        lignes.ligne(ligne);
         return;
     }
-    QByteArray copie(enregistrement.size() + Debord, '\0');
-    std::memcpy(copie.data(), enregistrement.data(), std::size_t(enregistrement.size()));
-    lignes.ligne(QByteArrayView(copie).first(enregistrement.size()));
+    QByteArray copie(ligne.size() + Debord, '\0');
+    std::memcpy(copie.data(), ligne.data(), std::size_t(ligne.size()));
+    lignes.ligne(QByteArrayView(copie).first(ligne.size()));
 }
 
 } // namespace
@@ -249,10 +297,8 @@ bool ExportCsv::ecrireCsv(QIODevice &sortie, QByteArrayView texte, const QString
             LignesCsv lignes(octets, sep); // over the last piece's bytes, in its memory
             TexteArchive::Lecteur lecteur(texte.sliced(debut, fin - debut));
             QByteArrayView ligne;
-            while (lecteur.suivante(&ligne)) {
-                if (const auto enregistrement = TexteArchive::enregistrement(ligne))
-                    ligneLisible(lignes, *enregistrement, texte.data() + texte.size());
-            }
+            while (lecteur.suivante(&ligne))
+                ligneLisible(lignes, ligne, texte.data() + texte.size());
         }
         ecrire(octets);
         debut = fin;

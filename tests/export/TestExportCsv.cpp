@@ -160,6 +160,44 @@ private slots:
         QCOMPARE(csv.sliced(csv.indexOf("\r\n") + 2), lignes);
     }
 
+    // A line that is no record leaves nothing, wherever it stands: between two records, or last in
+    // the text without its CR LF (the last bytes of a text are read from a copy). Each line is
+    // checked as it is made, so a fault found late in it (a LF among the spare fields, a ";" too
+    // many just before its end) must still drop the line, not a part of it.
+    void lignesQuiNeSontPas_data()
+    {
+        using namespace BaseExport;
+        const QByteArray modele = ligne(champs()).chopped(2);
+        const auto remplacer = [&modele](int champ, const QString &texte) {
+            return ligne(avec({{champ, texte}})).chopped(2);
+        };
+        QTest::addColumn<QByteArray>("ligne");
+        QTest::addRow("54 separators") << QByteArray(modele).replace(";#;#;#;#;0;", ";#;#;#;#0;");
+        QTest::addRow("56 separators") << remplacer(C::Sens, QStringLiteral("2;2"));
+        QTest::addRow("56 separators, all within f0 to f49") << remplacer(C::Gaz, QStringLiteral("M21;Ar"));
+        QTest::addRow("CR in f1") << remplacer(C::DebitGaz, QStringLiteral("1\r5"));
+        QTest::addRow("LF in f1") << remplacer(C::DebitGaz, QStringLiteral("1\n5"));
+        QTest::addRow("LF in a spare field") << remplacer(52, QStringLiteral("\n"));
+        QTest::addRow("CR in the direction") << remplacer(C::Sens, QStringLiteral("2\r"));
+        QTest::addRow("no closing quote") << modele.chopped(1);
+        QTest::addRow("no CR before the closing quote") << QByteArray(modele).remove(modele.size() - 2, 1);
+        QTest::addRow("bytes after the closing quote") << modele + "x";
+        QTest::addRow("no opening quote") << modele.sliced(1);
+        QTest::addRow("quote, CR, quote") << QByteArray("\"\r\"");
+        QTest::addRow("a quote alone") << QByteArray("\"");
+        QTest::addRow("version line") << QByteArray("Version 7.2");
+    }
+    void lignesQuiNeSontPas()
+    {
+        QFETCH(QByteArray, ligne);
+        QVERIFY(!TexteArchive::enregistrement(ligne));
+        const QByteArray avant = BaseExport::ligne(BaseExport::avec({{C::Gaz, "avant"}}));
+        const QByteArray apres = BaseExport::ligne(BaseExport::avec({{C::Gaz, "apres"}}));
+        const QByteArray attendu = ExportCsv::texteCsv(avant + apres, QStringLiteral(";"), Langue::Fr);
+        QCOMPARE(ExportCsv::texteCsv(avant + ligne + "\r\n" + apres, QStringLiteral(";"), Langue::Fr), attendu);
+        QCOMPARE(ExportCsv::texteCsv(avant + apres + ligne, QStringLiteral(";"), Langue::Fr), attendu);
+    }
+
     // Fields far longer than the bytes the text is read by, marks at every place of a block, and
     // the record last in the text with or without its CR LF: the line is the fields quoted and
     // joined.
