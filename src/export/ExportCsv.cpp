@@ -173,9 +173,21 @@ private:
         int champs = 1;
         qsizetype copie = 0; // bytes of the record already in the line
         for (qsizetype bloc = 0; bloc < taille; bloc += BlocOctets::Taille) {
-            for (std::uint64_t marques =
-                     dansLeBloc(BlocOctets::egaux(octets + bloc, ';', '"', '\r', '\n'), taille - bloc);
-                 marques; marques &= marques - 1) {
+            const std::uint64_t separateurs = dansLeBloc(BlocOctets::egaux(octets + bloc, ';'), taille - bloc);
+            const std::uint64_t autres = dansLeBloc(BlocOctets::egaux(octets + bloc, '"', '\r', '\n'), taille - bloc);
+            const int nombre = std::popcount(separateurs);
+            // Most blocks hold only separators, none of them the last one copied: no byte to tell
+            // apart, no count to check.
+            if (autres == 0 && champs + nombre <= ChampsRecopies) {
+                for (std::uint64_t marques = separateurs; marques; marques &= marques - 1) {
+                    const qsizetype i = bloc + std::countr_zero(marques);
+                    p = entre.poser(recopier(p, octets + copie, i - copie));
+                    copie = i + 1;
+                }
+                champs += nombre;
+                continue;
+            }
+            for (std::uint64_t marques = separateurs | autres; marques; marques &= marques - 1) {
                 const qsizetype i = bloc + std::countr_zero(marques);
                 p = recopier(p, octets + copie, i - copie);
                 copie = i + 1;
