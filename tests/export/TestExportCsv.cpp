@@ -160,6 +160,25 @@ private slots:
         QCOMPARE(csv.sliced(csv.indexOf("\r\n") + 2), lignes);
     }
 
+    // The ";" that ends f49 at every place of a block, the bytes around it plain: the fields
+    // copied as stored stop there, whatever else the block holds.
+    void finDesChampsCopies()
+    {
+        QByteArray texte;
+        QByteArray lignes;
+        for (int decalage = 0; decalage < 2 * 64; ++decalage) {
+            const QStringList champs = BaseExport::avec({{C::Gaz, QString(decalage, u'g')}});
+            QStringList attendus;
+            for (int i = 0; i < 50; ++i)
+                attendus << u'"' + champs[i] + u'"';
+            attendus << QStringLiteral("\"OUI\"") << QStringLiteral("\"Neutre\"");
+            texte += BaseExport::ligne(champs);
+            lignes += Cp1252::encode(attendus.join(u';')) + "\r\n";
+        }
+        const QByteArray csv = ExportCsv::texteCsv(texte, QStringLiteral(";"), Langue::Fr);
+        QCOMPARE(csv.sliced(csv.indexOf("\r\n") + 2), lignes);
+    }
+
     // A line that is no record leaves nothing, wherever it stands: between two records, or last in
     // the text without its CR LF (the last bytes of a text are read from a copy). Each line is
     // checked as it is made, so a fault found late in it (a LF among the spare fields, a ";" too
