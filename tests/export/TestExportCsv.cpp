@@ -51,6 +51,18 @@ struct BaseNumerotee
     }
 };
 
+// The CSV line of a record's fields: f0 to f49 quoted, an inner double quote doubled, then the
+// words given for the safety bead and the direction, joined by the separator.
+QByteArray ligneCsv(const QStringList &champs, const QStringList &mots, const QString &separateur)
+{
+    QStringList colonnes;
+    for (int i = 0; i < 50; ++i)
+        colonnes << u'"' + QString(champs[i]).replace(u'"', QStringLiteral("\"\"")) + u'"';
+    for (const QString &mot : mots)
+        colonnes << u'"' + mot + u'"';
+    return Cp1252::encode(colonnes.join(separateur)) + "\r\n";
+}
+
 } // namespace
 
 class TestExportCsv : public QObject
@@ -133,7 +145,6 @@ private slots:
         QByteArray lignes;
         for (int decalage = 0; decalage < 32; ++decalage) {
             QStringList champs = BaseExport::champs();
-            QStringList attendus;
             for (int i = 0; i < 50; ++i) {
                 QString c = QStringLiteral("abcdefghijklmnopqrstu").left((i + decalage) % 21);
                 if (!c.isEmpty() && (i + decalage) % 3 == 0)
@@ -150,11 +161,9 @@ private slots:
                 std::fill(champs.begin() + 50, champs.end(), QString());
                 champs[ChampArchive::Sens] = QStringLiteral("1");
             }
-            for (int i = 0; i < 50; ++i)
-                attendus << u'"' + QString(champs[i]).replace(u'"', QStringLiteral("\"\"")) + u'"';
-            attendus << (courte ? QStringList{"\"\"", "\"Pouss\u00e9\""} : QStringList{"\"OUI\"", "\"Neutre\""});
             texte += BaseExport::ligne(champs);
-            lignes += Cp1252::encode(attendus.join(separateur)) + "\r\n";
+            lignes +=
+                ligneCsv(champs, courte ? QStringList{"", "Pouss\u00e9"} : QStringList{"OUI", "Neutre"}, separateur);
         }
         const QByteArray csv = ExportCsv::texteCsv(texte, separateur, Langue::Fr);
         QCOMPARE(csv.sliced(csv.indexOf("\r\n") + 2), lignes);
@@ -168,12 +177,8 @@ private slots:
         QByteArray lignes;
         for (int decalage = 0; decalage < 2 * 64; ++decalage) {
             const QStringList champs = BaseExport::avec({{C::Gaz, QString(decalage, u'g')}});
-            QStringList attendus;
-            for (int i = 0; i < 50; ++i)
-                attendus << u'"' + champs[i] + u'"';
-            attendus << QStringLiteral("\"OUI\"") << QStringLiteral("\"Neutre\"");
             texte += BaseExport::ligne(champs);
-            lignes += Cp1252::encode(attendus.join(u';')) + "\r\n";
+            lignes += ligneCsv(champs, {"OUI", "Neutre"}, QStringLiteral(";"));
         }
         const QByteArray csv = ExportCsv::texteCsv(texte, QStringLiteral(";"), Langue::Fr);
         QCOMPARE(csv.sliced(csv.indexOf("\r\n") + 2), lignes);
@@ -237,16 +242,12 @@ private slots:
         QByteArray lignes;
         for (int decalage = 0; decalage < 3; ++decalage) {
             QStringList champs = BaseExport::champs();
-            QStringList attendus;
             for (int i = 0; i < 50; ++i) {
-                QString c = QString(longueur + decalage, QChar(u'a' + i % 26));
-                c[(i * 7 + decalage) % c.size()] = u'"';
-                champs[i] = c;
-                attendus << u'"' + QString(c).replace(u'"', QStringLiteral("\"\"")) + u'"';
+                champs[i] = QString(longueur + decalage, QChar(u'a' + i % 26));
+                champs[i][(i * 7 + decalage) % champs[i].size()] = u'"';
             }
-            attendus << QStringLiteral("\"OUI\"") << QStringLiteral("\"Neutre\"");
             texte += BaseExport::ligne(champs);
-            lignes += Cp1252::encode(attendus.join(u',')) + "\r\n";
+            lignes += ligneCsv(champs, {"OUI", "Neutre"}, QStringLiteral(","));
         }
         if (!finLigne)
             texte.chop(2);
