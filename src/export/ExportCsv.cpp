@@ -5,7 +5,6 @@
 #include "archive/BaseArchive.h"
 #include "archive/BlocOctets.h"
 #include "archive/EnregistrementArchive.h"
-#include "archive/MotOctets.h"
 #include "archive/TexteArchive.h"
 #include "platform/Cp1252.h"
 #include "platform/EcritureAtomique.h"
