@@ -3,7 +3,8 @@
 #include "MotsExport.h"
 
 #include "archive/BaseArchive.h"
-#include "archive/MotOctets.h"
+#include "archive/BlocOctets.h"
+#include "archive/EnregistrementArchive.h"
 #include "archive/TexteArchive.h"
 #include "platform/Cp1252.h"
 #include "platform/EcritureAtomique.h"
@@ -12,8 +13,12 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -47,6 +52,38 @@ constexpr QByteArrayView FinLigne("\r\n");
 // Fields f0 to f49 are written as stored; f50 to f53 are spare.
 constexpr int ChampsRecopies = ChampArchive::OrientationJoint + 1;
 
+// Bytes moved by one store while a line is made, and how far past a record's end its bytes may
+// be read: its last block, or the last store of its last field.
+constexpr qsizetype Copie = 16;
+constexpr qsizetype Debord = BlocOctets::Taille;
+
+// What stands between two fields: the separator between double quotes. A short one is stored as
+// one block of Copie bytes, which the room a line asks for covers.
+class EntreChamps
+{
+public:
+    explicit EntreChamps(QByteArrayView separateur)
+        : m_long('"' + separateur.toByteArray() + '"')
+        , m_taille(m_long.size())
+    {
+        std::memcpy(m_court.data(), m_long.constData(), std::size_t(std::min(m_taille, Copie)));
+    }
+
+    char *poser(char *p) const
+    {
+        if (m_taille <= Copie)
+            std::memcpy(p, m_court.data(), Copie);
+        else
+            std::memcpy(p, m_long.constData(), std::size_t(m_taille));
+        return p + m_taille;
+    }
+
+private:
+    QByteArray m_long;
+    qsizetype m_taille;
+    std::array<char, Copie> m_court{};
+};
+
 // The lines of a piece of the file, appended to a buffer that grows to the piece's size and keeps
 // its memory for the next piece.
 class LignesCsv
@@ -54,6 +91,7 @@ class LignesCsv
 public:
     LignesCsv(QByteArray &tampon, QByteArrayView separateur)
         : m_separateur(separateur)
+        , m_entre(separateur)
         , m_tampon(tampon)
     {
         m_tampon.resize(m_tampon.capacity());
@@ -75,23 +113,31 @@ public:
         m_rempli += ligne.size();
     }
 
-    // A record's line: fields f0 to f49 copied in one pass, each ";" between them becoming the
-    // separator; then the safety bead and the direction as words.
-    void ligne(QByteArrayView enregistrement)
+    // The line of a record, made only when the text's line is one, as TexteArchive::enregistrement
+    // says: fields f0 to f49 copied as they are found, then the safety bead and the direction as
+    // words. The record is checked in the same pass over its bytes; a line that is none leaves
+    // nothing. Its bytes may be read up to Debord bytes past its end.
+    void ligne(QByteArrayView ligne)
     {
-        char *p = reserver(2 * enregistrement.size() + ExportCsv::NombreColonnes * (2 + m_separateur.size()) + 32);
+        if (ligne.size() < 3 || !ligne.startsWith('"') || !ligne.endsWith("\r\""))
+            return;
+        const QByteArrayView enregistrement = ligne.sliced(1, ligne.size() - 3);
+        char *p = reserver(2 * enregistrement.size() + ExportCsv::NombreColonnes * (2 + m_separateur.size()) + Debord);
         *p++ = '"';
-        const char *c = enregistrement.data();
-        p = champsRecopies(p, c, c + enregistrement.size());
+        qsizetype suite = 0;
+        p = champsRecopies(p, enregistrement, suite);
+        if (!p)
+            return;
         // The rest of the record: the spare fields, then the safety bead and the direction, its
         // last two fields.
-        const QByteArrayView reste = enregistrement.sliced(c - enregistrement.data());
-        const qsizetype avantSens = reste.lastIndexOf(';');
-        const qsizetype avantCordon = reste.first(avantSens).lastIndexOf(';');
+        const std::optional<DerniersChamps> derniers = derniersChamps(enregistrement, suite);
+        if (!derniers)
+            return;
         p = separateur(p);
-        p = champ(p, MotsExport::cordonCsv(reste.sliced(avantCordon + 1, avantSens - avantCordon - 1)));
+        p = champ(
+            p, MotsExport::cordonCsv(enregistrement.sliced(derniers->cordon, derniers->sens - 1 - derniers->cordon)));
         p = separateur(p);
-        p = champ(p, MotsExport::sens(reste.sliced(avantSens + 1)));
+        p = champ(p, MotsExport::sens(enregistrement.sliced(derniers->sens)));
         *p++ = '"';
         *p++ = '\r';
         *p++ = '\n';
@@ -108,55 +154,102 @@ private:
     }
 
     // Closes a field, writes the separator and opens the next field.
-    char *separateur(char *p) const
-    {
-        *p++ = '"';
-        for (const char s : m_separateur)
-            *p++ = s;
-        *p++ = '"';
-        return p;
-    }
+    char *separateur(char *p) const { return m_entre.poser(p); }
 
-    // Fields f0 to f49 of a record from c on, each ";" between them becoming the separator and an
-    // inner double quote doubled; c is left past the ";" that ends f49 (a record has 56 fields).
-    // The fields are a few bytes long, so the text goes a word at a time (the last one filled up
-    // with zeros): the word is stored whole, then each ";" or double quote it holds is written
-    // over its place and the word's rest stored again after it. Only the bytes of the fields move
-    // p on: a line may store a word past its end, which the room it asks for covers.
-    char *champsRecopies(char *p, const char *&c, const char *fin) const
+    // Fields f0 to f49 of a record, each ";" between them becoming the separator and an inner
+    // double quote doubled; `suite` is left past the ";" that ends f49. Nothing when the record
+    // holds a CR or a LF, or ends sooner. The marks (";", double quotes, CR, LF) are found a block
+    // at a time, and the bytes between two marks copied Copie at a time: a field is rarely longer.
+    // Only the bytes of the fields move p on: a line may store up to Copie bytes past its end,
+    // which the room it asks for covers.
+    char *champsRecopies(char *p, QByteArrayView enregistrement, qsizetype &suite) const
     {
+        // A copy of its own: the bytes stored through p might be any object's, so a member would be
+        // read again after each of them.
+        const EntreChamps entre = m_entre;
+        const char *const octets = enregistrement.data();
+        const qsizetype taille = enregistrement.size();
         int champs = 1;
-        for (; c < fin; c += MotOctets::Taille) {
-            const std::uint64_t mot = MotOctets::lire(c, fin);
-            MotOctets::ecrire(p, mot);
-            qsizetype ecrits = 0; // bytes of the word written
-            for (std::uint64_t marques = MotOctets::egaux(mot, ';') | MotOctets::egaux(mot, '"'); marques;
-                 marques &= marques - 1) {
-                const qsizetype i = MotOctets::premier(marques);
-                p += i - ecrits;
-                if (c[i] == ';' && ++champs > ChampsRecopies) {
-                    c += i + 1;
-                    return p;
+        qsizetype copie = 0; // bytes of the record already in the line
+        for (qsizetype bloc = 0; bloc < taille; bloc += BlocOctets::Taille) {
+            const std::uint64_t separateurs = dansLeBloc(BlocOctets::egaux(octets + bloc, ';'), taille - bloc);
+            const std::uint64_t autres = dansLeBloc(BlocOctets::egaux(octets + bloc, '"', '\r', '\n'), taille - bloc);
+            const int nombre = std::popcount(separateurs);
+            // Most blocks hold only separators, none of them the last one copied: no byte to tell
+            // apart, no count to check.
+            if (autres == 0 && champs + nombre <= ChampsRecopies) {
+                for (std::uint64_t marques = separateurs; marques; marques &= marques - 1) {
+                    const qsizetype i = bloc + std::countr_zero(marques);
+                    p = entre.poser(recopier(p, octets + copie, i - copie));
+                    copie = i + 1;
                 }
-                p = remplacer(p, c[i]);
-                ecrits = i + 1;
-                MotOctets::ecrire(p, mot >> (8 * i) >> 8);
+                champs += nombre;
+                continue;
             }
-            p += MotOctets::Taille - ecrits;
+            for (std::uint64_t marques = separateurs | autres; marques; marques &= marques - 1) {
+                const qsizetype i = bloc + std::countr_zero(marques);
+                p = recopier(p, octets + copie, i - copie);
+                copie = i + 1;
+                if (octets[i] == ';') {
+                    if (++champs > ChampsRecopies) {
+                        suite = copie;
+                        return p;
+                    }
+                    p = entre.poser(p);
+                } else if (octets[i] == '"') {
+                    *p++ = '"';
+                    *p++ = '"';
+                } else {
+                    return nullptr;
+                }
+            }
         }
-        return p;
+        return nullptr;
     }
 
-    // What stands in the line for a byte of a field: the separator between double quotes for
-    // a ";", a doubled double quote, or the byte itself.
-    char *remplacer(char *p, char octet) const
+    // Where the safety bead and the direction begin in a record.
+    struct DerniersChamps
     {
-        if (octet == ';')
-            return separateur(p);
-        if (octet == '"')
-            *p++ = '"';
-        *p++ = octet;
-        return p;
+        qsizetype cordon = 0;
+        qsizetype sens = 0;
+    };
+
+    // The last two fields, the record read on from `debut` (f50): nothing unless exactly five ";"
+    // follow, the ones before f51 to f55, and no CR nor LF.
+    static std::optional<DerniersChamps> derniersChamps(QByteArrayView enregistrement, qsizetype debut)
+    {
+        constexpr int Separateurs = EnregistrementArchive::NombreChamps - 1 - ChampsRecopies;
+        const char *const octets = enregistrement.data() + debut;
+        const qsizetype taille = enregistrement.size() - debut;
+        DerniersChamps d;
+        int vus = 0;
+        for (qsizetype bloc = 0; bloc < taille; bloc += BlocOctets::Taille) {
+            for (std::uint64_t marques = dansLeBloc(BlocOctets::egaux(octets + bloc, ';', '\r', '\n'), taille - bloc);
+                 marques; marques &= marques - 1) {
+                const qsizetype i = bloc + std::countr_zero(marques);
+                if (octets[i] != ';' || ++vus > Separateurs)
+                    return std::nullopt;
+                d.cordon = std::exchange(d.sens, debut + i + 1);
+            }
+        }
+        if (vus != Separateurs)
+            return std::nullopt;
+        return d;
+    }
+
+    // The marks of a block that lie within the `reste` bytes left.
+    static std::uint64_t dansLeBloc(std::uint64_t marques, qsizetype reste)
+    {
+        return reste < BlocOctets::Taille ? marques & ((std::uint64_t(1) << reste) - 1) : marques;
+    }
+
+    // n bytes from source, Copie at a time; the last store may pass the n bytes.
+    static char *recopier(char *p, const char *source, qsizetype n)
+    {
+        std::memcpy(p, source, Copie);
+        for (qsizetype fait = Copie; fait < n; fait += Copie)
+            std::memcpy(p + fait, source + fait, Copie);
+        return p + n;
     }
 
     // The text of a field, an inner double quote doubled.
@@ -171,9 +264,23 @@ private:
     }
 
     const QByteArrayView m_separateur;
+    const EntreChamps m_entre;
     QByteArray &m_tampon;
     qsizetype m_rempli = 0;
 };
+
+// A line's record, its bytes read past its end only within the text: the last lines of the text
+// are made from a copy with room after it.
+void ligneLisible(LignesCsv &lignes, QByteArrayView ligne, const char *finTexte)
+{
+    if (finTexte - (ligne.data() + ligne.size()) >= Debord) {
+        lignes.ligne(ligne);
+        return;
+    }
+    QByteArray copie(ligne.size() + Debord, '\0');
+    std::memcpy(copie.data(), ligne.data(), std::size_t(ligne.size()));
+    lignes.ligne(QByteArrayView(copie).first(ligne.size()));
+}
 
 } // namespace
 
@@ -201,10 +308,8 @@ bool ExportCsv::ecrireCsv(QIODevice &sortie, QByteArrayView texte, const QString
             LignesCsv lignes(octets, sep); // over the last piece's bytes, in its memory
             TexteArchive::Lecteur lecteur(texte.sliced(debut, fin - debut));
             QByteArrayView ligne;
-            while (lecteur.suivante(&ligne)) {
-                if (const auto enregistrement = TexteArchive::enregistrement(ligne))
-                    lignes.ligne(*enregistrement);
-            }
+            while (lecteur.suivante(&ligne))
+                ligneLisible(lignes, ligne, texte.data() + texte.size());
         }
         ecrire(octets);
         debut = fin;

@@ -51,6 +51,18 @@ struct BaseNumerotee
     }
 };
 
+// The CSV line of a record's fields: f0 to f49 quoted, an inner double quote doubled, then the
+// words given for the safety bead and the direction, joined by the separator.
+QByteArray ligneCsv(const QStringList &champs, const QStringList &mots, const QString &separateur)
+{
+    QStringList colonnes;
+    for (int i = 0; i < 50; ++i)
+        colonnes << u'"' + QString(champs[i]).replace(u'"', QStringLiteral("\"\"")) + u'"';
+    for (const QString &mot : mots)
+        colonnes << u'"' + mot + u'"';
+    return Cp1252::encode(colonnes.join(separateur)) + "\r\n";
+}
+
 } // namespace
 
 class TestExportCsv : public QObject
@@ -133,7 +145,6 @@ private slots:
         QByteArray lignes;
         for (int decalage = 0; decalage < 32; ++decalage) {
             QStringList champs = BaseExport::champs();
-            QStringList attendus;
             for (int i = 0; i < 50; ++i) {
                 QString c = QStringLiteral("abcdefghijklmnopqrstu").left((i + decalage) % 21);
                 if (!c.isEmpty() && (i + decalage) % 3 == 0)
@@ -150,13 +161,97 @@ private slots:
                 std::fill(champs.begin() + 50, champs.end(), QString());
                 champs[ChampArchive::Sens] = QStringLiteral("1");
             }
-            for (int i = 0; i < 50; ++i)
-                attendus << u'"' + QString(champs[i]).replace(u'"', QStringLiteral("\"\"")) + u'"';
-            attendus << (courte ? QStringList{"\"\"", "\"Pouss\u00e9\""} : QStringList{"\"OUI\"", "\"Neutre\""});
             texte += BaseExport::ligne(champs);
-            lignes += Cp1252::encode(attendus.join(separateur)) + "\r\n";
+            lignes +=
+                ligneCsv(champs, courte ? QStringList{"", "Pouss\u00e9"} : QStringList{"OUI", "Neutre"}, separateur);
         }
         const QByteArray csv = ExportCsv::texteCsv(texte, separateur, Langue::Fr);
+        QCOMPARE(csv.sliced(csv.indexOf("\r\n") + 2), lignes);
+    }
+
+    // The ";" that ends f49 at every place of a block, the bytes around it plain: the fields
+    // copied as stored stop there, whatever else the block holds.
+    void finDesChampsCopies()
+    {
+        QByteArray texte;
+        QByteArray lignes;
+        for (int decalage = 0; decalage < 2 * 64; ++decalage) {
+            const QStringList champs = BaseExport::avec({{C::Gaz, QString(decalage, u'g')}});
+            texte += BaseExport::ligne(champs);
+            lignes += ligneCsv(champs, {"OUI", "Neutre"}, QStringLiteral(";"));
+        }
+        const QByteArray csv = ExportCsv::texteCsv(texte, QStringLiteral(";"), Langue::Fr);
+        QCOMPARE(csv.sliced(csv.indexOf("\r\n") + 2), lignes);
+    }
+
+    // A line that is no record leaves nothing, wherever it stands: between two records, or last in
+    // the text without its CR LF (the last bytes of a text are read from a copy). Each line is
+    // checked as it is made, so a fault found late in it (a LF among the spare fields, a ";" too
+    // many just before its end) must still drop the line, not a part of it.
+    void lignesQuiNeSontPas_data()
+    {
+        using namespace BaseExport;
+        const QByteArray modele = ligne(champs()).chopped(2);
+        const auto remplacer = [&modele](int champ, const QString &texte) {
+            return ligne(avec({{champ, texte}})).chopped(2);
+        };
+        QTest::addColumn<QByteArray>("ligne");
+        QTest::addRow("54 separators") << QByteArray(modele).replace(";#;#;#;#;0;", ";#;#;#;#0;");
+        QTest::addRow("56 separators") << remplacer(C::Sens, QStringLiteral("2;2"));
+        QTest::addRow("56 separators, all within f0 to f49") << remplacer(C::Gaz, QStringLiteral("M21;Ar"));
+        QTest::addRow("CR in f1") << remplacer(C::DebitGaz, QStringLiteral("1\r5"));
+        QTest::addRow("LF in f1") << remplacer(C::DebitGaz, QStringLiteral("1\n5"));
+        QTest::addRow("LF in a spare field") << remplacer(52, QStringLiteral("\n"));
+        QTest::addRow("CR in the direction") << remplacer(C::Sens, QStringLiteral("2\r"));
+        QTest::addRow("no closing quote") << modele.chopped(1);
+        QTest::addRow("no CR before the closing quote") << QByteArray(modele).remove(modele.size() - 2, 1);
+        QTest::addRow("bytes after the closing quote") << modele + "x";
+        QTest::addRow("no opening quote") << modele.sliced(1);
+        QTest::addRow("quote, CR, quote") << QByteArray("\"\r\"");
+        QTest::addRow("a quote alone") << QByteArray("\"");
+        QTest::addRow("version line") << QByteArray("Version 7.2");
+    }
+    void lignesQuiNeSontPas()
+    {
+        QFETCH(QByteArray, ligne);
+        QVERIFY(!TexteArchive::enregistrement(ligne));
+        const QByteArray avant = BaseExport::ligne(BaseExport::avec({{C::Gaz, "avant"}}));
+        const QByteArray apres = BaseExport::ligne(BaseExport::avec({{C::Gaz, "apres"}}));
+        const QByteArray attendu = ExportCsv::texteCsv(avant + apres, QStringLiteral(";"), Langue::Fr);
+        QCOMPARE(ExportCsv::texteCsv(avant + ligne + "\r\n" + apres, QStringLiteral(";"), Langue::Fr), attendu);
+        QCOMPARE(ExportCsv::texteCsv(avant + apres + ligne, QStringLiteral(";"), Langue::Fr), attendu);
+    }
+
+    // Fields far longer than the bytes the text is read by, marks at every place of a block, and
+    // the record last in the text with or without its CR LF: the line is the fields quoted and
+    // joined.
+    void champsLongs_data()
+    {
+        QTest::addColumn<int>("longueur");
+        QTest::addColumn<bool>("finLigne");
+        for (const int longueur : {15, 16, 17, 31, 33, 63, 64, 65, 130})
+            for (const bool finLigne : {true, false})
+                QTest::addRow("fields of %d bytes, %s", longueur, finLigne ? "CR LF" : "last line bare")
+                    << longueur << finLigne;
+    }
+    void champsLongs()
+    {
+        QFETCH(int, longueur);
+        QFETCH(bool, finLigne);
+        QByteArray texte;
+        QByteArray lignes;
+        for (int decalage = 0; decalage < 3; ++decalage) {
+            QStringList champs = BaseExport::champs();
+            for (int i = 0; i < 50; ++i) {
+                champs[i] = QString(longueur + decalage, QChar(u'a' + i % 26));
+                champs[i][(i * 7 + decalage) % champs[i].size()] = u'"';
+            }
+            texte += BaseExport::ligne(champs);
+            lignes += ligneCsv(champs, {"OUI", "Neutre"}, QStringLiteral(","));
+        }
+        if (!finLigne)
+            texte.chop(2);
+        const QByteArray csv = ExportCsv::texteCsv(texte, QStringLiteral(","), Langue::Fr);
         QCOMPARE(csv.sliced(csv.indexOf("\r\n") + 2), lignes);
     }
 

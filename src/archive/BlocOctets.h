@@ -1,0 +1,52 @@
+#pragma once
+
+#include "MotOctets.h"
+
+#include <cstdint>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+// Sixty-four bytes of text looked at in one go, as one bit per byte. A record's fields are a few
+// bytes long, so a loop over the bytes that matter in a block turns far less often, and its end
+// is far easier to foresee, than a loop per field or per word.
+namespace BlocOctets {
+
+inline constexpr qsizetype Taille = 64;
+
+// A bit for each of the 64 bytes at p that is one of the given bytes, the first byte in the
+// lowest bit: a word at a time, on any processor.
+template <typename... Octets>
+std::uint64_t egauxParMots(const char *p, Octets... octets)
+{
+    std::uint64_t bits = 0;
+    for (int i = 0; i < Taille / MotOctets::Taille; ++i) {
+        const std::uint64_t mot = MotOctets::lire(p + i * MotOctets::Taille);
+        const std::uint64_t hauts = (MotOctets::egaux(mot, octets) | ...);
+        // The high bit of each byte gathered, in order, into the top byte by one multiplication.
+        const std::uint64_t octet = ((hauts >> 7) * 0x0102040810204080ULL) >> 56;
+        bits |= octet << (8 * i);
+    }
+    return bits;
+}
+
+// The same, sixteen bytes at a time where the processor can.
+template <typename... Octets>
+std::uint64_t egaux(const char *p, Octets... octets)
+{
+#if defined(__SSE2__)
+    std::uint64_t bits = 0;
+    for (int i = 0; i < 4; ++i) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 16 * i));
+        __m128i egal = _mm_setzero_si128();
+        ((egal = _mm_or_si128(egal, _mm_cmpeq_epi8(v, _mm_set1_epi8(octets)))), ...);
+        bits |= std::uint64_t(unsigned(_mm_movemask_epi8(egal))) << (16 * i);
+    }
+    return bits;
+#else
+    return egauxParMots(p, octets...);
+#endif
+}
+
+} // namespace BlocOctets
