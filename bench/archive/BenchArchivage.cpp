@@ -1,7 +1,8 @@
 // Archiving a sheet into databases of 1,000, 10,000 and 100,000 records against its floor, the
 // least any rewrite of a database costs: reading the file, inflating it, deflating it at level 1
-// and writing it atomically, once, with the container's own reading and writing. Then the peak memory of archiving into 100,000 records against
-// the floor's, each measured in a process of its own.
+// and writing it atomically, once, with the container's own reading and writing. Then the peak
+// memory of archiving into 100,000 records against the floor's, each measured in a process of its
+// own.
 //   build-rel/bench/archive/BenchArchivage
 #include "Alternance.h"
 #include "FicheArchivee.h"

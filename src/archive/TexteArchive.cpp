@@ -144,12 +144,17 @@ TexteArchive::Champs TexteArchive::champs(QByteArrayView element)
     return champs;
 }
 
-std::optional<QByteArrayView> TexteArchive::enregistrement(QByteArrayView ligne)
+std::optional<QByteArrayView> TexteArchive::entreGuillemets(QByteArrayView ligne)
 {
     if (ligne.size() < 3 || !ligne.startsWith('"') || !ligne.endsWith("\r\""))
         return std::nullopt;
-    const QByteArrayView champs = ligne.sliced(1, ligne.size() - 3);
-    if (separateursSansFinLigne(champs) != EnregistrementArchive::NombreChamps - 1)
+    return ligne.sliced(1, ligne.size() - 3);
+}
+
+std::optional<QByteArrayView> TexteArchive::enregistrement(QByteArrayView ligne)
+{
+    const std::optional<QByteArrayView> champs = entreGuillemets(ligne);
+    if (!champs || separateursSansFinLigne(*champs) != EnregistrementArchive::NombreChamps - 1)
         return std::nullopt;
     return champs;
 }

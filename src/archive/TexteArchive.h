@@ -142,6 +142,11 @@ Champs champs(QByteArrayView element);
 // double quote here: the CSV export doubles it, the workbook export leaves it out.
 std::optional<QByteArrayView> enregistrement(QByteArrayView ligne);
 
+// The same without counting the fields: what lies between the double quotes of a line that opens
+// with one and ends with the record's CR and a closing double quote, without the CR. For a reader
+// that counts the fields in a pass of its own.
+std::optional<QByteArrayView> entreGuillemets(QByteArrayView ligne);
+
 // Whether a line holds one whole record as the archive writes it and nothing else: a double
 // quote, 56 fields joined by ";", CR, a double quote. The commands that take records from a file
 // they did not write keep only such lines.

@@ -119,9 +119,10 @@ public:
     // nothing. Its bytes may be read up to Debord bytes past its end.
     void ligne(QByteArrayView ligne)
     {
-        if (ligne.size() < 3 || !ligne.startsWith('"') || !ligne.endsWith("\r\""))
+        const std::optional<QByteArrayView> champs = TexteArchive::entreGuillemets(ligne);
+        if (!champs)
             return;
-        const QByteArrayView enregistrement = ligne.sliced(1, ligne.size() - 3);
+        const QByteArrayView enregistrement = *champs;
         char *p = reserver(2 * enregistrement.size() + ExportCsv::NombreColonnes * (2 + m_separateur.size()) + Debord);
         *p++ = '"';
         qsizetype suite = 0;

@@ -25,9 +25,9 @@ QString separateur(const QString &stocke);
 inline constexpr qsizetype TailleMorceau = qsizetype(1) << 20;
 
 // Writes the file's bytes of a database text into the device, piece by piece, the header line
-// first; false when a write failed, after which nothing more is written. The records are the lines TexteArchive::enregistrement
-// accepts, as BaseExportee takes them. The titles are French for Fr and English for En (they
-// differ in two columns); any other language leaves them empty.
+// first; false when a write failed, after which nothing more is written. The records are the
+// lines TexteArchive::enregistrement accepts, as BaseExportee takes them. The titles are French
+// for Fr and English for En (they differ in two columns); any other language leaves them empty.
 bool ecrireCsv(QIODevice &sortie, QByteArrayView texte, const QString &separateur, Langue langue,
                qsizetype tailleMorceau = TailleMorceau);
 
