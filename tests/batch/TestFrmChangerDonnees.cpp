@@ -283,11 +283,7 @@ private slots:
     // run is not cut short, and the key is not lost.
     void toucheDonneePendantLaCourse()
     {
-        ouvrir();
-        m_w->TabStrip1->setCurrentIndex(2);
-        m_w->Chk_RemplacerComboMAG[ChampMAG::Gaz]->click();
-        m_w->ComboMAG[ChampMAG::Gaz]->setTexte(QStringLiteral("C1 100% CO2"));
-        m_w->listes->Check_Tous->click();
+        choisirGazPartout();
         Utilisateur::cliquer(m_w->OKButton);
         Utilisateur::frapper(Qt::Key_Escape);
         Utilisateur::livrer();
@@ -510,14 +506,20 @@ private slots:
     }
 
 private:
-    // The gas of every sheet of the folder replaced, as the user asks for it.
-    void remplacerGazPartout()
+    // The gas of every sheet of the folder to be replaced, as the user asks for it.
+    void choisirGazPartout()
     {
         ouvrir();
         m_w->TabStrip1->setCurrentIndex(2);
         m_w->Chk_RemplacerComboMAG[ChampMAG::Gaz]->click();
         m_w->ComboMAG[ChampMAG::Gaz]->setTexte(QStringLiteral("C1 100% CO2"));
         m_w->listes->Check_Tous->click();
+    }
+
+    // The gas of every sheet of the folder replaced.
+    void remplacerGazPartout()
+    {
+        choisirGazPartout();
         m_t->env.dialogues.oublier();
         m_w->OKButton->click();
     }
