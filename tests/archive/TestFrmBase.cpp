@@ -482,9 +482,8 @@ private slots:
         QCOMPARE(a.s.ComboMAG[M::Intensite]->texte(), QStringLiteral("220"));
     }
 
-    // A record that another tool or a hand edit left with control characters gives a sheet whose
-    // file opens again: they are blanks in the sheet. An undefined byte of Windows-1252 is text
-    // the sheet keeps.
+    // A record that another tool or a hand edit left with control characters gives a sheet that
+    // holds blanks in their place. An undefined byte of Windows-1252 is text the sheet keeps.
     void ficheDepuisResultatAvecControles()
     {
         FicheParametres archivee = ficheArchivee();
