@@ -284,6 +284,40 @@ private slots:
         QCOMPARE(transfert->texte(), QString());
     }
 
+    // A criterion entered with a click shows its text selected, as one entered with Tab: what is
+    // typed next replaces it.
+    void clicSelectionneLeTexte_data()
+    {
+        QTest::addColumn<int>("boite");
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<QString>("tape");
+        // clang-format off
+        QTest::addRow("diameter") << int(BoitesRecherche::Diametre) << "1.2" << "0.8";
+        QTest::addRow("thickness") << int(BoitesRecherche::Epaisseur) << "2.5" << "3";
+        // clang-format on
+    }
+    void clicSelectionneLeTexte()
+    {
+        QFETCH(int, boite);
+        QFETCH(QString, texte);
+        QFETCH(QString, tape);
+        Archives a(baseDeTest());
+        Frm_Base &b = a.ouvrir();
+        a.activer(b);
+        b.Cmd_Valider->setFocus();
+        BoiteCombo *c = b.ComboBase[std::size_t(boite)];
+        c->setTexte(texte);
+        QLineEdit *ligne = c->lineEdit();
+        QTest::mouseClick(ligne, Qt::LeftButton, {}, QPoint(ligne->width() / 2, ligne->height() / 2));
+        QCOMPARE(QApplication::focusWidget(), c);
+        QCOMPARE(ligne->selectedText(), texte);
+        QTest::keyClicks(c, tape);
+        QCOMPARE(c->texte(), tape);
+        // A click into the field that has the focus places the caret.
+        QTest::mouseClick(ligne, Qt::LeftButton, {}, QPoint(2, ligne->height() / 2));
+        QVERIFY(!ligne->hasSelectedText());
+    }
+
     // Escape is a key of the box it is pressed in: in a criterion it empties the results as any
     // other key does, in a result list it changes nothing; it never closes the browser.
     void echap_data()

@@ -374,6 +374,39 @@ private slots:
         QVERIFY(m_w->Ima_LogoSR->isVisibleTo(m_w->pages[3]));
     }
 
+    // A welding field entered with a click shows its text selected, as one entered with Tab: the
+    // key typed next replaces the text.
+    void clicSelectionneLeTexte_data()
+    {
+        QTest::addColumn<int>("champ");
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<QString>("attendu");
+        // clang-format off
+        QTest::addRow("specific parameter's name") << int(ChampMAG::nomParamSpecif(1)) << "Autre" << "Z";
+        QTest::addRow("current") << int(ChampMAG::Intensite) << "15" << "9";
+        // clang-format on
+    }
+    void clicSelectionneLeTexte()
+    {
+        QFETCH(int, champ);
+        QFETCH(QString, texte);
+        QFETCH(QString, attendu);
+        ouvrir();
+        m_w->TabStrip1->setCurrentIndex(4);
+        m_w->TB_Resistivite->setFocus(Qt::TabFocusReason);
+        BoiteCombo *b = m_w->ComboMAG[std::size_t(champ)];
+        b->setTexte(texte);
+        QLineEdit *ligne = b->lineEdit();
+        QTest::mouseClick(ligne, Qt::LeftButton, {}, QPoint(ligne->width() / 2, ligne->height() / 2));
+        QCOMPARE(QApplication::focusWidget(), b);
+        QCOMPARE(ligne->selectedText(), texte);
+        QTest::keyClicks(b, attendu);
+        QCOMPARE(b->texte(), attendu);
+        // A click into the field that has the focus places the caret.
+        QTest::mouseClick(ligne, Qt::LeftButton, {}, QPoint(2, ligne->height() / 2));
+        QVERIFY(!ligne->hasSelectedText());
+    }
+
     void cyclesEntree_data()
     {
         QTest::addColumn<int>("page");
