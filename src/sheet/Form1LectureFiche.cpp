@@ -265,6 +265,19 @@ void Form1::terminerLecture()
     VerifListeNoms();
     TB_Energie->setFocus();
     ReconstruireListeNumParam();
+    montrerDebutsDesTextes();
+}
+
+// A text set into a box leaves the caret at its end, and a box narrower than its text shows that
+// end ("7.505" for a travel angle of 37.505): each field read shows its text from its start.
+void Form1::montrerDebutsDesTextes()
+{
+    for (BoiteCombo *b : Combo)
+        b->lineEdit()->setCursorPosition(0);
+    for (BoiteCombo *b : ComboMAG)
+        b->lineEdit()->setCursorPosition(0);
+    TB_Resistivite->setCursorPosition(0);
+    TB_Inductance->setCursorPosition(0);
 }
 
 // Title, derived values, the snapshot that makes the sheet unchanged, the logo shown again and
