@@ -1,4 +1,5 @@
 #include "ArchivesTest.h"
+#include "Clavier.h"
 #include "FicheArchivee.h"
 #include "TubeNomme.h"
 
@@ -307,15 +308,7 @@ private slots:
         b.Cmd_Valider->setFocus();
         BoiteCombo *c = b.ComboBase[std::size_t(boite)];
         c->setTexte(texte);
-        QLineEdit *ligne = c->lineEdit();
-        QTest::mouseClick(ligne, Qt::LeftButton, {}, QPoint(ligne->width() / 2, ligne->height() / 2));
-        QCOMPARE(QApplication::focusWidget(), c);
-        QCOMPARE(ligne->selectedText(), texte);
-        QTest::keyClicks(c, tape);
-        QCOMPARE(c->texte(), tape);
-        // A click into the field that has the focus places the caret.
-        QTest::mouseClick(ligne, Qt::LeftButton, {}, QPoint(2, ligne->height() / 2));
-        QVERIFY(!ligne->hasSelectedText());
+        QCOMPARE(Clavier::cliquerPuisTaper(c, tape), (Clavier::SaisieAuClic{c->objectName(), texte, tape}));
     }
 
     // Escape is a key of the box it is pressed in: in a criterion it empties the results as any

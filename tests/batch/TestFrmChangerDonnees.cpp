@@ -1,3 +1,4 @@
+#include "Clavier.h"
 #include "DisquePlein.h"
 #include "EmblemeProgramme.h"
 #include "FenetreTest.h"
@@ -396,15 +397,7 @@ private slots:
         m_w->TB_Resistivite->setFocus(Qt::TabFocusReason);
         BoiteCombo *b = m_w->ComboMAG[std::size_t(champ)];
         b->setTexte(texte);
-        QLineEdit *ligne = b->lineEdit();
-        QTest::mouseClick(ligne, Qt::LeftButton, {}, QPoint(ligne->width() / 2, ligne->height() / 2));
-        QCOMPARE(QApplication::focusWidget(), b);
-        QCOMPARE(ligne->selectedText(), texte);
-        QTest::keyClicks(b, attendu);
-        QCOMPARE(b->texte(), attendu);
-        // A click into the field that has the focus places the caret.
-        QTest::mouseClick(ligne, Qt::LeftButton, {}, QPoint(2, ligne->height() / 2));
-        QVERIFY(!ligne->hasSelectedText());
+        QCOMPARE(Clavier::cliquerPuisTaper(b, attendu), (Clavier::SaisieAuClic{b->objectName(), texte, attendu}));
     }
 
     void cyclesEntree_data()

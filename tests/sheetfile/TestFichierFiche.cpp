@@ -209,16 +209,7 @@ private slots:
     // Text pasted into a field elsewhere may hold a tab, a damaged one any byte: the sheet opens,
     // the character read as a blank, every other item as it stands, and it is saved with that
     // blank.
-    void caractereDeControle_data()
-    {
-        QTest::addColumn<QByteArray>("caractere");
-        QTest::addRow("tab") << QByteArray("\t");
-        QTest::addRow("NUL") << QByteArray(1, '\0');
-        QTest::addRow("ESC") << QByteArray("\x1B");
-        QTest::addRow("lone CR") << QByteArray("\r");
-        QTest::addRow("line feed") << QByteArray("\n");
-        QTest::addRow("DEL") << QByteArray("\x7F");
-    }
+    void caractereDeControle_data() { lignesCaracteresDeControle(); }
     void caractereDeControle()
     {
         QFETCH(QByteArray, caractere);

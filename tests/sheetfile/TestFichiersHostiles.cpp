@@ -148,14 +148,7 @@ private slots:
     // A sheet whose field holds a control character (a tab pasted there in another program, a
     // stray byte) opens without a word: the field shows a blank in its place, which its list file
     // takes, and Save writes; every other field is as the file gives it.
-    void caractereDeControle_data()
-    {
-        QTest::addColumn<QByteArray>("caractere");
-        QTest::addRow("tab") << QByteArray("\t");
-        QTest::addRow("NUL") << QByteArray(1, '\0');
-        QTest::addRow("ESC") << QByteArray("\x1B");
-        QTest::addRow("lone CR") << QByteArray("\r");
-    }
+    void caractereDeControle_data() { lignesCaracteresDeControle(); }
     void caractereDeControle()
     {
         QFETCH(QByteArray, caractere);
