@@ -1,4 +1,5 @@
 #include "DisquePlein.h"
+#include "Echantillons.h"
 #include "EcrituresFichier.h"
 #include "FenetreTest.h"
 #include "FichesTest.h"
@@ -64,6 +65,7 @@ private slots:
     void lectureSurUneAutre_data();
     void lectureSurUneAutre();
     void saisieOublieeDansUnChampVide();
+    void texteMontreDepuisLeDebut();
     void enregistrerRefuse();
     void enregistrerSous_data();
     void enregistrerSous();
@@ -283,6 +285,23 @@ void TestCommandesFichier::lectureSurUneAutre()
     QCOMPARE(BlocDonnees::ecrire(t.f.ficheActuelle()), BlocDonnees::ecrire(neuve.f.ficheActuelle()));
     QCOMPARE(saisies(t.s), saisies(neuve.s));
     QCOMPARE(choix(t.s), choix(sansSaisie.s));
+}
+
+// A value read into a box narrower than its text shows from its start: "37.505" in the travel
+// angle's box, not "7.505".
+void TestCommandesFichier::texteMontreDepuisLeDebut()
+{
+    FenetreTest t;
+    const QString chemin = t.env.chemin(QStringLiteral("angle.trvx"));
+    ecrireFiche(chemin,
+                avecChamps(echantillon(QStringLiteral("V6Long")),
+                           {{mag(ChampMAG::AngleAvance), texte("37.505")},
+                            {mag(ChampMAG::Designation), texte("Cordon d'angle berceau arrière gauche")}}));
+    QVERIFY(t.s.lisOpen(chemin));
+    QCOMPARE(t.s.ComboMAG[ChampMAG::AngleAvance]->texte(), QStringLiteral("37.505"));
+    for (const BoiteCombo *b : boites(t.s))
+        QVERIFY2(b->lineEdit()->cursorPosition() == 0, qPrintable(b->objectName()));
+    QCOMPARE(t.s.TB_Resistivite->cursorPosition(), 0);
 }
 
 // A field empty before and after a reading forgets what was typed in it all the same: Ctrl+Z must
