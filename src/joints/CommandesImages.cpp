@@ -14,6 +14,7 @@
 #include <QClipboard>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QMimeData>
 #include <QPainter>
@@ -82,6 +83,32 @@ Erreur ecrireLogoDefaut(const QByteArray &contenu)
 Message question(const QString &texte, const QString &titre, BoutonDefaut defaut)
 {
     return {texte, titre, Boutons::OuiNon, Icone::Question, defaut};
+}
+
+// The bytes of the picture another program put on the clipboard, in the first format of its that
+// the image library reads; empty when it offers none (a picture this program put there).
+QByteArray octetsImage(const QMimeData &donnees)
+{
+    const QList<QByteArray> lisibles = QImageReader::supportedMimeTypes();
+    for (const QString &format : donnees.formats()) {
+        if (lisibles.contains(format.toLatin1()))
+            return donnees.data(format);
+    }
+    return {};
+}
+
+Erreur collageTropGrand(QSize taille)
+{
+    return {Erreur::Cause::TropGrand,
+            QStringLiteral("L'image du presse-papiers est trop grande pour être collée (%1)."),
+            QStringLiteral("The picture of the clipboard is too large to be pasted (%1)."),
+            QStringLiteral("%1 × %2 pixels").arg(taille.width()).arg(taille.height())};
+}
+
+Erreur collageIllisible()
+{
+    return {Erreur::Cause::FichierIllisible, QStringLiteral("L'image du presse-papiers ne peut pas être lue."),
+            QStringLiteral("The picture of the clipboard cannot be read.")};
 }
 
 } // namespace
@@ -214,7 +241,35 @@ Message questionLogoFabricant(Langue langue)
 bool pressePapiersAImage()
 {
     const QMimeData *donnees = QGuiApplication::clipboard()->mimeData();
-    return donnees && donnees->hasImage() && !QGuiApplication::clipboard()->image().isNull();
+    if (!donnees)
+        return false;
+    const QByteArray octets = octetsImage(*donnees);
+    if (!octets.isEmpty())
+        return LectureImage::tailleAnnoncee(octets).isValid();
+    return donnees->hasImage() && !qvariant_cast<QImage>(donnees->imageData()).isNull();
+}
+
+Resultat<QImage> imagePressePapiers()
+{
+    const QMimeData *donnees = QGuiApplication::clipboard()->mimeData();
+    const QByteArray octets = donnees ? octetsImage(*donnees) : QByteArray();
+    if (!octets.isEmpty()) {
+        Resultat<QImage> lue = LectureImage::depuisOctets(octets, QString());
+        if (lue.ok())
+            return lue;
+        if (lue.erreur.cause() == Erreur::Cause::TropGrand)
+            return collageTropGrand(LectureImage::tailleAnnoncee(octets));
+        return collageIllisible();
+    }
+    const QImage image = donnees ? qvariant_cast<QImage>(donnees->imageData()) : QImage();
+    if (image.isNull())
+        return collageIllisible();
+    const std::optional<QSize> taille = LectureImage::tailleDecodee(image.size());
+    if (!taille)
+        return collageTropGrand(image.size());
+    if (*taille == image.size())
+        return image;
+    return image.scaled(*taille, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 EtatsInsertion etatsPopup(Popup popup, bool imageAColler)

@@ -63,6 +63,11 @@ Message questionLogoFabricant(Langue langue);
 // Whether the clipboard holds a picture to paste.
 bool pressePapiersAImage();
 
+// The clipboard's picture, reduced as pictures from files are: another program's picture is
+// decoded from its bytes by the program's reader, not whole by the platform's. A picture of a
+// size no camera makes is refused, its size given; one that cannot be decoded, too.
+Resultat<QImage> imagePressePapiers();
+
 // The items of the insert submenu while it is shown as the popup of a picture place.
 enum class Popup { Assemblage, Macro, Logo };
 struct EtatsInsertion
