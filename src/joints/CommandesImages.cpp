@@ -1,7 +1,7 @@
 #include "CommandesImages.h"
 
+#include "Cadrage.h"
 #include "ImagesGardees.h"
-#include "LectureImage.h"
 
 #include "platform/Chemins.h"
 #include "platform/DossierProgramme.h"
@@ -129,13 +129,18 @@ DialogueFichier dialoguePhoto(EtatImages::Place place, Langue langue)
                                       QStringLiteral("Select a picture 'MACRO CUTTING' to insert"), langue);
 }
 
-Erreur accepterPhoto(EtatImages::Place place, const QString &chemin)
+Resultat<LectureImage::ImageLue> lirePhoto(const QString &chemin)
 {
-    Erreur erreur = LectureImage::depuisFichier(chemin, true).erreur;
-    if (!erreur)
+    return LectureImage::depuisFichierReduite(chemin, &Cadrage::tailleSurToile);
+}
+
+Resultat<LectureImage::ImageLue> accepterPhoto(EtatImages::Place place, const QString &chemin)
+{
+    Resultat<LectureImage::ImageLue> photo = lirePhoto(chemin);
+    if (photo.ok())
         ReglagesRegistre::ecrire(place == EtatImages::Assemblage ? CleRegistre::PhotoAss : CleRegistre::PhotoMac,
                                  chemin);
-    return erreur;
+    return photo;
 }
 
 DialogueFichier dialogueLogo(Langue langue)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EtatImages.h"
+#include "LectureImage.h"
 #include "platform/Langue.h"
 
 #include "platform/DescriptionDialogues.h"
@@ -26,9 +27,15 @@ std::optional<QImage> lireImage(const QString &chemin);
 // Fr and En it keeps the title and filter it last had.
 DialogueFichier dialoguePhoto(EtatImages::Place place, Langue langue);
 
-// The file chosen in that dialog, once it has proved a readable picture, is remembered for the
-// next dialog of that place, also in later runs; otherwise why it cannot be inserted, naming it.
-Erreur accepterPhoto(EtatImages::Place place, const QString &chemin);
+// A photo file as a sheet's photo place takes it: decoded once, no larger than its drawing on
+// the work canvas, which is all the sheet keeps of it; with the size of the file's picture, which
+// places it there.
+Resultat<LectureImage::ImageLue> lirePhoto(const QString &chemin);
+
+// The file chosen in that dialog, read as above: once it has proved a readable picture, it is
+// remembered for the next dialog of that place, also in later runs; otherwise why it cannot be
+// inserted, naming it.
+Resultat<LectureImage::ImageLue> accepterPhoto(EtatImages::Place place, const QString &chemin);
 
 // The open-file dialog of the logo, where the last picture dialog of this run left off.
 DialogueFichier dialogueLogo(Langue langue);

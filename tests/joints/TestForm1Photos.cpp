@@ -2,6 +2,7 @@
 #include "EmblemeProgramme.h"
 #include "FenetreTest.h"
 #include "ImageEncodee.h"
+#include "OuverturesFichier.h"
 
 #include "joints/CommandeImages.h"
 #include "joints/CommandesImages.h"
@@ -334,38 +335,50 @@ private slots:
         QCOMPARE(t.env.dialogues.messages().size(), !lisible && !fichier.isEmpty() ? 1 : 0);
     }
 
-    // A phone's photo is inserted, kept on the work canvas as any large photo; a picture that
-    // announces an absurd size is refused as too large, with its size, never as damaged.
+    // A phone's photo is inserted in any format, read once from its file and kept on the work
+    // canvas as any large photo, the canvas as the photo decoded whole would give it; a picture
+    // that announces an absurd size is refused as too large, with its size, never as damaged.
     void photoDeTelephone_data()
     {
+        using F = FormatPhoto;
+        QTest::addColumn<int>("format");
         QTest::addColumn<QSize>("taille");
-        QTest::addColumn<QSize>("toile"); // as the photo decoded whole would give it
-        QTest::addColumn<QString>("message");
-        QTest::addRow("48 Mpx") << QSize(8000, 6000) << QSize(727, 545) << "";
-        QTest::addRow("200 Mpx, portrait") << QSize(12240, 16320) << QSize(409, 545) << "";
-        QTest::addRow("400 Mpx") << QSize(20000, 20000) << QSize() << "est trop grande (20000 × 20000 pixels).";
+        QTest::addColumn<QSize>("toile"); // none: refused as too large
+        QTest::addColumn<bool>("bandes"); // white above and below
+        QTest::addRow("JPEG, 48 Mpx") << int(F::Jpeg) << QSize(8000, 6000) << QSize(727, 545) << false;
+        QTest::addRow("JPEG, 200 Mpx, portrait") << int(F::Jpeg) << QSize(12240, 16320) << QSize(409, 545) << false;
+        QTest::addRow("JPEG, twice as wide") << int(F::Jpeg) << QSize(4000, 2000) << QSize(727, 545) << true;
+        QTest::addRow("BMP, 48 Mpx") << int(F::Bmp) << QSize(8000, 6000) << QSize(727, 545) << false;
+        QTest::addRow("16-bit PNG, 24 Mpx") << int(F::Png16) << QSize(6000, 4000) << QSize(727, 545) << true;
+        QTest::addRow("JPEG, 400 Mpx") << int(F::Jpeg) << QSize(20000, 20000) << QSize() << false;
     }
     void photoDeTelephone()
     {
+        QFETCH(int, format);
         QFETCH(QSize, taille);
         QFETCH(QSize, toile);
-        QFETCH(QString, message);
+        QFETCH(bool, bandes);
+        const auto f = FormatPhoto(format);
         FenetreTest t;
         SondeForm1 &s = t.s;
         const QString chemin = t.env.chemin(QStringLiteral("telephone.jpg"));
-        ecrireOctets(chemin, jpegGris(taille));
+        ecrireOctets(chemin, photoUnie(f, taille));
+        OuverturesFichier ouvertures(chemin);
         t.env.dialogues.choisir(chemin);
         s.mnu(QStringLiteral("mnuImageAssemblage"))->trigger();
         const QImage gardee = s.Frm_Donnees.ImageSave[EtatImages::Assemblage];
-        if (!message.isEmpty()) {
+        if (toile.isEmpty()) {
             QCOMPARE(t.env.dialogues.messages().size(), 1);
-            QVERIFY2(t.env.dialogues.dernierTexte().endsWith(message), qPrintable(t.env.dialogues.dernierTexte()));
+            const QString message = t.env.dialogues.dernierTexte();
+            QVERIFY2(message.endsWith(QStringLiteral("est trop grande (20000 × 20000 pixels).")), qPrintable(message));
             QVERIFY(gardee.isNull());
             return;
         }
         QVERIFY2(t.env.dialogues.messages().isEmpty(), qPrintable(t.env.dialogues.dernierTexte()));
+        QCOMPARE(ouvertures.nombre(), 1);
         QCOMPARE(gardee.size(), toile);
-        QCOMPARE(gardee.pixel(gardee.width() / 2, gardee.height() / 2), qRgb(128, 128, 128));
+        QCOMPARE(gardee.pixel(gardee.width() / 2, gardee.height() / 2), couleurPhotoUnie(f));
+        QCOMPARE(gardee.pixel(gardee.width() / 2, 2) == qRgb(255, 255, 255), bandes);
         QVERIFY(boutonsPhoto(t.f, EtatImages::Assemblage));
     }
 
