@@ -58,7 +58,8 @@ bool Form1::lisOpen(const QString &fichier)
     }
     poserFicheLue(chemin, *lue);
     if (!lue->lecture.imagesIllisibles.isEmpty())
-        dialogues().message(TextesFichiers::imagesIllisibles(str_Language, chemin, lue->lecture.imagesIllisibles));
+        dialogues().message(TextesFichiers::imagesIllisibles(str_Language, chemin, lue->lecture.imagesIllisibles,
+                                                             lue->lecture.imagesTropGrandes));
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
+#include <QSize>
 #include <QString>
 
 #include <array>
@@ -38,8 +39,9 @@ struct LectureBloc
     bool couleurDesReglages = true; // no colour word in the block; fiche.couleur empty
     int nombreElements = 0;         // items the block held
     // The pictures of the sheet file that could not be decoded (FicheParametres::Image): the sheet
-    // goes without them, and the window says which.
+    // goes without them, and the window says which, giving the size of one too large to be.
     QList<int> imagesIllisibles;
+    std::array<QSize, 3> imagesTropGrandes{}; // the size of each such picture too large, or none
     // The pictures whose bytes are a plain bitmap, known from their header: shown as decoded,
     // never turned.
     std::array<bool, 3> imagesSimples{};

@@ -3,6 +3,7 @@
 #include "EcrituresFichier.h"
 #include "FenetreTest.h"
 #include "FichesTest.h"
+#include "ImageEncodee.h"
 
 #include "joints/ImageRedim.h"
 #include "platform/EcritureAtomique.h"
@@ -58,6 +59,8 @@ private slots:
 
     void enregistrerPuisOuvrir();
     void photoAOrientation();
+    void imagesIllisibles_data();
+    void imagesIllisibles();
     void lectureEcriture_data();
     void lectureEcriture();
     void nomsAbsentsVides_data();
@@ -157,6 +160,39 @@ void TestCommandesFichier::photoAOrientation()
     QVERIFY(s.lisOpen(chemin));
     QCOMPARE(s.ImageRedim4->image().size(), QSize(120, 160));
     QCOMPARE(s.Frm_Donnees.ImageSave[FicheParametres::Assemblage].size(), QSize(160, 120));
+}
+
+// A sheet whose pictures cannot be read opens without them, and says which: a picture too large
+// to be read with that reason and its size, as an inserted one would be refused.
+void TestCommandesFichier::imagesIllisibles_data()
+{
+    QTest::addColumn<int>("langue");
+    QTest::addColumn<QString>("noms");
+    QTest::addRow("French") << int(Langue::Fr)
+                            << "la photo assemblage : l'image est trop grande (20000 × 20000 pixels), le logo";
+    QTest::addRow("English") << int(Langue::En)
+                             << "the assembly photo: the picture is too large (20000 × 20000 pixels), the logo";
+}
+
+void TestCommandesFichier::imagesIllisibles()
+{
+    QFETCH(int, langue);
+    QFETCH(QString, noms);
+    FenetreTest t;
+    SondeForm1 &s = t.s;
+    s.str_Language = Langue(langue);
+    const QString chemin = t.env.chemin(QStringLiteral("Illisibles.trvx"));
+    // clang-format off
+    ecrireOctets(chemin, ConteneurFiche::assembler({{MembreFiche::Donnees, BlocDonnees::ecrire(ficheTest())},
+                                                    {MembreFiche::image(0), jpegGris(QSize(20000, 20000))},
+                                                    {MembreFiche::image(2), "logo?"}})
+                             .value());
+    // clang-format on
+    QVERIFY(s.lisOpen(chemin));
+    QCOMPARE(t.env.dialogues.messages().size(), 1);
+    const QString message = t.env.dialogues.dernierTexte();
+    QVERIFY2(message.endsWith(QStringLiteral("\r\n\r\n") + noms), qPrintable(message));
+    QVERIFY(s.Frm_Donnees.ImageSave[FicheParametres::Assemblage].isNull());
 }
 
 // Golden outputs of the window's reading: a sheet of each generation, opened, is written as

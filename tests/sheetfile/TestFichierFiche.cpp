@@ -306,17 +306,21 @@ private slots:
     }
 
     // A picture member too large to be read (another tool's) leaves the sheet without it, as one
-    // that cannot be decoded: the sheet is no damaged file for that.
+    // that cannot be decoded, its size told: the sheet is no damaged file for that.
     void imageTropGrande()
     {
         EnvironnementTest env;
         const QString chemin = env.chemin("grande.trvx");
-        ecrireOctets(chemin, ficheDe({{"Donnees.Tmp", blocSimple()}, {"Pic0.Tmp", jpegGris(QSize(20000, 20000))}}));
+        ecrireOctets(
+            chemin,
+            ficheDe(
+                {{"Donnees.Tmp", blocSimple()}, {"Pic0.Tmp", jpegGris(QSize(20000, 20000))}, {"Pic2.Tmp", "logo?"}}));
         ErreurFiche erreur;
         const auto lu = OuvrirFiche(chemin, &erreur);
         QVERIFY2(lu, qPrintable(erreur.message(Langue::Fr)));
         QVERIFY(lu->fiche.images[0].isNull());
-        QCOMPARE(lu->imagesIllisibles, QList<int>{0});
+        QCOMPARE(lu->imagesIllisibles, (QList<int>{0, 2}));
+        QCOMPARE(lu->imagesTropGrandes, (std::array<QSize, 3>{QSize(20000, 20000), QSize(), QSize()}));
         QVERIFY(contenuTemp().isEmpty());
     }
 
