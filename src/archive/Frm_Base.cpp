@@ -17,6 +17,7 @@
 #include "widgets/ConstructionConception.h"
 #include "widgets/DessinsConception.h"
 #include "widgets/Etiquette.h"
+#include "widgets/SelectionAuClic.h"
 #include "widgets/Touches.h"
 
 #include <QAction>
@@ -148,6 +149,7 @@ void Frm_Base::construireMenus()
 void Frm_Base::construireBoites(const QHash<QString, QWidget *> &controles)
 {
     using namespace BoitesRecherche;
+    auto *selectionAuClic = new SelectionAuClic(this);
     for (int i = 0; i < Nombre; ++i) {
         auto *b = qobject_cast<BoiteCombo *>(controles.value(nom(i)));
         Q_ASSERT_X(b, "Frm_Base", qPrintable(nom(i)));
@@ -163,6 +165,7 @@ void Frm_Base::construireBoites(const QHash<QString, QWidget *> &controles)
             m_index.insert(o, i);
             o->installEventFilter(this);
         }
+        selectionAuClic->suivre(b);
         connect(b, &BoiteCombo::clic, this, [this, i] { ComboBase_Click(i); });
     }
     verrouillerConception();

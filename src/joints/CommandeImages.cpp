@@ -163,14 +163,18 @@ void CommandeImages::insererPhoto(EtatImages::Place place)
     if (m_hote.ficheValidee())
         return;
     const Langue langue = m_fenetre.langue();
-    // A cancelled dialog or a file that is no picture changes nothing: the user has been told.
-    const QString chemin = choisirImage(
-        CommandesImages::dialoguePhoto(place, langue),
-        [place](const QString &choisi) { return CommandesImages::accepterPhoto(place, choisi); }, langue);
+    const QString chemin = dialogues().fichier(CommandesImages::dialoguePhoto(place, langue));
     if (chemin.isEmpty())
         return;
+    // The photo is decoded once, as the place keeps it; a file that is no picture changes nothing,
+    // the user being told.
+    const Resultat<LectureImage::ImageLue> photo = CommandesImages::accepterPhoto(place, chemin);
+    if (avertir(photo.erreur, langue))
+        return;
     m_hote.poserCheminImage(place, chemin);
-    chargerImage(place, chemin);
+    ImageRedim *controle = m_hote.placeImage(place);
+    controle->etat().str_MemMenu = modePlace(place);
+    controle->montrerPhotoLue(*photo.valeur);
     m_hote.imageChangee(place, true);
 }
 

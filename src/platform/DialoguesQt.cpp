@@ -1,7 +1,10 @@
 #include "DialoguesQt.h"
 
+#include "LargeurTitre.h"
+
 #include <QApplication>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -56,6 +59,16 @@ bool splashVisible()
     const QWidgetList fenetres = QApplication::topLevelWidgets();
     return std::any_of(fenetres.cbegin(), fenetres.cend(),
                        [](const QWidget *w) { return w->isVisible() && w->windowType() == Qt::SplashScreen; });
+}
+
+// The box sizes itself as it shows, to its text and buttons: a row of nothing but width keeps it
+// as wide as its title needs.
+void largeurPourTitre(QMessageBox &boite)
+{
+    if (auto *grille = qobject_cast<QGridLayout *>(boite.layout()))
+        grille->addItem(
+            new QSpacerItem(largeurTitre(boite.windowTitle()), 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+            grille->rowCount(), 0, 1, grille->columnCount());
 }
 
 QStringList unSeul(const QString &chemin)
@@ -116,6 +129,7 @@ int DialoguesQt::message(const Message &m)
     if (splashVisible())
         boite.setWindowFlag(Qt::WindowStaysOnTopHint);
     boite.setDefaultButton(boutonDe(reponseParDefaut(m.boutons, m.defaut)));
+    largeurPourTitre(boite);
     const int choisi = boite.exec();
     for (int reponse : reponses) {
         if (boutonDe(reponse) == choisi)

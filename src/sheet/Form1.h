@@ -519,6 +519,7 @@ private:
     void selectionnerUnites();
     void chargerImagesLues(const FicheLue &lue);
     void terminerLecture();
+    void montrerDebutsDesTextes();
     void presenterFicheLue();
     void montrerCommandesPhoto(int image, bool presente);
     void viderPileAnnulation();

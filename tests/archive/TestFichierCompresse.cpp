@@ -31,6 +31,19 @@ QByteArray fluxZlib(const QByteArray &texte)
     return flux;
 }
 
+// The text of a stream as zlib itself reads it: what every other reader of the format sees.
+QByteArray texteZlib(QByteArrayView flux, qsizetype taille)
+{
+    QByteArray texte(taille, Qt::Uninitialized);
+    uLongf lu = uLongf(taille);
+    if (uncompress(reinterpret_cast<Bytef *>(texte.data()), &lu, reinterpret_cast<const Bytef *>(flux.data()),
+                   uLong(flux.size()))
+        != Z_OK)
+        return "<refused by zlib>";
+    texte.truncate(qsizetype(lu));
+    return texte;
+}
+
 // The bytes of address space the process uses now (Linux).
 qint64 espaceAdresses()
 {
@@ -79,11 +92,12 @@ private slots:
         QCOMPARE(quint8(c->at(4)), quint8(0x78)); // zlib header of level 1
         QCOMPARE(quint8(c->at(5)), quint8(0x01));
         QCOMPARE(FichierCompresse::decompresser(*c).value(), texte);
+        QCOMPARE(texteZlib(c->sliced(4), texte.size()), texte);
         QCOMPARE(FichierCompresse::compresser(texte).value(), *c); // the same text packs the same
     }
 
-    // A text packed piece by piece gives the container of the text whole, zlib's own bytes, however
-    // it is cut and whatever size it was expected to have.
+    // A text handed over in slices gives the container of the text whole, however it is cut and
+    // whatever size it was expected to have.
     void compressionParMorceaux_data()
     {
         QTest::addColumn<QByteArray>("texte");
@@ -117,7 +131,7 @@ private slots:
             for (qsizetype i = 0; i < texte.size(); i += morceau)
                 compression.ajouter(QByteArrayView(texte).sliced(i, std::min<qsizetype>(morceau, texte.size() - i)));
         }
-        QCOMPARE(compression.terminer().value(), conteneur(qint32(texte.size()), fluxZlib(texte)));
+        QCOMPARE(compression.terminer().value(), FichierCompresse::compresser(texte).value());
     }
 
     void lectureDeConteneursEtrangers()
@@ -223,13 +237,19 @@ private slots:
         const std::size_t taille = 3'000'000'000;
         void *memoire = mmap(nullptr, taille, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
         QVERIFY(memoire != MAP_FAILED);
+        const QByteArrayView texte(static_cast<const char *>(memoire), qsizetype(taille));
         FichierCompresse::Compression compression(0);
-        compression.ajouter(QByteArrayView(static_cast<const char *>(memoire), qsizetype(taille)));
-        QString raison;
-        const bool compresse = compression.terminer(&raison).has_value();
+        compression.ajouter(texte.first(1000));
+        compression.ajouter(texte.sliced(1000));
+        QString parMorceaux;
+        const bool compresse = compression.terminer(&parMorceaux).has_value();
+        QString entier;
+        const bool compresseEntier =
+            FichierCompresse::compresser(texte, FichierCompresse::NiveauArchive, &entier).has_value();
         munmap(memoire, taille);
-        QVERIFY(!compresse);
-        QCOMPARE(raison, QStringLiteral("texte de 3000 Mo, au-delà des 2147 Mo qu'une base peut tenir"));
+        QVERIFY(!compresse && !compresseEntier);
+        QCOMPARE(parMorceaux, QStringLiteral("texte de 3000 Mo, au-delà des 2147 Mo qu'une base peut tenir"));
+        QCOMPARE(entier, parMorceaux);
     }
 
     // Damaged containers on disk: the destination keeps its bytes.

@@ -1,4 +1,5 @@
 #include "ArchivesTest.h"
+#include "Clavier.h"
 #include "FicheArchivee.h"
 #include "TubeNomme.h"
 
@@ -284,6 +285,32 @@ private slots:
         QCOMPARE(transfert->texte(), QString());
     }
 
+    // A criterion entered with a click shows its text selected, as one entered with Tab: what is
+    // typed next replaces it.
+    void clicSelectionneLeTexte_data()
+    {
+        QTest::addColumn<int>("boite");
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<QString>("tape");
+        // clang-format off
+        QTest::addRow("diameter") << int(BoitesRecherche::Diametre) << "1.2" << "0.8";
+        QTest::addRow("thickness") << int(BoitesRecherche::Epaisseur) << "2.5" << "3";
+        // clang-format on
+    }
+    void clicSelectionneLeTexte()
+    {
+        QFETCH(int, boite);
+        QFETCH(QString, texte);
+        QFETCH(QString, tape);
+        Archives a(baseDeTest());
+        Frm_Base &b = a.ouvrir();
+        a.activer(b);
+        b.Cmd_Valider->setFocus();
+        BoiteCombo *c = b.ComboBase[std::size_t(boite)];
+        c->setTexte(texte);
+        QCOMPARE(Clavier::cliquerPuisTaper(c, tape), (Clavier::SaisieAuClic{c->objectName(), texte, tape}));
+    }
+
     // Escape is a key of the box it is pressed in: in a criterion it empties the results as any
     // other key does, in a result list it changes nothing; it never closes the browser.
     void echap_data()
@@ -482,9 +509,8 @@ private slots:
         QCOMPARE(a.s.ComboMAG[M::Intensite]->texte(), QStringLiteral("220"));
     }
 
-    // A record that another tool or a hand edit left with control characters gives a sheet whose
-    // file opens again: they are blanks in the sheet. An undefined byte of Windows-1252 is text
-    // the sheet keeps.
+    // A record that another tool or a hand edit left with control characters gives a sheet that
+    // holds blanks in their place. An undefined byte of Windows-1252 is text the sheet keeps.
     void ficheDepuisResultatAvecControles()
     {
         FicheParametres archivee = ficheArchivee();

@@ -1,3 +1,4 @@
+#include "Clavier.h"
 #include "DisquePlein.h"
 #include "EmblemeProgramme.h"
 #include "FenetreTest.h"
@@ -387,6 +388,31 @@ private slots:
         QCOMPARE(m_w->ComboMAG[ChampMAG::PreGaz]->lineEdit()->selectedText(), m_w->ComboMAG[ChampMAG::PreGaz]->texte());
         m_w->Opt_SR[0]->click();
         QVERIFY(m_w->Ima_LogoSR->isVisibleTo(m_w->pages[3]));
+    }
+
+    // A welding field entered with a click shows its text selected, as one entered with Tab: the
+    // key typed next replaces the text.
+    void clicSelectionneLeTexte_data()
+    {
+        QTest::addColumn<int>("champ");
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<QString>("attendu");
+        // clang-format off
+        QTest::addRow("specific parameter's name") << int(ChampMAG::nomParamSpecif(1)) << "Autre" << "Z";
+        QTest::addRow("current") << int(ChampMAG::Intensite) << "15" << "9";
+        // clang-format on
+    }
+    void clicSelectionneLeTexte()
+    {
+        QFETCH(int, champ);
+        QFETCH(QString, texte);
+        QFETCH(QString, attendu);
+        ouvrir();
+        m_w->TabStrip1->setCurrentIndex(4);
+        m_w->TB_Resistivite->setFocus(Qt::TabFocusReason);
+        BoiteCombo *b = m_w->ComboMAG[std::size_t(champ)];
+        b->setTexte(texte);
+        QCOMPARE(Clavier::cliquerPuisTaper(b, attendu), (Clavier::SaisieAuClic{b->objectName(), texte, attendu}));
     }
 
     void cyclesEntree_data()

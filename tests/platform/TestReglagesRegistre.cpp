@@ -1,3 +1,4 @@
+#include "AppelsDisque.h"
 #include "DisquePlein.h"
 #include "EcrituresFichier.h"
 #include "EnvironnementTest.h"
@@ -15,72 +16,12 @@
 
 #include <algorithm>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <utility>
 #include <vector>
 
-#include <dlfcn.h>
-#include <sys/stat.h>
 #include <unistd.h>
-
-namespace {
-
-// The syncs and renames of the process as the system gets them, by the node of the file, in their
-// order: the test program's own fdatasync and rename stand in front of the system's and pass
-// every call on.
-struct AppelDisque
-{
-    enum Sorte { Synchro, Renommage } sorte;
-    ino_t noeud;
-    QString cible; // where a rename puts the file
-};
-
-struct AppelsDisque
-{
-    std::mutex garde;
-    bool suivis = false;
-    std::vector<AppelDisque> appels;
-
-    void noter(AppelDisque appel)
-    {
-        const std::lock_guard verrou(garde);
-        if (suivis)
-            appels.push_back(std::move(appel));
-    }
-};
-
-AppelsDisque &appelsDisque()
-{
-    static AppelsDisque a;
-    return a;
-}
-
-} // namespace
-
-extern "C" int fdatasync(int fd)
-{
-    struct stat etat
-    {};
-    if (::fstat(fd, &etat) == 0)
-        appelsDisque().noter({AppelDisque::Synchro, etat.st_ino, {}});
-    using Synchroniser = int (*)(int);
-    static const auto systeme = reinterpret_cast<Synchroniser>(dlsym(RTLD_NEXT, "fdatasync"));
-    return systeme(fd);
-}
-
-extern "C" int rename(const char *ancien, const char *nouveau)
-{
-    struct stat etat
-    {};
-    if (::stat(ancien, &etat) == 0)
-        appelsDisque().noter(
-            {AppelDisque::Renommage, etat.st_ino, QFileInfo(QFile::decodeName(nouveau)).absoluteFilePath()});
-    using Renommer = int (*)(const char *, const char *);
-    static const auto systeme = reinterpret_cast<Renommer>(dlsym(RTLD_NEXT, "rename"));
-    return systeme(ancien, nouveau);
-}
 
 class TestReglagesRegistre : public QObject
 {
@@ -106,20 +47,15 @@ private slots:
     {
         EnvironnementTest env;
         ReglagesRegistre::ecrire(CleRegistre::Langue, QStringLiteral("Fr"));
-        {
-            const std::lock_guard verrou(appelsDisque().garde);
-            appelsDisque().suivis = true;
-        }
-        ReglagesRegistre::ecrire(CleRegistre::Couleur, QStringLiteral("bleu"));
         std::vector<AppelDisque> appels;
         {
-            const std::lock_guard verrou(appelsDisque().garde);
-            appelsDisque().suivis = false;
-            appels = std::exchange(appelsDisque().appels, {});
+            const SuiviDisque suivi;
+            ReglagesRegistre::ecrire(CleRegistre::Couleur, QStringLiteral("bleu"));
+            appels = suivi.appels();
         }
         const QString fichier = QFileInfo(env.fichierReglages()).absoluteFilePath();
         const auto remplacement = std::find_if(appels.begin(), appels.end(), [&](const AppelDisque &a) {
-            return a.sorte == AppelDisque::Renommage && a.cible == fichier;
+            return a.sorte == AppelDisque::Nommage && a.cible == fichier;
         });
         QVERIFY2(remplacement != appels.end(), "the settings file was not replaced");
         QVERIFY2(std::any_of(appels.begin(), remplacement,

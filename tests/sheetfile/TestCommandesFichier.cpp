@@ -1,7 +1,9 @@
 #include "DisquePlein.h"
+#include "Echantillons.h"
 #include "EcrituresFichier.h"
 #include "FenetreTest.h"
 #include "FichesTest.h"
+#include "ImageEncodee.h"
 
 #include "joints/ImageRedim.h"
 #include "platform/EcritureAtomique.h"
@@ -57,6 +59,8 @@ private slots:
 
     void enregistrerPuisOuvrir();
     void photoAOrientation();
+    void imagesIllisibles_data();
+    void imagesIllisibles();
     void lectureEcriture_data();
     void lectureEcriture();
     void nomsAbsentsVides_data();
@@ -64,6 +68,7 @@ private slots:
     void lectureSurUneAutre_data();
     void lectureSurUneAutre();
     void saisieOublieeDansUnChampVide();
+    void texteMontreDepuisLeDebut();
     void enregistrerRefuse();
     void enregistrerSous_data();
     void enregistrerSous();
@@ -155,6 +160,39 @@ void TestCommandesFichier::photoAOrientation()
     QVERIFY(s.lisOpen(chemin));
     QCOMPARE(s.ImageRedim4->image().size(), QSize(120, 160));
     QCOMPARE(s.Frm_Donnees.ImageSave[FicheParametres::Assemblage].size(), QSize(160, 120));
+}
+
+// A sheet whose pictures cannot be read opens without them, and says which: a picture too large
+// to be read with that reason and its size, as an inserted one would be refused.
+void TestCommandesFichier::imagesIllisibles_data()
+{
+    QTest::addColumn<int>("langue");
+    QTest::addColumn<QString>("noms");
+    QTest::addRow("French") << int(Langue::Fr)
+                            << "la photo assemblage : l'image est trop grande (20000 × 20000 pixels), le logo";
+    QTest::addRow("English") << int(Langue::En)
+                             << "the assembly photo: the picture is too large (20000 × 20000 pixels), the logo";
+}
+
+void TestCommandesFichier::imagesIllisibles()
+{
+    QFETCH(int, langue);
+    QFETCH(QString, noms);
+    FenetreTest t;
+    SondeForm1 &s = t.s;
+    s.str_Language = Langue(langue);
+    const QString chemin = t.env.chemin(QStringLiteral("Illisibles.trvx"));
+    // clang-format off
+    ecrireOctets(chemin, ConteneurFiche::assembler({{MembreFiche::Donnees, BlocDonnees::ecrire(ficheTest())},
+                                                    {MembreFiche::image(0), jpegGris(QSize(20000, 20000))},
+                                                    {MembreFiche::image(2), "logo?"}})
+                             .value());
+    // clang-format on
+    QVERIFY(s.lisOpen(chemin));
+    QCOMPARE(t.env.dialogues.messages().size(), 1);
+    const QString message = t.env.dialogues.dernierTexte();
+    QVERIFY2(message.endsWith(QStringLiteral("\r\n\r\n") + noms), qPrintable(message));
+    QVERIFY(s.Frm_Donnees.ImageSave[FicheParametres::Assemblage].isNull());
 }
 
 // Golden outputs of the window's reading: a sheet of each generation, opened, is written as
@@ -283,6 +321,23 @@ void TestCommandesFichier::lectureSurUneAutre()
     QCOMPARE(BlocDonnees::ecrire(t.f.ficheActuelle()), BlocDonnees::ecrire(neuve.f.ficheActuelle()));
     QCOMPARE(saisies(t.s), saisies(neuve.s));
     QCOMPARE(choix(t.s), choix(sansSaisie.s));
+}
+
+// A value read into a box narrower than its text shows from its start: "37.505" in the travel
+// angle's box, not "7.505".
+void TestCommandesFichier::texteMontreDepuisLeDebut()
+{
+    FenetreTest t;
+    const QString chemin = t.env.chemin(QStringLiteral("angle.trvx"));
+    ecrireFiche(chemin,
+                avecChamps(echantillon(QStringLiteral("V6Long")),
+                           {{mag(ChampMAG::AngleAvance), texte("37.505")},
+                            {mag(ChampMAG::Designation), texte("Cordon d'angle berceau arrière gauche")}}));
+    QVERIFY(t.s.lisOpen(chemin));
+    QCOMPARE(t.s.ComboMAG[ChampMAG::AngleAvance]->texte(), QStringLiteral("37.505"));
+    for (const BoiteCombo *b : boites(t.s))
+        QVERIFY2(b->lineEdit()->cursorPosition() == 0, qPrintable(b->objectName()));
+    QCOMPARE(t.s.TB_Resistivite->cursorPosition(), 0);
 }
 
 // A field empty before and after a reading forgets what was typed in it all the same: Ctrl+Z must
