@@ -319,7 +319,7 @@ void Frm_Base::ComboBase_KeyUp(int index, int codeTouche)
 void Frm_Base::Cmd_Valider_Click()
 {
     const Langue langue = m_hote.langue();
-    m_hote.banniere().montrerSur(this, RechercheArchive::texteBanniere(langue), false);
+    m_hote.banniere().montrerSur(this, RechercheArchive::texteBanniere(langue));
 
     const auto texte = [this](int i) { return ComboBase[std::size_t(i)]->texte(); };
     const CriteresRecherche criteres{texte(BoitesRecherche::Diametre), texte(BoitesRecherche::Epaisseur),

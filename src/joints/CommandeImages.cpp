@@ -10,7 +10,6 @@
 #include "sheetmodel/FenetreFiche.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QCursor>
 #include <QMenu>
 #include <QMouseEvent>
@@ -241,11 +240,8 @@ void CommandeImages::mnuInsertLogo_Click()
     const QString chemin = choisirImage(CommandesImages::dialogueLogo(langue), &CommandesImages::accepterLogo, langue);
     if (chemin.isEmpty())
         return;
-    QCoreApplication::processEvents();
     m_hote.poserCheminImage(EtatImages::Logo, chemin);
     chargerImage(EtatImages::Logo, chemin);
-    // The sheet repaints with its new logo before the question.
-    QCoreApplication::processEvents();
     if (dialogues().message(CommandesImages::questionLogoParDefaut(langue)) != Reponse::Oui)
         return;
     avertir(CommandesImages::remplacerLogoDefaut(chemin), langue);

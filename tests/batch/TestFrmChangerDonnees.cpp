@@ -2,6 +2,7 @@
 #include "DisquePlein.h"
 #include "EmblemeProgramme.h"
 #include "FenetreTest.h"
+#include "Utilisateur.h"
 
 #include "batch/CommandeRemplacement.h"
 #include "batch/Frm_ChangerDonnees.h"
@@ -279,6 +280,20 @@ private slots:
         QVERIFY(m_w->isVisible() && !m_w->enCours());
     }
 
+    // Escape pressed while the run goes on closes the window once every file is replaced: the
+    // run is not cut short, and the key is not lost.
+    void toucheDonneePendantLaCourse()
+    {
+        choisirGazPartout();
+        Utilisateur::cliquer(m_w->OKButton);
+        Utilisateur::frapper(Qt::Key_Escape);
+        Utilisateur::livrer();
+        for (const char *nom : {"A.trvx", "B.trvx", "C.trvx"})
+            QCOMPARE(gazDe(m_dossier + u'/' + QLatin1String(nom)), QStringLiteral("C1 100% CO2"));
+        QVERIFY(!m_w->enCours());
+        QVERIFY(!m_w->isVisible());
+    }
+
     // On a full disk no sheet is replaced: the summary says so, with each sheet named and the
     // reason, every sheet is as it was, and no scratch file stays beside them.
     void disquePlein()
@@ -517,14 +532,20 @@ private slots:
     }
 
 private:
-    // The gas of every sheet of the folder replaced, as the user asks for it.
-    void remplacerGazPartout()
+    // The gas of every sheet of the folder to be replaced, as the user asks for it.
+    void choisirGazPartout()
     {
         ouvrir();
         m_w->TabStrip1->setCurrentIndex(2);
         m_w->Chk_RemplacerComboMAG[ChampMAG::Gaz]->click();
         m_w->ComboMAG[ChampMAG::Gaz]->setTexte(QStringLiteral("C1 100% CO2"));
         m_w->listes->Check_Tous->click();
+    }
+
+    // The gas of every sheet of the folder replaced.
+    void remplacerGazPartout()
+    {
+        choisirGazPartout();
         m_t->env.dialogues.oublier();
         m_w->OKButton->click();
     }
