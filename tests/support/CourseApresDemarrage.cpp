@@ -14,7 +14,7 @@
 #include <QDeadlineTimer>
 
 #include <atomic>
-#include <cstring>
+#include <cstddef>
 #include <functional>
 
 namespace {
@@ -58,8 +58,12 @@ int main(int argc, char **argv)
     } else if (sorte == "qt") {
         char tampon[64] = {};
         QByteArray copie;
+        // Written byte by byte: gcc does not instrument a memset it expands in place.
         rejointe = planter([&] { copie.append(tampon, sizeof tampon); },
-                           [&tampon] { std::memset(tampon, 'x', sizeof tampon); });
+                           [&tampon] {
+                               for (std::size_t i = 0; i < sizeof tampon; ++i)
+                                   tampon[i] = char('a' + i % 26);
+                           });
     } else if (sorte == "aucune") {
         int premier = 0;
         int second = 0;

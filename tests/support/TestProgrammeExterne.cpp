@@ -72,7 +72,7 @@ private slots:
         QTest::addColumn<QString>("sorte");
         QTest::addColumn<QByteArray>("signe"); // what the report names
         QTest::addRow("between two tasks") << "taches" << QByteArray("CourseApresDemarrage.cpp");
-        QTest::addRow("a task's buffer read by Qt") << "qt" << QByteArray("QByteArray::append");
+        QTest::addRow("a task's buffer read by Qt") << "qt" << QByteArray("QByteArray::insert");
         QTest::addRow("no race") << "aucune" << QByteArray();
     }
     void courseApresDemarrage()
