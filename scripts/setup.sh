@@ -26,7 +26,7 @@ PACKAGES=(
     ruby-prawn                            # AFM font metrics copied into the program folder
     xvfb xauth                            # a display for the program on a headless machine
     poppler-utils qpdf fonts-urw-base35 fonts-dejavu-core  # PDF checks of the tests
-    util-linux                            # flock(1), the second opener in the file-lock test
+    util-linux                            # flock(1), taskset, setpriv: a second opener, one processor, another user
     clang-format                          # the layout check of the sources
     python3-openpyxl                      # reads the exported workbooks back in the tests
     x11-apps xdotool openbox              # driving and screenshots of the program under Xvfb (tools/dev)

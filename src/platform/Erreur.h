@@ -11,7 +11,9 @@
 // tests to branch on), the detail (usually the file concerned, or the system's reason) and the
 // message in both interface languages. A default Erreur means success. The windows show
 // message(str_Language); nothing is reported through out-parameters, exceptions or bare enums.
-class Erreur
+// A failure is never dropped unread: a call whose Erreur or Resultat is thrown away draws the
+// compiler's warning, an error in the project's builds ((void) says it is dropped on purpose).
+class [[nodiscard]] Erreur
 {
 public:
     enum class Cause {
@@ -67,7 +69,7 @@ private:
 
 // A value or the reason there is none.
 template <typename T>
-struct Resultat
+struct [[nodiscard]] Resultat
 {
     std::optional<T> valeur;
     Erreur erreur;

@@ -3,13 +3,14 @@
 #include "EcrituresFichier.h"
 #include "EnvironnementTest.h"
 #include "FichiersOuverts.h"
+#include "ProgrammeExterne.h"
 #include "platform/ReglagesRegistre.h"
 #include "settings/ReglagesDemarrage.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -91,15 +92,15 @@ private slots:
         EnvironnementTest env;
         constexpr int Copies = 4;
         constexpr int Valeurs = 40;
-        std::vector<std::unique_ptr<QProcess>> copies;
+        std::vector<std::unique_ptr<ProgrammeExterne>> copies;
         for (int c = 0; c < Copies; ++c) {
-            copies.push_back(std::make_unique<QProcess>());
-            copies.back()->start(QStringLiteral(TREVOLUX_ECRIVAIN_REGLAGES),
-                                 {env.fichierReglages(), QStringLiteral("Copie%1").arg(c), QString::number(Valeurs)});
+            copies.push_back(std::make_unique<ProgrammeExterne>(
+                QStringLiteral(TREVOLUX_ECRIVAIN_REGLAGES),
+                QStringList{env.fichierReglages(), QStringLiteral("Copie%1").arg(c), QString::number(Valeurs)}));
         }
         for (const auto &copie : copies) {
-            QVERIFY(copie->waitForFinished(60000));
-            QCOMPARE(copie->exitCode(), 0);
+            QVERIFY(copie->attendre(60000));
+            QVERIFY2(copie->code() == 0, copie->erreurs().constData());
         }
         QCOMPARE(clesStockees(env).size(), Copies * Valeurs);
     }
@@ -117,15 +118,14 @@ private slots:
         const QByteArray avant = "[Param%E8tres]\nLangue=En\n";
         ecrireOctets(fichier, avant);
         QVERIFY(QFile::setPermissions(fichier, QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther));
-        QProcess autre;
-        autre.setChildProcessModifier([] {
-            if (::setgid(65534) != 0 || ::setuid(65534) != 0)
-                ::_exit(3);
-        });
-        autre.start(QStringLiteral(TREVOLUX_ECRIVAIN_REGLAGES),
-                    {fichier, QStringLiteral("Copie"), QStringLiteral("1")});
-        QVERIFY(autre.waitForFinished(60000));
-        QCOMPARE(autre.exitCode(), 0);
+        const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+        QVERIFY2(!setpriv.isEmpty(), "setpriv (util-linux) is missing");
+        ProgrammeExterne autre(setpriv,
+                               {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                                QStringLiteral("--clear-groups"), QStringLiteral(TREVOLUX_ECRIVAIN_REGLAGES), fichier,
+                                QStringLiteral("Copie"), QStringLiteral("1")});
+        QVERIFY(autre.attendre(60000));
+        QVERIFY2(autre.code() == 0, autre.erreurs().constData());
         QCOMPARE(lireOctets(fichier), avant);
     }
 

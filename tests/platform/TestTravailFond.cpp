@@ -1,17 +1,54 @@
 #include "platform/TravailFond.h"
 
 #include <QAtomicInt>
+#include <QRunnable>
 #include <QTest>
-#include <QThread>
 #include <QThreadPool>
 
 #include <chrono>
 #include <functional>
+#include <mutex>
 #include <semaphore>
+#include <thread>
 #include <utility>
 #include <vector>
 
 namespace {
+
+// Qt's pool hands a task over under locks of its own, which the thread sanitizer does not see: as
+// TravailFond does, the task is made under a mutex of the standard library, and takes it before it
+// reads anything of the test's, so that the sanitizer sees the hand-over.
+std::mutex g_passage;
+
+class TacheTest final : public QRunnable
+{
+public:
+    explicit TacheTest(std::function<void()> travail)
+        : m_travail(std::move(travail))
+    {}
+
+    void run() override
+    {
+        {
+            const std::lock_guard verrou(g_passage);
+        }
+        m_travail();
+    }
+
+private:
+    std::function<void()> m_travail;
+};
+
+// Runs travail on a thread of Qt's global pool; the pool deletes the task once it ran.
+void confier(std::function<void()> travail)
+{
+    TacheTest *tache = nullptr;
+    {
+        const std::lock_guard verrou(g_passage);
+        tache = new TacheTest(std::move(travail));
+    }
+    QThreadPool::globalInstance()->start(tache);
+}
 
 // The tasks of a call: task i counts its runs in its own slot.
 QList<std::function<void()>> compteurs(std::vector<int> &runs)
@@ -50,7 +87,7 @@ public:
         , m_fils(fils)
     {
         for (int i = 0; i < fils; ++i) {
-            QThreadPool::globalInstance()->start([this] {
+            confier([this] {
                 m_occupes.release();
                 if (!m_fin.try_acquire_for(std::chrono::seconds(10)))
                     m_abandons.fetchAndAddRelaxed(1);
@@ -135,7 +172,7 @@ private slots:
         const PoolLimite limite(1);
         std::vector<int> runs(3, 0);
         std::binary_semaphore fin{0};
-        QThreadPool::globalInstance()->start([&] {
+        confier([&] {
             TravailFond::ensemble(compteurs(runs));
             fin.release();
         });
@@ -147,10 +184,7 @@ private slots:
     {
         QVERIFY(TravailFond::surFilPrincipal());
         bool ailleurs = true;
-        QThread *fil = QThread::create([&ailleurs] { ailleurs = TravailFond::surFilPrincipal(); });
-        fil->start();
-        fil->wait();
-        delete fil;
+        std::thread([&ailleurs] { ailleurs = TravailFond::surFilPrincipal(); }).join();
         QVERIFY(!ailleurs);
     }
 };
