@@ -118,6 +118,69 @@ QString BoitesRecherche::texte(const Resultat &boite, QByteArrayView element, La
     return t;
 }
 
+namespace {
+
+// Every field of every match passes here when the widths are found: the call is made only for the
+// few fields a conversion may change.
+qsizetype longueurChamp(int champ, TexteArchive::Decoupage &champs, Langue langue)
+{
+    const QByteArrayView stocke = champs.champ(champ);
+    return ConversionsArchive::convertit(champ) ? ConversionsArchive::longueurAffichee(champ, stocke, langue)
+                                                : stocke.size();
+}
+
+} // namespace
+
+qsizetype BoitesRecherche::longueur(const Resultat &boite, TexteArchive::Decoupage &champs, Langue langue)
+{
+    qsizetype n = longueurChamp(boite.champ, champs, langue);
+    if (boite.longueur >= 0)
+        n = std::min<qsizetype>(n, boite.longueur);
+    if (boite.unite >= 0)
+        n += 1 + longueurChamp(boite.unite, champs, langue);
+    return n;
+}
+
+QList<int> BoitesRecherche::plusLongs(std::span<const ResultatArchive> trouves, Langue langue)
+{
+    // A list that shows one field as stored is as wide as that field's longest text, which is
+    // kept field by field; only the lists that cut, join or convert fields are measured box by
+    // box. Every field of every match is looked at: the record is cut in one pass.
+    struct Plus
+    {
+        qsizetype longueur = -1;
+        int ligne = -1;
+        void voir(qsizetype n, int r)
+        {
+            if (n > longueur) {
+                longueur = n;
+                ligne = r;
+            }
+        }
+    };
+    const auto simple = [](const Resultat &b) {
+        return b.longueur < 0 && b.unite < 0 && !ConversionsArchive::convertit(b.champ);
+    };
+    std::array<Plus, TexteArchive::NombreChampsLus> champs{};
+    std::array<Plus, kResultats.size()> boites{};
+    for (std::size_t r = 0; r < trouves.size(); ++r) {
+        TexteArchive::Decoupage decoupage(trouves[r].element);
+        decoupage.couperTout();
+        for (std::size_t b = 0; b < kResultats.size(); ++b) {
+            const Resultat &boite = kResultats[b];
+            if (simple(boite))
+                champs[std::size_t(boite.champ)].voir(decoupage.champ(boite.champ).size(), int(r));
+            else
+                boites[b].voir(longueur(boite, decoupage, langue), int(r));
+        }
+    }
+    QList<int> lignes;
+    lignes.reserve(qsizetype(kResultats.size()));
+    for (std::size_t b = 0; b < kResultats.size(); ++b)
+        lignes.append(simple(kResultats[b]) ? champs[std::size_t(kResultats[b].champ)].ligne : boites[b].ligne);
+    return lignes;
+}
+
 QString BoitesRecherche::tag(int index)
 {
     if (index == Transfert)

@@ -341,14 +341,19 @@ void Frm_Base::Cmd_Valider_Click()
 }
 
 // A search may list a million matches in each of the 46 lists: their items are made from the
-// results when they are shown, never all kept as texts. The lists go before the results do
+// results when they are shown, never all kept as texts, and each list is as wide as its longest
+// item, found once here from the records' bytes. The lists go before the results do
 // (viderResultats).
 void Frm_Base::lister()
 {
-    for (const BoitesRecherche::Resultat &b : BoitesRecherche::resultats()) {
-        ComboBase[std::size_t(b.boite)]->poserListeCalculee(int(m_resultats.size()), [this, b](int ligne) {
-            return BoitesRecherche::texte(b, m_resultats[ligne].element, m_langueResultats);
-        });
+    const QList<int> plusLongs = BoitesRecherche::plusLongs(m_resultats, m_langueResultats);
+    const std::span<const BoitesRecherche::Resultat> boites = BoitesRecherche::resultats();
+    for (std::size_t i = 0; i < boites.size(); ++i) {
+        const BoitesRecherche::Resultat b = boites[i];
+        ComboBase[std::size_t(b.boite)]->poserListeCalculee(
+            int(m_resultats.size()),
+            [this, b](int ligne) { return BoitesRecherche::texte(b, m_resultats[ligne].element, m_langueResultats); },
+            plusLongs[qsizetype(i)]);
     }
 }
 

@@ -231,6 +231,47 @@ private slots:
         }
     }
 
+    // Each result list is as wide as its longest item, found from the records' bytes without
+    // making the items: the match named is the first whose item is the longest of its list, in
+    // the language of the search, with the words shown for digits and the English slope words.
+    void plusLongsDesListes_data()
+    {
+        QTest::addColumn<Langue>("langue");
+        QTest::addRow("French") << Langue::Fr;
+        QTest::addRow("English") << Langue::En;
+        QTest::addRow("another language") << Langue::Autre;
+    }
+    void plusLongsDesListes()
+    {
+        QFETCH(Langue, langue);
+        // Fields whose longest item is another match in each language: the direction (Poussé,
+        // Neutral), the slope ("MontanteMontante" is shorter in English), the empty wire speed.
+        const QByteArray texte =
+            enregistrement("a", {{55, "0"}, {54, "0"}, {12, "#"}, {43, "MontanteMontante"}, {0, "M21"}})
+            + enregistrement("bb", {{55, "1"}, {54, "1"}, {12, "10"}, {43, "Descendante 45"}, {17, "12.3456"}})
+            + enregistrement("c", {{55, "2"}, {54, "1"}, {12, "9"}, {43, "#"}, {0, "ARCAL Chrome (Ar + 2,5 % CO2)"}});
+        const auto r = RechercheArchive::rechercher(texte, {QStringLiteral("1.2"), {}, {}, {}});
+        QCOMPARE(r.size(), 3);
+        const QList<int> plusLongs = BoitesRecherche::plusLongs(r, langue);
+        const auto boites = BoitesRecherche::resultats();
+        QCOMPARE(plusLongs.size(), qsizetype(boites.size()));
+        for (std::size_t i = 0; i < boites.size(); ++i) {
+            qsizetype plusGrande = -1;
+            int premiere = -1;
+            for (int ligne = 0; ligne < r.size(); ++ligne) {
+                const QString item = BoitesRecherche::texte(boites[i], r[ligne].element, langue);
+                TexteArchive::Decoupage champs(r[ligne].element);
+                QCOMPARE(BoitesRecherche::longueur(boites[i], champs, langue), item.size());
+                if (item.size() > plusGrande) {
+                    plusGrande = item.size();
+                    premiere = ligne;
+                }
+            }
+            QVERIFY2(plusLongs[qsizetype(i)] == premiere, qPrintable(BoitesRecherche::nom(boites[i].boite)));
+        }
+        QCOMPARE(BoitesRecherche::plusLongs({}, langue), QList<int>(qsizetype(boites.size()), -1));
+    }
+
     // A search made in the memory of an earlier one finds what a search in fresh memory finds,
     // whatever the earlier text held, and leaves its own text there for the next.
     void memoireReprise_data()

@@ -4,8 +4,11 @@
 #include <QAbstractItemView>
 #include <QLineEdit>
 #include <QListView>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <algorithm>
 
 class TestBoiteCombo : public QObject
 {
@@ -35,6 +38,7 @@ private slots:
     void choixRemetLEdition_data();
     void choixRemetLEdition();
     void listeCalculee();
+    void ouvertureListeCalculee();
     void listeCalculeeRedevientOrdinaire_data();
     void listeCalculeeRedevientOrdinaire();
 
@@ -252,9 +256,13 @@ void TestBoiteCombo::listeAussiLargeQueSesElements()
     QWidget fenetre;
     fenetre.resize(600, 400);
     auto *boite = new BoiteCombo(&fenetre);
-    if (calculee)
-        boite->poserListeCalculee(int(elements.size()), [elements](int i) { return elements[i]; });
-    else
+    if (calculee) {
+        // The caller knows its widest item: here, the longest text.
+        const auto plusLong = std::max_element(elements.cbegin(), elements.cend(),
+                                               [](const QString &a, const QString &b) { return a.size() < b.size(); });
+        boite->poserListeCalculee(
+            int(elements.size()), [elements](int i) { return elements[i]; }, int(plusLong - elements.cbegin()));
+    } else
         boite->ajouterElements(elements);
     boite->setGeometry(10, 10, largeurBoite, 24);
     fenetre.show();
@@ -436,6 +444,49 @@ void TestBoiteCombo::listeCalculee()
     QCOMPARE(clics.count(), 1);
     QCOMPARE(changes.count(), 0);
     QVERIFY2(faits < 10, qPrintable(QString::number(faits)));
+}
+
+// Opening a list of a million computed rows, again and again, makes the texts of the rows it shows
+// and no other: it is as wide as the widest row its maker names, deep in the list, whose text was
+// made once when the list was given.
+void TestBoiteCombo::ouvertureListeCalculee()
+{
+    constexpr int Lignes = 1000000;
+    constexpr int PlusLong = 777777;
+    const QString large = QStringLiteral("ARCAL Chrome (Ar + 2,5 % CO2 + 1 % H2)");
+    QWidget fenetre;
+    fenetre.resize(400, 300);
+    auto *boite = new BoiteCombo(&fenetre);
+    boite->setGeometry(10, 10, 60, 24);
+    QSet<int> faites;
+    int appels = 0;
+    boite->poserListeCalculee(
+        Lignes,
+        [&](int i) {
+            faites.insert(i);
+            ++appels;
+            return i == PlusLong ? large : QString::number(i % 50);
+        },
+        PlusLong);
+    QVERIFY(faites.contains(PlusLong));
+    fenetre.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
+
+    QAbstractItemView *liste = boite->view();
+    for (int fois = 0; fois < 3; ++fois) {
+        faites.clear();
+        appels = 0;
+        static_cast<QComboBox *>(boite)->showPopup();
+        QTRY_VERIFY(liste->isVisible());
+        QCoreApplication::processEvents();
+        QVERIFY2(appels <= 2 * faites.size(), qPrintable(QString::number(appels)));
+        for (int i : std::as_const(faites)) {
+            const QRect place = liste->visualRect(liste->model()->index(i, 0));
+            QVERIFY2(place.intersects(liste->viewport()->rect()), qPrintable(QString::number(i)));
+        }
+        QVERIFY(liste->viewport()->width() > liste->fontMetrics().horizontalAdvance(large));
+        boite->hidePopup();
+    }
 }
 
 // Any other change of a computed list makes it an ordinary one: its entries stay, the change is
