@@ -22,11 +22,14 @@
 // large pictures) shares. The caller runs the first task itself and takes back every task no
 // thread of the pool has started by then, so it never waits for work that is only queued: a pool
 // of one thread (a machine of one processor), or one whose threads are all busy, runs the same
-// tasks, on fewer threads. A call made from a task of the pool runs its tasks on that thread.
+// tasks, on fewer threads. A call made from a task of the pool runs its tasks on that thread, and
+// so does a call made when the system has no room left for the stack of a new thread.
 namespace TravailFond {
 
 // Runs every task once, side by side where threads are free, and returns once they have all
-// run. The tasks do not throw.
+// run. A task that throws (memory the system refuses it) does not stop the others: once all have
+// run, the first exception in the tasks' order is thrown again on the calling thread, where the
+// command that asked for the work says what became of it.
 void ensemble(const QList<std::function<void()>> &taches);
 
 // Whether the calling thread is the program's main thread (true before the application exists):

@@ -1,3 +1,5 @@
+#include "PlafondMemoire.h"
+
 #include "platform/TravailFond.h"
 
 #include <QAtomicInt>
@@ -5,9 +7,13 @@
 #include <QThread>
 #include <QThreadPool>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <semaphore>
+#include <stdexcept>
+#include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -127,6 +133,72 @@ private slots:
         TravailFond::ensemble(compteurs(runs));
         QVERIFY2(occupe.liberer(), "the call waited for the busy pool");
         QCOMPARE(runs, std::vector<int>(5, 1));
+    }
+
+    // A task that throws, as one the system refuses memory does, stops no other task, wherever it
+    // runs: once all have run, the caller gets the first exception in the tasks' order.
+    void tachesQuiLancent_data()
+    {
+        QTest::addColumn<int>("fils");
+        QTest::addColumn<int>("taches");
+        QTest::addColumn<QList<int>>("lancent");
+        for (const int fils : {1, 4}) {
+            QTest::addRow("one task, pool of %d", fils) << fils << 1 << QList<int>{0};
+            QTest::addRow("the caller's own task, pool of %d", fils) << fils << 3 << QList<int>{0};
+            QTest::addRow("a task handed over, pool of %d", fils) << fils << 3 << QList<int>{2};
+            QTest::addRow("several, pool of %d", fils) << fils << 6 << QList<int>{4, 1, 5};
+        }
+    }
+    void tachesQuiLancent()
+    {
+        QFETCH(int, fils);
+        QFETCH(int, taches);
+        QFETCH(QList<int>, lancent);
+        const PoolLimite limite(fils);
+        std::vector<int> runs(std::size_t(taches), 0);
+        QList<std::function<void()>> liste;
+        for (int i = 0; i < taches; ++i) {
+            liste.append([&runs, &lancent, i] {
+                ++runs[std::size_t(i)];
+                if (lancent.contains(i))
+                    throw std::runtime_error(std::to_string(i));
+            });
+        }
+        QString lancee;
+        try {
+            TravailFond::ensemble(liste);
+        } catch (const std::runtime_error &e) {
+            lancee = QString::fromStdString(e.what());
+        }
+        QCOMPARE(lancee, QString::number(*std::min_element(lancent.cbegin(), lancent.cend())));
+        QCOMPARE(runs, std::vector<int>(std::size_t(taches), 1));
+    }
+
+    // With no room left for the stack of a new thread, the call runs its tasks on the calling
+    // thread: Qt's pool would keep a task for a thread that never starts, and the call, then the
+    // program's end, would wait for it for good. No thread of the pool is left to take the tasks.
+    void sansPlacePourUnFil()
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("the address sanitizer's shadow memory takes the address space this test caps");
+#elif defined(__SANITIZE_THREAD__)
+        QSKIP("the thread sanitizer's allocator stops the program where the system refuses memory");
+#endif
+        const PoolLimite limite(4);
+        QThreadPool::globalInstance()->waitForDone();
+        std::binary_semaphore fini{0};
+        std::thread garde([&fini] {
+            if (!fini.try_acquire_for(std::chrono::seconds(20)))
+                qFatal("the call waited for a thread that never started");
+        });
+        std::vector<int> runs(3, 0);
+        {
+            const PlafondMemoire plafond(qint64(1) << 20);
+            TravailFond::ensemble(compteurs(runs));
+        }
+        fini.release();
+        garde.join();
+        QCOMPARE(runs, std::vector<int>(3, 1));
     }
 
     // Work asked for by a task of the pool, which holds the pool's only thread.
