@@ -145,8 +145,10 @@ int main(int argc, char **argv)
                     qFatal("the window did not list every match");
             },
             [&] {
-                if (!RechercheArchive::rechercherBase(cheminBase(dossier.path()), kCriteres, &memoire).ok())
+                auto r = RechercheArchive::rechercherBase(cheminBase(dossier.path()), kCriteres, std::move(memoire));
+                if (!r.ok())
                     qFatal("the database cannot be searched");
+                memoire = std::move(r.valeur->texte);
             });
         imprimerComparaison(("search and listing (median of " + QByteArray::number(Tours) + ")").constData(), c, 1.5);
     }

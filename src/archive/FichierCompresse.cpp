@@ -147,6 +147,9 @@ FichierCompresse::Compression::Compression(qsizetype tailleVisee, int niveau)
     , m_code(deflateInit(m_flux.get(), niveau))
     , m_tampon(TailleTampon, Qt::Uninitialized)
 {
+    // A packing the system refuses its memory is said as every refusal of memory is.
+    if (m_code == Z_MEM_ERROR)
+        throw std::bad_alloc();
     // A text above the cap is refused whatever its size: no container is sized for it.
     const uLong visee = uLong(std::clamp<qint64>(tailleVisee, 0, TailleMaximale));
     m_conteneur = QByteArray(TailleLongueur + qsizetype(compressBound(visee)), Qt::Uninitialized);

@@ -294,19 +294,20 @@ private slots:
         const auto fraiche = RechercheArchive::rechercherBase(base, criteres);
         QVERIFY(fraiche.ok());
 
-        QByteArray memoire;
         QVERIFY(FichierCompresse::ecrire(base, avant));
-        QVERIFY(RechercheArchive::rechercherBase(base, criteres, &memoire).ok());
-        QCOMPARE(memoire, avant);
+        auto precedente = RechercheArchive::rechercherBase(base, criteres);
+        QVERIFY(precedente.ok());
+        QCOMPARE(precedente.valeur->texte, avant);
         QVERIFY(FichierCompresse::ecrire(base, apres));
-        const auto reprise = RechercheArchive::rechercherBase(base, criteres, &memoire);
+        const auto reprise = RechercheArchive::rechercherBase(base, criteres, std::move(precedente.valeur->texte));
         QVERIFY(reprise.ok());
-        QCOMPARE(noms(*reprise.valeur), noms(*fraiche.valeur));
-        for (qsizetype i = 0; i < reprise.valeur->size(); ++i) {
-            QCOMPARE(reprise.valeur->at(i).ligne, fraiche.valeur->at(i).ligne);
-            QCOMPARE(reprise.valeur->at(i).element, fraiche.valeur->at(i).element);
+        const QList<ResultatArchive> &trouves = reprise.valeur->trouves;
+        QCOMPARE(noms(trouves), noms(fraiche.valeur->trouves));
+        for (qsizetype i = 0; i < trouves.size(); ++i) {
+            QCOMPARE(trouves[i].ligne, fraiche.valeur->trouves[i].ligne);
+            QCOMPARE(trouves[i].element, fraiche.valeur->trouves[i].element);
         }
-        QCOMPARE(memoire, apres);
+        QCOMPARE(reprise.valeur->texte, apres);
     }
 
     // A search reads the file and never writes it; a database in use or damaged is an error and
@@ -348,7 +349,7 @@ private slots:
         const auto r = RechercheArchive::rechercherBase(base, {QStringLiteral("1.2"), {}, {}, {}});
 
         QCOMPARE(int(r.erreur.cause()), cause);
-        QCOMPARE(r.ok() ? r.valeur->size() : 0, nombre);
+        QCOMPARE(r.ok() ? r.valeur->trouves.size() : 0, nombre);
         if (etat != u"absente") {
             QCOMPARE(lireOctets(base), octets);
             QCOMPARE(QFileInfo(base).lastModified(), date);
