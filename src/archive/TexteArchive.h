@@ -121,14 +121,12 @@ public:
         return m_element.sliced(m_debut[std::size_t(i)], m_longueur[std::size_t(i)]);
     }
 
-    // Cuts every field in one pass over the record, its marks found sixteen bytes at a time:
+    // Cuts every field in one pass over the record, its marks found sixty-four bytes at a time:
     // for a reader that looks at all of them (the widths of the browser's lists).
     void couperTout();
 
 private:
     void couper(int jusqua);
-    // The field ending at `fin` (its mark, or the record's end) is cut; whether it was the last.
-    bool terminerChamp(qsizetype fin);
     qsizetype finChamp(qsizetype debut) const;
 
     QByteArrayView m_element;

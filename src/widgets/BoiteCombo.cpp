@@ -1,6 +1,7 @@
 #include "BoiteCombo.h"
 
 #include "ListeCalculee.h"
+#include "VueLignesUniformes.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>
@@ -249,6 +250,14 @@ void BoiteCombo::ajouterElements(const QStringList &elements)
 void BoiteCombo::poserListeCalculee(int nombre, std::function<QString(int)> texte, int plusLong)
 {
     m_choisi = false;
+    // Its drop-down places the rows by arithmetic, the box's delegate drawing them; the box keeps
+    // it for its later lists.
+    if (!dynamic_cast<VueLignesUniformes *>(view())) {
+        QAbstractItemDelegate *delegue = itemDelegate();
+        delegue->setParent(this); // the view it belonged to goes
+        setView(new VueLignesUniformes);
+        setItemDelegate(delegue);
+    }
     sansEffet([&] {
         m_modele->setStringList({});
         auto calculee = std::make_unique<ListeCalculee>(nombre, std::move(texte), plusLong);

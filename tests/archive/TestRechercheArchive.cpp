@@ -272,6 +272,30 @@ private slots:
         QCOMPARE(BoitesRecherche::plusLongs({}, langue), QList<int>(qsizetype(boites.size()), -1));
     }
 
+    // Many matches are read in parts side by side: the match named is still the first of the
+    // longest items, wherever the parts are cut. Short records, all of 1.2 mm wire; the gas's
+    // longest item comes twice, far apart, the gas flow's once near the end, every other list's
+    // items are all empty.
+    void plusLongsEnParties()
+    {
+        constexpr int Lignes = 520000;
+        QByteArray texte;
+        texte.reserve(Lignes * 16);
+        for (int i = 0; i < Lignes; ++i) {
+            const QByteArray gaz = i == 7 || i == 400000 ? QByteArray("ABCDEFGH") : QByteArray("M21");
+            const QByteArray debit = i == 505000 ? QByteArray("123456789") : QByteArray("15");
+            texte += '"' + gaz + ';' + debit + ";1.2\r\"\r\n";
+        }
+        const auto r = RechercheArchive::rechercher(texte, {QStringLiteral("1.2"), {}, {}, {}});
+        QCOMPARE(r.size(), Lignes);
+        const QList<int> plusLongs = BoitesRecherche::plusLongs(r, Langue::Fr);
+        const auto boites = BoitesRecherche::resultats();
+        for (std::size_t i = 0; i < boites.size(); ++i) {
+            const int attendu = boites[i].boite == 2 ? 7 : boites[i].boite == 3 ? 505000 : 0;
+            QVERIFY2(plusLongs[qsizetype(i)] == attendu, qPrintable(BoitesRecherche::nom(boites[i].boite)));
+        }
+    }
+
     // A search made in the memory of an earlier one finds what a search in fresh memory finds,
     // whatever the earlier text held, and leaves its own text there for the next.
     void memoireReprise_data()

@@ -39,6 +39,8 @@ private slots:
     void choixRemetLEdition();
     void listeCalculee();
     void ouvertureListeCalculee();
+    void choixDansListeCalculee_data();
+    void choixDansListeCalculee();
     void listeCalculeeRedevientOrdinaire_data();
     void listeCalculeeRedevientOrdinaire();
 
@@ -487,6 +489,77 @@ void TestBoiteCombo::ouvertureListeCalculee()
         QVERIFY(liste->viewport()->width() > liste->fontMetrics().horizontalAdvance(large));
         boite->hidePopup();
     }
+}
+
+// In the open list of a million computed rows, the keys move among the rows and Enter chooses
+// one, as a click on a row does: the box takes that entry with its clic. A list opened on an
+// entry chosen far down shows it.
+void TestBoiteCombo::choixDansListeCalculee_data()
+{
+    QTest::addColumn<int>("depart"); // the entry chosen before the list opens; -1 none
+    QTest::addColumn<QString>("touches");
+    QTest::addColumn<int>("choisie");
+    // clang-format off
+    QTest::addRow("End then Enter") << -1 << "End Enter" << 999999;
+    QTest::addRow("Down twice from the first row") << -1 << "Down Down Enter" << 2;
+    QTest::addRow("Up at the top") << 0 << "Up Enter" << 0;
+    QTest::addRow("a page down from far below") << 500000 << "PageDown Enter" << -2;
+    QTest::addRow("Home") << 700000 << "Home Enter" << 0;
+    QTest::addRow("a click on the third row shown") << 300000 << "click" << -3;
+    // clang-format on
+}
+
+void TestBoiteCombo::choixDansListeCalculee()
+{
+    QFETCH(int, depart);
+    QFETCH(QString, touches);
+    QFETCH(int, choisie);
+    constexpr int Lignes = 1000000;
+    QWidget fenetre;
+    fenetre.resize(400, 300);
+    auto *boite = new BoiteCombo(&fenetre);
+    boite->setGeometry(10, 10, 120, 24);
+    boite->poserListeCalculee(
+        Lignes, [](int i) { return QStringLiteral("ligne %1").arg(i); }, Lignes - 1);
+    if (depart >= 0)
+        boite->setIndexListe(depart);
+    fenetre.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
+    QSignalSpy clics(boite, &BoiteCombo::clic);
+    static_cast<QComboBox *>(boite)->showPopup();
+    QAbstractItemView *liste = boite->view();
+    QTRY_VERIFY(liste->isVisible());
+    const auto montree = [liste](int ligne) {
+        return liste->visualRect(liste->model()->index(ligne, 0)).intersects(liste->viewport()->rect());
+    };
+    if (depart >= 0)
+        QVERIFY(montree(depart));
+    const int premiere = liste->indexAt(QPoint(1, 1)).row();
+    const int parPage = liste->viewport()->height() / liste->visualRect(liste->model()->index(premiere, 0)).height();
+    // Negative: rows counted from what the list shows.
+    if (choisie == -2)
+        choisie = depart + parPage;
+    if (choisie == -3)
+        choisie = premiere + 2;
+    if (touches == u"click") {
+        const QRect place = liste->visualRect(liste->model()->index(choisie, 0));
+        QTest::mouseMove(liste->viewport(), place.center());
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, place.center());
+    } else {
+        for (const QString &touche : touches.split(u' ')) {
+            const int code = touche == u"End" ? Qt::Key_End
+                : touche == u"Home"           ? Qt::Key_Home
+                : touche == u"Up"             ? Qt::Key_Up
+                : touche == u"Down"           ? Qt::Key_Down
+                : touche == u"PageDown"       ? Qt::Key_PageDown
+                                              : Qt::Key_Return;
+            QTest::keyClick(liste, Qt::Key(code));
+        }
+    }
+    QTRY_VERIFY(!liste->isVisible());
+    QCOMPARE(boite->indexListe(), choisie);
+    QCOMPARE(boite->texte(), QStringLiteral("ligne %1").arg(choisie));
+    QCOMPARE(clics.count(), 1);
 }
 
 // Any other change of a computed list makes it an ordinary one: its entries stay, the change is
