@@ -5,11 +5,15 @@
 #include <QThread>
 #include <QThreadPool>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #if defined(Q_OS_UNIX)
 #include <pthread.h>
 #include <sys/mman.h>
 #endif
 
+#include <chrono>
 #include <condition_variable>
 #include <exception>
 #include <memory>
@@ -160,6 +164,39 @@ void ensemble(const QList<std::function<void()>> &taches)
     for (const std::exception_ptr &exception : exceptions) {
         if (exception)
             std::rethrow_exception(exception);
+    }
+}
+
+void preparerFils()
+{
+    QThreadPool &pool = *QThreadPool::globalInstance();
+    pool.setExpiryTimeout(-1);
+    const int fils = pool.maxThreadCount();
+    if (fils < 2)
+        return;
+#if defined(__GLIBC__)
+    // glibc gives each thread that asks it for memory an arena of its own, 64 MB of address space
+    // set aside: kept threads would hold most of a gigabyte of it for nothing, which a user who
+    // caps the program's address space (ulimit -v) loses for his databases. The threads share
+    // the arenas already made.
+    mallopt(M_ARENA_MAX, 1);
+#endif
+    // Each task keeps its thread until every task has one, so that each runs on a thread of its
+    // own; none waits long, should the pool start fewer.
+    struct RendezVous
+    {
+        std::mutex verrou;
+        std::condition_variable tous;
+        int arrives = 0;
+    };
+    const auto rendezVous = std::make_shared<RendezVous>();
+    for (int i = 0; i < fils; ++i) {
+        pool.start([rendezVous, fils] {
+            std::unique_lock verrou(rendezVous->verrou);
+            ++rendezVous->arrives;
+            rendezVous->tous.notify_all();
+            rendezVous->tous.wait_for(verrou, std::chrono::seconds(2), [&] { return rendezVous->arrives == fils; });
+        });
     }
 }
 

@@ -3,6 +3,7 @@
 #include "platform/TravailFond.h"
 
 #include <QAtomicInt>
+#include <QImage>
 #include <QTest>
 #include <QThread>
 #include <QThreadPool>
@@ -199,6 +200,40 @@ private slots:
         fini.release();
         garde.join();
         QCOMPARE(runs, std::vector<int>(3, 1));
+    }
+
+    // Qt's own work on the pool (the smooth scaling of a large picture, as windows paint) waits
+    // for the threads it hands its parts to: started ahead and kept, they take the parts even
+    // when the system has no room left for a new thread's stack.
+    void filsPrepares()
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("the address sanitizer's shadow memory takes the address space this test caps");
+#elif defined(__SANITIZE_THREAD__)
+        QSKIP("the thread sanitizer's allocator stops the program where the system refuses memory");
+#endif
+        const PoolLimite limite(4);
+        QThreadPool *pool = QThreadPool::globalInstance();
+        const int expiration = pool->expiryTimeout();
+        pool->waitForDone();
+        TravailFond::preparerFils();
+        QTRY_COMPARE(pool->activeThreadCount(), 0);
+        QImage image(3000, 3000, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::darkCyan);
+        std::binary_semaphore fini{0};
+        std::thread garde([&fini] {
+            if (!fini.try_acquire_for(std::chrono::seconds(20)))
+                qFatal("Qt's work waited for a thread that never started");
+        });
+        QImage reduite;
+        {
+            const PlafondMemoire plafond(qint64(4) << 20);
+            reduite = image.scaled(600, 600, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        }
+        fini.release();
+        garde.join();
+        pool->setExpiryTimeout(expiration);
+        QCOMPARE(reduite.size(), QSize(600, 600));
     }
 
     // Work asked for by a task of the pool, which holds the pool's only thread.
