@@ -180,11 +180,7 @@ private slots:
     // uses; the container is long enough for the reader to ask for the whole text at once.
     void memoireRefusee()
     {
-#if defined(__SANITIZE_ADDRESS__)
-        QSKIP("the address sanitizer's shadow memory takes the address space this test caps");
-#elif defined(__SANITIZE_THREAD__)
-        QSKIP("the thread sanitizer's allocator stops the program where the system refuses memory");
-#endif
+        SAUTER_SOUS_SANITISEUR();
         const QByteArray octets = conteneur(1'500'000'000, fluxZlib("abc") + QByteArray(2 << 20, '\0'));
         std::optional<PlafondMemoire> plafond(std::in_place, qint64(512) << 20);
         const Resultat<QByteArray> texte =

@@ -213,11 +213,7 @@ private slots:
     }
     void commandeSansMemoire()
     {
-#if defined(__SANITIZE_ADDRESS__)
-        QSKIP("the address sanitizer's shadow memory takes the address space this test caps");
-#elif defined(__SANITIZE_THREAD__)
-        QSKIP("the thread sanitizer's allocator stops the program where the system refuses memory");
-#endif
+        SAUTER_SOUS_SANITISEUR();
         QFETCH(Commande, commande);
         QFETCH(int, records);
         Dossiers d(records);

@@ -91,6 +91,30 @@ private:
     QAtomicInt m_abandons;
 };
 
+// Should the call under test wait for good, the test fails rather than hang: after 20 s the
+// watch ends the program with the reason.
+class Guet
+{
+public:
+    explicit Guet(const char *raison)
+        : m_fil([this, raison] {
+            if (!m_fini.try_acquire_for(std::chrono::seconds(20)))
+                qFatal("%s", raison);
+        })
+    {}
+    ~Guet()
+    {
+        m_fini.release();
+        m_fil.join();
+    }
+    Guet(const Guet &) = delete;
+    Guet &operator=(const Guet &) = delete;
+
+private:
+    std::binary_semaphore m_fini{0};
+    std::thread m_fil;
+};
+
 } // namespace
 
 class TestTravailFond : public QObject
@@ -180,25 +204,15 @@ private slots:
     // program's end, would wait for it for good. No thread of the pool is left to take the tasks.
     void sansPlacePourUnFil()
     {
-#if defined(__SANITIZE_ADDRESS__)
-        QSKIP("the address sanitizer's shadow memory takes the address space this test caps");
-#elif defined(__SANITIZE_THREAD__)
-        QSKIP("the thread sanitizer's allocator stops the program where the system refuses memory");
-#endif
+        SAUTER_SOUS_SANITISEUR();
         const PoolLimite limite(4);
         QThreadPool::globalInstance()->waitForDone();
-        std::binary_semaphore fini{0};
-        std::thread garde([&fini] {
-            if (!fini.try_acquire_for(std::chrono::seconds(20)))
-                qFatal("the call waited for a thread that never started");
-        });
         std::vector<int> runs(3, 0);
         {
+            const Guet guet("the call waited for a thread that never started");
             const PlafondMemoire plafond(qint64(1) << 20);
             TravailFond::ensemble(compteurs(runs));
         }
-        fini.release();
-        garde.join();
         QCOMPARE(runs, std::vector<int>(3, 1));
     }
 
@@ -207,11 +221,7 @@ private slots:
     // when the system has no room left for a new thread's stack.
     void filsPrepares()
     {
-#if defined(__SANITIZE_ADDRESS__)
-        QSKIP("the address sanitizer's shadow memory takes the address space this test caps");
-#elif defined(__SANITIZE_THREAD__)
-        QSKIP("the thread sanitizer's allocator stops the program where the system refuses memory");
-#endif
+        SAUTER_SOUS_SANITISEUR();
         const PoolLimite limite(4);
         QThreadPool *pool = QThreadPool::globalInstance();
         const int expiration = pool->expiryTimeout();
@@ -220,18 +230,12 @@ private slots:
         QTRY_COMPARE(pool->activeThreadCount(), 0);
         QImage image(3000, 3000, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::darkCyan);
-        std::binary_semaphore fini{0};
-        std::thread garde([&fini] {
-            if (!fini.try_acquire_for(std::chrono::seconds(20)))
-                qFatal("Qt's work waited for a thread that never started");
-        });
         QImage reduite;
         {
+            const Guet guet("Qt's work waited for a thread that never started");
             const PlafondMemoire plafond(qint64(4) << 20);
             reduite = image.scaled(600, 600, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         }
-        fini.release();
-        garde.join();
         pool->setExpiryTimeout(expiration);
         QCOMPARE(reduite.size(), QSize(600, 600));
     }

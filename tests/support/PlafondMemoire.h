@@ -4,6 +4,16 @@
 
 #include <sys/resource.h>
 
+// The tests that cap the address space are skipped under the sanitizers.
+#if defined(__SANITIZE_ADDRESS__)
+#define SAUTER_SOUS_SANITISEUR() QSKIP("the address sanitizer's shadow memory takes the address space this test caps")
+#elif defined(__SANITIZE_THREAD__)
+#define SAUTER_SOUS_SANITISEUR()                                                                                       \
+    QSKIP("the thread sanitizer's allocator stops the program where the system refuses memory")
+#else
+#define SAUTER_SOUS_SANITISEUR() static_cast<void>(0)
+#endif
+
 // The address space of the process capped (RLIMIT_AS) a number of bytes above what it uses now,
 // so that the system itself refuses memory past it, as on a machine short of memory: mmap and
 // brk fail, and with them Qt's containers and the standard library's. Put back as it was when it
