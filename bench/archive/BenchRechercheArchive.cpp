@@ -65,11 +65,12 @@ void mesurer(const QString &chemin, int records, const Cas &c, int essais, bool 
     const auto chercher = [&] {
         QElapsedTimer chrono;
         chrono.start();
-        const auto r = RechercheArchive::rechercherBase(chemin, c.criteres, &memoire);
+        auto r = RechercheArchive::rechercherBase(chemin, c.criteres, std::move(memoire));
         recherche.push_back(millisecondes(chrono));
         if (!r.ok())
             std::abort();
-        trouves = r.valeur->size();
+        trouves = r.valeur->trouves.size();
+        memoire = std::move(r.valeur->texte);
     };
     // The order alternates, the search first: whichever runs first in the process pays the first
     // touch of the text's memory, and the first search is the product's to pay.

@@ -57,6 +57,9 @@ public:
     static Erreur endommage(const QString &chemin);
     static Erreur enUsage(const QString &chemin);
     static Erreur ecriture(const QString &chemin, const QString &raison);
+    // The system refused the memory a command needed to work on the file (TropGrand): nothing
+    // was changed.
+    static Erreur memoireRefusee(const QString &chemin);
 
 private:
     Cause m_cause = Cause::Aucune;

@@ -495,6 +495,7 @@ private:
     void poserLienFiche(const LienFiche &lien) override;
     QString numeroParametre() const override;
     void montrerNumeroParametre() override;
+    Erreur refusFichierFiche(const QString &chemin) const override;
     void nouvelleFiche() override;
     void ficheEnregistree() override;
     void archiverFicheEnregistree() override;

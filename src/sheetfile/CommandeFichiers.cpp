@@ -163,6 +163,12 @@ IssueSauvegarde CommandeFichiers::Save()
             return IssueSauvegarde::Annulee;
         chemin = *choisi;
     }
+    // Before anything is shown, bound or written: a sheet written over the settings, the user
+    // guide or a database would cost what they held, and every later start or save would meet it.
+    if (const Erreur refus = m_hote.refusFichierFiche(chemin)) {
+        signaler(refus, langue);
+        return IssueSauvegarde::Echouee;
+    }
 
     // What is written is the sheet Save was given, taken before the banner's wait. A failed save
     // leaves the sheet bound to the file it had, under its caption.

@@ -1,4 +1,5 @@
 #include "EnvironnementTest.h"
+#include "PlafondMemoire.h"
 #include "archive/FichierCompresse.h"
 
 #include <QFile>
@@ -6,9 +7,9 @@
 #include <QTest>
 #include <QtEndian>
 
+#include <optional>
+
 #include <sys/mman.h>
-#include <sys/resource.h>
-#include <unistd.h>
 #include <zlib.h>
 
 namespace {
@@ -42,15 +43,6 @@ QByteArray texteZlib(QByteArrayView flux, qsizetype taille)
         return "<refused by zlib>";
     texte.truncate(qsizetype(lu));
     return texte;
-}
-
-// The bytes of address space the process uses now (Linux).
-qint64 espaceAdresses()
-{
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        qFatal("/proc/self/statm cannot be read");
-    return statm.readAll().split(' ').constFirst().toLongLong() * sysconf(_SC_PAGESIZE);
 }
 
 QByteArray texteBase(int lignes)
@@ -202,22 +194,14 @@ private slots:
     // uses; the container is long enough for the reader to ask for the whole text at once.
     void memoireRefusee()
     {
-#if defined(__SANITIZE_ADDRESS__)
-        QSKIP("the address sanitizer's shadow memory takes the address space this test caps");
-#elif defined(__SANITIZE_THREAD__)
-        QSKIP("the thread sanitizer's allocator stops the program where the system refuses memory");
-#endif
+        SAUTER_SOUS_SANITISEUR();
         const QByteArray octets = conteneur(1'500'000'000, fluxZlib("abc") + QByteArray(2 << 20, '\0'));
-        rlimit avant{};
-        QCOMPARE(getrlimit(RLIMIT_AS, &avant), 0);
-        rlimit reduite = avant;
-        reduite.rlim_cur = rlim_t(espaceAdresses() + (512 << 20));
-        QCOMPARE(setrlimit(RLIMIT_AS, &reduite), 0);
+        std::optional<PlafondMemoire> plafond(std::in_place, qint64(512) << 20);
         const Resultat<QByteArray> texte =
             FichierCompresse::texteBase(octets, QStringLiteral("/archives/ArchivePA.trvd"));
         QString raison;
         const bool lu = FichierCompresse::decompresser(octets, &raison).has_value();
-        setrlimit(RLIMIT_AS, &avant);
+        plafond.reset();
         QVERIFY(!texte.ok());
         QCOMPARE(texte.erreur.cause(), Erreur::Cause::TropGrand);
         QCOMPARE(texte.erreur.message(Langue::Fr),

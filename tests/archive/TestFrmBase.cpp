@@ -20,6 +20,7 @@
 #include "widgets/BoutonOption.h"
 #include "widgets/Etiquette.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
@@ -250,6 +251,31 @@ private slots:
         QCOMPARE(b.Txt_Trouve->text(), QString());
         QCOMPARE(b.Lbl_NumLigne->text(), QString());
         QCOMPARE(b.resultatChoisi(), nullptr);
+    }
+
+    // A result list opened with F4 shows its longest item whole, though that item lies far
+    // below the rows it shows: the gas of the 35th match of 40.
+    void listeOuverteAussiLargeQueSonPlusLongElement()
+    {
+        const QString longue = QStringLiteral("ARCAL Chrome (Ar + 2,5 % CO2 + 1 % H2) mélange de soudage");
+        QByteArray texte;
+        for (int i = 0; i < 40; ++i) {
+            FicheParametres f = fiche(QStringLiteral("1.2"), QStringLiteral("3"), QString::number(200 + i));
+            if (i == 34)
+                f.comboMAG[M::Gaz] = longue;
+            texte += EnregistrementArchive::depuisFiche(f).ligne();
+        }
+        Archives a(texte);
+        Frm_Base &b = a.chercher();
+        a.activer(b);
+        BoiteCombo *gaz = b.ComboBase[2];
+        gaz->setFocus();
+        QTest::keyClick(gaz, Qt::Key_F4);
+        QAbstractItemView *liste = gaz->view();
+        QTRY_VERIFY(liste->isVisible());
+        QVERIFY(liste->viewport()->width() > liste->fontMetrics().horizontalAdvance(longue));
+        QCOMPARE(gaz->element(34), longue);
+        gaz->hidePopup();
     }
 
     // Enter follows the fixed chain; keys go through each box's Tag; the transfer and gas

@@ -1,3 +1,4 @@
+#include "CiblesProgramme.h"
 #include "DisquePlein.h"
 #include "Echantillons.h"
 #include "EcrituresFichier.h"
@@ -6,6 +7,7 @@
 #include "ImageEncodee.h"
 
 #include "joints/ImageRedim.h"
+#include "platform/DossierProgramme.h"
 #include "platform/EcritureAtomique.h"
 #include "platform/ReglagesRegistre.h"
 #include "sheetfile/CommandeFichiers.h"
@@ -73,6 +75,9 @@ private slots:
     void enregistrerSous_data();
     void enregistrerSous();
     void enregistrementEchoue();
+    void enregistrerSousFichierDuProgramme_data();
+    void enregistrerSousFichierDuProgramme();
+    void enregistrerDansLeDossierDuProgramme();
     void disquePlein_data();
     void disquePlein();
     void nouvelleFiche();
@@ -494,6 +499,103 @@ void TestCommandesFichier::enregistrementEchoue()
     QVERIFY(t.env.dialogues.dernierTexte().contains(QLatin1String("TEMP")));
     QCOMPARE(lireOctets(chemin), QByteArray("old sheet"));
     QCOMPARE(f.DemandeSauvegarde(Q::Nouveau), int(Reponse::Annuler));
+}
+
+// Save as never puts the sheet over the program's own files or a database, whatever path the
+// dialog gives: it says so, naming the file, before anything is written or bound, and the sheet
+// is left without a file, so the next Save asks for one instead of writing there. Another sheet,
+// a plain file and the sheet's own file (here through a hard link) are replaced.
+void TestCommandesFichier::enregistrerSousFichierDuProgramme_data()
+{
+    QTest::addColumn<CiblesProgramme::Cible>("cas");
+    QTest::addColumn<QString>("refus");
+    for (CiblesProgramme::Ligne l : CiblesProgramme::lignes(ProduitExport::Fiche)) {
+        if (l.cas == CiblesProgramme::Cible::FicheOuverteLienDur)
+            l.refus.clear();
+        QTest::newRow(l.nom) << l.cas << l.refus;
+    }
+}
+
+void TestCommandesFichier::enregistrerSousFichierDuProgramme()
+{
+    QFETCH(CiblesProgramme::Cible, cas);
+    QFETCH(QString, refus);
+    FenetreTest t;
+    Form1 &f = t.f;
+    SondeForm1 &s = t.s;
+    const CiblesProgramme cibles(t.env.chemin(QStringLiteral("archives")), t.env.chemin(QStringLiteral("sorties")));
+    s.str_AdresseArchive = cibles.dossierArchive;
+    s.str_CheminTravail[SlotTravail::FicheEnCours] = cibles.ficheOuverte;
+    s.ComboMAG[ChampMAG::NumeroParam]->setTexte(QStringLiteral("12"));
+    const QString cible = cibles.cible(cas, QStringLiteral("fiche.trvx"));
+    const auto autres = cibles.octets(cible);
+    const QByteArray ancienne = lireOctets(cible);
+    const QString titre = f.windowTitle();
+    t.env.dialogues.choisir(cible);
+    s.mnu(QStringLiteral("mnuEnregistrerSous"))->trigger();
+
+    QCOMPARE(cibles.octets(cible), autres);
+    if (refus.isEmpty()) {
+        QCOMPARE(s.str_CheminTravail[SlotTravail::FicheEnCours], cible);
+        QVERIFY(lireOctets(cible) != ancienne);
+        return;
+    }
+    QCOMPARE(t.env.dialogues.messages().size(), 1);
+    const QString texte = t.env.dialogues.dernierTexte();
+    QVERIFY2(texte.contains(refus) && texte.contains(QDir::toNativeSeparators(cible)), qPrintable(texte));
+    QCOMPARE(lireOctets(cible), ancienne);
+    QCOMPARE(s.str_CheminTravail[SlotTravail::FicheEnCours], QString());
+    QCOMPARE(f.windowTitle(), titre);
+    QCOMPARE(LireFichiersRecents()[0], QString());
+    QVERIFY(contenuTemp().isEmpty());
+
+    const QString autre = t.env.chemin(QStringLiteral("autre.trvx"));
+    t.env.dialogues.choisir(autre);
+    QCOMPARE(f.Save(), IssueSauvegarde::Enregistree);
+    QCOMPARE(t.env.dialogues.dialoguesFichier().size(), 2);
+    QCOMPARE(s.str_CheminTravail[SlotTravail::FicheEnCours], autre);
+}
+
+// A sheet read from the program folder stays readable, but Save does not write it back there: it
+// says so, naming the file, and the sheet keeps its file and its changes, so closing the window
+// after "Oui" stops rather than lose them. Save as puts it elsewhere.
+void TestCommandesFichier::enregistrerDansLeDossierDuProgramme()
+{
+    QString chemin;
+    FenetreTest t([&chemin](EnvironnementTest &env) {
+        chemin = env.dossierProgramme() + QStringLiteral("/Fiches/Trevolux_12.trvx");
+        QDir().mkpath(QFileInfo(chemin).absolutePath());
+        if (!EnregistrerFiche(chemin, ficheTest()))
+            qFatal("cannot write the sheet");
+        return chemin;
+    });
+    Form1 &f = t.f;
+    SondeForm1 &s = t.s;
+    QCOMPARE(s.str_CheminTravail[SlotTravail::FicheEnCours], chemin);
+    const QByteArray octets = lireOctets(chemin);
+    s.ComboMAG[ChampMAG::Intensite]->setTexte(QStringLiteral("212"));
+
+    s.mnu(QStringLiteral("mnuEnregistrer"))->trigger();
+    QVERIFY(t.env.dialogues.dialoguesFichier().isEmpty());
+    QCOMPARE(t.env.dialogues.messages().size(), 1);
+    const QString texte = t.env.dialogues.dernierTexte();
+    QVERIFY2(texte.contains(QStringLiteral("dans le dossier du programme"))
+                 && texte.contains(QDir::toNativeSeparators(chemin)),
+             qPrintable(texte));
+    QCOMPARE(lireOctets(chemin), octets);
+    QVERIFY(contenuTemp().isEmpty());
+    QCOMPARE(s.str_CheminTravail[SlotTravail::FicheEnCours], chemin);
+
+    t.env.dialogues.repondre(Reponse::Oui);
+    QVERIFY(!f.close());
+    QCOMPARE(lireOctets(chemin), octets);
+    QCOMPARE(f.DemandeSauvegarde(Q::Fermer), int(Reponse::Annuler));
+
+    const QString ailleurs = t.env.chemin(QStringLiteral("Trevolux_12.trvx"));
+    t.env.dialogues.choisir(ailleurs);
+    s.mnu(QStringLiteral("mnuEnregistrerSous"))->trigger();
+    QCOMPARE(s.str_CheminTravail[SlotTravail::FicheEnCours], ailleurs);
+    QCOMPARE(lireOctets(chemin), octets);
 }
 
 // On a disk that is really full, the sheet's own or the working folder's, the system refuses the
