@@ -16,6 +16,7 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
@@ -107,9 +108,14 @@ private slots:
     void horsFilPrincipal()
     {
         QFETCH(QString, fichier);
+        // The child's check ends it before its own temporary folder is removed: it makes that
+        // folder inside one this test removes.
+        QTemporaryDir dossierEnfant;
+        QVERIFY(dossierEnfant.isValid());
         ProgrammeExterne enfant(
             QCoreApplication::applicationFilePath(), {},
-            {QString::fromLatin1(VariableAppel) + QLatin1Char('=') + QString::fromLatin1(QTest::currentDataTag())});
+            {QString::fromLatin1(VariableAppel) + QLatin1Char('=') + QString::fromLatin1(QTest::currentDataTag()),
+             QStringLiteral("TMPDIR=") + dossierEnfant.path()});
         enfant.fermerEntree();
         QVERIFY(enfant.attendre(60000));
         const QByteArray &erreurs = enfant.erreurs();
