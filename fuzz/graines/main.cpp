@@ -1,13 +1,14 @@
 // Writes the seeds of the fuzz targets whose inputs are binary, so that none is kept in the
 // sources, each into the scratch corpus of its target: JPEG files for the header walk, pictures of
-// every kind a sheet's members may hold or a user brings in (ImagesGraines), archive containers
-// made from the text seeds of the record parser (plus an empty database), the same texts with the
-// framing choices of the packed-text target, sheet files (empty, a data block, a full sheet with
-// its three pictures, one of every layout of the data block with pictures of every kind, sheets of
-// a phone's, a scanner's and a screenshot's pictures, old lap-joint sheets of every case of their
-// conversion, and for the sheet page one that fills every picture box), choices of the batch
-// rewrite with their blocks, and pairs of database texts for the merge. Then the dictionary of the
-// list words (DictionnaireListes).
+// every kind a sheet's members may hold or a user brings in (ImagesGraines), archive
+// containers made from the text seeds of the record parser (plus an empty database), the same
+// texts with the framing choices of the packed-text target, containers as the database reading
+// takes them, sheet files (empty, a data block, a full sheet with its three pictures, one of every
+// layout of the data block with pictures of every kind, sheets of a phone's, a scanner's and a
+// screenshot's pictures, old lap-joint sheets of every case of their conversion, and for the sheet
+// page one that fills every picture box), choices of the batch rewrite with their blocks, pairs of
+// database texts for the merge. Then the dictionary of the list
+// words (DictionnaireListes).
 //   fuzz_graines <corpus folder> <archive text seed folder> <data block seed folder> <dictionary>
 #include "DictionnaireListes.h"
 #include "ImagesGraines.h"
@@ -249,6 +250,36 @@ bool concatenations(const QDir &dossier)
     return ok;
 }
 
+// Inputs of the database reading: the room kept after the text (a byte, in kilobytes: archiving
+// asks for one record's), then a container. Those of the record parser's texts, of an empty text
+// and of one of a megabyte; and two whose length fields say more than the 32 MiB FuzzTexteBase
+// grants, their streams long enough for the reader to ask for that much at once: one of 1.5 GB
+// over three letters, one of 40 MB over a text of 4 MB, whose length the field does not have to
+// give exactly.
+bool basesLues(const QDir &dossier, const QDir &textes)
+{
+    const QByteArray place(1, '\1');
+    const auto base = [&dossier, &place](const QString &nom, const QByteArray &texte, qint32 longueur = -1,
+                                         qsizetype remplissage = 0) {
+        auto octets = FichierCompresse::compresser(texte);
+        if (octets && longueur >= 0)
+            qToLittleEndian(longueur, octets->data());
+        return octets && ecrire(dossier.filePath(nom), place + *octets + QByteArray(remplissage, '\0'));
+    };
+    const auto enregistrements = [](int nombre) {
+        QByteArray t = "Version 7\r\n";
+        for (int i = 0; i < nombre; ++i)
+            t += enregistrement(QStringLiteral("PA Position à Plat"), 100 + i % 300);
+        return t;
+    };
+    bool ok = base(QStringLiteral("vide"), {}) && base(QStringLiteral("un-mega"), enregistrements(4000))
+        && base(QStringLiteral("longueur-annoncee"), "abc", 1'500'000'000, 40'000)
+        && base(QStringLiteral("longueur-au-dela-du-texte"), enregistrements(18000), 40'000'000);
+    for (const QString &nom : textes.entryList(QDir::Files))
+        ok = ok && base(nom, lire(textes.filePath(nom)));
+    return ok;
+}
+
 bool conteneurs(const QDir &dossier, const QDir &textes)
 {
     bool ok = conteneur(dossier.filePath(QStringLiteral("texte-vide.trvd")), {});
@@ -322,7 +353,7 @@ int main(int argc, char *argv[])
         && textesCompresses(dossier("FuzzTexteCompresse"), textes) && pages(dossier("FuzzPageFiche"))
         && dispositions(dossier("FuzzPageFiche"), blocs, imagesDesGraines) && reecritures(dossier("FuzzReecritureBloc"))
         && concatenations(dossier("FuzzConcatenationArchive"));
-    ok = ok && images(dossier("FuzzImageMembre"), imagesDesGraines);
+    ok = ok && basesLues(dossier("FuzzTexteBase"), textes) && images(dossier("FuzzImageMembre"), imagesDesGraines);
     for (const char *cible : {"FuzzConteneurFiche", "FuzzOuvertureFiche", "FuzzLectureFiche"})
         ok = ok && fiches(dossier(cible)) && dispositions(dossier(cible), blocs, imagesDesGraines)
             && clins(dossier(cible));
