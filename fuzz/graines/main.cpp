@@ -1,6 +1,6 @@
 // Writes the seeds of the fuzz targets whose inputs are binary, so that none is kept in the
 // sources, each into the scratch corpus of its target: JPEG files for the header walk, pictures of
-// every kind a sheet's members may hold or a user brings in (ImagesGraines), archive
+// every kind a sheet's members, an inserted file or the clipboard may hold (ImagesGraines), archive
 // containers made from the text seeds of the record parser (plus an empty database), the same
 // texts with the framing choices of the packed-text target, containers as the database reading
 // takes them, sheet files (empty, a data block, a full sheet with its three pictures, one of every
@@ -353,7 +353,9 @@ int main(int argc, char *argv[])
         && textesCompresses(dossier("FuzzTexteCompresse"), textes) && pages(dossier("FuzzPageFiche"))
         && dispositions(dossier("FuzzPageFiche"), blocs, imagesDesGraines) && reecritures(dossier("FuzzReecritureBloc"))
         && concatenations(dossier("FuzzConcatenationArchive"));
-    ok = ok && basesLues(dossier("FuzzTexteBase"), textes) && images(dossier("FuzzImageMembre"), imagesDesGraines);
+    ok = ok && basesLues(dossier("FuzzTexteBase"), textes);
+    for (const char *cible : {"FuzzImageMembre", "FuzzImageInseree", "FuzzImagePressePapiers"})
+        ok = ok && images(dossier(cible), imagesDesGraines);
     for (const char *cible : {"FuzzConteneurFiche", "FuzzOuvertureFiche", "FuzzLectureFiche"})
         ok = ok && fiches(dossier(cible)) && dispositions(dossier(cible), blocs, imagesDesGraines)
             && clins(dossier(cible));
