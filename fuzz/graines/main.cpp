@@ -7,7 +7,7 @@
 // layout of the data block with pictures of every kind, sheets of a phone's, a scanner's and a
 // screenshot's pictures, old lap-joint sheets of every case of their conversion, and for the sheet
 // page one that fills every picture box), choices of the batch rewrite with their blocks, pairs of
-// database texts for the merge. Then the dictionary of the list
+// database texts for the merge and texts pasted into each field. Then the dictionary of the list
 // words (DictionnaireListes).
 //   fuzz_graines <corpus folder> <archive text seed folder> <data block seed folder> <dictionary>
 #include "DictionnaireListes.h"
@@ -19,6 +19,7 @@
 #include "sheetfile/ConteneurFiche.h"
 #include "sheetfile/ImageMembre.h"
 #include "sheetmodel/NomsChamps.h"
+#include "sheetmodel/TableChampsFiche.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -280,6 +281,21 @@ bool basesLues(const QDir &dossier, const QDir &textes)
     return ok;
 }
 
+// Inputs of the paste into a field: for each field of the sheet, a first text that holds what a
+// clipboard may bring (a number with its unit, a line break, a separator, quotes, a tab, blanks
+// around, letters of Windows-1252 and characters without a byte there), then a second pasted over
+// two characters.
+bool collages(const QDir &dossier)
+{
+    const QByteArray textes = QStringLiteral(" 12.5 mm;A-b\"c\r\n\tÀé€ 中\U0001F600 \f#7,5 ").toUtf8();
+    bool ok = true;
+    for (int champ = 0; champ < TableChampsFiche::NombreCombo + TableChampsFiche::NombreComboMAG; ++champ) {
+        const char choix[] = {char(champ), 2, 2, 1};
+        ok = ok && ecrire(dossier.filePath(QStringLiteral("champ-%1").arg(champ)), QByteArray(choix, 4) + textes);
+    }
+    return ok;
+}
+
 bool conteneurs(const QDir &dossier, const QDir &textes)
 {
     bool ok = conteneur(dossier.filePath(QStringLiteral("texte-vide.trvd")), {});
@@ -353,7 +369,7 @@ int main(int argc, char *argv[])
         && textesCompresses(dossier("FuzzTexteCompresse"), textes) && pages(dossier("FuzzPageFiche"))
         && dispositions(dossier("FuzzPageFiche"), blocs, imagesDesGraines) && reecritures(dossier("FuzzReecritureBloc"))
         && concatenations(dossier("FuzzConcatenationArchive"));
-    ok = ok && basesLues(dossier("FuzzTexteBase"), textes);
+    ok = ok && basesLues(dossier("FuzzTexteBase"), textes) && collages(dossier("FuzzCollageChamp"));
     for (const char *cible : {"FuzzImageMembre", "FuzzImageInseree", "FuzzImagePressePapiers"})
         ok = ok && images(dossier(cible), imagesDesGraines);
     for (const char *cible : {"FuzzConteneurFiche", "FuzzOuvertureFiche", "FuzzLectureFiche"})
