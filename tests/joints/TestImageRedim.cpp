@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDataStream>
 #include <QFile>
 #include <QTest>
 
@@ -21,6 +22,24 @@ QString ecrireImage(const EnvironnementTest &env, const QString &nom, QSize tail
     const QString chemin = env.chemin(nom);
     image.save(chemin, "BMP");
     return chemin;
+}
+
+// A bitmap compressed by runs whose second run names colour 17 of a table of two, as a damaged
+// file may: Qt decodes it with indices past its table, which it shows black.
+QByteArray bmpHorsTable()
+{
+    const QByteArray pixels("\x04\x00\x04\x11\x00\x00\x00\x01", 8);
+    const quint32 debut = 14 + 40 + 2 * 4;
+    QByteArray octets;
+    QDataStream d(&octets, QIODevice::WriteOnly);
+    d.setByteOrder(QDataStream::LittleEndian);
+    d.writeRawData("BM", 2);
+    d << quint32(debut + pixels.size()) << quint32(0) << debut;
+    d << quint32(40) << qint32(8) << qint32(1) << quint16(1) << quint16(8) << quint32(1) << quint32(pixels.size())
+      << qint32(2835) << qint32(2835) << quint32(2) << quint32(0);
+    d << quint32(0x00FF0000) << quint32(0x0000FF00); // red, green
+    d.writeRawData(pixels.constData(), int(pixels.size()));
+    return octets;
 }
 
 } // namespace
@@ -194,17 +213,29 @@ private slots:
         QCOMPARE(place->rectImage().topLeft(), QPointF(1250, 0)); // no mode: stays where it was
     }
 
+    // The photo and the sheet's copy are the clipboard's picture as it shows there, pixel for
+    // pixel, also when its indices run past its colour table: a bitmap written from those indices
+    // would come back in other colours.
+    void coller_data()
+    {
+        QTest::addColumn<QImage>("copiee");
+        QImage unie(80, 60, QImage::Format_RGB32);
+        unie.fill(Qt::magenta);
+        QTest::addRow("one colour") << unie;
+        QTest::addRow("indices past the colour table") << QImage::fromData(bmpHorsTable());
+    }
+
     void coller()
     {
+        QFETCH(QImage, copiee);
         std::unique_ptr<ImageRedim> place(nouvelle(true));
-        QImage copiee(80, 60, QImage::Format_RGB32);
-        copiee.fill(Qt::magenta);
         QApplication::clipboard()->setImage(copiee);
         QVERIFY(CommandesImages::pressePapiersAImage());
         QString chemin;
         QVERIFY(collerImage(*place, QStringLiteral("Assemblage"), Langue::Fr, &chemin));
-        QCOMPARE(place->image().size(), QSize(80, 60));
-        QCOMPARE(m_etat.ImageSave[EtatImages::Assemblage].pixelColor(40, 30), QColor(Qt::magenta));
+        const QImage montree = copiee.convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(place->image().convertToFormat(QImage::Format_RGB32), montree);
+        QCOMPARE(m_etat.ImageSave[EtatImages::Assemblage].convertToFormat(QImage::Format_RGB32), montree);
         QCOMPARE(QFileInfo(chemin).fileName(), QStringLiteral("Temp.bmp"));
         QVERIFY(!QFile::exists(chemin));
         QVERIFY(!CommandesImages::pressePapiersAImage());
