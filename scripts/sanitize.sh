@@ -5,9 +5,9 @@
 #   scripts/sanitize.sh [-j build jobs] address|thread [ctest options...]
 # address: AddressSanitizer and UndefinedBehaviorSanitizer; a report, undefined behaviour
 # included, fails its test. thread: ThreadSanitizer. Qt is not instrumented, so the sanitizer
-# cannot see the locks Qt takes in its own code: what Qt's code does to memory is left out, and
-# scripts/tsan.supp suppresses what else comes of them, by Qt's frames, each line with its reason.
-# A report in the program's own code fails its test.
+# cannot see the locks Qt takes in its own code (its mutexes and semaphores are futexes):
+# scripts/tsan.supp suppresses what comes of them, by Qt's frames, each line with its reason. A
+# report in the program's own code, or on its memory where Qt's code touches it, fails its test.
 # -j is the build's job count, as for scripts/fuzz.sh; the tests run as many at once as there are
 # processors, unless a ctest option says otherwise (-j 4).
 set -euo pipefail
@@ -31,11 +31,11 @@ esac
 shift
 "$root/scripts/setup.sh" "--$sorte"
 export UBSAN_OPTIONS=print_stacktrace=1
-# ignore_noninstrumented_modules: what Qt's own code does to memory is ordered by Qt's own locks,
-# which the sanitizer does not see (see scripts/tsan.supp); history_size: whole stacks for both
-# sides of a race; die_after_fork=0: once a test has started a program, the sanitizer believes it
-# runs in a child forked from several threads (Qt's child shares the memory until the program
-# replaces it) and would stop at the next thread started, which is a real one.
-export TSAN_OPTIONS="suppressions=$root/scripts/tsan.supp ignore_noninstrumented_modules=1 history_size=7 second_deadlock_stack=1 die_after_fork=0"
+# suppressions: the reports that come of Qt's own synchronisation, which the sanitizer cannot see
+# (scripts/tsan.supp says each one's reason); history_size: whole stacks for both sides of a race.
+# Nothing else is left out: what Qt's code reads or writes of the program's memory is checked too,
+# and the programs the tests start are started with posix_spawn (tests/support/ProgrammeExterne),
+# so that the sanitizer keeps checking the test after them.
+export TSAN_OPTIONS="suppressions=$root/scripts/tsan.supp history_size=7 second_deadlock_stack=1"
 cd "$build"
 ctest --output-on-failure --timeout 1800 -j "$(nproc)" "$@"

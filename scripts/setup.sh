@@ -21,11 +21,12 @@ PACKAGES=(
     cmake g++ ninja-build pkg-config      # build
     qt6-base-dev libgl-dev                # Qt 6 widgets (libgl-dev: Qt6Gui's CMake files need OpenGL)
     qt6-translations-l10n                 # Qt's own words (file dialogs, input box) in French
-    zlib1g-dev libxlsxwriter-dev          # archive compression, workbook export
+    qt6-base-private-dev                  # the tests queue the user's input where Qt's platform layer does
+    zlib1g-dev libdeflate-dev libxlsxwriter-dev  # archive compression, workbook export
     ruby-prawn                            # AFM font metrics copied into the program folder
     xvfb xauth                            # a display for the program on a headless machine
     poppler-utils qpdf fonts-urw-base35 fonts-dejavu-core  # PDF checks of the tests
-    util-linux                            # flock(1), the second opener in the file-lock test
+    util-linux                            # flock(1), taskset, setpriv: a second opener, one processor, another user
     clang-format                          # the layout check of the sources
     python3-openpyxl                      # reads the exported workbooks back in the tests
     x11-apps xdotool openbox              # driving and screenshots of the program under Xvfb (tools/dev)

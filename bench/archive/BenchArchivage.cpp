@@ -1,12 +1,13 @@
 // Archiving a sheet into databases of 1,000, 10,000 and 100,000 records against its floor, the
-// least any rewrite of a database costs: reading the file, inflating it, deflating it at level 1
-// and writing it atomically, once, with the container's own reading and writing. Then the peak
-// memory of archiving into 100,000 records against the floor's, each measured in a process of its
-// own.
+// least any rewrite of a database costs: reading the file, inflating it, deflating it and writing
+// it atomically, once, with the fastest inflater and deflater of the machine (PlancherBase). Then
+// the peak memory of archiving into 100,000 records against the floor's, each measured in a
+// process of its own.
 //   build-rel/bench/archive/BenchArchivage
 #include "Alternance.h"
 #include "FicheArchivee.h"
 #include "Mesures.h"
+#include "PlancherBase.h"
 #include "ProcessusBanc.h"
 #include "archive/Archivage.h"
 #include "archive/BaseArchive.h"
@@ -55,16 +56,11 @@ void archiver(const QString &dossier, int numero)
         qFatal("the sheet was not archived");
 }
 
-// The floor: the database read and inflated, deflated again at level 1 and written through a
-// flushed, atomic replacement, with the product's own container primitives, so that the floor
-// reads and allocates as fast as the product can.
+// The floor: the database read and inflated, deflated again and written through a synced, atomic
+// replacement.
 void recompresser(const QString &chemin)
 {
-    const std::optional<QByteArray> texte = FichierCompresse::lire(chemin);
-    if (!texte)
-        qFatal("cannot read the database");
-    if (!FichierCompresse::ecrire(chemin, *texte))
-        qFatal("cannot write the database");
+    PlancherBase::ecrire(chemin, PlancherBase::lire(chemin));
 }
 
 // In a child process: one archiving ("produit") or one floor ("plancher") into the database of

@@ -1,14 +1,15 @@
 // Merging two databases of 100,000 records that share half of them, held in another order, next
-// to the work no merge can avoid: inflating both files, deflating the result and replacing the
-// database with it, written whole and flushed before it takes the old file's place, as every
-// file the program replaces is. The merge (reading, checking every record's position, joining,
-// packing and replacing the file) should cost at most half as much again.
+// to the work no merge can avoid, done with the fastest inflater and deflater of the machine
+// (PlancherBase): inflating both files, deflating the result and replacing the database with it,
+// written whole and synced before it takes the old file's place, as every file the program
+// replaces is. The merge (reading, checking every record's position, joining, packing and
+// replacing the file) should cost at most 1.3 times that.
 #include "Alternance.h"
 #include "FicheArchivee.h"
+#include "PlancherBase.h"
 #include "archive/BaseArchive.h"
 #include "archive/ConcatenationArchive.h"
 #include "archive/FichierCompresse.h"
-#include "platform/EcritureAtomique.h"
 #include "sheetmodel/NomsChamps.h"
 
 #include <QElapsedTimer>
@@ -73,16 +74,14 @@ int main()
 
         QElapsedTimer chrono;
         chrono.start();
-        const auto a = FichierCompresse::lire(base);
-        const auto b = FichierCompresse::lire(choisi);
-        verifier(a && b);
+        const QByteArray a = PlancherBase::lire(base);
+        const QByteArray b = PlancherBase::lire(choisi);
         const qint64 lecture = chrono.nsecsElapsed();
-        const auto resultat = ConcatenationArchive::concatener(*a, *b, pa, choisi);
+        const auto resultat = ConcatenationArchive::concatener(a, b, pa, choisi);
         verifier(resultat.ok());
         taille = resultat.valeur->size();
         chrono.start();
-        const auto conteneur = FichierCompresse::compresser(*resultat.valeur);
-        verifier(conteneur && ecrireFichierAtomique(remplacement, *conteneur));
+        PlancherBase::ecrire(remplacement, *resultat.valeur);
         plancher.push_back(lecture + chrono.nsecsElapsed());
 
         chrono.start();
@@ -94,6 +93,6 @@ int main()
                 "inflating both, deflating the result and writing it atomically; medians of %d alternating runs:\n",
                 Enregistrements, double(texteMontre.size()) / 1e6, double(texteAutre.size()) / 1e6,
                 double(taille) / 1e6, Essais);
-    imprimerComparaison("merge, file to file", {medianeMs(fusion), medianeMs(plancher)}, 1.5);
+    imprimerComparaison("merge, file to file", {medianeMs(fusion), medianeMs(plancher)}, 1.3);
     return 0;
 }

@@ -1,10 +1,11 @@
 // Searching databases of growing size, next to the time of only reading and inflating the same
-// file: the search cuts every record into fields and lists the matches, and should cost at most
-// half as much again as the inflation it cannot avoid. Searching 1,000,000 records again, as users
-// do with other criteria, should cost at most 1.3 times the inflation.
+// file with the fastest inflater of the machine (PlancherBase): the search cuts every record into
+// fields and lists the matches, and should cost at most 1.3 times the inflation it cannot avoid,
+// the first search of the process as the ones repeated with other criteria.
 #include "Alternance.h"
 #include "FicheArchivee.h"
 #include "Mesures.h"
+#include "PlancherBase.h"
 #include "archive/BaseArchive.h"
 #include "archive/EnregistrementArchive.h"
 #include "archive/FichierCompresse.h"
@@ -15,9 +16,12 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 namespace {
+
+constexpr double Objectif = 1.3;
 
 const QStringList kDiametres = {"0.6", "0.8", "0.9", "1.0", "1.2", "1.4", "1.6", "1.8", "2.0", "2.4", "4.0"};
 const QStringList kTransferts = {"LISSE", "PULSE", "CMT", "Pulvé Axial ", "Globulaire"};
@@ -46,26 +50,27 @@ struct Cas
 // inflation.
 void mesurer(const QString &chemin, int records, const Cas &c, int essais, bool premiere)
 {
-    // As the browser keeps it between searches.
+    // As the browser keeps it between searches; the floor keeps its own the same way.
     QByteArray memoire;
+    QByteArray memoirePlancher;
     std::vector<double> inflation;
     std::vector<double> recherche;
     qsizetype trouves = 0;
     const auto inflater = [&] {
         QElapsedTimer chrono;
         chrono.start();
-        if (!FichierCompresse::lire(chemin))
-            std::abort();
+        memoirePlancher = PlancherBase::lire(chemin, std::move(memoirePlancher));
         inflation.push_back(millisecondes(chrono));
     };
     const auto chercher = [&] {
         QElapsedTimer chrono;
         chrono.start();
-        const auto r = RechercheArchive::rechercherBase(chemin, c.criteres, &memoire);
+        auto r = RechercheArchive::rechercherBase(chemin, c.criteres, std::move(memoire));
         recherche.push_back(millisecondes(chrono));
         if (!r.ok())
             std::abort();
-        trouves = r.valeur->size();
+        trouves = r.valeur->trouves.size();
+        memoire = std::move(r.valeur->texte);
     };
     // The order alternates, the search first: whichever runs first in the process pays the first
     // touch of the text's memory, and the first search is the product's to pay.
@@ -81,13 +86,13 @@ void mesurer(const QString &chemin, int records, const Cas &c, int essais, bool 
     const QByteArray titre =
         QByteArray::number(records) + " records, " + c.titre + ", " + QByteArray::number(trouves) + " found";
     if (premiere) {
-        imprimerComparaison((titre + ", first search").constData(), {recherche.front(), inflation.front()}, 1.5);
+        imprimerComparaison((titre + ", first search").constData(), {recherche.front(), inflation.front()}, Objectif);
         inflation.erase(inflation.begin());
         recherche.erase(recherche.begin());
     }
     const QByteArray tours = " (median of " + QByteArray::number(qsizetype(recherche.size())) + ")";
     imprimerComparaison((titre + (premiere ? ", repeated" : "") + tours).constData(),
-                        {mediane(recherche), mediane(inflation)}, records >= 1000000 ? 1.3 : 1.5);
+                        {mediane(recherche), mediane(inflation)}, Objectif);
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // A search of the archive browser as users wait for it, from the click on Valider to the 46 result
-// lists filled and the count shown, against its floor: the same search of the core alone, which
-// the window cannot do without (it cannot list matches it has not found). The database holds
-// 840,000 records that all match. Then the peak memory of each, in a process of its own.
+// lists filled and the count shown, then each list opened once as a user looks at it, against its
+// floor: the same search of the core alone, which the window cannot do without (it cannot list
+// matches it has not found). The database holds 840,000 records that all match. Then the peak
+// memory of each, in a process of its own.
 //   build-rel/bench/archive/BenchRechercheNavigateur [-platform offscreen|xcb]
 #include "Alternance.h"
 #include "FicheArchivee.h"
@@ -74,10 +75,18 @@ struct Navigateur
         fenetre.show();
     }
 
-    // One search, as the click on Valider runs it; the count it shows.
+    // One search, as the click on Valider runs it, then every result list opened and closed; the
+    // count it shows.
     QString rechercher()
     {
         fenetre.Cmd_Valider_Click();
+        for (const BoitesRecherche::Resultat &r : BoitesRecherche::resultats()) {
+            BoiteCombo *liste = fenetre.ComboBase[std::size_t(r.boite)];
+            // As the focus that comes before a click does (the sheet is not validated).
+            liste->setVerrouille(false);
+            static_cast<QComboBox *>(liste)->showPopup();
+            liste->hidePopup();
+        }
         return fenetre.Txt_Trouve->text();
     }
 
@@ -136,8 +145,10 @@ int main(int argc, char **argv)
                     qFatal("the window did not list every match");
             },
             [&] {
-                if (!RechercheArchive::rechercherBase(cheminBase(dossier.path()), kCriteres, &memoire).ok())
+                auto r = RechercheArchive::rechercherBase(cheminBase(dossier.path()), kCriteres, std::move(memoire));
+                if (!r.ok())
                     qFatal("the database cannot be searched");
+                memoire = std::move(r.valeur->texte);
             });
         imprimerComparaison(("search and listing (median of " + QByteArray::number(Tours) + ")").constData(), c, 1.5);
     }

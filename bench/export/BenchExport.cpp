@@ -1,10 +1,11 @@
 // The two exports of a large database, each next to the work it cannot avoid: the workbook of
 // 65,529 records (the most it takes) next to a bare libxlsxwriter loop writing the same strings
 // with the same formats, at most half as much again; and the CSV file of 100,000 records next to
-// reading and inflating the database and writing a file of the CSV's size atomically, at most 1.3
-// times that.
+// reading and inflating the database with the fastest inflater of the machine (PlancherBase) and
+// writing a file of the CSV's size atomically, at most 1.3 times that.
 #include "Alternance.h"
 #include "FicheArchivee.h"
+#include "PlancherBase.h"
 #include "archive/BaseArchive.h"
 #include "archive/FichierCompresse.h"
 #include "export/BaseExportee.h"
@@ -134,7 +135,7 @@ void classeur(const QTemporaryDir &dossier, int essais)
 }
 
 // The floor of the CSV export: reading and inflating the database, then writing a file of the
-// export's size as every file the program replaces is written, whole and flushed before it takes
+// export's size as every file the program replaces is written, whole and synced before it takes
 // the old one's place.
 void csv(const QTemporaryDir &dossier, int essais)
 {
@@ -151,8 +152,8 @@ void csv(const QTemporaryDir &dossier, int essais)
     exporter();
     const QByteArray fichier(QFileInfo(cible).size(), 'x');
     const Comparaison c = alterner(essais, exporter, [&] {
-        if (!FichierCompresse::lire(base)
-            || !ecrireFichierAtomique(dossier.filePath(QStringLiteral("seul.csv")), fichier))
+        PlancherBase::lire(base);
+        if (!ecrireFichierAtomique(dossier.filePath(QStringLiteral("seul.csv")), fichier))
             std::abort();
     });
     std::printf("CSV, %d records (%.1f MB of text, %.1f MB of CSV), against reading and inflating the database and "

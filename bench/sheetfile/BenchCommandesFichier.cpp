@@ -32,17 +32,8 @@ int main(int argc, char *argv[])
     const SondeForm1 s(f);
     remplirFiche(f);
     const QString chemin = banc.chemin(QStringLiteral("Trevolux_42.trvx"));
-    s.str_CheminTravail[SlotTravail::FicheEnCours] = chemin;
-
-    const auto enregistrer = [&f] {
-        if (f.Save() != IssueSauvegarde::Enregistree)
-            qFatal("the save failed");
-    };
-    enregistrer();
-    // The first opening adds the sheet's values to the pick lists, as users' lists hold theirs.
-    if (!s.lisOpen(chemin))
-        qFatal("the reading failed");
-    banc.laisserReposer();
+    enregistrerPuisRelire(banc, f, chemin);
+    const auto enregistrer = [&f] { enregistrerFiche(f); };
     QFile fichier(chemin);
     if (!fichier.open(QIODevice::ReadOnly))
         qFatal("the sheet could not be read back");

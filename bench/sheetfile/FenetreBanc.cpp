@@ -43,3 +43,25 @@ void remplirFiche(Form1 &f)
         s.ComboMAG[i]->setTexte(QStringLiteral("%1.5").arg(i));
     s.Frm_Donnees.ImageSave = {photoBruitee(727, 545, 7), photoBruitee(727, 545, 7), photoBruitee(300, 190, 7)};
 }
+
+FenetreBanc::FenetreBanc()
+    : s(f)
+{
+    remplirFiche(f);
+}
+
+void enregistrerFiche(Form1 &f)
+{
+    if (f.Save() != IssueSauvegarde::Enregistree)
+        qFatal("the save failed");
+}
+
+void enregistrerPuisRelire(const ProgrammeBanc &banc, Form1 &f, const QString &chemin)
+{
+    const SondeForm1 s(f);
+    s.str_CheminTravail[SlotTravail::FicheEnCours] = chemin;
+    enregistrerFiche(f);
+    if (!s.lisOpen(chemin))
+        qFatal("the reading failed");
+    banc.laisserReposer();
+}

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "SondeForm1.h"
+#include "platform/DialoguesScriptes.h"
+
 #include <QString>
 #include <QTemporaryDir>
-
-class Form1;
 
 // What the benchmarks of the main window's file commands share: a program folder (with the
 // pictures the build lays out) and a settings file of their own in a temporary folder, the clock at zero (the banner's pause of Save is a wait,
@@ -30,3 +31,23 @@ private:
 };
 
 void remplirFiche(Form1 &f);
+
+// A main window on a program folder of its own, holding that sheet, with dialogs answered from a
+// script (choisir: the file an open dialog gives).
+struct FenetreBanc
+{
+    FenetreBanc();
+
+    ProgrammeBanc banc;
+    DialoguesScriptes dialogues;
+    Form1 f;
+    SondeForm1 s;
+};
+
+// Saves the window's sheet; the benchmark stops on a failure.
+void enregistrerFiche(Form1 &f);
+
+// Makes `chemin` the sheet's file, saves the sheet there and reads it back once, as a user's sheet
+// stands before the turns: that first reading adds the sheet's values to the pick lists, as users'
+// lists hold theirs; then the program folder is left to settle.
+void enregistrerPuisRelire(const ProgrammeBanc &banc, Form1 &f, const QString &chemin);

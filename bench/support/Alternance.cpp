@@ -18,9 +18,17 @@ double dureeMs(const std::function<void()> &travail)
 
 Comparaison alterner(int tours, const std::function<void()> &produit, const std::function<void()> &plancher)
 {
+    return alterner(tours, {}, produit, plancher);
+}
+
+Comparaison alterner(int tours, const std::function<void()> &preparer, const std::function<void()> &produit,
+                     const std::function<void()> &plancher)
+{
     std::vector<double> p;
     std::vector<double> f;
     for (int i = 0; i < tours; ++i) {
+        if (preparer)
+            preparer();
         p.push_back(dureeMs(produit));
         f.push_back(dureeMs(plancher));
     }

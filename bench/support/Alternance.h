@@ -16,6 +16,11 @@ struct Comparaison
 // Medians in milliseconds of `tours` turns of each.
 Comparaison alterner(int tours, const std::function<void()> &produit, const std::function<void()> &plancher);
 
+// The same, `preparer` run before each turn of the product, untimed: what makes each turn the
+// first of its kind (a save with pictures it has not written yet).
+Comparaison alterner(int tours, const std::function<void()> &preparer, const std::function<void()> &produit,
+                     const std::function<void()> &plancher);
+
 // One line: what was measured, product, floor, ratio and the goal the ratio must stay under (none
 // when 0).
 void imprimerComparaison(const char *travail, const Comparaison &c, double objectif, const char *unite = "ms");

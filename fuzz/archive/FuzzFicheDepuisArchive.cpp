@@ -100,7 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *donnees, size_t taille)
     QByteArrayView ligne;
     if (!TexteArchive::Lecteur(QByteArrayView(donnees, qsizetype(taille))).suivante(&ligne))
         return 0;
-    const ResultatArchive resultat{0, TexteArchive::element(ligne).toByteArray()};
+    const ResultatArchive resultat{0, TexteArchive::element(ligne)};
     for (const Langue langue : {Langue::Fr, Langue::En}) {
         CibleValeurs cible;
         creerFicheDepuisArchive(resultat.champs(langue), langue, QDate(2024, 2, 29), cible);

@@ -49,12 +49,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *donnees, size_t taille)
     }
     if (lu > texte.size())
         std::abort();
-    // Every case of the search; each match is a line of the text and decodes within its record.
+    // Every case of the search; each match lies in the text and decodes within its record.
     for (const CriteresRecherche &c : {CriteresRecherche{QStringLiteral("1.2"), {}, {}, {}},
                                        CriteresRecherche{QStringLiteral("1.2"), QStringLiteral("3"),
                                                          QStringLiteral("PULSE"), QStringLiteral("M21")}}) {
         for (const ResultatArchive &r : RechercheArchive::rechercher(texte, c)) {
-            if (r.element.size() > texte.size() || r.champs(Langue::En)[0].size() > r.element.size())
+            const bool dansLeTexte = r.element.isEmpty()
+                || (r.element.data() >= texte.data()
+                    && r.element.data() + r.element.size() <= texte.data() + texte.size());
+            if (!dansLeTexte || r.champs(Langue::En)[0].size() > r.element.size())
                 std::abort();
         }
     }

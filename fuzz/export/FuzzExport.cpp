@@ -1,6 +1,6 @@
 // Both exports on any database text: the records they take, every CSV line, and each record's
-// workbook key and cells, without reading past the input. The CSV file is made on this thread in
-// pieces of a line each, and on three threads in pieces of a few lines: the bytes are the same.
+// workbook key and cells, without reading past the input. The CSV file is made in pieces of a line
+// each, and in pieces of a few lines: the bytes are the same.
 #include "archive/TexteArchive.h"
 #include "export/BaseExportee.h"
 #include "export/ColonnesXLS.h"

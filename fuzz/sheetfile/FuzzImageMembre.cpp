@@ -1,6 +1,6 @@
 // A sheet's picture members come from anywhere: the reader must refuse what is no picture, or a
 // size beyond what the program holds or the bytes can give, before it decodes; a picture it takes
-// must be written back as a member that reads as the same picture.
+// must be read reduced as well, and be written back as a member that reads as the same picture.
 #include "joints/LectureImage.h"
 #include "sheetfile/ImageMembre.h"
 
@@ -25,6 +25,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *donnees, std::size_t t
     const QImage &lue = *image.valeur;
     const qint64 pixels = qint64(lue.width()) * lue.height();
     if (!LectureImage::tailleAdmise(lue.size()) || pixels > qint64(taille) * LectureImage::PixelsParOctetMax)
+        std::abort();
+    // Read again as a photo is, wanting a third of it: taken still, no larger than what it stands for.
+    const QSize voulue = (lue.size() / 3).expandedTo(QSize(1, 1));
+    const Resultat<LectureImage::ImageLue> reduite =
+        LectureImage::depuisOctetsReduite(octets, QStringLiteral("Pic0.Tmp"), [voulue](QSize) { return voulue; });
+    if (!reduite.ok() || !LectureImage::tailleAdmise(reduite.valeur->image.size())
+        || qint64(reduite.valeur->image.width()) * reduite.valeur->image.height() > pixels)
         std::abort();
     const QByteArray membre = ImageMembre::versBmp(lue);
     const Resultat<QImage> relue = LectureImage::depuisOctets(membre, QStringLiteral("Pic0.Tmp"));

@@ -1,4 +1,5 @@
 #include "platform/DialoguesQt.h"
+#include "platform/TravailFond.h"
 #include "sheet/Form1.h"
 #include "sheetmodel/LigneCommande.h"
 
@@ -10,6 +11,7 @@
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
+    TravailFond::preparerFils();
     DialoguesQt dialoguesQt;
     installerDialogues(&dialoguesQt);
 

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <new>
 
 namespace {
 
@@ -76,9 +77,10 @@ struct AvisArchivage
     ResultatArchivage resultat;
     Icone icone;
 };
-constexpr std::array<AvisArchivage, 5> kAvis = {{
+constexpr std::array<AvisArchivage, 6> kAvis = {{
     {ResultatArchivage::BaseOccupee, Icone::Exclamation},
     {ResultatArchivage::BaseIllisible, Icone::Critique},
+    {ResultatArchivage::MemoireRefusee, Icone::Critique},
     {ResultatArchivage::Doublon, Icone::Information},
     {ResultatArchivage::EchecEcriture, Icone::Critique},
     {ResultatArchivage::Archivee, Icone::Information},
@@ -96,18 +98,11 @@ QString titreQuestionArchivage(Langue langue, const QString &code)
     return {};
 }
 
-IssueArchivage Archive(const FicheParametres &fiche, const ContexteArchivage &contexte, QuestionArchivage &question,
-                       bool &memoAfficheArchivage)
+namespace {
+
+IssueArchivage archiverDans(const QString &base, const QString &code, const FicheParametres &fiche,
+                            const ContexteArchivage &contexte, QuestionArchivage &question, bool &memoAfficheArchivage)
 {
-    const QString &position = fiche.comboMAG[ChampMAG::Position];
-    if (position.isEmpty() || !fiche.cordonConforme)
-        return {ResultatArchivage::NonValidee, {}};
-    if (!champsRequisRemplis(fiche))
-        return {ResultatArchivage::ChampManquant, {}};
-
-    const QString code = CodePosition(position);
-    const QString base = cheminNatif(cheminBaseArchive(contexte.dossierArchive, code));
-
     // Held from the reading to the replacing, the question included, so that no other copy of
     // the program appends in between and has its record overwritten.
     const VerrouFichier verrou(base);
@@ -118,9 +113,9 @@ IssueArchivage Archive(const FicheParametres &fiche, const ContexteArchivage &co
     Resultat<QByteArray> texte = lireBaseArchive(base, TexteArchive::PlaceAjout + ligne.size());
     if (!texte.ok()) {
         // A database too large for this machine is said so, not called damaged.
-        Erreur raison = texte.erreur.cause() == Erreur::Cause::TropGrand ? std::move(texte.erreur)
-                                                                         : baseIllisible(base, texte.erreur.cause());
-        return {ResultatArchivage::BaseIllisible, std::move(raison)};
+        if (texte.erreur.cause() == Erreur::Cause::TropGrand)
+            return {ResultatArchivage::MemoireRefusee, std::move(texte.erreur)};
+        return {ResultatArchivage::BaseIllisible, baseIllisible(base, texte.erreur.cause())};
     }
 
     if (DoublonArchive(fiche).trouveDans(*texte.valeur))
@@ -139,6 +134,29 @@ IssueArchivage Archive(const FicheParametres &fiche, const ContexteArchivage &co
     if (!FichierCompresse::ecrire(base, agrandi, FichierCompresse::NiveauArchive, &raison))
         return {ResultatArchivage::EchecEcriture, baseNonEcrite(base, raison)};
     return {ResultatArchivage::Archivee, {}};
+}
+
+} // namespace
+
+IssueArchivage Archive(const FicheParametres &fiche, const ContexteArchivage &contexte, QuestionArchivage &question,
+                       bool &memoAfficheArchivage)
+{
+    const QString &position = fiche.comboMAG[ChampMAG::Position];
+    if (position.isEmpty() || !fiche.cordonConforme)
+        return {ResultatArchivage::NonValidee, {}};
+    if (!champsRequisRemplis(fiche))
+        return {ResultatArchivage::ChampManquant, {}};
+
+    const QString code = CodePosition(position);
+    const QString base = cheminNatif(cheminBaseArchive(contexte.dossierArchive, code));
+    // Memory refused at any step, the reading, the duplicate test, the record appended or the
+    // packing, leaves the database as it was (it is replaced whole or not at all) and is said
+    // (gererMemoireRefusee, for a result that is no Erreur).
+    try {
+        return archiverDans(base, code, fiche, contexte, question, memoAfficheArchivage);
+    } catch (const std::bad_alloc &) {
+        return {ResultatArchivage::MemoireRefusee, Erreur::memoireRefusee(base)};
+    }
 }
 
 std::optional<Message> messageArchivage(const IssueArchivage &issue, Langue langue)

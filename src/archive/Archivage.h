@@ -40,19 +40,20 @@ struct ContexteArchivage
 };
 
 enum class ResultatArchivage {
-    NonValidee,    // no position, or the sheet is not validated: nothing done, nothing to say
-    ChampManquant, // a required field is empty: nothing done, nothing to say
-    BaseOccupee,   // another program holds the database: refused
-    BaseIllisible, // the database cannot be expanded: refused, left as it was
-    Doublon,       // the database holds these conditions already
-    NonDemande,    // the box is ticked and Save called: nothing asked, nothing appended
-    Refusee,       // "Non" or the window closed
-    Archivee,      // appended: "Archivage terminé."
-    EchecEcriture, // "Oui", but the database could not be written: database as it was
+    NonValidee,     // no position, or the sheet is not validated: nothing done, nothing to say
+    ChampManquant,  // a required field is empty: nothing done, nothing to say
+    BaseOccupee,    // another program holds the database: refused
+    BaseIllisible,  // the database cannot be expanded: refused, left as it was
+    Doublon,        // the database holds these conditions already
+    NonDemande,     // the box is ticked and Save called: nothing asked, nothing appended
+    Refusee,        // "Non" or the window closed
+    Archivee,       // appended: "Archivage terminé."
+    EchecEcriture,  // "Oui", but the database could not be written: database as it was
+    MemoireRefusee, // the system refused the memory at some step: database as it was
 };
 
 // What archiving did and, when it did not append, why: erreur names the database for a refusal
-// (in use, unreadable, duplicate) or a write that failed.
+// (in use, unreadable, duplicate), a write that failed or memory refused.
 struct IssueArchivage
 {
     ResultatArchivage resultat = ResultatArchivage::NonValidee;

@@ -3,11 +3,14 @@
 #include "ConversionsArchive.h"
 
 #include "platform/Cp1252.h"
+#include "platform/TravailFond.h"
 #include "sheetmodel/NomsChamps.h"
 #include "sheetmodel/TableChampsFiche.h"
 
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -116,6 +119,126 @@ QString BoitesRecherche::texte(const Resultat &boite, QByteArrayView element, La
     if (boite.unite >= 0)
         t += QLatin1Char(' ') + champ(boite.unite);
     return t;
+}
+
+namespace {
+
+// Every field of every match passes here when the widths are found: the call is made only for the
+// few fields a conversion may change.
+qsizetype longueurChamp(int champ, TexteArchive::Decoupage &champs, Langue langue)
+{
+    const QByteArrayView stocke = champs.champ(champ);
+    return ConversionsArchive::convertit(champ) ? ConversionsArchive::longueurAffichee(champ, stocke, langue)
+                                                : stocke.size();
+}
+
+} // namespace
+
+qsizetype BoitesRecherche::longueur(const Resultat &boite, TexteArchive::Decoupage &champs, Langue langue)
+{
+    qsizetype n = longueurChamp(boite.champ, champs, langue);
+    if (boite.longueur >= 0)
+        n = std::min<qsizetype>(n, boite.longueur);
+    if (boite.unite >= 0)
+        n += 1 + longueurChamp(boite.unite, champs, langue);
+    return n;
+}
+
+namespace {
+
+// The longest item met so far in a list, and its match.
+struct PlusLong
+{
+    qsizetype longueur = -1;
+    int ligne = -1;
+
+    void voir(qsizetype n, int r)
+    {
+        if (n > longueur) {
+            longueur = n;
+            ligne = r;
+        }
+    }
+};
+
+// A list whose item is one field as stored: its longest item is that field's longest text.
+bool simple(const BoitesRecherche::Resultat &b)
+{
+    return b.longueur < 0 && b.unite < 0 && !ConversionsArchive::convertit(b.champ);
+}
+
+} // namespace
+
+namespace {
+
+// The longest items of the lists over the matches from `debut` to `fin`: by field for the lists
+// that show one field as stored, list by list for the others.
+struct PlusLongsPart
+{
+    std::array<PlusLong, TexteArchive::NombreChampsLus> parChamp{};
+    std::array<PlusLong, kResultats.size()> parListe{};
+
+    void parcourir(std::span<const ResultatArchive> trouves, std::size_t debut, std::size_t fin, Langue langue)
+    {
+        std::array<int, kResultats.size()> champsSimples{};
+        std::array<std::size_t, kResultats.size()> autres{};
+        std::size_t nombreSimples = 0;
+        std::size_t nombreAutres = 0;
+        for (std::size_t b = 0; b < kResultats.size(); ++b) {
+            if (simple(kResultats[b]))
+                champsSimples[nombreSimples++] = kResultats[b].champ;
+            else
+                autres[nombreAutres++] = b;
+        }
+        for (std::size_t r = debut; r < fin; ++r) {
+            TexteArchive::Decoupage decoupage(trouves[r].element);
+            decoupage.couperTout();
+            for (std::size_t k = 0; k < nombreSimples; ++k)
+                parChamp[std::size_t(champsSimples[k])].voir(decoupage.champ(champsSimples[k]).size(), int(r));
+            for (std::size_t k = 0; k < nombreAutres; ++k)
+                parListe[autres[k]].voir(BoitesRecherche::longueur(kResultats[autres[k]], decoupage, langue), int(r));
+        }
+    }
+
+    // A later part's items, whose matches all come after this part's: only a longer one wins.
+    void joindre(const PlusLongsPart &suivante)
+    {
+        for (std::size_t i = 0; i < parChamp.size(); ++i)
+            parChamp[i].voir(suivante.parChamp[i].longueur, suivante.parChamp[i].ligne);
+        for (std::size_t i = 0; i < parListe.size(); ++i)
+            parListe[i].voir(suivante.parListe[i].longueur, suivante.parListe[i].ligne);
+    }
+};
+
+// Matches in a part read beside the others: below twice as many, one thread reads them all in
+// less time than a user can feel.
+constexpr std::size_t MatchesParPart = 250000;
+constexpr std::size_t PartsMax = 8;
+
+} // namespace
+
+QList<int> BoitesRecherche::plusLongs(std::span<const ResultatArchive> trouves, Langue langue)
+{
+    // Every field of every match is looked at, each record cut in one pass: a million matches are
+    // a quarter of a gigabyte of records, read in parts beside the calling thread.
+    const std::size_t parts = std::clamp<std::size_t>(trouves.size() / MatchesParPart, 1, PartsMax);
+    std::vector<PlusLongsPart> resultats(parts);
+    QList<std::function<void()>> taches;
+    for (std::size_t p = 0; p < parts; ++p) {
+        taches.append([&, p] {
+            resultats[p].parcourir(trouves, trouves.size() * p / parts, trouves.size() * (p + 1) / parts, langue);
+        });
+    }
+    TravailFond::ensemble(taches);
+    for (std::size_t p = 1; p < parts; ++p)
+        resultats[0].joindre(resultats[p]);
+    QList<int> lignes;
+    lignes.reserve(qsizetype(kResultats.size()));
+    for (std::size_t b = 0; b < kResultats.size(); ++b) {
+        lignes.append(simple(kResultats[b]) ? resultats[0].parChamp[std::size_t(kResultats[b].champ)].ligne
+                                            : resultats[0].parListe[b].ligne);
+    }
+    return lignes;
 }
 
 QString BoitesRecherche::tag(int index)

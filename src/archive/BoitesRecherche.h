@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RechercheArchive.h"
 #include "TexteArchive.h"
 #include "platform/Langue.h"
 
@@ -39,6 +40,15 @@ std::span<const Resultat> resultats();
 // record as read, its fields as the browser lists them in that language (ConversionsArchive).
 // Only the fields the list shows are read: the lists make their items when they are shown.
 QString texte(const Resultat &boite, QByteArrayView element, Langue langue);
+
+// The length of that item, from the fields of the match's record, without making it.
+qsizetype longueur(const Resultat &boite, TexteArchive::Decoupage &champs, Langue langue);
+
+// For each result list of resultats(), in that order, the match whose item is the longest (the
+// first of equal ones), -1 without matches: the lists are as wide as that item, and a list of a
+// million matches makes only the items it shows, so the widths are found once a search from the
+// bytes of the records.
+QList<int> plusLongs(std::span<const ResultatArchive> trouves, Langue langue);
 
 // The box's Tag for the keystroke filter: "V4", "*8" for the transfer mode, "*25" for the gas.
 QString tag(int index);

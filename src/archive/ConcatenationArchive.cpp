@@ -5,6 +5,7 @@
 
 #include "platform/Chemins.h"
 #include "platform/Cp1252.h"
+#include "platform/MemoireRefusee.h"
 #include "platform/RaisonSysteme.h"
 #include "platform/TravailFond.h"
 #include "platform/VerrouFichier.h"
@@ -19,6 +20,7 @@
 #include <cerrno>
 #include <deque>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -63,8 +65,6 @@ struct Cle
         : texte(t)
         , empreinte(qHash(t, QHashSeed::globalSeed()))
     {}
-    friend bool operator==(const Cle &a, const Cle &b) { return a.empreinte == b.empreinte && a.texte == b.texte; }
-    friend size_t qHash(const Cle &c, size_t) { return c.empreinte; }
 };
 
 // The lines of one text with their keys, made on the thread that read the text: the two texts'
@@ -129,23 +129,77 @@ Resultat<QList<QByteArrayView>> enregistrementsChoisis(QByteArrayView choisie, c
     return enregistrements;
 }
 
+// Each line of the larger text with the number of times it is held and not yet matched by a line
+// of the smaller, in slots asked for at once, before any line goes in, twice as many as the
+// lines: Qt's hash table asks for memory as it fills, inside calls that may not throw, so that
+// the system refusing it there would end the program.
+class NonApparies
+{
+public:
+    explicit NonApparies(const LignesCles &grande)
+        : m_cases(capacite(grande.size()))
+        , m_masque(m_cases.size() - 1)
+    {
+        for (qsizetype i = 0; i < grande.size(); ++i)
+            ++place(grande.cle(i), true)->nombre;
+    }
+
+    // Whether a copy of the line is held and not matched yet, which it then matches.
+    bool apparier(const Cle &cle)
+    {
+        Case *c = place(cle, false);
+        if (!c || c->nombre == 0)
+            return false;
+        --c->nombre;
+        return true;
+    }
+
+private:
+    struct Case
+    {
+        std::size_t empreinte = 0;
+        const Cle *cle = nullptr; // in the larger's LignesCles, which outlives the table
+        qsizetype nombre = 0;
+    };
+
+    static std::size_t capacite(qsizetype lignes)
+    {
+        std::size_t c = 16;
+        while (c < 2 * std::size_t(lignes))
+            c *= 2;
+        return c;
+    }
+
+    // The slot of the key, found from its hash and the slots after it; a free slot is taken for
+    // it when asked, nothing otherwise.
+    Case *place(const Cle &cle, bool prendre)
+    {
+        for (std::size_t i = cle.empreinte & m_masque;; i = (i + 1) & m_masque) {
+            Case &c = m_cases[i];
+            if (!c.cle) {
+                if (!prendre)
+                    return nullptr;
+                c = {cle.empreinte, &cle, 0};
+                return &c;
+            }
+            if (c.empreinte == cle.empreinte && c.cle->texte == cle.texte)
+                return &c;
+        }
+    }
+
+    std::vector<Case> m_cases;
+    std::size_t m_masque;
+};
+
 // The lines of the smaller that the larger does not hold, counted: a line held k times by one and
 // j times by the other is held max(k, j) times.
 QList<QByteArrayView> nonTenues(const LignesCles &grande, const LignesCles &petite)
 {
-    // Each line of the larger with the number of times it is held and not yet matched by a line
-    // of the smaller.
-    QHash<Cle, qsizetype> nonApparies;
-    nonApparies.reserve(grande.size());
-    for (qsizetype i = 0; i < grande.size(); ++i)
-        ++nonApparies[grande.cle(i)];
+    NonApparies nonApparies(grande);
     QList<QByteArrayView> lignes;
     for (qsizetype i = 0; i < petite.size(); ++i) {
-        const auto it = nonApparies.find(petite.cle(i));
-        if (it == nonApparies.end() || *it == 0)
+        if (!nonApparies.apparier(petite.cle(i)))
             lignes.append(petite.ligne(i));
-        else
-            --*it;
     }
     return lignes;
 }
@@ -256,32 +310,36 @@ Erreur ConcatenationArchive::concatenerBases(const QString &cheminBase, const QS
     const QString choisi = cheminNatif(cheminChoisi);
     if (memeFichier(base, choisi))
         return memeBase();
-    // The chosen file is read and its records checked and keyed while the database is read and
-    // keyed: the two are independent until they are merged, and the refusals still come in their
-    // order. The database stays held once read, until it is replaced.
-    std::optional<BaseTenue> tenue;
-    std::optional<LignesCles> lignesBase;
-    std::optional<Resultat<Choisie>> choisie;
-    TravailFond::ensemble({[&] {
-                               tenue.emplace(base);
-                               if (tenue->texte().ok())
-                                   lignesBase.emplace(TexteArchive::lignes(*tenue->texte().valeur));
-                           },
-                           [&] { choisie.emplace(lireChoisie(choisi, position)); }});
-    const Resultat<QByteArray> &texteBase = tenue->texte();
-    if (!texteBase.ok())
-        return texteBase.erreur;
-    if (!choisie->ok())
-        return choisie->erreur;
+    // Memory refused at any step, in either task too (TravailFond hands their exceptions over),
+    // leaves both files as they were: the database is replaced whole or not at all.
+    return gererMemoireRefusee(base, [&]() -> Erreur {
+        // The chosen file is read and its records checked and keyed while the database is read
+        // and keyed: the two are independent until they are merged, and the refusals still come
+        // in their order. The database stays held once read, until it is replaced.
+        std::optional<BaseTenue> tenue;
+        std::optional<LignesCles> lignesBase;
+        std::optional<Resultat<Choisie>> choisie;
+        TravailFond::ensemble({[&] {
+                                   tenue.emplace(base);
+                                   if (tenue->texte().ok())
+                                       lignesBase.emplace(TexteArchive::lignes(*tenue->texte().valeur));
+                               },
+                               [&] { choisie.emplace(lireChoisie(choisi, position)); }});
+        const Resultat<QByteArray> &texteBase = tenue->texte();
+        if (!texteBase.ok())
+            return texteBase.erreur;
+        if (!choisie->ok())
+            return choisie->erreur;
 
-    avantFusion();
-    // The merged text is packed as its lines come, never joined, the larger's lines while the
-    // smaller's are looked up.
-    const Choisie &c = *choisie->valeur;
-    const Fusion fusion(*texteBase.valeur, *lignesBase, c.texte, c.enregistrements);
-    FichierCompresse::Compression compression(fusion.tailleMaximale());
-    fusion.ecrire([&compression](QByteArrayView octets) { compression.ajouter(octets); }, true);
-    return tenue->remplacer(compression);
+        avantFusion();
+        // The merged text is packed as its lines come, never joined, the larger's lines while the
+        // smaller's are looked up.
+        const Choisie &c = *choisie->valeur;
+        const Fusion fusion(*texteBase.valeur, *lignesBase, c.texte, c.enregistrements);
+        FichierCompresse::Compression compression(fusion.tailleMaximale());
+        fusion.ecrire([&compression](QByteArrayView octets) { compression.ajouter(octets); }, true);
+        return tenue->remplacer(compression);
+    });
 }
 
 DialogueFichier ConcatenationArchive::dialogue(const QString &dossierDepart)

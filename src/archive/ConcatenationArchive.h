@@ -29,7 +29,8 @@ Resultat<QByteArray> concatener(QByteArrayView base, QByteArrayView choisie, con
 // The same over the files: the database shown is held against other copies of the program from
 // the reading to the replacing and replaced whole and atomically; the chosen file is opened only
 // to be read. avantFusion runs once both have been read and checked, before the merge (the window
-// shows its banner). Any refusal or failure leaves both files as they were.
+// shows its banner). Any refusal or failure, memory refused at any step included, leaves both
+// files as they were.
 Erreur concatenerBases(const QString &cheminBase, const QString &cheminChoisi, const BaseArchive::Position &position,
                        const std::function<void()> &avantFusion);
 

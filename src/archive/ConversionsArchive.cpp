@@ -24,17 +24,18 @@ constexpr Mot kMots[] = {
 };
 // clang-format on
 
+// The French words are plain ASCII, so the stored bytes are looked at as they are.
 struct MotPente
 {
-    QStringView francais;
-    QStringView anglais;
+    QLatin1StringView francais;
+    QLatin1StringView anglais;
 };
 
 // In the order the English listing replaces them.
 constexpr MotPente kPentes[] = {
-    {u"Descendante", u"Descending"},
-    {u"Montante", u"Rising"},
-    {u"Horizontale", u"Horizontal"},
+    {QLatin1StringView("Descendante"), QLatin1StringView("Descending")},
+    {QLatin1StringView("Montante"), QLatin1StringView("Rising")},
+    {QLatin1StringView("Horizontale"), QLatin1StringView("Horizontal")},
 };
 
 std::optional<int> option(int champ, const QString &mot)
@@ -62,9 +63,33 @@ QString ConversionsArchive::pourAffichage(int champ, QString valeur, Langue lang
     }
     if (anglais && champ == ChampArchive::Pente) {
         for (const MotPente &p : kPentes)
-            valeur.replace(p.francais.toString(), p.anglais.toString());
+            valeur.replace(p.francais, p.anglais);
     }
     return valeur;
+}
+
+qsizetype ConversionsArchive::longueurAffichee(int champ, QByteArrayView stocke, Langue langue)
+{
+    if (!convertit(champ))
+        return stocke.size();
+    if (champ == ChampArchive::VitesseFil && stocke == "#")
+        return 1;
+    const bool francais = langue == Langue::Fr;
+    const bool anglais = langue == Langue::En;
+    if (!francais && !anglais)
+        return stocke.size();
+    for (const Mot &m : kMots) {
+        if (m.champ == champ && stocke.size() == 1 && char16_t(stocke.front()) == m.stocke.front())
+            return (francais ? m.francais : m.anglais).size();
+    }
+    qsizetype longueur = stocke.size();
+    if (anglais && champ == ChampArchive::Pente) {
+        // No replacement makes or breaks another's word, so each word counts as it stands.
+        for (const MotPente &p : kPentes)
+            longueur -= stocke.count(QByteArrayView(p.francais.data(), p.francais.size()))
+                * (p.francais.size() - p.anglais.size());
+    }
+    return longueur;
 }
 
 std::optional<int> ConversionsArchive::optionCordon(const QString &mot)
@@ -82,7 +107,7 @@ QString ConversionsArchive::penteFrancaise(QString pente)
     for (const MotPente &p : kPentes) {
         const QRegularExpression motEntier(QStringLiteral("\\b%1\\b").arg(p.anglais),
                                            QRegularExpression::UseUnicodePropertiesOption);
-        pente.replace(motEntier, p.francais.toString());
+        pente.replace(motEntier, QString(p.francais));
     }
     return pente;
 }

@@ -19,6 +19,19 @@ namespace ConversionsArchive {
 // as stored; a language other than Fr and En changes only the wire speed.
 QString pourAffichage(int champ, QString valeur, Langue langue);
 
+// Whether pourAffichage may change the field's text: the wire speed, the safety bead, the
+// direction and the slope.
+constexpr bool convertit(int champ)
+{
+    return champ == ChampArchive::VitesseFil || champ == ChampArchive::CordonSecurite || champ == ChampArchive::Sens
+        || champ == ChampArchive::Pente;
+}
+
+// The length of the text pourAffichage gives for a stored field (one character a byte), without
+// making it: a result list is as wide as its longest item, found among a million items that are
+// not all made.
+qsizetype longueurAffichee(int champ, QByteArrayView stocke, Langue langue);
+
 // The option a shown word chooses, in either language: the safety bead 0 Oui, 1 Non; the
 // direction 0 Tiré, 1 Poussé, 2 Neutre. Nothing for any other text.
 std::optional<int> optionCordon(const QString &mot);

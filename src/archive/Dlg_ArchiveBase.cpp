@@ -2,6 +2,8 @@
 
 #include "LibellesArchiveBase.h"
 
+#include "platform/LargeurTitre.h"
+
 #include "widgets/LegendeAjustee.h"
 #include "widgets/PoliceConception.h"
 #include "widgets/Twips.h"
@@ -12,9 +14,12 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int LongueurNomAffiche = 40;
+const QSize TailleConception = enPixels(0, 0, 5535, 1575).size();
 
 QLabel *etiquette(QWidget *parent, const char *nom, const QRect &place)
 {
@@ -49,7 +54,7 @@ Dlg_ArchiveBase::Dlg_ArchiveBase(QWidget *parent)
     setObjectName(QStringLiteral("Dlg_ArchiveBase"));
     // The design's font, in pixels, so that the captions fit the boxes drawn for them.
     setFont(policeConception(Police::SansSerif, 8.25, false));
-    setFixedSize(enPixels(0, 0, 5535, 1575).size());
+    setFixedSize(TailleConception);
     const QIcon icone = style()->standardIcon(QStyle::SP_MessageBoxQuestion);
     setWindowIcon(icone);
 
@@ -109,6 +114,15 @@ void Dlg_ArchiveBase::keyPressEvent(QKeyEvent *evenement)
         return;
     }
     QDialog::keyPressEvent(evenement);
+}
+
+// The title names the database ("Archiving in the database ArchivePA.trvd"): the window grows to
+// the right to show it whole, its controls where the design puts them.
+void Dlg_ArchiveBase::changeEvent(QEvent *evenement)
+{
+    QDialog::changeEvent(evenement);
+    if (evenement->type() == QEvent::WindowTitleChange)
+        setFixedWidth(std::max(TailleConception.width(), largeurTitre(windowTitle())));
 }
 
 void Dlg_ArchiveBase::appliquer(const LibellesArchiveBase &libelles)

@@ -6,6 +6,7 @@
 #include "platform/Chemins.h"
 #include "platform/EcritureAtomique.h"
 #include "platform/LectureFichier.h"
+#include "platform/MemoireRefusee.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -43,13 +44,16 @@ Erreur ExportBaseArchive::copierBase(const QString &source, const QString &cible
         return refus;
     if (enLectureSeule(cible))
         return lectureSeule(cible);
-    const Resultat<QByteArray> octets = lireFichier(cheminNatif(source), FichierCompresse::tailleConteneurMaximale());
-    if (!octets.ok())
-        return octets.erreur;
-    QString raison;
-    if (!ecrireFichierAtomique(cible, *octets.valeur, &raison))
-        return Erreur::ecriture(cible, raison);
-    return {};
+    return gererMemoireRefusee(source, [&]() -> Erreur {
+        const Resultat<QByteArray> octets =
+            lireFichier(cheminNatif(source), FichierCompresse::tailleConteneurMaximale());
+        if (!octets.ok())
+            return octets.erreur;
+        QString raison;
+        if (!ecrireFichierAtomique(cible, *octets.valeur, &raison))
+            return Erreur::ecriture(cible, raison);
+        return {};
+    });
 }
 
 std::optional<QString> ExportBaseArchive::messageInexistante(Langue langue, const QString &nomBase)

@@ -21,7 +21,7 @@ bool baseExiste(const QString &source);
 // only once whole, so a failure leaves an old target as it was. Refused when the target is the
 // database itself (under any form of its path), a file no database copy may replace
 // (refuserCible: another database of the archive folder, the open sheet, any sheet file) or a
-// read-only file.
+// read-only file. Memory refused for the database's bytes is said, naming it.
 Erreur copierBase(const QString &source, const QString &cible, const FichiersProgramme &fichiers);
 
 // Said when the chosen position's database does not exist; nothing for a language other than

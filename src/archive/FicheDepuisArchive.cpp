@@ -142,18 +142,6 @@ bool vide(const QString &texte)
     return texte == TexteArchive::ChampVide;
 }
 
-// A sheet holds no control character: its file would be refused as damaged when opened again. A
-// record may hold one (another tool, a hand edit); it becomes a blank. The undefined bytes of
-// Windows-1252 are a sheet's text like any other.
-QString sansControle(QString texte)
-{
-    for (QChar &c : texte) {
-        if (Cp1252::estControle(c))
-            c = QLatin1Char(' ');
-    }
-    return texte;
-}
-
 class Remplissage
 {
 public:
@@ -172,7 +160,9 @@ public:
     }
 
 private:
-    QString texte(int colonne) const { return sansControle(m_ligne[std::size_t(colonne)]); }
+    // A record may hold a control character (another tool, a hand edit): it becomes a blank, as in
+    // a sheet file read.
+    QString texte(int colonne) const { return Cp1252::sansControle(m_ligne[std::size_t(colonne)]); }
 
     void colonne(const Colonne &c)
     {

@@ -6,26 +6,23 @@
 #include "platform/LectureFichier.h"
 
 #include <QDir>
-#include <QScopeGuard>
 #include <QtEndian>
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <new>
 
+#include <libdeflate.h>
 #include <zlib.h>
 
 namespace {
 
 constexpr qsizetype TailleLongueur = 4;
 
-// The buffer small pieces of a text are gathered in before they are packed.
-constexpr qsizetype TailleTampon = 256 * 1024;
-
-// The least first buffer, and the most bytes of text a byte of stream can give (deflate's largest
-// ratio): the first buffer holds any length its stream can honestly give, so a database's text,
-// which packs forty times and more, is inflated without growing and copying its buffer.
-constexpr qint64 TailleMorceau = 64 * 1024;
+// The least buffer a text is inflated into, and the most bytes of text a byte of stream can give
+// (deflate's largest ratio): the buffer holds any text its stream can honestly give.
+constexpr qint64 TailleMinimale = 64 * 1024;
 constexpr qint64 RapportMax = 1032;
 
 bool echec(QString *erreur, const QString &raison)
@@ -70,7 +67,31 @@ Erreur memoireInsuffisante(const QString &chemin, qint64 taille)
             QDir::toNativeSeparators(chemin)};
 }
 
-// The text of a container; std::bad_alloc when the memory for it is refused.
+// zlib's level for "the default", which libdeflate's levels take as it is.
+constexpr int NiveauParDefaut = 6;
+
+struct LibererCompresseur
+{
+    void operator()(libdeflate_compressor *c) const { libdeflate_free_compressor(c); }
+};
+
+std::nullopt_t texteTropGrand(qint64 taille, QString *erreur)
+{
+    echec(erreur,
+          LangueInterface::choisir(QStringLiteral("texte de %1 Mo, au-delà des %2 Mo qu'une base peut tenir"),
+                                   QStringLiteral("%1 MB of text, beyond the %2 MB a database can hold"))
+              .arg(megaoctets(taille), megaoctets(FichierCompresse::TailleMaximale)));
+    return std::nullopt;
+}
+
+struct LibererDecompresseur
+{
+    void operator()(libdeflate_decompressor *d) const { libdeflate_free_decompressor(d); }
+};
+
+// The text of a container; std::bad_alloc when the memory for it is refused. The stream is
+// inflated whole in one call (libdeflate): the program reads a database whole anyway, and this
+// is several times faster than inflating it as it comes.
 std::optional<QByteArray> inflater(QByteArrayView conteneur, QString *erreur, qsizetype place, QByteArray memoire)
 {
     auto refus = [erreur](const char *raison) {
@@ -86,144 +107,100 @@ std::optional<QByteArray> inflater(QByteArrayView conteneur, QString *erreur, qs
     if (longueur < 0)
         return refus("negative length");
 
-    z_stream zs{};
-    if (inflateInit(&zs) != Z_OK)
-        return refus("cannot start inflation");
-    // Also when the memory for the text is refused.
-    const auto fin = qScopeGuard([&zs] { inflateEnd(&zs); });
-    zs.next_in = const_cast<Bytef *>(reinterpret_cast<const Bytef *>(flux.data()));
-    zs.avail_in = uInt(flux.size());
-    // The text grows as the stream gives it, up to one byte more than the length field, which
-    // shows a stream longer than its length: a length far above what the stream can give does not
-    // size the buffer. The first buffer is sized from the stream, so that an honest length is met
-    // at once, and every buffer keeps `place` free after it.
-    const qint64 capacite = longueur + 1;
+    // One buffer, up to the length field, sized from the stream: deflate gives at most RapportMax
+    // bytes a byte, so every honest stream fits, and a length far above what the stream can give
+    // does not size it. It keeps `place` free after it.
+    const qint64 taille = std::min(longueur, std::max(TailleMinimale, qint64(flux.size()) * RapportMax));
+    const std::unique_ptr<libdeflate_decompressor, LibererDecompresseur> inflation(libdeflate_alloc_decompressor());
+    if (!inflation)
+        throw std::bad_alloc();
     QByteArray texte = std::move(memoire);
     texte.resize(0); // the memory stays
-    qint64 taille = std::min(capacite, std::max(TailleMorceau, qint64(flux.size()) * RapportMax));
-    int code = Z_OK;
-    while (code == Z_OK) {
-        if (zs.avail_out == 0) {
-            if (texte.size() >= capacite)
-                break;
-            const qsizetype ecrit = qsizetype(zs.total_out);
-            texte.reserve(qsizetype(taille) + place);
-            conseillerGrandesPages(texte.data() + ecrit, texte.capacity() - ecrit);
-            texte.resize(qsizetype(taille));
-            zs.next_out = reinterpret_cast<Bytef *>(texte.data() + ecrit);
-            zs.avail_out = uInt(texte.size() - ecrit);
-            taille = std::min(capacite, 2 * taille);
-        }
-        code = inflate(&zs, Z_NO_FLUSH);
-    }
-    const qint64 produit = qint64(zs.total_out);
-    if (produit > longueur)
-        return refus("stream longer than its length");
-    if (code == Z_STREAM_END) {
+    texte.reserve(qsizetype(taille) + place);
+    conseillerGrandesPages(texte.data(), texte.capacity());
+    texte.resize(qsizetype(taille));
+    std::size_t produit = 0;
+    switch (libdeflate_zlib_decompress_ex(inflation.get(), flux.data(), std::size_t(flux.size()), texte.data(),
+                                          std::size_t(texte.size()), nullptr, &produit)) {
+    case LIBDEFLATE_SUCCESS:
         texte.truncate(qsizetype(produit));
         return texte;
+    case LIBDEFLATE_INSUFFICIENT_SPACE:
+        // The buffer held all deflate can give, or all the length field said.
+        return refus(taille == longueur ? "stream longer than its length" : "damaged stream");
+    default:
+        return refus("damaged or truncated stream");
     }
-    if (code == Z_BUF_ERROR)
-        return refus("truncated stream");
-    return refus("damaged stream");
 }
 
 } // namespace
 
 qint64 FichierCompresse::tailleConteneurMaximale()
 {
-    return qint64(compressBound(uLong(TailleMaximale))) + TailleLongueur;
+    // zlib's writers and this one each bound what they give.
+    const std::size_t zlib = compressBound(uLong(TailleMaximale));
+    const std::size_t libdeflate = libdeflate_zlib_compress_bound(nullptr, std::size_t(TailleMaximale));
+    return qint64(std::max(zlib, libdeflate)) + TailleLongueur;
 }
 
 std::optional<QByteArray> FichierCompresse::compresser(QByteArrayView texte, int niveau, QString *erreur)
 {
-    Compression compression(texte.size(), niveau);
-    compression.ajouter(texte);
-    return compression.terminer(erreur);
+    if (texte.size() > TailleMaximale)
+        return texteTropGrand(texte.size(), erreur);
+    if (niveau < -1 || niveau > 9) {
+        echec(erreur, QStringLiteral("compression failed (level %1)").arg(niveau));
+        return std::nullopt;
+    }
+    const std::unique_ptr<libdeflate_compressor, LibererCompresseur> compression(
+        libdeflate_alloc_compressor(niveau < 0 ? NiveauParDefaut : niveau));
+    if (!compression)
+        throw std::bad_alloc();
+    const std::size_t borne = libdeflate_zlib_compress_bound(compression.get(), std::size_t(texte.size()));
+    QByteArray conteneur(TailleLongueur + qsizetype(borne), Qt::Uninitialized);
+    conseillerGrandesPages(conteneur.data(), conteneur.size());
+    // An empty text's view may hold no address at all.
+    const char *octets = texte.isEmpty() ? "" : texte.data();
+    const std::size_t flux = libdeflate_zlib_compress(compression.get(), octets, std::size_t(texte.size()),
+                                                      conteneur.data() + TailleLongueur, borne);
+    if (flux == 0) {
+        echec(erreur, QStringLiteral("compression failed"));
+        return std::nullopt;
+    }
+    qToLittleEndian<qint32>(qint32(texte.size()), conteneur.data());
+    conteneur.truncate(TailleLongueur + qsizetype(flux));
+    return conteneur;
 }
 
 FichierCompresse::Compression::Compression(qsizetype tailleVisee, int niveau)
-    : m_flux(std::make_unique<z_stream>())
-    , m_code(deflateInit(m_flux.get(), niveau))
-    , m_tampon(TailleTampon, Qt::Uninitialized)
+    : m_niveau(niveau)
+    // A text above the cap is refused whatever its size: no buffer is sized for it.
+    , m_texte(qsizetype(std::clamp<qint64>(tailleVisee, 0, TailleMaximale)), Qt::Uninitialized)
 {
-    // A text above the cap is refused whatever its size: no container is sized for it.
-    const uLong visee = uLong(std::clamp<qint64>(tailleVisee, 0, TailleMaximale));
-    m_conteneur = QByteArray(TailleLongueur + qsizetype(compressBound(visee)), Qt::Uninitialized);
-    conseillerGrandesPages(m_conteneur.data(), m_conteneur.size());
-    m_flux->next_out = reinterpret_cast<Bytef *>(m_conteneur.data() + TailleLongueur);
-    m_flux->avail_out = uInt(m_conteneur.size() - TailleLongueur);
+    conseillerGrandesPages(m_texte.data(), m_texte.size());
 }
 
-FichierCompresse::Compression::~Compression()
-{
-    deflateEnd(m_flux.get());
-}
-
+// Copied in place, without the checks of an append: a merge hands over two slices a line.
 void FichierCompresse::Compression::ajouter(QByteArrayView morceau)
 {
-    if (morceau.isEmpty()) // an empty text's view may hold no address at all, which memcpy refuses
-        return;
-    m_taille += morceau.size();
-    if (m_rempli + morceau.size() > m_tampon.size()) {
-        deflater(QByteArrayView(m_tampon.constData(), m_rempli), Z_NO_FLUSH);
-        m_rempli = 0;
+    const qint64 fin = m_taille + morceau.size();
+    if (fin > TailleMaximale) {
+        // Only counted from now on: the text will be refused.
+        m_texte = QByteArray();
+    } else if (!morceau.isEmpty()) { // an empty text's view may hold no address at all
+        if (fin > m_texte.size())
+            m_texte.resize(qsizetype(std::min(std::max(fin, 2 * qint64(m_texte.size())), TailleMaximale)));
+        std::memcpy(m_texte.data() + m_taille, morceau.data(), std::size_t(morceau.size()));
     }
-    if (morceau.size() >= m_tampon.size()) {
-        deflater(morceau, Z_NO_FLUSH);
-        return;
-    }
-    std::memcpy(m_tampon.data() + m_rempli, morceau.data(), std::size_t(morceau.size()));
-    m_rempli += morceau.size();
-}
-
-// Gives zlib the bytes, the container growing when they pack worse than it was sized for.
-bool FichierCompresse::Compression::deflater(QByteArrayView octets, int mode)
-{
-    if (m_code != Z_OK || m_taille > TailleMaximale)
-        return false;
-    if (octets.isEmpty() && mode == Z_NO_FLUSH)
-        return true;
-    m_flux->next_in = const_cast<Bytef *>(reinterpret_cast<const Bytef *>(octets.data()));
-    m_flux->avail_in = uInt(octets.size());
-    for (;;) {
-        m_code = deflate(m_flux.get(), mode);
-        if (m_code == Z_STREAM_END)
-            return true;
-        if (m_code != Z_OK && m_code != Z_BUF_ERROR)
-            return false;
-        if (m_flux->avail_out != 0) {
-            // Room was left, so zlib took every byte; only the end of the stream must come whole.
-            if (mode != Z_NO_FLUSH)
-                return false;
-            m_code = Z_OK;
-            return true;
-        }
-        const qsizetype ecrit = qsizetype(m_flux->total_out);
-        m_conteneur.resize(2 * m_conteneur.size());
-        m_flux->next_out = reinterpret_cast<Bytef *>(m_conteneur.data() + TailleLongueur + ecrit);
-        m_flux->avail_out = uInt(m_conteneur.size() - TailleLongueur - ecrit);
-    }
+    m_taille = fin;
 }
 
 std::optional<QByteArray> FichierCompresse::Compression::terminer(QString *erreur)
 {
-    if (m_taille > TailleMaximale) {
-        echec(erreur,
-              LangueInterface::choisir(QStringLiteral("texte de %1 Mo, au-delà des %2 Mo qu'une base peut tenir"),
-                                       QStringLiteral("%1 MB of text, beyond the %2 MB a database can hold"))
-                  .arg(megaoctets(m_taille), megaoctets(TailleMaximale)));
-        return std::nullopt;
-    }
-    if (!deflater(QByteArrayView(m_tampon.constData(), m_rempli), Z_NO_FLUSH) || !deflater({}, Z_FINISH)) {
-        echec(erreur, QStringLiteral("compression failed (zlib %1)").arg(m_code));
-        return std::nullopt;
-    }
-    m_rempli = 0;
-    m_code = Z_STREAM_ERROR; // finished
-    qToLittleEndian<qint32>(qint32(m_taille), m_conteneur.data());
-    m_conteneur.truncate(TailleLongueur + qsizetype(m_flux->total_out));
-    return std::move(m_conteneur);
+    if (m_taille > TailleMaximale)
+        return texteTropGrand(m_taille, erreur);
+    std::optional<QByteArray> conteneur = compresser(QByteArrayView(m_texte).first(m_taille), m_niveau, erreur);
+    m_texte = QByteArray();
+    return conteneur;
 }
 
 std::optional<QByteArray> FichierCompresse::decompresser(QByteArrayView conteneur, QString *erreur, qsizetype place,

@@ -7,10 +7,7 @@
 #include <QString>
 
 #include <limits>
-#include <memory>
 #include <optional>
-
-struct z_stream_s;
 
 // The container of every archive database: the length of the text it holds as a 32-bit signed
 // little-endian integer, then that text as one zlib stream. Nothing else is in it: no signature,
@@ -20,6 +17,11 @@ struct z_stream_s;
 // on trust: it only bounds the text. The stream must end within it; a text shorter than the
 // length field is read (the field sizes a buffer, as it always has), a longer one or a damaged
 // stream is refused whole, and nothing is written from it.
+//
+// Containers are read and packed whole, each in one call to libdeflate, several times faster than
+// zlib inflates and about twice as fast as it deflates at its fastest level; the stream is a zlib
+// stream all the same, which every reader of the format reads. zlib itself only looks at the
+// beginning of a file (commenceCommeBase), which libdeflate cannot do.
 namespace FichierCompresse {
 
 // The most the length field, a 32-bit signed integer, can say: no text above it can be packed,
@@ -27,29 +29,28 @@ namespace FichierCompresse {
 // is read; one larger is said to be so, never called damaged.
 inline constexpr qint64 TailleMaximale = std::numeric_limits<qint32>::max();
 
-// The largest container a text within TailleMaximale gives: barely compressed, plus zlib's framing.
+// The largest container a text within TailleMaximale gives, this writer's or zlib's: barely
+// compressed, plus the stream's framing.
 qint64 tailleConteneurMaximale();
 
 // The fastest level: what every database of the program is packed with.
 inline constexpr int NiveauArchive = 1;
 
 // The container of a text; nothing when the text is above the cap or the level is not one of
-// zlib's (-1 to 9).
+// zlib's (-1 to 9: libdeflate's levels of the same numbers, -1 its sixth). std::bad_alloc when the
+// memory to pack it is refused.
 std::optional<QByteArray> compresser(QByteArrayView texte, int niveau = NiveauArchive, QString *erreur = nullptr);
 
-// The container of a text handed over piece by piece, the same bytes as compresser gives for the
-// pieces joined, without the text ever being joined: a command that builds a database from the
-// lines of others packs them as it goes. Small pieces are gathered in a buffer that stays in the
-// processor's cache; large ones go to zlib as they are.
+// The container of a text handed over in slices, the same bytes as compresser gives for the text
+// whole: a command that builds a database from the lines of others hands them over as it goes.
+// The slices are joined in one buffer, then packed whole: deflating the joined text in one call
+// costs less than zlib deflating it as it comes.
 class Compression
 {
 public:
-    // `tailleVisee`, the text's expected size, sizes the container once; a longer text only makes
-    // it grow.
+    // `tailleVisee`, the text's expected size, sizes the buffer once; a longer text only makes it
+    // grow.
     explicit Compression(qsizetype tailleVisee, int niveau = NiveauArchive);
-    ~Compression();
-    Compression(const Compression &) = delete;
-    Compression &operator=(const Compression &) = delete;
 
     void ajouter(QByteArrayView morceau);
 
@@ -58,14 +59,9 @@ public:
     std::optional<QByteArray> terminer(QString *erreur = nullptr);
 
 private:
-    bool deflater(QByteArrayView octets, int mode);
-
-    std::unique_ptr<z_stream_s> m_flux;
-    int m_code;          // zlib's last code: anything but Z_OK stops the packing
+    int m_niveau;
     qint64 m_taille = 0; // of the text so far
-    QByteArray m_conteneur;
-    QByteArray m_tampon;
-    qsizetype m_rempli = 0;
+    QByteArray m_texte;  // its first m_taille bytes the slices joined, while within the cap
 };
 
 // The text of a container. Bytes after the end of the stream are ignored. `place` bytes are kept

@@ -17,11 +17,13 @@
 #include "widgets/ConstructionConception.h"
 #include "widgets/DessinsConception.h"
 #include "widgets/Etiquette.h"
+#include "widgets/SelectionAuClic.h"
 #include "widgets/Touches.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,6 +34,8 @@
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace {
 
@@ -148,6 +152,7 @@ void Frm_Base::construireMenus()
 void Frm_Base::construireBoites(const QHash<QString, QWidget *> &controles)
 {
     using namespace BoitesRecherche;
+    auto *selectionAuClic = new SelectionAuClic(this);
     for (int i = 0; i < Nombre; ++i) {
         auto *b = qobject_cast<BoiteCombo *>(controles.value(nom(i)));
         Q_ASSERT_X(b, "Frm_Base", qPrintable(nom(i)));
@@ -163,6 +168,7 @@ void Frm_Base::construireBoites(const QHash<QString, QWidget *> &controles)
             m_index.insert(o, i);
             o->installEventFilter(this);
         }
+        selectionAuClic->suivre(b);
         connect(b, &BoiteCombo::clic, this, [this, i] { ComboBase_Click(i); });
     }
     verrouillerConception();
@@ -214,7 +220,7 @@ const ResultatArchive *Frm_Base::resultatChoisi() const
 {
     bool ok = false;
     const int rang = Lbl_NumLigne->text().toInt(&ok) - 1;
-    return ok && rang >= 0 && rang < m_resultats.size() ? &m_resultats[rang] : nullptr;
+    return ok && rang >= 0 && rang < m_recherche.trouves.size() ? &m_recherche.trouves[rang] : nullptr;
 }
 
 void Frm_Base::viderResultats()
@@ -225,7 +231,7 @@ void Frm_Base::viderResultats()
     }
     Txt_Trouve->clear();
     Lbl_NumLigne->clear();
-    m_resultats.clear();
+    m_recherche.trouves.clear();
 }
 
 void Frm_Base::verrouillerConception()
@@ -316,39 +322,52 @@ void Frm_Base::ComboBase_KeyUp(int index, int codeTouche)
 void Frm_Base::Cmd_Valider_Click()
 {
     const Langue langue = m_hote.langue();
-    m_hote.banniere().montrerSur(this, RechercheArchive::texteBanniere(langue), false);
+    m_hote.banniere().montrerSur(this, RechercheArchive::texteBanniere(langue));
 
     const auto texte = [this](int i) { return ComboBase[std::size_t(i)]->texte(); };
     const CriteresRecherche criteres{texte(BoitesRecherche::Diametre), texte(BoitesRecherche::Epaisseur),
                                      texte(BoitesRecherche::Transfert), texte(BoitesRecherche::Gaz)};
-    Resultat<QList<ResultatArchive>> r = RechercheArchive::rechercherBase(cheminBase(), criteres, &m_memoireRecherche);
-    if (!r.ok()) {
+    const QString base = cheminBase();
+    // A database removed meanwhile leaves the window as it was.
+    if (!QFileInfo::exists(base)) {
         cacherBanniere();
-        // A database removed meanwhile leaves the window as it was; one in use or damaged shows
-        // no result and says why.
-        if (r.erreur.cause() != Erreur::Cause::FichierAbsent) {
-            viderResultats();
-            dialogues().message(r.erreur.message(langue), Boutons::OK, Icone::Exclamation);
-        }
         return;
     }
+    // The lists read the matches and the matches the text: they go first, and the text's memory
+    // serves the new one.
     viderResultats();
-    m_resultats = std::move(*r.valeur);
+    Resultat<Recherche> r = RechercheArchive::rechercherBase(base, criteres, std::exchange(m_recherche.texte, {}));
+    if (!r.ok()) {
+        cacherBanniere();
+        // One in use, damaged or too large for the memory shows no result and says why; one
+        // removed since the look above stays silent.
+        if (r.erreur.cause() != Erreur::Cause::FichierAbsent)
+            dialogues().message(r.erreur.message(langue), Boutons::OK, Icone::Exclamation);
+        return;
+    }
+    m_recherche = std::move(*r.valeur);
     m_langueResultats = langue;
     lister();
-    Txt_Trouve->setText(QString::number(m_resultats.size()));
+    Txt_Trouve->setText(QString::number(m_recherche.trouves.size()));
     m_finBanniere->start(Horloge::duree(DureeBanniere));
 }
 
 // A search may list a million matches in each of the 46 lists: their items are made from the
-// results when they are shown, never all kept as texts. The lists go before the results do
+// results when they are shown, never all kept as texts, and each list is as wide as its longest
+// item, found once here from the records' bytes. The lists go before the results do
 // (viderResultats).
 void Frm_Base::lister()
 {
-    for (const BoitesRecherche::Resultat &b : BoitesRecherche::resultats()) {
-        ComboBase[std::size_t(b.boite)]->poserListeCalculee(int(m_resultats.size()), [this, b](int ligne) {
-            return BoitesRecherche::texte(b, m_resultats[ligne].element, m_langueResultats);
-        });
+    const QList<int> plusLongs = BoitesRecherche::plusLongs(m_recherche.trouves, m_langueResultats);
+    const std::span<const BoitesRecherche::Resultat> boites = BoitesRecherche::resultats();
+    for (std::size_t i = 0; i < boites.size(); ++i) {
+        const BoitesRecherche::Resultat b = boites[i];
+        ComboBase[std::size_t(b.boite)]->poserListeCalculee(
+            int(m_recherche.trouves.size()),
+            [this, b](int ligne) {
+                return BoitesRecherche::texte(b, m_recherche.trouves[ligne].element, m_langueResultats);
+            },
+            plusLongs[qsizetype(i)]);
     }
 }
 
@@ -452,8 +471,12 @@ void Frm_Base::showEvent(QShowEvent *evenement)
     QDialog::showEvent(evenement);
 }
 
+// Closed, the browser lets its last search go, the text with it; minimised, it keeps them listed.
 void Frm_Base::hideEvent(QHideEvent *evenement)
 {
-    m_memoireRecherche = QByteArray();
+    if (!evenement->spontaneous()) {
+        viderResultats();
+        m_recherche = {};
+    }
     QDialog::hideEvent(evenement);
 }

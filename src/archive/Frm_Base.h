@@ -63,7 +63,7 @@ public:
     const ResultatArchive *resultatChoisi() const;
     // The results of the last search, in the order of the database, and the language they are
     // listed in.
-    const QList<ResultatArchive> &resultats() const { return m_resultats; }
+    const QList<ResultatArchive> &resultats() const { return m_recherche.trouves; }
     Langue langueResultats() const { return m_langueResultats; }
 
     // Empties the 46 result lists, the count and the chosen row; the criteria stay.
@@ -119,9 +119,9 @@ private:
     QHash<QString, QAction *> m_menus;
     QHash<QObject *, int> m_index; // ComboBase boxes and their edit lines
     QString m_code;
-    QList<ResultatArchive> m_resultats;
-    // The memory of the last text searched, kept while the browser is open for the next search.
-    QByteArray m_memoireRecherche;
+    // The last search: its matches, and the text they point into, which stays while the browser is
+    // shown, the memory of the next search's text.
+    Recherche m_recherche;
     Langue m_langueResultats = Langue::Autre;
     QTimer *m_finBanniere = nullptr;
     bool m_synchronisation = false;

@@ -76,16 +76,16 @@ void Frm_Base::mnuConcateneBase_Click()
         signaler(erreur, m_hote.langue());
 }
 
-// The browser gives way to the banner, which holds the whole program while it shows.
+// The browser gives way to the banner; the pause holds the user's input with the rest of the merge.
 void Frm_Base::debutConcatenation()
 {
-    // A search's banner still up goes first: a window's modality is set while it is hidden.
+    // A search's banner still up goes first, with the timer that would hide this one.
     cacherBanniere();
     for (const char *menu : kMenusPendantConcatenation)
         mnu(QString::fromLatin1(menu))->setEnabled(false);
     hide();
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    m_hote.banniere().montrerSur(this, ConcatenationArchive::TexteBanniere, true);
+    m_hote.banniere().montrerSur(this, ConcatenationArchive::TexteBanniere);
     Horloge::attendre(PauseConcatenation);
 }
 

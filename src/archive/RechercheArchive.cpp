@@ -5,6 +5,7 @@
 #include "MotOctets.h"
 
 #include "platform/Cp1252.h"
+#include "platform/MemoireRefusee.h"
 #include "sheetmodel/NombreTexte.h"
 
 #include <algorithm>
@@ -152,26 +153,27 @@ QList<ResultatArchive> RechercheArchive::rechercher(QByteArrayView texte, const 
             continue;
         TexteArchive::Decoupage decoupage = TexteArchive::Decoupage::deLigne(ligne);
         if (filtre.accepte(decoupage, ligne.data() + ligne.size()))
-            resultats.append({n, TexteArchive::element(ligne).toByteArray()});
+            resultats.append({n, TexteArchive::element(ligne)});
     }
     return resultats;
 }
 
-Resultat<QList<ResultatArchive>>
-RechercheArchive::rechercherBase(const QString &chemin, const CriteresRecherche &criteres, QByteArray *memoire)
+Resultat<Recherche> RechercheArchive::rechercherBase(const QString &chemin, const CriteresRecherche &criteres,
+                                                     QByteArray memoire)
 {
-    QByteArray texte;
-    {
-        // Held only while it is read.
-        BaseTenue base(chemin, memoire ? std::exchange(*memoire, {}) : QByteArray());
-        if (!base.texte().ok())
-            return base.texte().erreur;
-        texte = base.prendreTexte();
-    }
-    QList<ResultatArchive> resultats = rechercher(texte, criteres);
-    if (memoire)
-        *memoire = std::move(texte);
-    return resultats;
+    return gererMemoireRefusee(chemin, [&]() -> Resultat<Recherche> {
+        Recherche recherche;
+        {
+            // Held only while it is read.
+            BaseTenue base(chemin, std::move(memoire));
+            if (!base.texte().ok())
+                return base.texte().erreur;
+            recherche.texte = base.prendreTexte();
+        }
+        // A QByteArray that moves keeps its bytes where they are: the matches stay on them.
+        recherche.trouves = rechercher(recherche.texte, criteres);
+        return recherche;
+    });
 }
 
 std::optional<QString> RechercheArchive::texteBanniere(Langue langue)

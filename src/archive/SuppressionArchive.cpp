@@ -3,6 +3,8 @@
 #include "BaseArchive.h"
 #include "TexteArchive.h"
 
+#include "platform/MemoireRefusee.h"
+
 #include <QDir>
 
 namespace {
@@ -72,17 +74,19 @@ Resultat<SuppressionArchive::Issue> SuppressionArchive::supprimerDansBase(const 
                                                                           const ResultatArchive &choisi,
                                                                           const std::function<bool()> &confirmer)
 {
-    const BaseTenue base(chemin);
-    if (!base.texte().ok())
-        return base.texte().erreur;
-    const Resultat<QByteArray> reste = supprimer(*base.texte().valeur, choisi, chemin);
-    if (!reste.ok())
-        return reste.erreur;
-    if (!confirmer())
-        return Issue::Abandonne;
-    if (const Erreur erreur = base.remplacer(*reste.valeur))
-        return erreur;
-    return Issue::Supprime;
+    return gererMemoireRefusee(chemin, [&]() -> Resultat<Issue> {
+        const BaseTenue base(chemin);
+        if (!base.texte().ok())
+            return base.texte().erreur;
+        const Resultat<QByteArray> reste = supprimer(*base.texte().valeur, choisi, chemin);
+        if (!reste.ok())
+            return reste.erreur;
+        if (!confirmer())
+            return Issue::Abandonne;
+        if (const Erreur erreur = base.remplacer(*reste.valeur))
+            return erreur;
+        return Issue::Supprime;
+    });
 }
 
 std::optional<Message> SuppressionArchive::selectionnez(Langue langue)

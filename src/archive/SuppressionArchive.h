@@ -27,7 +27,7 @@ enum class Issue { Supprime, Abandonne };
 // The same on the database file, held against other copies of the program from the reading to
 // the replacing. confirmer is asked once the record has been found and can be deleted; when it
 // declines nothing is written. The file is replaced whole and atomically, so any failure leaves
-// it as it was.
+// it as it was; memory refused at any step is said so.
 Resultat<Issue> supprimerDansBase(const QString &chemin, const ResultatArchive &choisi,
                                   const std::function<bool()> &confirmer);
 

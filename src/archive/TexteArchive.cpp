@@ -1,11 +1,13 @@
 #include "TexteArchive.h"
 
+#include "BlocOctets.h"
 #include "EnregistrementArchive.h"
 #include "MotOctets.h"
 
 #include "platform/Cp1252.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -114,6 +116,56 @@ void TexteArchive::Decoupage::couper(int jusqua)
         m_fini = fin == taille || octets[fin] != ';';
         m_position = fin + 1;
     }
+}
+
+void TexteArchive::Decoupage::couperTout()
+{
+    const char *const octets = m_element.data();
+    const qsizetype taille = m_element.size();
+    // Kept in locals while the marks are gone through: the stores into the tables would
+    // otherwise make the compiler read the members again after each one.
+    int coupes = m_coupes;
+    qsizetype position = m_position;
+    bool fini = m_fini;
+    const auto terminer = [&](qsizetype fin) {
+        m_debut[std::size_t(coupes)] = position;
+        m_longueur[std::size_t(coupes)] = fin - position;
+        ++coupes;
+        position = fin + 1;
+        fini = fin == taille || octets[fin] != ';';
+        return fini || coupes == NombreChampsLus;
+    };
+    bool fait = fini || coupes == NombreChampsLus;
+    for (qsizetype bloc = position; !fait && bloc < taille;) {
+        // The marks of the bytes from `bloc` on, one bit a byte: a block of 64 where the record
+        // holds that many more, else what remains a word at a time.
+        std::uint64_t marques = 0;
+        qsizetype pas = 0;
+        if (taille - bloc >= BlocOctets::Taille) {
+            marques = BlocOctets::egaux(octets + bloc, ';', '\r', m_finElement);
+            pas = BlocOctets::Taille;
+        } else {
+            const std::uint64_t mot = MotOctets::lire(octets + bloc, octets + taille);
+            const std::uint64_t hauts =
+                MotOctets::egaux(mot, ';') | MotOctets::egaux(mot, '\r') | MotOctets::egaux(mot, m_finElement);
+            // The high bit of each byte gathered, in order, into the top byte by one
+            // multiplication; the zeros read past the end are no marks.
+            pas = std::min<qsizetype>(MotOctets::Taille, taille - bloc);
+            marques = (((hauts >> 7) * 0x0102040810204080ULL) >> 56) & ((std::uint64_t(1) << pas) - 1);
+        }
+        for (; marques != 0 && !fait; marques &= marques - 1)
+            fait = terminer(bloc + std::countr_zero(marques));
+        bloc += pas;
+    }
+    if (!fait)
+        terminer(taille);
+    for (; coupes < NombreChampsLus; ++coupes) {
+        m_debut[std::size_t(coupes)] = taille;
+        m_longueur[std::size_t(coupes)] = 0;
+    }
+    m_coupes = coupes;
+    m_position = position;
+    m_fini = fini;
 }
 
 // Where the field from `debut` on ends: its ";", CR or end of record, or the record's end. The

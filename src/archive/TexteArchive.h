@@ -116,9 +116,14 @@ public:
 
     QByteArrayView champ(int i)
     {
-        couper(i);
+        if (i >= m_coupes)
+            couper(i);
         return m_element.sliced(m_debut[std::size_t(i)], m_longueur[std::size_t(i)]);
     }
+
+    // Cuts every field in one pass over the record, its marks found sixty-four bytes at a time:
+    // for a reader that looks at all of them (the widths of the browser's lists).
+    void couperTout();
 
 private:
     void couper(int jusqua);

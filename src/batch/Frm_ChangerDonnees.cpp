@@ -10,6 +10,7 @@
 #include "widgets/BoutonOption.h"
 #include "widgets/Etiquette.h"
 #include "widgets/PoliceConception.h"
+#include "widgets/SelectionAuClic.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -125,6 +126,7 @@ int largeurPour(const QString &tag, const QFontMetrics &m)
 Frm_ChangerDonnees::Frm_ChangerDonnees(std::function<Langue()> langue, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_langue(std::move(langue))
+    , m_selectionAuClic(new SelectionAuClic(this))
 {
     setObjectName(QStringLiteral("Frm_ChangerDonnees"));
     setWindowTitle(QStringLiteral("Remplacer des données..."));
@@ -198,6 +200,7 @@ BoiteCombo *Frm_ChangerDonnees::combo(QWidget *parent, int index)
     Combo[std::size_t(index)] = b;
     m_controles.insert(c.nom(), b);
     suivre(b);
+    m_selectionAuClic->suivre(b);
     return b;
 }
 
@@ -215,6 +218,7 @@ BoiteCombo *Frm_ChangerDonnees::comboMAG(QWidget *parent, int index)
     ComboMAG[std::size_t(index)] = b;
     m_controles.insert(c.nom(), b);
     suivre(b);
+    m_selectionAuClic->suivre(b);
     return b;
 }
 

@@ -22,6 +22,7 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QTabBar;
+class SelectionAuClic;
 struct IssueFichier;
 
 // The batch replacement window: on six pages, one entry field for each sheet field that can be
@@ -146,6 +147,7 @@ private:
     void montrerBanniere(bool visible);
 
     std::function<Langue()> m_langue;
+    SelectionAuClic *m_selectionAuClic;    // the welding fields show their text selected on a click
     QHash<QString, QWidget *> m_controles; // every named control of the pages, for the Enter cycles
     QHash<QString, QCheckBox *> m_coches;
     QString str_MemoUniteVitesse;

@@ -7,6 +7,7 @@
 #include "picklists/CacheListes.h"
 #include "picklists/ListesNoms.h"
 #include "platform/Dialogues.h"
+#include "platform/Horloge.h"
 #include "settings/Legendes.h"
 #include "sheetfile/ListesFichiers.h"
 #include "sheetmodel/CouleurFiche.h"
@@ -15,7 +16,6 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLayout>
@@ -189,9 +189,8 @@ void Frm_ChangerDonnees::OKButton_Click()
         executer(listes->chemins());
 }
 
-// The files one after the other, the window handling its events between two files so that it
-// stays responsive and the banner shows how far the run is; nothing in it can start another run
-// or close it meanwhile.
+// The files one after the other; between two files the window repaints, so that the banner shows
+// how far the run is, while the user's clicks and keys wait for the run's end.
 void Frm_ChangerDonnees::executer(const QStringList &chemins)
 {
     m_enCours = true;
@@ -204,7 +203,7 @@ void Frm_ChangerDonnees::executer(const QStringList &chemins)
     const QList<IssueFichier> issues = RemplacerFichiers(chemins, c, [this](int fait, int total) {
         Progression->setMaximum(std::max(total, 1));
         Progression->setValue(fait);
-        QCoreApplication::processEvents();
+        Horloge::attendre(0);
     });
     terminerLot(issues);
 }

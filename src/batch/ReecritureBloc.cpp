@@ -223,7 +223,7 @@ bool unElementParLigne(QByteArrayView bloc, const QList<Ligne> &lignes)
 }
 
 // The line of a replaced value, as the save writes it; nothing when Windows-1252 cannot hold it
-// or when it holds a control character, for which the sheet would no longer open.
+// or when it holds a control character, which the sheet would not read back as written.
 std::optional<QByteArray> ligneEcrite(const ElementBloc &e)
 {
     if (!Cp1252::peutCoder(e.texte) || !BlocDonnees::texteAdmis(e.texte))

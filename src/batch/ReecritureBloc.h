@@ -13,8 +13,8 @@
 // window's value in the form the save writes it (a quoted text in Windows-1252, #TRUE#/#FALSE# for
 // an option, the colour word); every other line stays byte for byte as it was, its line end and
 // trailing blanks included, and so does whatever follows line 91. A value that Windows-1252
-// cannot hold, or that holds a control character (the sheet would no longer open), leaves its
-// line as it was.
+// cannot hold, or that holds a control character (the sheet would read a blank there), leaves
+// its line as it was.
 //
 // The rules are tables in ReecritureBloc.cpp: which tick writes which fields, the dates that need
 // all three texts, the value and unit pairs that need a unit, the header rule (a new creation

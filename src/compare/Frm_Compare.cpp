@@ -278,6 +278,44 @@ void Frm_Compare::marquer(QWidget *controle, bool marque)
 void Frm_Compare::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    if (const QScreen *ecran = screen())
-        move(ecran->availableGeometry().center() - rect().center());
+    placer();
+}
+
+// Centred in the screen's available area and whole, frame included. Where the design's height and
+// the window manager's frame are taller than that area (1024 × 768 under a tall title bar), the
+// margin under the lowest band goes first; the bands themselves are never cut.
+void Frm_Compare::placer()
+{
+    const QScreen *ecran = screen();
+    if (!ecran)
+        return;
+    const QRect zone = ecran->availableGeometry();
+    const QMargins cadre = margesCadre();
+    const int hauteur = std::clamp(zone.height() - cadre.top() - cadre.bottom(), childrenRect().bottom() + 1,
+                                   Twips::enPixels(CC::HauteurFenetre));
+    QRect exterieur = QRect(0, 0, width(), hauteur).marginsAdded(cadre);
+    exterieur.moveCenter(zone.center());
+    // A window taller or wider than the area keeps its title bar on it.
+    exterieur.moveTopLeft({std::max(exterieur.left(), zone.left()), std::max(exterieur.top(), zone.top())});
+    setFixedSize(width(), hauteur);
+    // The place of the window itself: until it is first shown, Qt does not know the frame.
+    setGeometry(exterieur.marginsRemoved(cadre));
+}
+
+// The frame the window manager puts around the window: its own once known, else the main
+// window's, which the same manager decorates.
+QMargins Frm_Compare::margesCadre() const
+{
+    const QWidget *principale = parentWidget() ? parentWidget()->window() : nullptr;
+    for (const QWidget *w : {static_cast<const QWidget *>(this), principale}) {
+        if (!w)
+            continue;
+        const QRect exterieur = w->frameGeometry();
+        const QRect interieur = w->geometry();
+        const QMargins marges(interieur.left() - exterieur.left(), interieur.top() - exterieur.top(),
+                              exterieur.right() - interieur.right(), exterieur.bottom() - interieur.bottom());
+        if (!marges.isNull())
+            return marges;
+    }
+    return {};
 }

@@ -37,6 +37,8 @@ private:
     void construireGroupes(int colonne);
     static void poserChoix(QGroupBox *cadre, const QList<bool> &valeurs);
     static void marquer(QWidget *controle, bool marque);
+    void placer();
+    QMargins margesCadre() const;
 
     QHash<QString, QLabel *> m_valeurs;          // the value labels of both columns, by name
     std::array<QList<QGroupBox *>, 2> m_groupes; // the option frames of each column

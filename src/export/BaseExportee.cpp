@@ -2,6 +2,7 @@
 
 #include "archive/BaseArchive.h"
 #include "archive/TexteArchive.h"
+#include "platform/MemoireRefusee.h"
 
 BaseExportee::BaseExportee(QByteArray texte)
     : m_texte(std::move(texte))
@@ -16,8 +17,10 @@ BaseExportee::BaseExportee(QByteArray texte)
 
 Resultat<BaseExportee> lireBaseExportee(const QString &chemin)
 {
-    Resultat<QByteArray> texte = BaseTenue(chemin).texte();
-    if (!texte.ok())
-        return texte.erreur;
-    return BaseExportee(std::move(*texte.valeur));
+    return gererMemoireRefusee(chemin, [&]() -> Resultat<BaseExportee> {
+        Resultat<QByteArray> texte = BaseTenue(chemin).texte();
+        if (!texte.ok())
+            return texte.erreur;
+        return BaseExportee(std::move(*texte.valeur));
+    });
 }

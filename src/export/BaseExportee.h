@@ -22,5 +22,5 @@ private:
 };
 
 // The database shown in the browser, read while it is held (BaseTenue): the reason, naming the
-// file, when it is missing, in use, unreadable or damaged.
+// file, when it is missing, in use, unreadable or damaged, or when the memory is refused.
 Resultat<BaseExportee> lireBaseExportee(const QString &chemin);

@@ -7,12 +7,14 @@
 #include "platform/Cp1252.h"
 #include "platform/EcritureAtomique.h"
 #include "platform/LectureFichier.h"
+#include "platform/MemoireRefusee.h"
 #include "platform/RaisonSysteme.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
+#include <QScopeGuard>
 #include <QStorageInfo>
 #include <QTemporaryDir>
 
@@ -22,7 +24,9 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
+#include <new>
 #include <string>
 #include <string_view>
 
@@ -36,6 +40,37 @@ constexpr lxw_color_t CouleurBande = 0xC0C0C0;  // index 15
 constexpr double HauteurEntete = 30;            // points: the header's two lines
 // A column is as wide as its longest line and the room of the filter's button.
 constexpr int MargeLargeur = 2;
+
+// The library reports memory the system refused by its return values and writes nothing more of
+// the cell or part concerned: a workbook short of cells must not be taken for a whole one. It is
+// said as the rest of the program's memory refusals are, by the exception they throw.
+void memoireBibliotheque(lxw_error erreur)
+{
+    if (erreur == LXW_ERROR_MEMORY_MALLOC_FAILED)
+        throw std::bad_alloc();
+}
+
+template <typename T>
+T *allouee(T *objet)
+{
+    if (!objet)
+        throw std::bad_alloc();
+    return objet;
+}
+
+// Where the system refuses it memory while it makes a worksheet or packs the workbook, the library
+// ends the program, not only the workbook (it frees parts it never made). So it starts each of
+// those steps only once room for them has been found and given back to it, far more than they
+// take.
+constexpr std::size_t PlaceBibliotheque = std::size_t(16) << 20;
+
+void placePourLaBibliotheque()
+{
+    void *place = std::malloc(PlaceBibliotheque);
+    if (!place)
+        throw std::bad_alloc();
+    std::free(place);
+}
 
 // The formats of the written cells (FormatCellule): thin borders on the four edges and the text
 // format; the header's fill and its two lines; a record row's band; the heat input's "0.00".
@@ -61,7 +96,7 @@ public:
 private:
     static lxw_format *nouveau(lxw_workbook *classeur, const char *nombre, lxw_color_t fond)
     {
-        lxw_format *f = workbook_add_format(classeur);
+        lxw_format *f = allouee(workbook_add_format(classeur));
         format_set_border(f, LXW_BORDER_THIN);
         format_set_num_format(f, nombre);
         if (fond != LXW_COLOR_UNSET) {
@@ -112,41 +147,46 @@ public:
             else
                 m_utf8 += haut[b - 0x80];
         }
-        worksheet_write_string(m_feuille, lxw_row_t(ligne), lxw_col_t(colonne), m_utf8.c_str(), format);
+        memoireBibliotheque(
+            worksheet_write_string(m_feuille, lxw_row_t(ligne), lxw_col_t(colonne), m_utf8.c_str(), format));
         mesurer(colonne, int(cp1252.size()));
     }
 
-    void hauteurEntete(double points) { worksheet_set_row(m_feuille, 0, points, nullptr); }
+    void hauteurEntete(double points) { memoireBibliotheque(worksheet_set_row(m_feuille, 0, points, nullptr)); }
     lxw_worksheet *feuille() const { return m_feuille; }
 
     void entete(int colonne, const QString &texte, lxw_format *format)
     {
         if (texte.isEmpty()) {
-            worksheet_write_blank(m_feuille, 0, lxw_col_t(colonne), format);
+            memoireBibliotheque(worksheet_write_blank(m_feuille, 0, lxw_col_t(colonne), format));
             return;
         }
-        worksheet_write_string(m_feuille, 0, lxw_col_t(colonne), texte.toUtf8().constData(), format);
+        memoireBibliotheque(
+            worksheet_write_string(m_feuille, 0, lxw_col_t(colonne), texte.toUtf8().constData(), format));
         for (const QString &l : texte.split(u'\n'))
             mesurer(colonne, int(l.size()));
     }
 
     void nombre(int ligne, int colonne, double valeur, lxw_format *format)
     {
-        worksheet_write_number(m_feuille, lxw_row_t(ligne), lxw_col_t(colonne), valeur, format);
+        memoireBibliotheque(worksheet_write_number(m_feuille, lxw_row_t(ligne), lxw_col_t(colonne), valeur, format));
         mesurer(colonne, int(QByteArray::number(valeur, 'f', 2).size()));
     }
 
     void vide(int ligne, int colonne, lxw_format *format)
     {
-        worksheet_write_blank(m_feuille, lxw_row_t(ligne), lxw_col_t(colonne), format);
+        memoireBibliotheque(worksheet_write_blank(m_feuille, lxw_row_t(ligne), lxw_col_t(colonne), format));
     }
 
     // Widths, the filter over the written rows and the selection.
     void terminer(int lignes)
     {
-        for (qsizetype c = 0; c < m_longueurs.size(); ++c)
-            worksheet_set_column(m_feuille, lxw_col_t(c), lxw_col_t(c), m_longueurs[c] + MargeLargeur, nullptr);
-        worksheet_autofilter(m_feuille, 0, 0, lxw_row_t(lignes), lxw_col_t(m_longueurs.size() - 1));
+        for (qsizetype c = 0; c < m_longueurs.size(); ++c) {
+            memoireBibliotheque(
+                worksheet_set_column(m_feuille, lxw_col_t(c), lxw_col_t(c), m_longueurs[c] + MargeLargeur, nullptr));
+        }
+        memoireBibliotheque(
+            worksheet_autofilter(m_feuille, 0, 0, lxw_row_t(lignes), lxw_col_t(m_longueurs.size() - 1)));
         worksheet_set_selection(m_feuille, 1, 1, 1, 1);
     }
 
@@ -236,6 +276,7 @@ QString avantFermeture(lxw_worksheet *feuille, const QString &dossierTravail)
 Resultat<qsizetype> ecrireClasseur(const QByteArray &chemin, const QByteArray &dossierTravail,
                                    std::span<const QByteArrayView> enregistrements, const ContexteXLS &contexte)
 {
+    placePourLaBibliotheque();
     lxw_workbook_options options{};
     options.constant_memory = LXW_TRUE;
     options.tmpdir = const_cast<char *>(dossierTravail.constData());
@@ -243,9 +284,15 @@ Resultat<qsizetype> ecrireClasseur(const QByteArray &chemin, const QByteArray &d
     lxw_workbook *classeur = workbook_new_opt(chemin.constData(), &options);
     if (!classeur)
         return echecBibliotheque();
+    // Closing frees the workbook; memory refused before that leaves it to this.
+    bool ferme = false;
+    const auto liberer = qScopeGuard([&] {
+        if (!ferme)
+            lxw_workbook_free(classeur);
+    });
     const QByteArray nom = contexte.nomFeuille.toUtf8();
     const bool nomValide = !nom.isEmpty() && workbook_validate_sheet_name(classeur, nom.constData()) == LXW_NO_ERROR;
-    Feuille feuille(workbook_add_worksheet(classeur, nomValide ? nom.constData() : nullptr));
+    Feuille feuille(allouee(workbook_add_worksheet(classeur, nomValide ? nom.constData() : nullptr)));
     const FormatCellule formats(classeur);
 
     QList<const Colonne *> colonnes;
@@ -263,9 +310,12 @@ Resultat<qsizetype> ecrireClasseur(const QByteArray &chemin, const QByteArray &d
     }
     feuille.terminer(ligne);
     const QString refus = avantFermeture(feuille.feuille(), QFile::decodeName(dossierTravail));
+    placePourLaBibliotheque();
     errno = 0;
+    ferme = true;
     const lxw_error erreur = workbook_close(classeur); // also frees the workbook, refused or not
     const int codeSysteme = errno;
+    memoireBibliotheque(erreur);
     if (!refus.isEmpty())
         return Erreur(Erreur::Cause::EcritureImpossible, {}, {}, refus);
     if (erreur != LXW_NO_ERROR)
@@ -278,21 +328,24 @@ Resultat<qsizetype> ecrireClasseur(const QByteArray &chemin, const QByteArray &d
 Resultat<qsizetype> CreerXLS(const QString &fichier, std::span<const QByteArrayView> enregistrements,
                              const ContexteXLS &contexte)
 {
-    errno = 0;
-    const QTemporaryDir travail;
-    if (!travail.isValid())
-        return Erreur::ecriture(fichier, raisonSysteme(errno, QFileDevice::WriteError));
-    const QString classeur = travail.filePath(QStringLiteral("classeur.xlsx"));
-    const Resultat<qsizetype> lignes =
-        ecrireClasseur(QFile::encodeName(classeur), QFile::encodeName(travail.path()), enregistrements, contexte);
-    if (!lignes.ok())
-        return Erreur::ecriture(fichier, lignes.erreur.detail());
-    // The workbook just written here: its size is the export's own.
-    const Resultat<QByteArray> octets = lireFichier(classeur, std::numeric_limits<qint64>::max());
-    if (!octets.ok())
-        return Erreur::ecriture(fichier, octets.erreur.detail());
-    QString raison;
-    if (!ecrireFichierAtomique(fichier, *octets.valeur, &raison))
-        return Erreur::ecriture(fichier, raison);
-    return lignes;
+    // The working folder and what the library left in it go with the stack.
+    return gererMemoireRefusee(fichier, [&]() -> Resultat<qsizetype> {
+        errno = 0;
+        const QTemporaryDir travail;
+        if (!travail.isValid())
+            return Erreur::ecriture(fichier, raisonSysteme(errno, QFileDevice::WriteError));
+        const QString classeur = travail.filePath(QStringLiteral("classeur.xlsx"));
+        const Resultat<qsizetype> lignes =
+            ecrireClasseur(QFile::encodeName(classeur), QFile::encodeName(travail.path()), enregistrements, contexte);
+        if (!lignes.ok())
+            return Erreur::ecriture(fichier, lignes.erreur.detail());
+        // The workbook just written here: its size is the export's own.
+        const Resultat<QByteArray> octets = lireFichier(classeur, std::numeric_limits<qint64>::max());
+        if (!octets.ok())
+            return Erreur::ecriture(fichier, octets.erreur.detail());
+        QString raison;
+        if (!ecrireFichierAtomique(fichier, *octets.valeur, &raison))
+            return Erreur::ecriture(fichier, raison);
+        return lignes;
+    });
 }

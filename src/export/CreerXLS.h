@@ -25,6 +25,7 @@ struct ContexteXLS
 };
 
 // The file is made apart and written over fichier only when complete, so an old file survives any
-// failure. Gives the number of record rows written, or the reason naming the file.
+// failure, memory refused to the program or to the workbook library included. Gives the number of
+// record rows written, or the reason naming the file.
 Resultat<qsizetype> CreerXLS(const QString &fichier, std::span<const QByteArrayView> enregistrements,
                              const ContexteXLS &contexte);

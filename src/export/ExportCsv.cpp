@@ -8,6 +8,7 @@
 #include "archive/TexteArchive.h"
 #include "platform/Cp1252.h"
 #include "platform/EcritureAtomique.h"
+#include "platform/MemoireRefusee.h"
 
 #include <QBuffer>
 #include <QStringList>
@@ -328,13 +329,15 @@ QByteArray ExportCsv::texteCsv(QByteArrayView texte, const QString &separateur, 
 
 Erreur ExportCsv::exporterCsv(const QString &cheminBase, const QString &cible, const QString &separateur, Langue langue)
 {
-    // Held only while it is read.
-    const Resultat<QByteArray> texte = BaseTenue(cheminBase).texte();
-    if (!texte.ok())
-        return texte.erreur;
-    const auto ecrivain = [&](QIODevice &fichier) { return ecrireCsv(fichier, *texte.valeur, separateur, langue); };
-    QString raison;
-    if (!ecrireFichierAtomique(cible, ecrivain, &raison))
-        return Erreur::ecriture(cible, raison);
-    return {};
+    return gererMemoireRefusee(cheminBase, [&]() -> Erreur {
+        // Held only while it is read.
+        const Resultat<QByteArray> texte = BaseTenue(cheminBase).texte();
+        if (!texte.ok())
+            return texte.erreur;
+        const auto ecrivain = [&](QIODevice &fichier) { return ecrireCsv(fichier, *texte.valeur, separateur, langue); };
+        QString raison;
+        if (!ecrireFichierAtomique(cible, ecrivain, &raison))
+            return Erreur::ecriture(cible, raison);
+        return {};
+    });
 }

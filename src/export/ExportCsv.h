@@ -36,7 +36,8 @@ QByteArray texteCsv(QByteArrayView texte, const QString &separateur, Langue lang
                     qsizetype tailleMorceau = TailleMorceau);
 
 // Reads the database while it is held (BaseTenue), makes the file and writes it whole over the
-// target as the pieces come; an old target survives any failure, and the reason names the file.
+// target as the pieces come; an old target survives any failure, memory refused included, and
+// the reason names the file.
 Erreur exporterCsv(const QString &cheminBase, const QString &cible, const QString &separateur, Langue langue);
 
 } // namespace ExportCsv

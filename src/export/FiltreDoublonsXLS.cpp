@@ -29,8 +29,5 @@ QByteArray FiltreDoublonsXLS::cle(TexteArchive::Decoupage &champs)
 bool FiltreDoublonsXLS::garder(TexteArchive::Decoupage &champs)
 {
     QByteArray k = cle(champs);
-    if (k.isEmpty() || m_cles.contains(k))
-        return false;
-    m_cles.insert(std::move(k));
-    return true;
+    return !k.isEmpty() && m_cles.insert(std::move(k)).second;
 }

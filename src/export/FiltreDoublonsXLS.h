@@ -5,8 +5,10 @@
 #include "archive/TexteArchive.h"
 
 #include <QByteArray>
+#include <QHashFunctions>
 #include <QList>
-#include <QSet>
+
+#include <unordered_set>
 
 // The rows of the workbook: a record gives a row when its key (the cells of the switched-on
 // columns, in the order of the columns, joined by ";") is not empty and no earlier record had the
@@ -23,7 +25,14 @@ public:
 private:
     QByteArray cle(TexteArchive::Decoupage &champs);
 
+    // Qt's own set asks for memory inside calls that may not throw, so that the system refusing it
+    // there would end the program: the standard library's throws, for the export to say it.
+    struct Hachage
+    {
+        std::size_t operator()(const QByteArray &octets) const { return qHash(octets, QHashSeed::globalSeed()); }
+    };
+
     QList<int> m_champs; // the fields of the key, in order
-    QSet<QByteArray> m_cles;
+    std::unordered_set<QByteArray, Hachage> m_cles;
     QByteArray m_tampon;
 };

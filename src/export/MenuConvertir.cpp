@@ -60,8 +60,6 @@ QString MenuConvertir::choisirFichierExport(DialogueFichier dialogue)
         return {};
     m_cdSaveFileName = chemin;
     m_cdSaveInitDir = chemin;
-    // The browser repaints where the dialog stood.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     const FichiersProgramme fichiers{m_hote.dossierArchive(), m_navigateur.cheminBase(), m_hote.ficheOuverte()};
     if (const Erreur refus = refuserCible(chemin, fichiers)) {
         signaler(refus, m_hote.langue());

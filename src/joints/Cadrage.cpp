@@ -95,9 +95,14 @@ Toile toile(QSizeF photo)
 
 QImage photoSurToile(const QImage &photo)
 {
+    return photoSurToile(photo, photo.size());
+}
+
+QImage photoSurToile(const QImage &photo, QSize taille)
+{
     if (photo.isNull())
         return {};
-    const Toile t = toile(enTwips(photo.size()));
+    const Toile t = toile(enTwips(taille));
     const QSize pixels((t.taille / TwipsParPixel).toSize());
     QImage canevas(pixels.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     canevas.fill(Qt::white);
@@ -106,6 +111,12 @@ QImage photoSurToile(const QImage &photo)
     const QRectF dessin(t.dessin.topLeft() / TwipsParPixel, t.dessin.size() / TwipsParPixel);
     p.drawImage(dessin, photo);
     return canevas;
+}
+
+QSize tailleSurToile(QSize photo)
+{
+    const QSizeF dessin = toile(enTwips(photo)).dessin.size() / TwipsParPixel;
+    return QSize(int(std::ceil(dessin.width())), int(std::ceil(dessin.height()))).boundedTo(photo);
 }
 
 QRectF dispositionZoom(int pourcent)

@@ -51,6 +51,13 @@ Toile toile(QSizeF photo);
 
 // The photo as the sheet keeps it: drawn on the white canvas of the size above, in pixels.
 QImage photoSurToile(const QImage &photo);
+// The same for a photo decoded smaller than its file's size `taille`, which places it: the
+// canvas is the one of the file's picture.
+QImage photoSurToile(const QImage &photo, QSize taille);
+
+// The size in pixels a photo of the given size is drawn at on the canvas, rounded up: the most of
+// it the sheet keeps.
+QSize tailleSurToile(QSize photo);
 
 // The zoom window: its photo box at a zoom percentage, in twips inside the window.
 QRectF dispositionZoom(int pourcent);

@@ -2,7 +2,6 @@
 
 #include "CommandesImages.h"
 #include "ImageRedim.h"
-#include "LectureImage.h"
 
 #include "platform/Dialogues.h"
 #include "platform/DossierProgramme.h"
@@ -18,14 +17,14 @@ bool collerImage(ImageRedim &place, const QString &mode, Langue langue, QString 
 {
     if (!CommandesImages::pressePapiersAImage())
         return false;
-    const QImage image = QGuiApplication::clipboard()->image();
-    if (!LectureImage::tailleAdmise(image.size())) {
-        const QString texte = langue == Langue::En
-            ? QStringLiteral("The picture of the clipboard is too large to be pasted (%1 × %2 pixels).")
-            : QStringLiteral("L'image du presse-papiers est trop grande pour être collée (%1 × %2 pixels).");
-        dialogues().message(texte.arg(image.width()).arg(image.height()), Boutons::OK, Icone::Exclamation);
+    // A large picture is pasted reduced: the work file holds no more of it than a file read
+    // would give.
+    const Resultat<QImage> lue = CommandesImages::imagePressePapiers();
+    if (!lue.ok()) {
+        dialogues().message(lue.erreur.message(langue), Boutons::OK, Icone::Exclamation);
         return false;
     }
+    const QImage &image = *lue.valeur;
     const QString fichier = cheminProgramme(QStringLiteral("Temp.bmp"));
     // Encoded first, then written in one checked write: a picture written straight to its file
     // reports success even when the last of its bytes did not reach a full disk. It is written

@@ -10,7 +10,6 @@
 #include "sheetmodel/FenetreFiche.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QCursor>
 #include <QMenu>
 #include <QMouseEvent>
@@ -164,14 +163,18 @@ void CommandeImages::insererPhoto(EtatImages::Place place)
     if (m_hote.ficheValidee())
         return;
     const Langue langue = m_fenetre.langue();
-    // A cancelled dialog or a file that is no picture changes nothing: the user has been told.
-    const QString chemin = choisirImage(
-        CommandesImages::dialoguePhoto(place, langue),
-        [place](const QString &choisi) { return CommandesImages::accepterPhoto(place, choisi); }, langue);
+    const QString chemin = dialogues().fichier(CommandesImages::dialoguePhoto(place, langue));
     if (chemin.isEmpty())
         return;
+    // The photo is decoded once, as the place keeps it; a file that is no picture changes nothing,
+    // the user being told.
+    const Resultat<LectureImage::ImageLue> photo = CommandesImages::accepterPhoto(place, chemin);
+    if (avertir(photo.erreur, langue))
+        return;
     m_hote.poserCheminImage(place, chemin);
-    chargerImage(place, chemin);
+    ImageRedim *controle = m_hote.placeImage(place);
+    controle->etat().str_MemMenu = modePlace(place);
+    controle->montrerPhotoLue(*photo.valeur);
     m_hote.imageChangee(place, true);
 }
 
@@ -237,11 +240,8 @@ void CommandeImages::mnuInsertLogo_Click()
     const QString chemin = choisirImage(CommandesImages::dialogueLogo(langue), &CommandesImages::accepterLogo, langue);
     if (chemin.isEmpty())
         return;
-    QCoreApplication::processEvents();
     m_hote.poserCheminImage(EtatImages::Logo, chemin);
     chargerImage(EtatImages::Logo, chemin);
-    // The sheet repaints with its new logo before the question.
-    QCoreApplication::processEvents();
     if (dialogues().message(CommandesImages::questionLogoParDefaut(langue)) != Reponse::Oui)
         return;
     avertir(CommandesImages::remplacerLogoDefaut(chemin), langue);

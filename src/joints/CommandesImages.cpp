@@ -1,7 +1,7 @@
 #include "CommandesImages.h"
 
+#include "Cadrage.h"
 #include "ImagesGardees.h"
-#include "LectureImage.h"
 
 #include "platform/Chemins.h"
 #include "platform/DossierProgramme.h"
@@ -14,6 +14,7 @@
 #include <QClipboard>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QMimeData>
 #include <QPainter>
@@ -84,6 +85,32 @@ Message question(const QString &texte, const QString &titre, BoutonDefaut defaut
     return {texte, titre, Boutons::OuiNon, Icone::Question, defaut};
 }
 
+// The bytes of the picture another program put on the clipboard, in the first format of its that
+// the image library reads; empty when it offers none (a picture this program put there).
+QByteArray octetsImage(const QMimeData &donnees)
+{
+    const QList<QByteArray> lisibles = QImageReader::supportedMimeTypes();
+    for (const QString &format : donnees.formats()) {
+        if (lisibles.contains(format.toLatin1()))
+            return donnees.data(format);
+    }
+    return {};
+}
+
+Erreur collageTropGrand(QSize taille)
+{
+    return {Erreur::Cause::TropGrand,
+            QStringLiteral("L'image du presse-papiers est trop grande pour être collée (%1)."),
+            QStringLiteral("The picture of the clipboard is too large to be pasted (%1)."),
+            QStringLiteral("%1 × %2 pixels").arg(taille.width()).arg(taille.height())};
+}
+
+Erreur collageIllisible()
+{
+    return {Erreur::Cause::FichierIllisible, QStringLiteral("L'image du presse-papiers ne peut pas être lue."),
+            QStringLiteral("The picture of the clipboard cannot be read.")};
+}
+
 } // namespace
 
 std::optional<QImage> lireImage(const QString &chemin)
@@ -102,13 +129,18 @@ DialogueFichier dialoguePhoto(EtatImages::Place place, Langue langue)
                                       QStringLiteral("Select a picture 'MACRO CUTTING' to insert"), langue);
 }
 
-Erreur accepterPhoto(EtatImages::Place place, const QString &chemin)
+Resultat<LectureImage::ImageLue> lirePhoto(const QString &chemin)
 {
-    Erreur erreur = LectureImage::depuisFichier(chemin, true).erreur;
-    if (!erreur)
+    return LectureImage::depuisFichierReduite(chemin, &Cadrage::tailleSurToile);
+}
+
+Resultat<LectureImage::ImageLue> accepterPhoto(EtatImages::Place place, const QString &chemin)
+{
+    Resultat<LectureImage::ImageLue> photo = lirePhoto(chemin);
+    if (photo.ok())
         ReglagesRegistre::ecrire(place == EtatImages::Assemblage ? CleRegistre::PhotoAss : CleRegistre::PhotoMac,
                                  chemin);
-    return erreur;
+    return photo;
 }
 
 DialogueFichier dialogueLogo(Langue langue)
@@ -214,7 +246,35 @@ Message questionLogoFabricant(Langue langue)
 bool pressePapiersAImage()
 {
     const QMimeData *donnees = QGuiApplication::clipboard()->mimeData();
-    return donnees && donnees->hasImage() && !QGuiApplication::clipboard()->image().isNull();
+    if (!donnees)
+        return false;
+    const QByteArray octets = octetsImage(*donnees);
+    if (!octets.isEmpty())
+        return LectureImage::tailleAnnoncee(octets).isValid();
+    return donnees->hasImage() && !qvariant_cast<QImage>(donnees->imageData()).isNull();
+}
+
+Resultat<QImage> imagePressePapiers()
+{
+    const QMimeData *donnees = QGuiApplication::clipboard()->mimeData();
+    const QByteArray octets = donnees ? octetsImage(*donnees) : QByteArray();
+    if (!octets.isEmpty()) {
+        Resultat<QImage> lue = LectureImage::depuisOctets(octets, QString());
+        if (lue.ok())
+            return lue;
+        if (lue.erreur.cause() == Erreur::Cause::TropGrand)
+            return collageTropGrand(LectureImage::tailleAnnoncee(octets));
+        return collageIllisible();
+    }
+    const QImage image = donnees ? qvariant_cast<QImage>(donnees->imageData()) : QImage();
+    if (image.isNull())
+        return collageIllisible();
+    const std::optional<QSize> taille = LectureImage::tailleDecodee(image.size());
+    if (!taille)
+        return collageTropGrand(image.size());
+    if (*taille == image.size())
+        return image;
+    return image.scaled(*taille, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 EtatsInsertion etatsPopup(Popup popup, bool imageAColler)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EtatImages.h"
+#include "LectureImage.h"
 #include "platform/Langue.h"
 
 #include "platform/DescriptionDialogues.h"
@@ -26,9 +27,15 @@ std::optional<QImage> lireImage(const QString &chemin);
 // Fr and En it keeps the title and filter it last had.
 DialogueFichier dialoguePhoto(EtatImages::Place place, Langue langue);
 
-// The file chosen in that dialog, once it has proved a readable picture, is remembered for the
-// next dialog of that place, also in later runs; otherwise why it cannot be inserted, naming it.
-Erreur accepterPhoto(EtatImages::Place place, const QString &chemin);
+// A photo file as a sheet's photo place takes it: decoded once, no larger than its drawing on
+// the work canvas, which is all the sheet keeps of it; with the size of the file's picture, which
+// places it there.
+Resultat<LectureImage::ImageLue> lirePhoto(const QString &chemin);
+
+// The file chosen in that dialog, read as above: once it has proved a readable picture, it is
+// remembered for the next dialog of that place, also in later runs; otherwise why it cannot be
+// inserted, naming it.
+Resultat<LectureImage::ImageLue> accepterPhoto(EtatImages::Place place, const QString &chemin);
 
 // The open-file dialog of the logo, where the last picture dialog of this run left off.
 DialogueFichier dialogueLogo(Langue langue);
@@ -62,6 +69,11 @@ Message questionLogoFabricant(Langue langue);
 
 // Whether the clipboard holds a picture to paste.
 bool pressePapiersAImage();
+
+// The clipboard's picture, reduced as pictures from files are: another program's picture is
+// decoded from its bytes by the program's reader, not whole by the platform's. A picture of a
+// size no camera makes is refused, its size given; one that cannot be decoded, too.
+Resultat<QImage> imagePressePapiers();
 
 // The items of the insert submenu while it is shown as the popup of a picture place.
 enum class Popup { Assemblage, Macro, Logo };

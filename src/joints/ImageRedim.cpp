@@ -44,21 +44,52 @@ QSizeF ImageRedim::boite() const
 void ImageRedim::LoadImage(const QString &Filename)
 {
     const QImage *zoom = photoDuZoom(*m_etat);
-    if (zoom)
-        m_image = *zoom;
-    else if (Filename.isEmpty())
-        m_image = QImage();
-    else if (auto lue = CommandesImages::lireImage(Filename))
+    if (zoom) {
+        montrerImageLue(*zoom);
+        return;
+    }
+    if (Filename.isEmpty()) {
+        montrerImageLue(QImage());
+        return;
+    }
+    // A photo the sheet keeps is decoded no larger than the canvas keeps it; any other picture as
+    // the boxes show it, the program's own kept decoded.
+    if (stockeSurToile()) {
+        if (const Resultat<LectureImage::ImageLue> photo = CommandesImages::lirePhoto(Filename); photo.ok()) {
+            montrerPhotoLue(*photo.valeur);
+            return;
+        }
+    } else if (const std::optional<QImage> lue = CommandesImages::lireImage(Filename)) {
         m_image = *lue;
-    // A photo from a file is kept as reduced on the work canvas, so sheets stay small.
-    placerSelonMode(!zoom && !Filename.isEmpty() ? Stockage::SurToile : Stockage::TelleQuelle);
+        m_taille = lue->size();
+    }
+    placerSelonMode(Stockage::SurToile);
 }
 
 void ImageRedim::montrerImageLue(const QImage &image)
 {
     const QImage *zoom = photoDuZoom(*m_etat);
     m_image = zoom ? *zoom : image;
+    m_taille = m_image.size();
     placerSelonMode(Stockage::TelleQuelle);
+}
+
+void ImageRedim::montrerPhotoLue(const LectureImage::ImageLue &photo)
+{
+    // While the zoom window shows a stored photo, that photo is shown instead, as by LoadImage.
+    if (photoDuZoom(*m_etat)) {
+        montrerImageLue(QImage());
+        return;
+    }
+    m_image = photo.image;
+    m_taille = photo.taille;
+    // A photo from a file is kept as reduced on the work canvas, so sheets stay small.
+    placerSelonMode(Stockage::SurToile);
+}
+
+bool ImageRedim::stockeSurToile() const
+{
+    return m_placeFiche && (m_etat->str_MemMenu == ModeImage::Assemblage || m_etat->str_MemMenu == ModeImage::Macro);
 }
 
 // The picture shown placed by the mode of str_MemMenu, stored by a sheet place, and the mode
@@ -76,7 +107,8 @@ void ImageRedim::placerSelonMode(Stockage stockage)
     if (m_placeFiche) {
         if (mode == ModeImage::Assemblage || mode == ModeImage::Macro) {
             const auto place = mode == ModeImage::Assemblage ? EtatImages::Assemblage : EtatImages::Macro;
-            m_etat->ImageSave[place] = stockage == Stockage::SurToile ? Cadrage::photoSurToile(m_image) : m_image;
+            m_etat->ImageSave[place] =
+                stockage == Stockage::SurToile ? Cadrage::photoSurToile(m_image, m_taille) : m_image;
         } else if (logo) {
             m_etat->ImageSave[EtatImages::Logo] = m_image;
         }
@@ -98,12 +130,12 @@ QRectF ImageRedim::rectImage() const
 {
     if (boite() == m_boiteAjustee)
         return m_rect;
-    return placer(m_placement, Cadrage::ajuster(boite(), m_image.size()).taille, QPointF(0, 0));
+    return placer(m_placement, Cadrage::ajuster(boite(), m_taille).taille, QPointF(0, 0));
 }
 
 void ImageRedim::ajuster(Placement placement, bool calculerLogo)
 {
-    const Cadrage::Ajustement a = Cadrage::ajuster(boite(), m_image.size());
+    const Cadrage::Ajustement a = Cadrage::ajuster(boite(), m_taille);
     if (placement != Placement::Aucune)
         m_placement = placement;
     m_rect = placer(placement, a.taille, rectImage().topLeft());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EtatImages.h"
+#include "LectureImage.h"
 
 #include <QImage>
 #include <QRectF>
@@ -27,6 +28,9 @@ public:
     // Shows a picture already read from a file as LoadImage shows that file, the sheet place
     // storing it as it is: the sheet reader has each stored picture decoded once.
     void montrerImageLue(const QImage &image);
+    // Shows a photo already read from its file (CommandesImages::lirePhoto) as LoadImage shows
+    // that file: the insert command has it decoded once.
+    void montrerPhotoLue(const LectureImage::ImageLue &photo);
 
     // Makes this control one of the sheet's picture places: its loads in the modes "Assemblage",
     // "macro" and "logoG" replace the sheet's stored picture (and the logo's size on the page).
@@ -51,6 +55,7 @@ private:
     // How a sheet place stores what it shows: as it is, or reduced on the work canvas.
     enum class Stockage { TelleQuelle, SurToile };
 
+    bool stockeSurToile() const;
     void placerSelonMode(Stockage stockage);
     QSizeF boite() const;
     QRectF placer(Placement placement, QSizeF taille, QPointF origine) const;
@@ -58,6 +63,7 @@ private:
 
     EtatImages *m_etat;
     QImage m_image;
+    QSize m_taille; // the picture's own size, which m_image, decoded reduced, may be smaller than
     QRectF m_rect;
     QSizeF m_boiteAjustee; // the box m_rect was fitted into
     Placement m_placement = Placement::Aucune;

@@ -3,6 +3,7 @@
 #include <QtEndian>
 
 #include <cstring>
+#include <vector>
 
 #if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
 #include <immintrin.h>
@@ -97,6 +98,46 @@ void decoderLignes(QByteArrayView octets, const Entete &entete, uchar *pixels, q
     const auto *source = reinterpret_cast<const uchar *>(octets.data()) + Entetes + (hauteur - fin) * ligne;
     for (int y = fin - 1; y >= debut; --y, source += ligne)
         convertir(source, reinterpret_cast<quint32 *>(pixels + y * octetsLigne), largeur);
+}
+
+void reduire(QByteArrayView octets, const Entete &entete, QSize taille, uchar *pixels, qsizetype octetsLigne)
+{
+    const int largeur = entete.taille.width();
+    const int hauteur = entete.taille.height();
+    const int largeurReduite = taille.width();
+    const int hauteurReduite = taille.height();
+    const qsizetype ligne = octetsParLigne(largeur);
+    const auto *lignes = reinterpret_cast<const uchar *>(octets.data()) + Entetes;
+    // Where each block of columns starts, the last one's end after it.
+    std::vector<int> colonnes(std::size_t(largeurReduite) + 1);
+    for (int x = 0; x <= largeurReduite; ++x)
+        colonnes[std::size_t(x)] = int(qint64(x) * largeur / largeurReduite);
+    // Blue, green and red of each block, summed over the rows of its band.
+    std::vector<quint64> sommes(std::size_t(largeurReduite) * 3);
+    for (int y = 0; y < hauteurReduite; ++y) {
+        const int haut = int(qint64(y) * hauteur / hauteurReduite);
+        const int bas = int(qint64(y + 1) * hauteur / hauteurReduite);
+        std::fill(sommes.begin(), sommes.end(), 0);
+        for (int rangee = haut; rangee < bas; ++rangee) {
+            // The bitmap's rows go from the bottom up.
+            const uchar *source = lignes + qsizetype(hauteur - 1 - rangee) * ligne;
+            quint64 *somme = sommes.data();
+            for (int x = 0; x < largeurReduite; ++x, somme += 3) {
+                for (int colonne = colonnes[std::size_t(x)]; colonne < colonnes[std::size_t(x) + 1]; ++colonne) {
+                    somme[0] += source[3 * colonne];
+                    somme[1] += source[3 * colonne + 1];
+                    somme[2] += source[3 * colonne + 2];
+                }
+            }
+        }
+        auto *cible = reinterpret_cast<QRgb *>(pixels + y * octetsLigne);
+        const quint64 *somme = sommes.data();
+        for (int x = 0; x < largeurReduite; ++x, somme += 3) {
+            const quint64 n = quint64(bas - haut) * quint64(colonnes[std::size_t(x) + 1] - colonnes[std::size_t(x)]);
+            const auto moyenne = [n](quint64 total) { return int((total + n / 2) / n); };
+            cible[x] = qRgb(moyenne(somme[2]), moyenne(somme[1]), moyenne(somme[0]));
+        }
+    }
 }
 
 } // namespace LectureBmp

@@ -42,4 +42,10 @@ std::optional<Entete> entete(QByteArrayView octets);
 void decoderLignes(QByteArrayView octets, const Entete &entete, uchar *pixels, qsizetype octetsLigne, int debut,
                    int fin);
 
+// The picture of a plain bitmap made smaller (`taille`, no larger than the header's), straight from
+// its rows: each pixel the mean of the block of the bitmap's pixels it stands for, the blocks as
+// even as whole pixels allow, so that every pixel counts once and the bitmap is never held at its
+// own size. `pixels`, `octetsLigne`: a picture of `taille` in Format_RGB32.
+void reduire(QByteArrayView octets, const Entete &entete, QSize taille, uchar *pixels, qsizetype octetsLigne);
+
 } // namespace LectureBmp

@@ -36,7 +36,7 @@ Erreur endommagee(const QString &nom)
 Erreur tropGrande(const QString &nom, const QString &tailleFr, const QString &tailleEn)
 {
     const QString place = QStringLiteral("%1");
-    return {Erreur::Cause::FichierIllisible, QStringLiteral("L'image %1 est trop grande (%2).").arg(place, tailleFr),
+    return {Erreur::Cause::TropGrand, QStringLiteral("L'image %1 est trop grande (%2).").arg(place, tailleFr),
             QStringLiteral("The picture %1 is too large (%2).").arg(place, tailleEn), QDir::toNativeSeparators(nom)};
 }
 
@@ -55,6 +55,13 @@ qint64 pixels(QSize taille)
 bool possible(QSize taille, qint64 octets)
 {
     return taille.width() > 0 && taille.height() > 0 && pixels(taille) <= octets * LectureImage::PixelsParOctetMax;
+}
+
+// The bytes of a picture of this size; a format its decoder does not tell counts four a pixel.
+qint64 octetsImage(QSize taille, QImage::Format format)
+{
+    const qint64 bits = format == QImage::Format_Invalid ? 32 : QImage::toPixelFormat(format).bitsPerPixel();
+    return (taille.width() * bits + 31) / 32 * 4 * taille.height();
 }
 
 // A JPEG's compressed data run from its first scan to its end marker, which no byte of the data
@@ -80,10 +87,6 @@ bool jpegEntier(QByteArrayView o)
     return false;
 }
 
-// The decoder's own limit, in MiB, on a picture's decoded bytes: it refuses pictures of 32
-// mega-pixels at more than four bytes a pixel, and the sizes of formats whose header gives none.
-constexpr int LimiteDecodeurMio = int(LectureImage::PixelsMax * 4 >> 20) + 1;
-
 // The bytes are read where they are, not copied.
 void ouvrir(QBuffer &tampon, QImageReader &lecteur, QByteArrayView octets, bool orientationExif)
 {
@@ -92,7 +95,6 @@ void ouvrir(QBuffer &tampon, QImageReader &lecteur, QByteArrayView octets, bool 
     lecteur.setDevice(&tampon);
     lecteur.setDecideFormatFromContent(true);
     lecteur.setAutoTransform(orientationExif);
-    lecteur.setAllocationLimit(LimiteDecodeurMio);
 }
 
 // The memory of a picture about to be decoded, asked for in large pages.
@@ -104,23 +106,44 @@ QImage imagePrise(QSize taille, QImage::Format format)
     return image;
 }
 
-// A plain bitmap whose rows are there gives its size, which only the cap may refuse; it is
-// decoded in one pass into the memory of pictures let go.
-Resultat<QImage> bitmap(QByteArrayView octets, const LectureBmp::Entete &bmp, const QString &nom)
+// The size a picture is decoded at: tailleDecodee's, or less where the caller wants less. `quart`:
+// the picture is shown turned a quarter, which the caller's size is for.
+std::optional<QSize> tailleCible(QSize annoncee, bool quart, const LectureImage::TailleVoulue &voulue)
 {
-    if (!LectureImage::tailleAdmise(bmp.taille))
+    const std::optional<QSize> decodee = LectureImage::tailleDecodee(annoncee);
+    if (!decodee || !voulue)
+        return decodee;
+    QSize souhaitee = voulue(quart ? annoncee.transposed() : annoncee);
+    if (quart)
+        souhaitee.transpose();
+    if (souhaitee.isEmpty() || souhaitee.width() > decodee->width() || souhaitee.height() > decodee->height())
+        return decodee;
+    return souhaitee;
+}
+
+// A plain bitmap whose rows are there gives its size, which only the cap may refuse; it is decoded
+// in one pass into the memory of pictures let go, reduced from its rows where it is larger than
+// wanted.
+Resultat<LectureImage::ImageLue> bitmap(QByteArrayView octets, const LectureBmp::Entete &bmp, const QString &nom,
+                                        const LectureImage::TailleVoulue &voulue)
+{
+    const std::optional<QSize> cible = tailleCible(bmp.taille, false, voulue);
+    if (!cible)
         return tropGrande(nom, bmp.taille);
-    QImage image = MemoireImages::prendre(bmp.taille, QImage::Format_RGB32);
+    QImage image = MemoireImages::prendre(*cible, QImage::Format_RGB32);
     if (image.isNull())
         return illisible(nom);
-    LectureBmp::decoderLignes(octets, bmp, image.bits(), image.bytesPerLine(), 0, bmp.taille.height());
+    if (*cible == bmp.taille)
+        LectureBmp::decoderLignes(octets, bmp, image.bits(), image.bytesPerLine(), 0, bmp.taille.height());
+    else
+        LectureBmp::reduire(octets, bmp, *cible, image.bits(), image.bytesPerLine());
     image.setDotsPerMeterX(bmp.pointsParMetreX);
     image.setDotsPerMeterY(bmp.pointsParMetreY);
-    return image;
+    return LectureImage::ImageLue{image, bmp.taille};
 }
 
 // What the decoder gave: refused when it gave nothing, more than the bytes can give, or more than
-// the program holds.
+// the program holds (a picture whose header told no size).
 Resultat<QImage> verifiee(QImage image, qint64 octets, const QString &nom)
 {
     if (image.isNull())
@@ -132,6 +155,67 @@ Resultat<QImage> verifiee(QImage image, qint64 octets, const QString &nom)
     return image;
 }
 
+Resultat<LectureImage::ImageLue> lire(QByteArrayView octets, const QString &nom, bool orientationExif,
+                                      const LectureImage::TailleVoulue &voulue)
+{
+    if (const std::optional<LectureBmp::Entete> bmp = LectureBmp::entete(octets))
+        return bitmap(octets, *bmp, nom, voulue);
+    QBuffer tampon;
+    QImageReader lecteur;
+    ouvrir(tampon, lecteur, octets, orientationExif);
+    const bool jpeg = lecteur.format() == "jpeg";
+    if (!lecteur.canRead() || (jpeg && !jpegEntier(octets)))
+        return illisible(nom);
+    QImage image;
+    QSize montree;
+    const QSize annoncee = lecteur.size();
+    if (annoncee.isValid()) {
+        if (!possible(annoncee, octets.size()))
+            return endommagee(nom);
+        const bool quart =
+            orientationExif && lecteur.transformation().testFlag(QImageIOHandler::TransformationRotate90);
+        const std::optional<QSize> cible = tailleCible(annoncee, quart, voulue);
+        if (!cible)
+            return tropGrande(nom, annoncee);
+        // The JPEG decoder reduces as it reads; the others fill the whole picture before it is
+        // reduced, into memory taken here for this reading alone: the image library's limit, which
+        // holds for the whole program, is asked only of memory a decoder takes itself (a GIF's).
+        const QImage::Format format = lecteur.imageFormat();
+        const QSize remplie = jpeg ? *cible : annoncee;
+        if (octetsImage(remplie, format) > LectureImage::OctetsEntiersMax)
+            return tropGrande(nom, annoncee);
+        if (*cible != annoncee)
+            lecteur.setScaledSize(*cible);
+        image = imagePrise(remplie, format);
+        montree = quart ? annoncee.transposed() : annoncee;
+    }
+    if (!lecteur.read(&image))
+        return illisible(nom);
+    Resultat<QImage> lue = verifiee(std::move(image), octets.size(), nom);
+    if (!lue.ok())
+        return lue.erreur;
+    const QSize taille = montree.isValid() ? montree : lue.valeur->size();
+    return LectureImage::ImageLue{std::move(*lue.valeur), taille};
+}
+
+Resultat<QByteArray> octetsDuFichier(const QString &chemin)
+{
+    Resultat<QByteArray> octets = lireFichier(chemin, LectureImage::OctetsMax);
+    if (octets.ok())
+        return octets;
+    return octets.erreur.cause() == Erreur::Cause::FichierEndommage
+        ? tropGrande(chemin, QStringLiteral("plus de %1 Mo").arg(LectureImage::OctetsMax >> 20),
+                     QStringLiteral("over %1 MB").arg(LectureImage::OctetsMax >> 20))
+        : illisible(chemin);
+}
+
+Resultat<QImage> image(Resultat<LectureImage::ImageLue> lue)
+{
+    if (!lue.ok())
+        return lue.erreur;
+    return std::move(lue.valeur->image);
+}
+
 } // namespace
 
 namespace LectureImage {
@@ -141,17 +225,17 @@ bool tailleAdmise(QSize taille)
     return taille.width() > 0 && taille.height() > 0 && pixels(taille) <= PixelsMax;
 }
 
-std::optional<QSize> tailleDecodee(QSize annoncee, bool reductible)
+std::optional<QSize> tailleDecodee(QSize annoncee)
 {
-    if (pixels(annoncee) > (reductible ? PixelsAnnoncesMax : PixelsMax))
+    if (pixels(annoncee) > PixelsAnnoncesMax)
         return std::nullopt;
-    // Rounded down: the decoder then reduces by exactly the divisor, and a pixel it gives beyond
-    // the size asked is scaled away.
+    // Rounded down: a decoder that reduces by a half, a quarter or an eighth then does so exactly,
+    // and a pixel it gives beyond the size asked is scaled away.
     const auto reduite = [annoncee](int diviseur) {
         return QSize(annoncee.width() / diviseur, annoncee.height() / diviseur);
     };
     int diviseur = 1;
-    while (reductible && diviseur < 8) {
+    while (diviseur < 8) {
         const QSize suivante = reduite(2 * diviseur);
         const bool utile = suivante.width() >= TailleUtile.width() && suivante.height() >= TailleUtile.height();
         if (!utile && pixels(reduite(diviseur)) <= PixelsMax)
@@ -161,46 +245,40 @@ std::optional<QSize> tailleDecodee(QSize annoncee, bool reductible)
     return reduite(diviseur);
 }
 
-Resultat<QImage> depuisOctets(QByteArrayView octets, const QString &nom, bool orientationExif)
+QSize tailleAnnoncee(QByteArrayView octets)
 {
     if (const std::optional<LectureBmp::Entete> bmp = LectureBmp::entete(octets))
-        return bitmap(octets, *bmp, nom);
+        return bmp->taille;
     QBuffer tampon;
     QImageReader lecteur;
-    ouvrir(tampon, lecteur, octets, orientationExif);
-    if (!lecteur.canRead() || (lecteur.format() == "jpeg" && !jpegEntier(octets)))
-        return illisible(nom);
-    QImage image;
-    const QSize annoncee = lecteur.size();
-    if (annoncee.isValid()) {
-        const std::optional<QSize> decodee =
-            tailleDecodee(annoncee, lecteur.supportsOption(QImageIOHandler::ScaledSize));
-        if (!possible(annoncee, octets.size()))
-            return endommagee(nom);
-        if (!decodee)
-            return tropGrande(nom, annoncee);
-        if (*decodee != annoncee)
-            lecteur.setScaledSize(*decodee);
-        // Filled in place by a decoder of that format. A picture beyond the decoder's limit is left
-        // to the decoder, which refuses it: memory taken beforehand would get around the limit.
-        QImage prise = imagePrise(*decodee, lecteur.imageFormat());
-        if (prise.sizeInBytes() <= qsizetype(LimiteDecodeurMio) << 20)
-            image = std::move(prise);
-    }
-    if (!lecteur.read(&image))
-        return illisible(nom);
-    return verifiee(std::move(image), octets.size(), nom);
+    ouvrir(tampon, lecteur, octets, false);
+    return lecteur.size();
+}
+
+Resultat<QImage> depuisOctets(QByteArrayView octets, const QString &nom, bool orientationExif)
+{
+    return image(lire(octets, nom, orientationExif, {}));
 }
 
 Resultat<QImage> depuisFichier(const QString &chemin, bool orientationExif)
 {
-    const Resultat<QByteArray> octets = lireFichier(chemin, OctetsMax);
+    const Resultat<QByteArray> octets = octetsDuFichier(chemin);
     if (!octets.ok())
-        return octets.erreur.cause() == Erreur::Cause::FichierEndommage
-            ? tropGrande(chemin, QStringLiteral("plus de %1 Mo").arg(OctetsMax >> 20),
-                         QStringLiteral("over %1 MB").arg(OctetsMax >> 20))
-            : illisible(chemin);
+        return octets.erreur;
     return depuisOctets(*octets.valeur, chemin, orientationExif);
+}
+
+Resultat<ImageLue> depuisOctetsReduite(QByteArrayView octets, const QString &nom, const TailleVoulue &voulue)
+{
+    return lire(octets, nom, true, voulue);
+}
+
+Resultat<ImageLue> depuisFichierReduite(const QString &chemin, const TailleVoulue &voulue)
+{
+    const Resultat<QByteArray> octets = octetsDuFichier(chemin);
+    if (!octets.ok())
+        return octets.erreur;
+    return depuisOctetsReduite(*octets.valeur, chemin, voulue);
 }
 
 } // namespace LectureImage

@@ -8,22 +8,31 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 // Pictures from outside (a sheet's members, files the user inserts, the clipboard) are decoded
 // only when the size their header announces is one the program can hold and one their bytes can
 // really give: a header of a few dozen bytes may announce millions of pixels, which the decoder
 // would build in memory and the next save would write out. A photo is kept on a work canvas of
-// 727 by 545 pixels at most, so a JPEG larger than the program needs is decoded already reduced.
+// 727 by 545 pixels at most, so a picture larger than the program needs is decoded reduced, in
+// whatever format it comes.
 namespace LectureImage {
 
-// 32 mega-pixels: the most the program decodes of one picture (as 32-bit pixels it is Qt's own
-// default limit). A picture the decoder cannot reduce as it reads is refused above it.
+// 32 mega-pixels: the most the program holds of one picture once read; a larger one is reduced as
+// it is decoded, or right after.
 inline constexpr qint64 PixelsMax = qint64(32) << 20;
 
-// A JPEG is reduced while it is decoded (to a half, a quarter or an eighth), so it may announce
-// more: today's phones take photos of 48 to 200 mega-pixels. Beyond this a size is absurd.
+// No camera makes more: today's phones take photos of 48 to 200 mega-pixels. Beyond this a size
+// is refused as too large.
 inline constexpr qint64 PixelsAnnoncesMax = qint64(256) << 20;
+
+// The memory one reading may take for a decoder that fills the whole picture before it is reduced
+// (a PNG of 16 bits a channel, a bitmap of another kind than the program writes): a picture of 256
+// mega-pixels at four bytes a pixel, of 128 at eight. It is this reading's own: the image
+// library's limit for the whole program is left as it is, so that neither the clipboard nor any
+// other reader gets the program's.
+inline constexpr qint64 OctetsEntiersMax = qint64(1) << 30;
 
 // The smallest a reduced picture gets: twice the photos' work canvas in each direction, so that
 // the canvas, the zoom and the printed page lose nothing by the reduction.
@@ -36,25 +45,46 @@ inline constexpr qint64 PixelsParOctetMax = 1032 * 8;
 // No picture file above this size is read.
 inline constexpr qint64 OctetsMax = qint64(256) << 20;
 
-// The size a picture announcing `annoncee` is decoded at: its own, or for a decoder that reduces
-// while it reads (`reductible`), its size divided by the largest of 2, 4 and 8 that leaves it at
-// least TailleUtile in both directions, and by more when that is needed to stay within PixelsMax.
-// Nothing for a size beyond PixelsAnnoncesMax, or beyond PixelsMax for another decoder.
-std::optional<QSize> tailleDecodee(QSize annoncee, bool reductible);
+// The size a picture announcing `annoncee` is kept at: its own, or its size divided by the largest
+// of 2, 4 and 8 that leaves it at least TailleUtile in both directions, and by more when that is
+// needed to stay within PixelsMax. Nothing for a size beyond PixelsAnnoncesMax.
+std::optional<QSize> tailleDecodee(QSize annoncee);
 
-// A decoded picture of this size may be taken (the clipboard's).
+// A picture of this size may be held: what a reading gives never exceeds it.
 bool tailleAdmise(QSize taille);
+
+// The size the header of these bytes announces, as the picture is stored (not turned); an invalid
+// size when they announce none.
+QSize tailleAnnoncee(QByteArrayView octets);
 
 // The picture of these bytes, its format told by the content, reduced as tailleDecodee says;
 // `nom` names it in the message; `orientationExif` turns a photo as its camera noted. Refused with
 // FichierIllisible: bytes that are no picture or cannot be decoded, a JPEG cut short (without its
-// end marker, which the decoder would fill with grey), and, saying so with its size, a picture too
-// large; with FichierEndommage: a size beyond what the bytes can give, told from the header before
+// end marker, which the decoder would fill with grey); with TropGrand, saying so with its size: a
+// picture beyond PixelsAnnoncesMax, or one its decoder would fill whole beyond OctetsEntiersMax;
+// with FichierEndommage: a size beyond what the bytes can give, told from the header before
 // anything is decoded. A picture that cannot be read, damaged or not, has one message. The bytes
 // are read where they are, not copied: a sheet's photos are megabytes.
 Resultat<QImage> depuisOctets(QByteArrayView octets, const QString &nom, bool orientationExif = false);
 
 // The same for a file, read only when it is a regular file of at most OctetsMax bytes.
 Resultat<QImage> depuisFichier(const QString &chemin, bool orientationExif = false);
+
+// The most a caller wants of a picture, given the picture's own size as it is shown (turned as its
+// camera noted); never larger than that size.
+using TailleVoulue = std::function<QSize(QSize)>;
+
+// A picture decoded smaller than its own size, and that size as shown: what it stands for.
+struct ImageLue
+{
+    QImage image;
+    QSize taille;
+};
+
+// A photo, turned as its camera noted, decoded once and no larger than the caller wants it (a
+// sheet's photo: its drawing on the work canvas), nor than tailleDecodee gives; with the same
+// refusals.
+Resultat<ImageLue> depuisOctetsReduite(QByteArrayView octets, const QString &nom, const TailleVoulue &voulue);
+Resultat<ImageLue> depuisFichierReduite(const QString &chemin, const TailleVoulue &voulue);
 
 } // namespace LectureImage

@@ -5,6 +5,7 @@
 #include "platform/Chemins.h"
 #include "platform/Cp1252.h"
 #include "platform/LectureFichier.h"
+#include "platform/TravailFond.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -33,9 +34,11 @@ struct MetriquesLues
 
 // The widths of an AFM file. Every document measures with the same few files: each is parsed once
 // for the process, and again only when its size or time of change is no longer the one parsed
-// (or it is no longer a regular file). The writer runs on the interface thread only.
+// (or it is no longer a regular file). The files parsed are kept without a lock: the writer runs
+// on the main thread only.
 std::shared_ptr<const LargeursPolice> metriquesFichier(const QString &chemin, CodagePolice codage)
 {
+    Q_ASSERT(TravailFond::surFilPrincipal());
     static QHash<QPair<QString, int>, MetriquesLues> dejaLues;
     const QFileInfo info(chemin);
     const auto cle = qMakePair(chemin, int(codage));

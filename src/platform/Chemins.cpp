@@ -110,9 +110,6 @@ bool memeFichier(const QString &a, const QString &b)
     return meme && !ec;
 }
 
-// As many links in a row as the system follows before it gives up (Linux's limit).
-constexpr int MaxLiens = 40;
-
 bool dansDossier(const QString &chemin, const QString &dossier)
 {
     namespace fs = std::filesystem;

@@ -26,6 +26,9 @@ CheminTrouve trouverSansCasse(const QString &chemin);
 // Where the last "\" or "/" of the text stands; -1 when it has neither.
 qsizetype dernierSeparateur(QStringView chemin);
 
+// As many links in a row as the system follows before it gives up (Linux's limit).
+inline constexpr int MaxLiens = 40;
+
 // Whether two paths name one existing file: the same file for the system, whatever the form of
 // the paths ("." or "..", letter case where the file system ignores it, a symbolic link, a hard
 // link). A missing file is no match.

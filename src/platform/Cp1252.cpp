@@ -79,6 +79,15 @@ bool estControle(QChar c)
     return c.category() == QChar::Other_Control && !(controleC1 && kHaut[u - 0x80] == u);
 }
 
+QString sansControle(QString texte)
+{
+    for (QChar &c : texte) {
+        if (estControle(c))
+            c = QLatin1Char(' ');
+    }
+    return texte;
+}
+
 bool peutCoder(QStringView texte)
 {
     for (QChar c : texte) {

@@ -23,6 +23,11 @@ bool peutCoder(QStringView texte);
 // installation may have written (a name typed there), and they go back to their bytes.
 bool estControle(QChar c);
 
+// The text with each control character (estControle) made a blank, one for one: what a sheet
+// shows and saves of a text that came from elsewhere (a pasted tab, a stray byte), so that such a
+// character never reaches a field's list file or a line of its own.
+QString sansControle(QString texte);
+
 namespace detail {
 // The byte of each character up to U+00FF, '?' for those without one.
 extern const std::array<char, 256> kLatin1;

@@ -1,7 +1,11 @@
 #include "DialoguesQt.h"
 
+#include "LargeurTitre.h"
+
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -58,14 +62,35 @@ bool splashVisible()
                        [](const QWidget *w) { return w->isVisible() && w->windowType() == Qt::SplashScreen; });
 }
 
+// The box sizes itself as it shows, to its text and buttons: a row of nothing but width keeps it
+// as wide as its title needs.
+void largeurPourTitre(QMessageBox &boite)
+{
+    if (auto *grille = qobject_cast<QGridLayout *>(boite.layout()))
+        grille->addItem(
+            new QSpacerItem(largeurTitre(boite.windowTitle()), 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+            grille->rowCount(), 0, 1, grille->columnCount());
+}
+
 QStringList unSeul(const QString &chemin)
 {
     return chemin.isEmpty() ? QStringList() : QStringList{chemin};
 }
 
+// A warning over a dialog, as wide as its title needs: Qt's own boxes are as narrow as their text.
+bool avertir(QWidget *parent, const QString &texte, QMessageBox::StandardButtons boutons)
+{
+    QMessageBox boite(QMessageBox::Warning, parent->windowTitle(), texte, boutons, parent);
+    if (boutons.testFlag(QMessageBox::No))
+        boite.setDefaultButton(QMessageBox::No);
+    largeurPourTitre(boite);
+    return boite.exec() == QMessageBox::Yes;
+}
+
 // A save dialog that, when asked, refuses a name in a folder that does not exist, as the dialog
 // itself: it says so and stays open. Qt's own dialog, since a system one is closed before the
-// choice could be refused.
+// choice could be refused. Its question before it replaces a file is asked here, in Qt's words, so
+// that the box shows the dialog's title whole.
 class DialogueEnregistrement final : public QFileDialog
 {
 public:
@@ -75,6 +100,7 @@ public:
     {
         if (m_dossierExistant)
             setOption(QFileDialog::DontUseNativeDialog);
+        setOption(QFileDialog::DontConfirmOverwrite);
         setAcceptMode(QFileDialog::AcceptSave);
         setDefaultSuffix(d.suffixeDefaut);
     }
@@ -83,9 +109,16 @@ public:
     {
         const QString choisi = selectedFiles().value(0);
         if (m_dossierExistant && !choisi.isEmpty() && !dossierDuCheminExiste(choisi)) {
-            QMessageBox::warning(this, windowTitle(), messageDossierIntrouvable(choisi));
+            avertir(this, messageDossierIntrouvable(choisi), QMessageBox::Ok);
             return;
         }
+        const QFileInfo fichier(choisi);
+        if (!choisi.isEmpty() && fichier.exists() && !fichier.isDir()
+            && !avertir(this,
+                        QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?")
+                            .arg(fichier.fileName()),
+                        QMessageBox::Yes | QMessageBox::No))
+            return;
         QFileDialog::accept();
     }
 
@@ -116,6 +149,7 @@ int DialoguesQt::message(const Message &m)
     if (splashVisible())
         boite.setWindowFlag(Qt::WindowStaysOnTopHint);
     boite.setDefaultButton(boutonDe(reponseParDefaut(m.boutons, m.defaut)));
+    largeurPourTitre(boite);
     const int choisi = boite.exec();
     for (int reponse : reponses) {
         if (boutonDe(reponse) == choisi)

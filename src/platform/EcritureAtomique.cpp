@@ -2,13 +2,15 @@
 
 #include "AttributsFichier.h"
 #include "Chemins.h"
+#include "LienFichier.h"
 #include "RaisonSysteme.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QTemporaryFile>
 
 #include <cerrno>
+#include <optional>
 
 #ifdef Q_OS_WIN
 #include <io.h>
@@ -94,9 +96,9 @@ int synchroniser(int descripteur)
 }
 
 // Every byte out of Qt's buffer and onto the disk, each step checked, before the file may take the
-// old one's place: commit() of some Qt versions renames even when its own last flush failed, and a
-// full disk then left an empty file where the old one was.
-void viderSurDisque(QSaveFile &fichier, Echec &echec)
+// old one's place. This is the write's only sync: the system says here whether the bytes reached
+// the disk, a network share included, and a sync that fails keeps the old file.
+void viderSurDisque(QFileDevice &fichier, Echec &echec)
 {
     errno = 0;
     if (!fichier.flush()) {
@@ -125,6 +127,102 @@ bool refuserLectureSeule(const QFileInfo &fichier, QString *erreur)
     return true;
 }
 
+// Where the bytes go: through links, also one naming a file not there yet, to the file they lead
+// to, so that a link stays a link; links that never end are replaced as they stand.
+QFileInfo destination(const QString &chemin)
+{
+    QFileInfo fichier(chemin);
+    for (int sauts = 0; sauts < MaxLiens && fichier.isSymLink(); ++sauts)
+        fichier.setFile(fichier.symLinkTarget());
+    return fichier.isSymLink() ? QFileInfo(chemin) : fichier;
+}
+
+// The process's file creation mask (umask). Linux says it without changing it; elsewhere reading
+// it means changing it for every thread for a moment, so the strictest one stands for it. Windows
+// has none.
+unsigned masqueCreation()
+{
+#if defined(Q_OS_LINUX)
+    QFile statut(QStringLiteral("/proc/self/status"));
+    if (statut.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &ligne : statut.readAll().split('\n')) {
+            bool lu = false;
+            const unsigned masque = ligne.startsWith("Umask:") ? ligne.mid(6).trimmed().toUInt(&lu, 8) : 0;
+            if (lu)
+                return masque;
+        }
+    }
+    return 077;
+#elif defined(Q_OS_WIN)
+    return 0;
+#else
+    return 077;
+#endif
+}
+
+// What a file made anew is given, as by a plain QFile: reading and writing for all, less the
+// creation mask.
+QFile::Permissions droitsNouveauFichier()
+{
+    struct Droit
+    {
+        unsigned bit;
+        QFile::Permissions droit;
+    };
+    // clang-format off
+    static const Droit droits[] = {
+        {0400, QFile::ReadOwner | QFile::ReadUser}, {0200, QFile::WriteOwner | QFile::WriteUser},
+        {0040, QFile::ReadGroup},                   {0020, QFile::WriteGroup},
+        {0004, QFile::ReadOther},                   {0002, QFile::WriteOther},
+    };
+    // clang-format on
+    const unsigned masque = masqueCreation();
+    QFile::Permissions resultat;
+    for (const Droit &d : droits) {
+        if (!(masque & d.bit))
+            resultat |= d.droit;
+    }
+    return resultat;
+}
+
+// The new bytes in a file beside the target, synced, under a temporary name; nothing, and no
+// file, when a step fails, the reason in *erreur. Beside it, so that the rename stays on one
+// volume; without a name until it is complete where the system allows it, so that a crash while
+// it is written leaves nothing behind.
+std::optional<QString> ecrireProvisoire(const QFileInfo &cible, const std::function<bool(QIODevice &)> &ecrivain,
+                                        QString *erreur)
+{
+    QTemporaryFile fichier(cible.filePath());
+    Echec echec;
+    errno = 0;
+    if (!fichier.open()) {
+        echec.noter(fichier, errno);
+        echouer(echec, erreur);
+        return std::nullopt;
+    }
+    fichier.setPermissions(cible.exists() ? cible.permissions() : droitsNouveauFichier());
+    AppareilLimite appareil(fichier, g_limite, echec);
+    const bool ecrit = ecrivain(appareil);
+    if (ecrit && !echec.survenu)
+        viderSurDisque(fichier, echec);
+    if (!ecrit || echec.survenu || fichier.error() != QFileDevice::NoError) {
+        echec.noter(fichier, 0);
+        echouer(echec, erreur);
+        return std::nullopt;
+    }
+    // A file without a name is given its temporary one here, and the file is closed for good when
+    // it goes, before the rename: Windows refuses to rename a file still open.
+    errno = 0;
+    QString nom = fichier.fileName();
+    if (nom.isEmpty()) {
+        echec.noter(errno, QFileDevice::RenameError);
+        echouer(echec, erreur);
+        return std::nullopt;
+    }
+    fichier.setAutoRemove(false);
+    return nom;
+}
+
 } // namespace
 
 bool ecrireFichierAtomique(const QString &chemin, const QByteArray &contenu, QString *erreur)
@@ -138,29 +236,24 @@ bool ecrireFichierAtomique(const QString &chemin, const std::function<bool(QIODe
     const QString natif = cheminNatif(chemin);
     if (refuserLectureSeule(QFileInfo(natif), erreur))
         return false;
-    QSaveFile fichier(natif);
+    const QFileInfo cible = destination(natif);
     Echec echec;
-    errno = 0;
-    if (!fichier.open(QIODevice::WriteOnly)) {
-        echec.noter(fichier, errno);
+    if (cible.isDir())
+        echec.noter(EISDIR, QFileDevice::OpenError);
+    else if (cible.exists() && !cible.isWritable())
+        echec.noter(EACCES, QFileDevice::PermissionsError);
+    if (echec.survenu)
         return echouer(echec, erreur);
-    }
-    AppareilLimite appareil(fichier, g_limite, echec);
-    const bool ecrit = ecrivain(appareil);
-    if (ecrit && !echec.survenu)
-        viderSurDisque(fichier, echec);
-    const bool complet = ecrit && !echec.survenu && fichier.error() == QFileDevice::NoError;
-    if (!complet) {
-        echec.noter(fichier, 0);
-        fichier.cancelWriting();
-        return echouer(echec, erreur);
-    }
-    errno = 0;
-    if (!fichier.commit()) {
-        echec.noter(fichier, errno);
-        return echouer(echec, erreur);
-    }
-    return true;
+    const std::optional<QString> provisoire = ecrireProvisoire(cible, ecrivain, erreur);
+    if (!provisoire)
+        return false;
+    // The folder is not synced after the rename: a power cut in the next moments may bring the old
+    // file back, whole, never an empty or partial one, and that sync would cost the disk's flush
+    // again.
+    if (renommerSur(*provisoire, cible.filePath(), erreur))
+        return true;
+    QFile::remove(*provisoire);
+    return false;
 }
 
 bool ecrireFichierSimple(const QString &chemin, QByteArrayView contenu, QString *erreur)

@@ -8,8 +8,9 @@
 #include <functional>
 
 // Every file the program replaces is written here: into a temporary file beside it, then renamed
-// over the old one only once every byte has reached the file and been synced to the disk, each
-// step checked; otherwise the old file stays as it was. A read-only file (enLectureSeule) is
+// over the old one only once every byte has reached the file and been synced to the disk, in one
+// sync, each step checked; otherwise the old file stays as it was. The file keeps who may read it,
+// a link stays a link. A read-only file (enLectureSeule) is
 // refused, whoever runs the program, unless the command made it normal first. The reason of a
 // failure, in the user's words ("disque plein", "fichier en lecture seule"), goes to *erreur.
 bool ecrireFichierAtomique(const QString &chemin, const QByteArray &contenu, QString *erreur = nullptr);

@@ -51,6 +51,14 @@ Erreur Erreur::enUsage(const QString &chemin)
             QStringLiteral("The file %1 is in use by another program."), QDir::toNativeSeparators(chemin)};
 }
 
+Erreur Erreur::memoireRefusee(const QString &chemin)
+{
+    return {Cause::TropGrand,
+            QStringLiteral("La mémoire de ce poste ne suffit pas pour traiter %1 : aucun fichier n'a été modifié."),
+            QStringLiteral("This computer's memory is not enough to process %1: no file was changed."),
+            QDir::toNativeSeparators(chemin)};
+}
+
 Erreur Erreur::ecriture(const QString &chemin, const QString &raison)
 {
     Erreur e{Cause::EcritureImpossible, QStringLiteral("Écriture impossible : %1"), QStringLiteral("Cannot write: %1"),

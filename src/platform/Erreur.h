@@ -11,7 +11,9 @@
 // tests to branch on), the detail (usually the file concerned, or the system's reason) and the
 // message in both interface languages. A default Erreur means success. The windows show
 // message(str_Language); nothing is reported through out-parameters, exceptions or bare enums.
-class Erreur
+// A failure is never dropped unread: a call whose Erreur or Resultat is thrown away draws the
+// compiler's warning, an error in the project's builds ((void) says it is dropped on purpose).
+class [[nodiscard]] Erreur
 {
 public:
     enum class Cause {
@@ -55,6 +57,9 @@ public:
     static Erreur endommage(const QString &chemin);
     static Erreur enUsage(const QString &chemin);
     static Erreur ecriture(const QString &chemin, const QString &raison);
+    // The system refused the memory a command needed to work on the file (TropGrand): nothing
+    // was changed.
+    static Erreur memoireRefusee(const QString &chemin);
 
 private:
     Cause m_cause = Cause::Aucune;
@@ -67,7 +72,7 @@ private:
 
 // A value or the reason there is none.
 template <typename T>
-struct Resultat
+struct [[nodiscard]] Resultat
 {
     std::optional<T> valeur;
     Erreur erreur;

@@ -25,13 +25,15 @@ int duree(int millisecondes)
 
 void attendre(int millisecondes)
 {
+    // Qt keeps the input it does not deliver, in the order it came, for the next loop that takes it.
+    constexpr QEventLoop::ProcessEventsFlags sansSaisie = QEventLoop::ExcludeUserInputEvents;
+    QCoreApplication::processEvents(sansSaisie);
     const int ms = duree(millisecondes);
-    QCoreApplication::processEvents();
     if (ms <= 0)
         return;
     QEventLoop boucle;
     QTimer::singleShot(ms, &boucle, &QEventLoop::quit);
-    boucle.exec();
+    boucle.exec(sansSaisie);
 }
 
 } // namespace Horloge

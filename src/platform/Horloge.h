@@ -10,7 +10,12 @@ void definirEchelle(double echelle);
 // The duration to give a timer or a pause of the given length.
 int duree(int millisecondes);
 
-// Waits while the windows keep handling their events.
+// The one wait of a command that is still running (a banner to be read, a pause, a progress count
+// to show): the windows repaint and the timers run, but the user's keys and clicks stay in their
+// queue until the command has returned, so that no other command starts inside this one. With 0
+// (or at the tests' scale) it is one pass over what is due. A dialog the command then opens runs
+// its own loop, which takes the user's answer and, first, the input held until then: what was
+// meant for the window the dialog blocks goes nowhere.
 void attendre(int millisecondes);
 
 } // namespace Horloge

@@ -1,5 +1,7 @@
 #include "LangueInterface.h"
 
+#include "TravailFond.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QPointer>
@@ -38,8 +40,11 @@ void traduireQt(Langue l)
 
 namespace LangueInterface {
 
+// The language is kept without a lock: it changes on the main thread, between commands, and
+// the tasks of a command only read it.
 void definir(Langue l)
 {
+    Q_ASSERT(TravailFond::surFilPrincipal());
     if (!langueConnue(l))
         return;
     langue() = l;

@@ -5,7 +5,17 @@
 #include <QThread>
 #include <QThreadPool>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+#if defined(Q_OS_UNIX)
+#include <pthread.h>
+#include <sys/mman.h>
+#endif
+
+#include <chrono>
 #include <condition_variable>
+#include <exception>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -95,22 +105,99 @@ void Tache::run()
     m_confiees.finir();
 }
 
+// A thread the pool starts needs room for its stack. Where the system has none to give, Qt's pool
+// keeps the task for a thread that never starts: the caller would wait for it for good, and so
+// would the program at its end, which waits for the pool. The tasks then run on the calling
+// thread. The room is looked for, and given back, just before the tasks are handed over.
+bool placePourUnFil(const QThreadPool &pool)
+{
+#if defined(Q_OS_UNIX)
+    std::size_t pile = std::size_t(pool.stackSize());
+    if (pile == 0) {
+        pthread_attr_t attributs;
+        pthread_attr_init(&attributs);
+        pthread_attr_getstacksize(&attributs, &pile);
+        pthread_attr_destroy(&attributs);
+    }
+    // The thread's own data and its guard beside the stack.
+    const std::size_t taille = pile + (std::size_t(1) << 20);
+    void *place = mmap(nullptr, taille, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (place == MAP_FAILED)
+        return false;
+    munmap(place, taille);
+#else
+    Q_UNUSED(pool);
+#endif
+    return true;
+}
+
 } // namespace
 
 namespace TravailFond {
 
 void ensemble(const QList<std::function<void()>> &taches)
 {
-    QThreadPool &pool = *QThreadPool::globalInstance();
-    if (taches.size() < 2 || pool.contains(QThread::currentThread())) {
-        for (const std::function<void()> &tache : taches)
-            tache();
-        return;
+    // An exception must not leave a thread of the pool, where it would end the program: each task
+    // keeps its own in its slot, for the caller to throw once the call is over.
+    std::vector<std::exception_ptr> exceptions(std::size_t(taches.size()));
+    QList<std::function<void()>> gardees;
+    gardees.reserve(taches.size());
+    for (qsizetype i = 0; i < taches.size(); ++i) {
+        gardees.append([&taches, &exceptions, i] {
+            try {
+                taches[i]();
+            } catch (...) {
+                exceptions[std::size_t(i)] = std::current_exception();
+            }
+        });
     }
-    Confiees confiees(pool);
-    for (qsizetype i = 1; i < taches.size(); ++i)
-        confiees.confier(taches[i]);
-    taches.first()();
+    QThreadPool &pool = *QThreadPool::globalInstance();
+    if (taches.size() < 2 || pool.contains(QThread::currentThread()) || !placePourUnFil(pool)) {
+        for (const std::function<void()> &tache : std::as_const(gardees))
+            tache();
+    } else {
+        Confiees confiees(pool);
+        for (qsizetype i = 1; i < gardees.size(); ++i)
+            confiees.confier(gardees[i]);
+        gardees.first()();
+    }
+    for (const std::exception_ptr &exception : exceptions) {
+        if (exception)
+            std::rethrow_exception(exception);
+    }
+}
+
+void preparerFils()
+{
+    QThreadPool &pool = *QThreadPool::globalInstance();
+    pool.setExpiryTimeout(-1);
+    const int fils = pool.maxThreadCount();
+    if (fils < 2)
+        return;
+#if defined(__GLIBC__)
+    // glibc gives each thread that asks it for memory an arena of its own, 64 MB of address space
+    // set aside: kept threads would hold most of a gigabyte of it for nothing, which a user who
+    // caps the program's address space (ulimit -v) loses for his databases. The threads share
+    // the arenas already made.
+    mallopt(M_ARENA_MAX, 1);
+#endif
+    // Each task keeps its thread until every task has one, so that each runs on a thread of its
+    // own; none waits long, should the pool start fewer.
+    struct RendezVous
+    {
+        std::mutex verrou;
+        std::condition_variable tous;
+        int arrives = 0;
+    };
+    const auto rendezVous = std::make_shared<RendezVous>();
+    for (int i = 0; i < fils; ++i) {
+        pool.start([rendezVous, fils] {
+            std::unique_lock verrou(rendezVous->verrou);
+            ++rendezVous->arrives;
+            rendezVous->tous.notify_all();
+            rendezVous->tous.wait_for(verrou, std::chrono::seconds(2), [&] { return rendezVous->arrives == fils; });
+        });
+    }
 }
 
 bool surFilPrincipal()

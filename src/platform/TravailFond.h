@@ -22,12 +22,21 @@
 // large pictures) shares. The caller runs the first task itself and takes back every task no
 // thread of the pool has started by then, so it never waits for work that is only queued: a pool
 // of one thread (a machine of one processor), or one whose threads are all busy, runs the same
-// tasks, on fewer threads. A call made from a task of the pool runs its tasks on that thread.
+// tasks, on fewer threads. A call made from a task of the pool runs its tasks on that thread, and
+// so does a call made when the system has no room left for the stack of a new thread.
 namespace TravailFond {
 
 // Runs every task once, side by side where threads are free, and returns once they have all
-// run. The tasks do not throw.
+// run. A task that throws (memory the system refuses it) does not stop the others: once all have
+// run, the first exception in the tasks' order is thrown again on the calling thread, where the
+// command that asked for the work says what became of it.
 void ensemble(const QList<std::function<void()>> &taches);
+
+// Starts the threads of Qt's pool and keeps them for the rest of the run, at start-up while the
+// system has room for their stacks. Qt's own work on the pool (converting and scaling pictures as
+// windows paint) waits for good for a thread the pool could not start: with every thread already
+// there, it never needs to start one when the system is short of memory.
+void preparerFils();
 
 // Whether the calling thread is the program's main thread (true before the application exists):
 // for the checks of code that keeps state without a lock.

@@ -10,12 +10,10 @@
 #include "widgets/Etiquette.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 
 void CibleFicheForm1::nouvelleFiche()
 {
     f.str_CheminTravail[SlotTravail::FicheEnCours].clear();
-    QCoreApplication::processEvents();
 }
 
 void CibleFicheForm1::ecrireEntete(int champ, const QString &texte)
@@ -70,7 +68,6 @@ void CibleFicheForm1::imagesNeuves()
     f.LoadImage(f.ImageRedim2, cheminProgramme(Joint::ImageLogoDefaut));
     f.Frm_Donnees.ImageSave[EtatImages::Assemblage] = {};
     f.Frm_Donnees.ImageSave[EtatImages::Macro] = {};
-    QCoreApplication::processEvents();
 }
 
 void CibleFicheForm1::imageAssemblage(const QString &fichier)

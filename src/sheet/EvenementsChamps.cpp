@@ -36,7 +36,9 @@ bool champSaisi(EvenementsChamps::Genre g)
 EvenementsChamps::EvenementsChamps(Form1 &form)
     : QObject(&form)
     , m_form(form)
-{}
+{
+    form.installEventFilter(this);
+}
 
 void EvenementsChamps::suivre(QObject *controle, Genre genre, int index)
 {
@@ -61,6 +63,8 @@ bool EvenementsChamps::eventFilter(QObject *objet, QEvent *evenement)
 {
     if (m_transmission)
         return false;
+    if (objet == &m_form)
+        return fenetreBloquee(evenement);
     const auto it = m_cibles.constFind(objet);
     if (it == m_cibles.cend())
         return false;
@@ -86,6 +90,7 @@ bool EvenementsChamps::eventFilter(QObject *objet, QEvent *evenement)
     case QEvent::FocusIn:
     case QEvent::FocusOut:
         m_ligneCliquee = nullptr;
+        m_appui = nullptr;
         return changementFocus(objet, c, evenement);
     case QEvent::MouseButtonRelease:
         return champ && collageSouris(objet, c, static_cast<QMouseEvent *>(evenement));
@@ -102,6 +107,15 @@ bool EvenementsChamps::eventFilter(QObject *objet, QEvent *evenement)
     default:
         return false;
     }
+}
+
+// A modal window over this one: the key down before it is released here once it has gone (the
+// Enter or Escape that answered a question), a key of the question's and not the field's.
+bool EvenementsChamps::fenetreBloquee(const QEvent *evenement)
+{
+    if (evenement->type() == QEvent::WindowBlocked)
+        m_appui = nullptr;
+    return false;
 }
 
 bool EvenementsChamps::changementFocus(QObject *objet, const Cible &c, QEvent *evenement)
@@ -238,6 +252,7 @@ bool EvenementsChamps::toucheEnfoncee(QObject *objet, const Cible &c, QKeyEvent 
     if (champ && (touche->matches(QKeySequence::Undo) || touche->matches(QKeySequence::Redo)))
         return true;
     m_appui = objet;
+    m_toucheAppui = touche->key();
     m_ligneCliquee = nullptr;
     int code = Touches::codeTouche(touche);
     const bool annulee = !keyDown(c, code);
@@ -267,9 +282,10 @@ bool EvenementsChamps::toucheEnfoncee(QObject *objet, const Cible &c, QKeyEvent 
 
 void EvenementsChamps::toucheRelachee(QObject *objet, const Cible &c, const QKeyEvent *touche)
 {
-    // A key whose press went to another field (Enter or Tab moving the focus here) is no key of
-    // this field: merely passing through a field never sets off its change rule.
-    if (touche->isAutoRepeat() || m_appui != objet)
+    // A key whose press went to another field (Enter or Tab moving the focus here), or to a
+    // question the field's window showed, is no key of this field: merely passing through a field
+    // never sets off its change rule, nor does answering a question.
+    if (touche->isAutoRepeat() || m_appui != objet || m_toucheAppui != touche->key())
         return;
     m_appui = nullptr;
     if (c.genre == Genre::Combo)

@@ -14,9 +14,9 @@ class QMouseEvent;
 // Turns the keyboard, focus and mouse events of the sheet's controls into the main window's
 // handlers, in the order a field's rules expect them: a key is first a key down (which may cancel
 // it), then, when it types a character, a key press (which may refuse or replace it); releasing
-// it is a key up. A field is entered when it becomes the window's focus field and left when
-// another control of the window takes that place; the focus leaving for a menu, a list or another
-// window, and coming back from there, is neither.
+// it is a key up, for the field that took its press only. A field is entered when it becomes the
+// window's focus field and left when another control of the window takes that place; the focus
+// leaving for a menu, a list or another window, and coming back from there, is neither.
 class EvenementsChamps : public QObject
 {
     Q_OBJECT
@@ -49,6 +49,7 @@ private:
         int index;
     };
 
+    bool fenetreBloquee(const QEvent *evenement);
     bool changementFocus(QObject *objet, const Cible &c, QEvent *evenement);
     // A focus-in that the sheet's rules see as the focus arriving at the control.
     bool estArrivee(const QObject *objet, const QEvent *focus) const;
@@ -81,6 +82,9 @@ private:
     QPointer<QObject> m_champActif;     // the field entered, whose leave is awaited
     QPointer<QObject> m_ligneCliquee;   // the line of a field entered by a mouse press not yet seen
     int m_sorties = 0;                  // leaves running, one within another
-    QPointer<QObject> m_appui;          // the control that took the last key down
-    bool m_transmission = false;        // an event handed on to its control, past this filter
+    // The last key down and the control that took it: its release is a key up there, unless the
+    // focus moved or a modal window came in between.
+    QPointer<QObject> m_appui;
+    int m_toucheAppui = 0;
+    bool m_transmission = false; // an event handed on to its control, past this filter
 };

@@ -495,6 +495,7 @@ private:
     void poserLienFiche(const LienFiche &lien) override;
     QString numeroParametre() const override;
     void montrerNumeroParametre() override;
+    Erreur refusFichierFiche(const QString &chemin) const override;
     void nouvelleFiche() override;
     void ficheEnregistree() override;
     void archiverFicheEnregistree() override;
@@ -519,6 +520,7 @@ private:
     void selectionnerUnites();
     void chargerImagesLues(const FicheLue &lue);
     void terminerLecture();
+    void montrerDebutsDesTextes();
     void presenterFicheLue();
     void montrerCommandesPhoto(int image, bool presente);
     void viderPileAnnulation();

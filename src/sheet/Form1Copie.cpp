@@ -51,6 +51,7 @@ bool Form1::OuvrirFicheCopiee(const QString &chemin)
     croquisPositionCopie();
     setWindowTitle(NomFichierEnCours(chemin, &str_NomFichierEnCours));
     presenterFicheLue();
+    montrerDebutsDesTextes();
     return true;
 }
 

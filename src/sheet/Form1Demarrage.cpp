@@ -52,7 +52,7 @@ void Form1::Form_Load()
     setWindowTitle(TitreFenetre::nouvelleFiche(str_Language));
     if (const QScreen *ecran = screen())
         move(ecran->availableGeometry().center() - rect().center());
-    QCoreApplication::processEvents();
+    Horloge::attendre(0);
 
     BoiteCombo *uniteCorrection = ComboMAG[ChampMAG::UniteCorrectionArc];
     uniteCorrection->vider();
@@ -72,7 +72,7 @@ void Form1::Form_Load()
     Frm_Start->show();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_curseurAttente = true;
-    QCoreApplication::processEvents();
+    Horloge::attendre(0);
     Timer2->start(Horloge::duree(4000));
 
     Frm_Donnees.ImageSave = {};

@@ -1,5 +1,6 @@
 #include "Form1.h"
 
+#include "archive/CibleExport.h"
 #include "archive/CommandeArchive.h"
 #include "platform/Dialogues.h"
 #include "sheetfile/CommandeFichiers.h"
@@ -106,6 +107,12 @@ QString Form1::numeroParametre() const
 void Form1::montrerNumeroParametre()
 {
     ComboMAG[ChampMAG::NumeroParam]->setFocus();
+}
+
+// The sheet's own file is no refusal: the sheet replaces it at every save.
+Erreur Form1::refusFichierFiche(const QString &chemin) const
+{
+    return refuserCible(chemin, {str_AdresseArchive, {}, {}}, ProduitExport::Fiche);
 }
 
 void Form1::ficheEnregistree()

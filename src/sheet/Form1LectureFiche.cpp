@@ -1,8 +1,10 @@
 #include "Form1.h"
 
 #include "joints/AngleAvance.h"
+#include "joints/ImageJoint.h"
 #include "joints/ImageRedim.h"
 #include "joints/NomsImages.h"
+#include "joints/TypesJoint.h"
 #include "platform/Chemins.h"
 #include "platform/Dialogues.h"
 #include "platform/DossierProgramme.h"
@@ -56,7 +58,8 @@ bool Form1::lisOpen(const QString &fichier)
     }
     poserFicheLue(chemin, *lue);
     if (!lue->lecture.imagesIllisibles.isEmpty())
-        dialogues().message(TextesFichiers::imagesIllisibles(str_Language, chemin, lue->lecture.imagesIllisibles));
+        dialogues().message(TextesFichiers::imagesIllisibles(str_Language, chemin, lue->lecture.imagesIllisibles,
+                                                             lue->lecture.imagesTropGrandes));
     return true;
 }
 
@@ -187,13 +190,22 @@ void Form1::libelleCorrectionArc()
 }
 
 // The joint type list of the position read, then the joint type, its orientations and its
-// picture.
+// picture. A joint the sketches have no group for (no joint type, as the older layouts have, or one
+// its position's list lacks) leaves the sketch as it is, which is the sheet's shown before, at
+// another orientation: it shows no sketch instead.
 void Form1::lireChampsJoint()
 {
     ListeTypeJoint();
     ComboMAG[ChampMAG::TypeJoint]->setTexte(str_ValeurFichier[ChampMAG::TypeJoint]);
     ComboMAG[ChampMAG::TypeJoint]->setToolTip(str_ValeurFichier[ChampMAG::TypeJoint]);
     ListIndexComboMag56_Fr();
+    if (!Joint::choixImageJoint(Joint::clePosition(ComboMAG[ChampMAG::Position]->texte()),
+                                ComboMAG[ChampMAG::TypeJoint]->indexListe(),
+                                ComboMAG[ChampMAG::OrientationJoint]->texte())) {
+        str_CheminImage[SlotImage::Joint].clear();
+        str_MemMenu = ModeImage::SansCadre;
+        LoadImage(ImageRedim6, {});
+    }
     ChargImageAngleSoud();
 }
 
@@ -254,6 +266,19 @@ void Form1::terminerLecture()
     VerifListeNoms();
     TB_Energie->setFocus();
     ReconstruireListeNumParam();
+    montrerDebutsDesTextes();
+}
+
+// A text set into a box leaves the caret at its end, and a box narrower than its text shows that
+// end ("7.505" for a travel angle of 37.505): each field read shows its text from its start.
+void Form1::montrerDebutsDesTextes()
+{
+    for (BoiteCombo *b : Combo)
+        b->lineEdit()->setCursorPosition(0);
+    for (BoiteCombo *b : ComboMAG)
+        b->lineEdit()->setCursorPosition(0);
+    TB_Resistivite->setCursorPosition(0);
+    TB_Inductance->setCursorPosition(0);
 }
 
 // Title, derived values, the snapshot that makes the sheet unchanged, the logo shown again and

@@ -17,7 +17,6 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -152,7 +151,6 @@ void Form1::RegleChangementPosition()
         b_ImageUtilisateur[SlotImage::Assemblage] = false;
         AfficherCommandesPhoto(EtatImages::Assemblage, true);
     }
-    QCoreApplication::processEvents();
     chargerImageAvance(Joint::nombreEnTete(ComboMAG[ChampMAG::AngleAvance]->texte()));
 }
 

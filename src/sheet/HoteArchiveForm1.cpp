@@ -27,20 +27,15 @@ void HoteArchiveForm1::signalerEchecListes(const QString &erreur)
 }
 
 // The window's one banner, so that the language's texts and every command find it.
-void HoteArchiveForm1::montrerSur(const QWidget *fenetre, const std::optional<QString> &texte, bool bloquante)
+void HoteArchiveForm1::montrerSur(const QWidget *fenetre, const std::optional<QString> &texte)
 {
     Frm_SaveEnCours &banniere = m_form.Frm_SaveEnCours();
     if (texte)
         banniere.Label1->setText(*texte);
-    // A window's modality is set while it is hidden.
-    if (bloquante)
-        banniere.setWindowModality(Qt::ApplicationModal);
     banniere.montrerSur(fenetre);
 }
 
 void HoteArchiveForm1::cacher()
 {
-    Frm_SaveEnCours &banniere = m_form.Frm_SaveEnCours();
-    banniere.hide();
-    banniere.setWindowModality(Qt::NonModal);
+    m_form.Frm_SaveEnCours().hide();
 }

@@ -22,7 +22,7 @@ public:
     BanniereNavigateur &banniere() override { return *this; }
 
 private:
-    void montrerSur(const QWidget *fenetre, const std::optional<QString> &texte, bool bloquante) override;
+    void montrerSur(const QWidget *fenetre, const std::optional<QString> &texte) override;
     void cacher() override;
 
     Form1 &m_form;

@@ -194,13 +194,10 @@ ElementBloc elementEcrit(const FicheParametres &f, ChampBloc champ)
     return ElementBloc::vide();
 }
 
-bool tientControle(const ElementBloc &e)
+LectureBloc lireElements(QList<ElementBloc> elements)
 {
-    return !BlocDonnees::texteAdmis(e.texte);
-}
-
-LectureBloc lireElements(const QList<ElementBloc> &elements)
-{
+    for (ElementBloc &e : elements)
+        e.texte = Cp1252::sansControle(std::move(e.texte));
     LectureBloc l;
     l.format = FormatsBloc::reconnaitre(elements.isEmpty() ? QString() : elements.first().texte);
     l.fiche = BlocDonnees::ficheVidee();
@@ -226,8 +223,8 @@ bool LectureBloc::selectionnerEntrees() const
 
 namespace BlocDonnees {
 
-// Text typed into a sheet never holds a control character: an item that does is not a block's.
-// The undefined bytes of Windows-1252 are text another installation may have written.
+// Text typed into a sheet never holds a control character, and a block read shows none. The
+// undefined bytes of Windows-1252 are text another installation may have written.
 bool texteAdmis(const QString &texte)
 {
     return std::none_of(texte.cbegin(), texte.cend(), [](QChar c) { return Cp1252::estControle(c); });
@@ -264,15 +261,10 @@ LectureBloc lire(QByteArrayView octets)
 std::optional<LectureBloc> lireEntier(QByteArrayView octets, ErreurFiche *erreur)
 {
     if (octets.size() > TailleMax) {
-        ErreurFiche::signaler(erreur, ErreurFiche::Cause::FichierEndommage);
+        ErreurFiche::signaler(erreur, ErreurFiche::Cause::BlocTropGrand);
         return std::nullopt;
     }
-    const QList<ElementBloc> elements = DecouperElements(octets);
-    if (std::any_of(elements.cbegin(), elements.cend(), tientControle)) {
-        ErreurFiche::signaler(erreur, ErreurFiche::Cause::FichierEndommage);
-        return std::nullopt;
-    }
-    return lireElements(elements);
+    return lire(octets);
 }
 
 } // namespace BlocDonnees
@@ -292,6 +284,11 @@ std::optional<LectureBloc> LireBlocDonnees(const QString &chemin, ErreurFiche *e
         return BlocDonnees::lireEntier(*octets.valeur, erreur);
     if (octets.erreur.cause() == Erreur::Cause::FichierAbsent)
         return BlocDonnees::lire({});
+    // The only content lireFichier refuses is a file above the cap.
+    if (octets.erreur.cause() == Erreur::Cause::FichierEndommage) {
+        ErreurFiche::signaler(erreur, ErreurFiche::Cause::BlocTropGrand);
+        return std::nullopt;
+    }
     if (erreur)
         *erreur = ErreurFiche::lecture(octets.erreur);
     return std::nullopt;

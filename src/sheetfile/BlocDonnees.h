@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
+#include <QSize>
 #include <QString>
 
 #include <array>
@@ -38,8 +39,9 @@ struct LectureBloc
     bool couleurDesReglages = true; // no colour word in the block; fiche.couleur empty
     int nombreElements = 0;         // items the block held
     // The pictures of the sheet file that could not be decoded (FicheParametres::Image): the sheet
-    // goes without them, and the window says which.
+    // goes without them, and the window says which, giving the size of one too large to be.
     QList<int> imagesIllisibles;
+    std::array<QSize, 3> imagesTropGrandes{}; // the size of each such picture too large, or none
     // The pictures whose bytes are a plain bitmap, known from their header: shown as decoded,
     // never turned.
     std::array<bool, 3> imagesSimples{};
@@ -66,7 +68,9 @@ QByteArray ecrire(const FicheParametres &fiche);
 
 // Any block, of any of the seven layouts: never fails and never reads past its input. Items an
 // item's field cannot take (a word where a Boolean is expected) and items missing from a short
-// block leave the field as emptied.
+// block leave the field as emptied. A control character in an item (a tab pasted into a field
+// elsewhere, a stray byte) is read as a blank (Cp1252::sansControle): the sheet shows and saves a
+// blank there, and every other item is read as it stands.
 LectureBloc lire(QByteArrayView octets);
 
 // One option item of a group, as option buttons take it: setting one true clears the others of
@@ -85,11 +89,11 @@ void choisirOption(std::array<bool, N> &groupe, int index, std::optional<bool> v
 // material for both parts: the texts of fields 22 and 55 as a reader splits them.
 std::pair<QString, QString> matieresV4(const QString &matieres);
 
-// Whether a text may stand in a block that lireEntier takes: it holds no control character.
+// Whether a text reads back from a block as it stands: it holds no control character.
 bool texteAdmis(const QString &texte);
 
-// The block of a sheet file, read whole or refused as damaged: a block above TailleMax, or one
-// whose items hold control characters (the bytes of something else), gives nothing.
+// The block of a sheet file, read as lire() reads it, or refused as too large (BlocTropGrand)
+// above TailleMax.
 std::optional<LectureBloc> lireEntier(QByteArrayView octets, ErreurFiche *erreur = nullptr);
 
 // The sheet as emptied before reading: the state a field keeps when the block does not give it.

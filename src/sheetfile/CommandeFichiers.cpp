@@ -16,7 +16,6 @@
 #include "sheetmodel/UtilitairesFichier.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
 
@@ -125,7 +124,6 @@ void CommandeFichiers::lireFiche(const QString &chemin)
 {
     const LienFiche avant = m_hote.lienFiche();
     m_hote.poserLienFiche(lienVers(chemin));
-    QCoreApplication::processEvents();
     if (!m_hote.lisOpen(chemin))
         m_hote.poserLienFiche(avant);
 }
@@ -165,8 +163,16 @@ IssueSauvegarde CommandeFichiers::Save()
             return IssueSauvegarde::Annulee;
         chemin = *choisi;
     }
+    // Before anything is shown, bound or written: a sheet written over the settings, the user
+    // guide or a database would cost what they held, and every later start or save would meet it.
+    if (const Erreur refus = m_hote.refusFichierFiche(chemin)) {
+        signaler(refus, langue);
+        return IssueSauvegarde::Echouee;
+    }
 
-    // A failed save leaves the sheet bound to the file it had, under its caption.
+    // What is written is the sheet Save was given, taken before the banner's wait. A failed save
+    // leaves the sheet bound to the file it had, under its caption.
+    const FicheParametres fiche = m_fenetre.ficheActuelle();
     ErreurFiche erreur;
     bool ecrit = false;
     {
@@ -175,7 +181,7 @@ IssueSauvegarde CommandeFichiers::Save()
         m_hote.poserLienFiche(lienVers(chemin));
         // The banner stays long enough to be read, however quick the disk.
         Horloge::attendre(1000);
-        ecrit = EnregistrerFiche(chemin, m_fenetre.ficheActuelle(), &erreur);
+        ecrit = EnregistrerFiche(chemin, fiche, &erreur);
         m_fenetre.cacherBanniere();
     }
     if (!ecrit) {
@@ -200,6 +206,5 @@ std::optional<QString> CommandeFichiers::demanderFichierEnregistrement()
         return std::nullopt;
     const QString chemin = TextesFichiers::avecExtension(choisi);
     m_dossierDialogue = RepertoireFichier(chemin);
-    QCoreApplication::processEvents();
     return chemin;
 }

@@ -12,12 +12,14 @@ struct Texte
 };
 
 // clang-format off
-constexpr std::array<Texte, 8> kTextes = {{
+constexpr std::array<Texte, 9> kTextes = {{
     {ErreurFiche::Cause::Aucune, u"", u""},
     {ErreurFiche::Cause::FichierIllisible, u"Le fichier ne peut pas être lu : %1",
      u"The file cannot be read: %1"},
     {ErreurFiche::Cause::FichierEndommage, u"Ce fichier n'est pas une fiche paramètres, ou il est endommagé.",
      u"This file is not a parameter sheet, or it is damaged."},
+    {ErreurFiche::Cause::BlocTropGrand, u"Ses données sont trop volumineuses (plus de 1 Mo) pour une fiche paramètres.",
+     u"Its data are too large (over 1 MB) for a parameter sheet."},
     {ErreurFiche::Cause::NomRefuse, u"Le fichier contient un élément au nom refusé : %1",
      u"The file holds a member with a refused name: %1"},
     {ErreurFiche::Cause::MembreVide, u"Le fichier de travail %1 est vide.", u"The working file %1 is empty."},

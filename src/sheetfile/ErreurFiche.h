@@ -14,6 +14,7 @@ public:
         Aucune,
         FichierIllisible,   // the file cannot be opened or read (detail: the system's reason)
         FichierEndommage,   // not a sheet file, or a damaged one
+        BlocTropGrand,      // a data block above BlocDonnees::TailleMax
         NomRefuse,          // a member name that is no bare file name (detail: the name)
         MembreVide,         // a working file of no bytes cannot be packed (detail: the name)
         MembreIllisible,    // a working file to pack cannot be read (detail: the name)

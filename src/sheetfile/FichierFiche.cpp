@@ -38,7 +38,9 @@ std::optional<QList<MembreConteneur>> membresFiche(const FicheParametres &fiche,
 
 using ImagesLues = std::array<std::optional<Resultat<QImage>>, 3>;
 
-ImagesLues decoderImages(const QList<VueMembre> &membres, std::array<bool, 3> &simples)
+// `tropGrandes`: the size of each picture refused as too large.
+ImagesLues decoderImages(const QList<VueMembre> &membres, std::array<bool, 3> &simples,
+                         std::array<QSize, 3> &tropGrandes)
 {
     ImagesLues images;
     for (const VueMembre &m : membres) {
@@ -47,6 +49,8 @@ ImagesLues decoderImages(const QList<VueMembre> &membres, std::array<bool, 3> &s
                 continue;
             simples[i] = LectureBmp::commeBmpSimple(m.donnees);
             images[i] = LectureImage::depuisOctets(m.donnees, m.nom);
+            if (images[i]->erreur.cause() == Erreur::Cause::TropGrand)
+                tropGrandes[i] = LectureImage::tailleAnnoncee(m.donnees);
         }
     }
     return images;
@@ -80,12 +84,13 @@ std::optional<LectureBloc> DeballerFiche(const QString &chemin, QStringList *mem
     ErreurFiche raison(Cause::FichierEndommage); // a file without a data block
     ImagesLues images;
     std::array<bool, 3> simples{};
+    std::array<QSize, 3> tropGrandes{};
     const auto lire = [&](const QList<VueMembre> &lus) {
         for (const VueMembre &m : lus) {
             if (m.nom == MembreFiche::Donnees)
                 lecture = BlocDonnees::lireEntier(m.donnees, &raison);
         }
-        images = decoderImages(lus, simples);
+        images = decoderImages(lus, simples, tropGrandes);
     };
     membres->clear();
     if (!Deconcatene(chemin, membres, erreur, lire))
@@ -100,6 +105,7 @@ std::optional<LectureBloc> DeballerFiche(const QString &chemin, QStringList *mem
     if (!lecture)
         return refuser(raison);
     lecture->imagesSimples = simples;
+    lecture->imagesTropGrandes = tropGrandes;
     for (int i = 0; i < int(images.size()); ++i) {
         std::optional<Resultat<QImage>> &image = images[std::size_t(i)];
         if (!image)

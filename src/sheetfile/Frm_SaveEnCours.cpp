@@ -1,9 +1,9 @@
 #include "Frm_SaveEnCours.h"
 
+#include "platform/Horloge.h"
 #include "widgets/PoliceConception.h"
 #include "widgets/Twips.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 
 Frm_SaveEnCours::Frm_SaveEnCours(QWidget *parent)
@@ -30,5 +30,5 @@ void Frm_SaveEnCours::montrerSur(const QWidget *fenetre)
     const QRect cadre = fenetre->frameGeometry();
     move(cadre.center() - rect().center());
     show();
-    QCoreApplication::processEvents();
+    Horloge::attendre(0);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Erreur.h"
+
 #include <QString>
 
 // The file a sheet in the window belongs to, as the window shows it: its path (empty for a new
@@ -12,9 +14,9 @@ struct LienFiche
 };
 
 // What the file commands need of the main window besides what every command has of it: the file
-// its sheet belongs to, the parameter number a save needs, reading a file into the window, the
-// empty sheet of New, what a written save changes in the window, the save banner and the end of
-// the program. The main window implements it; its fields and their rules stay the window's.
+// its sheet belongs to, the parameter number a save needs, the files a sheet may not replace,
+// reading a file into the window, the empty sheet of New, what a written save changes in the
+// window, the save banner and the end of the program. The main window implements it; its fields and their rules stay the window's.
 class HoteFichiers
 {
 public:
@@ -27,6 +29,12 @@ public:
     // save gives its field the focus.
     virtual QString numeroParametre() const = 0;
     virtual void montrerNumeroParametre() = 0;
+
+    // Why the sheet may not be written to that file, as the exports refuse their targets: it is in
+    // the program folder, it is the settings file, or it is an archive database (one of the
+    // archive folder's, or another under any name). Nothing when the sheet may replace it. The
+    // rule reads both file formats, which the window has and the file commands do not.
+    virtual Erreur refusFichierFiche(const QString &chemin) const = 0;
 
     // Makes a sheet file the sheet of the window; a file that cannot be read is refused with a
     // message and false, and the window keeps its sheet. A path that names no file gives an empty

@@ -3,8 +3,8 @@
 #include "joints/LectureBmp.h"
 #include "joints/LectureImage.h"
 #include "platform/GrandesPages.h"
+#include "platform/TravailFond.h"
 
-#include <QMutex>
 #include <QPainter>
 #include <QtEndian>
 
@@ -48,8 +48,6 @@ struct CleBmp
 class MemoireBmp
 {
 public:
-    QMutex verrou;
-
     std::optional<QByteArray> trouver(const CleBmp &cle) const
     {
         for (const Entree &e : m_entrees) {
@@ -92,8 +90,10 @@ private:
     std::vector<Entree> m_entrees; // the last kept first
 };
 
+// Kept without a lock: sheets are saved on the main thread.
 MemoireBmp &memoire()
 {
+    Q_ASSERT(TravailFond::surFilPrincipal());
     static MemoireBmp m;
     return m;
 }
@@ -128,7 +128,6 @@ QByteArray versBmp(const QImage &image)
     if (taille > std::numeric_limits<qint32>::max())
         return {};
     const CleBmp cle{image.cacheKey(), image.dotsPerMeterX(), image.dotsPerMeterY()};
-    const QMutexLocker verrou(&memoire().verrou);
     if (const std::optional<QByteArray> deja = memoire().trouver(cle))
         return *deja;
     const QImage pixels = surBlanc(image);

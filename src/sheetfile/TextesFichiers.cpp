@@ -70,25 +70,32 @@ Erreur TextesFichiers::refusOuverture(const QString &chemin, const ErreurFiche &
         QStringLiteral("The file cannot be opened: %1 (%2)").arg(nom, erreur.message(Langue::En)), nom);
 }
 
-QString TextesFichiers::nomsImages(Langue langue, const QList<int> &images)
+QString TextesFichiers::nomsImages(Langue langue, const QList<int> &images, const std::array<QSize, 3> &tropGrandes)
 {
     static const QStringList kFr = {QStringLiteral("la photo assemblage"), QStringLiteral("la photo coupe macro"),
                                     QStringLiteral("le logo")};
     static const QStringList kEn = {QStringLiteral("the assembly photo"), QStringLiteral("the macro-cut photo"),
                                     QStringLiteral("the logo")};
+    // The reason the picture reader gives for a picture too large, in the same words.
+    const QString tropGrande = anglais(langue) ? QStringLiteral("%1: the picture is too large (%2 × %3 pixels)")
+                                               : QStringLiteral("%1 : l'image est trop grande (%2 × %3 pixels)");
     const QStringList &noms = anglais(langue) ? kEn : kFr;
     QStringList nommees;
-    for (int image : images)
-        nommees.append(noms.value(image));
+    for (int image : images) {
+        const QSize taille = image >= 0 && image < int(tropGrandes.size()) ? tropGrandes[std::size_t(image)] : QSize();
+        nommees.append(taille.isValid() ? tropGrande.arg(noms.value(image)).arg(taille.width()).arg(taille.height())
+                                        : noms.value(image));
+    }
     return nommees.join(QLatin1String(", "));
 }
 
-Message TextesFichiers::imagesIllisibles(Langue langue, const QString &chemin, const QList<int> &images)
+Message TextesFichiers::imagesIllisibles(Langue langue, const QString &chemin, const QList<int> &images,
+                                         const std::array<QSize, 3> &tropGrandes)
 {
     // clang-format off
     Message m = echec(anglais(langue) ? QStringLiteral("The sheet is open without these pictures, which cannot be read")
                                       : QStringLiteral("La fiche est ouverte sans ces images, qui ne peuvent pas être lues"),
-                      chemin, nomsImages(langue, images));
+                      chemin, nomsImages(langue, images, tropGrandes));
     // clang-format on
     m.icone = Icone::Exclamation;
     return m;

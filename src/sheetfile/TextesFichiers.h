@@ -5,8 +5,10 @@
 #include "platform/Langue.h"
 
 #include <QList>
+#include <QSize>
 #include <QString>
 
+#include <array>
 #include <optional>
 
 class ErreurFiche;
@@ -28,11 +30,13 @@ Message echecOuverture(Langue langue, const QString &chemin, const ErreurFiche &
 // The same reading failure as an error value, for a caller that reports it later.
 Erreur refusOuverture(const QString &chemin, const ErreurFiche &erreur);
 
-// The pictures of an opened sheet that could not be decoded (FicheParametres::Image), named; the
-// sheet is open without them.
-Message imagesIllisibles(Langue langue, const QString &chemin, const QList<int> &images);
-// Those pictures named in the language ("la photo assemblage, le logo").
-QString nomsImages(Langue langue, const QList<int> &images);
+// The pictures of an opened sheet that could not be decoded (FicheParametres::Image), named, with
+// the size of those too large to be (`tropGrandes`, by picture); the sheet is open without them.
+Message imagesIllisibles(Langue langue, const QString &chemin, const QList<int> &images,
+                         const std::array<QSize, 3> &tropGrandes = {});
+// Those pictures named in the language ("la photo assemblage, le logo"), a picture too large with
+// the reason and its size ("la photo assemblage : l'image est trop grande (20000 × 20000 pixels)").
+QString nomsImages(Langue langue, const QList<int> &images, const std::array<QSize, 3> &tropGrandes = {});
 
 // The dialogs of Save and Open: the sheet files only, starting in the given folder.
 DialogueFichier dialogueEnregistrer(Langue langue, const QString &dossier, const QString &numeroParametre);

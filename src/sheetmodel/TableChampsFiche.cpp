@@ -1,5 +1,7 @@
 #include "TableChampsFiche.h"
 
+#include "platform/TravailFond.h"
+
 #include <map>
 #include <tuple>
 #include <vector>
@@ -323,6 +325,8 @@ const std::vector<ChampFiche> &table()
 // and the boxes share its texts.
 QStringList PlageListe::elements() const
 {
+    // The lists already written are kept without a lock.
+    Q_ASSERT(TravailFond::surFilPrincipal());
     static std::map<std::tuple<int, int, int, int, int, Zero, bool>, QStringList> dejaEcrites;
     const auto cle = std::make_tuple(debut, fin, pas, decimales, largeur, zero, formeCourte);
     if (const auto trouvee = dejaEcrites.find(cle); trouvee != dejaEcrites.end())

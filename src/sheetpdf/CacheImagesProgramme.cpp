@@ -2,10 +2,10 @@
 
 #include "JpegPage.h"
 
+#include "platform/TravailFond.h"
 #include "sheetfile/ImageMembre.h"
 
 #include <QFileInfo>
-#include <QMutexLocker>
 
 namespace {
 
@@ -18,8 +18,8 @@ constexpr qint64 DelaiStableMs = 2000;
 
 QImage CacheImagesProgramme::image(const QString &chemin)
 {
+    Q_ASSERT(TravailFond::surFilPrincipal());
     const QFileInfo info(chemin);
-    QMutexLocker verrou(&m_verrou);
     if (!info.isFile()) {
         m_entrees.remove(chemin);
         return {};
@@ -42,8 +42,8 @@ QByteArray CacheImagesProgramme::jpeg(const QImage &image) const
 {
     if (image.isNull())
         return {};
+    Q_ASSERT(TravailFond::surFilPrincipal());
     // A picture's cache key changes whenever its pixels could: equal keys, same pixels.
-    QMutexLocker verrou(&m_verrou);
     for (const Entree &e : m_entrees) {
         if (e.image.cacheKey() == image.cacheKey())
             return e.jpeg;

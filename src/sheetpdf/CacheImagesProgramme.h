@@ -4,15 +4,14 @@
 #include <QDateTime>
 #include <QHash>
 #include <QImage>
-#include <QMutex>
 #include <QString>
 
 // The pictures of the program folder that sheet pages show (position, travel angle, joint, wire
 // impact, safety-bead emblem, "no photo") are the same few files for every page of a run: each is
 // read and JPEG-encoded once, then served again while its file keeps its size and modification
 // time. A file modified in the last two seconds is read every time and kept by none: it may be
-// rewritten within the same timestamp, and would then look unchanged. Safe to use from several
-// threads.
+// rewritten within the same timestamp, and would then look unchanged. Kept without a lock: pages
+// are laid out on the main thread, and the tasks that encode a page's own pictures never use it.
 class CacheImagesProgramme
 {
 public:
@@ -30,7 +29,6 @@ private:
         QImage image;
         QByteArray jpeg;
     };
-    mutable QMutex m_verrou;
     QHash<QString, Entree> m_entrees; // by path on disk
 };
 

@@ -66,7 +66,6 @@ void CommandeFichePDF::FichePDF_Fr()
     m_hote.definirCheminCreerPDF(ReglagesRegistre::lire(CleRegistre::CPDF));
     const QString dossier = cheminNatif(RepertoireFichier(m_hote.cheminCreerPDF()));
     const QString cible = dialogues().fichier(TextesFichePdf::dialogueEnregistrer(langue, dossier, nom));
-    QCoreApplication::processEvents();
     if (cible.isEmpty())
         return;
     if (const Erreur refus = refuserCible(cible, fichiersProgramme(m_fenetre))) {
@@ -91,13 +90,13 @@ void CommandeFichePDF::FichePDF_Fr()
     Timer_FichePDF->start(Horloge::duree(DureeBanniere));
 }
 
-// The banner over the window, with the menus that could start another command disabled. The
-// window is painted before the work goes on, but takes no input meanwhile.
+// The banner over the window, with the menus that could start another command disabled, painted
+// before the work goes on.
 void CommandeFichePDF::banniereFichePDF(const QString &texte)
 {
     m_hote.montrerBandeauPDF(texte);
     m_fenetre.retenirMenus(kMenusPendantPDF, true);
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    Horloge::attendre(0);
 }
 
 void CommandeFichePDF::Timer_FichePDF_Timer()
@@ -178,7 +177,6 @@ void CommandeFichePDF::mnuOuvrirFichePDF_Click()
     const Langue langue = m_fenetre.langue();
     const QString dossier = cheminNatif(RepertoireFichier(str_CheminOpenPDF));
     const QString chemin = dialogues().fichier(TextesFichePdf::dialogueOuvrir(langue, dossier));
-    QCoreApplication::processEvents();
     if (chemin.isEmpty())
         return;
     ReglagesRegistre::ecrire(CleRegistre::OPDF, chemin);

@@ -1,6 +1,7 @@
 #include "BoiteCombo.h"
 
 #include "ListeCalculee.h"
+#include "VueLignesUniformes.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>
@@ -246,12 +247,20 @@ void BoiteCombo::ajouterElements(const QStringList &elements)
     });
 }
 
-void BoiteCombo::poserListeCalculee(int nombre, std::function<QString(int)> texte)
+void BoiteCombo::poserListeCalculee(int nombre, std::function<QString(int)> texte, int plusLong)
 {
     m_choisi = false;
+    // Its drop-down places the rows by arithmetic, the box's delegate drawing them; the box keeps
+    // it for its later lists.
+    if (!dynamic_cast<VueLignesUniformes *>(view())) {
+        QAbstractItemDelegate *delegue = itemDelegate();
+        delegue->setParent(this); // the view it belonged to goes
+        setView(new VueLignesUniformes);
+        setItemDelegate(delegue);
+    }
     sansEffet([&] {
         m_modele->setStringList({});
-        auto calculee = std::make_unique<ListeCalculee>(nombre, std::move(texte));
+        auto calculee = std::make_unique<ListeCalculee>(nombre, std::move(texte), plusLong);
         setModel(calculee.get());
         m_calculee = std::move(calculee);
     });
@@ -364,13 +373,29 @@ void BoiteCombo::showPopup()
 // Qt opens the list as wide as the box, which cuts the items longer than the box (gas names,
 // brands): the list is made at least as wide as its longest item, as the list itself measures
 // that item, with the room of its frame and its scroll bar. Only the longest text is measured
-// by the list: lists of thousands of numbers open at once.
+// by the list: lists of thousands of numbers open at once. A computed list names its widest
+// item, which it keeps: opening it makes no text but those shown.
 void BoiteCombo::elargirListe()
 {
     QAbstractItemView *liste = view();
-    const QFontMetrics mesure(liste->font());
-    const QStringList elements = this->elements();
-    // A list of a row per archive match repeats few texts: each is measured once.
+    const int plusLong = m_calculee ? m_calculee->plusLong() : plusLongElement(QFontMetrics(liste->font()));
+    if (plusLong < 0)
+        return;
+    if (m_calculee) {
+        // Measured afresh, in the list's font of the moment.
+        m_calculee->poserTailleLignes({});
+        m_calculee->poserTailleLignes(liste->sizeHintForIndex(model()->index(plusLong, 0)));
+    }
+    const int defilement =
+        count() > maxVisibleItems() ? liste->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, liste) : 0;
+    liste->setMinimumWidth(liste->sizeHintForIndex(model()->index(plusLong, 0)).width() + 2 * liste->frameWidth()
+                           + defilement);
+}
+
+int BoiteCombo::plusLongElement(const QFontMetrics &mesure) const
+{
+    const QStringList elements = m_modele->stringList();
+    // A list may repeat its texts: each is measured once.
     QSet<QString> mesures;
     int plusLong = -1;
     int largeurTexte = 0;
@@ -383,12 +408,7 @@ void BoiteCombo::elargirListe()
             plusLong = i;
         }
     }
-    if (plusLong < 0)
-        return;
-    const int defilement =
-        count() > maxVisibleItems() ? liste->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, liste) : 0;
-    liste->setMinimumWidth(liste->sizeHintForIndex(model()->index(plusLong, 0)).width() + 2 * liste->frameWidth()
-                           + defilement);
+    return plusLong;
 }
 
 void BoiteCombo::changeEvent(QEvent *event)

@@ -53,9 +53,11 @@ public:
     void ajouterElement(const QString &element);
     void ajouterElements(const QStringList &elements);
     // The list becomes `nombre` items whose texts `texte` makes when they are shown or read, never
-    // kept; the box keeps its text, with no entry chosen. Any other change of the list (vider(),
-    // ajouterElement() ...) makes it an ordinary list again.
-    void poserListeCalculee(int nombre, std::function<QString(int)> texte);
+    // kept; the box keeps its text, with no entry chosen. The open list is as wide as the item of
+    // row `plusLong` (-1: as the box), which the caller finds from what its rows hold: an opening
+    // makes only the texts it shows. Any other change of the list (vider(), ajouterElement() ...)
+    // makes it an ordinary list again.
+    void poserListeCalculee(int nombre, std::function<QString(int)> texte, int plusLong = -1);
     // The item at that place takes another text; the box's text and choice stay as they were.
     void remplacerElement(int index, const QString &element);
     void retirerElement(int index);
@@ -90,6 +92,8 @@ private:
     void activation(int index);
     void preparerListe();
     void elargirListe();
+    // The row of the widest item of the ordinary list in that font, -1 for an empty list.
+    int plusLongElement(const QFontMetrics &mesure) const;
     int placeTriee(const QString &element) const;
     void poserTexteEdition(const QString &texte);
     // The computed list as an ordinary one, before a change it cannot take.

@@ -1,4 +1,5 @@
 #include "EnvironnementTest.h"
+#include "ProgrammeExterne.h"
 
 #include "sheetfile/ErreurFiche.h"
 #include "sheetfile/FichierFiche.h"
@@ -6,7 +7,6 @@
 #include "sheetmodel/TitreFenetre.h"
 
 #include <QImage>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -54,27 +54,20 @@ private slots:
         ErreurFiche erreur;
         QVERIFY2(EnregistrerFiche(chemin, fiche, &erreur), qPrintable(erreur.message(Langue::En)));
 
-        QProcess programme;
-        QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
         // The program folder is the test's (TREVOLUX_HOME), and so is the settings file.
-        environnement.insert(QStringLiteral("XDG_CONFIG_HOME"), env.chemin(QStringLiteral("config")));
-        environnement.insert(QStringLiteral("TREVOLUX_DEMARRAGE_SEUL"), QStringLiteral("1"));
-        programme.setProcessEnvironment(environnement);
-        if (processeurs.isEmpty()) {
-            programme.start(QStringLiteral(TREVOLUX_PROGRAMME), {chemin});
-        } else {
-            const QString taskset = QStandardPaths::findExecutable(QStringLiteral("taskset"));
-            QVERIFY2(!taskset.isEmpty(), "taskset (util-linux) is missing");
-            programme.start(taskset, processeurs + QStringList{QStringLiteral(TREVOLUX_PROGRAMME), chemin});
+        const QStringList environnement{QStringLiteral("XDG_CONFIG_HOME=") + env.chemin(QStringLiteral("config")),
+                                        QStringLiteral("TREVOLUX_DEMARRAGE_SEUL=1")};
+        QString lanceur = QStringLiteral(TREVOLUX_PROGRAMME);
+        QStringList arguments{chemin};
+        if (!processeurs.isEmpty()) {
+            lanceur = QStandardPaths::findExecutable(QStringLiteral("taskset"));
+            QVERIFY2(!lanceur.isEmpty(), "taskset (util-linux) is missing");
+            arguments = processeurs + QStringList{QStringLiteral(TREVOLUX_PROGRAMME), chemin};
         }
-        if (!programme.waitForFinished(60000)) {
-            programme.kill();
-            programme.waitForFinished();
-            QFAIL("the program did not reach its event loop");
-        }
-        QCOMPARE(programme.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(programme.exitCode(), 0);
-        QCOMPARE(QString::fromLocal8Bit(programme.readAllStandardOutput()).trimmed(),
+        ProgrammeExterne programme(lanceur, arguments, environnement);
+        QVERIFY2(programme.attendre(60000), "the program did not reach its event loop");
+        QVERIFY2(programme.code() == 0, programme.erreurs().constData());
+        QCOMPARE(QString::fromLocal8Bit(programme.sortie()).trimmed(),
                  QStringLiteral("grande.trvx") + TitreFenetre::Suffixe);
     }
 };

@@ -1,4 +1,5 @@
 #include "EnvironnementTest.h"
+#include "PlafondMemoire.h"
 #include "archive/FichierCompresse.h"
 
 #include <QFile>
@@ -6,9 +7,9 @@
 #include <QTest>
 #include <QtEndian>
 
+#include <optional>
+
 #include <sys/mman.h>
-#include <sys/resource.h>
-#include <unistd.h>
 #include <zlib.h>
 
 namespace {
@@ -31,13 +32,17 @@ QByteArray fluxZlib(const QByteArray &texte)
     return flux;
 }
 
-// The bytes of address space the process uses now (Linux).
-qint64 espaceAdresses()
+// The text of a stream as zlib itself reads it: what every other reader of the format sees.
+QByteArray texteZlib(QByteArrayView flux, qsizetype taille)
 {
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        qFatal("/proc/self/statm cannot be read");
-    return statm.readAll().split(' ').constFirst().toLongLong() * sysconf(_SC_PAGESIZE);
+    QByteArray texte(taille, Qt::Uninitialized);
+    uLongf lu = uLongf(taille);
+    if (uncompress(reinterpret_cast<Bytef *>(texte.data()), &lu, reinterpret_cast<const Bytef *>(flux.data()),
+                   uLong(flux.size()))
+        != Z_OK)
+        return "<refused by zlib>";
+    texte.truncate(qsizetype(lu));
+    return texte;
 }
 
 QByteArray texteBase(int lignes)
@@ -79,11 +84,12 @@ private slots:
         QCOMPARE(quint8(c->at(4)), quint8(0x78)); // zlib header of level 1
         QCOMPARE(quint8(c->at(5)), quint8(0x01));
         QCOMPARE(FichierCompresse::decompresser(*c).value(), texte);
+        QCOMPARE(texteZlib(c->sliced(4), texte.size()), texte);
         QCOMPARE(FichierCompresse::compresser(texte).value(), *c); // the same text packs the same
     }
 
-    // A text packed piece by piece gives the container of the text whole, zlib's own bytes, however
-    // it is cut and whatever size it was expected to have.
+    // A text handed over in slices gives the container of the text whole, however it is cut and
+    // whatever size it was expected to have.
     void compressionParMorceaux_data()
     {
         QTest::addColumn<QByteArray>("texte");
@@ -117,7 +123,7 @@ private slots:
             for (qsizetype i = 0; i < texte.size(); i += morceau)
                 compression.ajouter(QByteArrayView(texte).sliced(i, std::min<qsizetype>(morceau, texte.size() - i)));
         }
-        QCOMPARE(compression.terminer().value(), conteneur(qint32(texte.size()), fluxZlib(texte)));
+        QCOMPARE(compression.terminer().value(), FichierCompresse::compresser(texte).value());
     }
 
     void lectureDeConteneursEtrangers()
@@ -188,22 +194,14 @@ private slots:
     // uses; the container is long enough for the reader to ask for the whole text at once.
     void memoireRefusee()
     {
-#if defined(__SANITIZE_ADDRESS__)
-        QSKIP("the address sanitizer's shadow memory takes the address space this test caps");
-#elif defined(__SANITIZE_THREAD__)
-        QSKIP("the thread sanitizer's allocator stops the program where the system refuses memory");
-#endif
+        SAUTER_SOUS_SANITISEUR();
         const QByteArray octets = conteneur(1'500'000'000, fluxZlib("abc") + QByteArray(2 << 20, '\0'));
-        rlimit avant{};
-        QCOMPARE(getrlimit(RLIMIT_AS, &avant), 0);
-        rlimit reduite = avant;
-        reduite.rlim_cur = rlim_t(espaceAdresses() + (512 << 20));
-        QCOMPARE(setrlimit(RLIMIT_AS, &reduite), 0);
+        std::optional<PlafondMemoire> plafond(std::in_place, qint64(512) << 20);
         const Resultat<QByteArray> texte =
             FichierCompresse::texteBase(octets, QStringLiteral("/archives/ArchivePA.trvd"));
         QString raison;
         const bool lu = FichierCompresse::decompresser(octets, &raison).has_value();
-        setrlimit(RLIMIT_AS, &avant);
+        plafond.reset();
         QVERIFY(!texte.ok());
         QCOMPARE(texte.erreur.cause(), Erreur::Cause::TropGrand);
         QCOMPARE(texte.erreur.message(Langue::Fr),
@@ -223,13 +221,19 @@ private slots:
         const std::size_t taille = 3'000'000'000;
         void *memoire = mmap(nullptr, taille, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
         QVERIFY(memoire != MAP_FAILED);
+        const QByteArrayView texte(static_cast<const char *>(memoire), qsizetype(taille));
         FichierCompresse::Compression compression(0);
-        compression.ajouter(QByteArrayView(static_cast<const char *>(memoire), qsizetype(taille)));
-        QString raison;
-        const bool compresse = compression.terminer(&raison).has_value();
+        compression.ajouter(texte.first(1000));
+        compression.ajouter(texte.sliced(1000));
+        QString parMorceaux;
+        const bool compresse = compression.terminer(&parMorceaux).has_value();
+        QString entier;
+        const bool compresseEntier =
+            FichierCompresse::compresser(texte, FichierCompresse::NiveauArchive, &entier).has_value();
         munmap(memoire, taille);
-        QVERIFY(!compresse);
-        QCOMPARE(raison, QStringLiteral("texte de 3000 Mo, au-delà des 2147 Mo qu'une base peut tenir"));
+        QVERIFY(!compresse && !compresseEntier);
+        QCOMPARE(parMorceaux, QStringLiteral("texte de 3000 Mo, au-delà des 2147 Mo qu'une base peut tenir"));
+        QCOMPARE(entier, parMorceaux);
     }
 
     // Damaged containers on disk: the destination keeps its bytes.

@@ -1,4 +1,5 @@
 #include "ArchivesTest.h"
+#include "Clavier.h"
 #include "FicheArchivee.h"
 #include "TubeNomme.h"
 
@@ -19,6 +20,7 @@
 #include "widgets/BoutonOption.h"
 #include "widgets/Etiquette.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
@@ -251,6 +253,31 @@ private slots:
         QCOMPARE(b.resultatChoisi(), nullptr);
     }
 
+    // A result list opened with F4 shows its longest item whole, though that item lies far
+    // below the rows it shows: the gas of the 35th match of 40.
+    void listeOuverteAussiLargeQueSonPlusLongElement()
+    {
+        const QString longue = QStringLiteral("ARCAL Chrome (Ar + 2,5 % CO2 + 1 % H2) mélange de soudage");
+        QByteArray texte;
+        for (int i = 0; i < 40; ++i) {
+            FicheParametres f = fiche(QStringLiteral("1.2"), QStringLiteral("3"), QString::number(200 + i));
+            if (i == 34)
+                f.comboMAG[M::Gaz] = longue;
+            texte += EnregistrementArchive::depuisFiche(f).ligne();
+        }
+        Archives a(texte);
+        Frm_Base &b = a.chercher();
+        a.activer(b);
+        BoiteCombo *gaz = b.ComboBase[2];
+        gaz->setFocus();
+        QTest::keyClick(gaz, Qt::Key_F4);
+        QAbstractItemView *liste = gaz->view();
+        QTRY_VERIFY(liste->isVisible());
+        QVERIFY(liste->viewport()->width() > liste->fontMetrics().horizontalAdvance(longue));
+        QCOMPARE(gaz->element(34), longue);
+        gaz->hidePopup();
+    }
+
     // Enter follows the fixed chain; keys go through each box's Tag; the transfer and gas
     // criteria are chosen, never typed, and Backspace empties them.
     void clavier()
@@ -282,6 +309,32 @@ private slots:
         QCOMPARE(b.Txt_Trouve->text(), QString());
         QTest::keyClick(transfert, Qt::Key_Backspace);
         QCOMPARE(transfert->texte(), QString());
+    }
+
+    // A criterion entered with a click shows its text selected, as one entered with Tab: what is
+    // typed next replaces it.
+    void clicSelectionneLeTexte_data()
+    {
+        QTest::addColumn<int>("boite");
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<QString>("tape");
+        // clang-format off
+        QTest::addRow("diameter") << int(BoitesRecherche::Diametre) << "1.2" << "0.8";
+        QTest::addRow("thickness") << int(BoitesRecherche::Epaisseur) << "2.5" << "3";
+        // clang-format on
+    }
+    void clicSelectionneLeTexte()
+    {
+        QFETCH(int, boite);
+        QFETCH(QString, texte);
+        QFETCH(QString, tape);
+        Archives a(baseDeTest());
+        Frm_Base &b = a.ouvrir();
+        a.activer(b);
+        b.Cmd_Valider->setFocus();
+        BoiteCombo *c = b.ComboBase[std::size_t(boite)];
+        c->setTexte(texte);
+        QCOMPARE(Clavier::cliquerPuisTaper(c, tape), (Clavier::SaisieAuClic{c->objectName(), texte, tape}));
     }
 
     // Escape is a key of the box it is pressed in: in a criterion it empties the results as any
@@ -482,9 +535,8 @@ private slots:
         QCOMPARE(a.s.ComboMAG[M::Intensite]->texte(), QStringLiteral("220"));
     }
 
-    // A record that another tool or a hand edit left with control characters gives a sheet whose
-    // file opens again: they are blanks in the sheet. An undefined byte of Windows-1252 is text
-    // the sheet keeps.
+    // A record that another tool or a hand edit left with control characters gives a sheet that
+    // holds blanks in their place. An undefined byte of Windows-1252 is text the sheet keeps.
     void ficheDepuisResultatAvecControles()
     {
         FicheParametres archivee = ficheArchivee();

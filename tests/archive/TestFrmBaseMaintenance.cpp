@@ -1,6 +1,7 @@
 #include "ArchivesTest.h"
 #include "BasesLettres.h"
 #include "DisquePlein.h"
+#include "Utilisateur.h"
 
 #include "platform/VerrouFichier.h"
 #include "widgets/Etiquette.h"
@@ -42,7 +43,6 @@ struct EtatPendantFusion
     bool fermerActif = true;
     bool optionActif = true;
     bool attente = false;
-    bool banniereModale = false;
     QString texte;
 };
 
@@ -68,7 +68,6 @@ protected:
                   b.mnu(QStringLiteral("mnuFermer"))->isEnabled(),
                   b.mnu(QStringLiteral("mnuOption"))->isEnabled(),
                   curseur && curseur->shape() == Qt::WaitCursor,
-                  m_a.s.Frm_SaveEnCours().windowModality() == Qt::ApplicationModal,
                   m_a.s.Frm_SaveEnCours().Label1->text()};
         return false;
     }
@@ -265,10 +264,16 @@ private slots:
     }
 
     // The merge from the position menu: the browser gives way to the banner, the menus are held
-    // meanwhile, and at the end no message, no banner, the user back in the main window.
+    // meanwhile, and at the end no message, no banner, the user back in the main window. Ctrl+N
+    // given in the main window while the banner shows runs once the merge has ended.
     void concatenation()
     {
         Archives a(texteLettres("ABC"));
+        a.afficher();
+        QList<bool> nouvellePendantLaFusion;
+        connect(a.s.mnu(QStringLiteral("mnuNouvelleFiche")), &QAction::triggered, this,
+                [&] { nouvellePendantLaFusion.append(a.s.Frm_SaveEnCours().isVisible()); });
+
         a.ecrire(QStringLiteral("PA"));
         const QString autre = a.env.chemin(QStringLiteral("Ailleurs/ArchivePA.trvd"));
         QDir().mkpath(QFileInfo(autre).path());
@@ -278,20 +283,22 @@ private slots:
         const Temoin temoin(a, pendant);
         a.env.dialogues.choisir(autre);
 
-        a.ouvrirParLeMenu(QStringLiteral("mnuAssemblagePA"), [](Frm_Base &b) {
+        a.ouvrirParLeMenu(QStringLiteral("mnuAssemblagePA"), [&a](Frm_Base &b) {
             // Right after a search, whose banner is still up.
             b.ComboBase[BoitesRecherche::Diametre]->setTexte(QStringLiteral("1.2"));
             b.Cmd_Valider->click();
+            Utilisateur::raccourci(Qt::CTRL | Qt::Key_N, a.f.windowHandle());
             b.mnu(QStringLiteral("mnuConcateneBase"))->trigger();
             QVERIFY(!b.isVisible());
         });
+        Utilisateur::livrer();
+        QCOMPARE(nouvellePendantLaFusion, QList<bool>{false});
 
         QVERIFY(pendant.vu);
         QVERIFY(!pendant.navigateurVisible);
         QVERIFY(!pendant.fermerActif);
         QVERIFY(!pendant.optionActif);
         QVERIFY(pendant.attente);
-        QVERIFY(pendant.banniereModale);
         QCOMPARE(pendant.texte, QStringLiteral("CONCATENATION EN COURS..."));
 
         QCOMPARE(texte(a), texteLettres("ABCD"));
@@ -300,7 +307,6 @@ private slots:
         const Frm_Base &b = a.s.commandeArchive().Frm_Base();
         QVERIFY(!b.isVisible());
         QVERIFY(!a.s.Frm_SaveEnCours().isVisible());
-        QCOMPARE(a.s.Frm_SaveEnCours().windowModality(), Qt::NonModal);
         QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
         QVERIFY(b.mnu(QStringLiteral("mnuFermer"))->isEnabled());
         QVERIFY(b.mnu(QStringLiteral("mnuOption"))->isEnabled());

@@ -231,6 +231,71 @@ private slots:
         }
     }
 
+    // Each result list is as wide as its longest item, found from the records' bytes without
+    // making the items: the match named is the first whose item is the longest of its list, in
+    // the language of the search, with the words shown for digits and the English slope words.
+    void plusLongsDesListes_data()
+    {
+        QTest::addColumn<Langue>("langue");
+        QTest::addRow("French") << Langue::Fr;
+        QTest::addRow("English") << Langue::En;
+        QTest::addRow("another language") << Langue::Autre;
+    }
+    void plusLongsDesListes()
+    {
+        QFETCH(Langue, langue);
+        // Fields whose longest item is another match in each language: the direction (Poussé,
+        // Neutral), the slope ("MontanteMontante" is shorter in English), the empty wire speed.
+        const QByteArray texte =
+            enregistrement("a", {{55, "0"}, {54, "0"}, {12, "#"}, {43, "MontanteMontante"}, {0, "M21"}})
+            + enregistrement("bb", {{55, "1"}, {54, "1"}, {12, "10"}, {43, "Descendante 45"}, {17, "12.3456"}})
+            + enregistrement("c", {{55, "2"}, {54, "1"}, {12, "9"}, {43, "#"}, {0, "ARCAL Chrome (Ar + 2,5 % CO2)"}});
+        const auto r = RechercheArchive::rechercher(texte, {QStringLiteral("1.2"), {}, {}, {}});
+        QCOMPARE(r.size(), 3);
+        const QList<int> plusLongs = BoitesRecherche::plusLongs(r, langue);
+        const auto boites = BoitesRecherche::resultats();
+        QCOMPARE(plusLongs.size(), qsizetype(boites.size()));
+        for (std::size_t i = 0; i < boites.size(); ++i) {
+            qsizetype plusGrande = -1;
+            int premiere = -1;
+            for (int ligne = 0; ligne < r.size(); ++ligne) {
+                const QString item = BoitesRecherche::texte(boites[i], r[ligne].element, langue);
+                TexteArchive::Decoupage champs(r[ligne].element);
+                QCOMPARE(BoitesRecherche::longueur(boites[i], champs, langue), item.size());
+                if (item.size() > plusGrande) {
+                    plusGrande = item.size();
+                    premiere = ligne;
+                }
+            }
+            QVERIFY2(plusLongs[qsizetype(i)] == premiere, qPrintable(BoitesRecherche::nom(boites[i].boite)));
+        }
+        QCOMPARE(BoitesRecherche::plusLongs({}, langue), QList<int>(qsizetype(boites.size()), -1));
+    }
+
+    // Many matches are read in parts side by side: the match named is still the first of the
+    // longest items, wherever the parts are cut. Short records, all of 1.2 mm wire; the gas's
+    // longest item comes twice, far apart, the gas flow's once near the end, every other list's
+    // items are all empty.
+    void plusLongsEnParties()
+    {
+        constexpr int Lignes = 520000;
+        QByteArray texte;
+        texte.reserve(Lignes * 16);
+        for (int i = 0; i < Lignes; ++i) {
+            const QByteArray gaz = i == 7 || i == 400000 ? QByteArray("ABCDEFGH") : QByteArray("M21");
+            const QByteArray debit = i == 505000 ? QByteArray("123456789") : QByteArray("15");
+            texte += '"' + gaz + ';' + debit + ";1.2\r\"\r\n";
+        }
+        const auto r = RechercheArchive::rechercher(texte, {QStringLiteral("1.2"), {}, {}, {}});
+        QCOMPARE(r.size(), Lignes);
+        const QList<int> plusLongs = BoitesRecherche::plusLongs(r, Langue::Fr);
+        const auto boites = BoitesRecherche::resultats();
+        for (std::size_t i = 0; i < boites.size(); ++i) {
+            const int attendu = boites[i].boite == 2 ? 7 : boites[i].boite == 3 ? 505000 : 0;
+            QVERIFY2(plusLongs[qsizetype(i)] == attendu, qPrintable(BoitesRecherche::nom(boites[i].boite)));
+        }
+    }
+
     // A search made in the memory of an earlier one finds what a search in fresh memory finds,
     // whatever the earlier text held, and leaves its own text there for the next.
     void memoireReprise_data()
@@ -253,19 +318,20 @@ private slots:
         const auto fraiche = RechercheArchive::rechercherBase(base, criteres);
         QVERIFY(fraiche.ok());
 
-        QByteArray memoire;
         QVERIFY(FichierCompresse::ecrire(base, avant));
-        QVERIFY(RechercheArchive::rechercherBase(base, criteres, &memoire).ok());
-        QCOMPARE(memoire, avant);
+        auto precedente = RechercheArchive::rechercherBase(base, criteres);
+        QVERIFY(precedente.ok());
+        QCOMPARE(precedente.valeur->texte, avant);
         QVERIFY(FichierCompresse::ecrire(base, apres));
-        const auto reprise = RechercheArchive::rechercherBase(base, criteres, &memoire);
+        const auto reprise = RechercheArchive::rechercherBase(base, criteres, std::move(precedente.valeur->texte));
         QVERIFY(reprise.ok());
-        QCOMPARE(noms(*reprise.valeur), noms(*fraiche.valeur));
-        for (qsizetype i = 0; i < reprise.valeur->size(); ++i) {
-            QCOMPARE(reprise.valeur->at(i).ligne, fraiche.valeur->at(i).ligne);
-            QCOMPARE(reprise.valeur->at(i).element, fraiche.valeur->at(i).element);
+        const QList<ResultatArchive> &trouves = reprise.valeur->trouves;
+        QCOMPARE(noms(trouves), noms(fraiche.valeur->trouves));
+        for (qsizetype i = 0; i < trouves.size(); ++i) {
+            QCOMPARE(trouves[i].ligne, fraiche.valeur->trouves[i].ligne);
+            QCOMPARE(trouves[i].element, fraiche.valeur->trouves[i].element);
         }
-        QCOMPARE(memoire, apres);
+        QCOMPARE(reprise.valeur->texte, apres);
     }
 
     // A search reads the file and never writes it; a database in use or damaged is an error and
@@ -307,7 +373,7 @@ private slots:
         const auto r = RechercheArchive::rechercherBase(base, {QStringLiteral("1.2"), {}, {}, {}});
 
         QCOMPARE(int(r.erreur.cause()), cause);
-        QCOMPARE(r.ok() ? r.valeur->size() : 0, nombre);
+        QCOMPARE(r.ok() ? r.valeur->trouves.size() : 0, nombre);
         if (etat != u"absente") {
             QCOMPARE(lireOctets(base), octets);
             QCOMPARE(QFileInfo(base).lastModified(), date);

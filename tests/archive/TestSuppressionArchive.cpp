@@ -33,11 +33,12 @@ struct Dossier
     void ecrire(const QByteArray &texte) const { QVERIFY(FichierCompresse::ecrire(base, texte)); }
     QByteArray texte() const { return FichierCompresse::lire(base).value_or("<illisible>"); }
 
-    // The result of the last search at that row of the database.
-    ResultatArchive resultat(qsizetype ligne) const
+    // The result of a search at that row of the database, which points into the search's text:
+    // the search is kept, as the browser keeps its last one.
+    ResultatArchive resultat(qsizetype ligne)
     {
-        const auto resultats = RechercheArchive::rechercherBase(base, {QStringLiteral("1.2"), {}, {}, {}});
-        for (const ResultatArchive &r : *resultats.valeur) {
+        recherche = *RechercheArchive::rechercherBase(base, {QStringLiteral("1.2"), {}, {}, {}}).valeur;
+        for (const ResultatArchive &r : std::as_const(recherche.trouves)) {
             if (r.ligne == ligne)
                 return r;
         }
@@ -53,6 +54,7 @@ struct Dossier
     }
 
     int confirmations = 0;
+    Recherche recherche;
 };
 
 } // namespace

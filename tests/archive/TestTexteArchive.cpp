@@ -91,6 +91,30 @@ private slots:
             QCOMPARE(direct.champ(i).toByteArray(), parElement.champ(i).toByteArray());
     }
 
+    // Cutting every field in one pass gives the fields cut one by one, from the record's start or
+    // after a few fields were cut, wherever the marks fall in the blocks of sixteen bytes and in
+    // the words of the record's tail.
+    void couperTout_data() { decoupageDeLigne_data(); }
+    void couperTout()
+    {
+        QFETCH(QByteArray, ligne);
+        for (const int dejaCoupes : {0, 3}) {
+            for (const bool deLigne : {false, true}) {
+                const auto decoupage = [&] {
+                    return deLigne ? TexteArchive::Decoupage::deLigne(ligne)
+                                   : TexteArchive::Decoupage(TexteArchive::element(ligne));
+                };
+                TexteArchive::Decoupage tout = decoupage();
+                TexteArchive::Decoupage unParUn = decoupage();
+                if (dejaCoupes > 0)
+                    tout.champ(dejaCoupes - 1);
+                tout.couperTout();
+                for (int i = 0; i < TexteArchive::NombreChampsLus; ++i)
+                    QCOMPARE(tout.champ(i).toByteArray(), unParUn.champ(i).toByteArray());
+            }
+        }
+    }
+
     // A record the archive writes reads back field for field.
     void champsDUnEnregistrement()
     {

@@ -1,6 +1,8 @@
+#include "Clavier.h"
 #include "DisquePlein.h"
 #include "EmblemeProgramme.h"
 #include "FenetreTest.h"
+#include "Utilisateur.h"
 
 #include "batch/CommandeRemplacement.h"
 #include "batch/Frm_ChangerDonnees.h"
@@ -278,6 +280,20 @@ private slots:
         QVERIFY(m_w->isVisible() && !m_w->enCours());
     }
 
+    // Escape pressed while the run goes on closes the window once every file is replaced: the
+    // run is not cut short, and the key is not lost.
+    void toucheDonneePendantLaCourse()
+    {
+        choisirGazPartout();
+        Utilisateur::cliquer(m_w->OKButton);
+        Utilisateur::frapper(Qt::Key_Escape);
+        Utilisateur::livrer();
+        for (const char *nom : {"A.trvx", "B.trvx", "C.trvx"})
+            QCOMPARE(gazDe(m_dossier + u'/' + QLatin1String(nom)), QStringLiteral("C1 100% CO2"));
+        QVERIFY(!m_w->enCours());
+        QVERIFY(!m_w->isVisible());
+    }
+
     // On a full disk no sheet is replaced: the summary says so, with each sheet named and the
     // reason, every sheet is as it was, and no scratch file stays beside them.
     void disquePlein()
@@ -372,6 +388,31 @@ private slots:
         QCOMPARE(m_w->ComboMAG[ChampMAG::PreGaz]->lineEdit()->selectedText(), m_w->ComboMAG[ChampMAG::PreGaz]->texte());
         m_w->Opt_SR[0]->click();
         QVERIFY(m_w->Ima_LogoSR->isVisibleTo(m_w->pages[3]));
+    }
+
+    // A welding field entered with a click shows its text selected, as one entered with Tab: the
+    // key typed next replaces the text.
+    void clicSelectionneLeTexte_data()
+    {
+        QTest::addColumn<int>("champ");
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<QString>("attendu");
+        // clang-format off
+        QTest::addRow("specific parameter's name") << int(ChampMAG::nomParamSpecif(1)) << "Autre" << "Z";
+        QTest::addRow("current") << int(ChampMAG::Intensite) << "15" << "9";
+        // clang-format on
+    }
+    void clicSelectionneLeTexte()
+    {
+        QFETCH(int, champ);
+        QFETCH(QString, texte);
+        QFETCH(QString, attendu);
+        ouvrir();
+        m_w->TabStrip1->setCurrentIndex(4);
+        m_w->TB_Resistivite->setFocus(Qt::TabFocusReason);
+        BoiteCombo *b = m_w->ComboMAG[std::size_t(champ)];
+        b->setTexte(texte);
+        QCOMPARE(Clavier::cliquerPuisTaper(b, attendu), (Clavier::SaisieAuClic{b->objectName(), texte, attendu}));
     }
 
     void cyclesEntree_data()
@@ -491,14 +532,20 @@ private slots:
     }
 
 private:
-    // The gas of every sheet of the folder replaced, as the user asks for it.
-    void remplacerGazPartout()
+    // The gas of every sheet of the folder to be replaced, as the user asks for it.
+    void choisirGazPartout()
     {
         ouvrir();
         m_w->TabStrip1->setCurrentIndex(2);
         m_w->Chk_RemplacerComboMAG[ChampMAG::Gaz]->click();
         m_w->ComboMAG[ChampMAG::Gaz]->setTexte(QStringLiteral("C1 100% CO2"));
         m_w->listes->Check_Tous->click();
+    }
+
+    // The gas of every sheet of the folder replaced.
+    void remplacerGazPartout()
+    {
+        choisirGazPartout();
         m_t->env.dialogues.oublier();
         m_w->OKButton->click();
     }

@@ -240,8 +240,8 @@ private slots:
         QCOMPARE(*r.valeur, attendu);
     }
 
-    // A value Windows-1252 cannot hold, or one holding a control character (the sheet would no
-    // longer open), leaves its line, and its pair, as they were and clears nothing.
+    // A value Windows-1252 cannot hold, or one holding a control character (the sheet would read a
+    // blank there), leaves its line, and its pair, as they were and clears nothing.
     void valeurNonEcrite_data()
     {
         QTest::addColumn<QString>("valeur");

@@ -1,4 +1,5 @@
 #include "EnvironnementTest.h"
+#include "ProgrammeExterne.h"
 
 #include "batch/BilanRemplacement.h"
 #include "batch/RemplacementFichiers.h"
@@ -8,7 +9,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
@@ -469,11 +469,10 @@ private slots:
             ecrireOctets(m_dossier->filePath(nom), "other");
         const QStringList attendus = QStringList{"P9.trvx", "P9.trvx.bak"} + autres;
 
-        QProcess enfant;
-        lancerEnfant(enfant, p, liens, QStringLiteral("TREVOLUX_ARRET"), arret);
-        QVERIFY(enfant.waitForFinished());
-        QCOMPARE(enfant.exitStatus(), QProcess::CrashExit);
-        QCOMPARE(enfant.exitCode(), SIGKILL);
+        ProgrammeExterne enfant(QStringLiteral(ENFANT_REMPLACEMENT), {QStringLiteral("C1"), p},
+                                environnementEnfant(liens, QStringLiteral("TREVOLUX_ARRET"), arret));
+        QVERIFY(enfant.attendre(30000));
+        QCOMPARE(enfant.signal(), SIGKILL);
 
         QCOMPARE(lireOctets(p), origine);
         QCOMPARE(lireOctets(p + ".bak"), sauvegardeFaite ? origine : QByteArray("an older backup"));
@@ -506,11 +505,11 @@ private slots:
         const QString p = chemin("P10.trvx");
         const QByteArray origine = ficheEtAncienneSauvegarde(p);
 
-        QProcess enfant;
-        lancerEnfant(enfant, p, liens, QStringLiteral("TREVOLUX_ALTERE"), QStringLiteral("macro photo"));
-        QVERIFY(enfant.waitForFinished());
-        QCOMPARE(enfant.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(enfant.exitCode(), 1); // the sheet failed
+        ProgrammeExterne enfant(
+            QStringLiteral(ENFANT_REMPLACEMENT), {QStringLiteral("C1"), p},
+            environnementEnfant(liens, QStringLiteral("TREVOLUX_ALTERE"), QStringLiteral("macro photo")));
+        QVERIFY(enfant.attendre(30000));
+        QCOMPARE(enfant.code(), 1); // the sheet failed
 
         QCOMPARE(lireOctets(p), origine);
         QCOMPARE(lireOctets(p + ".bak"), sauvegardeFaite ? origine : QByteArray("an older backup"));
@@ -575,20 +574,17 @@ private slots:
     }
 
 private:
-    // A sheet as saved, with an older backup beside it; the sheet's bytes.
-    // The gas of the sheet replaced by "C1" in EnfantRemplacement, with the variable given set, on
-    // a volume without links unless liens.
-    static void lancerEnfant(QProcess &enfant, const QString &p, bool liens, const QString &variable,
-                             const QString &valeur)
+    // The environment of EnfantRemplacement, which replaces a sheet's gas by "C1": with the
+    // variable given set, on a volume without links unless liens.
+    static QStringList environnementEnfant(bool liens, const QString &variable, const QString &valeur)
     {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(variable, valeur);
+        QStringList env{variable + QLatin1Char('=') + valeur};
         if (!liens)
-            env.insert(QStringLiteral("TREVOLUX_SANS_LIENS"), QStringLiteral("1"));
-        enfant.setProcessEnvironment(env);
-        enfant.start(QStringLiteral(ENFANT_REMPLACEMENT), {QStringLiteral("C1"), p});
+            env << QStringLiteral("TREVOLUX_SANS_LIENS=1");
+        return env;
     }
 
+    // A sheet as saved, with an older backup beside it; the sheet's bytes.
     static QByteArray ficheEtAncienneSauvegarde(const QString &p)
     {
         const QByteArray origine = fiche(membresFiche(QStringLiteral("M21")));

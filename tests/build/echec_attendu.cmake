@@ -1,10 +1,10 @@
 cmake_minimum_required(VERSION 3.25)
 
-# Runs the check VERIFICATION (a script of this folder) on RACINE, with SOURCES and ENTETES when
-# given, and passes only when it fails with a message that matches ATTENDU: a check that passes on
+# Runs the check VERIFICATION (a script of this folder) on RACINE, with SOURCES, ENTETES and DOC
+# when given, and passes only when it fails with a message that matches ATTENDU: a check that passes on
 # a planted fault, or fails for another reason, has not found it.
 set(arguments "")
-foreach(variable IN ITEMS RACINE SOURCES ENTETES)
+foreach(variable IN ITEMS RACINE SOURCES ENTETES DOC)
     if(DEFINED ${variable})
         list(APPEND arguments "-D${variable}=${${variable}}")
     endif()

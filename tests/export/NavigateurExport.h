@@ -28,7 +28,10 @@ public:
         : Archives(texte)
         , b(&ouvrir(langue, BaseArchive::Positions[std::size_t(position)]))
         , baseOuverte(base(BaseArchive::Positions[std::size_t(position)].code))
-    {}
+    {
+        // Past the splash, whose hourglass goes with it: an export's busy pointer is its own.
+        QTRY_VERIFY(!s.Timer2->isActive());
+    }
 
     void declencher(const char *menu) { b->mnu(QString::fromLatin1(menu))->trigger(); }
 

@@ -79,7 +79,7 @@ private slots:
         const DialogueFichier d = dialoguePhoto(EtatImages::Assemblage, Langue::Fr);
         QCOMPARE(d.titre, QStringLiteral("Sélectionner une image 'ASSEMBLAGE' à insérer"));
         QCOMPARE(d.dossierDepart, m_env->chemin(QStringLiteral("Anciennes")));
-        QVERIFY(!accepterPhoto(EtatImages::Assemblage, m_photo));
+        QVERIFY(accepterPhoto(EtatImages::Assemblage, m_photo).ok());
         QCOMPARE(ReglagesRegistre::lire(CleRegistre::PhotoAss), m_photo);
         QVERIFY(ReglagesRegistre::lire(CleRegistre::PhotoMac).isEmpty());
     }
@@ -113,7 +113,7 @@ private slots:
         ReglagesRegistre::ecrire(CleRegistre::PhotoMac, avant);
         QCOMPARE(dialoguePhoto(EtatImages::Macro, Langue::En).titre,
                  QStringLiteral("Select a picture 'MACRO CUTTING' to insert"));
-        const Erreur erreur = accepterPhoto(EtatImages::Macro, m_pasUneImage);
+        const Erreur erreur = accepterPhoto(EtatImages::Macro, m_pasUneImage).erreur;
         QVERIFY(erreur);
         QVERIFY(erreur.cause() != Erreur::Cause::Refus);
         const QString nom = QDir::toNativeSeparators(m_pasUneImage);
@@ -123,13 +123,16 @@ private slots:
         QVERIFY(accepterLogo(m_pasUneImage));
     }
 
-    // A phone's photo of 48 mega-pixels is taken, and read no larger than the sheet needs.
+    // A phone's photo of 48 mega-pixels is taken, and read no larger than the sheet keeps it: its
+    // drawing on the work canvas. The size of the file's picture comes with it.
     void grandePhoto()
     {
         const QString photo = m_env->chemin(QStringLiteral("Photos/telephone.jpg"));
         ecrireOctets(photo, jpegGris(QSize(8000, 6000)));
-        const Erreur erreur = accepterPhoto(EtatImages::Assemblage, photo);
-        QVERIFY2(!erreur, qPrintable(erreur.message(Langue::Fr)));
+        const Resultat<LectureImage::ImageLue> lue = accepterPhoto(EtatImages::Assemblage, photo);
+        QVERIFY2(lue.ok(), qPrintable(lue.erreur.message(Langue::Fr)));
+        QCOMPARE(lue.valeur->image.size(), QSize(727, 545));
+        QCOMPARE(lue.valeur->taille, QSize(8000, 6000));
         QCOMPARE(ReglagesRegistre::lire(CleRegistre::PhotoAss), photo);
         QCOMPARE(lireImage(photo).value_or(QImage()).size(), QSize(2000, 1500));
     }

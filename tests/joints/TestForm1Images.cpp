@@ -1,3 +1,4 @@
+#include "Echantillons.h"
 #include "FenetreTest.h"
 
 #include "joints/ImageRedim.h"
@@ -361,6 +362,57 @@ private slots:
         QCOMPARE(s.ComboMAG[ChampMAG::TypeJoint]->texte(), nouveauType);
         QCOMPARE(s.ComboMAG[ChampMAG::TypeJoint]->indexListe(), index);
         QCOMPARE(fichierImage(s.str_CheminImage[SlotImage::Joint]), image);
+    }
+
+    // After any reading the joint sketch is the one of the orientation shown. A joint the sketches
+    // have no group for (no joint type, as in the older layouts, or one its position's list lacks)
+    // shows none, never the sketch of the sheet read before.
+    void croquisApresLecture_data()
+    {
+        QTest::addColumn<QByteArray>("avant");
+        QTest::addColumn<QByteArray>("bloc");
+        QTest::addColumn<QString>("orientation");
+        QTest::addColumn<QString>("image"); // empty: no sketch
+        const QByteArray v68 = echantillon(QStringLiteral("V6Long"));
+        const auto joint = [&](const char *position, const char *type, const char *orientation) {
+            return avecChamps(v68,
+                              {{mag(ChampMAG::Position), texte(position)},
+                               {mag(ChampMAG::TypeJoint), texte(type)},
+                               {mag(ChampMAG::OrientationJoint), texte(orientation)}});
+        };
+        // clang-format off
+        QTest::addRow("Version 6.8 alone") << QByteArray() << v68 << "+10°" << "AS_PB14P10.jpg";
+        QTest::addRow("Version 5.0 after Version 6.8") << v68 << echantillon(QStringLiteral("V5")) << "" << "";
+        QTest::addRow("PA, joint type its list lacks") << QByteArray() << joint("PA Position à Plat", "Joint inconnu", "+10°")
+                                                       << "+10°" << "";
+        QTest::addRow("PA after PA") << joint("PA Position à Plat", "Tôles bout à bout", "0°")
+                                     << joint("PA Position à Plat", "Joint inconnu", "+10°") << "+10°" << "";
+        QTest::addRow("PD, no joint type") << v68 << joint("PD Position Plafond Angle Interieur", "", "-15°") << "-15°" << "";
+        QTest::addRow("PA butt after Version 6.8") << v68 << joint("PA Position à Plat", "Tôles bout à bout", "+05°")
+                                                   << "+05°" << "AS_PA00P05.jpg";
+        // clang-format on
+    }
+    void croquisApresLecture()
+    {
+        QFETCH(QByteArray, avant);
+        QFETCH(QByteArray, bloc);
+        QFETCH(QString, orientation);
+        QFETCH(QString, image);
+        FenetreTest t;
+        SondeForm1 &s = t.s;
+        const QString chemin = t.env.chemin(QStringLiteral("lue.trvx"));
+        if (!avant.isEmpty()) {
+            ecrireFiche(chemin, avant);
+            QVERIFY(s.lisOpen(chemin));
+        }
+        ecrireFiche(chemin, bloc);
+        QVERIFY(s.lisOpen(chemin));
+        QCOMPARE(s.ComboMAG[ChampMAG::OrientationJoint]->texte(), orientation);
+        QCOMPARE(fichierImage(s.str_CheminImage[SlotImage::Joint]), image);
+        if (image.isEmpty())
+            QVERIFY(s.ImageRedim6->image().isNull());
+        else
+            QCOMPARE(s.ImageRedim6->image(), imageProgramme(QStringLiteral("Images\\") + image));
     }
 
     // The one conversion that also recomputes the work angle.

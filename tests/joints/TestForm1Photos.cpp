@@ -2,6 +2,7 @@
 #include "EmblemeProgramme.h"
 #include "FenetreTest.h"
 #include "ImageEncodee.h"
+#include "OuverturesFichier.h"
 
 #include "joints/CommandeImages.h"
 #include "joints/CommandesImages.h"
@@ -22,6 +23,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -65,6 +67,35 @@ QPoint dansLaMarge(const QWidget *label)
         return label->rect().center();
     return QPoint(8, label->height() / 2);
 }
+
+// The clipboard as another program fills it: the bytes of a PNG, which the platform decodes whole
+// with the image library when a picture is asked of it.
+class DonneesAutreProgramme final : public QMimeData
+{
+public:
+    explicit DonneesAutreProgramme(QByteArray png)
+        : m_png(std::move(png))
+    {}
+
+    QStringList formats() const override
+    {
+        return {QStringLiteral("image/png"), QStringLiteral("application/x-qt-image")};
+    }
+    bool hasFormat(const QString &format) const override { return formats().contains(format); }
+
+protected:
+    QVariant retrieveData(const QString &format, QMetaType) const override
+    {
+        if (format == QLatin1String("image/png"))
+            return m_png;
+        if (format == QLatin1String("application/x-qt-image"))
+            return QImage::fromData(m_png, "PNG");
+        return {};
+    }
+
+private:
+    QByteArray m_png;
+};
 
 // The insert submenu's items as a popup shows them; none when no popup opened.
 struct Popup
@@ -161,21 +192,63 @@ private slots:
                      ->isEnabled());
     }
 
-    // A picture of the clipboard beyond the cap in pixels is refused with a message; the photo
-    // place keeps what it had.
-    void collageTropGrand()
+    // A large picture of the clipboard is pasted reduced, the sheet keeping it on its canvas as
+    // any photo; one of a size no camera makes is refused with a message, the photo place keeping
+    // what it had.
+    void collageGrand_data()
+    {
+        QTest::addColumn<QSize>("taille");
+        QTest::addColumn<QSize>("toile"); // none: refused
+        QTest::addRow("34 Mpx") << QSize(8200, 4200) << QSize(727, 545);
+        QTest::addRow("a phone's screenshot") << QSize(6000, 6000) << QSize(545, 545);
+        QTest::addRow("280 Mpx") << QSize(20000, 14000) << QSize();
+    }
+    void collageGrand()
+    {
+        QFETCH(QSize, taille);
+        QFETCH(QSize, toile);
+        FenetreTest t;
+        Form1 &f = t.f;
+        SondeForm1 &s = t.s;
+        // One bit a pixel: the test's memory stays small whatever the size.
+        QImage grande(taille, QImage::Format_Mono);
+        grande.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+        grande.fill(0);
+        coller(f, EtatImages::Assemblage, grande);
+        const QImage gardee = s.Frm_Donnees.ImageSave[EtatImages::Assemblage];
+        QVERIFY(!QFile::exists(cheminProgramme(QStringLiteral("Temp.bmp"))));
+        if (toile.isEmpty()) {
+            QCOMPARE(t.env.dialogues.messages().size(), 1);
+            QVERIFY(t.env.dialogues.dernierTexte().contains(
+                QStringLiteral("trop grande pour être collée (20000 × 14000 pixels)")));
+            QVERIFY(gardee.isNull());
+            QVERIFY(!s.Mem_ChangeDonnee);
+            return;
+        }
+        QVERIFY2(t.env.dialogues.messages().isEmpty(), qPrintable(t.env.dialogues.dernierTexte()));
+        QCOMPARE(gardee.size(), toile);
+        QCOMPARE(gardee.pixel(gardee.width() / 2, gardee.height() / 2), qRgb(0, 0, 0));
+        QVERIFY(boutonsPhoto(f, EtatImages::Assemblage));
+    }
+
+    // Another program's picture comes to the clipboard as the bytes of a picture file, which the
+    // platform decodes whole when asked for a picture: a large one is still offered and pasted,
+    // reduced.
+    void collageDAutreProgramme()
     {
         FenetreTest t;
         Form1 &f = t.f;
         SondeForm1 &s = t.s;
-        QImage geante(8200, 4200, QImage::Format_Mono);
-        geante.fill(0);
-        coller(f, EtatImages::Assemblage, geante);
-        QCOMPARE(t.env.dialogues.messages().size(), 1);
-        QVERIFY(t.env.dialogues.dernierTexte().contains(QStringLiteral("8200 × 4200")));
-        QVERIFY(s.Frm_Donnees.ImageSave[EtatImages::Assemblage].isNull());
-        QVERIFY(!s.Mem_ChangeDonnee);
-        QVERIFY(!QFile::exists(cheminProgramme(QStringLiteral("Temp.bmp"))));
+        QGuiApplication::clipboard()->setMimeData(new DonneesAutreProgramme(pngNoir(QSize(8000, 6000), 8, 2)));
+        emit s.sousMenu(QStringLiteral("mnuInsertion"))->aboutToShow();
+        QAction *coller = s.mnu(QStringLiteral("mnuCollerImageAssemblage"));
+        QVERIFY(coller->isEnabled());
+        coller->trigger();
+        QVERIFY2(t.env.dialogues.messages().isEmpty(), qPrintable(t.env.dialogues.dernierTexte()));
+        const QImage gardee = s.Frm_Donnees.ImageSave[EtatImages::Assemblage];
+        QCOMPARE(gardee.size(), QSize(727, 545));
+        QCOMPARE(gardee.pixel(363, 272), qRgb(0, 0, 0));
+        QVERIFY(boutonsPhoto(f, EtatImages::Assemblage));
     }
 
     // The program folder on a full disk: the work file cannot be written, which is said with
@@ -262,38 +335,50 @@ private slots:
         QCOMPARE(t.env.dialogues.messages().size(), !lisible && !fichier.isEmpty() ? 1 : 0);
     }
 
-    // A phone's photo is inserted, kept on the work canvas as any large photo; a picture that
-    // announces an absurd size is refused as too large, with its size, never as damaged.
+    // A phone's photo is inserted in any format, read once from its file and kept on the work
+    // canvas as any large photo, the canvas as the photo decoded whole would give it; a picture
+    // that announces an absurd size is refused as too large, with its size, never as damaged.
     void photoDeTelephone_data()
     {
+        using F = FormatPhoto;
+        QTest::addColumn<int>("format");
         QTest::addColumn<QSize>("taille");
-        QTest::addColumn<QSize>("toile"); // as the photo decoded whole would give it
-        QTest::addColumn<QString>("message");
-        QTest::addRow("48 Mpx") << QSize(8000, 6000) << QSize(727, 545) << "";
-        QTest::addRow("200 Mpx, portrait") << QSize(12240, 16320) << QSize(409, 545) << "";
-        QTest::addRow("400 Mpx") << QSize(20000, 20000) << QSize() << "est trop grande (20000 × 20000 pixels).";
+        QTest::addColumn<QSize>("toile"); // none: refused as too large
+        QTest::addColumn<bool>("bandes"); // white above and below
+        QTest::addRow("JPEG, 48 Mpx") << int(F::Jpeg) << QSize(8000, 6000) << QSize(727, 545) << false;
+        QTest::addRow("JPEG, 200 Mpx, portrait") << int(F::Jpeg) << QSize(12240, 16320) << QSize(409, 545) << false;
+        QTest::addRow("JPEG, twice as wide") << int(F::Jpeg) << QSize(4000, 2000) << QSize(727, 545) << true;
+        QTest::addRow("BMP, 48 Mpx") << int(F::Bmp) << QSize(8000, 6000) << QSize(727, 545) << false;
+        QTest::addRow("16-bit PNG, 24 Mpx") << int(F::Png16) << QSize(6000, 4000) << QSize(727, 545) << true;
+        QTest::addRow("JPEG, 400 Mpx") << int(F::Jpeg) << QSize(20000, 20000) << QSize() << false;
     }
     void photoDeTelephone()
     {
+        QFETCH(int, format);
         QFETCH(QSize, taille);
         QFETCH(QSize, toile);
-        QFETCH(QString, message);
+        QFETCH(bool, bandes);
+        const auto f = FormatPhoto(format);
         FenetreTest t;
         SondeForm1 &s = t.s;
         const QString chemin = t.env.chemin(QStringLiteral("telephone.jpg"));
-        ecrireOctets(chemin, jpegGris(taille));
+        ecrireOctets(chemin, photoUnie(f, taille));
+        OuverturesFichier ouvertures(chemin);
         t.env.dialogues.choisir(chemin);
         s.mnu(QStringLiteral("mnuImageAssemblage"))->trigger();
         const QImage gardee = s.Frm_Donnees.ImageSave[EtatImages::Assemblage];
-        if (!message.isEmpty()) {
+        if (toile.isEmpty()) {
             QCOMPARE(t.env.dialogues.messages().size(), 1);
-            QVERIFY2(t.env.dialogues.dernierTexte().endsWith(message), qPrintable(t.env.dialogues.dernierTexte()));
+            const QString message = t.env.dialogues.dernierTexte();
+            QVERIFY2(message.endsWith(QStringLiteral("est trop grande (20000 × 20000 pixels).")), qPrintable(message));
             QVERIFY(gardee.isNull());
             return;
         }
         QVERIFY2(t.env.dialogues.messages().isEmpty(), qPrintable(t.env.dialogues.dernierTexte()));
+        QCOMPARE(ouvertures.nombre(), 1);
         QCOMPARE(gardee.size(), toile);
-        QCOMPARE(gardee.pixel(gardee.width() / 2, gardee.height() / 2), qRgb(128, 128, 128));
+        QCOMPARE(gardee.pixel(gardee.width() / 2, gardee.height() / 2), couleurPhotoUnie(f));
+        QCOMPARE(gardee.pixel(gardee.width() / 2, 2) == qRgb(255, 255, 255), bandes);
         QVERIFY(boutonsPhoto(t.f, EtatImages::Assemblage));
     }
 

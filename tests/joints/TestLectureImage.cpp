@@ -4,6 +4,7 @@
 
 #include "joints/LectureImage.h"
 
+#include <QImageReader>
 #include <QTest>
 #include <QtEndian>
 
@@ -56,44 +57,6 @@ QByteArray pngAnnoncant(QSize taille)
     return png;
 }
 
-QByteArray morceauPng(const char *type, const QByteArray &donnees)
-{
-    const QByteArray corps = QByteArray(type, 4) + donnees;
-    QByteArray morceau(4, '\0');
-    qToBigEndian(quint32(donnees.size()), morceau.data());
-    morceau += corps;
-    morceau.resize(morceau.size() + 4);
-    qToBigEndian(quint32(crc32(0, reinterpret_cast<const Bytef *>(corps.constData()), uInt(corps.size()))),
-                 morceau.data() + morceau.size() - 4);
-    return morceau;
-}
-
-// A PNG of 16 bits a channel (eight bytes a pixel), black and transparent. Its rows are packed as
-// they are made, so that a picture of a hundred megabytes costs the test little.
-QByteArray png16Bits(QSize taille)
-{
-    QByteArray entete(13, '\0');
-    qToBigEndian(quint32(taille.width()), entete.data());
-    qToBigEndian(quint32(taille.height()), entete.data() + 4);
-    entete[8] = 16;                                                  // bits a channel
-    entete[9] = 6;                                                   // red, green, blue and alpha
-    const QByteArray ligne(1 + qsizetype(taille.width()) * 8, '\0'); // the filter byte, then the pixels
-    QByteArray flux(1 << 20, '\0');                                  // rows of zeros pack a thousand times over
-    z_stream z{};
-    deflateInit(&z, Z_BEST_COMPRESSION);
-    z.next_out = reinterpret_cast<Bytef *>(flux.data());
-    z.avail_out = uInt(flux.size());
-    for (int y = 0; y < taille.height(); ++y) {
-        z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(ligne.constData()));
-        z.avail_in = uInt(ligne.size());
-        deflate(&z, y + 1 == taille.height() ? Z_FINISH : Z_NO_FLUSH);
-    }
-    flux.truncate(qsizetype(z.total_out));
-    deflateEnd(&z);
-    return QByteArray("\x89PNG\r\n\x1a\n", 8) + morceauPng("IHDR", entete) + morceauPng("IDAT", flux)
-        + morceauPng("IEND", {});
-}
-
 // A photo's JPEG without its last third, end marker included.
 QByteArray jpegCoupe()
 {
@@ -123,16 +86,19 @@ private slots:
         QTest::addRow("58-byte BMP of 5,600 by 5,600") << bmpGeant() << int(C::FichierEndommage);
         QTest::addRow("BMP header of 10,000 by 10,000") << bmpAnnoncant(QSize(10000, 10000)) << int(C::FichierEndommage);
         QTest::addRow("PNG header of 20,000 by 20,000") << pngAnnoncant(QSize(20000, 20000)) << int(C::FichierEndommage);
-        QTest::addRow("16-bit PNG of 2,000 by 2,000") << png16Bits(QSize(2000, 2000)) << int(C::Aucune);
-        // 17.6 mega-pixels, within the cap, but 8 bytes a pixel: beyond what the decoder may hold.
-        QTest::addRow("16-bit PNG of 4,200 by 4,200") << png16Bits(QSize(4200, 4200)) << int(C::FichierIllisible);
+        // Eight bytes a pixel, which the decoder fills whole before the picture is reduced: a
+        // camera's size is read, one no camera makes is too large.
+        QTest::addRow("16-bit PNG of 2,000 by 2,000") << pngNoir(QSize(2000, 2000), 16, 6) << int(C::Aucune);
+        QTest::addRow("16-bit PNG of 4,200 by 4,200") << pngNoir(QSize(4200, 4200), 16, 6) << int(C::Aucune);
+        QTest::addRow("16-bit PNG of 6,000 by 4,000") << pngNoir(QSize(6000, 4000), 16, 2) << int(C::Aucune);
+        QTest::addRow("16-bit PNG of 12,000 by 12,000") << pngNoir(QSize(12000, 12000), 16, 6) << int(C::TropGrand);
         QTest::addRow("text") << QByteArray("no picture") << int(C::FichierIllisible);
         QTest::addRow("empty") << QByteArray() << int(C::FichierIllisible);
         QTest::addRow("random bytes") << octetsAuHasard(2000) << int(C::FichierIllisible);
         // A phone's photos, decoded reduced.
         QTest::addRow("JPEG of 48 Mpx") << jpegGris(QSize(8000, 6000)) << int(C::Aucune);
         QTest::addRow("JPEG of 200 Mpx") << jpegGris(QSize(16320, 12240)) << int(C::Aucune);
-        QTest::addRow("JPEG of 400 Mpx") << jpegGris(QSize(20000, 20000)) << int(C::FichierIllisible);
+        QTest::addRow("JPEG of 400 Mpx") << jpegGris(QSize(20000, 20000)) << int(C::TropGrand);
         QTest::addRow("JPEG cut short") << jpegCoupe() << int(C::FichierIllisible);
         // clang-format on
     }
@@ -169,54 +135,141 @@ private slots:
         QCOMPARE(LectureImage::depuisOctets(octets, QStringLiteral("photo.jpg")).erreur.message(Langue::Fr), message);
     }
 
-    // A JPEG larger than the program needs is decoded reduced: a phone's photo neither is refused
-    // nor takes the memory of all its pixels. What is left shows the picture.
+    // A picture larger than the program needs is decoded reduced, whatever its format: a phone's
+    // photo is neither refused nor does it take the memory of all its pixels. What is left shows
+    // the picture.
     void photosReduites_data()
     {
-        QTest::addColumn<QSize>("annoncee");
+        using F = FormatPhoto;
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QSize>("taille");
         QTest::addColumn<QSize>("lue");
-        QTest::addRow("48 Mpx by 4") << QSize(8000, 6000) << QSize(2000, 1500);
-        QTest::addRow("200 Mpx by 8") << QSize(16320, 12240) << QSize(2040, 1530);
-        QTest::addRow("odd size") << QSize(4001, 3001) << QSize(2000, 1500);
-        QTest::addRow("not reduced") << QSize(2000, 1500) << QSize(2000, 1500);
+        QTest::addRow("JPEG, 48 Mpx by 4") << int(F::Jpeg) << QSize(8000, 6000) << QSize(2000, 1500);
+        QTest::addRow("JPEG, 200 Mpx by 8") << int(F::Jpeg) << QSize(16320, 12240) << QSize(2040, 1530);
+        QTest::addRow("JPEG, odd size") << int(F::Jpeg) << QSize(4001, 3001) << QSize(2000, 1500);
+        QTest::addRow("JPEG not reduced") << int(F::Jpeg) << QSize(2000, 1500) << QSize(2000, 1500);
+        QTest::addRow("BMP, 48 Mpx by 4") << int(F::Bmp) << QSize(8000, 6000) << QSize(2000, 1500);
+        QTest::addRow("16-bit PNG, 24 Mpx by 2") << int(F::Png16) << QSize(6000, 4000) << QSize(3000, 2000);
+        QTest::addRow("PNG, 48 Mpx by 4") << int(F::Png) << QSize(8000, 6000) << QSize(2000, 1500);
     }
     void photosReduites()
     {
-        QFETCH(QSize, annoncee);
+        QFETCH(int, format);
+        QFETCH(QSize, taille);
         QFETCH(QSize, lue);
-        const Resultat<QImage> image = LectureImage::depuisOctets(jpegGris(annoncee), QStringLiteral("photo.jpg"));
+        const auto f = FormatPhoto(format);
+        const Resultat<QImage> image = LectureImage::depuisOctets(photoUnie(f, taille), QStringLiteral("photo"));
         QVERIFY2(image.ok(), qPrintable(image.erreur.message(Langue::En)));
         QCOMPARE(image.valeur->size(), lue);
-        QCOMPARE(image.valeur->pixel(lue.width() / 2, lue.height() / 2), qRgb(128, 128, 128));
+        QCOMPARE(image.valeur->pixel(lue.width() / 2, lue.height() / 2), couleurPhotoUnie(f));
     }
 
-    // The size a picture is decoded at: a JPEG reduced by 2, 4 or 8 to no less than twice the
-    // photos' canvas, and by more where the reduction alone stays beyond the cap; refused, an
-    // empty size, beyond what is absurd (or the cap, for a picture that cannot be reduced).
+    // Reading pictures of any size leaves the image library's limit for the whole program as it
+    // was: the clipboard and every other reader keep theirs.
+    void limiteDuProgramme()
+    {
+        const int avant = QImageReader::allocationLimit();
+        for (const QByteArray &octets :
+             {pngNoir(QSize(6000, 4000), 16, 2), jpegGris(QSize(8000, 6000)), imageEncodee(uni(QSize(40, 30)), "png")})
+            QVERIFY(LectureImage::depuisOctets(octets, QStringLiteral("photo")).ok());
+        QCOMPARE(QImageReader::allocationLimit(), avant);
+    }
+
+    // A plain bitmap is reduced from its rows: each pixel the mean of the block it stands for, the
+    // blocks as even as whole pixels allow, so that each pixel of the bitmap counts once.
+    void bitmapReduite_data()
+    {
+        QTest::addColumn<QImage>("image");
+        QTest::addColumn<QSize>("voulue");
+        QTest::addColumn<QImage>("attendue");
+        QImage carres(QSize(4, 2), QImage::Format_RGB32);
+        const QRgb haut[] = {qRgb(10, 20, 30), qRgb(30, 40, 50), qRgb(50, 60, 70), qRgb(70, 80, 90)};
+        const QRgb bas[] = {qRgb(20, 30, 40), qRgb(40, 50, 60), qRgb(60, 70, 80), qRgb(80, 90, 100)};
+        for (int x = 0; x < 4; ++x) {
+            carres.setPixel(x, 0, haut[x]);
+            carres.setPixel(x, 1, bas[x]);
+        }
+        QImage moyennes(QSize(2, 1), QImage::Format_RGB32);
+        moyennes.setPixel(0, 0, qRgb(25, 35, 45));
+        moyennes.setPixel(1, 0, qRgb(65, 75, 85));
+        QTest::addRow("blocks of 2 by 2") << carres << QSize(2, 1) << moyennes;
+        // Blocks of 2 and 3 columns, of 1 and 2 rows; the top row is the bitmap's last.
+        const QRgb quartiers[2][2] = {{qRgb(255, 0, 0), qRgb(0, 255, 0)}, {qRgb(0, 0, 255), qRgb(250, 250, 0)}};
+        QImage inegale(QSize(5, 3), QImage::Format_RGB32);
+        for (int y = 0; y < 3; ++y) {
+            for (int x = 0; x < 5; ++x)
+                inegale.setPixel(x, y, quartiers[y < 1 ? 0 : 1][x < 2 ? 0 : 1]);
+        }
+        QImage reduite(QSize(2, 2), QImage::Format_RGB32);
+        for (int y = 0; y < 2; ++y) {
+            for (int x = 0; x < 2; ++x)
+                reduite.setPixel(x, y, quartiers[y][x]);
+        }
+        QTest::addRow("uneven blocks") << inegale << QSize(2, 2) << reduite;
+        QImage paire(QSize(2, 1), QImage::Format_RGB32);
+        paire.setPixel(0, 0, qRgb(0, 0, 0));
+        paire.setPixel(1, 0, qRgb(1, 3, 255));
+        QImage milieu(QSize(1, 1), QImage::Format_RGB32);
+        milieu.setPixel(0, 0, qRgb(1, 2, 128));
+        QTest::addRow("halves rounded up") << paire << QSize(1, 1) << milieu;
+    }
+    void bitmapReduite()
+    {
+        QFETCH(QImage, image);
+        QFETCH(QSize, voulue);
+        QFETCH(QImage, attendue);
+        const Resultat<LectureImage::ImageLue> lue = LectureImage::depuisOctetsReduite(
+            imageEncodee(image, "bmp"), QStringLiteral("Pic0.Tmp"), [voulue](QSize) { return voulue; });
+        QVERIFY(lue.ok());
+        QCOMPARE(lue.valeur->image, attendue);
+        QCOMPARE(lue.valeur->taille, image.size());
+    }
+
+    // A photo its camera turned is wanted at the size it shows, and comes out turned, with that
+    // size.
+    void reduiteTournee()
+    {
+        QByteArray jpeg = imageEncodee(degrade(QSize(160, 120)), "jpeg");
+        // An Exif segment right after the start of the file: orientation 6, a quarter clockwise.
+        // clang-format off
+        static const char kExif[] = "\xFF\xE1\x00\x22" "Exif\0\0" "MM\x00\x2A\x00\x00\x00\x08"
+                                    "\x00\x01" "\x01\x12\x00\x03\x00\x00\x00\x01\x00\x06\x00\x00" "\x00\x00\x00\x00";
+        // clang-format on
+        jpeg.insert(2, QByteArray(kExif, sizeof kExif - 1));
+        QSize montree;
+        const Resultat<LectureImage::ImageLue> lue =
+            LectureImage::depuisOctetsReduite(jpeg, QStringLiteral("photo.jpg"), [&montree](QSize taille) {
+                montree = taille;
+                return taille / 2;
+            });
+        QVERIFY(lue.ok());
+        QCOMPARE(montree, QSize(120, 160));
+        QCOMPARE(lue.valeur->taille, QSize(120, 160));
+        QCOMPARE(lue.valeur->image.size(), QSize(60, 80));
+    }
+
+    // The size a picture is kept at: reduced by 2, 4 or 8 to no less than twice the photos'
+    // canvas, and by more where the reduction alone stays beyond the cap; refused, an empty size,
+    // beyond what no camera makes.
     void tailleDecodee_data()
     {
         QTest::addColumn<QSize>("annoncee");
-        QTest::addColumn<bool>("reductible");
         QTest::addColumn<QSize>("decodee");
-        QTest::addRow("24 Mpx by 2") << QSize(6000, 4000) << true << QSize(3000, 2000);
-        QTest::addRow("48 Mpx by 4") << QSize(8000, 6000) << true << QSize(2000, 1500);
-        QTest::addRow("200 Mpx by 8") << QSize(16320, 12240) << true << QSize(2040, 1530);
-        QTest::addRow("twice the need, by 2") << QSize(2908, 2180) << true << QSize(1454, 1090);
-        QTest::addRow("a row short of it") << QSize(2908, 2179) << true << QSize(2908, 2179);
-        QTest::addRow("portrait by 4") << QSize(6000, 8000) << true << QSize(1500, 2000);
-        QTest::addRow("panorama by 2, for the cap") << QSize(60000, 1200) << true << QSize(30000, 600);
-        QTest::addRow("the absurd limit") << QSize(16384, 16384) << true << QSize(2048, 2048);
-        QTest::addRow("beyond it") << QSize(16384, 16385) << true << QSize();
-        QTest::addRow("other format at the cap") << QSize(8192, 4096) << false << QSize(8192, 4096);
-        QTest::addRow("other format beyond it") << QSize(8192, 4097) << false << QSize();
-        QTest::addRow("other format, 48 Mpx") << QSize(8000, 6000) << false << QSize();
+        QTest::addRow("24 Mpx by 2") << QSize(6000, 4000) << QSize(3000, 2000);
+        QTest::addRow("48 Mpx by 4") << QSize(8000, 6000) << QSize(2000, 1500);
+        QTest::addRow("200 Mpx by 8") << QSize(16320, 12240) << QSize(2040, 1530);
+        QTest::addRow("twice the need, by 2") << QSize(2908, 2180) << QSize(1454, 1090);
+        QTest::addRow("a row short of it") << QSize(2908, 2179) << QSize(2908, 2179);
+        QTest::addRow("portrait by 4") << QSize(6000, 8000) << QSize(1500, 2000);
+        QTest::addRow("panorama by 2, for the cap") << QSize(60000, 1200) << QSize(30000, 600);
+        QTest::addRow("the absurd limit") << QSize(16384, 16384) << QSize(2048, 2048);
+        QTest::addRow("beyond it") << QSize(16384, 16385) << QSize();
     }
     void tailleDecodee()
     {
         QFETCH(QSize, annoncee);
-        QFETCH(bool, reductible);
         QFETCH(QSize, decodee);
-        QCOMPARE(LectureImage::tailleDecodee(annoncee, reductible).value_or(QSize()), decodee);
+        QCOMPARE(LectureImage::tailleDecodee(annoncee).value_or(QSize()), decodee);
     }
 
     // A picture is decoded into memory taken before from its header; whatever its kind, it must

@@ -1,5 +1,6 @@
 #include "platform/DialoguesQt.h"
 #include "platform/LangueInterface.h"
+#include "platform/LargeurTitre.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -189,6 +190,43 @@ private slots:
         QCOMPARE(DialoguesQt().fichier(enregistrementDans(dossier.path())), present);
         QCOMPARE(refus, messageDossierIntrouvable(absent));
         QVERIFY(resteOuvert);
+    }
+
+    // The save dialog's own boxes (the file to replace, the folder not found) show the dialog's
+    // title whole, however short their text.
+    void boitesDuDialogueAussiLargesQueSonTitre_data()
+    {
+        QTest::addColumn<QString>("nom");
+        QTest::addRow("file to replace") << "fiche.trvx";
+        QTest::addRow("folder not found") << "absent/fiche.trvx";
+    }
+    void boitesDuDialogueAussiLargesQueSonTitre()
+    {
+        QFETCH(QString, nom);
+        QTemporaryDir dossier;
+        QVERIFY(QFile(dossier.filePath(QStringLiteral("fiche.trvx"))).open(QIODevice::WriteOnly));
+        DialogueFichier d = enregistrementDans(dossier.path());
+        d.titre = QStringLiteral("Sauver une Fiche Paramètre MIG/MAG dans un dossier de l'atelier");
+        int largeur = 0;
+        QString titre;
+        QTimer::singleShot(0, this, [&] {
+            auto *f = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            QVERIFY(f);
+            QTimer::singleShot(0, this, [&] {
+                QWidget *boite = QApplication::activeModalWidget();
+                QVERIFY(qobject_cast<QMessageBox *>(boite));
+                largeur = boite->width();
+                titre = boite->windowTitle();
+                QTest::keyClick(boite, Qt::Key_Escape);
+                QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape);
+            });
+            auto *edition = f->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            edition->setText(nom);
+            QTest::keyClick(edition, Qt::Key_Return);
+        });
+        QCOMPARE(DialoguesQt().fichier(d), QString());
+        QCOMPARE(titre, d.titre);
+        QVERIFY2(largeur >= largeurTitre(titre), qPrintable(QString::number(largeur)));
     }
 
     // Qt's own words in its dialogs speak the interface language: the input box's buttons, and

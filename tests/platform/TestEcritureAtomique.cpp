@@ -1,3 +1,4 @@
+#include "AppelsDisque.h"
 #include "DisquePlein.h"
 #include "EnvironnementTest.h"
 #include "platform/AttributsFichier.h"
@@ -6,15 +7,31 @@
 #include "platform/RaisonSysteme.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
 #include <QTest>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 enum class Ecrivain { Atomique, Simple };
+
+namespace {
+
+// Whether the system makes a temporary file of the folder without a name, named by a link once
+// written (Linux's O_TMPFILE, which some file systems do not offer). The folder must be empty.
+bool sansNomDAbord(const QString &dossier)
+{
+    QTemporaryFile sonde(dossier + QStringLiteral("/sonde"));
+    return sonde.open() && QDir(dossier).isEmpty(QDir::Files | QDir::Hidden | QDir::System);
+}
+
+} // namespace
 
 class TestEcritureAtomique : public QObject
 {
@@ -61,6 +78,104 @@ private slots:
         QCOMPARE(lireOctets(vrai), QByteArray("par le lien"));
         QCOMPARE(QDir(env.chemin(QStringLiteral("ailleurs"))).entryList(QDir::Files),
                  QStringList{QStringLiteral("reglages.ini")});
+    }
+
+    // A write reaches the disk in one sync, made on the new file before it takes its name: the
+    // disk's flush is the dearest step of a small write, and a second one adds nothing.
+    void uneSynchroAvantDeNommer_data()
+    {
+        QTest::addColumn<bool>("existe");
+        QTest::addColumn<qsizetype>("taille");
+        QTest::addRow("a file replaced") << true << qsizetype(10);
+        QTest::addRow("a new file") << false << qsizetype(10);
+        QTest::addRow("past the write buffer") << true << qsizetype(100000);
+    }
+    void uneSynchroAvantDeNommer()
+    {
+        QFETCH(bool, existe);
+        QFETCH(qsizetype, taille);
+        EnvironnementTest env;
+        const QString fichier = QFileInfo(env.chemin(QStringLiteral("fiche.trvx"))).absoluteFilePath();
+        if (existe)
+            ecrireOctets(fichier, "ancien contenu");
+        const QByteArray contenu(taille, 'n');
+        std::vector<AppelDisque> appels;
+        {
+            const SuiviDisque suivi;
+            QVERIFY(ecrireFichierAtomique(fichier, contenu));
+            appels = suivi.appels();
+        }
+        QCOMPARE(lireOctets(fichier), contenu);
+        const auto nomme = std::find_if(appels.begin(), appels.end(), [&](const AppelDisque &a) {
+            return a.sorte == AppelDisque::Nommage && a.cible == fichier;
+        });
+        QVERIFY2(nomme != appels.end(), "the file did not take its name by a rename or a link");
+        const auto synchro = [](const AppelDisque &a) { return a.sorte == AppelDisque::Synchro; };
+        QCOMPARE(std::count_if(appels.begin(), appels.end(), synchro), 1);
+        const auto premiere = std::find_if(appels.begin(), appels.end(), synchro);
+        QVERIFY2(premiere < nomme, "the file took its name before it was synced");
+        QCOMPARE(premiere->noeud, nomme->noeud);
+    }
+
+    // A call the system refuses after the bytes are written (the sync on a failing disk or a
+    // network share gone, the temporary name or the rename in a folder that fills up or is locked)
+    // is the write's failure: the old file stays, nothing is left beside it, and the reason is the
+    // system's.
+    void appelRefuse_data()
+    {
+        QTest::addColumn<QByteArray>("appel");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("raison");
+        // clang-format off
+        QTest::addRow("sync, input/output error") << QByteArray("fdatasync") << EIO << "erreur d'entrée-sortie du disque";
+        QTest::addRow("sync, no space on the share") << QByteArray("fdatasync") << ENOSPC << "disque plein";
+        QTest::addRow("temporary name, folder full") << QByteArray("linkat") << ENOSPC << "disque plein";
+        QTest::addRow("rename, access denied") << QByteArray("rename") << EACCES << "accès refusé";
+        // clang-format on
+    }
+    void appelRefuse()
+    {
+        QFETCH(QByteArray, appel);
+        QFETCH(int, code);
+        QFETCH(QString, raison);
+        EnvironnementTest env;
+        QVERIFY(QDir().mkpath(env.chemin(QStringLiteral("vide"))));
+        if (appel == "linkat" && !sansNomDAbord(env.chemin(QStringLiteral("vide"))))
+            QSKIP("this file system names a temporary file when it makes it");
+        const QString fichier = env.chemin(QStringLiteral("fiche.trvx"));
+        ecrireOctets(fichier, "ancien contenu");
+        QString erreur;
+        {
+            SuiviDisque suivi;
+            suivi.refuser(appel, code);
+            QVERIFY(!ecrireFichierAtomique(fichier, QByteArray("nouveau"), &erreur));
+        }
+        QCOMPARE(erreur, raison);
+        QCOMPARE(lireOctets(fichier), QByteArray("ancien contenu"));
+        QCOMPARE(QDir(env.chemin({})).entryList(QDir::Files), QStringList{QStringLiteral("fiche.trvx")});
+    }
+
+    // A file made anew may be read as any new file of the user's: by the others the creation mask
+    // (umask) allows, not by its owner alone.
+    void nouveauFichierAuxDroitsOrdinaires_data()
+    {
+        QTest::addColumn<int>("masque");
+        QTest::addRow("umask 022") << 022;
+        QTest::addRow("umask 027") << 027;
+        QTest::addRow("umask 002") << 002;
+    }
+    void nouveauFichierAuxDroitsOrdinaires()
+    {
+        QFETCH(int, masque);
+        EnvironnementTest env;
+        const mode_t avant = ::umask(mode_t(masque));
+        const QString fichier = env.chemin(QStringLiteral("export.csv"));
+        const bool ecrit = ecrireFichierAtomique(fichier, QByteArray("nouveau"));
+        QFile ordinaire(env.chemin(QStringLiteral("ordinaire.csv")));
+        const bool cree = ordinaire.open(QIODevice::WriteOnly);
+        ::umask(avant);
+        QVERIFY(ecrit && cree);
+        QCOMPARE(QFileInfo(fichier).permissions(), ordinaire.permissions());
     }
 
     void echecGardeLAncienFichier_data()

@@ -58,8 +58,8 @@ private slots:
                                                     << "the path is a folder";
         QTest::addRow("logo that is a folder") << Echec(&supprimerLogo) << "le chemin désigne un dossier"
                                                << "the path is a folder";
-        QTest::addRow("sheet saved onto a folder") << Echec(&enregistrerSurUnDossier) << "erreur d'écriture"
-                                                   << "write error";
+        QTest::addRow("sheet saved onto a folder") << Echec(&enregistrerSurUnDossier) << "le chemin désigne un dossier"
+                                                   << "the path is a folder";
     }
     void motsDuProgramme()
     {

@@ -1,86 +1,28 @@
+#include "AppelsDisque.h"
 #include "DisquePlein.h"
 #include "EcrituresFichier.h"
 #include "EnvironnementTest.h"
 #include "FichiersOuverts.h"
+#include "ProgrammeExterne.h"
 #include "platform/ReglagesRegistre.h"
 #include "settings/ReglagesDemarrage.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 
 #include <algorithm>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <utility>
 #include <vector>
 
-#include <dlfcn.h>
-#include <sys/stat.h>
 #include <unistd.h>
-
-namespace {
-
-// The syncs and renames of the process as the system gets them, by the node of the file, in their
-// order: the test program's own fdatasync and rename stand in front of the system's and pass
-// every call on.
-struct AppelDisque
-{
-    enum Sorte { Synchro, Renommage } sorte;
-    ino_t noeud;
-    QString cible; // where a rename puts the file
-};
-
-struct AppelsDisque
-{
-    std::mutex garde;
-    bool suivis = false;
-    std::vector<AppelDisque> appels;
-
-    void noter(AppelDisque appel)
-    {
-        const std::lock_guard verrou(garde);
-        if (suivis)
-            appels.push_back(std::move(appel));
-    }
-};
-
-AppelsDisque &appelsDisque()
-{
-    static AppelsDisque a;
-    return a;
-}
-
-} // namespace
-
-extern "C" int fdatasync(int fd)
-{
-    struct stat etat
-    {};
-    if (::fstat(fd, &etat) == 0)
-        appelsDisque().noter({AppelDisque::Synchro, etat.st_ino, {}});
-    using Synchroniser = int (*)(int);
-    static const auto systeme = reinterpret_cast<Synchroniser>(dlsym(RTLD_NEXT, "fdatasync"));
-    return systeme(fd);
-}
-
-extern "C" int rename(const char *ancien, const char *nouveau)
-{
-    struct stat etat
-    {};
-    if (::stat(ancien, &etat) == 0)
-        appelsDisque().noter(
-            {AppelDisque::Renommage, etat.st_ino, QFileInfo(QFile::decodeName(nouveau)).absoluteFilePath()});
-    using Renommer = int (*)(const char *, const char *);
-    static const auto systeme = reinterpret_cast<Renommer>(dlsym(RTLD_NEXT, "rename"));
-    return systeme(ancien, nouveau);
-}
 
 class TestReglagesRegistre : public QObject
 {
@@ -106,20 +48,15 @@ private slots:
     {
         EnvironnementTest env;
         ReglagesRegistre::ecrire(CleRegistre::Langue, QStringLiteral("Fr"));
-        {
-            const std::lock_guard verrou(appelsDisque().garde);
-            appelsDisque().suivis = true;
-        }
-        ReglagesRegistre::ecrire(CleRegistre::Couleur, QStringLiteral("bleu"));
         std::vector<AppelDisque> appels;
         {
-            const std::lock_guard verrou(appelsDisque().garde);
-            appelsDisque().suivis = false;
-            appels = std::exchange(appelsDisque().appels, {});
+            const SuiviDisque suivi;
+            ReglagesRegistre::ecrire(CleRegistre::Couleur, QStringLiteral("bleu"));
+            appels = suivi.appels();
         }
         const QString fichier = QFileInfo(env.fichierReglages()).absoluteFilePath();
         const auto remplacement = std::find_if(appels.begin(), appels.end(), [&](const AppelDisque &a) {
-            return a.sorte == AppelDisque::Renommage && a.cible == fichier;
+            return a.sorte == AppelDisque::Nommage && a.cible == fichier;
         });
         QVERIFY2(remplacement != appels.end(), "the settings file was not replaced");
         QVERIFY2(std::any_of(appels.begin(), remplacement,
@@ -155,15 +92,15 @@ private slots:
         EnvironnementTest env;
         constexpr int Copies = 4;
         constexpr int Valeurs = 40;
-        std::vector<std::unique_ptr<QProcess>> copies;
+        std::vector<std::unique_ptr<ProgrammeExterne>> copies;
         for (int c = 0; c < Copies; ++c) {
-            copies.push_back(std::make_unique<QProcess>());
-            copies.back()->start(QStringLiteral(TREVOLUX_ECRIVAIN_REGLAGES),
-                                 {env.fichierReglages(), QStringLiteral("Copie%1").arg(c), QString::number(Valeurs)});
+            copies.push_back(std::make_unique<ProgrammeExterne>(
+                QStringLiteral(TREVOLUX_ECRIVAIN_REGLAGES),
+                QStringList{env.fichierReglages(), QStringLiteral("Copie%1").arg(c), QString::number(Valeurs)}));
         }
         for (const auto &copie : copies) {
-            QVERIFY(copie->waitForFinished(60000));
-            QCOMPARE(copie->exitCode(), 0);
+            QVERIFY(copie->attendre(60000));
+            QVERIFY2(copie->code() == 0, copie->erreurs().constData());
         }
         QCOMPARE(clesStockees(env).size(), Copies * Valeurs);
     }
@@ -181,15 +118,14 @@ private slots:
         const QByteArray avant = "[Param%E8tres]\nLangue=En\n";
         ecrireOctets(fichier, avant);
         QVERIFY(QFile::setPermissions(fichier, QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther));
-        QProcess autre;
-        autre.setChildProcessModifier([] {
-            if (::setgid(65534) != 0 || ::setuid(65534) != 0)
-                ::_exit(3);
-        });
-        autre.start(QStringLiteral(TREVOLUX_ECRIVAIN_REGLAGES),
-                    {fichier, QStringLiteral("Copie"), QStringLiteral("1")});
-        QVERIFY(autre.waitForFinished(60000));
-        QCOMPARE(autre.exitCode(), 0);
+        const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+        QVERIFY2(!setpriv.isEmpty(), "setpriv (util-linux) is missing");
+        ProgrammeExterne autre(setpriv,
+                               {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                                QStringLiteral("--clear-groups"), QStringLiteral(TREVOLUX_ECRIVAIN_REGLAGES), fichier,
+                                QStringLiteral("Copie"), QStringLiteral("1")});
+        QVERIFY(autre.attendre(60000));
+        QVERIFY2(autre.code() == 0, autre.erreurs().constData());
         QCOMPARE(lireOctets(fichier), avant);
     }
 

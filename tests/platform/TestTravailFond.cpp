@@ -1,17 +1,60 @@
+#include "PlafondMemoire.h"
+
 #include "platform/TravailFond.h"
 
 #include <QAtomicInt>
+#include <QImage>
+#include <QRunnable>
 #include <QTest>
-#include <QThread>
 #include <QThreadPool>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
+#include <mutex>
 #include <semaphore>
+#include <stdexcept>
+#include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
 namespace {
+
+// Qt's pool hands a task over under locks of its own, which the thread sanitizer does not see: as
+// TravailFond does, the task is made under a mutex of the standard library, and takes it before it
+// reads anything of the test's, so that the sanitizer sees the hand-over.
+std::mutex g_passage;
+
+class TacheTest final : public QRunnable
+{
+public:
+    explicit TacheTest(std::function<void()> travail)
+        : m_travail(std::move(travail))
+    {}
+
+    void run() override
+    {
+        {
+            const std::lock_guard verrou(g_passage);
+        }
+        m_travail();
+    }
+
+private:
+    std::function<void()> m_travail;
+};
+
+// Runs travail on a thread of Qt's global pool; the pool deletes the task once it ran.
+void confier(std::function<void()> travail)
+{
+    TacheTest *tache = nullptr;
+    {
+        const std::lock_guard verrou(g_passage);
+        tache = new TacheTest(std::move(travail));
+    }
+    QThreadPool::globalInstance()->start(tache);
+}
 
 // The tasks of a call: task i counts its runs in its own slot.
 QList<std::function<void()>> compteurs(std::vector<int> &runs)
@@ -50,7 +93,7 @@ public:
         , m_fils(fils)
     {
         for (int i = 0; i < fils; ++i) {
-            QThreadPool::globalInstance()->start([this] {
+            confier([this] {
                 m_occupes.release();
                 if (!m_fin.try_acquire_for(std::chrono::seconds(10)))
                     m_abandons.fetchAndAddRelaxed(1);
@@ -82,6 +125,30 @@ private:
     std::counting_semaphore<> m_fin{0};
     std::counting_semaphore<> m_finis{0};
     QAtomicInt m_abandons;
+};
+
+// Should the call under test wait for good, the test fails rather than hang: after 20 s the
+// watch ends the program with the reason.
+class Guet
+{
+public:
+    explicit Guet(const char *raison)
+        : m_fil([this, raison] {
+            if (!m_fini.try_acquire_for(std::chrono::seconds(20)))
+                qFatal("%s", raison);
+        })
+    {}
+    ~Guet()
+    {
+        m_fini.release();
+        m_fil.join();
+    }
+    Guet(const Guet &) = delete;
+    Guet &operator=(const Guet &) = delete;
+
+private:
+    std::binary_semaphore m_fini{0};
+    std::thread m_fil;
 };
 
 } // namespace
@@ -129,13 +196,93 @@ private slots:
         QCOMPARE(runs, std::vector<int>(5, 1));
     }
 
+    // A task that throws, as one the system refuses memory does, stops no other task, wherever it
+    // runs: once all have run, the caller gets the first exception in the tasks' order.
+    void tachesQuiLancent_data()
+    {
+        QTest::addColumn<int>("fils");
+        QTest::addColumn<int>("taches");
+        QTest::addColumn<QList<int>>("lancent");
+        for (const int fils : {1, 4}) {
+            QTest::addRow("one task, pool of %d", fils) << fils << 1 << QList<int>{0};
+            QTest::addRow("the caller's own task, pool of %d", fils) << fils << 3 << QList<int>{0};
+            QTest::addRow("a task handed over, pool of %d", fils) << fils << 3 << QList<int>{2};
+            QTest::addRow("several, pool of %d", fils) << fils << 6 << QList<int>{4, 1, 5};
+        }
+    }
+    void tachesQuiLancent()
+    {
+        QFETCH(int, fils);
+        QFETCH(int, taches);
+        QFETCH(QList<int>, lancent);
+        const PoolLimite limite(fils);
+        std::vector<int> runs(std::size_t(taches), 0);
+        QList<std::function<void()>> liste;
+        for (int i = 0; i < taches; ++i) {
+            liste.append([&runs, &lancent, i] {
+                ++runs[std::size_t(i)];
+                if (lancent.contains(i))
+                    throw std::runtime_error(std::to_string(i));
+            });
+        }
+        QString lancee;
+        try {
+            TravailFond::ensemble(liste);
+        } catch (const std::runtime_error &e) {
+            lancee = QString::fromStdString(e.what());
+        }
+        QCOMPARE(lancee, QString::number(*std::min_element(lancent.cbegin(), lancent.cend())));
+        QCOMPARE(runs, std::vector<int>(std::size_t(taches), 1));
+    }
+
+    // With no room left for the stack of a new thread, the call runs its tasks on the calling
+    // thread: Qt's pool would keep a task for a thread that never starts, and the call, then the
+    // program's end, would wait for it for good. No thread of the pool is left to take the tasks.
+    void sansPlacePourUnFil()
+    {
+        SAUTER_SOUS_SANITISEUR();
+        const PoolLimite limite(4);
+        QThreadPool::globalInstance()->waitForDone();
+        std::vector<int> runs(3, 0);
+        {
+            const Guet guet("the call waited for a thread that never started");
+            const PlafondMemoire plafond(qint64(1) << 20);
+            TravailFond::ensemble(compteurs(runs));
+        }
+        QCOMPARE(runs, std::vector<int>(3, 1));
+    }
+
+    // Qt's own work on the pool (the smooth scaling of a large picture, as windows paint) waits
+    // for the threads it hands its parts to: started ahead and kept, they take the parts even
+    // when the system has no room left for a new thread's stack.
+    void filsPrepares()
+    {
+        SAUTER_SOUS_SANITISEUR();
+        const PoolLimite limite(4);
+        QThreadPool *pool = QThreadPool::globalInstance();
+        const int expiration = pool->expiryTimeout();
+        pool->waitForDone();
+        TravailFond::preparerFils();
+        QTRY_COMPARE(pool->activeThreadCount(), 0);
+        QImage image(3000, 3000, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::darkCyan);
+        QImage reduite;
+        {
+            const Guet guet("Qt's work waited for a thread that never started");
+            const PlafondMemoire plafond(qint64(4) << 20);
+            reduite = image.scaled(600, 600, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        }
+        pool->setExpiryTimeout(expiration);
+        QCOMPARE(reduite.size(), QSize(600, 600));
+    }
+
     // Work asked for by a task of the pool, which holds the pool's only thread.
     void appelDansUneTache()
     {
         const PoolLimite limite(1);
         std::vector<int> runs(3, 0);
         std::binary_semaphore fin{0};
-        QThreadPool::globalInstance()->start([&] {
+        confier([&] {
             TravailFond::ensemble(compteurs(runs));
             fin.release();
         });
@@ -147,10 +294,7 @@ private slots:
     {
         QVERIFY(TravailFond::surFilPrincipal());
         bool ailleurs = true;
-        QThread *fil = QThread::create([&ailleurs] { ailleurs = TravailFond::surFilPrincipal(); });
-        fil->start();
-        fil->wait();
-        delete fil;
+        std::thread([&ailleurs] { ailleurs = TravailFond::surFilPrincipal(); }).join();
         QVERIFY(!ailleurs);
     }
 };

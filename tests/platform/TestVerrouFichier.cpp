@@ -1,10 +1,10 @@
 #include "EnvironnementTest.h"
+#include "ProgrammeExterne.h"
 #include "TubeNomme.h"
 #include "platform/VerrouFichier.h"
 #include "sheetmodel/UtilitairesFichier.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -80,13 +80,12 @@ private slots:
         EnvironnementTest env;
         const QString fichier = env.chemin(QStringLiteral("base.trvd"));
         ecrireOctets(fichier, "x");
-        QProcess autre;
-        autre.start(flock,
-                    {fichier, QStringLiteral("sh"), QStringLiteral("-c"), QStringLiteral("echo tenu; read ligne")});
-        QVERIFY(autre.waitForReadyRead(10000));
+        ProgrammeExterne autre(
+            flock, {fichier, QStringLiteral("sh"), QStringLiteral("-c"), QStringLiteral("echo tenu; read ligne")});
+        QCOMPARE(autre.ligne(10000).value_or("nothing"), QByteArray("tenu"));
         QVERIFY(FichierOuvert(fichier));
-        autre.closeWriteChannel();
-        QVERIFY(autre.waitForFinished(10000));
+        autre.fermerEntree();
+        QVERIFY(autre.attendre(10000));
         QVERIFY(!FichierOuvert(fichier));
     }
 };

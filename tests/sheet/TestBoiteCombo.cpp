@@ -4,8 +4,11 @@
 #include <QAbstractItemView>
 #include <QLineEdit>
 #include <QListView>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <algorithm>
 
 class TestBoiteCombo : public QObject
 {
@@ -35,6 +38,9 @@ private slots:
     void choixRemetLEdition_data();
     void choixRemetLEdition();
     void listeCalculee();
+    void ouvertureListeCalculee();
+    void choixDansListeCalculee_data();
+    void choixDansListeCalculee();
     void listeCalculeeRedevientOrdinaire_data();
     void listeCalculeeRedevientOrdinaire();
 
@@ -252,9 +258,13 @@ void TestBoiteCombo::listeAussiLargeQueSesElements()
     QWidget fenetre;
     fenetre.resize(600, 400);
     auto *boite = new BoiteCombo(&fenetre);
-    if (calculee)
-        boite->poserListeCalculee(int(elements.size()), [elements](int i) { return elements[i]; });
-    else
+    if (calculee) {
+        // The caller knows its widest item: here, the longest text.
+        const auto plusLong = std::max_element(elements.cbegin(), elements.cend(),
+                                               [](const QString &a, const QString &b) { return a.size() < b.size(); });
+        boite->poserListeCalculee(
+            int(elements.size()), [elements](int i) { return elements[i]; }, int(plusLong - elements.cbegin()));
+    } else
         boite->ajouterElements(elements);
     boite->setGeometry(10, 10, largeurBoite, 24);
     fenetre.show();
@@ -436,6 +446,120 @@ void TestBoiteCombo::listeCalculee()
     QCOMPARE(clics.count(), 1);
     QCOMPARE(changes.count(), 0);
     QVERIFY2(faits < 10, qPrintable(QString::number(faits)));
+}
+
+// Opening a list of a million computed rows, again and again, makes the texts of the rows it shows
+// and no other: it is as wide as the widest row its maker names, deep in the list, whose text was
+// made once when the list was given.
+void TestBoiteCombo::ouvertureListeCalculee()
+{
+    constexpr int Lignes = 1000000;
+    constexpr int PlusLong = 777777;
+    const QString large = QStringLiteral("ARCAL Chrome (Ar + 2,5 % CO2 + 1 % H2)");
+    QWidget fenetre;
+    fenetre.resize(400, 300);
+    auto *boite = new BoiteCombo(&fenetre);
+    boite->setGeometry(10, 10, 60, 24);
+    QSet<int> faites;
+    int appels = 0;
+    boite->poserListeCalculee(
+        Lignes,
+        [&](int i) {
+            faites.insert(i);
+            ++appels;
+            return i == PlusLong ? large : QString::number(i % 50);
+        },
+        PlusLong);
+    QVERIFY(faites.contains(PlusLong));
+    fenetre.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
+
+    QAbstractItemView *liste = boite->view();
+    for (int fois = 0; fois < 3; ++fois) {
+        faites.clear();
+        appels = 0;
+        static_cast<QComboBox *>(boite)->showPopup();
+        QTRY_VERIFY(liste->isVisible());
+        QCoreApplication::processEvents();
+        QVERIFY2(appels <= 2 * faites.size(), qPrintable(QString::number(appels)));
+        for (int i : std::as_const(faites)) {
+            const QRect place = liste->visualRect(liste->model()->index(i, 0));
+            QVERIFY2(place.intersects(liste->viewport()->rect()), qPrintable(QString::number(i)));
+        }
+        QVERIFY(liste->viewport()->width() > liste->fontMetrics().horizontalAdvance(large));
+        boite->hidePopup();
+    }
+}
+
+// In the open list of a million computed rows, the keys move among the rows and Enter chooses
+// one, as a click on a row does: the box takes that entry with its clic. A list opened on an
+// entry chosen far down shows it.
+void TestBoiteCombo::choixDansListeCalculee_data()
+{
+    QTest::addColumn<int>("depart"); // the entry chosen before the list opens; -1 none
+    QTest::addColumn<QString>("touches");
+    QTest::addColumn<int>("choisie");
+    // clang-format off
+    QTest::addRow("End then Enter") << -1 << "End Enter" << 999999;
+    QTest::addRow("Down twice from the first row") << -1 << "Down Down Enter" << 2;
+    QTest::addRow("Up at the top") << 0 << "Up Enter" << 0;
+    QTest::addRow("a page down from far below") << 500000 << "PageDown Enter" << -2;
+    QTest::addRow("Home") << 700000 << "Home Enter" << 0;
+    QTest::addRow("a click on the third row shown") << 300000 << "click" << -3;
+    // clang-format on
+}
+
+void TestBoiteCombo::choixDansListeCalculee()
+{
+    QFETCH(int, depart);
+    QFETCH(QString, touches);
+    QFETCH(int, choisie);
+    constexpr int Lignes = 1000000;
+    QWidget fenetre;
+    fenetre.resize(400, 300);
+    auto *boite = new BoiteCombo(&fenetre);
+    boite->setGeometry(10, 10, 120, 24);
+    boite->poserListeCalculee(
+        Lignes, [](int i) { return QStringLiteral("ligne %1").arg(i); }, Lignes - 1);
+    if (depart >= 0)
+        boite->setIndexListe(depart);
+    fenetre.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
+    QSignalSpy clics(boite, &BoiteCombo::clic);
+    static_cast<QComboBox *>(boite)->showPopup();
+    QAbstractItemView *liste = boite->view();
+    QTRY_VERIFY(liste->isVisible());
+    const auto montree = [liste](int ligne) {
+        return liste->visualRect(liste->model()->index(ligne, 0)).intersects(liste->viewport()->rect());
+    };
+    if (depart >= 0)
+        QVERIFY(montree(depart));
+    const int premiere = liste->indexAt(QPoint(1, 1)).row();
+    const int parPage = liste->viewport()->height() / liste->visualRect(liste->model()->index(premiere, 0)).height();
+    // Negative: rows counted from what the list shows.
+    if (choisie == -2)
+        choisie = depart + parPage;
+    if (choisie == -3)
+        choisie = premiere + 2;
+    if (touches == u"click") {
+        const QRect place = liste->visualRect(liste->model()->index(choisie, 0));
+        QTest::mouseMove(liste->viewport(), place.center());
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, place.center());
+    } else {
+        for (const QString &touche : touches.split(u' ')) {
+            const int code = touche == u"End" ? Qt::Key_End
+                : touche == u"Home"           ? Qt::Key_Home
+                : touche == u"Up"             ? Qt::Key_Up
+                : touche == u"Down"           ? Qt::Key_Down
+                : touche == u"PageDown"       ? Qt::Key_PageDown
+                                              : Qt::Key_Return;
+            QTest::keyClick(liste, Qt::Key(code));
+        }
+    }
+    QTRY_VERIFY(!liste->isVisible());
+    QCOMPARE(boite->indexListe(), choisie);
+    QCOMPARE(boite->texte(), QStringLiteral("ligne %1").arg(choisie));
+    QCOMPARE(clics.count(), 1);
 }
 
 // Any other change of a computed list makes it an ordinary one: its entries stay, the change is

@@ -1,5 +1,7 @@
 #include "Clavier.h"
+#include "Echantillons.h"
 #include "FenetreTest.h"
+#include "Utilisateur.h"
 
 #include "platform/DialoguesQt.h"
 #include "widgets/BoiteCombo.h"
@@ -13,6 +15,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -56,6 +59,8 @@ private slots:
     void annulationParLeClavier();
     void annulationDesBoitesDuCircuit();
     void rienNEstEmpileEnLecture();
+    void toucheDUneQuestion_data();
+    void toucheDUneQuestion();
 
 private:
     Form1 &f() { return m->f; }
@@ -671,6 +676,89 @@ void TestForm1Touches::rienNEstEmpileEnLecture()
     m->quitter();
     QVERIFY(s().Frm_Donnees.Annulation.entree(0).nom.isEmpty());
     QCOMPARE(s().ComboMAG[ChampMAG::NumeroParam]->nombreElements(), 744);
+}
+
+// A key counts for a field only when it was pressed and released there. Ctrl pressed in a field,
+// then O, N or Q: the question of the unsaved sheet comes up, Enter or Escape answers "Annuler",
+// and the key's release comes to the field, which runs none of its rules: the position keeps the
+// sheet's angles and photo, the parameter number keeps the sheet bound to its file.
+void TestForm1Touches::toucheDUneQuestion_data()
+{
+    QTest::addColumn<Qt::Key>("commande");
+    QTest::addColumn<Qt::Key>("reponse");
+    QTest::addColumn<int>("champ");
+    QTest::addColumn<bool>("gestionnaire"); // a window manager makes the window active after a box
+    const std::pair<Qt::Key, const char *> commandes[] = {
+        {Qt::Key_O, "Ctrl+O"}, {Qt::Key_N, "Ctrl+N"}, {Qt::Key_Q, "Ctrl+Q"}};
+    const std::pair<Qt::Key, const char *> reponses[] = {{Qt::Key_Return, "Enter"}, {Qt::Key_Escape, "Escape"}};
+    const std::pair<int, const char *> champs[] = {{ChampMAG::Position, "position"},
+                                                   {ChampMAG::NumeroParam, "parameter number"},
+                                                   {ChampMAG::Designation, "designation"}};
+    for (const auto &[commande, nomCommande] : commandes) {
+        for (const auto &[reponse, nomReponse] : reponses) {
+            for (const auto &[champ, nomChamp] : champs) {
+                for (const bool gestionnaire : {true, false}) {
+                    QTest::addRow("%s, %s, in the %s%s", nomCommande, nomReponse, nomChamp,
+                                  gestionnaire ? "" : ", no window manager")
+                        << commande << reponse << champ << gestionnaire;
+                }
+            }
+        }
+    }
+}
+
+void TestForm1Touches::toucheDUneQuestion()
+{
+    QFETCH(Qt::Key, commande);
+    QFETCH(Qt::Key, reponse);
+    QFETCH(int, champ);
+    QFETCH(bool, gestionnaire);
+    // A "Version 6.8" sheet, not validated: PB, travel angle 70, Poussé.
+    m.reset();
+    m = std::make_unique<FenetreTest>([](EnvironnementTest &env) {
+        const QString chemin = env.chemin(QStringLiteral("Poste 42.trvx"));
+        ecrireFiche(chemin,
+                    avecChamps(echantillon(QStringLiteral("V6Long")),
+                               {{{ChampBloc::Contenu::CordonOK, 0}, ElementBloc::dEntier(0)}}));
+        return chemin;
+    });
+    m->afficher();
+    Clavier::taper(s().ComboMAG[ChampMAG::Designation], QStringLiteral("Joint 2"));
+    BoiteCombo *b = s().ComboMAG[std::size_t(champ)];
+    Clavier::entrer(b);
+    const FicheParametres avant = f().ficheActuelle();
+    const QString fichier = s().str_CheminTravail[SlotTravail::FicheEnCours];
+
+    DialoguesQt reels;
+    installerDialogues(&reels);
+    // Without a window manager the keys go to the window under the pointer, active or not.
+    QWindow *fenetre = gestionnaire ? nullptr : f().windowHandle();
+    QTimer question;
+    connect(&question, &QTimer::timeout, this, [&] {
+        auto *boite = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!boite || !boite->isActiveWindow())
+            return;
+        question.stop();
+        Utilisateur::relacher(commande, Qt::ControlModifier);
+        Utilisateur::relacher(Qt::Key_Control);
+        Utilisateur::appuyer(reponse);
+    });
+    question.start(5);
+    Utilisateur::appuyer(Qt::Key_Control, Qt::ControlModifier, fenetre);
+    Utilisateur::appuyer(commande, Qt::ControlModifier, fenetre);
+    Utilisateur::livrer();
+    QVERIFY(!question.isActive());
+    if (gestionnaire)
+        m->activer();
+    Utilisateur::relacher(reponse, {}, fenetre);
+    Utilisateur::livrer();
+    installerDialogues(&m->env.dialogues);
+
+    QVERIFY(f().isVisible());
+    QCOMPARE(focusFenetre(), b->objectName());
+    QCOMPARE(s().ComboMAG[ChampMAG::AngleAvance]->texte(), QStringLiteral("70"));
+    QVERIFY(f().ficheActuelle() == avant);
+    QCOMPARE(s().str_CheminTravail[SlotTravail::FicheEnCours], fichier);
 }
 
 QTEST_MAIN(TestForm1Touches)

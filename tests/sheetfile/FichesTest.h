@@ -52,6 +52,19 @@ inline FicheParametres imagesEnRgb32(FicheParametres fiche)
     return fiche;
 }
 
+// The rows of a table of control characters a field of a sheet from another program may hold: a
+// tab pasted there, the bytes another tool or a damaged disk wrote.
+inline void lignesCaracteresDeControle()
+{
+    QTest::addColumn<QByteArray>("caractere");
+    QTest::addRow("tab") << QByteArray("\t");
+    QTest::addRow("NUL") << QByteArray(1, '\0');
+    QTest::addRow("ESC") << QByteArray("\x1B");
+    QTest::addRow("lone CR") << QByteArray("\r");
+    QTest::addRow("line feed") << QByteArray("\n");
+    QTest::addRow("DEL") << QByteArray("\x7F");
+}
+
 inline QStringList contenuTemp()
 {
     return QDir(DossierTemp()).entryList(QDir::Files | QDir::Hidden, QDir::Name);

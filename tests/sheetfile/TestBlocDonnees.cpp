@@ -3,6 +3,7 @@
 #include "platform/ReglagesRegistre.h"
 #include "sheetfile/BlocDonnees.h"
 #include "sheetfile/ElementBloc.h"
+#include "sheetfile/ErreurFiche.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -535,6 +536,34 @@ private slots:
         QCOMPARE(l.fiche.verificateur, QStringLiteral("”"));
         QCOMPARE(l.fiche.resistivite, QStringLiteral("12”5"));
         QCOMPARE(BlocDonnees::ecrire(l.fiche), bloc);
+    }
+
+    // A block is a few kilobytes: one above the cap is refused as too large, whether it comes as
+    // bytes or as a file, and one at the cap is read.
+    void blocTropGrand_data()
+    {
+        QTest::addColumn<qint64>("taille");
+        QTest::addColumn<bool>("refuse");
+        QTest::addRow("at the cap") << BlocDonnees::TailleMax << false;
+        QTest::addRow("one byte over") << BlocDonnees::TailleMax + 1 << true;
+    }
+    void blocTropGrand()
+    {
+        QFETCH(qint64, taille);
+        QFETCH(bool, refuse);
+        QByteArray bloc = lireEchantillon(QStringLiteral("V6Long.Tmp"));
+        bloc.append(QByteArray(taille - bloc.size(), ' '));
+        const ErreurFiche::Cause cause = refuse ? ErreurFiche::Cause::BlocTropGrand : ErreurFiche::Cause::Aucune;
+        ErreurFiche erreur;
+        QCOMPARE(BlocDonnees::lireEntier(bloc, &erreur).has_value(), !refuse);
+        QCOMPARE(erreur.cause(), cause);
+
+        EnvironnementTest env;
+        const QString chemin = env.chemin(QStringLiteral("Donnees.Tmp"));
+        ecrireOctets(chemin, bloc);
+        ErreurFiche erreurFichier;
+        QCOMPARE(LireBlocDonnees(chemin, &erreurFichier).has_value(), !refuse);
+        QCOMPARE(erreurFichier.cause(), cause);
     }
 
     void fichierIllisible()

@@ -1,9 +1,13 @@
+#include "CiblesProgramme.h"
 #include "DisquePlein.h"
+#include "Echantillons.h"
 #include "EcrituresFichier.h"
 #include "FenetreTest.h"
 #include "FichesTest.h"
+#include "ImageEncodee.h"
 
 #include "joints/ImageRedim.h"
+#include "platform/DossierProgramme.h"
 #include "platform/EcritureAtomique.h"
 #include "platform/ReglagesRegistre.h"
 #include "sheetfile/CommandeFichiers.h"
@@ -57,6 +61,8 @@ private slots:
 
     void enregistrerPuisOuvrir();
     void photoAOrientation();
+    void imagesIllisibles_data();
+    void imagesIllisibles();
     void lectureEcriture_data();
     void lectureEcriture();
     void nomsAbsentsVides_data();
@@ -64,10 +70,14 @@ private slots:
     void lectureSurUneAutre_data();
     void lectureSurUneAutre();
     void saisieOublieeDansUnChampVide();
+    void texteMontreDepuisLeDebut();
     void enregistrerRefuse();
     void enregistrerSous_data();
     void enregistrerSous();
     void enregistrementEchoue();
+    void enregistrerSousFichierDuProgramme_data();
+    void enregistrerSousFichierDuProgramme();
+    void enregistrerDansLeDossierDuProgramme();
     void disquePlein_data();
     void disquePlein();
     void nouvelleFiche();
@@ -155,6 +165,39 @@ void TestCommandesFichier::photoAOrientation()
     QVERIFY(s.lisOpen(chemin));
     QCOMPARE(s.ImageRedim4->image().size(), QSize(120, 160));
     QCOMPARE(s.Frm_Donnees.ImageSave[FicheParametres::Assemblage].size(), QSize(160, 120));
+}
+
+// A sheet whose pictures cannot be read opens without them, and says which: a picture too large
+// to be read with that reason and its size, as an inserted one would be refused.
+void TestCommandesFichier::imagesIllisibles_data()
+{
+    QTest::addColumn<int>("langue");
+    QTest::addColumn<QString>("noms");
+    QTest::addRow("French") << int(Langue::Fr)
+                            << "la photo assemblage : l'image est trop grande (20000 × 20000 pixels), le logo";
+    QTest::addRow("English") << int(Langue::En)
+                             << "the assembly photo: the picture is too large (20000 × 20000 pixels), the logo";
+}
+
+void TestCommandesFichier::imagesIllisibles()
+{
+    QFETCH(int, langue);
+    QFETCH(QString, noms);
+    FenetreTest t;
+    SondeForm1 &s = t.s;
+    s.str_Language = Langue(langue);
+    const QString chemin = t.env.chemin(QStringLiteral("Illisibles.trvx"));
+    // clang-format off
+    ecrireOctets(chemin, ConteneurFiche::assembler({{MembreFiche::Donnees, BlocDonnees::ecrire(ficheTest())},
+                                                    {MembreFiche::image(0), jpegGris(QSize(20000, 20000))},
+                                                    {MembreFiche::image(2), "logo?"}})
+                             .value());
+    // clang-format on
+    QVERIFY(s.lisOpen(chemin));
+    QCOMPARE(t.env.dialogues.messages().size(), 1);
+    const QString message = t.env.dialogues.dernierTexte();
+    QVERIFY2(message.endsWith(QStringLiteral("\r\n\r\n") + noms), qPrintable(message));
+    QVERIFY(s.Frm_Donnees.ImageSave[FicheParametres::Assemblage].isNull());
 }
 
 // Golden outputs of the window's reading: a sheet of each generation, opened, is written as
@@ -283,6 +326,23 @@ void TestCommandesFichier::lectureSurUneAutre()
     QCOMPARE(BlocDonnees::ecrire(t.f.ficheActuelle()), BlocDonnees::ecrire(neuve.f.ficheActuelle()));
     QCOMPARE(saisies(t.s), saisies(neuve.s));
     QCOMPARE(choix(t.s), choix(sansSaisie.s));
+}
+
+// A value read into a box narrower than its text shows from its start: "37.505" in the travel
+// angle's box, not "7.505".
+void TestCommandesFichier::texteMontreDepuisLeDebut()
+{
+    FenetreTest t;
+    const QString chemin = t.env.chemin(QStringLiteral("angle.trvx"));
+    ecrireFiche(chemin,
+                avecChamps(echantillon(QStringLiteral("V6Long")),
+                           {{mag(ChampMAG::AngleAvance), texte("37.505")},
+                            {mag(ChampMAG::Designation), texte("Cordon d'angle berceau arrière gauche")}}));
+    QVERIFY(t.s.lisOpen(chemin));
+    QCOMPARE(t.s.ComboMAG[ChampMAG::AngleAvance]->texte(), QStringLiteral("37.505"));
+    for (const BoiteCombo *b : boites(t.s))
+        QVERIFY2(b->lineEdit()->cursorPosition() == 0, qPrintable(b->objectName()));
+    QCOMPARE(t.s.TB_Resistivite->cursorPosition(), 0);
 }
 
 // A field empty before and after a reading forgets what was typed in it all the same: Ctrl+Z must
@@ -439,6 +499,103 @@ void TestCommandesFichier::enregistrementEchoue()
     QVERIFY(t.env.dialogues.dernierTexte().contains(QLatin1String("TEMP")));
     QCOMPARE(lireOctets(chemin), QByteArray("old sheet"));
     QCOMPARE(f.DemandeSauvegarde(Q::Nouveau), int(Reponse::Annuler));
+}
+
+// Save as never puts the sheet over the program's own files or a database, whatever path the
+// dialog gives: it says so, naming the file, before anything is written or bound, and the sheet
+// is left without a file, so the next Save asks for one instead of writing there. Another sheet,
+// a plain file and the sheet's own file (here through a hard link) are replaced.
+void TestCommandesFichier::enregistrerSousFichierDuProgramme_data()
+{
+    QTest::addColumn<CiblesProgramme::Cible>("cas");
+    QTest::addColumn<QString>("refus");
+    for (CiblesProgramme::Ligne l : CiblesProgramme::lignes(ProduitExport::Fiche)) {
+        if (l.cas == CiblesProgramme::Cible::FicheOuverteLienDur)
+            l.refus.clear();
+        QTest::newRow(l.nom) << l.cas << l.refus;
+    }
+}
+
+void TestCommandesFichier::enregistrerSousFichierDuProgramme()
+{
+    QFETCH(CiblesProgramme::Cible, cas);
+    QFETCH(QString, refus);
+    FenetreTest t;
+    Form1 &f = t.f;
+    SondeForm1 &s = t.s;
+    const CiblesProgramme cibles(t.env.chemin(QStringLiteral("archives")), t.env.chemin(QStringLiteral("sorties")));
+    s.str_AdresseArchive = cibles.dossierArchive;
+    s.str_CheminTravail[SlotTravail::FicheEnCours] = cibles.ficheOuverte;
+    s.ComboMAG[ChampMAG::NumeroParam]->setTexte(QStringLiteral("12"));
+    const QString cible = cibles.cible(cas, QStringLiteral("fiche.trvx"));
+    const auto autres = cibles.octets(cible);
+    const QByteArray ancienne = lireOctets(cible);
+    const QString titre = f.windowTitle();
+    t.env.dialogues.choisir(cible);
+    s.mnu(QStringLiteral("mnuEnregistrerSous"))->trigger();
+
+    QCOMPARE(cibles.octets(cible), autres);
+    if (refus.isEmpty()) {
+        QCOMPARE(s.str_CheminTravail[SlotTravail::FicheEnCours], cible);
+        QVERIFY(lireOctets(cible) != ancienne);
+        return;
+    }
+    QCOMPARE(t.env.dialogues.messages().size(), 1);
+    const QString texte = t.env.dialogues.dernierTexte();
+    QVERIFY2(texte.contains(refus) && texte.contains(QDir::toNativeSeparators(cible)), qPrintable(texte));
+    QCOMPARE(lireOctets(cible), ancienne);
+    QCOMPARE(s.str_CheminTravail[SlotTravail::FicheEnCours], QString());
+    QCOMPARE(f.windowTitle(), titre);
+    QCOMPARE(LireFichiersRecents()[0], QString());
+    QVERIFY(contenuTemp().isEmpty());
+
+    const QString autre = t.env.chemin(QStringLiteral("autre.trvx"));
+    t.env.dialogues.choisir(autre);
+    QCOMPARE(f.Save(), IssueSauvegarde::Enregistree);
+    QCOMPARE(t.env.dialogues.dialoguesFichier().size(), 2);
+    QCOMPARE(s.str_CheminTravail[SlotTravail::FicheEnCours], autre);
+}
+
+// A sheet read from the program folder stays readable, but Save does not write it back there: it
+// says so, naming the file, and the sheet keeps its file and its changes, so closing the window
+// after "Oui" stops rather than lose them. Save as puts it elsewhere.
+void TestCommandesFichier::enregistrerDansLeDossierDuProgramme()
+{
+    QString chemin;
+    FenetreTest t([&chemin](EnvironnementTest &env) {
+        chemin = env.dossierProgramme() + QStringLiteral("/Fiches/Trevolux_12.trvx");
+        QDir().mkpath(QFileInfo(chemin).absolutePath());
+        if (!EnregistrerFiche(chemin, ficheTest()))
+            qFatal("cannot write the sheet");
+        return chemin;
+    });
+    Form1 &f = t.f;
+    SondeForm1 &s = t.s;
+    QCOMPARE(s.str_CheminTravail[SlotTravail::FicheEnCours], chemin);
+    const QByteArray octets = lireOctets(chemin);
+    s.ComboMAG[ChampMAG::Intensite]->setTexte(QStringLiteral("212"));
+
+    s.mnu(QStringLiteral("mnuEnregistrer"))->trigger();
+    QVERIFY(t.env.dialogues.dialoguesFichier().isEmpty());
+    QCOMPARE(t.env.dialogues.messages().size(), 1);
+    const QString texte = t.env.dialogues.dernierTexte();
+    QVERIFY2(texte.contains(QStringLiteral("dans le dossier du programme"))
+                 && texte.contains(QDir::toNativeSeparators(chemin)),
+             qPrintable(texte));
+    QCOMPARE(lireOctets(chemin), octets);
+    QVERIFY(contenuTemp().isEmpty());
+    QCOMPARE(s.str_CheminTravail[SlotTravail::FicheEnCours], chemin);
+
+    t.env.dialogues.repondre(Reponse::Oui);
+    QVERIFY(!f.close());
+    QCOMPARE(lireOctets(chemin), octets);
+    QCOMPARE(f.DemandeSauvegarde(Q::Fermer), int(Reponse::Annuler));
+
+    const QString ailleurs = t.env.chemin(QStringLiteral("Trevolux_12.trvx"));
+    t.env.dialogues.choisir(ailleurs);
+    s.mnu(QStringLiteral("mnuEnregistrerSous"))->trigger();
+    QCOMPARE(s.str_CheminTravail[SlotTravail::FicheEnCours], ailleurs);
+    QCOMPARE(lireOctets(chemin), octets);
 }
 
 // On a disk that is really full, the sheet's own or the working folder's, the system refuses the

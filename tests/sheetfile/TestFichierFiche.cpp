@@ -181,18 +181,14 @@ private slots:
         QTest::addRow("pictures only") << ConteneurFiche::assembler({{"Pic0.Tmp", "BM"}}).value()
                                        << int(Cause::FichierEndommage);
         QTest::addRow("text file") << QByteArray("\"Version 6.8\"\r\n") << int(Cause::FichierEndommage);
-        // A block the reader cannot take whole: it is refused, never read in part.
+        // A block above the cap is refused as too large, never read in part.
         FicheParametres longue;
         longue.comboMAG[ChampMAG::NumeroParam] = QStringLiteral("12");
         longue.comboMAG[ChampMAG::Designation] = QString(2 * 1024 * 1024, u'x');
         longue.comboMAG[ChampMAG::Norme] = QStringLiteral("ISO 9606");
         // clang-format off
         QTest::addRow("block over 1 MiB") << ficheDe({{"Donnees.Tmp", BlocDonnees::ecrire(longue)}})
-                                          << int(Cause::FichierEndommage);
-        QTest::addRow("random bytes as block") << ficheDe({{"Donnees.Tmp", octetsAuHasard(3000)}})
-                                               << int(Cause::FichierEndommage);
-        QTest::addRow("control character in an item")
-            << ficheDe({{"Donnees.Tmp", "\"Version 6.8\"\r\n\"Jean\x01\"\r\n"}}) << int(Cause::FichierEndommage);
+                                          << int(Cause::BlocTropGrand);
         QTest::addRow("picture announcing millions of pixels")
             << ficheDe({{"Donnees.Tmp", blocSimple()}, {"Pic0.Tmp", bmpGeant()}}) << int(Cause::FichierEndommage);
         // clang-format on
@@ -208,6 +204,28 @@ private slots:
         QVERIFY(!OuvrirFiche(chemin, &erreur));
         QCOMPARE(int(erreur.cause()), cause);
         QVERIFY(contenuTemp().isEmpty());
+    }
+
+    // Text pasted into a field elsewhere may hold a tab, a damaged one any byte: the sheet opens,
+    // the character read as a blank, every other item as it stands, and it is saved with that
+    // blank.
+    void caractereDeControle_data() { lignesCaracteresDeControle(); }
+    void caractereDeControle()
+    {
+        QFETCH(QByteArray, caractere);
+        EnvironnementTest env;
+        FicheParametres fiche = ficheModele();
+        fiche.combo[ChampEntete::Usine] = QStringLiteral("ACI ERIE");
+        const QByteArray propre = BlocDonnees::ecrire(fiche);
+        const QString chemin = env.chemin("d'ailleurs.trvx");
+        ecrireOctets(chemin,
+                     ficheDe({{"Donnees.Tmp", QByteArray(propre).replace("ACI ERIE", "ACI" + caractere + "ERIE")}}));
+
+        ErreurFiche erreur;
+        const std::optional<LectureBloc> lue = OuvrirFiche(chemin, &erreur);
+        QVERIFY2(lue, qPrintable(erreur.message(Langue::En)));
+        QCOMPARE(lue->fiche.combo[ChampEntete::Usine], QStringLiteral("ACI ERIE"));
+        QCOMPARE(BlocDonnees::ecrire(lue->fiche), propre);
     }
 
     // The five bytes Windows-1252 leaves undefined are text written on another installation: the
@@ -288,17 +306,21 @@ private slots:
     }
 
     // A picture member too large to be read (another tool's) leaves the sheet without it, as one
-    // that cannot be decoded: the sheet is no damaged file for that.
+    // that cannot be decoded, its size told: the sheet is no damaged file for that.
     void imageTropGrande()
     {
         EnvironnementTest env;
         const QString chemin = env.chemin("grande.trvx");
-        ecrireOctets(chemin, ficheDe({{"Donnees.Tmp", blocSimple()}, {"Pic0.Tmp", jpegGris(QSize(20000, 20000))}}));
+        ecrireOctets(
+            chemin,
+            ficheDe(
+                {{"Donnees.Tmp", blocSimple()}, {"Pic0.Tmp", jpegGris(QSize(20000, 20000))}, {"Pic2.Tmp", "logo?"}}));
         ErreurFiche erreur;
         const auto lu = OuvrirFiche(chemin, &erreur);
         QVERIFY2(lu, qPrintable(erreur.message(Langue::Fr)));
         QVERIFY(lu->fiche.images[0].isNull());
-        QCOMPARE(lu->imagesIllisibles, QList<int>{0});
+        QCOMPARE(lu->imagesIllisibles, (QList<int>{0, 2}));
+        QCOMPARE(lu->imagesTropGrandes, (std::array<QSize, 3>{QSize(20000, 20000), QSize(), QSize()}));
         QVERIFY(contenuTemp().isEmpty());
     }
 

@@ -111,19 +111,24 @@ private slots:
         QCOMPARE(OuvrirFiche(chemin).value().fiche.comboMAG[ChampMAG::Designation], QStringLiteral("Reprise"));
     }
 
-    // A sheet file the reader cannot take whole is refused with the damaged-file message: nothing
+    // A sheet file the reader cannot take whole is refused with a message that says why: nothing
     // of the sheet in the window changes and no list file takes anything from it.
     void ficheEndommagee_data()
     {
         QTest::addColumn<QByteArray>("octets");
-        QTest::addRow("block over 1 MiB") << fiche({{"Donnees.Tmp", bloc("13", QString(10 * 1024 * 1024, u'x'))}});
-        QTest::addRow("random bytes as block") << fiche({{"Donnees.Tmp", octetsAuHasard(4000)}});
+        QTest::addColumn<QString>("raison");
+        // clang-format off
+        QTest::addRow("block over 1 MiB") << fiche({{"Donnees.Tmp", bloc("13", QString(10 * 1024 * 1024, u'x'))}})
+                                          << "Ses données sont trop volumineuses (plus de 1 Mo)";
+        QTest::addRow("no sheet at all") << octetsAuHasard(4000) << "endommagé";
         QTest::addRow("picture announcing millions of pixels")
-            << fiche({{"Donnees.Tmp", bloc("13")}, {"Pic0.Tmp", bmpGeant()}});
+            << fiche({{"Donnees.Tmp", bloc("13")}, {"Pic0.Tmp", bmpGeant()}}) << "endommagé";
+        // clang-format on
     }
     void ficheEndommagee()
     {
         QFETCH(QByteArray, octets);
+        QFETCH(QString, raison);
         FenetreTest t;
         t.s.ComboMAG[ChampMAG::NumeroParam]->setTexte(QStringLiteral("7"));
         t.s.MemoriserFiche();
@@ -134,11 +139,63 @@ private slots:
         t.env.dialogues.choisir(chemin);
         t.s.mnu(QStringLiteral("mnuOuvrir"))->trigger();
         QCOMPARE(t.env.dialogues.messages().size(), 1);
-        QVERIFY2(t.env.dialogues.dernierTexte().contains(QStringLiteral("endommagé")),
-                 qPrintable(t.env.dialogues.dernierTexte()));
+        QVERIFY2(t.env.dialogues.dernierTexte().contains(raison), qPrintable(t.env.dialogues.dernierTexte()));
         QCOMPARE(t.f.ficheActuelle(), avant);
         QCOMPARE(listes(t.env), listesAvant);
         QVERIFY(contenuTemp().isEmpty());
+    }
+
+    // A sheet whose field holds a control character (a tab pasted there in another program, a
+    // stray byte) opens without a word: the field shows a blank in its place, which its list file
+    // takes, and Save writes; every other field is as the file gives it.
+    void caractereDeControle_data() { lignesCaracteresDeControle(); }
+    void caractereDeControle()
+    {
+        QFETCH(QByteArray, caractere);
+        FenetreTest t;
+        const QByteArray propre = bloc("31", QStringLiteral("Cordon d'angle"));
+        const auto ouvrirPuisEnregistrer = [&t](const QString &nom, const QByteArray &octets) {
+            const QString chemin = t.env.chemin(nom);
+            ecrireOctets(chemin, fiche({{"Donnees.Tmp", octets}}));
+            t.env.dialogues.choisir(chemin);
+            t.s.mnu(QStringLiteral("mnuOuvrir"))->trigger();
+            const FicheParametres lue = t.f.ficheActuelle();
+            t.s.mnu(QStringLiteral("mnuEnregistrer"))->trigger();
+            return std::pair{lue, ConteneurFiche::desassembler(lireOctets(chemin)).value().first().donnees};
+        };
+        const auto [attendue, blocAttendu] = ouvrirPuisEnregistrer(QStringLiteral("propre.trvx"), propre);
+        const auto [lue, blocEcrit] =
+            ouvrirPuisEnregistrer(QStringLiteral("d'ailleurs.trvx"),
+                                  QByteArray(propre).replace("Cordon d'angle", "Cordon" + caractere + "d'angle"));
+        QVERIFY2(t.env.dialogues.messages().isEmpty(), qPrintable(t.env.dialogues.dernierTexte()));
+        QCOMPARE(lue.comboMAG[ChampMAG::Designation], QStringLiteral("Cordon d'angle"));
+        QCOMPARE(lue, attendue);
+        QCOMPARE(blocEcrit, blocAttendu);
+        QVERIFY(listes(t.env).value(QStringLiteral("DESIGNATION")).contains("\"Cordon d'angle\"\r\n"));
+    }
+
+    // Bytes that are no text at all, in place of a block, are read item by item as any block is:
+    // none of their control characters reaches a field or a list file.
+    void octetsAuHasardCommeBloc()
+    {
+        FenetreTest t;
+        const QString chemin = t.env.chemin(QStringLiteral("hasard.trvx"));
+        ecrireOctets(chemin, fiche({{"Donnees.Tmp", octetsAuHasard(4000)}}));
+        t.env.dialogues.choisir(chemin);
+        t.s.mnu(QStringLiteral("mnuOuvrir"))->trigger();
+        QVERIFY2(t.env.dialogues.messages().isEmpty(), qPrintable(t.env.dialogues.dernierTexte()));
+        QCOMPARE(t.s.str_CheminTravail[SlotTravail::FicheEnCours], chemin);
+        const FicheParametres lue = t.f.ficheActuelle();
+        for (const QString &texte : QStringList(lue.combo.cbegin(), lue.combo.cend())
+                 + QStringList(lue.comboMAG.cbegin(), lue.comboMAG.cend()))
+            QVERIFY2(BlocDonnees::texteAdmis(texte), qPrintable(texte));
+        const auto lignes = listes(t.env);
+        for (auto it = lignes.cbegin(); it != lignes.cend(); ++it) {
+            const QByteArray sansFinsDeLigne = QByteArray(it.value()).replace("\r\n", "");
+            QVERIFY2(std::none_of(sansFinsDeLigne.cbegin(), sansFinsDeLigne.cend(),
+                                  [](char c) { return uchar(c) < 0x20 || c == 0x7F; }),
+                     qPrintable(it.key()));
+        }
     }
 
     // A named pipe or a device given as a sheet, by Open or on the command line, is refused at
@@ -181,7 +238,7 @@ private slots:
     {
         EnvironnementTest env;
         const QString chemin = env.chemin(QStringLiteral("abimee.trvx"));
-        ecrireOctets(chemin, fiche({{"Donnees.Tmp", octetsAuHasard(3000)}}));
+        ecrireOctets(chemin, octetsAuHasard(3000));
         Horloge::definirEchelle(1); // the splash lasts its four seconds
         DialoguesQt vraies;
         installerDialogues(&vraies);

@@ -1,12 +1,14 @@
 #include "EnvironnementTest.h"
+#include "ProgrammeExterne.h"
 
 #include "platform/ReglagesRegistre.h"
 #include "sheetfile/FichiersRecents.h"
 
-#include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
 
 class TestFichiersRecents : public QObject
 {
@@ -77,18 +79,15 @@ private slots:
         if (!enCours.isEmpty())
             arguments << enCours;
 
-        QProcess programme;
-        programme.start(QStringLiteral(TREVOLUX_COMMANDES_RECENTES), arguments);
+        ProgrammeExterne programme(QStringLiteral(TREVOLUX_COMMANDES_RECENTES), arguments);
         const qsizetype annonces = finies.size() + (enCours.isEmpty() ? 0 : 1);
-        QStringList lignes;
-        while (lignes.size() < annonces && programme.waitForReadyRead(10000)) {
-            while (programme.canReadLine())
-                lignes << QString::fromUtf8(programme.readLine()).trimmed();
-        }
-        QCOMPARE(lignes.size(), annonces);
-        programme.kill();
-        QVERIFY(programme.waitForFinished(10000));
-        QCOMPARE(programme.exitStatus(), QProcess::CrashExit);
+        qsizetype lignes = 0;
+        while (lignes < annonces && programme.ligne(10000))
+            ++lignes;
+        QCOMPARE(lignes, annonces);
+        programme.tuer();
+        QVERIFY(programme.attendre(10000));
+        QCOMPARE(programme.signal(), SIGKILL);
 
         const QSettings stockes(reglages, QSettings::IniFormat);
         QStringList lu;

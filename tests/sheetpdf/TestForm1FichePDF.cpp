@@ -3,6 +3,7 @@
 #include "FenetreTest.h"
 #include "FichesPage.h"
 #include "LecturePdf.h"
+#include "Utilisateur.h"
 
 #include "picklists/FichierListe.h"
 #include "platform/OuvertureDocument.h"
@@ -78,6 +79,19 @@ private slots:
         ReglagesRegistre::ecrire(CleRegistre::CPDF, m_dossier + QStringLiteral("/ancien.pdf"));
     }
     void cleanup() { m_t.reset(); }
+
+    // Ctrl+P, and Ctrl+N given at once: the PDF is the sheet's, New waits for it to be written.
+    void ctrlPPuisUneAutreCommande()
+    {
+        m_t->afficher();
+        const QString cible = m_dossier + QStringLiteral("/fiche 12.pdf");
+        m_t->env.dialogues.choisir(cible);
+        Utilisateur::raccourci(Qt::CTRL | Qt::Key_P);
+        Utilisateur::raccourci(Qt::CTRL | Qt::Key_N);
+        Utilisateur::livrer();
+        QCOMPARE(titrePdf(cible), QStringLiteral("Fiche Paramètre JOB 12"));
+        VERIFIER_QPDF(cible);
+    }
 
     // Ctrl+P asks for the file in the folder of the last PDF, writes it, remembers it, and shows
     // the banner for two seconds with the menus held.

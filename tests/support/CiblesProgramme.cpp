@@ -24,6 +24,7 @@ const QByteArray kBloc = QByteArrayLiteral("\"Version 6.8\"\r\n\"\"\r\n");
 const QByteArray kTexteBase = QByteArrayLiteral("\"#;#;1.2\r\"\r\n");
 const QByteArray kListe = QByteArrayLiteral("Argon\r\nCO2\r\n");
 const QByteArray kAide = QByteArrayLiteral("%PDF-1.5\n% help\n");
+const QByteArray kPolice = QByteArrayLiteral("StartFontMetrics 4.1\nFontName Helvetica\nEndFontMetrics\n");
 
 void lier(const QString &existant, const QString &nom, bool dur)
 {
@@ -47,6 +48,7 @@ CiblesProgramme::CiblesProgramme(const QString &archives, const QString &sorties
     , ficheOuverte(sorties + QStringLiteral("/ouverte.trvx"))
     , listeProgramme(RepertoireProgramme() + QStringLiteral("/Menu/GAZ"))
     , aideProgramme(RepertoireProgramme() + QStringLiteral("/Doc/Aide.pdf"))
+    , policeProgramme(RepertoireProgramme() + QStringLiteral("/Fonts/Helvetica.afm"))
     , m_fiche(*ConteneurFiche::assembler({{MembreFiche::Donnees, kBloc}}))
     , m_base(*FichierCompresse::compresser(kTexteBase))
 {
@@ -55,7 +57,8 @@ CiblesProgramme::CiblesProgramme(const QString &archives, const QString &sorties
     ecrireOctets(basePB, m_base);
     ecrireOctets(ficheOuverte, m_fiche);
     QDir().mkpath(dossier);
-    for (const auto &[fichier, octets] : {std::pair{listeProgramme, kListe}, {aideProgramme, kAide}}) {
+    for (const auto &[fichier, octets] :
+         {std::pair{listeProgramme, kListe}, {aideProgramme, kAide}, {policeProgramme, kPolice}}) {
         if (!QFile::exists(fichier))
             ecrireOctets(fichier, octets);
     }
@@ -98,6 +101,10 @@ QString CiblesProgramme::cible(Cible cas, const QString &nom) const
         return listeProgramme;
     case Cible::NouveauProgramme:
         return RepertoireProgramme() + QStringLiteral("/TEMP/") + nom;
+    case Cible::AideProgramme:
+        return aideProgramme;
+    case Cible::PoliceProgramme:
+        return policeProgramme;
     case Cible::LienProgramme:
         lier(aideProgramme, chemin, false);
         break;
@@ -127,7 +134,7 @@ QHash<QString, QByteArray> CiblesProgramme::octets(const QString &sauf) const
                 tous.insert(f, QFileInfo(f).isSymLink() ? QFileInfo(f).symLinkTarget().toUtf8() : lireOctets(f));
         }
     }
-    for (const QString &f : {listeProgramme, aideProgramme})
+    for (const QString &f : {listeProgramme, aideProgramme, policeProgramme})
         tous.insert(f, lireOctets(f));
     return tous;
 }
@@ -150,6 +157,8 @@ QList<CiblesProgramme::Ligne> CiblesProgramme::lignes(ProduitExport produit, boo
         {"a plain file", Cible::Ordinaire, QString()},
         {"the program's list file", Cible::ListeProgramme, dossierProgramme},
         {"a new file in the program's working folder", Cible::NouveauProgramme, dossierProgramme},
+        {"the program's help", Cible::AideProgramme, dossierProgramme},
+        {"the program's font", Cible::PoliceProgramme, dossierProgramme},
         {"a symbolic link to the program's help", Cible::LienProgramme, dossierProgramme},
         {"a symbolic link to a new file in the program folder", Cible::LienNouveauProgramme, dossierProgramme},
         {"a folder linked to the program's working folder", Cible::DossierLieProgramme, dossierProgramme},
@@ -157,8 +166,9 @@ QList<CiblesProgramme::Ligne> CiblesProgramme::lignes(ProduitExport produit, boo
         {"a symbolic link to the settings file", Cible::LienReglages, reglages},
     };
     // The targets that are named by their own paths, not made in the targets' folder.
-    const Cible propres[] = {Cible::BaseAffichee,     Cible::AutrePosition,       Cible::ListeProgramme,
-                             Cible::NouveauProgramme, Cible::DossierLieProgramme, Cible::Reglages};
+    const Cible propres[] = {Cible::BaseAffichee,        Cible::AutrePosition,   Cible::ListeProgramme,
+                             Cible::AideProgramme,       Cible::PoliceProgramme, Cible::NouveauProgramme,
+                             Cible::DossierLieProgramme, Cible::Reglages};
     QList<Ligne> choisies;
     for (const Ligne &l : toutes) {
         if (cheminsPropres || std::find(std::begin(propres), std::end(propres), l.cas) == std::end(propres))

@@ -11,8 +11,8 @@
 // What a command that writes a file the user names may meet there: an archive folder with two
 // position databases (PA, the one the browser shows, and PB), the sheet open in the window,
 // another sheet, a database copy under another name, a plain old file, and the program folder
-// (RepertoireProgramme: a test's EnvironnementTest) with its list file Menu/GAZ and its help
-// Doc/Aide.pdf, and the settings file. Each target is reached as a user may reach it: the
+// (RepertoireProgramme: a test's EnvironnementTest) with its list file Menu/GAZ, its help
+// Doc/Aide.pdf and its font Fonts/Helvetica.afm, and the settings file. Each target is reached as a user may reach it: the
 // program's file by its own path, a link to it (symbolic or hard), or a file of its kind under
 // any name.
 class CiblesProgramme
@@ -29,6 +29,8 @@ public:
         Ordinaire,            // a plain file, which a CSV file, a workbook or a PDF replaces
         ListeProgramme,       // the program's list file Menu/GAZ, by its own path
         NouveauProgramme,     // a new file in the program's working folder TEMP
+        AideProgramme,        // the program's help Doc/Aide.pdf, by its own path
+        PoliceProgramme,      // the program's font Fonts/Helvetica.afm, which every PDF reads
         LienProgramme,        // a symbolic link to the program's help Doc/Aide.pdf
         LienNouveauProgramme, // a symbolic link to a file not there yet in the program's TEMP
         DossierLieProgramme,  // a new file in a folder that is a symbolic link to the program's TEMP
@@ -73,6 +75,7 @@ public:
     QString ficheOuverte;
     QString listeProgramme;
     QString aideProgramme;
+    QString policeProgramme;
 
 private:
     QByteArray m_fiche;

@@ -36,4 +36,26 @@ void taper(BoiteCombo *champ, const QString &touches)
     frapper(champ, touches);
 }
 
+SaisieAuClic cliquerPuisTaper(BoiteCombo *champ, const QString &touches)
+{
+    SaisieAuClic r;
+    QLineEdit *ligne = champ->lineEdit();
+    QTest::mouseClick(ligne, Qt::LeftButton, {}, QPoint(ligne->width() / 2, ligne->height() / 2));
+    r.focus = focus();
+    r.selection = ligne->selectedText();
+    frapper(champ, touches);
+    r.texte = champ->texte();
+    QTest::mouseClick(ligne, Qt::LeftButton, {}, QPoint(2, ligne->height() / 2));
+    r.selectionApresSecondClic = ligne->hasSelectedText();
+    return r;
+}
+
+char *toString(const SaisieAuClic &saisie)
+{
+    return qstrdup(
+        qPrintable(QStringLiteral("focus %1, selected \"%2\", text \"%3\", selected after a second click: %4")
+                       .arg(saisie.focus, saisie.selection, saisie.texte)
+                       .arg(saisie.selectionApresSecondClic)));
+}
+
 } // namespace Clavier

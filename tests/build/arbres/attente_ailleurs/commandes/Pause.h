@@ -1,0 +1,5 @@
+inline void pause()
+{
+    QEventLoop boucle;
+    boucle.exec();
+}

@@ -1,0 +1,2 @@
+#include "joints/Joint.h"
+#include "platform/Chemins.h"

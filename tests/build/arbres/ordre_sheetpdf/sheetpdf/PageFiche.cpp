@@ -1,0 +1,3 @@
+#include "archive/BaseArchive.h"
+#include "export/ExportCsv.h"
+#include "pdf/Plumet.h"

@@ -1,0 +1,4 @@
+#pragma once
+
+#include "platform/Langue.h"
+#include "sheetmodel/NomsChamps.h"

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <sys/resource.h>
+
+// The tests that cap the address space are skipped under the sanitizers.
+#if defined(__SANITIZE_ADDRESS__)
+#define SAUTER_SOUS_SANITISEUR() QSKIP("the address sanitizer's shadow memory takes the address space this test caps")
+#elif defined(__SANITIZE_THREAD__)
+#define SAUTER_SOUS_SANITISEUR()                                                                                       \
+    QSKIP("the thread sanitizer's allocator stops the program where the system refuses memory")
+#else
+#define SAUTER_SOUS_SANITISEUR() static_cast<void>(0)
+#endif
+
+// The address space of the process capped (RLIMIT_AS) a number of bytes above what it uses now,
+// so that the system itself refuses memory past it, as on a machine short of memory: mmap and
+// brk fail, and with them Qt's containers and the standard library's. Put back as it was when it
+// goes. While any lives, blocks of 64 kB and more are asked of the system each time and given
+// back when freed, as a program's large buffers are once its heap is used up, so that a cap
+// bites the same at every run. Linux; under the sanitizers, whose shadow memory takes address
+// space of its own, the tests that use it are skipped.
+class PlafondMemoire
+{
+public:
+    explicit PlafondMemoire(qint64 marge);
+    ~PlafondMemoire();
+    PlafondMemoire(const PlafondMemoire &) = delete;
+    PlafondMemoire &operator=(const PlafondMemoire &) = delete;
+
+    // The bytes of address space the process uses now.
+    static qint64 espaceUtilise();
+
+private:
+    rlimit m_avant{};
+};

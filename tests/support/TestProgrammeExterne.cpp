@@ -1,0 +1,102 @@
+#include "ProgrammeExterne.h"
+
+#include <QTest>
+
+#include <csignal>
+
+class TestProgrammeExterne : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // What a test reads of a program it ran: how it ended, and both its outputs whole, however
+    // long, whichever it writes first.
+    void fin_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QStringList>("environnement");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<QByteArray>("sortie");
+        QTest::addColumn<QByteArray>("erreurs");
+        QTest::addRow("exit code") << "echo un; echo deux >&2; exit 3" << QStringList() << 3 << 0 << QByteArray("un\n")
+                                   << QByteArray("deux\n");
+        QTest::addRow("killed") << "kill -KILL $$" << QStringList() << -1 << SIGKILL << QByteArray() << QByteArray();
+        const QByteArray zeros(1 << 20, '\0');
+        QTest::addRow("outputs beyond a pipe's room, errors first")
+            << "head -c 1048576 /dev/zero >&2; head -c 1048576 /dev/zero" << QStringList() << 0 << 0 << zeros << zeros;
+        QTest::addRow("variable of the test replaced") << "printf %s \"$HOME\"" << QStringList{"HOME=/nulle/part"} << 0
+                                                       << 0 << QByteArray("/nulle/part") << QByteArray();
+    }
+    void fin()
+    {
+        QFETCH(QString, script);
+        QFETCH(QStringList, environnement);
+        QFETCH(int, code);
+        QFETCH(int, signal);
+        QFETCH(QByteArray, sortie);
+        QFETCH(QByteArray, erreurs);
+        ProgrammeExterne programme(QStringLiteral("sh"), {QStringLiteral("-c"), script}, environnement);
+        QVERIFY(programme.attendre(30000));
+        QCOMPARE(programme.code(), code);
+        QCOMPARE(programme.signal(), signal);
+        QCOMPARE(programme.sortie(), sortie);
+        QCOMPARE(programme.erreurs(), erreurs);
+    }
+
+    // Lines are read as the program writes them, while it runs and waits for its input.
+    void ligneParLigne()
+    {
+        ProgrammeExterne programme(QStringLiteral("sh"),
+                                   {QStringLiteral("-c"), QStringLiteral("echo un; read x; echo deux")});
+        QCOMPARE(programme.ligne(30000).value_or("nothing"), QByteArray("un"));
+        QVERIFY(!programme.ligne(200));
+        programme.fermerEntree();
+        QCOMPARE(programme.ligne(30000).value_or("nothing"), QByteArray("deux"));
+        QVERIFY(programme.attendre(30000));
+        QCOMPARE(programme.code(), 0);
+    }
+
+    void programmeAbsent()
+    {
+        ProgrammeExterne programme(QStringLiteral("/nulle/part/programme"), {});
+        QVERIFY(!programme.demarre());
+        QVERIFY(!programme.attendre(1000));
+        QVERIFY2(programme.erreurs().contains("/nulle/part/programme"), programme.erreurs().constData());
+    }
+
+    // A race planted after a program start is reported by the thread sanitizer, in the test's own
+    // process: between two tasks, and where Qt's code reads what a task writes.
+    void courseApresDemarrage_data()
+    {
+        QTest::addColumn<QString>("sorte");
+        QTest::addColumn<QByteArray>("signe"); // what the report names
+        QTest::addRow("between two tasks") << "taches" << QByteArray("CourseApresDemarrage.cpp");
+        QTest::addRow("a task's buffer read by Qt") << "qt" << QByteArray("QByteArray::insert");
+        QTest::addRow("no race") << "aucune" << QByteArray();
+    }
+    void courseApresDemarrage()
+    {
+#ifdef COURSE_APRES_DEMARRAGE
+        QFETCH(QString, sorte);
+        QFETCH(QByteArray, signe);
+        ProgrammeExterne enfant(QStringLiteral(COURSE_APRES_DEMARRAGE), {sorte});
+        enfant.fermerEntree();
+        QVERIFY(enfant.attendre(60000));
+        const QByteArray &rapport = enfant.erreurs();
+        if (signe.isEmpty()) {
+            QVERIFY2(enfant.code() == 0 && !rapport.contains("ThreadSanitizer"), rapport.constData());
+        } else {
+            // 66: the sanitizer's exit code once it reported.
+            QVERIFY2(enfant.code() == 66 && rapport.contains("WARNING: ThreadSanitizer: data race")
+                         && rapport.contains(signe),
+                     rapport.constData());
+        }
+#else
+        QSKIP("only the thread sanitizer's build looks for races");
+#endif
+    }
+};
+
+QTEST_GUILESS_MAIN(TestProgrammeExterne)
+#include "TestProgrammeExterne.moc"
