@@ -248,6 +248,22 @@ private slots:
         QCOMPARE(lue.valeur->image.size(), QSize(60, 80));
     }
 
+    // A picture its decoder gives at another size than its header announces stands for the
+    // picture given, reduced to what the caller wants: a GIF on a screen 16,384 pixels wide is
+    // announced at its first frame's width, here one pixel, and decoded at the screen's.
+    void reduiteAutreQueSonEntete()
+    {
+        QByteArray gif = QByteArray::fromHex(
+            "47494638396101000100800000ffffff00000021f90401000000002c00000000010001000002024401003b");
+        qToLittleEndian<quint16>(16384, gif.data() + 6);
+        qToLittleEndian<quint16>(8, gif.data() + 8);
+        const Resultat<LectureImage::ImageLue> lue = LectureImage::depuisOctetsReduite(
+            gif, QStringLiteral("photo.gif"), [](QSize taille) { return taille / 4; });
+        QVERIFY(lue.ok());
+        QCOMPARE(lue.valeur->taille, QSize(16384, 8));
+        QCOMPARE(lue.valeur->image.size(), QSize(4096, 2));
+    }
+
     // The size a picture is kept at: reduced by 2, 4 or 8 to no less than twice the photos'
     // canvas, and by more where the reduction alone stays beyond the cap; refused, an empty size,
     // beyond what no camera makes.
