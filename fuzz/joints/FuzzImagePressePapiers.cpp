@@ -1,15 +1,18 @@
-// The picture another program put on the clipboard, pasted into the assembly photo by the window's
-// own paste command. Qt decodes what the other program offers (PNG, BMP, JPEG...) from its bytes,
-// with none of the program's care: the paste must refuse, and say so, a picture larger than the
-// program holds, leaving the clipboard and the photo as they were; it pastes any other whole,
-// through its work file, which it then deletes, and empties the clipboard. What the photo shows is
-// the clipboard's picture, pixel for pixel where it has no transparency, and the sheet keeps it.
+// The picture another program put on the clipboard, as the bytes of a picture file under an image
+// type (PNG here; the bytes tell their format), pasted into the assembly photo by the window's own
+// paste command. The paste is offered when the bytes' header announces a size. A picture the
+// program cannot read or hold is refused, and said so, leaving the clipboard and the photo as they
+// were; any other is pasted, reduced as a file read would give it, through its work file, which it
+// then deletes, and the clipboard is emptied: the photo and the sheet's copy are there. A picture
+// that lies whole on the work canvas is the sheet's copy pixel for pixel where it has no
+// transparency.
 #include "ProgrammeFuzz.h"
 
+#include "joints/Cadrage.h"
 #include "joints/CollageImage.h"
+#include "joints/CommandesImages.h"
 #include "joints/EtatImages.h"
 #include "joints/ImageRedim.h"
-#include "joints/LectureImage.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -20,6 +23,8 @@
 #include <cstdlib>
 
 namespace {
+
+const QString TypeImage = QStringLiteral("image/png");
 
 void exiger(bool vrai)
 {
@@ -44,11 +49,13 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *donnees, std::size_t taille)
 {
-    const QImage offerte = QImage::fromData(QByteArrayView(reinterpret_cast<const char *>(donnees), qsizetype(taille)));
-    if (offerte.isNull())
-        return 0;
+    const QByteArray octets(reinterpret_cast<const char *>(donnees), qsizetype(taille));
+    auto *offre = new QMimeData;
+    offre->setData(TypeImage, octets);
     QClipboard *pressePapiers = QGuiApplication::clipboard();
-    pressePapiers->setImage(offerte);
+    pressePapiers->setMimeData(offre);
+    const bool offerte = CommandesImages::pressePapiersAImage();
+    const Resultat<QImage> attendue = CommandesImages::imagePressePapiers();
     EtatImages etat;
     ImageRedim photo;
     photo.definirEtat(&etat);
@@ -56,14 +63,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *donnees, std::size_t t
     QString travail;
     const bool collee = collerImage(photo, ModeImage::Assemblage, Langue::Fr, &travail);
     const QImage &gardee = etat.ImageSave[EtatImages::Assemblage];
-    exiger(collee == LectureImage::tailleAdmise(offerte.size()));
+    const QMimeData *reste = pressePapiers->mimeData();
+    exiger(collee == (offerte && attendue.ok()));
     if (!collee) {
-        exiger(pressePapiers->image() == offerte && gardee.isNull() && photo.image().isNull());
+        exiger(reste && reste->data(TypeImage) == octets && gardee.isNull() && photo.image().isNull());
         return 0;
     }
-    const QMimeData *reste = pressePapiers->mimeData();
-    exiger(!QFile::exists(travail) && (!reste || !reste->hasImage()));
-    exiger(photo.image().size() == offerte.size() && !gardee.isNull());
-    exiger(offerte.hasAlphaChannel() || memesPixels(photo.image(), offerte));
+    exiger(!QFile::exists(travail) && (!reste || reste->formats().isEmpty()));
+    exiger(!photo.image().isNull() && !gardee.isNull());
+    const QImage &image = *attendue.valeur;
+    const bool entiere = Cadrage::photoSurToile(image).size() == image.size();
+    exiger(image.hasAlphaChannel() || !entiere || memesPixels(gardee, image));
     return 0;
 }
