@@ -1,4 +1,5 @@
 #include "EnvironnementTest.h"
+#include "OctetsHostiles.h"
 #include "joints/Cadrage.h"
 #include "joints/CollageImage.h"
 #include "joints/CommandesImages.h"
@@ -6,7 +7,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDataStream>
 #include <QFile>
 #include <QTest>
 
@@ -22,24 +22,6 @@ QString ecrireImage(const EnvironnementTest &env, const QString &nom, QSize tail
     const QString chemin = env.chemin(nom);
     image.save(chemin, "BMP");
     return chemin;
-}
-
-// A bitmap compressed by runs whose second run names colour 17 of a table of two, as a damaged
-// file may: Qt decodes it with indices past its table, which it shows black.
-QByteArray bmpHorsTable()
-{
-    const QByteArray pixels("\x04\x00\x04\x11\x00\x00\x00\x01", 8);
-    const quint32 debut = 14 + 40 + 2 * 4;
-    QByteArray octets;
-    QDataStream d(&octets, QIODevice::WriteOnly);
-    d.setByteOrder(QDataStream::LittleEndian);
-    d.writeRawData("BM", 2);
-    d << quint32(debut + pixels.size()) << quint32(0) << debut;
-    d << quint32(40) << qint32(8) << qint32(1) << quint16(1) << quint16(8) << quint32(1) << quint32(pixels.size())
-      << qint32(2835) << qint32(2835) << quint32(2) << quint32(0);
-    d << quint32(0x00FF0000) << quint32(0x0000FF00); // red, green
-    d.writeRawData(pixels.constData(), int(pixels.size()));
-    return octets;
 }
 
 } // namespace
@@ -222,7 +204,11 @@ private slots:
         QImage unie(80, 60, QImage::Format_RGB32);
         unie.fill(Qt::magenta);
         QTest::addRow("one colour") << unie;
-        QTest::addRow("indices past the colour table") << QImage::fromData(bmpHorsTable());
+        // Its second run names colour 17 of a table of two, which Qt decodes as it stands and shows
+        // black.
+        const QByteArray horsTable =
+            bmpRle8(QSize(8, 1), {qRgb(255, 0, 0), qRgb(0, 255, 0)}, QByteArray("\x04\x00\x04\x11\x00\x00\x00\x01", 8));
+        QTest::addRow("indices past the colour table") << QImage::fromData(horsTable);
     }
 
     void coller()
