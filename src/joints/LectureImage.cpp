@@ -198,6 +198,11 @@ Resultat<LectureImage::ImageLue> lire(QByteArrayView octets, const QString &nom,
         if (*cible != annoncee)
             lecteur.setScaledSize(*cible);
         image = imagePrise(remplie, format);
+        // Only the JPEG decoder writes every pixel: a bitmap compressed by runs that ends early
+        // leaves the rest as it finds it, which must be zero, never what the memory held before
+        // (another picture, or anything of the program's, which a sheet saved with it would keep).
+        if (!jpeg)
+            image.fill(0);
         montree = quart ? annoncee.transposed() : annoncee;
         demandee = quart ? cible->transposed() : *cible;
     }

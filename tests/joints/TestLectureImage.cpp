@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QtEndian>
 
+#include <algorithm>
 #include <sys/stat.h>
 #include <vector>
 #include <zlib.h>
@@ -246,6 +247,25 @@ private slots:
         QCOMPARE(montree, QSize(120, 160));
         QCOMPARE(lue.valeur->taille, QSize(120, 160));
         QCOMPARE(lue.valeur->image.size(), QSize(60, 80));
+    }
+
+    // A bitmap compressed by runs that ends before its first row leaves its pixels unwritten by
+    // the decoder: they are zero, never what the memory held before, which a sheet saved with the
+    // picture would keep.
+    void bitmapInachevee()
+    {
+        const QSize taille(64, 16);
+        const QByteArray bmp = bmpRle8(taille, {qRgb(0, 0, 0), qRgb(255, 255, 255)}, QByteArray("\x00\x01", 2));
+        // The memory of a picture of that size, written and let go: the reader is likely given it.
+        {
+            QImage ecrite(taille, QImage::Format_Indexed8);
+            ecrite.fill(0xAB);
+        }
+        const Resultat<QImage> lue = LectureImage::depuisOctets(bmp, QStringLiteral("Pic0.Tmp"));
+        QVERIFY(lue.ok());
+        QCOMPARE(lue.valeur->size(), taille);
+        const uchar *pixels = lue.valeur->constBits();
+        QVERIFY(std::all_of(pixels, pixels + lue.valeur->sizeInBytes(), [](uchar octet) { return octet == 0; }));
     }
 
     // A picture its decoder gives at another size than its header announces stands for the
