@@ -1,20 +1,26 @@
 // Writes the seeds of the fuzz targets whose inputs are binary, so that none is kept in the
-// sources, each into the scratch corpus of its target: JPEG files for the header walk, archive
+// sources, each into the scratch corpus of its target: JPEG files for the header walk, pictures of
+// every kind a sheet's members, an inserted file or the clipboard may hold (ImagesGraines), archive
 // containers made from the text seeds of the record parser (plus an empty database), the same
-// texts with the framing choices of the packed-text target, pictures in the formats a sheet's
-// members may hold, sheet files (empty, a data block, a full sheet with its three pictures, one of
-// every layout of the data block with pictures of every kind, and for the sheet page one that
-// fills every picture box), choices of the batch rewrite with their blocks, and pairs of database
-// texts for the merge.
-//   fuzz_graines <corpus folder> <archive text seed folder> <data block seed folder>
+// texts with the framing choices of the packed-text target, containers as the database reading
+// takes them, sheet files (empty, a data block, a full sheet with its three pictures, one of every
+// layout of the data block with pictures of every kind, sheets of a phone's, a scanner's and a
+// screenshot's pictures, old lap-joint sheets of every case of their conversion, and for the sheet
+// page one that fills every picture box), choices of the batch rewrite with their blocks, pairs of
+// database texts for the merge and texts pasted into each field. Then the dictionary of the list
+// words (DictionnaireListes).
+//   fuzz_graines <corpus folder> <archive text seed folder> <data block seed folder> <dictionary>
+#include "DictionnaireListes.h"
+#include "ImagesGraines.h"
+
 #include "archive/FichierCompresse.h"
 #include "platform/Cp1252.h"
 #include "sheetfile/BlocDonnees.h"
 #include "sheetfile/ConteneurFiche.h"
 #include "sheetfile/ImageMembre.h"
 #include "sheetmodel/NomsChamps.h"
+#include "sheetmodel/TableChampsFiche.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -39,22 +45,6 @@ QByteArray lire(const QString &chemin)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-QImage photo(QSize taille, QImage::Format format = QImage::Format_RGB32)
-{
-    QImage image(taille, format);
-    image.fill(Qt::darkCyan);
-    return image;
-}
-
-QByteArray encoder(const QImage &image, const char *format)
-{
-    QByteArray octets;
-    QBuffer tampon(&octets);
-    tampon.open(QIODevice::WriteOnly);
-    image.save(&tampon, format, 90);
-    return octets;
-}
-
 bool conteneur(const QString &chemin, const QByteArray &texte)
 {
     const auto octets = FichierCompresse::compresser(texte);
@@ -67,47 +57,14 @@ bool fiche(const QString &chemin, const QList<MembreConteneur> &membres)
     return octets && ecrire(chemin, *octets);
 }
 
-bool jpegs(const QDir &dossier)
+// Every picture kind, or only the JPEG files for the header walk.
+bool images(const QDir &dossier, const QMap<QString, QByteArray> &images, bool jpegSeuls = false)
 {
-    // clang-format off
-    return ecrire(dossier.filePath(QStringLiteral("gris.jpg")), encoder(photo({8, 8}, QImage::Format_Grayscale8), "JPG"))
-           && ecrire(dossier.filePath(QStringLiteral("rvb.jpg")), encoder(photo({8, 8}), "JPG"));
-    // clang-format on
-}
-
-// A JPEG whose Exif segment, right after the start of the file, asks to be turned a quarter
-// clockwise: a big-endian TIFF header and one entry, orientation (0x0112) 6.
-QByteArray tournee(QByteArray jpeg)
-{
-    return jpeg.insert(2,
-                       QByteArray::fromHex("ffe100224578696600004d4d002a000000080001011200030000000100060000"
-                                           "00000000"));
-}
-
-// The pictures a member may hold, by file name: BMP as the program writes them (one of a photo's
-// size), PNG, JPEG (one turned by its Exif orientation), GIF and an icon.
-QMap<QString, QByteArray> imagesMembres()
-{
-    // The smallest GIF there is (Qt reads GIF but does not write it).
-    const QByteArray gif =
-        QByteArray::fromHex("47494638396101000100800000ffffff00000021f90401000000002c00000000010001000002024401003b");
-    return {
-        {QStringLiteral("photo.bmp"), ImageMembre::versBmp(photo({5, 3}))},
-        {QStringLiteral("bandes.bmp"), ImageMembre::versBmp(photo({500, 400}))},
-        {QStringLiteral("logo.png"), encoder(photo({4, 4}, QImage::Format_ARGB32), "PNG")},
-        {QStringLiteral("photo.jpg"), encoder(photo({8, 8}), "JPG")},
-        {QStringLiteral("tournee.jpg"), tournee(encoder(photo({12, 8}), "JPG"))},
-        {QStringLiteral("point.gif"), gif},
-        {QStringLiteral("icone.ico"), encoder(photo({16, 16}, QImage::Format_ARGB32), "ICO")},
-    };
-}
-
-bool images(const QDir &dossier)
-{
-    const QMap<QString, QByteArray> images = imagesMembres();
-    bool ok = true;
-    for (auto i = images.cbegin(); i != images.cend(); ++i)
-        ok = ok && ecrire(dossier.filePath(i.key()), i.value());
+    bool ok = !images.isEmpty();
+    for (auto i = images.cbegin(); i != images.cend(); ++i) {
+        if (!jpegSeuls || i.key().endsWith(QLatin1String(".jpg")))
+            ok = ok && ecrire(dossier.filePath(i.key()), i.value());
+    }
     return ok;
 }
 
@@ -121,7 +78,7 @@ bool fiches(const QDir &dossier)
     const MembreConteneur bloc{MembreFiche::Donnees, BlocDonnees::ecrire(complete)};
     QList<MembreConteneur> trois = {bloc};
     for (int i = 0; i < 3; ++i)
-        trois.append({MembreFiche::image(i), ImageMembre::versBmp(photo({3 + i, 2}))});
+        trois.append({MembreFiche::image(i), ImageMembre::versBmp(ImagesGraines::photo({3 + i, 2}))});
     return fiche(dossier.filePath(QStringLiteral("vide.trvx")), {})
         && fiche(dossier.filePath(QStringLiteral("bloc.trvx")), {vide})
         && fiche(dossier.filePath(QStringLiteral("fiche.trvx")), {vide, trois[1]})
@@ -129,30 +86,83 @@ bool fiches(const QDir &dossier)
 }
 
 // A sheet file of each layout of the data block (the block target's samples), with the pictures
-// of each kind as the assembly photo (Pic0), the macro-cut photo (Pic1) and the logo (Pic2).
-bool dispositions(const QDir &dossier, const QDir &blocs)
+// of each kind as the assembly photo (Pic0), the macro-cut photo (Pic1) and the logo (Pic2): those
+// of the sheets of every layout, then those a phone, a scanner and a screenshot make.
+bool dispositions(const QDir &dossier, const QDir &blocs, const QMap<QString, QByteArray> &images)
 {
+    struct Disposition
+    {
+        const char *fichier;
+        const char *disposition;
+        std::array<const char *, 3> images;
+    };
     // clang-format off
-    const std::pair<const char *, std::array<const char *, 3>> dispositions[] = {
-        {"SansVersion", {"photo.jpg",   nullptr,      nullptr}},
-        {"V3",          {"tournee.jpg", nullptr,      "logo.png"}},
-        {"V3_4",        {nullptr,       "point.gif",  "tournee.jpg"}},
-        {"V4",          {nullptr,       "bandes.bmp", nullptr}},
-        {"V5",          {"logo.png",    "photo.jpg",  "icone.ico"}},
-        {"V6Court",     {"photo.bmp",   nullptr,      "photo.jpg"}},
-        {"V6Long",      {"tournee.jpg", "photo.bmp",  "logo.png"}},
+    const Disposition dispositions[] = {
+        {"SansVersion", "SansVersion", {"photo.jpg",      nullptr,           nullptr}},
+        {"V3",          "V3",          {"tournee.jpg",    nullptr,           "logo.png"}},
+        {"V3_4",        "V3_4",        {nullptr,          "point.gif",       "tournee.jpg"}},
+        {"V4",          "V4",          {nullptr,          "bandes.bmp",      nullptr}},
+        {"V5",          "V5",          {"logo.png",       "photo.jpg",       "icone.ico"}},
+        {"V6Court",     "V6Court",     {"photo.bmp",      nullptr,           "photo.jpg"}},
+        {"V6Long",      "V6Long",      {"tournee.jpg",    "photo.bmp",       "logo.png"}},
+        {"telephone",   "V6Long",      {"telephone.jpg",  "progressive.jpg", "palette.png"}},
+        {"scanner",     "V6Court",     {"gris.jpg",       "cmjn.jpg",        "gris16.png"}},
+        {"capture",     "V5",          {"entrelacee.png", "alpha32.bmp",     "rle.bmp"}},
+        {"palettes",    "V4",          {"palette.bmp",    "trait.bmp",       "profonde.png"}},
     };
     // clang-format on
-    const QMap<QString, QByteArray> images = imagesMembres();
     bool ok = true;
-    for (const auto &[disposition, noms] : dispositions) {
-        const QString nom = QString::fromLatin1(disposition);
-        QList<MembreConteneur> membres = {{MembreFiche::Donnees, lire(blocs.filePath(nom + QStringLiteral(".Tmp")))}};
+    for (const auto &[fichier, disposition, noms] : dispositions) {
+        const QString bloc = QString::fromLatin1(disposition) + QStringLiteral(".Tmp");
+        QList<MembreConteneur> membres = {{MembreFiche::Donnees, lire(blocs.filePath(bloc))}};
         for (int i = 0; i < int(noms.size()); ++i) {
             if (const char *image = noms[std::size_t(i)])
                 membres.append({MembreFiche::image(i), images.value(QString::fromLatin1(image))});
         }
-        ok = ok && fiche(dossier.filePath(nom + QStringLiteral(".trvx")), membres);
+        ok = ok && fiche(dossier.filePath(QString::fromLatin1(fichier) + QStringLiteral(".trvx")), membres);
+    }
+    return ok;
+}
+
+// Sheets of earlier versions holding a lap joint that no list holds any more, one for each case of
+// its conversion on reading: "Tôles à clin" in PA; "Tôles corniche à clin" in PC at an orientation
+// of each of its two groups, at -30°, at +75° with a work angle and with one that is no number,
+// and at an orientation that converts nothing; and the old texts where nothing converts (a
+// position that lists "Tôles à clin", a lower-case letter).
+bool clins(const QDir &dossier)
+{
+    struct Clin
+    {
+        const char *fichier;
+        const char16_t *position;
+        const char16_t *typeJoint;
+        const char16_t *orientation;
+        const char16_t *angleSoudage;
+    };
+    // clang-format off
+    const Clin clins[] = {
+        {"clin-pa",              u"PA Position à Plat",              u"Tôles à clin",          u"0°",   u"45"},
+        {"corniche-bord",        u"PC Position Corniche",            u"Tôles corniche à clin", u"-10°", u"45"},
+        {"corniche-gouttiere",   u"PC Position Corniche",            u"Tôles corniche à clin", u"+45°", u"45"},
+        {"corniche-moins-30",    u"PC Position Corniche",            u"Tôles corniche à clin", u"-30°", u"45"},
+        {"corniche-plus-75",     u"PC Position Corniche",            u"Tôles corniche à clin", u"+75°", u"120"},
+        {"corniche-plus-75-mot", u"PC Position Corniche",            u"Tôles corniche à clin", u"+75°", u"droit"},
+        {"corniche-plus-80",     u"PC Position Corniche",            u"Tôles corniche à clin", u"+80°", u"45"},
+        {"clin-pe",              u"PE Position Plafond bout à bout", u"Tôles à clin",          u"0°",   u"45"},
+        {"clin-minuscule",       u"PA Position à Plat",              u"tôles à clin",          u"0°",   u"45"},
+    };
+    // clang-format on
+    bool ok = true;
+    for (const Clin &c : clins) {
+        FicheParametres f = BlocDonnees::ficheVidee();
+        auto &mag = f.comboMAG;
+        mag[ChampMAG::NumeroParam] = QStringLiteral("7");
+        mag[ChampMAG::Position] = QString::fromUtf16(c.position);
+        mag[ChampMAG::TypeJoint] = QString::fromUtf16(c.typeJoint);
+        mag[ChampMAG::OrientationJoint] = QString::fromUtf16(c.orientation);
+        mag[ChampMAG::AngleSoudage] = QString::fromUtf16(c.angleSoudage);
+        const QString nom = QString::fromLatin1(c.fichier) + QStringLiteral(".trvx");
+        ok = ok && fiche(dossier.filePath(nom), {{MembreFiche::Donnees, BlocDonnees::ecrire(f)}});
     }
     return ok;
 }
@@ -171,7 +181,7 @@ bool pages(const QDir &dossier)
     f.optSR = {true, false};
     QList<MembreConteneur> membres = {{MembreFiche::Donnees, BlocDonnees::ecrire(f)}};
     for (int i = 0; i < 3; ++i)
-        membres.append({MembreFiche::image(i), ImageMembre::versBmp(photo({40 + i, 30}))});
+        membres.append({MembreFiche::image(i), ImageMembre::versBmp(ImagesGraines::photo({40 + i, 30}))});
     return fiches(dossier) && fiche(dossier.filePath(QStringLiteral("page.trvx")), membres);
 }
 
@@ -241,6 +251,51 @@ bool concatenations(const QDir &dossier)
     return ok;
 }
 
+// Inputs of the database reading: the room kept after the text (a byte, in kilobytes: archiving
+// asks for one record's), then a container. Those of the record parser's texts, of an empty text
+// and of one of a megabyte; and two whose length fields say more than the 32 MiB FuzzTexteBase
+// grants, their streams long enough for the reader to ask for that much at once: one of 1.5 GB
+// over three letters, one of 40 MB over a text of 4 MB, whose length the field does not have to
+// give exactly.
+bool basesLues(const QDir &dossier, const QDir &textes)
+{
+    const QByteArray place(1, '\1');
+    const auto base = [&dossier, &place](const QString &nom, const QByteArray &texte, qint32 longueur = -1,
+                                         qsizetype remplissage = 0) {
+        auto octets = FichierCompresse::compresser(texte);
+        if (octets && longueur >= 0)
+            qToLittleEndian(longueur, octets->data());
+        return octets && ecrire(dossier.filePath(nom), place + *octets + QByteArray(remplissage, '\0'));
+    };
+    const auto enregistrements = [](int nombre) {
+        QByteArray t = "Version 7\r\n";
+        for (int i = 0; i < nombre; ++i)
+            t += enregistrement(QStringLiteral("PA Position à Plat"), 100 + i % 300);
+        return t;
+    };
+    bool ok = base(QStringLiteral("vide"), {}) && base(QStringLiteral("un-mega"), enregistrements(4000))
+        && base(QStringLiteral("longueur-annoncee"), "abc", 1'500'000'000, 40'000)
+        && base(QStringLiteral("longueur-au-dela-du-texte"), enregistrements(18000), 40'000'000);
+    for (const QString &nom : textes.entryList(QDir::Files))
+        ok = ok && base(nom, lire(textes.filePath(nom)));
+    return ok;
+}
+
+// Inputs of the paste into a field: for each field of the sheet, a first text that holds what a
+// clipboard may bring (a number with its unit, a line break, a separator, quotes, a tab, blanks
+// around, letters of Windows-1252 and characters without a byte there), then a second pasted over
+// two characters.
+bool collages(const QDir &dossier)
+{
+    const QByteArray textes = QStringLiteral(" 12.5 mm;A-b\"c\r\n\tÀé€ 中\U0001F600 \f#7,5 ").toUtf8();
+    bool ok = true;
+    for (int champ = 0; champ < TableChampsFiche::NombreCombo + TableChampsFiche::NombreComboMAG; ++champ) {
+        const char choix[] = {char(champ), 2, 2, 1};
+        ok = ok && ecrire(dossier.filePath(QStringLiteral("champ-%1").arg(champ)), QByteArray(choix, 4) + textes);
+    }
+    return ok;
+}
+
 bool conteneurs(const QDir &dossier, const QDir &textes)
 {
     bool ok = conteneur(dossier.filePath(QStringLiteral("texte-vide.trvd")), {});
@@ -298,7 +353,7 @@ int main(int argc, char *argv[])
 {
     QCoreApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() != 4)
+    if (arguments.size() != 5)
         return 2;
     const QDir corpus(arguments[1]);
     const auto dossier = [&corpus](const char *cible) {
@@ -308,12 +363,19 @@ int main(int argc, char *argv[])
     };
     const QDir textes(arguments[2]);
     const QDir blocs(arguments[3]);
-    bool ok = jpegs(dossier("FuzzEnteteJpeg")) && images(dossier("FuzzImageMembre"))
+    const QMap<QString, QByteArray> imagesDesGraines = ImagesGraines::toutes();
+    bool ok = images(dossier("FuzzEnteteJpeg"), imagesDesGraines, true)
         && conteneurs(dossier("FuzzFichierCompresse"), textes)
         && textesCompresses(dossier("FuzzTexteCompresse"), textes) && pages(dossier("FuzzPageFiche"))
-        && dispositions(dossier("FuzzPageFiche"), blocs) && reecritures(dossier("FuzzReecritureBloc"))
+        && dispositions(dossier("FuzzPageFiche"), blocs, imagesDesGraines) && reecritures(dossier("FuzzReecritureBloc"))
         && concatenations(dossier("FuzzConcatenationArchive"));
+    ok = ok && basesLues(dossier("FuzzTexteBase"), textes) && collages(dossier("FuzzCollageChamp"));
+    for (const char *cible : {"FuzzImageMembre", "FuzzImageInseree", "FuzzImagePressePapiers"})
+        ok = ok && images(dossier(cible), imagesDesGraines);
     for (const char *cible : {"FuzzConteneurFiche", "FuzzOuvertureFiche", "FuzzLectureFiche"})
-        ok = ok && fiches(dossier(cible)) && dispositions(dossier(cible), blocs);
+        ok = ok && fiches(dossier(cible)) && dispositions(dossier(cible), blocs, imagesDesGraines)
+            && clins(dossier(cible));
+    QFile dictionnaire(arguments[4]);
+    ok = ok && dictionnaire.open(QIODevice::WriteOnly) && dictionnaire.write(DictionnaireListes::texte()) > 0;
     return ok ? 0 : 1;
 }

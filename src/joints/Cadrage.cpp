@@ -1,5 +1,7 @@
 #include "Cadrage.h"
 
+#include "LectureImage.h"
+
 #include <QPainter>
 
 #include <cmath>
@@ -103,12 +105,21 @@ QImage photoSurToile(const QImage &photo, QSize taille)
     if (photo.isNull())
         return {};
     const Toile t = toile(enTwips(taille));
-    const QSize pixels((t.taille / TwipsParPixel).toSize());
+    QSize pixels((t.taille / TwipsParPixel).toSize());
+    QRectF dessin(t.dessin.topLeft() / TwipsParPixel, t.dessin.size() / TwipsParPixel);
+    // A strip narrow enough to keep its own size may hold more pixels than the program reads of a
+    // picture: it is kept smaller, its proportions kept, so that the sheet saved with it opens
+    // with its photo again.
+    const double exces = double(pixels.width()) * pixels.height() / double(LectureImage::PixelsMax);
+    if (exces > 1) {
+        const double echelle = 1 / std::sqrt(exces);
+        pixels = QSize(int(pixels.width() * echelle), int(pixels.height() * echelle));
+        dessin = QRectF(dessin.topLeft() * echelle, dessin.size() * echelle);
+    }
     QImage canevas(pixels.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     canevas.fill(Qt::white);
     QPainter p(&canevas);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QRectF dessin(t.dessin.topLeft() / TwipsParPixel, t.dessin.size() / TwipsParPixel);
     p.drawImage(dessin, photo);
     return canevas;
 }

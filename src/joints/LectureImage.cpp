@@ -155,6 +155,16 @@ Resultat<QImage> verifiee(QImage image, qint64 octets, const QString &nom)
     return image;
 }
 
+// A picture that stands for itself, no larger than the caller wants it.
+LectureImage::ImageLue pourElleMeme(QImage image, const LectureImage::TailleVoulue &voulue)
+{
+    const QSize taille = image.size();
+    const QSize souhaitee = voulue ? voulue(taille) : taille;
+    if (!souhaitee.isEmpty() && souhaitee != taille && souhaitee.boundedTo(taille) == souhaitee)
+        image = image.scaled(souhaitee, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return {std::move(image), taille};
+}
+
 Resultat<LectureImage::ImageLue> lire(QByteArrayView octets, const QString &nom, bool orientationExif,
                                       const LectureImage::TailleVoulue &voulue)
 {
@@ -168,6 +178,7 @@ Resultat<LectureImage::ImageLue> lire(QByteArrayView octets, const QString &nom,
         return illisible(nom);
     QImage image;
     QSize montree;
+    QSize demandee; // as shown
     const QSize annoncee = lecteur.size();
     if (annoncee.isValid()) {
         if (!possible(annoncee, octets.size()))
@@ -187,15 +198,26 @@ Resultat<LectureImage::ImageLue> lire(QByteArrayView octets, const QString &nom,
         if (*cible != annoncee)
             lecteur.setScaledSize(*cible);
         image = imagePrise(remplie, format);
+        // Only the JPEG decoder writes every pixel: a bitmap compressed by runs that ends early
+        // leaves the rest as it finds it, which must be zero, never what the memory held before
+        // (another picture, or anything of the program's, which a sheet saved with it would keep).
+        if (!jpeg)
+            image.fill(0);
         montree = quart ? annoncee.transposed() : annoncee;
+        demandee = quart ? cible->transposed() : *cible;
     }
     if (!lecteur.read(&image))
         return illisible(nom);
     Resultat<QImage> lue = verifiee(std::move(image), octets.size(), nom);
     if (!lue.ok())
         return lue.erreur;
-    const QSize taille = montree.isValid() ? montree : lue.valeur->size();
-    return LectureImage::ImageLue{std::move(*lue.valeur), taille};
+    if (lue.valeur->size() == demandee)
+        return LectureImage::ImageLue{std::move(*lue.valeur), montree};
+    // The decoder gave another picture than its header announced (a GIF on a screen 16,384 pixels
+    // wide or more is announced at its first frame's width, and decoded at the screen's), or the
+    // header announced none: what it gave is the picture, which the photo must not stand for at
+    // other proportions, nor be kept whole.
+    return pourElleMeme(std::move(*lue.valeur), voulue);
 }
 
 Resultat<QByteArray> octetsDuFichier(const QString &chemin)

@@ -1,4 +1,5 @@
 #include "joints/Cadrage.h"
+#include "joints/LectureImage.h"
 
 #include <QTest>
 
@@ -90,6 +91,20 @@ private slots:
         QCOMPARE(stockee.pixelColor(363, 540), QColor(Qt::white));
         QCOMPARE(stockee.pixelColor(363, 272), QColor(Qt::red));
         QCOMPARE(stockee.pixelColor(2, 95), QColor(Qt::red)); // the band ends 90.8 pixels down
+    }
+
+    // A strip narrow enough to keep its own size, of more pixels than the program reads of a
+    // picture, is kept smaller, its proportions kept: the sheet saved with it must open with it.
+    void bandeEtroiteBornee()
+    {
+        QImage photo(1, 100, QImage::Format_RGB32);
+        photo.fill(Qt::red);
+        const QSize bande(560, 60000);
+        const QImage stockee = photoSurToile(photo, bande);
+        QVERIFY(LectureImage::tailleAdmise(stockee.size()));
+        const double hauteurParColonne = double(bande.height()) / bande.width();
+        QVERIFY(qAbs(stockee.width() * hauteurParColonne - stockee.height()) <= hauteurParColonne);
+        QCOMPARE(stockee.pixelColor(stockee.width() / 2, stockee.height() / 2), QColor(Qt::red));
     }
 
     void photoPetiteGardee()

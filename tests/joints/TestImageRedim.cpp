@@ -1,4 +1,5 @@
 #include "EnvironnementTest.h"
+#include "OctetsHostiles.h"
 #include "joints/Cadrage.h"
 #include "joints/CollageImage.h"
 #include "joints/CommandesImages.h"
@@ -194,17 +195,33 @@ private slots:
         QCOMPARE(place->rectImage().topLeft(), QPointF(1250, 0)); // no mode: stays where it was
     }
 
+    // The photo and the sheet's copy are the clipboard's picture as it shows there, pixel for
+    // pixel, also when its indices run past its colour table: a bitmap written from those indices
+    // would come back in other colours.
+    void coller_data()
+    {
+        QTest::addColumn<QImage>("copiee");
+        QImage unie(80, 60, QImage::Format_RGB32);
+        unie.fill(Qt::magenta);
+        QTest::addRow("one colour") << unie;
+        // Its second run names colour 17 of a table of two, which Qt decodes as it stands and shows
+        // black.
+        const QByteArray horsTable =
+            bmpRle8(QSize(8, 1), {qRgb(255, 0, 0), qRgb(0, 255, 0)}, QByteArray("\x04\x00\x04\x11\x00\x00\x00\x01", 8));
+        QTest::addRow("indices past the colour table") << QImage::fromData(horsTable);
+    }
+
     void coller()
     {
+        QFETCH(QImage, copiee);
         std::unique_ptr<ImageRedim> place(nouvelle(true));
-        QImage copiee(80, 60, QImage::Format_RGB32);
-        copiee.fill(Qt::magenta);
         QApplication::clipboard()->setImage(copiee);
         QVERIFY(CommandesImages::pressePapiersAImage());
         QString chemin;
         QVERIFY(collerImage(*place, QStringLiteral("Assemblage"), Langue::Fr, &chemin));
-        QCOMPARE(place->image().size(), QSize(80, 60));
-        QCOMPARE(m_etat.ImageSave[EtatImages::Assemblage].pixelColor(40, 30), QColor(Qt::magenta));
+        const QImage montree = copiee.convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(place->image().convertToFormat(QImage::Format_RGB32), montree);
+        QCOMPARE(m_etat.ImageSave[EtatImages::Assemblage].convertToFormat(QImage::Format_RGB32), montree);
         QCOMPARE(QFileInfo(chemin).fileName(), QStringLiteral("Temp.bmp"));
         QVERIFY(!QFile::exists(chemin));
         QVERIFY(!CommandesImages::pressePapiersAImage());

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QtEndian>
 
+#include <algorithm>
 #include <sys/stat.h>
 #include <vector>
 #include <zlib.h>
@@ -246,6 +247,41 @@ private slots:
         QCOMPARE(montree, QSize(120, 160));
         QCOMPARE(lue.valeur->taille, QSize(120, 160));
         QCOMPARE(lue.valeur->image.size(), QSize(60, 80));
+    }
+
+    // A bitmap compressed by runs that ends before its first row leaves its pixels unwritten by
+    // the decoder: they are zero, never what the memory held before, which a sheet saved with the
+    // picture would keep.
+    void bitmapInachevee()
+    {
+        const QSize taille(64, 16);
+        const QByteArray bmp = bmpRle8(taille, {qRgb(0, 0, 0), qRgb(255, 255, 255)}, QByteArray("\x00\x01", 2));
+        // The memory of a picture of that size, written and let go: the reader is likely given it.
+        {
+            QImage ecrite(taille, QImage::Format_Indexed8);
+            ecrite.fill(0xAB);
+        }
+        const Resultat<QImage> lue = LectureImage::depuisOctets(bmp, QStringLiteral("Pic0.Tmp"));
+        QVERIFY(lue.ok());
+        QCOMPARE(lue.valeur->size(), taille);
+        const uchar *pixels = lue.valeur->constBits();
+        QVERIFY(std::all_of(pixels, pixels + lue.valeur->sizeInBytes(), [](uchar octet) { return octet == 0; }));
+    }
+
+    // A picture its decoder gives at another size than its header announces stands for the
+    // picture given, reduced to what the caller wants: a GIF on a screen 16,384 pixels wide is
+    // announced at its first frame's width, here one pixel, and decoded at the screen's.
+    void reduiteAutreQueSonEntete()
+    {
+        QByteArray gif = QByteArray::fromHex(
+            "47494638396101000100800000ffffff00000021f90401000000002c00000000010001000002024401003b");
+        qToLittleEndian<quint16>(16384, gif.data() + 6);
+        qToLittleEndian<quint16>(8, gif.data() + 8);
+        const Resultat<LectureImage::ImageLue> lue = LectureImage::depuisOctetsReduite(
+            gif, QStringLiteral("photo.gif"), [](QSize taille) { return taille / 4; });
+        QVERIFY(lue.ok());
+        QCOMPARE(lue.valeur->taille, QSize(16384, 8));
+        QCOMPARE(lue.valeur->image.size(), QSize(4096, 2));
     }
 
     // The size a picture is kept at: reduced by 2, 4 or 8 to no less than twice the photos'

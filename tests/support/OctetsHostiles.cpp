@@ -40,6 +40,29 @@ QByteArray bmpGeant()
     return bmpAnnoncant(QSize(5600, 5600));
 }
 
+QByteArray bmpRle8(QSize taille, const QList<QRgb> &couleurs, const QByteArray &runs)
+{
+    const auto debut = quint32(14 + 40 + 4 * couleurs.size());
+    QByteArray bmp("BM");
+    ajouter(bmp, debut + quint32(runs.size()), 4); // file size
+    ajouter(bmp, 0, 4);
+    ajouter(bmp, debut, 4); // pixels offset
+    ajouter(bmp, 40, 4);    // info header size
+    ajouter(bmp, quint32(taille.width()), 4);
+    ajouter(bmp, quint32(taille.height()), 4);
+    ajouter(bmp, 1, 2); // planes
+    ajouter(bmp, 8, 2); // bits per pixel
+    ajouter(bmp, 1, 4); // RLE8
+    ajouter(bmp, quint32(runs.size()), 4);
+    ajouter(bmp, 2835, 4);
+    ajouter(bmp, 2835, 4);
+    ajouter(bmp, quint32(couleurs.size()), 4);
+    ajouter(bmp, 0, 4);
+    for (const QRgb couleur : couleurs)
+        ajouter(bmp, couleur & 0xFFFFFF, 4); // blue, green, red, a spare byte
+    return bmp + runs;
+}
+
 QByteArray octetsAuHasard(qsizetype taille, quint32 graine)
 {
     QRandomGenerator hasard(graine);

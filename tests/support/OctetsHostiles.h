@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
+#include <QRgb>
 #include <QSize>
 
 // Bytes of the kind a damaged or hostile file holds, for the tests of the readers.
@@ -11,6 +13,10 @@ QByteArray bmpAnnoncant(QSize taille);
 
 // The same bitmap as the fuzzing found it: 5,600 by 5,600 pixels in 58 bytes.
 QByteArray bmpGeant();
+
+// An 8-bit bitmap compressed by runs (RLE8) of this size and colour table, whose pixel data are
+// `runs` as they stand: a damaged file names colours past its table, or ends before its last row.
+QByteArray bmpRle8(QSize taille, const QList<QRgb> &couleurs, const QByteArray &runs);
 
 // Bytes drawn at random, the same for the same seed.
 QByteArray octetsAuHasard(qsizetype taille, quint32 graine = 14);
