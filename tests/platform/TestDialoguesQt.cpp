@@ -13,6 +13,19 @@
 #include <QTest>
 #include <QTimer>
 
+// Qt's file dialog reads the folders it shows on a thread of its own, which hands what it read to
+// the dialog as queued calls through the main thread's event queue: the calls' allocations, their
+// insertions in the queue and their deletions are guarded by Qt's mutexes, futexes the thread
+// sanitizer does not see, and come from functions of Qt's core library that have no name in its
+// reports, which no suppression can name. No code of the program runs on that thread: the thread
+// sanitizer's build leaves the tests of the file dialog to the other builds.
+#if defined(__SANITIZE_THREAD__)
+#define SAUTER_DIALOGUE_FICHIER()                                                                                      \
+    QSKIP("the thread sanitizer cannot follow the queued calls of the file dialog's own thread")
+#else
+#define SAUTER_DIALOGUE_FICHIER() static_cast<void>(0)
+#endif
+
 // The real message box: its buttons, default button and icon, and the answer numbers it gives.
 class TestDialoguesQt : public QObject
 {
@@ -176,6 +189,7 @@ private slots:
     // itself: its message over it, and it stays open for another name.
     void enregistrerDansUnDossierInexistant()
     {
+        SAUTER_DIALOGUE_FICHIER();
         QTemporaryDir dossier;
         const QString absent = dossier.filePath(QStringLiteral("absent/fiche.trvx"));
         const QString present = dossier.filePath(QStringLiteral("fiche.trvx"));
@@ -244,6 +258,7 @@ private slots:
     }
     void motsDeQtDansLaLangue()
     {
+        SAUTER_DIALOGUE_FICHIER();
         QFETCH(Langue, langue);
         QFETCH(QStringList, boutonsSaisie);
         QFETCH(QString, question);

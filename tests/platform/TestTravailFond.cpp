@@ -153,6 +153,19 @@ private:
 
 } // namespace
 
+// The thread sanitizer's build runs on a pool of one thread (tests/support/PoolUnFil.cpp): pooled
+// threads of Qt that go idle in turn are reported there, in Qt's own bookkeeping, which the
+// sanitizer cannot follow. The other builds test the pools of several threads.
+#if defined(__SANITIZE_THREAD__)
+#define SAUTER_PLUSIEURS_FILS(fils)                                                                                    \
+    do {                                                                                                               \
+        if ((fils) > 1)                                                                                                \
+            QSKIP("the thread sanitizer reports Qt's own bookkeeping of several pooled threads");                      \
+    } while (false)
+#else
+#define SAUTER_PLUSIEURS_FILS(fils) static_cast<void>(fils)
+#endif
+
 class TestTravailFond : public QObject
 {
     Q_OBJECT
@@ -172,6 +185,7 @@ private slots:
     {
         QFETCH(int, taches);
         QFETCH(int, fils);
+        SAUTER_PLUSIEURS_FILS(fils);
         const PoolLimite limite(fils);
         std::vector<int> runs(std::size_t(taches), 0);
         TravailFond::ensemble(compteurs(runs));
@@ -189,6 +203,7 @@ private slots:
     void poolOccupe()
     {
         QFETCH(int, fils);
+        SAUTER_PLUSIEURS_FILS(fils);
         PoolOccupe occupe(fils);
         std::vector<int> runs(5, 0);
         TravailFond::ensemble(compteurs(runs));
@@ -215,6 +230,7 @@ private slots:
         QFETCH(int, fils);
         QFETCH(int, taches);
         QFETCH(QList<int>, lancent);
+        SAUTER_PLUSIEURS_FILS(fils);
         const PoolLimite limite(fils);
         std::vector<int> runs(std::size_t(taches), 0);
         QList<std::function<void()>> liste;

@@ -3,8 +3,11 @@
 //   CourseApresDemarrage taches   both tasks write one number
 //   CourseApresDemarrage qt       a task writes a buffer that Qt's code reads on the other thread
 //   CourseApresDemarrage aucune   each task writes its own number: nothing to report
-// Exits 0, or 2 when the program did not run, 3 when the second task never started, 4 on another
-// argument.
+//   CourseApresDemarrage pool [n] rounds of tasks that each write their own number, on Qt's pool as
+//                                 the build sets it or on a pool of n threads: nothing races but
+//                                 Qt's own bookkeeping of its idle pooled threads
+// Exits 0, or 2 when the program did not run, 3 when the second task never started (pool: when no
+// task ran beside the calling thread), 4 on another argument.
 #include "ProgrammeExterne.h"
 
 #include "platform/TravailFond.h"
@@ -12,10 +15,13 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QThread>
+#include <QThreadPool>
 
 #include <atomic>
 #include <cstddef>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -38,6 +44,32 @@ bool planter(const std::function<void()> &premier, const std::function<void()> &
                                second();
                            }});
     return rejointe;
+}
+
+// Tasks in rounds, as the program's background work hands them over: a first round that starts
+// every thread of the pool, then rounds of two, one of which goes to the pool. The pool takes its
+// idle threads in turn, and each, once done, goes back on the list of idle threads behind the
+// others. Whether any task ran on a thread of the pool.
+bool tours()
+{
+    const QThread *appelant = QThread::currentThread();
+    bool ailleurs = false;
+    for (int tour = 0; tour < 100; ++tour) {
+        std::vector<const QThread *> fils(tour == 0 ? 16 : 2, nullptr);
+        QList<std::function<void()>> taches;
+        for (std::size_t i = 0; i < fils.size(); ++i) {
+            taches.append([&fils, i] {
+                const QDeadlineTimer echeance(1);
+                while (!echeance.hasExpired()) {
+                }
+                fils[i] = QThread::currentThread();
+            });
+        }
+        TravailFond::ensemble(taches);
+        for (const QThread *fil : fils)
+            ailleurs = ailleurs || fil != appelant;
+    }
+    return ailleurs;
 }
 
 } // namespace
@@ -68,6 +100,10 @@ int main(int argc, char **argv)
         int premier = 0;
         int second = 0;
         rejointe = planter([&premier] { premier = 1; }, [&second] { second = 2; });
+    } else if (sorte == "pool") {
+        if (argc > 2)
+            QThreadPool::globalInstance()->setMaxThreadCount(QByteArray(argv[2]).toInt());
+        rejointe = tours();
     } else {
         return 4;
     }

@@ -66,21 +66,28 @@ private slots:
     }
 
     // A race planted after a program start is reported by the thread sanitizer, in the test's own
-    // process: between two tasks, and where Qt's code reads what a task writes.
+    // process, on the pool of one thread that the sanitizer's build gives every program of its
+    // tests: between a task on the calling thread and one on the pool, and where Qt's code reads
+    // what a task writes. Several pooled threads going idle in turn are reported too, in Qt's own
+    // bookkeeping, which the one thread spares.
     void courseApresDemarrage_data()
     {
-        QTest::addColumn<QString>("sorte");
+        QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QByteArray>("signe"); // what the report names
-        QTest::addRow("between two tasks") << "taches" << QByteArray("CourseApresDemarrage.cpp");
-        QTest::addRow("a task's buffer read by Qt") << "qt" << QByteArray("QByteArray::insert");
-        QTest::addRow("no race") << "aucune" << QByteArray();
+        QTest::addRow("between two tasks") << QStringList{"taches"} << QByteArray("CourseApresDemarrage.cpp");
+        QTest::addRow("a task's buffer read by Qt") << QStringList{"qt"} << QByteArray("QByteArray::insert");
+        QTest::addRow("no race") << QStringList{"aucune"} << QByteArray();
+        QTest::addRow("rounds of tasks on the build's pool") << QStringList{"pool"} << QByteArray();
+        // A frame of Qt's core library without a name: the idle threads' list moved by memmove.
+        QTest::addRow("rounds of tasks on a pool of four threads")
+            << QStringList{"pool", "4"} << QByteArray("<null> <null> (libQt6Core.so.6+");
     }
     void courseApresDemarrage()
     {
 #ifdef COURSE_APRES_DEMARRAGE
-        QFETCH(QString, sorte);
+        QFETCH(QStringList, arguments);
         QFETCH(QByteArray, signe);
-        ProgrammeExterne enfant(QStringLiteral(COURSE_APRES_DEMARRAGE), {sorte});
+        ProgrammeExterne enfant(QStringLiteral(COURSE_APRES_DEMARRAGE), arguments);
         enfant.fermerEntree();
         QVERIFY(enfant.attendre(60000));
         const QByteArray &rapport = enfant.erreurs();
