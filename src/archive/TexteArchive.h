@@ -111,7 +111,9 @@ private:
                 // Asked for well ahead: a large text comes from memory, and the work on each line
                 // keeps the processor from reading as far ahead by itself.
                 __builtin_prefetch(octets + m_bloc + 32 * BlocOctets::Taille);
-                m_sauts = BlocOctets::egaux(octets + m_bloc, '\n');
+                // Most blocks hold no line feed: that is told first, for less than their bits.
+                if (BlocOctets::contient(octets + m_bloc, '\n'))
+                    m_sauts = BlocOctets::egaux(octets + m_bloc, '\n');
             } else if (m_bloc < taille) {
                 m_sauts = sautsDeLaFin();
             } else {
@@ -196,9 +198,11 @@ private:
 };
 
 // The leading fields of the record a line holds, cut as Decoupage::deLigne cuts them, from the
-// sixty-four bytes at the record's start looked at once: a search compares a few leading fields of
-// every line, which lie there, and never reads the rest. A field that does not end within those
-// bytes, or a line too near the text's end to look at them, is cut by Decoupage::deLigne.
+// first sixty-four bytes of a quoted record, looked at thirty-two at a time as far as the fields
+// asked for need: a search compares a few leading fields of every line, which lie there (the
+// diameter in the first half), and never reads the rest. A field that does not end within those
+// bytes, a line that is not quoted (no record of the archive writer) or one too near the text's
+// end to look at them is cut by Decoupage::deLigne.
 class DebutEnregistrement
 {
 public:
@@ -206,33 +210,28 @@ public:
     // line's CR ends its record before them.
     DebutEnregistrement(QByteArrayView ligne, const char *lisible)
         : m_ligne(ligne)
+        , m_element(ligne.data() + 1)
     {
-        const bool guillemet = ligne.startsWith('"');
-        m_element = ligne.data() + (guillemet ? 1 : 0);
-        if (lisible - m_element < BlocOctets::Taille)
-            return;
-        m_separateurs = BlocOctets::egaux(m_element, ';');
-        const std::uint64_t fins = BlocOctets::egaux(m_element, '\r', guillemet ? '"' : '\r');
-        if (fins != 0) {
-            m_fin = std::countr_zero(fins);
-            m_separateurs &= (std::uint64_t(1) << m_fin) - 1;
-        }
-        m_lu = true;
+        if (ligne.startsWith('"') && lisible - m_element >= BlocOctets::Taille)
+            regarder();
     }
 
     QByteArrayView champ(int i)
     {
-        if (m_lu) {
+        while (m_vus > 0) {
             std::uint64_t separateurs = m_separateurs;
             qsizetype debut = 0;
             int passes = 0;
             for (; passes < i && separateurs != 0; ++passes, separateurs &= separateurs - 1)
                 debut = std::countr_zero(separateurs) + 1;
-            if (passes < i && m_fin < BlocOctets::Taille)
+            if (passes < i && m_fin < m_vus)
                 return QByteArrayView(m_element + m_fin, qsizetype(0)); // past the record's end
             const qsizetype fin = separateurs != 0 ? std::countr_zero(separateurs) : m_fin;
-            if (passes == i && fin < BlocOctets::Taille)
+            if (passes == i && fin < m_vus)
                 return QByteArrayView(m_element + debut, fin - debut);
+            if (m_vus == BlocOctets::Taille)
+                break;
+            regarder();
         }
         if (!m_reste)
             m_reste.emplace(Decoupage::deLigne(m_ligne));
@@ -240,9 +239,24 @@ public:
     }
 
 private:
+    static constexpr qsizetype Moitie = BlocOctets::Taille / 2;
+
+    // Looks at the next half of the bytes: its ";", and where the record ends if it ends there.
+    void regarder()
+    {
+        const char *const octets = m_element + m_vus;
+        const std::uint64_t fins = BlocOctets::egaux<Moitie>(octets, '\r', '"');
+        m_separateurs |= BlocOctets::egaux<Moitie>(octets, ';') << m_vus;
+        if (m_fin == BlocOctets::Taille && fins != 0) {
+            m_fin = int(m_vus) + std::countr_zero(fins);
+            m_separateurs &= (std::uint64_t(1) << m_fin) - 1;
+        }
+        m_vus += Moitie;
+    }
+
     QByteArrayView m_ligne;
-    const char *m_element = nullptr;
-    bool m_lu = false;               // the bytes from m_element on were looked at
+    const char *m_element;           // past the line's opening double quote
+    qsizetype m_vus = 0;             // how many bytes from m_element on were looked at
     std::uint64_t m_separateurs = 0; // the ";" among them before the record's end
     int m_fin = BlocOctets::Taille;  // where the record ends among them (Taille: not there)
     std::optional<Decoupage> m_reste;

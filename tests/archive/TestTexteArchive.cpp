@@ -70,7 +70,7 @@ QList<std::pair<QByteArray, QByteArray>> lignesAuxBords()
     QByteArray champs;
     for (int i = 0; i < 57; ++i)
         champs += QByteArray("abcdefghijklmnopqrstu").left(i % 21) + ';';
-    for (const qsizetype place : {0, 1, 7, 15, 16, 17, 30, 62, 63, 64, 65, 100}) {
+    for (const qsizetype place : {0, 1, 7, 15, 16, 17, 30, 31, 32, 33, 62, 63, 64, 65, 100}) {
         for (const char octet : {'"', '\r'}) {
             QByteArray ligne = "\"" + champs + "\r\"";
             ligne[1 + place] = octet;
