@@ -87,7 +87,7 @@ public:
                 return v->egal;
         }
         Verdict &v = premiere.longueur == 0 ? premiere : seconde;
-        v = {mot, champ.size(), NombreTexte::lirePoint(champ) == m_valeur};
+        v = {mot, std::int32_t(champ.size()), NombreTexte::lirePoint(champ) == m_valeur};
         return v.egal;
     }
 
@@ -96,7 +96,7 @@ private:
     struct Verdict
     {
         std::uint64_t mot = 0;
-        qsizetype longueur = 0;
+        std::int32_t longueur = 0;
         bool egal = false;
     };
 
