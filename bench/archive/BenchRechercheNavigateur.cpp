@@ -57,7 +57,7 @@ public:
     bool ficheModifiee() override { return false; }
     void creerFiche(const TexteArchive::Champs &) override {}
     BanniereNavigateur &banniere() override { return *this; }
-    void montrerSur(const QWidget *, const std::optional<QString> &, bool) override {}
+    void montrerSur(const QWidget *, const std::optional<QString> &) override {}
     void cacher() override {}
 
 private:

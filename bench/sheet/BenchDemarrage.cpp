@@ -13,6 +13,7 @@
 #include "Mesures.h"
 #include "ProcessusBanc.h"
 #include "platform/ReglagesRegistre.h"
+#include "platform/TravailFond.h"
 #include "sheet/Form1.h"
 
 #include <QApplication>
@@ -42,6 +43,8 @@ void preparerProgramme(const QString &racine)
 int enfant(qint64 depart, const QString &racine, int argc, char **argv)
 {
     QApplication application(argc, argv);
+    // As the program starts (src/app/main.cpp): the threads of Qt's pool are part of its start.
+    TravailFond::preparerFils();
     qputenv("TREVOLUX_HOME", QFile::encodeName(racine + QStringLiteral("/programme")));
     ReglagesRegistre::utiliserFichier(racine + QStringLiteral("/reglages.ini"));
     {

@@ -88,11 +88,11 @@ std::array<bool, 9> CtrlMenuAssemblage(const QString &dossierArchive)
 
 namespace {
 
-// The text of a database known to be a regular file that opens for reading: an empty file is an
-// empty text, anything else must be a whole container.
-Resultat<QByteArray> texteBaseOrdinaire(const QString &chemin, qsizetype place, QByteArray memoire)
+// The text of a database from the bytes of a regular file that opened for reading: an empty file
+// is an empty text, anything else must be a whole container.
+Resultat<QByteArray> texteBaseOrdinaire(const Resultat<QByteArray> &conteneur, const QString &chemin, qsizetype place,
+                                        QByteArray memoire)
 {
-    const Resultat<QByteArray> conteneur = lireFichier(chemin, FichierCompresse::tailleConteneurMaximale());
     if (!conteneur.ok())
         return Erreur::endommage(chemin);
     if (conteneur.valeur->isEmpty())
@@ -109,7 +109,8 @@ Resultat<QByteArray> lireBaseArchive(const QString &chemin, qsizetype place, QBy
         return QByteArray();
     if (!info.isFile() || !info.isReadable())
         return Erreur::lecture(chemin, {});
-    return texteBaseOrdinaire(chemin, place, std::move(memoire));
+    return texteBaseOrdinaire(lireFichier(chemin, FichierCompresse::tailleConteneurMaximale()), chemin, place,
+                              std::move(memoire));
 }
 
 BaseTenue::BaseTenue(const QString &chemin, QByteArray memoire)
@@ -120,8 +121,10 @@ BaseTenue::BaseTenue(const QString &chemin, QByteArray memoire)
             return Erreur::enUsage(m_chemin);
         if (m_verrou.erreur())
             return m_verrou.erreur();
-        // Held, so it is a regular file that opened for reading: no second look at it.
-        return texteBaseOrdinaire(m_chemin, 0, std::move(memoire));
+        // Held, so it is a regular file that opened for reading: read through what holds it, with
+        // no second look at it.
+        return texteBaseOrdinaire(lireFichier(m_verrou, m_chemin, FichierCompresse::tailleConteneurMaximale()),
+                                  m_chemin, 0, std::move(memoire));
     }())
 {}
 

@@ -15,13 +15,14 @@ namespace BlocOctets {
 
 inline constexpr qsizetype Taille = 64;
 
-// A bit for each of the 64 bytes at p that is one of the given bytes, the first byte in the
-// lowest bit: a word at a time, on any processor.
-template <typename... Octets>
+// A bit for each of the N bytes at p (16, 32, 48 or 64) that is one of the given bytes, the first
+// byte in the lowest bit: a word at a time, on any processor.
+template <qsizetype N = Taille, typename... Octets>
 std::uint64_t egauxParMots(const char *p, Octets... octets)
 {
+    static_assert(N % 16 == 0 && N > 0 && N <= Taille);
     std::uint64_t bits = 0;
-    for (int i = 0; i < Taille / MotOctets::Taille; ++i) {
+    for (int i = 0; i < N / MotOctets::Taille; ++i) {
         const std::uint64_t mot = MotOctets::lire(p + i * MotOctets::Taille);
         const std::uint64_t hauts = (MotOctets::egaux(mot, octets) | ...);
         // The high bit of each byte gathered, in order, into the top byte by one multiplication.
@@ -32,12 +33,13 @@ std::uint64_t egauxParMots(const char *p, Octets... octets)
 }
 
 // The same, sixteen bytes at a time where the processor can.
-template <typename... Octets>
+template <qsizetype N = Taille, typename... Octets>
 std::uint64_t egaux(const char *p, Octets... octets)
 {
 #if defined(__SSE2__)
+    static_assert(N % 16 == 0 && N > 0 && N <= Taille);
     std::uint64_t bits = 0;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < N / 16; ++i) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 16 * i));
         __m128i egal = _mm_setzero_si128();
         ((egal = _mm_or_si128(egal, _mm_cmpeq_epi8(v, _mm_set1_epi8(octets)))), ...);
@@ -45,7 +47,22 @@ std::uint64_t egaux(const char *p, Octets... octets)
     }
     return bits;
 #else
-    return egauxParMots(p, octets...);
+    return egauxParMots<N>(p, octets...);
+#endif
+}
+
+// Whether one of the 64 bytes at p is `octet`: for a scan whose blocks mostly hold none, cheaper
+// than their bits, which only the blocks that hold one then need.
+inline bool contient(const char *p, char octet)
+{
+#if defined(__SSE2__)
+    const __m128i c = _mm_set1_epi8(octet);
+    __m128i egal = _mm_setzero_si128();
+    for (int i = 0; i < 4; ++i)
+        egal = _mm_or_si128(egal, _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 16 * i)), c));
+    return _mm_movemask_epi8(egal) != 0;
+#else
+    return egauxParMots(p, octet) != 0;
 #endif
 }
 

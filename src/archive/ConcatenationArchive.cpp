@@ -104,13 +104,23 @@ private:
     std::deque<QByteArray> m_copies;
 };
 
-// The whole records of the chosen text, every one of the browser's position.
-Resultat<QList<QByteArrayView>> enregistrementsChoisis(QByteArrayView choisie, const BaseArchive::Position &position,
-                                                       const QString &chemin)
+// The whole records of the chosen text, every one of the browser's position, and whether they are
+// all its lines.
+struct Enregistrements
 {
-    QList<QByteArrayView> enregistrements;
+    QList<QByteArrayView> lignes;
+    bool texteEntier = false;
+};
+
+Resultat<Enregistrements> enregistrementsChoisis(QByteArrayView choisie, const BaseArchive::Position &position,
+                                                 const QString &chemin)
+{
+    Enregistrements enregistrements;
     QByteArrayView prefixeAdmis; // records of one database all begin f5 alike: decoded once
-    for (QByteArrayView ligne : TexteArchive::lignes(choisie)) {
+    qsizetype lignes = 0;
+    TexteArchive::Lecteur lecteur(choisie);
+    QByteArrayView ligne;
+    for (; lecteur.suivante(&ligne); ++lignes) {
         if (!TexteArchive::estEnregistrement(ligne))
             continue;
         TexteArchive::Decoupage champs(TexteArchive::element(ligne));
@@ -122,10 +132,11 @@ Resultat<QList<QByteArrayView>> enregistrementsChoisis(QByteArrayView choisie, c
                 return incompatibles(code, position);
             prefixeAdmis = prefixe;
         }
-        enregistrements.append(ligne);
+        enregistrements.lignes.append(ligne);
     }
-    if (enregistrements.isEmpty())
+    if (enregistrements.lignes.isEmpty())
         return pasUneBase(chemin);
+    enregistrements.texteEntier = enregistrements.lignes.size() == lignes;
     return enregistrements;
 }
 
@@ -209,9 +220,14 @@ QList<QByteArrayView> nonTenues(const LignesCles &grande, const LignesCles &peti
 class Fusion
 {
 public:
-    Fusion(QByteArrayView base, const LignesCles &lignesBase, QByteArrayView choisie, const LignesCles &enregistrements)
+    // `choisieEntiere`: the chosen text's records are all its lines.
+    Fusion(QByteArrayView base, const LignesCles &lignesBase, QByteArrayView choisie, const LignesCles &enregistrements,
+           bool choisieEntiere)
         : m_grande(base.size() >= choisie.size() ? lignesBase : enregistrements)
         , m_petite(base.size() >= choisie.size() ? enregistrements : lignesBase)
+        , m_texteGrand(base.size() >= choisie.size() ? base
+                           : choisieEntiere          ? choisie
+                                                     : QByteArrayView())
         // Each line goes in once at most, so the two texts and a CR LF per line are room enough.
         , m_tailleMaximale(base.size() + choisie.size()
                            + (lignesBase.size() + enregistrements.size()) * FinLigne.size())
@@ -226,6 +242,14 @@ public:
     {
         QList<QByteArrayView> ajoutees;
         const auto grande = [this, &ecrireOctets] {
+            // The larger's lines, each with its CR LF, are its text when they are the whole of it
+            // (a CR LF after the last line if it has none): written at once.
+            if (!m_texteGrand.isEmpty()) {
+                ecrireOctets(m_texteGrand);
+                if (!m_texteGrand.endsWith(FinLigne))
+                    ecrireOctets(FinLigne);
+                return;
+            }
             for (qsizetype i = 0; i < m_grande.size(); ++i)
                 ligne(ecrireOctets, m_grande.ligne(i));
         };
@@ -250,6 +274,7 @@ private:
 
     const LignesCles &m_grande;
     const LignesCles &m_petite;
+    QByteArrayView m_texteGrand; // the larger's text when its lines are the whole of it
     qsizetype m_tailleMaximale;
 };
 
@@ -258,6 +283,7 @@ struct Choisie
 {
     QByteArray texte;
     LignesCles enregistrements;
+    bool texteEntier; // the records are all its lines
 };
 
 Resultat<Choisie> lireChoisie(const QString &chemin, const BaseArchive::Position &position)
@@ -275,11 +301,12 @@ Resultat<Choisie> lireChoisie(const QString &chemin, const BaseArchive::Position
     Resultat<QByteArray> texte = lireBaseArchive(chemin);
     if (!texte.ok())
         return texte.erreur.cause() == Erreur::Cause::TropGrand ? std::move(texte.erreur) : pasUneBase(chemin);
-    Resultat<QList<QByteArrayView>> enregistrements = enregistrementsChoisis(*texte.valeur, position, chemin);
+    Resultat<Enregistrements> enregistrements = enregistrementsChoisis(*texte.valeur, position, chemin);
     if (!enregistrements.ok())
         return enregistrements.erreur;
     // The views stay on the text's bytes when it moves.
-    return Choisie{std::move(*texte.valeur), LignesCles(std::move(*enregistrements.valeur))};
+    return Choisie{std::move(*texte.valeur), LignesCles(std::move(enregistrements.valeur->lignes)),
+                   enregistrements.valeur->texteEntier};
 }
 
 } // namespace
@@ -288,12 +315,12 @@ Resultat<QByteArray> ConcatenationArchive::concatener(QByteArrayView base, QByte
                                                       const BaseArchive::Position &position,
                                                       const QString &cheminChoisi)
 {
-    Resultat<QList<QByteArrayView>> enregistrements = enregistrementsChoisis(choisie, position, cheminChoisi);
+    Resultat<Enregistrements> enregistrements = enregistrementsChoisis(choisie, position, cheminChoisi);
     if (!enregistrements.ok())
         return enregistrements.erreur;
     const LignesCles lignesBase(TexteArchive::lignes(base));
-    const LignesCles lignesChoisies(std::move(*enregistrements.valeur));
-    const Fusion fusion(base, lignesBase, choisie, lignesChoisies);
+    const LignesCles lignesChoisies(std::move(enregistrements.valeur->lignes));
+    const Fusion fusion(base, lignesBase, choisie, lignesChoisies, enregistrements.valeur->texteEntier);
     // The lines are copied in place, without the checks of an append.
     QByteArray texte(fusion.tailleMaximale(), Qt::Uninitialized);
     char *fin = texte.data();
@@ -335,7 +362,7 @@ Erreur ConcatenationArchive::concatenerBases(const QString &cheminBase, const QS
         // The merged text is packed as its lines come, never joined, the larger's lines while the
         // smaller's are looked up.
         const Choisie &c = *choisie->valeur;
-        const Fusion fusion(*texteBase.valeur, *lignesBase, c.texte, c.enregistrements);
+        const Fusion fusion(*texteBase.valeur, *lignesBase, c.texte, c.enregistrements, c.texteEntier);
         FichierCompresse::Compression compression(fusion.tailleMaximale());
         fusion.ecrire([&compression](QByteArrayView octets) { compression.ajouter(octets); }, true);
         return tenue->remplacer(compression);

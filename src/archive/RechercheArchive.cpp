@@ -29,17 +29,37 @@ constexpr std::array<Cas, 8> kCas = {{
     {8, false, true, false, false},
 }};
 
+// The word at a field's start, the bytes past the field cleared: a field of at most eight bytes
+// whole. `fin`: how far the bytes after the field may be read (the end of its line).
+std::uint64_t motDuChamp(QByteArrayView champ, const char *fin)
+{
+    const std::uint64_t masque =
+        champ.size() == MotOctets::Taille ? ~std::uint64_t(0) : (std::uint64_t(1) << (8 * champ.size())) - 1;
+    return MotOctets::lire(champ.data(), std::min(fin, champ.data() + MotOctets::Taille)) & masque;
+}
+
 // A criterion as the records hold their texts. One that Windows-1252 cannot write matches no
-// record: its '?' must not stand for a character.
+// record: its '?' must not stand for a character. A short one, as the criteria are, is compared
+// as one word: every record's diameter is compared, and a call to compare memory cost more than
+// the comparison.
 struct Texte
 {
     QByteArray octets;
     bool codable = true;
+    std::uint64_t mot = 0;
 
     explicit Texte(const QString &texte)
         : octets(Cp1252::encode(texte, &codable))
+        , mot(octets.size() <= MotOctets::Taille ? motDuChamp(octets, octets.constData() + octets.size()) : 0)
     {}
-    bool egal(QByteArrayView champ) const { return codable && champ == octets; }
+    bool egal(QByteArrayView champ, const char *fin) const
+    {
+        if (!codable || champ.size() != octets.size())
+            return false;
+        if (champ.isEmpty() || champ.size() > MotOctets::Taille)
+            return champ == octets;
+        return motDuChamp(champ, fin) == mot;
+    }
 };
 
 // A number compared with the texts of a field. A database holds few distinct diameters and
@@ -57,11 +77,7 @@ public:
     {
         if (champ.isEmpty() || champ.size() > MotOctets::Taille)
             return NombreTexte::lirePoint(champ) == m_valeur;
-        // The word at the field's start, the bytes past the field cleared.
-        const std::uint64_t masque =
-            champ.size() == MotOctets::Taille ? ~std::uint64_t(0) : (std::uint64_t(1) << (8 * champ.size())) - 1;
-        const std::uint64_t mot =
-            MotOctets::lire(champ.data(), std::min(fin, champ.data() + MotOctets::Taille)) & masque;
+        const std::uint64_t mot = motDuChamp(champ, fin);
         // Two places a text may stand in, so that two texts of one place both stay.
         const std::size_t place = std::size_t((mot * 0x9E3779B97F4A7C15ULL) >> 58);
         Verdict &premiere = m_verdicts[place];
@@ -71,7 +87,7 @@ public:
                 return v->egal;
         }
         Verdict &v = premiere.longueur == 0 ? premiere : seconde;
-        v = {mot, champ.size(), NombreTexte::lirePoint(champ) == m_valeur};
+        v = {mot, std::int32_t(champ.size()), NombreTexte::lirePoint(champ) == m_valeur};
         return v.egal;
     }
 
@@ -80,7 +96,7 @@ private:
     struct Verdict
     {
         std::uint64_t mot = 0;
-        qsizetype longueur = 0;
+        std::int32_t longueur = 0;
         bool egal = false;
     };
 
@@ -101,14 +117,14 @@ public:
     {}
 
     // `fin`: the end of the record's line.
-    bool accepte(TexteArchive::Decoupage &f, const char *fin)
+    bool accepte(TexteArchive::DebutEnregistrement &f, const char *fin)
     {
         const QByteArrayView diametre = f.champ(ChampArchive::Diametre);
-        if (m_cas.diametreNombre ? !m_nombreDiametre.egal(diametre, fin) : !m_diametre.egal(diametre))
+        if (m_cas.diametreNombre ? !m_nombreDiametre.egal(diametre, fin) : !m_diametre.egal(diametre, fin))
             return false;
-        if (m_cas.transfert && !m_transfert.egal(f.champ(ChampArchive::Transfert)))
+        if (m_cas.transfert && !m_transfert.egal(f.champ(ChampArchive::Transfert), fin))
             return false;
-        if (m_cas.gaz && !m_gaz.egal(f.champ(ChampArchive::Gaz)))
+        if (m_cas.gaz && !m_gaz.egal(f.champ(ChampArchive::Gaz), fin))
             return false;
         return !m_cas.epaisseur || m_epaisseur.egal(f.champ(ChampArchive::Epaisseur1), fin)
             || m_epaisseur.egal(f.champ(ChampArchive::Epaisseur2), fin);
@@ -151,8 +167,8 @@ QList<ResultatArchive> RechercheArchive::rechercher(QByteArrayView texte, const 
     for (qsizetype n = 0; lecteur.suivante(&ligne); ++n) {
         if (ligne.isEmpty())
             continue;
-        TexteArchive::Decoupage decoupage = TexteArchive::Decoupage::deLigne(ligne);
-        if (filtre.accepte(decoupage, ligne.data() + ligne.size()))
+        TexteArchive::DebutEnregistrement debut(ligne, texte.data() + texte.size());
+        if (filtre.accepte(debut, ligne.data() + ligne.size()))
             resultats.append({n, TexteArchive::element(ligne)});
     }
     return resultats;

@@ -58,26 +58,13 @@ std::optional<qsizetype> separateursSansFinLigne(QByteArrayView octets)
 
 } // namespace
 
-bool TexteArchive::Lecteur::suivante(QByteArrayView *ligne)
+// The line feeds of the text's last bytes, fewer than a block, copied where a whole block may be
+// read: zeros are no line feeds.
+std::uint64_t TexteArchive::Lecteur::sautsDeLaFin() const
 {
-    if (m_fini || m_reste.isEmpty())
-        return false;
-    // memchr finds the LF; a LF without its CR belongs to the line.
-    const char *const debut = m_reste.data();
-    const char *const fin = debut + m_reste.size();
-    for (const char *c = debut + 1; c < fin; ++c) {
-        c = static_cast<const char *>(std::memchr(c, '\n', std::size_t(fin - c)));
-        if (!c)
-            break;
-        if (c[-1] == '\r') {
-            *ligne = QByteArrayView(debut, c - 1 - debut);
-            m_reste = QByteArrayView(c + 1, fin - c - 1);
-            return true;
-        }
-    }
-    *ligne = m_reste;
-    m_fini = true;
-    return true;
+    char fin[BlocOctets::Taille] = {};
+    std::memcpy(fin, m_texte.data() + m_bloc, std::size_t(m_texte.size() - m_bloc));
+    return BlocOctets::egaux(fin, '\n');
 }
 
 QList<QByteArrayView> TexteArchive::lignes(QByteArrayView texte)
@@ -103,88 +90,62 @@ void TexteArchive::Decoupage::couper(int jusqua)
 {
     const char *const octets = m_element.data();
     const qsizetype taille = m_element.size();
-    for (; m_coupes <= jusqua; ++m_coupes) {
-        const auto n = std::size_t(m_coupes);
-        if (m_fini) {
-            m_debut[n] = taille;
-            m_longueur[n] = 0;
-            continue;
-        }
-        const qsizetype fin = finChamp(m_position);
-        m_debut[n] = m_position;
-        m_longueur[n] = fin - m_position;
-        m_fini = fin == taille || octets[fin] != ';';
-        m_position = fin + 1;
-    }
-}
-
-void TexteArchive::Decoupage::couperTout()
-{
-    const char *const octets = m_element.data();
-    const qsizetype taille = m_element.size();
     // Kept in locals while the marks are gone through: the stores into the tables would
     // otherwise make the compiler read the members again after each one.
     int coupes = m_coupes;
     qsizetype position = m_position;
     bool fini = m_fini;
-    const auto terminer = [&](qsizetype fin) {
+    qsizetype bloc = m_bloc;
+    qsizetype pas = m_pas;
+    std::uint64_t marques = m_marques;
+    while (!fini && coupes <= jusqua && coupes < NombreChampsLus) {
+        if (marques == 0) {
+            // The marks of the next bytes, one bit a byte: a block of 64 where the record holds
+            // that many more, else what remains a word at a time.
+            bloc += pas;
+            if (bloc >= taille) {
+                m_debut[std::size_t(coupes)] = position;
+                m_longueur[std::size_t(coupes)] = taille - position;
+                ++coupes;
+                fini = true;
+            } else if (taille - bloc >= BlocOctets::Taille) {
+                marques = BlocOctets::egaux(octets + bloc, ';', '\r', m_finElement);
+                pas = BlocOctets::Taille;
+            } else {
+                const std::uint64_t mot = MotOctets::lire(octets + bloc, octets + taille);
+                const std::uint64_t hauts =
+                    MotOctets::egaux(mot, ';') | MotOctets::egaux(mot, '\r') | MotOctets::egaux(mot, m_finElement);
+                // The high bit of each byte gathered, in order, into the top byte by one
+                // multiplication; the zeros read past the end are no marks.
+                pas = std::min<qsizetype>(MotOctets::Taille, taille - bloc);
+                marques = (((hauts >> 7) * 0x0102040810204080ULL) >> 56) & ((std::uint64_t(1) << pas) - 1);
+            }
+            continue;
+        }
+        const qsizetype fin = bloc + std::countr_zero(marques);
+        marques &= marques - 1;
         m_debut[std::size_t(coupes)] = position;
         m_longueur[std::size_t(coupes)] = fin - position;
         ++coupes;
         position = fin + 1;
-        fini = fin == taille || octets[fin] != ';';
-        return fini || coupes == NombreChampsLus;
-    };
-    bool fait = fini || coupes == NombreChampsLus;
-    for (qsizetype bloc = position; !fait && bloc < taille;) {
-        // The marks of the bytes from `bloc` on, one bit a byte: a block of 64 where the record
-        // holds that many more, else what remains a word at a time.
-        std::uint64_t marques = 0;
-        qsizetype pas = 0;
-        if (taille - bloc >= BlocOctets::Taille) {
-            marques = BlocOctets::egaux(octets + bloc, ';', '\r', m_finElement);
-            pas = BlocOctets::Taille;
-        } else {
-            const std::uint64_t mot = MotOctets::lire(octets + bloc, octets + taille);
-            const std::uint64_t hauts =
-                MotOctets::egaux(mot, ';') | MotOctets::egaux(mot, '\r') | MotOctets::egaux(mot, m_finElement);
-            // The high bit of each byte gathered, in order, into the top byte by one
-            // multiplication; the zeros read past the end are no marks.
-            pas = std::min<qsizetype>(MotOctets::Taille, taille - bloc);
-            marques = (((hauts >> 7) * 0x0102040810204080ULL) >> 56) & ((std::uint64_t(1) << pas) - 1);
-        }
-        for (; marques != 0 && !fait; marques &= marques - 1)
-            fait = terminer(bloc + std::countr_zero(marques));
-        bloc += pas;
+        fini = octets[fin] != ';';
     }
-    if (!fait)
-        terminer(taille);
-    for (; coupes < NombreChampsLus; ++coupes) {
+    // The fields past the record's end are empty.
+    for (; fini && coupes <= jusqua; ++coupes) {
         m_debut[std::size_t(coupes)] = taille;
         m_longueur[std::size_t(coupes)] = 0;
     }
     m_coupes = coupes;
     m_position = position;
     m_fini = fini;
+    m_bloc = bloc;
+    m_pas = pas;
+    m_marques = marques;
 }
 
-// Where the field from `debut` on ends: its ";", CR or end of record, or the record's end. The
-// bytes are looked at a word at a time while a whole word remains.
-qsizetype TexteArchive::Decoupage::finChamp(qsizetype debut) const
+void TexteArchive::Decoupage::couperTout()
 {
-    const char *const octets = m_element.data();
-    const qsizetype taille = m_element.size();
-    qsizetype fin = debut;
-    for (; fin + MotOctets::Taille <= taille; fin += MotOctets::Taille) {
-        const std::uint64_t mot = MotOctets::lire(octets + fin);
-        const std::uint64_t marques =
-            MotOctets::egaux(mot, ';') | MotOctets::egaux(mot, '\r') | MotOctets::egaux(mot, m_finElement);
-        if (marques != 0)
-            return fin + MotOctets::premier(marques);
-    }
-    while (fin < taille && octets[fin] != ';' && octets[fin] != '\r' && octets[fin] != m_finElement)
-        ++fin;
-    return fin;
+    couper(NombreChampsLus - 1);
 }
 
 TexteArchive::Champs TexteArchive::champs(QByteArrayView element)

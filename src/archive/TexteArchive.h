@@ -1,11 +1,15 @@
 #pragma once
 
+#include "BlocOctets.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
 #include <QString>
 
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <optional>
 
 // The fields of a record the readers name; the others are read by their number.
@@ -66,12 +70,63 @@ class Lecteur
 {
 public:
     explicit Lecteur(QByteArrayView texte)
-        : m_reste(texte)
+        : m_texte(texte)
     {}
-    bool suivante(QByteArrayView *ligne);
+
+    bool suivante(QByteArrayView *ligne)
+    {
+        if (m_fini || m_debut >= m_texte.size())
+            return false;
+        const qsizetype fin = finSuivante();
+        if (fin < 0) {
+            *ligne = m_texte.sliced(m_debut);
+            m_fini = true;
+            return true;
+        }
+        *ligne = m_texte.sliced(m_debut, fin - 1 - m_debut);
+        m_debut = fin + 1;
+        return true;
+    }
 
 private:
-    QByteArrayView m_reste;
+    // The line feed that ends the line from m_debut on, one with a CR before it; -1 when the text
+    // ends first. The text's line feeds are found sixty-four bytes at a time, block after block: a
+    // line of the archive is a few blocks long, and a look byte by byte, or a call to memchr a
+    // line, cost several times one pass over the blocks.
+    qsizetype finSuivante()
+    {
+        const char *const octets = m_texte.data();
+        const qsizetype taille = m_texte.size();
+        for (;;) {
+            while (m_sauts != 0) {
+                const qsizetype saut = m_bloc + std::countr_zero(m_sauts);
+                m_sauts &= m_sauts - 1;
+                // A line feed first in the text, or first in its line, has no CR of its line
+                // before it.
+                if (saut > m_debut && octets[saut - 1] == '\r')
+                    return saut;
+            }
+            m_bloc += BlocOctets::Taille;
+            if (taille - m_bloc >= BlocOctets::Taille) {
+                // Asked for well ahead: a large text comes from memory, and the work on each line
+                // keeps the processor from reading as far ahead by itself.
+                __builtin_prefetch(octets + m_bloc + 32 * BlocOctets::Taille);
+                // Most blocks hold no line feed: that is told first, for less than their bits.
+                if (BlocOctets::contient(octets + m_bloc, '\n'))
+                    m_sauts = BlocOctets::egaux(octets + m_bloc, '\n');
+            } else if (m_bloc < taille) {
+                m_sauts = sautsDeLaFin();
+            } else {
+                return -1;
+            }
+        }
+    }
+    std::uint64_t sautsDeLaFin() const;
+
+    QByteArrayView m_texte;
+    qsizetype m_debut = 0;                  // where the next line begins
+    qsizetype m_bloc = -BlocOctets::Taille; // where the block whose line feeds are in m_sauts begins
+    std::uint64_t m_sauts = 0;              // its line feeds not gone through yet, one bit a byte
     bool m_fini = false;
 };
 
@@ -127,7 +182,6 @@ public:
 
 private:
     void couper(int jusqua);
-    qsizetype finChamp(qsizetype debut) const;
 
     QByteArrayView m_element;
     char m_finElement = '\r'; // a byte that ends the record where it stands, as CR does
@@ -136,6 +190,76 @@ private:
     int m_coupes = 0;         // fields cut so far
     qsizetype m_position = 0; // where the next field begins
     bool m_fini = false;      // the record has ended: the fields left are empty
+    // The bytes last looked at, from m_bloc on, m_pas of them, and the marks among them not
+    // gone through yet, one bit a byte: the next field is cut from them without looking again.
+    qsizetype m_bloc = 0;
+    qsizetype m_pas = 0;
+    std::uint64_t m_marques = 0;
+};
+
+// The leading fields of the record a line holds, cut as Decoupage::deLigne cuts them, from the
+// first sixty-four bytes of a quoted record, looked at thirty-two at a time as far as the fields
+// asked for need: a search compares a few leading fields of every line, which lie there (the
+// diameter in the first half), and never reads the rest. A field that does not end within those
+// bytes, a line that is not quoted (no record of the archive writer) or one too near the text's
+// end to look at them is cut by Decoupage::deLigne.
+class DebutEnregistrement
+{
+public:
+    // `lisible`: how far the text may be read. Bytes past the line are looked at, never used: the
+    // line's CR ends its record before them.
+    DebutEnregistrement(QByteArrayView ligne, const char *lisible)
+        : m_ligne(ligne)
+        , m_element(ligne.data() + 1)
+    {
+        if (ligne.startsWith('"') && lisible - m_element >= BlocOctets::Taille)
+            regarder();
+    }
+
+    QByteArrayView champ(int i)
+    {
+        while (m_vus > 0) {
+            std::uint64_t separateurs = m_separateurs;
+            qsizetype debut = 0;
+            int passes = 0;
+            for (; passes < i && separateurs != 0; ++passes, separateurs &= separateurs - 1)
+                debut = std::countr_zero(separateurs) + 1;
+            if (passes < i && m_fin < m_vus)
+                return QByteArrayView(m_element + m_fin, qsizetype(0)); // past the record's end
+            const qsizetype fin = separateurs != 0 ? std::countr_zero(separateurs) : m_fin;
+            if (passes == i && fin < m_vus)
+                return QByteArrayView(m_element + debut, fin - debut);
+            if (m_vus == BlocOctets::Taille)
+                break;
+            regarder();
+        }
+        if (!m_reste)
+            m_reste.emplace(Decoupage::deLigne(m_ligne));
+        return m_reste->champ(i);
+    }
+
+private:
+    static constexpr qsizetype Moitie = BlocOctets::Taille / 2;
+
+    // Looks at the next half of the bytes: its ";", and where the record ends if it ends there.
+    void regarder()
+    {
+        const char *const octets = m_element + m_vus;
+        const std::uint64_t fins = BlocOctets::egaux<Moitie>(octets, '\r', '"');
+        m_separateurs |= BlocOctets::egaux<Moitie>(octets, ';') << m_vus;
+        if (m_fin == BlocOctets::Taille && fins != 0) {
+            m_fin = int(m_vus) + std::countr_zero(fins);
+            m_separateurs &= (std::uint64_t(1) << m_fin) - 1;
+        }
+        m_vus += Moitie;
+    }
+
+    QByteArrayView m_ligne;
+    const char *m_element;           // past the line's opening double quote
+    qsizetype m_vus = 0;             // how many bytes from m_element on were looked at
+    std::uint64_t m_separateurs = 0; // the ";" among them before the record's end
+    int m_fin = BlocOctets::Taille;  // where the record ends among them (Taille: not there)
+    std::optional<Decoupage> m_reste;
 };
 
 // The fields decoded.

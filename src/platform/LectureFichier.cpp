@@ -17,6 +17,7 @@
 #include <limits>
 
 #ifdef Q_OS_UNIX
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -31,6 +32,26 @@ Erreur tropGrand(const QString &natif)
 
 #ifdef Q_OS_UNIX
 
+// The first `aLire` bytes of an open regular file of `taille` bytes, read from its start whatever
+// was read of it before.
+Resultat<DebutFichier> lireOuvert(int fd, qint64 taille, const QString &natif, qint64 tailleMax, qint64 aLire)
+{
+    if (taille > tailleMax)
+        return tropGrand(natif);
+    DebutFichier lu{QByteArray(qsizetype(std::min(taille, aLire)), Qt::Uninitialized), taille};
+    QByteArray &octets = lu.octets;
+    conseillerGrandesPages(octets.data(), octets.size());
+    for (qsizetype lus = 0; lus < octets.size();) {
+        const ssize_t n = ::pread(fd, octets.data() + lus, size_t(octets.size() - lus), off_t(lus));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) // a failure, or a file that shrank since
+            return Erreur::lecture(natif, raisonSysteme(n < 0 ? errno : 0, QFileDevice::ReadError));
+        lus += n;
+    }
+    return lu;
+}
+
 // Through the system's calls: QFile looks at the open file twice (on opening and for its size),
 // these calls once, and some files are read many times over (the PDF writer reads its picture
 // file for every page). Opened without waiting, so that a file turned into a pipe since it was
@@ -40,22 +61,7 @@ Resultat<DebutFichier> lireOrdinaire(const QString &natif, qint64 tailleMax, qin
     const Resultat<FichierOrdinaire> ouvert = FichierOrdinaire::ouvrir(natif);
     if (!ouvert.ok())
         return ouvert.erreur;
-    const int fd = ouvert.valeur->descripteur();
-    if (ouvert.valeur->taille() > tailleMax)
-        return tropGrand(natif);
-    DebutFichier lu{QByteArray(qsizetype(std::min(ouvert.valeur->taille(), aLire)), Qt::Uninitialized),
-                    ouvert.valeur->taille()};
-    QByteArray &octets = lu.octets;
-    conseillerGrandesPages(octets.data(), octets.size());
-    for (qsizetype lus = 0; lus < octets.size();) {
-        const ssize_t n = ::read(fd, octets.data() + lus, size_t(octets.size() - lus));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) // a failure, or a file that shrank since
-            return Erreur::lecture(natif, raisonSysteme(n < 0 ? errno : 0, QFileDevice::ReadError));
-        lus += n;
-    }
-    return lu;
+    return lireOuvert(ouvert.valeur->descripteur(), ouvert.valeur->taille(), natif, tailleMax, aLire);
 }
 
 #else
@@ -199,6 +205,25 @@ Resultat<QByteArray> lireFichier(const QString &chemin, qint64 tailleMax)
     if (!lu.ok())
         return lu.erreur;
     return std::move(lu.valeur->octets);
+}
+
+Resultat<QByteArray> lireFichier(const VerrouFichier &verrou, const QString &chemin, qint64 tailleMax)
+{
+#ifdef Q_OS_UNIX
+    if (verrou.tenu()) {
+        // Held, so opened as a regular file; its size is taken now.
+        const QString natif = cheminNatif(chemin);
+        const int fd = int(verrou.poignee());
+        struct stat etat = {};
+        if (::fstat(fd, &etat) != 0)
+            return Erreur::lecture(natif, raisonSysteme(errno, QFileDevice::ReadError));
+        Resultat<DebutFichier> lu = lireOuvert(fd, etat.st_size, natif, tailleMax, tailleMax);
+        if (!lu.ok())
+            return lu.erreur;
+        return std::move(lu.valeur->octets);
+    }
+#endif
+    return lireFichier(chemin, tailleMax);
 }
 
 Resultat<DebutFichier> lireDebutFichier(const QString &chemin, qint64 octets)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Erreur.h"
+#include "VerrouFichier.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -16,6 +17,10 @@
 // a failed read (FichierIllisible), a file above tailleMax bytes (FichierEndommage). The message
 // names the file and the reason, raison() is the reason alone.
 Resultat<QByteArray> lireFichier(const QString &chemin, qint64 tailleMax);
+
+// The same for a file the caller holds: read through the descriptor that holds it, with no second
+// opening of the file, where the lock is one (elsewhere read by its path).
+Resultat<QByteArray> lireFichier(const VerrouFichier &verrou, const QString &chemin, qint64 tailleMax);
 
 // The first bytes of a file and its whole size, for a look at what kind of file it is without
 // reading it whole.

@@ -23,6 +23,9 @@ public:
     // (FichierAbsent), it is not a regular file (refused without waiting on a named pipe) or it
     // cannot be opened. None while the file is held.
     const Erreur &erreur() const { return m_erreur; }
+    // What holds the file (a descriptor, or a handle on Windows); -1 while it is not held. A
+    // reader of the held file reads through it rather than opening the file again.
+    qintptr poignee() const { return m_poignee; }
 
 private:
     qintptr m_poignee = -1;

@@ -4,11 +4,11 @@
 
 namespace {
 
-// The bits a block should give, a byte at a time.
-std::uint64_t attendus(const char *p, char a, char b)
+// The bits the first n bytes of a block should give, a byte at a time.
+std::uint64_t attendus(const char *p, char a, char b, int n = BlocOctets::Taille)
 {
     std::uint64_t bits = 0;
-    for (int i = 0; i < BlocOctets::Taille; ++i) {
+    for (int i = 0; i < n; ++i) {
         if (p[i] == a || p[i] == b)
             bits |= std::uint64_t(1) << i;
     }
@@ -46,6 +46,13 @@ private slots:
         const std::uint64_t bits = attendus(bloc.constData(), ';', '"');
         QCOMPARE(BlocOctets::egaux(bloc.constData(), ';', '"'), bits);
         QCOMPARE(BlocOctets::egauxParMots(bloc.constData(), ';', '"'), bits);
+        // The first half of a block alone.
+        const std::uint64_t moitie = attendus(bloc.constData(), ';', '"', 32);
+        QCOMPARE(BlocOctets::egaux<32>(bloc.constData(), ';', '"'), moitie);
+        QCOMPARE(BlocOctets::egauxParMots<32>(bloc.constData(), ';', '"'), moitie);
+        // Whether the block holds one byte at all.
+        for (const char octet : {';', '"'})
+            QCOMPARE(BlocOctets::contient(bloc.constData(), octet), attendus(bloc.constData(), octet, octet) != 0);
     }
 };
 

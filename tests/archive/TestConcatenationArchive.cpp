@@ -122,6 +122,14 @@ private slots:
         QTest::addRow("database shown ending without CR LF")
             << PA << texteLettres("AB").chopped(2) << texteLettres("C") << texteLettres("ABC");
         QTest::addRow("empty database shown") << PA << QByteArray() << texteLettres("AB") << texteLettres("AB");
+        // The larger's text taken whole, or line by line when some of its lines are left out.
+        QTest::addRow("chosen file larger, ending without CR LF")
+            << PA << texteLettres("A") << texteLettres("BCD").chopped(2) << texteLettres("BCDA");
+        QTest::addRow("database shown larger, ending with an empty line")
+            << PA << texteLettres("ABC") + "\r\n"
+            << texteLettres("D") << texteLettres("ABC") + "\r\n" + texteLettres("D");
+        QTest::addRow("larger chosen file, an empty line of it left out")
+            << PA << texteLettres("A") << texteLettres("BC") + "\r\n" + texteLettres("D") << texteLettres("BCDA");
         QTest::addRow("HL into HL") << QStringLiteral("HL") << texteLettres("AB", PositionHL)
                                     << texteLettres("BC", PositionHL) << texteLettres("ABC", PositionHL);
         QTest::addRow("JL into JL") << QStringLiteral("JL") << texteLettres("A", PositionJL)

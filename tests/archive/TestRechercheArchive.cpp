@@ -1,5 +1,6 @@
 #include "EnvironnementTest.h"
 #include "FicheArchivee.h"
+#include "TexteEnBordure.h"
 
 #include "archive/BoitesRecherche.h"
 #include "archive/EnregistrementArchive.h"
@@ -144,6 +145,39 @@ private slots:
         QCOMPARE(r[0].element, r[2].element);
         QVERIFY(r[0].element.endsWith("\r"));
         QVERIFY(!r[0].element.contains('"'));
+    }
+
+    // A record is found wherever its compared fields lie: past the record's first sixty-four bytes
+    // (a long gas or flow), on the text's last line without its CR LF, or on one cut before its
+    // CR; nothing past the text is read.
+    void placesDesChamps_data()
+    {
+        QTest::addColumn<QByteArray>("texte");
+        QTest::addColumn<QString>("epaisseur");
+        QTest::addColumn<QString>("trouves");
+        const QString longue(70, u'M');
+        const QByteArray loin = enregistrement("g", {{0, longue}, {2, "1.2"}, {9, "3"}})
+            + enregistrement("h", {{0, longue}, {2, "1.6"}, {9, "3"}})
+            + enregistrement("i", {{1, longue}, {2, "1.2"}, {10, "3.0"}})
+            + enregistrement("j", {{1, longue}, {2, "1.2"}, {9, "2"}, {10, "4"}});
+        const QByteArray dernier = enregistrement("k", {{2, "1.2"}, {9, "3"}});
+        // clang-format off
+        QTest::addRow("diameter past the first block") << loin << QString() << "gij";
+        QTest::addRow("thickness past the first block") << loin << "3" << "gi";
+        QTest::addRow("last line without its CR LF") << fixture() + dernier.chopped(2) << QString() << "abcefk";
+        QTest::addRow("last line cut before its CR") << fixture() + dernier.chopped(3) << "3" << "ack";
+        QTest::addRow("a lone record cut short") << dernier.first(40) << QString() << "-";
+        QTest::addRow("a lone record") << dernier << "3.0" << "k";
+        // clang-format on
+    }
+    void placesDesChamps()
+    {
+        QFETCH(QByteArray, texte);
+        QFETCH(QString, epaisseur);
+        QFETCH(QString, trouves);
+        const TexteEnBordure bordure(texte);
+        QCOMPARE(noms(RechercheArchive::rechercher(bordure.vue(), {QStringLiteral("1.2"), epaisseur, {}, {}})),
+                 trouves);
     }
 
     // The words of the listing follow the language of the search; other empty fields stay "#".

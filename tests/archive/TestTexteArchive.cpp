@@ -1,4 +1,5 @@
 #include "FicheArchivee.h"
+#include "TexteEnBordure.h"
 #include "archive/EnregistrementArchive.h"
 #include "archive/TexteArchive.h"
 
@@ -6,7 +7,7 @@
 
 namespace {
 
-QList<QByteArray> lignes(const QByteArray &texte)
+QList<QByteArray> lignes(QByteArrayView texte)
 {
     QList<QByteArray> resultat;
     TexteArchive::Lecteur lecteur(texte);
@@ -14,6 +15,79 @@ QList<QByteArray> lignes(const QByteArray &texte)
     while (lecteur.suivante(&ligne))
         resultat.append(ligne.toByteArray());
     return resultat;
+}
+
+// The lines of a text read a byte at a time: a line feed ends a line when the line holds the CR
+// before it.
+QList<QByteArray> lignesOctetParOctet(const QByteArray &texte)
+{
+    QList<QByteArray> resultat;
+    qsizetype debut = 0;
+    for (qsizetype i = 0; i < texte.size(); ++i) {
+        if (texte[i] == '\n' && i > debut && texte[i - 1] == '\r') {
+            resultat.append(texte.sliced(debut, i - 1 - debut));
+            debut = i + 1;
+        }
+    }
+    if (debut < texte.size())
+        resultat.append(texte.sliced(debut));
+    return resultat;
+}
+
+// The fields of the record a line holds, read a byte at a time as the browser reads them: past an
+// opening double quote the next one ends the record, as CR does.
+QList<QByteArray> champsOctetParOctet(const QByteArray &ligne)
+{
+    const bool guillemet = ligne.startsWith('"');
+    QList<QByteArray> champs(1);
+    for (const char octet : ligne.sliced(guillemet ? 1 : 0)) {
+        if (octet == '\r' || (guillemet && octet == '"'))
+            break;
+        if (octet != ';')
+            champs.last() += octet;
+        else if (champs.size() == TexteArchive::NombreChampsLus)
+            break;
+        else
+            champs.append(QByteArray());
+    }
+    champs.resize(TexteArchive::NombreChampsLus);
+    return champs;
+}
+
+// Lines whose marks fall on each side of the edges of the blocks the readers look at: fields of
+// every length from 0 to 20 bytes, starting one byte further each time, so that ";", CR and the
+// closing double quote each fall at every place of a block; records ended early by CR or by a
+// double quote; lines without a CR, not quoted, or holding fewer or more fields than a record.
+QList<std::pair<QByteArray, QByteArray>> lignesAuxBords()
+{
+    QList<std::pair<QByteArray, QByteArray>> lignes;
+    for (int decalage = 0; decalage < 21; ++decalage) {
+        QByteArray champs;
+        for (int i = 0; i < 57; ++i)
+            champs += QByteArray("abcdefghijklmnopqrstu").left((i + decalage) % 21) + ';';
+        lignes.emplaceBack("record, fields shifted by " + QByteArray::number(decalage), "\"" + champs + "\r\"");
+    }
+    QByteArray champs;
+    for (int i = 0; i < 57; ++i)
+        champs += QByteArray("abcdefghijklmnopqrstu").left(i % 21) + ';';
+    for (const qsizetype place : {0, 1, 7, 15, 16, 17, 30, 31, 32, 33, 62, 63, 64, 65, 100}) {
+        for (const char octet : {'"', '\r'}) {
+            QByteArray ligne = "\"" + champs + "\r\"";
+            ligne[1 + place] = octet;
+            lignes.append(
+                {QByteArray(octet == '"' ? "double quote" : "CR") + " at byte " + QByteArray::number(place), ligne});
+        }
+    }
+    lignes.emplaceBack("unclosed, no CR", "\"" + champs.first(40));
+    lignes.emplaceBack("not quoted", champs.first(45));
+    lignes.emplaceBack("not quoted, a double quote inside", "ab\"c;d;e\"f;g");
+    lignes.emplaceBack("empty fields", "\";;;;;;;;;;;;\r\"");
+    lignes.emplaceBack("one field", "\"M21\r\"");
+    lignes.emplaceBack("three fields", "\"M21;15;1.2\r\"");
+    lignes.emplaceBack("more fields than read", "\"" + QByteArray("x;").repeated(70) + "\r\"");
+    lignes.emplaceBack("leading fields past a block", "\"" + QByteArray(70, 'g') + ";15;1.2;G3Si1\r\"");
+    lignes.emplaceBack("lone quote", "\"");
+    return lignes;
 }
 
 } // namespace
@@ -40,6 +114,38 @@ private slots:
         QFETCH(QByteArray, texte);
         QFETCH(QList<QByteArray>, attendues);
         QCOMPARE(::lignes(texte), attendues);
+    }
+
+    // The lines read block by block are the lines read a byte at a time, wherever CR and LF fall
+    // in the blocks: at a block's first and last bytes, a CR ending one block and its LF starting
+    // the next, in the text's last bytes, lines longer than many blocks, and blocks full of line
+    // ends.
+    void lignesParBlocs_data()
+    {
+        QTest::addColumn<QByteArray>("texte");
+        for (const qsizetype place : {0, 1, 2, 15, 16, 62, 63, 64, 65, 126, 127, 128, 1023, 1024, 2047, 2048}) {
+            const QByteArray avant(place, 'x');
+            QTest::addRow("CR LF at byte %lld", static_cast<long long>(place)) << avant + "\r\n" + QByteArray(70, 'y');
+            QTest::addRow("lone LF at byte %lld", static_cast<long long>(place)) << avant + "\n" + QByteArray(70, 'y');
+            QTest::addRow("CR LF ending the text at byte %lld", static_cast<long long>(place)) << avant + "\r\n";
+            QTest::addRow("LF and CR at byte %lld", static_cast<long long>(place))
+                << avant + "\n\r" + QByteArray(9, 'y');
+            QTest::addRow("line of a CR at byte %lld", static_cast<long long>(place))
+                << avant + "\r\n\r\r\n" + QByteArray(3, 'y');
+        }
+        QTest::addRow("LF first") << QByteArray("\nab\r\ncd");
+        QTest::addRow("empty lines, every block full of them") << QByteArray("\r\n").repeated(300);
+        QTest::addRow("line feeds only") << QByteArray("\n").repeated(300);
+        QTest::addRow("CR only") << QByteArray("\r").repeated(300);
+        QTest::addRow("text of one block") << QByteArray(62, 'z') + "\r\n";
+        QTest::addRow("records and their version line")
+            << QByteArray("Version 7\r\n") + QByteArray("\"a;b\r\"\r\n").repeated(50) + "\"c;d\r\"";
+    }
+    void lignesParBlocs()
+    {
+        QFETCH(QByteArray, texte);
+        // Nothing may be read past the text.
+        QCOMPARE(::lignes(TexteEnBordure(texte).vue()), lignesOctetParOctet(texte));
     }
 
     void element_data()
@@ -87,14 +193,22 @@ private slots:
         QFETCH(QByteArray, ligne);
         TexteArchive::Decoupage direct = TexteArchive::Decoupage::deLigne(ligne);
         TexteArchive::Decoupage parElement(TexteArchive::element(ligne));
-        for (int i = 0; i < TexteArchive::NombreChampsLus; ++i)
-            QCOMPARE(direct.champ(i).toByteArray(), parElement.champ(i).toByteArray());
+        const QList<QByteArray> attendus = champsOctetParOctet(ligne);
+        for (int i = 0; i < TexteArchive::NombreChampsLus; ++i) {
+            QCOMPARE(direct.champ(i).toByteArray(), attendus[i]);
+            QCOMPARE(parElement.champ(i).toByteArray(), attendus[i]);
+        }
     }
 
     // Cutting every field in one pass gives the fields cut one by one, from the record's start or
-    // after a few fields were cut, wherever the marks fall in the blocks of sixteen bytes and in
+    // after a few fields were cut, wherever the marks fall in the blocks of sixty-four bytes and in
     // the words of the record's tail.
-    void couperTout_data() { decoupageDeLigne_data(); }
+    void couperTout_data()
+    {
+        QTest::addColumn<QByteArray>("ligne");
+        for (const auto &[nom, ligne] : lignesAuxBords())
+            QTest::addRow("%s", nom.constData()) << ligne;
+    }
     void couperTout()
     {
         QFETCH(QByteArray, ligne);
@@ -109,8 +223,37 @@ private slots:
                 if (dejaCoupes > 0)
                     tout.champ(dejaCoupes - 1);
                 tout.couperTout();
-                for (int i = 0; i < TexteArchive::NombreChampsLus; ++i)
-                    QCOMPARE(tout.champ(i).toByteArray(), unParUn.champ(i).toByteArray());
+                const QList<QByteArray> attendus = champsOctetParOctet(ligne);
+                for (int i = 0; i < TexteArchive::NombreChampsLus; ++i) {
+                    QCOMPARE(tout.champ(i).toByteArray(), attendus[i]);
+                    QCOMPARE(unParUn.champ(i).toByteArray(), attendus[i]);
+                }
+            }
+        }
+    }
+
+    // The leading fields a search compares, cut from the record's first block, are the fields
+    // read a byte at a time, asked for in any order: with the text going on past the line (the
+    // block looked at), ending with the line (cut by Decoupage), and ending just far enough.
+    void debutEnregistrement_data() { couperTout_data(); }
+    void debutEnregistrement()
+    {
+        QFETCH(QByteArray, ligne);
+        const QList<QByteArray> attendus = champsOctetParOctet(ligne);
+        const qsizetype element = ligne.startsWith('"') ? 1 : 0;
+        // What follows the line: more text, nothing (its CR LF missing), its CR LF only, and just
+        // enough for the block at the record's start.
+        const QByteArray juste(std::max<qsizetype>(0, element + BlocOctets::Taille - ligne.size() - 2), ';');
+        for (const QByteArray &apres :
+             {"\r\n" + QByteArray(200, ';'), QByteArray(), QByteArray("\r\n"), "\r\n" + juste}) {
+            // Nothing may be read past the text.
+            const TexteEnBordure texte(ligne + apres);
+            const QByteArrayView vue = texte.vue().first(ligne.size());
+            const char *const lisible = texte.vue().data() + texte.vue().size();
+            for (const QList<int> &ordre : {QList<int>{0, 1, 2, 5, 6, 9, 10, 11, 56}, QList<int>{10, 2, 0, 56, 6}}) {
+                TexteArchive::DebutEnregistrement debut(vue, lisible);
+                for (const int i : ordre)
+                    QCOMPARE(debut.champ(i).toByteArray(), attendus[i]);
             }
         }
     }

@@ -1,6 +1,7 @@
 #include "EnvironnementTest.h"
 
 #include "platform/LectureFichier.h"
+#include "platform/VerrouFichier.h"
 
 #include <QDir>
 #include <QTest>
@@ -60,6 +61,18 @@ private slots:
         else if (!raison.isEmpty())
             QCOMPARE(lu.erreur.raison(), raison);
 
+        // A file the caller holds reads the same through what holds it, from its start at every
+        // reading, and is refused alike.
+        {
+            const VerrouFichier verrou(chemin);
+            for (int lecture = 0; lecture < 2; ++lecture) {
+                const Resultat<QByteArray> tenu = lireFichier(verrou, chemin, 4096);
+                QCOMPARE(int(tenu.erreur.cause()), cause);
+                if (tenu.ok())
+                    QCOMPARE(*tenu.valeur, octets);
+            }
+        }
+
         // A look at the beginning refuses the same files, whatever their size.
         const Resultat<DebutFichier> debut = lireDebutFichier(chemin, 100);
         QCOMPARE(debut.ok(), sorte == QLatin1String("fichier"));
@@ -69,6 +82,20 @@ private slots:
         } else {
             QCOMPARE(int(debut.erreur.cause()), cause);
         }
+    }
+
+    // A held file that grew since it was opened is read whole.
+    void lectureTenueApresAjout()
+    {
+        EnvironnementTest env;
+        const QString chemin = env.chemin(QStringLiteral("lu"));
+        ecrireOctets(chemin, "debut");
+        const VerrouFichier verrou(chemin);
+        QFile fichier(chemin);
+        QVERIFY(fichier.open(QIODevice::Append));
+        QCOMPARE(fichier.write(" et suite"), 9);
+        fichier.close();
+        QCOMPARE(lireFichier(verrou, chemin, 4096).valeur, QByteArray("debut et suite"));
     }
 
     void relecture()
