@@ -33,6 +33,12 @@ esac
 shift
 "$root/scripts/setup.sh" "--$sorte"
 export UBSAN_OPTIONS=print_stacktrace=1
+# intercept_tls_get_addr=0: the leak checker of gcc 12 records the ranges of dynamic thread-local
+# storage from glibc's __tls_get_addr, and with Debian 12's glibc one such range can be garbage
+# (an end far past its start); the checker's own thread then faults reading it at the program's
+# exit and the test fails with no leak found. Unintercepted, those blocks are still heap blocks
+# the checker scans, reached from the threads' static storage: a leak is still reported.
+export ASAN_OPTIONS=intercept_tls_get_addr=0
 # suppressions: the reports that come of Qt's own synchronisation, which the sanitizer cannot see
 # (scripts/tsan.supp says each one's reason); history_size: whole stacks for both sides of a race.
 # Nothing else is left out: what Qt's code reads or writes of the program's memory is checked too,
