@@ -210,10 +210,11 @@ struct PlusLongsPart
     }
 };
 
-// Matches in a part read beside the others: below twice as many, one thread reads them all in
-// less time than a user can feel.
-constexpr std::size_t MatchesParPart = 250000;
-constexpr std::size_t PartsMax = 8;
+// Below this many matches one thread reads them all in less time than a user can feel; above, the
+// reading is most of the listing, and eight parts keep the processors of a larger machine busy
+// while costing a smaller one nothing: the pool runs them in turn on the threads it has.
+constexpr std::size_t MatchesSansPartage = 500000;
+constexpr std::size_t Parts = 8;
 
 } // namespace
 
@@ -221,7 +222,7 @@ QList<int> BoitesRecherche::plusLongs(std::span<const ResultatArchive> trouves, 
 {
     // Every field of every match is looked at, each record cut in one pass: a million matches are
     // a quarter of a gigabyte of records, read in parts beside the calling thread.
-    const std::size_t parts = std::clamp<std::size_t>(trouves.size() / MatchesParPart, 1, PartsMax);
+    const std::size_t parts = trouves.size() < MatchesSansPartage ? 1 : Parts;
     std::vector<PlusLongsPart> resultats(parts);
     QList<std::function<void()>> taches;
     for (std::size_t p = 0; p < parts; ++p) {

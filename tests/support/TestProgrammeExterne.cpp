@@ -103,6 +103,35 @@ private slots:
         QSKIP("only the thread sanitizer's build looks for races");
 #endif
     }
+
+    // A leak planted in a program is reported by the leak checker with the options the address
+    // sanitizer's script gives it, and a block a thread keeps is not.
+    void fuitePlantee_data()
+    {
+        QTest::addColumn<QString>("sorte");
+        QTest::addColumn<bool>("signalee");
+        QTest::addRow("a block dropped") << "perdu" << true;
+        QTest::addRow("a block the thread keeps") << "tenu" << false;
+    }
+    void fuitePlantee()
+    {
+#ifdef FUITE_PLANTEE
+        QFETCH(QString, sorte);
+        QFETCH(bool, signalee);
+        ProgrammeExterne enfant(QStringLiteral(FUITE_PLANTEE), {sorte});
+        enfant.fermerEntree();
+        QVERIFY(enfant.attendre(60000));
+        const QByteArray &rapport = enfant.erreurs();
+        QVERIFY2(enfant.sortie() == "done\n", rapport.constData());
+        // 23: the leak checker's exit code once it reported.
+        if (signalee)
+            QVERIFY2(enfant.code() == 23 && rapport.contains("4242 byte(s) leaked"), rapport.constData());
+        else
+            QVERIFY2(enfant.code() == 0 && !rapport.contains("LeakSanitizer"), rapport.constData());
+#else
+        QSKIP("only the address sanitizer's build looks for leaks");
+#endif
+    }
 };
 
 QTEST_GUILESS_MAIN(TestProgrammeExterne)
