@@ -22,6 +22,8 @@ int main(int argc, char **argv)
     } else {
         return 2;
     }
+    // The leak checker ends the program without flushing what it wrote.
     std::puts("done");
+    std::fflush(stdout);
     return 0;
 }

@@ -123,9 +123,10 @@ private slots:
         QVERIFY(enfant.attendre(60000));
         const QByteArray &rapport = enfant.erreurs();
         QVERIFY2(enfant.sortie() == "done\n", rapport.constData());
-        // 23: the leak checker's exit code once it reported.
         if (signalee)
-            QVERIFY2(enfant.code() == 23 && rapport.contains("4242 byte(s) leaked"), rapport.constData());
+            QVERIFY2(enfant.code() != 0 && rapport.contains("ERROR: LeakSanitizer: detected memory leaks")
+                         && rapport.contains("4242 byte(s) leaked"),
+                     rapport.constData());
         else
             QVERIFY2(enfant.code() == 0 && !rapport.contains("LeakSanitizer"), rapport.constData());
 #else
