@@ -27,10 +27,10 @@ constexpr int Tours = 15;
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    const ProgrammeBanc banc;
-    Form1 f;
-    const SondeForm1 s(f);
-    remplirFiche(f);
+    FenetreBanc fenetre;
+    const ProgrammeBanc &banc = fenetre.banc;
+    Form1 &f = fenetre.f;
+    const SondeForm1 &s = fenetre.s;
     const QString chemin = banc.chemin(QStringLiteral("Trevolux_42.trvx"));
     enregistrerPuisRelire(banc, f, chemin);
     const auto enregistrer = [&f] { enregistrerFiche(f); };

@@ -24,10 +24,10 @@ int main(int argc, char *argv[])
     constexpr int Fiches = 40;
     constexpr int Tours = 7;
     QApplication application(argc, argv);
-    const ProgrammeBanc banc;
-    Form1 f;
-    const SondeForm1 s(f);
-    remplirFiche(f);
+    FenetreBanc fenetre;
+    const ProgrammeBanc &banc = fenetre.banc;
+    Form1 &f = fenetre.f;
+    const SondeForm1 &s = fenetre.s;
     QStringList chemins;
     std::vector<PlancherOuverture> planchers;
     PlancherFenetre plancherFenetre(s, banc.chemin(QStringLiteral("reglages.ini")));
@@ -36,8 +36,7 @@ int main(int argc, char *argv[])
         chemins.append(banc.chemin(QStringLiteral("Trevolux_%1.trvx").arg(numero)));
         s.ComboMAG[ChampMAG::NumeroParam]->setTexte(numero);
         s.str_CheminTravail[SlotTravail::FicheEnCours] = chemins.last();
-        if (f.Save() != IssueSauvegarde::Enregistree)
-            qFatal("the save failed");
+        enregistrerFiche(f);
         planchers.emplace_back(chemins.last(), banc.dossierTemp());
         plancherFenetre.ajouter(chemins.last(), banc.dossierTemp());
     }

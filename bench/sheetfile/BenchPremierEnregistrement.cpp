@@ -12,6 +12,7 @@
 #include "PhotoBruitee.h"
 #include "PlancherFichier.h"
 #include "SondeForm1.h"
+#include "joints/LectureBmp.h"
 #include "platform/LectureFichier.h"
 #include "sheetfile/ConteneurFiche.h"
 
@@ -44,7 +45,7 @@ public:
         for (int i = 0; i < 3; ++i) {
             for (const VueMembre &v : *vues) {
                 if (v.nom == MembreFiche::image(i))
-                    m_rangees[std::size_t(i)] = v.donnees.data() - m_octets.constData() + 54;
+                    m_rangees[std::size_t(i)] = v.donnees.data() - m_octets.constData() + LectureBmp::Entetes;
             }
         }
         m_octets.detach();

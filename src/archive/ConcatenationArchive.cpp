@@ -17,6 +17,7 @@
 #include <QList>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <deque>
 #include <optional>
@@ -175,10 +176,7 @@ private:
 
     static std::size_t capacite(qsizetype lignes)
     {
-        std::size_t c = 16;
-        while (c < 2 * std::size_t(lignes))
-            c *= 2;
-        return c;
+        return std::bit_ceil(std::max<std::size_t>(16, 2 * std::size_t(lignes)));
     }
 
     // The slot of the key, found from its hash and the slots after it; a free slot is taken for

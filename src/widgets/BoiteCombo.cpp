@@ -381,15 +381,15 @@ void BoiteCombo::elargirListe()
     const int plusLong = m_calculee ? m_calculee->plusLong() : plusLongElement(QFontMetrics(liste->font()));
     if (plusLong < 0)
         return;
-    if (m_calculee) {
-        // Measured afresh, in the list's font of the moment.
+    // A computed list's rows are measured afresh, in the list's font of the moment.
+    if (m_calculee)
         m_calculee->poserTailleLignes({});
-        m_calculee->poserTailleLignes(liste->sizeHintForIndex(model()->index(plusLong, 0)));
-    }
+    const QSize taille = liste->sizeHintForIndex(model()->index(plusLong, 0));
+    if (m_calculee)
+        m_calculee->poserTailleLignes(taille);
     const int defilement =
         count() > maxVisibleItems() ? liste->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, liste) : 0;
-    liste->setMinimumWidth(liste->sizeHintForIndex(model()->index(plusLong, 0)).width() + 2 * liste->frameWidth()
-                           + defilement);
+    liste->setMinimumWidth(taille.width() + 2 * liste->frameWidth() + defilement);
 }
 
 int BoiteCombo::plusLongElement(const QFontMetrics &mesure) const

@@ -141,10 +141,10 @@ void VueLignesUniformes::setSelection(const QRect &rect, QItemSelectionModel::Se
     const QRect r = rect.normalized();
     const int h = hauteurLigne();
     const int dernier = lignes() - 1;
-    const int haut = std::clamp(premiereVisible() + r.top() / h, 0, dernier);
-    const int bas = std::clamp(premiereVisible() + r.bottom() / h, 0, dernier);
     if (dernier < 0)
         return;
+    const int haut = std::clamp(premiereVisible() + r.top() / h, 0, dernier);
+    const int bas = std::clamp(premiereVisible() + r.bottom() / h, 0, dernier);
     selectionModel()->select(QItemSelection(ligne(haut), ligne(bas)), command);
 }
 

@@ -1,5 +1,7 @@
 #include "ImageEncodee.h"
 
+#include "joints/LectureBmp.h"
+
 #include <QBuffer>
 #include <QImageWriter>
 #include <QSize>
@@ -120,9 +122,9 @@ QByteArray pngNoir(QSize taille, int bits, int couleur)
 
 QByteArray bmpUni(QSize taille, QRgb couleur)
 {
-    QByteArray bmp = imageEncodee(QImage(QSize(1, 1), QImage::Format_RGB32), "bmp").first(54);
-    const qsizetype ligne = (qsizetype(taille.width()) * 3 + 3) / 4 * 4;
-    qToLittleEndian(quint32(54 + ligne * taille.height()), bmp.data() + 2);
+    QByteArray bmp = imageEncodee(QImage(QSize(1, 1), QImage::Format_RGB32), "bmp").first(LectureBmp::Entetes);
+    const qsizetype ligne = LectureBmp::octetsParLigne(taille.width());
+    qToLittleEndian(quint32(LectureBmp::Entetes + ligne * taille.height()), bmp.data() + 2);
     qToLittleEndian(qint32(taille.width()), bmp.data() + 18);
     qToLittleEndian(qint32(taille.height()), bmp.data() + 22);
     qToLittleEndian(quint32(ligne * taille.height()), bmp.data() + 34);
