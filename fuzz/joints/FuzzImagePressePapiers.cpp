@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *donnees, std::size_t t
     QClipboard *pressePapiers = QGuiApplication::clipboard();
     pressePapiers->setMimeData(offre);
     const bool offerte = CommandesImages::pressePapiersAImage();
-    const Resultat<QImage> attendue = CommandesImages::imagePressePapiers();
+    const std::optional<Resultat<QImage>> attendue = CommandesImages::imagePressePapiers();
     EtatImages etat;
     ImageRedim photo;
     photo.definirEtat(&etat);
@@ -64,14 +64,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *donnees, std::size_t t
     const bool collee = collerImage(photo, ModeImage::Assemblage, Langue::Fr, &travail);
     const QImage &gardee = etat.ImageSave[EtatImages::Assemblage];
     const QMimeData *reste = pressePapiers->mimeData();
-    exiger(collee == (offerte && attendue.ok()));
+    exiger(attendue.has_value() == offerte);
+    exiger(collee == (offerte && attendue->ok()));
     if (!collee) {
         exiger(reste && reste->data(TypeImage) == octets && gardee.isNull() && photo.image().isNull());
         return 0;
     }
     exiger(!QFile::exists(travail) && (!reste || reste->formats().isEmpty()));
     exiger(!photo.image().isNull() && !gardee.isNull());
-    const QImage &image = *attendue.valeur;
+    const QImage &image = *attendue->valeur;
     const bool entiere = Cadrage::photoSurToile(image).size() == image.size();
     exiger(image.hasAlphaChannel() || !entiere || memesPixels(gardee, image));
     return 0;

@@ -15,16 +15,16 @@
 
 bool collerImage(ImageRedim &place, const QString &mode, Langue langue, QString *chemin)
 {
-    if (!CommandesImages::pressePapiersAImage())
-        return false;
     // A large picture is pasted reduced: the work file holds no more of it than a file read
     // would give.
-    const Resultat<QImage> lue = CommandesImages::imagePressePapiers();
-    if (!lue.ok()) {
-        dialogues().message(lue.erreur.message(langue), Boutons::OK, Icone::Exclamation);
+    const std::optional<Resultat<QImage>> lue = CommandesImages::imagePressePapiers();
+    if (!lue)
+        return false;
+    if (!lue->ok()) {
+        dialogues().message(lue->erreur.message(langue), Boutons::OK, Icone::Exclamation);
         return false;
     }
-    const QImage &image = *lue.valeur;
+    const QImage &image = *lue->valeur;
     const QString fichier = cheminProgramme(QStringLiteral("Temp.bmp"));
     // Encoded first, then written in one checked write: a picture written straight to its file
     // reports success even when the last of its bytes did not reach a full disk. It is written

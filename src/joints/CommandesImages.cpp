@@ -102,7 +102,7 @@ Erreur collageTropGrand(QSize taille)
     return {Erreur::Cause::TropGrand,
             QStringLiteral("L'image du presse-papiers est trop grande pour être collée (%1)."),
             QStringLiteral("The picture of the clipboard is too large to be pasted (%1)."),
-            QStringLiteral("%1 × %2 pixels").arg(taille.width()).arg(taille.height())};
+            LectureImage::textePixels(taille)};
 }
 
 Erreur collageIllisible()
@@ -254,21 +254,26 @@ bool pressePapiersAImage()
     return donnees->hasImage() && !qvariant_cast<QImage>(donnees->imageData()).isNull();
 }
 
-Resultat<QImage> imagePressePapiers()
+std::optional<Resultat<QImage>> imagePressePapiers()
 {
     const QMimeData *donnees = QGuiApplication::clipboard()->mimeData();
-    const QByteArray octets = donnees ? octetsImage(*donnees) : QByteArray();
+    if (!donnees)
+        return std::nullopt;
+    const QByteArray octets = octetsImage(*donnees);
     if (!octets.isEmpty()) {
+        const QSize annoncee = LectureImage::tailleAnnoncee(octets);
+        if (!annoncee.isValid())
+            return std::nullopt;
         Resultat<QImage> lue = LectureImage::depuisOctets(octets, QString());
         if (lue.ok())
             return lue;
         if (lue.erreur.cause() == Erreur::Cause::TropGrand)
-            return collageTropGrand(LectureImage::tailleAnnoncee(octets));
+            return collageTropGrand(annoncee);
         return collageIllisible();
     }
-    const QImage image = donnees ? qvariant_cast<QImage>(donnees->imageData()) : QImage();
+    const QImage image = donnees->hasImage() ? qvariant_cast<QImage>(donnees->imageData()) : QImage();
     if (image.isNull())
-        return collageIllisible();
+        return std::nullopt;
     const std::optional<QSize> taille = LectureImage::tailleDecodee(image.size());
     if (!taille)
         return collageTropGrand(image.size());

@@ -71,9 +71,10 @@ Message questionLogoFabricant(Langue langue);
 bool pressePapiersAImage();
 
 // The clipboard's picture, reduced as pictures from files are: another program's picture is
-// decoded from its bytes by the program's reader, not whole by the platform's. A picture of a
-// size no camera makes is refused, its size given; one that cannot be decoded, too.
-Resultat<QImage> imagePressePapiers();
+// decoded from its bytes by the program's reader, not whole by the platform's. Nothing where
+// pressePapiersAImage() says there is no picture; a picture of a size no camera makes is refused,
+// its size given; one that cannot be decoded, too. A paste reads the clipboard once, here.
+std::optional<Resultat<QImage>> imagePressePapiers();
 
 // The items of the insert submenu while it is shown as the popup of a picture place.
 enum class Popup { Assemblage, Macro, Logo };

@@ -42,8 +42,7 @@ Erreur tropGrande(const QString &nom, const QString &tailleFr, const QString &ta
 
 Erreur tropGrande(const QString &nom, QSize taille)
 {
-    const QString pixels =
-        QStringLiteral("%1 × %2 pixels").arg(QString::number(taille.width()), QString::number(taille.height()));
+    const QString pixels = LectureImage::textePixels(taille);
     return tropGrande(nom, pixels, pixels);
 }
 
@@ -265,6 +264,11 @@ std::optional<QSize> tailleDecodee(QSize annoncee)
         diviseur *= 2;
     }
     return reduite(diviseur);
+}
+
+QString textePixels(QSize taille)
+{
+    return QStringLiteral("%1 × %2 pixels").arg(QString::number(taille.width()), QString::number(taille.height()));
 }
 
 QSize tailleAnnoncee(QByteArrayView octets)

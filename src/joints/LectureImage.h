@@ -53,6 +53,9 @@ std::optional<QSize> tailleDecodee(QSize annoncee);
 // A picture of this size may be held: what a reading gives never exceeds it.
 bool tailleAdmise(QSize taille);
 
+// A picture's size as the messages give it: "6000 × 4000 pixels".
+QString textePixels(QSize taille);
+
 // The size the header of these bytes announces, as the picture is stored (not turned); an invalid
 // size when they announce none.
 QSize tailleAnnoncee(QByteArrayView octets);

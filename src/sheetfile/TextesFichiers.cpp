@@ -1,6 +1,7 @@
 #include "TextesFichiers.h"
 
 #include "ErreurFiche.h"
+#include "joints/LectureImage.h"
 
 #include "platform/Chemins.h"
 
@@ -77,13 +78,13 @@ QString TextesFichiers::nomsImages(Langue langue, const QList<int> &images, cons
     static const QStringList kEn = {QStringLiteral("the assembly photo"), QStringLiteral("the macro-cut photo"),
                                     QStringLiteral("the logo")};
     // The reason the picture reader gives for a picture too large, in the same words.
-    const QString tropGrande = anglais(langue) ? QStringLiteral("%1: the picture is too large (%2 × %3 pixels)")
-                                               : QStringLiteral("%1 : l'image est trop grande (%2 × %3 pixels)");
+    const QString tropGrande = anglais(langue) ? QStringLiteral("%1: the picture is too large (%2)")
+                                               : QStringLiteral("%1 : l'image est trop grande (%2)");
     const QStringList &noms = anglais(langue) ? kEn : kFr;
     QStringList nommees;
     for (int image : images) {
         const QSize taille = image >= 0 && image < int(tropGrandes.size()) ? tropGrandes[std::size_t(image)] : QSize();
-        nommees.append(taille.isValid() ? tropGrande.arg(noms.value(image)).arg(taille.width()).arg(taille.height())
+        nommees.append(taille.isValid() ? tropGrande.arg(noms.value(image), LectureImage::textePixels(taille))
                                         : noms.value(image));
     }
     return nommees.join(QLatin1String(", "));
