@@ -24,7 +24,7 @@ PACKAGES=(
     qt6-base-private-dev                  # the tests queue the user's input where Qt's platform layer does
     zlib1g-dev libdeflate-dev libxlsxwriter-dev  # archive compression, workbook export
     ruby-prawn                            # AFM font metrics copied into the program folder
-    xvfb xauth                            # a display for the program on a headless machine
+    xvfb xauth                            # a display for the program on a headless machine, and for the screen's tests
     poppler-utils qpdf fonts-urw-base35 fonts-dejavu-core  # PDF checks of the tests
     util-linux                            # flock(1), taskset, setpriv: a second opener, one processor, another user
     clang-format                          # the layout check of the sources

@@ -63,6 +63,8 @@ void Frm_Base::mnuConcateneBase_Click()
     if (choisi.isEmpty())
         return;
     m_dossierConcatenation = QFileInfo(cheminNatif(choisi)).absolutePath();
+    // The browser repaints where the dialog stood while the two databases are read.
+    Horloge::attendre(Horloge::ApresDialogue);
     const BaseArchive::Position *position = BaseArchive::position(m_code);
     Q_ASSERT(position);
     bool commencee = false;

@@ -12,6 +12,7 @@
 #include "archive/Frm_Base.h"
 #include "archive/HoteFrmBase.h"
 #include "platform/Dialogues.h"
+#include "platform/Horloge.h"
 #include "platform/OuvertureDocument.h"
 #include "platform/ReglagesRegistre.h"
 #include "settings/Legendes.h"
@@ -60,6 +61,8 @@ QString MenuConvertir::choisirFichierExport(DialogueFichier dialogue)
         return {};
     m_cdSaveFileName = chemin;
     m_cdSaveInitDir = chemin;
+    // The browser repaints where the dialog stood before the database is read.
+    Horloge::attendre(Horloge::ApresDialogue);
     const FichiersProgramme fichiers{m_hote.dossierArchive(), m_navigateur.cheminBase(), m_hote.ficheOuverte()};
     if (const Erreur refus = refuserCible(chemin, fichiers)) {
         signaler(refus, m_hote.langue());
@@ -168,8 +171,9 @@ void MenuConvertir::occupationXLS(bool occupe)
         QApplication::setOverrideCursor(Qt::WaitCursor);
         cadre->show();
         cadre->raise();
-        // The work does not yield: the frame is painted before it starts.
-        cadre->repaint();
+        // The work does not yield: the frame is painted before it starts, and the browser with it
+        // where a box just closed (the cap on the rows).
+        Horloge::attendre(Horloge::ApresDialogue);
     } else {
         cadre->hide();
         QApplication::restoreOverrideCursor();

@@ -7,6 +7,7 @@
 #include "ImageRedim.h"
 
 #include "platform/Dialogues.h"
+#include "platform/Horloge.h"
 #include "sheetmodel/FenetreFiche.h"
 
 #include <QAction>
@@ -46,7 +47,11 @@ template <typename Accepter>
 QString choisirImage(const DialogueFichier &demande, Accepter accepter, Langue langue)
 {
     const QString chemin = dialogues().fichier(demande);
-    if (chemin.isEmpty() || avertir(accepter(chemin), langue))
+    if (chemin.isEmpty())
+        return {};
+    // The window repaints where the dialog stood before the picture is read.
+    Horloge::attendre(Horloge::ApresDialogue);
+    if (avertir(accepter(chemin), langue))
         return {};
     return chemin;
 }
@@ -166,6 +171,8 @@ void CommandeImages::insererPhoto(EtatImages::Place place)
     const QString chemin = dialogues().fichier(CommandesImages::dialoguePhoto(place, langue));
     if (chemin.isEmpty())
         return;
+    // The window repaints where the dialog stood before a photo that may be large is read.
+    Horloge::attendre(Horloge::ApresDialogue);
     // The photo is decoded once, as the place keeps it; a file that is no picture changes nothing,
     // the user being told.
     const Resultat<LectureImage::ImageLue> photo = CommandesImages::accepterPhoto(place, chemin);
@@ -242,6 +249,8 @@ void CommandeImages::mnuInsertLogo_Click()
         return;
     m_hote.poserCheminImage(EtatImages::Logo, chemin);
     chargerImage(EtatImages::Logo, chemin);
+    // The sheet repaints with its new logo before the question.
+    Horloge::attendre(0);
     if (dialogues().message(CommandesImages::questionLogoParDefaut(langue)) != Reponse::Oui)
         return;
     avertir(CommandesImages::remplacerLogoDefaut(chemin), langue);

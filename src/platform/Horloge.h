@@ -18,4 +18,10 @@ int duree(int millisecondes);
 // meant for the window the dialog blocks goes nowhere.
 void attendre(int millisecondes);
 
+// The wait of a command whose dialog has just closed, before the work it asked for: the windows
+// repaint where the dialog stood. The display hands that area over a few milliseconds after the
+// dialog has gone, later where a window manager first takes the dialog's frame away; one pass often
+// comes before it, and the closed dialog would stay drawn over the window while the work runs.
+inline constexpr int ApresDialogue = 50; // ms
+
 } // namespace Horloge

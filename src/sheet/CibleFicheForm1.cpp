@@ -2,6 +2,7 @@
 
 #include "joints/NomsImages.h"
 #include "platform/DossierProgramme.h"
+#include "platform/Horloge.h"
 #include "sheet/Form1.h"
 #include "sheetmodel/CouleurFiche.h"
 #include "sheetmodel/NomsChamps.h"
@@ -14,6 +15,8 @@
 void CibleFicheForm1::nouvelleFiche()
 {
     f.str_CheminTravail[SlotTravail::FicheEnCours].clear();
+    // The sheet window, under the browser, repaints before the record fills it.
+    Horloge::attendre(0);
 }
 
 void CibleFicheForm1::ecrireEntete(int champ, const QString &texte)
@@ -68,6 +71,8 @@ void CibleFicheForm1::imagesNeuves()
     f.LoadImage(f.ImageRedim2, cheminProgramme(Joint::ImageLogoDefaut));
     f.Frm_Donnees.ImageSave[EtatImages::Assemblage] = {};
     f.Frm_Donnees.ImageSave[EtatImages::Macro] = {};
+    // The emptied sheet shows before the record's values go in.
+    Horloge::attendre(0);
 }
 
 void CibleFicheForm1::imageAssemblage(const QString &fichier)

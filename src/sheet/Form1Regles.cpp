@@ -4,6 +4,7 @@
 #include "joints/DefautsPosition.h"
 #include "platform/Dialogues.h"
 #include "platform/DossierProgramme.h"
+#include "platform/Horloge.h"
 #include "sheet/CibleDefautsForm1.h"
 #include "sheet/NumeroParametre.h"
 #include "sheet/ReglesChangement.h"
@@ -151,6 +152,9 @@ void Form1::RegleChangementPosition()
         b_ImageUtilisateur[SlotImage::Assemblage] = false;
         AfficherCommandesPhoto(EtatImages::Assemblage, true);
     }
+    // The window shows the new sketch, and repaints where the photo question stood, before the
+    // travel-angle picture is read.
+    Horloge::attendre(0);
     chargerImageAvance(Joint::nombreEnTete(ComboMAG[ChampMAG::AngleAvance]->texte()));
 }
 

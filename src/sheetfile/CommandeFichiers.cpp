@@ -124,6 +124,9 @@ void CommandeFichiers::lireFiche(const QString &chemin)
 {
     const LienFiche avant = m_hote.lienFiche();
     m_hote.poserLienFiche(lienVers(chemin));
+    // The new caption shows, and the window where the dialog or the menu stood, before a reading
+    // that may take seconds.
+    Horloge::attendre(Horloge::ApresDialogue);
     if (!m_hote.lisOpen(chemin))
         m_hote.poserLienFiche(avant);
 }
@@ -206,5 +209,7 @@ std::optional<QString> CommandeFichiers::demanderFichierEnregistrement()
         return std::nullopt;
     const QString chemin = TextesFichiers::avecExtension(choisi);
     m_dossierDialogue = RepertoireFichier(chemin);
+    // The window repaints where the dialog stood; the banner's wait comes next.
+    Horloge::attendre(0);
     return chemin;
 }

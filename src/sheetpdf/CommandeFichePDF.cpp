@@ -68,6 +68,8 @@ void CommandeFichePDF::FichePDF_Fr()
     const QString cible = dialogues().fichier(TextesFichePdf::dialogueEnregistrer(langue, dossier, nom));
     if (cible.isEmpty())
         return;
+    // The window repaints where the dialog stood before its pictures are encoded.
+    Horloge::attendre(Horloge::ApresDialogue);
     if (const Erreur refus = refuserCible(cible, fichiersProgramme(m_fenetre))) {
         signaler(refus, langue);
         return;
@@ -179,6 +181,8 @@ void CommandeFichePDF::mnuOuvrirFichePDF_Click()
     const QString chemin = dialogues().fichier(TextesFichePdf::dialogueOuvrir(langue, dossier));
     if (chemin.isEmpty())
         return;
+    // The window repaints where the dialog stood while the viewer starts.
+    Horloge::attendre(Horloge::ApresDialogue);
     ReglagesRegistre::ecrire(CleRegistre::OPDF, chemin);
     str_CheminOpenPDF = chemin;
     if (!QFileInfo(cheminNatif(chemin)).isFile() || !ouvrirDocument(cheminNatif(chemin)))
