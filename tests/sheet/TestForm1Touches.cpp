@@ -5,6 +5,7 @@
 
 #include "platform/DialoguesQt.h"
 #include "sheetfile/FichierFiche.h"
+#include "sheetfile/FichiersRecents.h"
 #include "widgets/BoiteCombo.h"
 #include "widgets/BoutonOption.h"
 #include "widgets/Etiquette.h"
@@ -107,6 +108,8 @@ private slots:
     void chiffresDuClavierFrancais();
     void touchesDUnRaccourci_data();
     void touchesDUnRaccourci();
+    void lectureDepuisUnChamp_data();
+    void lectureDepuisUnChamp();
 
 private:
     Form1 &f() { return m->f; }
@@ -910,6 +913,62 @@ void TestForm1Touches::touchesDUnRaccourci()
     Utilisateur::livrer();
     QVERIFY(m->env.dialogues.dialoguesFichier().isEmpty());
     QVERIFY(m->env.dialogues.messages().isEmpty());
+}
+
+// A sheet opened while the focus is in a field: the heat input takes the focus at the end of the
+// reading, and the field's leave rules would tidy the text just read after the sheet's snapshot (a
+// header field or the designation upper-cased as it joins its list, the stick-out filled from the
+// diameter). The sheet shows as read and counts as unchanged: New asks nothing.
+void TestForm1Touches::lectureDepuisUnChamp_data()
+{
+    QTest::addColumn<bool>("recent"); // File, Récent, 1 by the keyboard, else Ctrl+O
+    QTest::addColumn<QString>("champ");
+    for (const bool recent : {false, true}) {
+        const char *commande = recent ? "recent file" : "Ctrl+O";
+        QTest::addRow("%s in the designation", commande) << recent << "ComboMAG(14)";
+        QTest::addRow("%s in the factory", commande) << recent << "Combo(8)";
+        QTest::addRow("%s in the wire diameter", commande) << recent << "ComboMAG(10)";
+    }
+}
+
+void TestForm1Touches::lectureDepuisUnChamp()
+{
+    QFETCH(bool, recent);
+    QFETCH(QString, champ);
+    m.reset();
+    m = std::make_unique<FenetreTest>([](EnvironnementTest &env) {
+        const QString b = env.chemin(QStringLiteral("Poste B.trvx"));
+        ecrireFiche(b,
+                    avecChamps(echantillon(QStringLiteral("V6Long")),
+                               {{mag(ChampMAG::Designation), texte("SheetB text")},
+                                {mag(ChampMAG::StickOut), texte("")},
+                                {{ChampBloc::Contenu::CordonOK, 0}, ElementBloc::dEntier(0)}}));
+        AffectFichierRecent(b);
+        return QString();
+    });
+    m->afficher();
+    Utilisateur::cliquer(ligneDe(controle(f(), champ)));
+    Utilisateur::livrer();
+    QCOMPARE(Clavier::focus(), champ);
+    m->env.dialogues.choisir(m->env.chemin(QStringLiteral("Poste B.trvx")));
+    if (recent) {
+        Utilisateur::raccourci(Qt::ALT | Qt::Key_F);
+        Utilisateur::frapper(Qt::Key_R);
+        Utilisateur::frapper(Qt::Key_1);
+    } else {
+        Utilisateur::raccourci(Qt::CTRL | Qt::Key_O);
+    }
+    Utilisateur::livrer();
+    QTRY_COMPARE(s().ComboMAG[ChampMAG::Designation]->texte(), QStringLiteral("SheetB text"));
+    QCOMPARE(s().Combo[ChampEntete::Usine]->texte(), QStringLiteral("Usine Nord"));
+    QCOMPARE(s().ComboMAG[ChampMAG::StickOut]->texte(), QString());
+
+    // Offscreen, the window a menu's popup leaves is not made active again, as the display does.
+    m->activer();
+    Utilisateur::raccourci(Qt::CTRL | Qt::Key_N);
+    Utilisateur::livrer();
+    QVERIFY(m->env.dialogues.messages().isEmpty());
+    QCOMPARE(s().ComboMAG[ChampMAG::Designation]->texte(), QString());
 }
 
 QTEST_MAIN(TestForm1Touches)
