@@ -43,9 +43,8 @@ public:
     // Follows the events of `controle`; index is the field's index in its array.
     void suivre(QObject *controle, Genre genre, int index = -1);
 
-    // Every field is about to take another sheet's value (a sheet read): the field entered was
-    // entered on the sheet shown before, and the focus leaving it sets off none of its leave rules,
-    // which would tidy, check and list the value just read.
+    // Every field holds another sheet's value (a sheet just read): the field entered was entered on
+    // the sheet shown before, and the focus leaving it sets off none of its leave rules.
     void oublierChampEntre();
 
 protected:

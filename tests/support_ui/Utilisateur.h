@@ -28,7 +28,8 @@ struct ToucheX
     quint32 code;
     quint32 symbole;
 };
-// The modifiers are those down with the key, as X gives them in its state.
+// The modifiers are those down before the key, as X's event gives them in its state: a Shift going
+// down comes without Shift, coming up with it.
 void appuyer(const ToucheX &touche, Qt::KeyboardModifiers modificateurs, QWindow *fenetre = nullptr);
 void relacher(const ToucheX &touche, Qt::KeyboardModifiers modificateurs, QWindow *fenetre = nullptr);
 
