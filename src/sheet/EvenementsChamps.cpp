@@ -18,6 +18,8 @@
 #include <QMouseEvent>
 #include <QScopedValueRollback>
 
+#include <algorithm>
+
 namespace {
 
 // The characters Ctrl+V and Ctrl+X type, which the keystroke filter refuses in the fields whose
@@ -63,8 +65,13 @@ bool EvenementsChamps::eventFilter(QObject *objet, QEvent *evenement)
 {
     if (m_transmission)
         return false;
-    if (objet == &m_form)
-        return fenetreBloquee(evenement);
+    // A modal window over this one: the key down before it is released here once it has gone (the
+    // Enter or Escape that answered a question), a key of the question's and not the field's. A
+    // menu's shortcut: the keys that set it off come up in the field after its command has run.
+    if (evenement->type() == QEvent::WindowBlocked || evenement->type() == QEvent::Shortcut) {
+        m_appuis.clear();
+        return false;
+    }
     const auto it = m_cibles.constFind(objet);
     if (it == m_cibles.cend())
         return false;
@@ -90,7 +97,7 @@ bool EvenementsChamps::eventFilter(QObject *objet, QEvent *evenement)
     case QEvent::FocusIn:
     case QEvent::FocusOut:
         m_ligneCliquee = nullptr;
-        m_appui = nullptr;
+        m_appuis.clear();
         return changementFocus(objet, c, evenement);
     case QEvent::MouseButtonRelease:
         return champ && collageSouris(objet, c, static_cast<QMouseEvent *>(evenement));
@@ -107,15 +114,6 @@ bool EvenementsChamps::eventFilter(QObject *objet, QEvent *evenement)
     default:
         return false;
     }
-}
-
-// A modal window over this one: the key down before it is released here once it has gone (the
-// Enter or Escape that answered a question), a key of the question's and not the field's.
-bool EvenementsChamps::fenetreBloquee(const QEvent *evenement)
-{
-    if (evenement->type() == QEvent::WindowBlocked)
-        m_appui = nullptr;
-    return false;
 }
 
 bool EvenementsChamps::changementFocus(QObject *objet, const Cible &c, QEvent *evenement)
@@ -251,10 +249,9 @@ bool EvenementsChamps::toucheEnfoncee(QObject *objet, const Cible &c, QKeyEvent 
     const bool champ = champSaisi(c.genre);
     if (champ && (touche->matches(QKeySequence::Undo) || touche->matches(QKeySequence::Redo)))
         return true;
-    m_appui = objet;
-    m_toucheAppui = touche->key();
-    m_ligneCliquee = nullptr;
     int code = Touches::codeTouche(touche);
+    retenirAppui(objet, touche, code);
+    m_ligneCliquee = nullptr;
     const bool annulee = !keyDown(c, code);
     char16_t caractere = Touches::caractereTape(touche);
     // A key cancelled when pressed goes no further; Enter still moves the focus on.
@@ -280,18 +277,33 @@ bool EvenementsChamps::toucheEnfoncee(QObject *objet, const Cible &c, QKeyEvent 
     return true;
 }
 
+// A key down while another is (Shift, Ctrl, a key typed before the last came up) is one more key
+// of the field; the same key down again (its repeat) stays the one.
+void EvenementsChamps::retenirAppui(QObject *objet, const QKeyEvent *touche, int codeTouche)
+{
+    const Touches::ToucheMaterielle materielle = Touches::toucheMaterielle(touche);
+    m_appuis.removeIf([&](const Appui &a) { return a.touche == materielle; });
+    m_appuis.append({materielle, objet, codeTouche});
+}
+
 void EvenementsChamps::toucheRelachee(QObject *objet, const Cible &c, const QKeyEvent *touche)
 {
-    // A key whose press went to another field (Enter or Tab moving the focus here), or to a
-    // question the field's window showed, is no key of this field: merely passing through a field
-    // never sets off its change rule, nor does answering a question.
-    if (touche->isAutoRepeat() || m_appui != objet || m_toucheAppui != touche->key())
+    // A key whose press went to another field (Enter or Tab moving the focus here), to a question
+    // the field's window showed or to a menu's shortcut is no key of this field: merely passing
+    // through a field never sets off its change rule, nor does answering a question or a command.
+    if (touche->isAutoRepeat())
         return;
-    m_appui = nullptr;
+    const Touches::ToucheMaterielle materielle = Touches::toucheMaterielle(touche);
+    const auto appui = std::find_if(m_appuis.cbegin(), m_appuis.cend(),
+                                    [&](const Appui &a) { return a.touche == materielle && a.controle == objet; });
+    if (appui == m_appuis.cend())
+        return;
+    const int code = appui->codeTouche;
+    m_appuis.erase(appui);
     if (c.genre == Genre::Combo)
         m_form.Combo_KeyUp(c.index);
     else if (c.genre == Genre::ComboMAG)
-        m_form.ComboMAG_KeyUp(c.index, Touches::codeTouche(touche));
+        m_form.ComboMAG_KeyUp(c.index, code);
 }
 
 bool EvenementsChamps::keyDown(const Cible &c, int &code)
@@ -355,13 +367,25 @@ bool EvenementsChamps::accepteCommande(QObject *objet, const Cible &c, char16_t 
 
 bool EvenementsChamps::raccourciDeMenu(const QKeyEvent *touche)
 {
-    if (m_raccourcis.isEmpty()) {
-        for (const QAction *a : m_form.findChildren<QAction *>()) {
-            if (!a->shortcut().isEmpty())
-                m_raccourcis.insert(a->shortcut()[0]);
-        }
-    }
+    if (m_raccourcis.isEmpty())
+        suivreRaccourcis();
     return m_raccourcis.contains(touche->keyCombination());
+}
+
+// The items are followed as the controls are: a shortcut that sets one off reaches it as an event.
+void EvenementsChamps::suivreRaccourcis()
+{
+    for (QAction *a : m_form.findChildren<QAction *>()) {
+        if (a->shortcut().isEmpty())
+            continue;
+        m_raccourcis.insert(a->shortcut()[0]);
+        a->installEventFilter(this);
+    }
+}
+
+void EvenementsChamps::oublierChampEntre()
+{
+    m_champActif = nullptr;
 }
 
 // A paste is Ctrl+V to the field's filter first (code 22): a field whose class refuses it takes

@@ -39,6 +39,7 @@ class CommandeRemplacement;
 class Dlg_Liste;
 class Erreur;
 class Etiquette;
+class EvenementsChamps;
 class Frm_Cout;
 class Frm_NomValidation;
 class Frm_Options;
@@ -428,6 +429,7 @@ private:
     QHash<QString, QWidget *> m_controles; // window-level controls by name, for the layout
     QHash<QString, QAction *> m_menus;
     bool m_curseurAttente = false;
+    EvenementsChamps *m_evenements = nullptr; // the fields' events, made with the window
 
     // --- Pick lists (Form1Listes.cpp) ---------------------------------------------------------------
     void connecterListes();

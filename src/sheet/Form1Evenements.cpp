@@ -27,7 +27,8 @@ std::array<QString *, 4> Form1::memosLies()
 void Form1::connecterEvenements()
 {
     using G = EvenementsChamps::Genre;
-    auto *evenements = new EvenementsChamps(*this);
+    m_evenements = new EvenementsChamps(*this);
+    EvenementsChamps *evenements = m_evenements;
     for (std::size_t i = 0; i < Combo.size(); ++i) {
         const int index = int(i);
         connect(Combo[i], &BoiteCombo::clic, this, [this, index] { Combo_Click(index); });

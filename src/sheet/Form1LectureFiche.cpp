@@ -9,6 +9,7 @@
 #include "platform/Dialogues.h"
 #include "platform/DossierProgramme.h"
 #include "platform/ReglagesRegistre.h"
+#include "sheet/EvenementsChamps.h"
 #include "sheetfile/BlocDonnees.h"
 #include "sheetfile/ErreurFiche.h"
 #include "sheetfile/FichiersRecents.h"
@@ -264,6 +265,10 @@ void Form1::terminerLecture()
 {
     presenterFicheLue();
     VerifListeNoms();
+    // The field the focus was in shows the text just read, which its leave rules would tidy after
+    // the snapshot (a designation upper-cased as it joins its list), so that the sheet just read
+    // would count as changed: the heat input takes the focus from it without them.
+    m_evenements->oublierChampEntre();
     TB_Energie->setFocus();
     ReconstruireListeNumParam();
     montrerDebutsDesTextes();

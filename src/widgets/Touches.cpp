@@ -58,6 +58,16 @@ QLineEdit *ligne(QObject *controle)
     return qobject_cast<QLineEdit *>(controle);
 }
 
+ToucheMaterielle toucheMaterielle(const QKeyEvent *touche)
+{
+    using S = ToucheMaterielle::Source;
+    if (const quint32 code = touche->nativeScanCode())
+        return {S::CodeClavier, code};
+    if (const quint32 virtuelle = touche->nativeVirtualKey())
+        return {S::ToucheVirtuelle, virtuelle};
+    return {S::CleQt, quint32(touche->key())};
+}
+
 char16_t caractereTape(const QKeyEvent *touche)
 {
     switch (touche->key()) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 class QEvent;
 class QKeyEvent;
 class QLineEdit;
@@ -10,6 +12,22 @@ namespace Touches {
 
 // The Windows virtual-key code of a key (CodesTouches.h), which the key rules compare.
 int codeTouche(const QKeyEvent *touche);
+
+// A key of the keyboard, whatever the layout and the modifiers make it give: on a French keyboard
+// the "2" key gives "2" with Shift and "é" without, and Shift may come up before it.
+struct ToucheMaterielle
+{
+    enum class Source {
+        CodeClavier,     // the platform's code of the key: X's key code, Windows' scan code
+        ToucheVirtuelle, // the platform's virtual key, where it gives no code of the key
+        CleQt,           // Qt's key, for a key that comes with neither (sent by a program)
+    };
+    Source source;
+    quint32 code;
+
+    bool operator==(const ToucheMaterielle &) const = default;
+};
+ToucheMaterielle toucheMaterielle(const QKeyEvent *touche);
 
 // The character a key types, as the key rules see it: Enter and Backspace by their codes (13,
 // 8), a printable character as itself, 0 for a key that types nothing (arrows, Delete,

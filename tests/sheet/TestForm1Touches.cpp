@@ -4,6 +4,8 @@
 #include "Utilisateur.h"
 
 #include "platform/DialoguesQt.h"
+#include "sheetfile/FichierFiche.h"
+#include "sheetfile/FichiersRecents.h"
 #include "widgets/BoiteCombo.h"
 #include "widgets/BoutonOption.h"
 #include "widgets/Etiquette.h"
@@ -18,7 +20,48 @@
 #include <QTimer>
 
 #include <functional>
+#include <map>
 #include <memory>
+
+namespace {
+
+// The keys of the French layout the tests type, as the X display hands them over: the key of a
+// digit gives a sign alone ("&", "é") and the digit with Shift, under the same key code.
+struct ToucheFr
+{
+    Utilisateur::ToucheX seule;
+    Utilisateur::ToucheX avecMajuscule;
+};
+const Utilisateur::ToucheX kMajusculeGauche{Qt::Key_Shift, {}, 50, 0xffe1};
+const std::map<char, ToucheFr> kChiffresFr = {
+    {'1', {{Qt::Key_Ampersand, QStringLiteral("&"), 10, 0x26}, {Qt::Key_1, QStringLiteral("1"), 10, 0x31}}},
+    {'2', {{Qt::Key_Eacute, QStringLiteral("é"), 11, 0xe9}, {Qt::Key_2, QStringLiteral("2"), 11, 0x32}}},
+};
+
+// Queues keys written as "S+ 1+ 1- S-": S is the left Shift, a digit the key of that digit, "+"
+// down and "-" up. Each key comes with the modifiers down before it, as in X's events, and a digit
+// key gives what Shift makes of it at that moment.
+void taperFr(const QString &suite)
+{
+    bool majuscule = false;
+    for (const QString &pas : suite.split(u' ')) {
+        const bool bas = pas.endsWith(u'+');
+        const Qt::KeyboardModifiers avant = majuscule ? Qt::ShiftModifier : Qt::NoModifier;
+        Utilisateur::ToucheX touche = kMajusculeGauche;
+        if (pas.front() == u'S') {
+            majuscule = bas;
+        } else {
+            const ToucheFr &chiffre = kChiffresFr.at(pas.front().toLatin1());
+            touche = majuscule ? chiffre.avecMajuscule : chiffre.seule;
+        }
+        if (bas)
+            Utilisateur::appuyer(touche, avant);
+        else
+            Utilisateur::relacher(touche, avant);
+    }
+}
+
+} // namespace
 
 // The keys, the focus and the undo of the main window's fields, driven as a user drives them.
 class TestForm1Touches : public QObject
@@ -61,9 +104,18 @@ private slots:
     void rienNEstEmpileEnLecture();
     void toucheDUneQuestion_data();
     void toucheDUneQuestion();
+    void chiffresDuClavierFrancais_data();
+    void chiffresDuClavierFrancais();
+    void touchesDUnRaccourci_data();
+    void touchesDUnRaccourci();
+    void lectureDepuisUnChamp_data();
+    void lectureDepuisUnChamp();
 
 private:
     Form1 &f() { return m->f; }
+    // The window over a "Version 6.8" sheet file, not validated (PB, travel angle 70, Poussé);
+    // its path.
+    QString afficherFicheNonValidee();
     // The text of the message box that the action makes the program show, in a real box answered
     // with its default button: the window is not active while the box is up. A window manager
     // makes it active again after the box; with none, it takes the keys without being active.
@@ -713,16 +765,7 @@ void TestForm1Touches::toucheDUneQuestion()
     QFETCH(Qt::Key, reponse);
     QFETCH(int, champ);
     QFETCH(bool, gestionnaire);
-    // A "Version 6.8" sheet, not validated: PB, travel angle 70, Poussé.
-    m.reset();
-    m = std::make_unique<FenetreTest>([](EnvironnementTest &env) {
-        const QString chemin = env.chemin(QStringLiteral("Poste 42.trvx"));
-        ecrireFiche(chemin,
-                    avecChamps(echantillon(QStringLiteral("V6Long")),
-                               {{{ChampBloc::Contenu::CordonOK, 0}, ElementBloc::dEntier(0)}}));
-        return chemin;
-    });
-    m->afficher();
+    afficherFicheNonValidee();
     Clavier::taper(s().ComboMAG[ChampMAG::Designation], QStringLiteral("Joint 2"));
     BoiteCombo *b = s().ComboMAG[std::size_t(champ)];
     Clavier::entrer(b);
@@ -759,6 +802,173 @@ void TestForm1Touches::toucheDUneQuestion()
     QCOMPARE(s().ComboMAG[ChampMAG::AngleAvance]->texte(), QStringLiteral("70"));
     QVERIFY(f().ficheActuelle() == avant);
     QCOMPARE(s().str_CheminTravail[SlotTravail::FicheEnCours], fichier);
+}
+
+QString TestForm1Touches::afficherFicheNonValidee()
+{
+    m.reset();
+    m = std::make_unique<FenetreTest>([](EnvironnementTest &env) {
+        const QString chemin = env.chemin(QStringLiteral("Poste 42.trvx"));
+        ecrireFiche(chemin,
+                    avecChamps(echantillon(QStringLiteral("V6Long")),
+                               {{{ChampBloc::Contenu::CordonOK, 0}, ElementBloc::dEntier(0)}}));
+        return chemin;
+    });
+    m->afficher();
+    return s().str_CheminTravail[SlotTravail::FicheEnCours];
+}
+
+// On the French layout the digits are typed with Shift, which fast fingers often let go before the
+// digit: the "2" key then comes up as "é". It is the key that went down all the same, and its
+// release runs the field's rule on the text it typed: the window shows at once what leaving the
+// field shows.
+void TestForm1Touches::chiffresDuClavierFrancais_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("suite");
+    const std::pair<int, const char *> champs[] = {{ChampMAG::Intensite, "current"},
+                                                   {ChampMAG::NumeroParam, "parameter number"}};
+    const std::pair<const char *, const char *> suites[] = {
+        {"Shift up last", "S+ 1+ 1- 2+ 2- S-"},
+        {"Shift up before the 2", "S+ 1+ 1- 2+ S- 2-"},
+        {"Shift up before each digit", "S+ 1+ S- 1- S+ 2+ S- 2-"},
+        {"Shift down again before the 2 is up", "S+ 1+ 1- 2+ S- S+ 2- S-"},
+    };
+    for (const auto &[index, champ] : champs) {
+        for (const auto &[nom, suite] : suites)
+            QTest::addRow("%s, %s", champ, nom) << index << suite;
+    }
+}
+
+void TestForm1Touches::chiffresDuClavierFrancais()
+{
+    QFETCH(int, index);
+    QFETCH(QString, suite);
+    s().ComboMAG[ChampMAG::Tension]->setTexte(QStringLiteral("20"));
+    s().ComboMAG[ChampMAG::VitesseSoudage]->setTexte(QStringLiteral("10"));
+    BoiteCombo *b = s().ComboMAG[std::size_t(index)];
+    Clavier::entrer(b);
+    taperFr(suite);
+    Utilisateur::livrer();
+    QCOMPARE(b->texte(), QStringLiteral("12"));
+    const auto montre = [&] {
+        return index == ChampMAG::Intensite ? s().TB_Energie->text() : s().Lbl_TypeFiche->text();
+    };
+    const QString apresLesTouches = montre();
+    m->quitter();
+    QCOMPARE(apresLesTouches, montre());
+    if (index == ChampMAG::NumeroParam)
+        QCOMPARE(apresLesTouches, QStringLiteral("FICHE PARAMETRES SOUDURE MIG/MAG 12"));
+    else
+        QVERIFY(!apresLesTouches.isEmpty());
+}
+
+// The keys that make a menu's shortcut are the menu's: the Ctrl that went down in a field and
+// comes up there once the command has run sets off none of the field's rules, so the window shows
+// the sheet Save wrote, still bound to its file. Ctrl pressed and released alone is a key of the
+// field like any other. Offscreen, the save's banner takes the activation, and with it the keys
+// down, where X leaves them to the window: the undo, which shows nothing, is the shortcut whose
+// Ctrl reaches the field here as on a display.
+void TestForm1Touches::touchesDUnRaccourci_data()
+{
+    QTest::addColumn<int>("champ");
+    QTest::addColumn<Qt::Key>("touche"); // with Ctrl; Qt::Key_Control: Ctrl alone
+    QTest::addColumn<QString>("angle");  // the travel angle at the end
+    QTest::addColumn<bool>("lie");       // the sheet still bound to its file
+    const std::pair<int, const char *> champs[] = {{ChampMAG::Position, "position"},
+                                                   {ChampMAG::NumeroParam, "parameter number"}};
+    for (const auto &[champ, nom] : champs) {
+        const bool position = champ == ChampMAG::Position;
+        QTest::addRow("Ctrl+S in the %s", nom) << champ << Qt::Key_S << "70" << true;
+        QTest::addRow("Ctrl+Z in the %s", nom) << champ << Qt::Key_Z << "70" << true;
+        QTest::addRow("Ctrl alone in the %s", nom) << champ << Qt::Key_Control << (position ? "75" : "70") << position;
+    }
+}
+
+void TestForm1Touches::touchesDUnRaccourci()
+{
+    QFETCH(int, champ);
+    QFETCH(Qt::Key, touche);
+    QFETCH(QString, angle);
+    QFETCH(bool, lie);
+    const QString fichier = afficherFicheNonValidee();
+    BoiteCombo *designation = s().ComboMAG[ChampMAG::Designation];
+    Clavier::taper(designation, QStringLiteral("Joint 2"));
+    Clavier::entrer(s().ComboMAG[std::size_t(champ)]);
+    if (touche == Qt::Key_Control) {
+        Utilisateur::appuyer(Qt::Key_Control);
+        Utilisateur::relacher(Qt::Key_Control, Qt::ControlModifier);
+    } else {
+        Utilisateur::raccourci(Qt::CTRL | touche);
+    }
+    Utilisateur::livrer();
+    QCOMPARE(s().ComboMAG[ChampMAG::AngleAvance]->texte(), angle);
+    QCOMPARE(s().str_CheminTravail[SlotTravail::FicheEnCours] == fichier, lie);
+    if (touche == Qt::Key_Z)
+        QCOMPARE(designation->texte(), QStringLiteral("Cordon d'angle berceau"));
+    if (touche != Qt::Key_S)
+        return;
+    QVERIFY(OuvrirFiche(fichier)->fiche.comboMAG == f().ficheActuelle().comboMAG);
+    Utilisateur::raccourci(Qt::CTRL | Qt::Key_S);
+    Utilisateur::livrer();
+    QVERIFY(m->env.dialogues.dialoguesFichier().isEmpty());
+    QVERIFY(m->env.dialogues.messages().isEmpty());
+}
+
+// A sheet opened while the focus is in a field: the heat input takes the focus at the end of the
+// reading, and the field's leave rules would tidy the text just read after the sheet's snapshot (a
+// header field or the designation upper-cased as it joins its list, the stick-out filled from the
+// diameter). The sheet shows as read and counts as unchanged: New asks nothing.
+void TestForm1Touches::lectureDepuisUnChamp_data()
+{
+    QTest::addColumn<bool>("recent"); // File, Récent, 1 by the keyboard, else Ctrl+O
+    QTest::addColumn<QString>("champ");
+    for (const bool recent : {false, true}) {
+        const char *commande = recent ? "recent file" : "Ctrl+O";
+        QTest::addRow("%s in the designation", commande) << recent << "ComboMAG(14)";
+        QTest::addRow("%s in the factory", commande) << recent << "Combo(8)";
+        QTest::addRow("%s in the wire diameter", commande) << recent << "ComboMAG(10)";
+    }
+}
+
+void TestForm1Touches::lectureDepuisUnChamp()
+{
+    QFETCH(bool, recent);
+    QFETCH(QString, champ);
+    m.reset();
+    m = std::make_unique<FenetreTest>([](EnvironnementTest &env) {
+        const QString b = env.chemin(QStringLiteral("Poste B.trvx"));
+        ecrireFiche(b,
+                    avecChamps(echantillon(QStringLiteral("V6Long")),
+                               {{mag(ChampMAG::Designation), texte("SheetB text")},
+                                {mag(ChampMAG::StickOut), texte("")},
+                                {{ChampBloc::Contenu::CordonOK, 0}, ElementBloc::dEntier(0)}}));
+        AffectFichierRecent(b);
+        return QString();
+    });
+    m->afficher();
+    Utilisateur::cliquer(ligneDe(controle(f(), champ)));
+    Utilisateur::livrer();
+    QCOMPARE(Clavier::focus(), champ);
+    m->env.dialogues.choisir(m->env.chemin(QStringLiteral("Poste B.trvx")));
+    if (recent) {
+        Utilisateur::raccourci(Qt::ALT | Qt::Key_F);
+        Utilisateur::frapper(Qt::Key_R);
+        Utilisateur::frapper(Qt::Key_1);
+    } else {
+        Utilisateur::raccourci(Qt::CTRL | Qt::Key_O);
+    }
+    Utilisateur::livrer();
+    QTRY_COMPARE(s().ComboMAG[ChampMAG::Designation]->texte(), QStringLiteral("SheetB text"));
+    QCOMPARE(s().Combo[ChampEntete::Usine]->texte(), QStringLiteral("Usine Nord"));
+    QCOMPARE(s().ComboMAG[ChampMAG::StickOut]->texte(), QString());
+
+    // Offscreen, the window a menu's popup leaves is not made active again, as the display does.
+    m->activer();
+    Utilisateur::raccourci(Qt::CTRL | Qt::Key_N);
+    Utilisateur::livrer();
+    QVERIFY(m->env.dialogues.messages().isEmpty());
+    QCOMPARE(s().ComboMAG[ChampMAG::Designation]->texte(), QString());
 }
 
 QTEST_MAIN(TestForm1Touches)

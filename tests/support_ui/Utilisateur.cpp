@@ -45,6 +45,27 @@ void cle(QEvent::Type type, Qt::Key touche, Qt::KeyboardModifiers modificateurs,
         fenetre, type, touche, modificateurs, texte(touche, modificateurs));
 }
 
+// X's state bits of the modifiers.
+quint32 etatX(Qt::KeyboardModifiers modificateurs)
+{
+    // clang-format off
+    static constexpr std::pair<Qt::KeyboardModifier, quint32> kBits[] = {
+        {Qt::ShiftModifier, 1}, {Qt::ControlModifier, 4}, {Qt::AltModifier, 8}};
+    // clang-format on
+    quint32 etat = 0;
+    for (const auto &[modificateur, bit] : kBits) {
+        if (modificateurs & modificateur)
+            etat |= bit;
+    }
+    return etat;
+}
+
+void cleX(QEvent::Type type, const Utilisateur::ToucheX &t, Qt::KeyboardModifiers modificateurs, QWindow *fenetre)
+{
+    QWindowSystemInterface::handleExtendedKeyEvent(fenetre, type, t.touche, modificateurs, t.code, t.symbole,
+                                                   etatX(modificateurs), t.texte);
+}
+
 void souris(const QWidget *widget, QPoint point, Qt::MouseButtons boutons, QEvent::Type type)
 {
     const QWidget *fenetre = widget->window();
@@ -65,6 +86,16 @@ void appuyer(Qt::Key touche, Qt::KeyboardModifiers modificateurs, QWindow *fenet
 void relacher(Qt::Key touche, Qt::KeyboardModifiers modificateurs, QWindow *fenetre)
 {
     cle(QEvent::KeyRelease, touche, modificateurs, fenetre);
+}
+
+void appuyer(const ToucheX &touche, Qt::KeyboardModifiers modificateurs, QWindow *fenetre)
+{
+    cleX(QEvent::KeyPress, touche, modificateurs, fenetre);
+}
+
+void relacher(const ToucheX &touche, Qt::KeyboardModifiers modificateurs, QWindow *fenetre)
+{
+    cleX(QEvent::KeyRelease, touche, modificateurs, fenetre);
 }
 
 void frapper(Qt::Key touche, Qt::KeyboardModifiers modificateurs, QWindow *fenetre)

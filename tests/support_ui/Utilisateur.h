@@ -2,6 +2,7 @@
 
 #include <QKeyCombination>
 #include <QPoint>
+#include <QString>
 
 class QWidget;
 class QWindow;
@@ -17,6 +18,20 @@ namespace Utilisateur {
 void appuyer(Qt::Key touche, Qt::KeyboardModifiers modificateurs = {}, QWindow *fenetre = nullptr);
 void relacher(Qt::Key touche, Qt::KeyboardModifiers modificateurs = {}, QWindow *fenetre = nullptr);
 void frapper(Qt::Key touche, Qt::KeyboardModifiers modificateurs = {}, QWindow *fenetre = nullptr);
+
+// A key as the X display hands it over: what the layout and the modifiers make of it (Qt's key, the
+// text, the key symbol) and the key the finger is on (the key code), which neither changes.
+struct ToucheX
+{
+    Qt::Key touche;
+    QString texte;
+    quint32 code;
+    quint32 symbole;
+};
+// The modifiers are those down before the key, as X's event gives them in its state: a Shift going
+// down comes without Shift, coming up with it.
+void appuyer(const ToucheX &touche, Qt::KeyboardModifiers modificateurs, QWindow *fenetre = nullptr);
+void relacher(const ToucheX &touche, Qt::KeyboardModifiers modificateurs, QWindow *fenetre = nullptr);
 
 // A shortcut as fingers make it: the modifiers down, the key down and up, the modifiers up.
 void raccourci(QKeyCombination combinaison, QWindow *fenetre = nullptr);
