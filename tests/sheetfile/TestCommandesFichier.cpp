@@ -78,6 +78,8 @@ private slots:
     void enregistrerSousFichierDuProgramme_data();
     void enregistrerSousFichierDuProgramme();
     void enregistrerDansLeDossierDuProgramme();
+    void enregistrerSousNomDeBase_data();
+    void enregistrerSousNomDeBase();
     void disquePlein_data();
     void disquePlein();
     void nouvelleFiche();
@@ -596,6 +598,39 @@ void TestCommandesFichier::enregistrerDansLeDossierDuProgramme()
     s.mnu(QStringLiteral("mnuEnregistrerSous"))->trigger();
     QCOMPARE(s.str_CheminTravail[SlotTravail::FicheEnCours], ailleurs);
     QCOMPARE(lireOctets(chemin), octets);
+}
+
+// No sheet takes a position's database name in the archive folder, there or not: the position's
+// menu would open it as a damaged database. Said as for the databases there, nothing written.
+void TestCommandesFichier::enregistrerSousNomDeBase_data()
+{
+    QTest::addColumn<QString>("code");
+    for (const char *code : {"PA", "PB", "PC", "PD", "PE", "PF", "PG", "HL", "JL"})
+        QTest::newRow(code) << code;
+}
+
+void TestCommandesFichier::enregistrerSousNomDeBase()
+{
+    QFETCH(QString, code);
+    FenetreTest t;
+    SondeForm1 &s = t.s;
+    const QString archives = t.env.chemin(QStringLiteral("archives"));
+    QVERIFY(QDir().mkpath(archives));
+    s.str_AdresseArchive = archives;
+    s.ComboMAG[ChampMAG::NumeroParam]->setTexte(QStringLiteral("12"));
+    const QString cible = archives + QStringLiteral("/Archive") + code + QStringLiteral(".trvd");
+    t.env.dialogues.choisir(cible);
+
+    s.mnu(QStringLiteral("mnuEnregistrerSous"))->trigger();
+
+    QVERIFY(!QFileInfo::exists(cible));
+    QCOMPARE(t.env.dialogues.messages().size(), 1);
+    const QString texte = t.env.dialogues.dernierTexte();
+    QVERIFY2(texte.contains(QStringLiteral("base de données d'archive du programme"))
+                 && texte.contains(QDir::toNativeSeparators(cible)),
+             qPrintable(texte));
+    QCOMPARE(s.str_CheminTravail[SlotTravail::FicheEnCours], QString());
+    QVERIFY(!s.mnu(QStringLiteral("mnuAssemblage") + code)->isEnabled());
 }
 
 // On a disk that is really full, the sheet's own or the working folder's, the system refuses the
