@@ -5,12 +5,14 @@
 
 #include "platform/Chemins.h"
 #include "platform/DossierProgramme.h"
+#include "platform/EcritureAtomique.h"
 #include "platform/LectureFichier.h"
 #include "platform/ReglagesRegistre.h"
 #include "sheetfile/ConteneurFiche.h"
 #include "sheetmodel/FenetreFiche.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <optional>
@@ -18,7 +20,7 @@
 
 namespace {
 
-enum class Sorte { DossierProgramme, Reglages, BaseDuProgramme, FicheOuverte, Fiche, Base };
+enum class Sorte { DossierProgramme, Reglages, BaseDuProgramme, FicheOuverte, PasUnFichier, Fiche, Base };
 
 // The refusals, French and English, in the order of Sorte.
 constexpr std::pair<const char *, const char *> kRefus[] = {
@@ -30,6 +32,9 @@ constexpr std::pair<const char *, const char *> kRefus[] = {
      "The file %1 is one of the program's archive databases: it is not replaced."},
     {"Le fichier %1 est la fiche ouverte : il n'est pas remplacé.",
      "The file %1 is the open sheet: it is not replaced."},
+    {"Le chemin %1 ne désigne pas un fichier ordinaire (un dossier, un tube nommé, un périphérique) : rien n'y est "
+     "écrit.",
+     "The path %1 names no plain file (a folder, a named pipe, a device): nothing is written there."},
     {"Le fichier %1 est une fiche paramètre : il n'est pas remplacé.",
      "The file %1 is a parameter sheet: it is not replaced."},
     {"Le fichier %1 est une base de données d'archive : il n'est pas remplacé.",
@@ -42,14 +47,36 @@ Erreur refus(Sorte sorte, const QString &cible)
     return {Erreur::Cause::Refus, QString::fromUtf8(fr), QString::fromUtf8(en), QDir::toNativeSeparators(cible)};
 }
 
+// Letter case as the file systems of the archive folder read names: those of Windows and macOS
+// take a name in another case for the same file.
+#if defined(Q_OS_WIN) || defined(Q_OS_DARWIN)
+constexpr Qt::CaseSensitivity CasseNoms = Qt::CaseInsensitive;
+#else
+constexpr Qt::CaseSensitivity CasseNoms = Qt::CaseSensitive;
+#endif
+
+// A position's database by its name in the archive folder, there or not yet: a file written under
+// that name becomes the position's database for its menu and its browser.
+bool nomDeBase(const QString &cible, const QString &dossierArchive)
+{
+    const QFileInfo atteinte(cheminAtteint(cible));
+    if (atteinte.fileName().isEmpty() || !memeFichier(atteinte.path(), dossierArchive))
+        return false;
+    return std::any_of(BaseArchive::Positions.cbegin(), BaseArchive::Positions.cend(), [&](const auto &position) {
+        const QString nom = QFileInfo(cheminNatif(cheminBaseArchive({}, position.code))).fileName();
+        return atteinte.fileName().compare(nom, CasseNoms) == 0;
+    });
+}
+
 bool baseDuProgramme(const QString &cible, const FichiersProgramme &fichiers)
 {
     if (!fichiers.baseAffichee.isEmpty() && memeFichier(cible, fichiers.baseAffichee))
         return true;
     return !fichiers.dossierArchive.isEmpty()
-        && std::any_of(BaseArchive::Positions.cbegin(), BaseArchive::Positions.cend(), [&](const auto &position) {
-               return memeFichier(cible, cheminBaseArchive(fichiers.dossierArchive, position.code));
-           });
+        && (nomDeBase(cible, fichiers.dossierArchive)
+            || std::any_of(BaseArchive::Positions.cbegin(), BaseArchive::Positions.cend(), [&](const auto &position) {
+                   return memeFichier(cible, cheminBaseArchive(fichiers.dossierArchive, position.code));
+               }));
 }
 
 // What the file's first bytes say it is; nothing for any other file.
@@ -85,6 +112,8 @@ Erreur refuserCible(const QString &cible, const FichiersProgramme &fichiers, Pro
         return refus(Sorte::BaseDuProgramme, cible);
     if (!fichiers.ficheOuverte.isEmpty() && memeFichier(cible, fichiers.ficheOuverte))
         return refus(Sorte::FicheOuverte, cible);
+    if (refuserPasUnFichier(cible))
+        return refus(Sorte::PasUnFichier, cible);
     const std::optional<ProduitExport> lu = contenu(cible);
     if (!lu || *lu == produit)
         return {};

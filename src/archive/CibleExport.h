@@ -26,9 +26,11 @@ enum class ProduitExport { Document, Fiche, Base };
 // Why the file the user chose is not written, said before anything is written: it lies in the
 // program folder (RepertoireProgramme, whatever the form of its path, through a symbolic link
 // too; a new file there as well), it is the settings file or one of the program's files above
-// (through a symbolic or a hard link too), or it reads as a sheet file or an archive database the
-// command does not write. A refusal (Refus) naming the file; nothing for a file the command may
-// replace, a missing one elsewhere, or one that is no regular file or cannot be read (its writer
-// says why it cannot be replaced). Only the file's first bytes are read.
+// (through a symbolic or a hard link too), it takes the name of a position's database in the
+// archive folder (there or not yet), it is no plain file (a folder, a named pipe, a device,
+// through links too), or it reads as a sheet file or an archive database the command does not
+// write. A refusal (Refus) naming the file; nothing for a file the command may replace, a missing
+// one elsewhere, or one that cannot be read (its writer says why it cannot be replaced). Only the
+// file's first bytes are read.
 Erreur refuserCible(const QString &cible, const FichiersProgramme &fichiers,
                     ProduitExport produit = ProduitExport::Document);

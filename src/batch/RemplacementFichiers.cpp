@@ -77,10 +77,13 @@ Erreur renommer(const BrouillonLot &brouillon, const QString &cible)
 
 // The backup, read back before the sheet may change: the old file itself under a second name where
 // the volume allows it (the new sheet is then written as a new file, so the backup keeps the old
-// one, permissions included, without a byte copied), a written copy elsewhere.
+// one, permissions included, without a byte copied), a written copy elsewhere. It takes the place
+// of a former backup, never of what is no plain file under its name.
 Erreur sauvegarder(const QString &chemin, const QByteArray &ancien, QFile::Permissions droits)
 {
     const QString sauvegarde = cheminSauvegarde(chemin);
+    if (QString raison; refuserPasUnFichier(sauvegarde, &raison))
+        return Erreur::ecriture(sauvegarde, raison);
     const BrouillonLot brouillon(chemin);
     if (lierFichier(chemin, brouillon.chemin())) {
         const Erreur e = renommer(brouillon, sauvegarde);

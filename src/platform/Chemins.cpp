@@ -110,11 +110,12 @@ bool memeFichier(const QString &a, const QString &b)
     return meme && !ec;
 }
 
-bool dansDossier(const QString &chemin, const QString &dossier)
+namespace {
+
+// The path as the system reaches it; nothing when a link of it cannot be read.
+std::optional<std::filesystem::path> atteint(const QString &chemin)
 {
     namespace fs = std::filesystem;
-    if (chemin.isEmpty() || dossier.isEmpty())
-        return false;
     std::error_code ec;
     fs::path partie = fs::absolute(fs::path(cheminNatif(chemin).toStdU16String()), ec);
     // A link that names a file not there yet is written through too (ecrireFichierAtomique), so
@@ -122,12 +123,33 @@ bool dansDossier(const QString &chemin, const QString &dossier)
     for (int sauts = 0; sauts < MaxLiens && fs::is_symlink(fs::symlink_status(partie, ec)); ++sauts) {
         const fs::path lien = fs::read_symlink(partie, ec);
         if (ec)
-            return false;
+            return std::nullopt;
         partie = lien.is_absolute() ? lien : partie.parent_path() / lien;
     }
     partie = fs::weakly_canonical(partie, ec);
     if (ec)
+        return std::nullopt;
+    return partie;
+}
+
+} // namespace
+
+QString cheminAtteint(const QString &chemin)
+{
+    const std::optional<std::filesystem::path> partie = chemin.isEmpty() ? std::nullopt : atteint(chemin);
+    return partie ? QString::fromStdU16String(partie->u16string()) : QString();
+}
+
+bool dansDossier(const QString &chemin, const QString &dossier)
+{
+    namespace fs = std::filesystem;
+    if (chemin.isEmpty() || dossier.isEmpty())
         return false;
+    std::optional<fs::path> trouve = atteint(chemin);
+    if (!trouve)
+        return false;
+    fs::path partie = std::move(*trouve);
+    std::error_code ec;
     const fs::path cible(cheminNatif(dossier).toStdU16String());
     // Each folder the path goes through is compared with the folder by the system's identity of
     // the two, as memeFichier does: no spelling of either path can hide one in the other.

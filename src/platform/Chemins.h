@@ -34,6 +34,10 @@ inline constexpr int MaxLiens = 40;
 // link). A missing file is no match.
 bool memeFichier(const QString &a, const QString &b);
 
+// The path as the system reaches it: its last part's symbolic links followed, also one that names
+// a file not there yet, then "." and ".." gone. Empty when a link of it cannot be read.
+QString cheminAtteint(const QString &chemin);
+
 // Whether the path, as the system reaches it (its symbolic links followed, also a last one that
 // names a file not there yet, "." and ".." gone), is the folder or lies anywhere below it,
 // whatever the form of the folder's path (letter case where the file system ignores it, a link to

@@ -137,6 +137,18 @@ QFileInfo destination(const QString &chemin)
     return fichier.isSymLink() ? QFileInfo(chemin) : fichier;
 }
 
+// Only a plain file is replaced: a folder, a named pipe or a device where the bytes would go
+// (through links too) is said, naming what it is, before anything is written. The rename would
+// otherwise put a plain file in its place, the user's pipe or the system's device gone.
+bool refuserPasUnFichier(const QFileInfo &cible, QString *erreur)
+{
+    if (!cible.exists() || cible.isFile())
+        return false;
+    if (erreur)
+        *erreur = cible.isDir() ? raisonSysteme(EISDIR) : raisonPasUnFichier();
+    return true;
+}
+
 // The process's file creation mask (umask). Linux says it without changing it; elsewhere reading
 // it means changing it for every thread for a moment, so the strictest one stands for it. Windows
 // has none.
@@ -225,6 +237,11 @@ std::optional<QString> ecrireProvisoire(const QFileInfo &cible, const std::funct
 
 } // namespace
 
+bool refuserPasUnFichier(const QString &chemin, QString *erreur)
+{
+    return refuserPasUnFichier(destination(cheminNatif(chemin)), erreur);
+}
+
 bool ecrireFichierAtomique(const QString &chemin, const QByteArray &contenu, QString *erreur)
 {
     return ecrireFichierAtomique(
@@ -234,16 +251,11 @@ bool ecrireFichierAtomique(const QString &chemin, const QByteArray &contenu, QSt
 bool ecrireFichierAtomique(const QString &chemin, const std::function<bool(QIODevice &)> &ecrivain, QString *erreur)
 {
     const QString natif = cheminNatif(chemin);
-    if (refuserLectureSeule(QFileInfo(natif), erreur))
-        return false;
     const QFileInfo cible = destination(natif);
-    Echec echec;
-    if (cible.isDir())
-        echec.noter(EISDIR, QFileDevice::OpenError);
-    else if (cible.exists() && !cible.isWritable())
-        echec.noter(EACCES, QFileDevice::PermissionsError);
-    if (echec.survenu)
-        return echouer(echec, erreur);
+    if (refuserPasUnFichier(cible, erreur) || refuserLectureSeule(QFileInfo(natif), erreur))
+        return false;
+    if (cible.exists() && !cible.isWritable())
+        return echouer(Echec{true, EACCES, QFileDevice::PermissionsError}, erreur);
     const std::optional<QString> provisoire = ecrireProvisoire(cible, ecrivain, erreur);
     if (!provisoire)
         return false;

@@ -2,9 +2,11 @@
 
 #include "EcritureAtomique.h"
 #include "EtatFichier.h"
+#include "Horloge.h"
 #include "LectureFichier.h"
 #include "RaisonSysteme.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -75,26 +77,54 @@ int ouvrirDossier(const QString &dossier)
     return ::open(nom.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
 
+// How long a lock another program holds is waited for. A copy of this program holds it while it
+// reads and rewrites a file of a few hundred bytes; a lock held longer is another program's, and
+// the settings are then not written, which is said.
+constexpr int AttenteVerrouMs = 5000;
+constexpr int PasAttenteMs = 10;
+
+// Once a wait ran out, the next changes try the lock once without waiting, each command of the
+// user otherwise held that long, until a lock is taken again.
+bool &attenteEpuisee()
+{
+    static bool epuisee = false;
+    return epuisee;
+}
+
+// Runs `essai` until it says it is done (the lock taken, or refused for another reason than being
+// held) or the wait runs out, the windows repainting meanwhile (Horloge::attendre); false when the
+// wait ran out.
+template <typename Essai>
+bool essayerAvantDelai(Essai essai)
+{
+    const QDeadlineTimer fin(attenteEpuisee() ? 0 : Horloge::duree(AttenteVerrouMs));
+    while (!essai()) {
+        if (fin.hasExpired()) {
+            attenteEpuisee() = true;
+            return false;
+        }
+        Horloge::attendre(PasAttenteMs);
+    }
+    attenteEpuisee() = false;
+    return true;
+}
+
 // The store changed by one copy of the program at a time, held from the reading of the file to
 // its replacement: an exclusive lock of the file's folder, which stays when the file is replaced
 // and is there before the file is. Where the folder cannot be locked (some network file systems
 // lock only files open for writing), the lock file Qt's settings class takes beside the file.
 // The file is read again only when it is no longer the one last read or written: the lock is
-// held by then, so no other copy can change it before the replacement.
+// held by then, so no other copy can change it before the replacement. A lock another program
+// keeps is waited for a bounded time, never for good.
 class FichierTenu
 {
 public:
     explicit FichierTenu(const QString &chemin)
         : m_dossier(ouvrirDossier(QFileInfo(chemin).absolutePath()))
     {
-        if (m_dossier < 0 || ::flock(m_dossier, LOCK_EX) != 0) {
-            const int code = errno;
-            m_verrou.emplace(chemin + QStringLiteral(".lock"));
-            if (!m_verrou->lock()) {
-                erreur = Erreur::ecriture(chemin, raisonSysteme(code, QFileDevice::OpenError));
-                return;
-            }
-        }
+        erreur = verrouiller(chemin);
+        if (erreur)
+            return;
         const Resultat<const TexteIni *> suivi = texteSuivi(chemin);
         if (suivi.ok())
             texte = **suivi.valeur;
@@ -113,6 +143,28 @@ public:
     Erreur erreur; // why the file is not held, or cannot be read
 
 private:
+    // The lock, or why it is not held: in use by another program past the wait, naming the file.
+    Erreur verrouiller(const QString &chemin)
+    {
+        int code = m_dossier < 0 ? errno : 0;
+        if (m_dossier >= 0) {
+            const bool fini = essayerAvantDelai([&] {
+                code = ::flock(m_dossier, LOCK_EX | LOCK_NB) == 0 ? 0 : errno;
+                return code != EWOULDBLOCK;
+            });
+            if (!fini)
+                return Erreur::enUsage(chemin);
+            if (code == 0)
+                return {};
+        }
+        m_verrou.emplace(chemin + QStringLiteral(".lock"));
+        const bool fini = essayerAvantDelai(
+            [this] { return m_verrou->tryLock(0) || m_verrou->error() != QLockFile::LockFailedError; });
+        if (m_verrou->error() == QLockFile::NoError)
+            return {};
+        return fini ? Erreur::ecriture(chemin, raisonSysteme(code, QFileDevice::OpenError)) : Erreur::enUsage(chemin);
+    }
+
     int m_dossier;
     std::optional<QLockFile> m_verrou;
 };

@@ -17,8 +17,10 @@ namespace FichierReglages {
 const TexteIni &texte(const QString &chemin);
 
 // Sets the values (keys in Qt's form); the file is written once for all of them, and not at all
-// when it holds every value already. The reason, naming the file, when the lock cannot be taken,
-// the file cannot be read (it is then not written: its values would be lost) or the write fails.
+// when it holds every value already. The reason, naming the file, when the lock cannot be taken
+// (another program keeps it past a few seconds' wait: FichierEnUsage; at the tests' clock, at
+// once), the file cannot be read (it is then not written: its values would be lost) or the write
+// fails.
 [[nodiscard]] Erreur ecrire(const QString &chemin, const QHash<QString, QString> &valeurs);
 
 } // namespace FichierReglages

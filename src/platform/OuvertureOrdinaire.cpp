@@ -1,6 +1,5 @@
 #include "OuvertureOrdinaire.h"
 
-#include "LangueInterface.h"
 #include "RaisonSysteme.h"
 
 #include <QFile>
@@ -14,8 +13,7 @@
 
 Erreur erreurPasUnFichier(const QString &natif)
 {
-    return Erreur::lecture(
-        natif, LangueInterface::choisir(QStringLiteral("ce n'est pas un fichier"), QStringLiteral("it is not a file")));
+    return Erreur::lecture(natif, raisonPasUnFichier());
 }
 
 #ifdef Q_OS_UNIX

@@ -95,3 +95,8 @@ QString raisonLectureSeule()
 {
     return dans(kLectureSeule);
 }
+
+QString raisonPasUnFichier()
+{
+    return dans({u"ce n'est pas un fichier", u"it is not a file"});
+}

@@ -14,3 +14,7 @@ QString raisonSysteme(int codeSysteme, QFileDevice::FileError erreur = QFileDevi
 // The reason a read-only file is not replaced ("fichier en lecture seule"), the same whoever runs
 // the program.
 QString raisonLectureSeule();
+
+// The reason a path that names no plain file (a named pipe, a device) is neither read nor
+// replaced: "ce n'est pas un fichier".
+QString raisonPasUnFichier();

@@ -1,5 +1,6 @@
 #include "CiblesProgramme.h"
 #include "EnvironnementTest.h"
+#include "PasUnFichier.h"
 
 #include "archive/CibleExport.h"
 #include "archive/FichierCompresse.h"
@@ -10,8 +11,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
-
-#include <sys/stat.h>
 
 Q_DECLARE_METATYPE(ProduitExport)
 
@@ -92,9 +91,12 @@ private slots:
         QTest::addRow("dots in the database's path") << "Sorties/../Archives/./ArchivePB.trvd" << true;
         QTest::addRow("doubled separators") << "Archives//ArchivePA.trvd" << true;
         QTest::addRow("the open sheet, dotted") << "Sorties/./ouverte.trvx" << true;
-        QTest::addRow("a position without a database") << "Archives/ArchiveHL.trvd" << false;
+        QTest::addRow("a position without a database") << "Archives/ArchiveHL.trvd" << true;
+        QTest::addRow("a position without a database, dotted") << "Sorties/../Archives/./ArchiveJL.trvd" << true;
         QTest::addRow("the database's name in another folder") << "Sorties/ArchivePA.trvd" << false;
+        QTest::addRow("a database's name below the archive folder") << "Archives/PA/ArchivePG.trvd" << false;
         QTest::addRow("the database's name in another letter case") << "Archives/archivepa.trvd" << false;
+        QTest::addRow("a database's name grown") << "Archives/ArchiveHL.trvd.csv" << false;
     }
     void formesDesChemins()
     {
@@ -139,15 +141,26 @@ private slots:
         QCOMPARE(bool(erreur), !refus.isEmpty());
     }
 
-    // What is no regular file is left to the writer too, without waiting on a pipe.
+    // What is no plain file is refused, naming it, without waiting on a pipe. A device node needs
+    // the superuser to be made.
+    void pasUnFichier_data()
+    {
+        QTest::addColumn<PasUnFichier>("sorte");
+        QTest::addRow("named pipe") << PasUnFichier::Tube;
+        QTest::addRow("folder") << PasUnFichier::Dossier;
+        QTest::addRow("device") << PasUnFichier::Peripherique;
+    }
     void pasUnFichier()
     {
+        QFETCH(PasUnFichier, sorte);
         QTemporaryDir env;
-        const QString tube = env.filePath(QStringLiteral("tube"));
-        QCOMPARE(::mkfifo(QFile::encodeName(tube).constData(), 0600), 0);
-        QVERIFY(!refuserCible(tube, {}));
-        QVERIFY(!refuserCible(env.path(), {}));
-        QVERIFY(!refuserCible(env.filePath(QStringLiteral("absent")), {}));
+        const QString cible = env.filePath(QStringLiteral("sortie"));
+        if (!fairePasUnFichier(cible, sorte))
+            QSKIP("making a device node needs the superuser");
+        const Erreur erreur = refuserCible(cible, {});
+        QCOMPARE(erreur.cause(), Erreur::Cause::Refus);
+        QVERIFY(erreur.message(Langue::Fr).contains(QDir::toNativeSeparators(cible)));
+        QVERIFY(erreur.message(Langue::En).contains(QStringLiteral("names no plain file")));
     }
 };
 

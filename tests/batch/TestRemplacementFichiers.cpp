@@ -1,4 +1,5 @@
 #include "EnvironnementTest.h"
+#include "PasUnFichier.h"
 #include "ProgrammeExterne.h"
 
 #include "batch/BilanRemplacement.h"
@@ -9,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
@@ -83,7 +85,8 @@ QByteArray donneesDe(const QString &chemin)
 QMap<QString, QByteArray> contenu(const QString &dossier)
 {
     QMap<QString, QByteArray> c;
-    for (const QString &nom : QDir(dossier).entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot))
+    for (const QString &nom :
+         QDir(dossier).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::Dirs | QDir::NoDotAndDotDot))
         c.insert(nom,
                  QFileInfo(QDir(dossier).filePath(nom)).isDir() ? QByteArray("<folder>")
                                                                 : lireOctets(QDir(dossier).filePath(nom)));
@@ -312,16 +315,51 @@ private slots:
         }
     }
 
+    // What is no plain file under the backup's name (through a link too) is not replaced: the
+    // sheet is left as it was, and so is what bore the name.
+    void sauvegardeImpossible_data()
+    {
+        QTest::addColumn<PasUnFichier>("sorte");
+        QTest::addColumn<bool>("lien");
+        QTest::addColumn<bool>("liens");
+        QTest::addColumn<QString>("raison");
+        for (const bool liens : {true, false}) {
+            const char *volume = liens ? "" : ", no links";
+            QTest::addRow("a folder%s", volume)
+                << PasUnFichier::Dossier << false << liens << "le chemin désigne un dossier";
+            QTest::addRow("a named pipe%s", volume)
+                << PasUnFichier::Tube << false << liens << "ce n'est pas un fichier";
+            QTest::addRow("a link to a named pipe%s", volume)
+                << PasUnFichier::Tube << true << liens << "ce n'est pas un fichier";
+        }
+    }
     void sauvegardeImpossible()
     {
+        QFETCH(PasUnFichier, sorte);
+        QFETCH(bool, lien);
+        QFETCH(bool, liens);
+        QFETCH(QString, raison);
         const QString p = chemin("P5.trvx");
         const QByteArray origine = fiche(membresFiche(QStringLiteral("M21")));
         ecrireOctets(p, origine);
-        QVERIFY(QDir().mkpath(p + ".bak"));
+        const QTemporaryDir ailleurs;
+        const QString autre = lien ? ailleurs.filePath(QStringLiteral("autre")) : p + ".bak";
+        QVERIFY(fairePasUnFichier(autre, sorte));
+        if (lien)
+            QVERIFY(QFile::link(autre, p + ".bak"));
+
+        simulerLiensImpossibles(!liens);
         const IssueFichier i = RemplacerFichier(p, choixGaz(QStringLiteral("C1")));
+        simulerLiensImpossibles(false);
         QCOMPARE(int(i.etat), int(Etat::Echec));
-        QVERIFY(i.erreur.message(Langue::En).startsWith(QStringLiteral("The backup cannot be written")));
+        const QString message = i.erreur.message(Langue::Fr);
+        QVERIFY2(message.startsWith(QStringLiteral("Copie de sauvegarde impossible")) && message.contains(raison)
+                     && message.contains(QDir::toNativeSeparators(p + ".bak")),
+                 qPrintable(message));
         QCOMPARE(lireOctets(p), origine);
+        QCOMPARE(QFileInfo(p + ".bak").isSymLink(), lien);
+        QVERIFY(QFileInfo(autre).exists() && !QFileInfo(autre).isFile());
+        QCOMPARE(contenu(m_dossier->path()).keys(), (QStringList{"P5.trvx", "P5.trvx.bak"}));
     }
 
     // A backup is always a file of its own holding the old bytes, whatever bore its name: a link

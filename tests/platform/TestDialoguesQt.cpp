@@ -1,4 +1,5 @@
 #include "platform/DialoguesQt.h"
+#include "platform/Erreur.h"
 #include "platform/LangueInterface.h"
 #include "platform/LargeurTitre.h"
 
@@ -9,6 +10,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -173,16 +175,38 @@ private slots:
         QVERIFY(!boiteAuDessus());
     }
 
+    // A box without a title of its own shows the program's name, as the about box does: the
+    // program's refusals and failures as much as the product's messages.
+    void sansTitrePrendLeNomDuProgramme_data()
+    {
+        QTest::addColumn<QString>("sorte");
+        QTest::addColumn<QMessageBox::Icon>("attendue");
+        QTest::addRow("message") << "message" << QMessageBox::Critical;
+        QTest::addRow("refusal") << "refus" << QMessageBox::Information;
+        QTest::addRow("memory refused") << "memoire" << QMessageBox::Warning;
+    }
     void sansTitrePrendLeNomDuProgramme()
     {
+        QFETCH(QString, sorte);
+        QFETCH(QMessageBox::Icon, attendue);
         DialoguesQt d;
+        installerDialogues(&d);
+        const auto desinstaller = qScopeGuard([] { installerDialogues(nullptr); });
         QStringList vus;
         QMessageBox::Icon icone = QMessageBox::NoIcon;
         QString titre;
         appuyerDansLaBoite(Qt::Key_Return, &vus, &icone, &titre);
-        d.message(QStringLiteral("Texte"), Boutons::OK, Icone::Critique);
+        const QString fichier = QStringLiteral("/tmp/ArchiveHL.trvd");
+        if (sorte == QLatin1String("message"))
+            d.message(QStringLiteral("Texte"), Boutons::OK, Icone::Critique);
+        else if (sorte == QLatin1String("refus"))
+            signaler({Erreur::Cause::Refus, QStringLiteral("Le fichier %1 n'est pas remplacé."),
+                      QStringLiteral("The file %1 is not replaced."), fichier},
+                     Langue::Fr);
+        else
+            signaler(Erreur::memoireRefusee(fichier), Langue::Fr);
         QCOMPARE(titre, QStringLiteral("TestDialoguesQt"));
-        QCOMPARE(icone, QMessageBox::Critical);
+        QCOMPARE(icone, attendue);
     }
 
     // A save dialog that wants an existing folder refuses a name in a missing one as the dialog

@@ -1,6 +1,7 @@
 #include "AppelsDisque.h"
 #include "DisquePlein.h"
 #include "EnvironnementTest.h"
+#include "PasUnFichier.h"
 #include "platform/AttributsFichier.h"
 #include "platform/EcritureAtomique.h"
 #include "platform/LangueInterface.h"
@@ -78,6 +79,74 @@ private slots:
         QCOMPARE(lireOctets(vrai), QByteArray("par le lien"));
         QCOMPARE(QDir(env.chemin(QStringLiteral("ailleurs"))).entryList(QDir::Files),
                  QStringList{QStringLiteral("reglages.ini")});
+    }
+
+    // Only a plain file is replaced: what stands under the name (through links too) and is no
+    // plain file is refused, with the reason, before the writer is asked for a byte, and stays as
+    // it was. A device node needs the superuser to be made.
+    void pasUnFichier_data()
+    {
+        QTest::addColumn<PasUnFichier>("sorte");
+        QTest::addColumn<bool>("lien");
+        QTest::addColumn<QString>("raison");
+        for (const bool lien : {false, true}) {
+            const char *par = lien ? ", through a link" : "";
+            QTest::addRow("named pipe%s", par) << PasUnFichier::Tube << lien << "ce n'est pas un fichier";
+            QTest::addRow("device%s", par) << PasUnFichier::Peripherique << lien << "ce n'est pas un fichier";
+            QTest::addRow("folder%s", par) << PasUnFichier::Dossier << lien << "le chemin désigne un dossier";
+        }
+    }
+    void pasUnFichier()
+    {
+        QFETCH(PasUnFichier, sorte);
+        QFETCH(bool, lien);
+        QFETCH(QString, raison);
+        EnvironnementTest env;
+        const QString existant = env.chemin(QStringLiteral("existant"));
+        const QByteArray nom = QFile::encodeName(existant);
+        if (!fairePasUnFichier(existant, sorte))
+            QSKIP("making a device node needs the superuser");
+        const QString cible = lien ? env.chemin(QStringLiteral("lien")) : existant;
+        if (lien)
+            QVERIFY(QFile::link(existant, cible));
+        struct stat avant = {};
+        QCOMPARE(::stat(nom.constData(), &avant), 0);
+        const QStringList entrees =
+            QDir(env.chemin({})).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+
+        QString erreur;
+        bool demande = false;
+        QVERIFY(!ecrireFichierAtomique(
+            cible,
+            [&demande](QIODevice &d) {
+                demande = true;
+                return d.write("nouveau") == 7;
+            },
+            &erreur));
+        QCOMPARE(erreur, raison);
+        QVERIFY(!demande);
+        struct stat apres = {};
+        QCOMPARE(::stat(nom.constData(), &apres), 0);
+        QCOMPARE(apres.st_ino, avant.st_ino);
+        QCOMPARE(apres.st_mode, avant.st_mode);
+        QCOMPARE(QFileInfo(cible).isSymLink(), lien);
+        QCOMPARE(QDir(env.chemin({})).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot), entrees);
+        QString dit;
+        QVERIFY(refuserPasUnFichier(cible, &dit));
+        QCOMPARE(dit, raison);
+    }
+
+    // A plain file, through a link too, and a name not taken are no refusal.
+    void fichierOrdinaireNonRefuse()
+    {
+        EnvironnementTest env;
+        const QString fichier = env.chemin(QStringLiteral("export.csv"));
+        QVERIFY(!refuserPasUnFichier(fichier));
+        ecrireOctets(fichier, "ancien");
+        QVERIFY(!refuserPasUnFichier(fichier));
+        const QString lien = env.chemin(QStringLiteral("lien.csv"));
+        QVERIFY(QFile::link(fichier, lien));
+        QVERIFY(!refuserPasUnFichier(lien));
     }
 
     // A write reaches the disk in one sync, made on the new file before it takes its name: the

@@ -4,16 +4,20 @@
 #include "EnvironnementTest.h"
 #include "FichiersOuverts.h"
 #include "ProgrammeExterne.h"
+#include "VerrouAilleurs.h"
+#include "platform/Horloge.h"
 #include "platform/ReglagesRegistre.h"
 #include "settings/ReglagesDemarrage.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 #include <memory>
@@ -103,6 +107,50 @@ private slots:
             QVERIFY2(copie->code() == 0, copie->erreurs().constData());
         }
         QCOMPARE(clesStockees(env).size(), Copies * Valeurs);
+    }
+
+    // Another program that keeps the lock of the settings' folder does not hold the program for
+    // good: a change waits a bounded time (none at the tests' clock), then says the file is in use,
+    // naming it, and leaves the file as it was. Once a wait ran out, the next change tries once
+    // without waiting; a lock let go within the wait is taken and the change written.
+    void verrouTenuAilleurs()
+    {
+        EnvironnementTest env;
+        const QString fichier = env.fichierReglages();
+        const QString dossier = QFileInfo(fichier).absolutePath();
+        ReglagesRegistre::ecrire(CleRegistre::Couleur, QStringLiteral("jaune"));
+        const QByteArray avant = lireOctets(fichier);
+        QList<Erreur> erreurs;
+        ReglagesRegistre::signalerEchecs([&erreurs](const Erreur &e) { erreurs.append(e); });
+        const auto retablir = qScopeGuard([] { ReglagesRegistre::signalerEchecs({}); });
+
+        auto autre = std::make_unique<VerrouAilleurs>(dossier);
+        if (!autre->tenu())
+            QSKIP(qPrintable(autre->raison()));
+        ReglagesRegistre::ecrire(CleRegistre::Couleur, QStringLiteral("bleu"));
+        QCOMPARE(erreurs.size(), 1);
+        QCOMPARE(erreurs[0].cause(), Erreur::Cause::FichierEnUsage);
+        QVERIFY2(erreurs[0].message(Langue::Fr).contains(QDir::toNativeSeparators(fichier)),
+                 qPrintable(erreurs[0].message(Langue::Fr)));
+        QCOMPARE(lireOctets(fichier), avant);
+
+        // At the program's own clock now: this change would get the lock let go during its wait,
+        // but it does not wait.
+        Horloge::definirEchelle(1);
+        QTimer::singleShot(100, [&autre] { autre->lacher(); });
+        ReglagesRegistre::ecrire(CleRegistre::Couleur, QStringLiteral("bleu"));
+        QCOMPARE(erreurs.size(), 2);
+        QTRY_VERIFY_WITH_TIMEOUT(autre->fini(10), 10000);
+        ReglagesRegistre::ecrire(CleRegistre::Couleur, QStringLiteral("bleu"));
+        QCOMPARE(stockee(env, CleRegistre::Couleur), QStringLiteral("bleu"));
+
+        // Waiting again: the lock let go within the wait is taken.
+        autre = std::make_unique<VerrouAilleurs>(dossier);
+        QVERIFY2(autre->tenu(), qPrintable(autre->raison()));
+        QTimer::singleShot(200, [&autre] { autre->lacher(); });
+        ReglagesRegistre::ecrire(CleRegistre::Couleur, QStringLiteral("vert"));
+        QCOMPARE(erreurs.size(), 2);
+        QCOMPARE(stockee(env, CleRegistre::Couleur), QStringLiteral("vert"));
     }
 
     // A store the program cannot read (another user's file it may replace but not read) is left

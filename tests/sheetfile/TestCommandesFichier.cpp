@@ -5,6 +5,7 @@
 #include "FenetreTest.h"
 #include "FichesTest.h"
 #include "ImageEncodee.h"
+#include "VerrouAilleurs.h"
 
 #include "joints/ImageRedim.h"
 #include "platform/DossierProgramme.h"
@@ -78,6 +79,9 @@ private slots:
     void enregistrerSousFichierDuProgramme_data();
     void enregistrerSousFichierDuProgramme();
     void enregistrerDansLeDossierDuProgramme();
+    void enregistrerSousNomDeBase_data();
+    void enregistrerSousNomDeBase();
+    void enregistrerSousReglagesTenus();
     void disquePlein_data();
     void disquePlein();
     void nouvelleFiche();
@@ -596,6 +600,76 @@ void TestCommandesFichier::enregistrerDansLeDossierDuProgramme()
     s.mnu(QStringLiteral("mnuEnregistrerSous"))->trigger();
     QCOMPARE(s.str_CheminTravail[SlotTravail::FicheEnCours], ailleurs);
     QCOMPARE(lireOctets(chemin), octets);
+}
+
+// No sheet takes a position's database name in the archive folder, there or not: the position's
+// menu would open it as a damaged database. Said as for the databases there, nothing written.
+void TestCommandesFichier::enregistrerSousNomDeBase_data()
+{
+    QTest::addColumn<QString>("code");
+    for (const char *code : {"PA", "PB", "PC", "PD", "PE", "PF", "PG", "HL", "JL"})
+        QTest::newRow(code) << code;
+}
+
+void TestCommandesFichier::enregistrerSousNomDeBase()
+{
+    QFETCH(QString, code);
+    FenetreTest t;
+    SondeForm1 &s = t.s;
+    const QString archives = t.env.chemin(QStringLiteral("archives"));
+    QVERIFY(QDir().mkpath(archives));
+    s.str_AdresseArchive = archives;
+    s.ComboMAG[ChampMAG::NumeroParam]->setTexte(QStringLiteral("12"));
+    const QString cible = archives + QStringLiteral("/Archive") + code + QStringLiteral(".trvd");
+    t.env.dialogues.choisir(cible);
+
+    s.mnu(QStringLiteral("mnuEnregistrerSous"))->trigger();
+
+    QVERIFY(!QFileInfo::exists(cible));
+    QCOMPARE(t.env.dialogues.messages().size(), 1);
+    const QString texte = t.env.dialogues.dernierTexte();
+    QVERIFY2(texte.contains(QStringLiteral("base de données d'archive du programme"))
+                 && texte.contains(QDir::toNativeSeparators(cible)),
+             qPrintable(texte));
+    QCOMPARE(s.str_CheminTravail[SlotTravail::FicheEnCours], QString());
+    QVERIFY(!s.mnu(QStringLiteral("mnuAssemblage") + code)->isEnabled());
+}
+
+// Another program that keeps the lock of the settings' folder does not hold the program for good
+// at Save as: the sheet is written, the settings wait a bounded time (none at the tests' clock),
+// and the user is told they are not saved, naming their file. Once the lock is let go, the next
+// save stores the recent files again.
+void TestCommandesFichier::enregistrerSousReglagesTenus()
+{
+    FenetreTest t;
+    Form1 &f = t.f;
+    SondeForm1 &s = t.s;
+    s.ComboMAG[ChampMAG::NumeroParam]->setTexte(QStringLiteral("12"));
+    const QString reglages = t.env.fichierReglages();
+    const QByteArray avant = lireOctets(reglages);
+    VerrouAilleurs autre(QFileInfo(reglages).absolutePath());
+    if (!autre.tenu())
+        QSKIP(qPrintable(autre.raison()));
+    const QString chemin = t.env.chemin(QStringLiteral("fiche.trvx"));
+    t.env.dialogues.choisir(chemin);
+
+    s.mnu(QStringLiteral("mnuEnregistrerSous"))->trigger();
+
+    QVERIFY(ConteneurFiche::desassembler(lireOctets(chemin)));
+    QCOMPARE(s.str_CheminTravail[SlotTravail::FicheEnCours], chemin);
+    QCOMPARE(t.env.dialogues.messages().size(), 1);
+    const QString texte = t.env.dialogues.dernierTexte();
+    QVERIFY2(texte.contains(QStringLiteral("utilisé par un autre programme"))
+                 && texte.contains(QDir::toNativeSeparators(reglages)),
+             qPrintable(texte));
+    QCOMPARE(lireOctets(reglages), avant);
+    QCOMPARE(f.DemandeSauvegarde(Q::Nouveau), int(Reponse::Aucune));
+
+    autre.lacher();
+    QVERIFY(autre.fini(10000));
+    s.ComboMAG[ChampMAG::NumeroParam]->setTexte(QStringLiteral("13"));
+    QCOMPARE(f.Save(), IssueSauvegarde::Enregistree);
+    QCOMPARE(LireFichiersRecents()[0], chemin);
 }
 
 // On a disk that is really full, the sheet's own or the working folder's, the system refuses the

@@ -28,6 +28,8 @@
 #include <QTimer>
 #include <unistd.h>
 
+Q_DECLARE_METATYPE(Icone)
+
 namespace {
 
 const char *const kMenusPendantPDF[] = {"mnuFichier",       "mnuEdition", "mnuModifListe",
@@ -229,24 +231,26 @@ private slots:
     }
 
     // A PDF that cannot be written is said, naming the file; the banner goes, the menus come back,
-    // and an old file stays whole.
+    // and an old file stays whole. A folder in the way is refused before the page is made.
     void echecDEcriture_data()
     {
         QTest::addColumn<QString>("cas");
         QTest::addColumn<QString>("raison");
+        QTest::addColumn<Icone>("icone");
         QTest::addRow("a folder in the way") << "dossier"
-                                             << "";
+                                             << "ne désigne pas un fichier ordinaire" << Icone::Information;
         QTest::addRow("a write that fails") << "echec"
-                                            << "disque plein";
+                                            << "disque plein" << Icone::Critique;
         QTest::addRow("disk full") << "disque plein"
-                                   << "disque plein";
+                                   << "disque plein" << Icone::Critique;
         QTest::addRow("read-only file") << "lecture seule"
-                                        << "fichier en lecture seule";
+                                        << "fichier en lecture seule" << Icone::Critique;
     }
     void echecDEcriture()
     {
         QFETCH(QString, cas);
         QFETCH(QString, raison);
+        QFETCH(Icone, icone);
         SondeForm1 &s = m_t->s;
         std::optional<DisquePlein> disque;
         if (cas == u"disque plein") {
@@ -274,7 +278,7 @@ private slots:
         const Message &m = m_t->env.dialogues.messages().last();
         QVERIFY2(m.texte.contains(QDir::toNativeSeparators(cible)), qPrintable(m.texte));
         QVERIFY2(m.texte.contains(raison), qPrintable(m.texte));
-        QCOMPARE(m.icone, Icone::Critique);
+        QCOMPARE(m.icone, icone);
         QVERIFY(!s.Frm_FichePDFok->isVisible());
         QVERIFY(!commande().Timer_FichePDF->isActive());
         for (const char *menu : kMenusPendantPDF)
@@ -313,7 +317,9 @@ private slots:
         ficheSurDisque(dossier + QStringLiteral("/a.TRVX"), QStringLiteral("21"));
         ficheSurDisque(dossier + QStringLiteral("/c.trvx"), QStringLiteral("23"));
         ecrireOctets(dossier + QStringLiteral("/damaged.trvx"), "not a sheet");
-        QDir().mkpath(dossier + QStringLiteral("/c.pdf")); // the PDF cannot be written there
+        // The PDF cannot be written there.
+        ecrireOctets(dossier + QStringLiteral("/c.pdf"), "old PDF");
+        QVERIFY(QFile::setPermissions(dossier + QStringLiteral("/c.pdf"), QFile::ReadOwner));
         s.str_CheminCreerPDF = dossier + QStringLiteral("/a.TRVX");
 
         choisirDansLeDialogue([](Dlg_PDF &d) { d.listes()->Check_Tous->setChecked(true); });
@@ -324,7 +330,7 @@ private slots:
         QCOMPARE(QDir(dossier).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase),
                  (QStringList{"a.pdf", "a.TRVX", "c.pdf", "c.trvx", "damaged.trvx"}));
         // clang-format on
-        QVERIFY(QDir(dossier + QStringLiteral("/c.pdf")).isEmpty());
+        QCOMPARE(lireOctets(dossier + QStringLiteral("/c.pdf")), QByteArray("old PDF"));
         QCOMPARE(lireOctets(dossier + QStringLiteral("/damaged.trvx")), QByteArray("not a sheet"));
 
         QCOMPARE(m_t->env.dialogues.messages().size(), 1); // the summary alone

@@ -134,7 +134,8 @@ private slots:
     {
         for (const char *nom : {"a.trvx", "b.trvx", "d.trvx"})
             ecrireFiche(fiche(nom), false);
-        QVERIFY(QDir().mkpath(fiche("d.pdf"))); // nothing can be written in its place
+        ecrireOctets(fiche("d.pdf"), "old read-only PDF"); // nothing can be written in its place
+        QVERIFY(QFile::setPermissions(fiche("d.pdf"), QFile::ReadOwner));
         ecrireOctets(fiche("a.pdf"), "old PDF");
         SuiviMemoire hote;
         BilanLot bilan;
@@ -153,8 +154,7 @@ private slots:
         QVERIFY(bilan.echouees[0].erreur.message(Langue::Fr).contains(QDir::toNativeSeparators(fiche("d.pdf"))));
         QCOMPARE(noms(bilan.ecrits), (QStringList{"a.pdf", "b.pdf"}));
         QVERIFY(lireOctets(fiche("a.pdf")).startsWith("%PDF-1.5"));
-        QVERIFY(QFileInfo(fiche("d.pdf")).isDir());
-        QVERIFY(QDir(fiche("d.pdf")).isEmpty());
+        QCOMPARE(lireOctets(fiche("d.pdf")), QByteArray("old read-only PDF"));
     }
 
     // A sheet whose PDF cannot be written is named as it is in the summary, also when its name
@@ -162,7 +162,8 @@ private slots:
     void pdfNonEcritNommeTelQuel()
     {
         ecrireFiche(fiche("d %1 %2.trvx"), false);
-        QVERIFY(QDir().mkpath(fiche("d %1 %2.pdf")));
+        ecrireOctets(fiche("d %1 %2.pdf"), "old read-only PDF");
+        QVERIFY(QFile::setPermissions(fiche("d %1 %2.pdf"), QFile::ReadOwner));
         SuiviMemoire hote;
         const BilanLot bilan = convertirLot({fiche("d %1 %2.trvx")}, {}, reglages(), hote);
         QCOMPARE(nomsFiches(bilan.echouees), QStringList{"d %1 %2.trvx"});

@@ -1,6 +1,7 @@
 #include "CiblesProgramme.h"
 
 #include "EnvironnementTest.h"
+#include "PasUnFichier.h"
 
 #include "archive/FichierCompresse.h"
 #include "platform/DossierProgramme.h"
@@ -36,6 +37,11 @@ void lier(const QString &existant, const QString &nom, bool dur)
     else
         fs::create_symlink(existant.toStdU16String(), nom.toStdU16String(), ec);
     QVERIFY2(!ec, ec.message().c_str());
+}
+
+void faire(const QString &chemin, PasUnFichier sorte)
+{
+    QVERIFY(fairePasUnFichier(chemin, sorte));
 }
 
 } // namespace
@@ -119,6 +125,21 @@ QString CiblesProgramme::cible(Cible cas, const QString &nom) const
     case Cible::LienReglages:
         lier(ReglagesRegistre::fichier(), chemin, false);
         break;
+    case Cible::NouvelleBase:
+        return dossierArchive + QStringLiteral("/ArchiveHL.trvd");
+    case Cible::LienNouvelleBase:
+        lier(dossierArchive + QStringLiteral("/ArchiveJL.trvd"), chemin, false);
+        break;
+    case Cible::Tube:
+        faire(chemin, PasUnFichier::Tube);
+        break;
+    case Cible::LienTube:
+        faire(dossier + QStringLiteral("/tube"), PasUnFichier::Tube);
+        lier(dossier + QStringLiteral("/tube"), chemin, false);
+        break;
+    case Cible::Dossier:
+        faire(chemin, PasUnFichier::Dossier);
+        break;
     }
     return chemin;
 }
@@ -144,6 +165,7 @@ QList<CiblesProgramme::Ligne> CiblesProgramme::lignes(ProduitExport produit, boo
     const QString programme = QStringLiteral("base de données d'archive du programme");
     const QString dossierProgramme = QStringLiteral("dans le dossier du programme");
     const QString reglages = QStringLiteral("fichier des réglages");
+    const QString pasUnFichier = QStringLiteral("ne désigne pas un fichier ordinaire");
     const QList<Ligne> toutes = {
         {"the database shown", Cible::BaseAffichee, programme},
         {"a symbolic link to the database shown", Cible::BaseAfficheeLien, programme},
@@ -164,11 +186,16 @@ QList<CiblesProgramme::Ligne> CiblesProgramme::lignes(ProduitExport produit, boo
         {"a folder linked to the program's working folder", Cible::DossierLieProgramme, dossierProgramme},
         {"the settings file", Cible::Reglages, reglages},
         {"a symbolic link to the settings file", Cible::LienReglages, reglages},
+        {"a position's database name not taken yet", Cible::NouvelleBase, programme},
+        {"a symbolic link to a position's database name not taken yet", Cible::LienNouvelleBase, programme},
+        {"a named pipe", Cible::Tube, pasUnFichier},
+        {"a symbolic link to a named pipe", Cible::LienTube, pasUnFichier},
+        {"a folder", Cible::Dossier, pasUnFichier},
     };
     // The targets that are named by their own paths, not made in the targets' folder.
     const Cible propres[] = {Cible::BaseAffichee,        Cible::AutrePosition,   Cible::ListeProgramme,
                              Cible::AideProgramme,       Cible::PoliceProgramme, Cible::NouveauProgramme,
-                             Cible::DossierLieProgramme, Cible::Reglages};
+                             Cible::DossierLieProgramme, Cible::Reglages,        Cible::NouvelleBase};
     QList<Ligne> choisies;
     for (const Ligne &l : toutes) {
         if (cheminsPropres || std::find(std::begin(propres), std::end(propres), l.cas) == std::end(propres))

@@ -9,12 +9,12 @@
 #include <QString>
 
 // What a command that writes a file the user names may meet there: an archive folder with two
-// position databases (PA, the one the browser shows, and PB), the sheet open in the window,
-// another sheet, a database copy under another name, a plain old file, and the program folder
-// (RepertoireProgramme: a test's EnvironnementTest) with its list file Menu/GAZ, its help
-// Doc/Aide.pdf and its font Fonts/Helvetica.afm, and the settings file. Each target is reached as a user may reach it: the
-// program's file by its own path, a link to it (symbolic or hard), or a file of its kind under
-// any name.
+// position databases (PA, the one the browser shows, and PB) and the names of the others, the
+// sheet open in the window, another sheet, a database copy under another name, a plain old file,
+// a named pipe, a folder, and the program folder (RepertoireProgramme: a test's EnvironnementTest)
+// with its list file Menu/GAZ, its help Doc/Aide.pdf and its font Fonts/Helvetica.afm, and the
+// settings file. Each target is reached as a user may reach it: the program's file by its own
+// path, a link to it (symbolic or hard), or a file of its kind under any name.
 class CiblesProgramme
 {
 public:
@@ -36,6 +36,11 @@ public:
         DossierLieProgramme,  // a new file in a folder that is a symbolic link to the program's TEMP
         Reglages,             // the settings file, by its own path
         LienReglages,         // a symbolic link to the settings file
+        NouvelleBase,         // a position's database name in the archive folder, not taken yet
+        LienNouvelleBase,     // a symbolic link to another position's database name not taken yet
+        Tube,                 // a named pipe
+        LienTube,             // a symbolic link to a named pipe
+        Dossier,              // a folder
     };
 
     // archives: the archive folder, its PA database written unless there is one; the sheets and

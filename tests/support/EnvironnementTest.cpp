@@ -105,6 +105,9 @@ void ecrireOctets(const QString &chemin, const QByteArray &octets)
 
 QByteArray lireOctets(const QString &chemin)
 {
+    // Not opened: a named pipe would hold the test until something writes into it.
+    if (const QFileInfo info(chemin); info.exists() && !info.isFile() && !info.isDir())
+        return QByteArrayLiteral("<no plain file>");
     QFile f(chemin);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }

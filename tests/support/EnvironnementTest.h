@@ -42,4 +42,6 @@ public:
 
 // Writes bytes to a file, creating its folders; fails the test on error.
 void ecrireOctets(const QString &chemin, const QByteArray &octets);
+// A file's bytes; nothing for a missing file or a folder, and a word that says so for what is no
+// plain file (a named pipe, a device).
 QByteArray lireOctets(const QString &chemin);
