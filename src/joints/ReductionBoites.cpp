@@ -3,6 +3,8 @@
 #include "MemoireImages.h"
 
 #include <algorithm>
+#include <cstring>
+#include <utility>
 
 namespace {
 
@@ -72,8 +74,14 @@ ReductionBoites::ReductionBoites(QSize source, QSize cible, Pixels pixels, std::
     , m_sommes(std::size_t(cible.width()) * 4)
 {
     static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN);
-    if (pixels == Pixels::Bits || pixels == Pixels::BitsLsb)
+    if (pixels == Pixels::Bits || pixels == Pixels::BitsLsb) {
         m_compteurs.resize(std::size_t(source.width() + 7) / 8);
+        // The bits of the darker colour are counted, the ink, rarer on a page than its paper:
+        // where that is 0, the bits are counted inverted and the colours taken the other way.
+        m_inverserBits = qGray(couleurs[0]) < qGray(couleurs[1]);
+        if (m_inverserBits)
+            std::swap(m_couleurs[0], m_couleurs[1]);
+    }
     for (int x = 0; x <= cible.width(); ++x)
         m_colonnes[std::size_t(x)] = int(qint64(x) * source.width() / cible.width());
 }
@@ -103,8 +111,19 @@ void ReductionBoites::ajouter(const uchar *ligne)
 void ReductionBoites::ajouterBits(const uchar *ligne, bool lsb)
 {
     const std::array<quint64, 256> &table = lsb ? BitsLsb : BitsMsb;
-    for (std::size_t octet = 0; octet < m_compteurs.size(); ++octet)
-        m_compteurs[octet] += table[ligne[octet]];
+    const quint64 inversion = m_inverserBits ? ~quint64(0) : 0;
+    const std::size_t octets = m_compteurs.size();
+    std::size_t octet = 0;
+    // Eight bytes at a time: sixty-four pixels of paper, without ink, add nothing.
+    for (; octet + 8 <= octets; octet += 8) {
+        quint64 mot;
+        std::memcpy(&mot, ligne + octet, 8);
+        mot ^= inversion;
+        for (std::size_t k = 0; mot; ++k, mot >>= 8)
+            m_compteurs[octet + k] += table[mot & 0xff];
+    }
+    for (; octet < octets; ++octet)
+        m_compteurs[octet] += table[uchar(ligne[octet] ^ inversion)];
     if (++m_lignesCompteurs == LignesCompteurs)
         viderCompteurs();
 }

@@ -53,11 +53,12 @@ private:
     Pixels m_pixels;
     std::array<QRgb, 2> m_couleurs;
     std::vector<int> m_colonnes; // where each block of columns starts, the last one's end after it
-    // Blue, green, red and alpha of each block summed over its rows; for bits, the bits set.
+    // Blue, green, red and alpha of each block summed over its rows; for bits, the bits counted.
     std::vector<quint64> m_sommes;
     int m_lignes = 0;
-    // For bits: the bits set in each column of the rows added since the sums last took them, a
-    // byte a column.
+    // For bits: the bits counted in each column of the rows added since the sums last took them,
+    // a byte a column; those of the darker colour, inverted where that is 0.
     std::vector<quint64> m_compteurs;
     int m_lignesCompteurs = 0;
+    bool m_inverserBits = false;
 };

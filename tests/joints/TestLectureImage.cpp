@@ -440,6 +440,9 @@ private slots:
         const QImage page = pageScannee(taille);
         QImage couleurs = page;
         couleurs.setColorTable({qRgb(200, 30, 10), qRgb(10, 40, 220)});
+        // The ink as 0, as a scanner's grey page of one bit has it.
+        QImage negatif = page;
+        negatif.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
         QImage transparente = page.convertToFormat(QImage::Format_ARGB32);
         for (int y = 0; y < taille.height(); ++y)
             transparente.setPixel(y % taille.width(), y, qRgba(250, 20, 120, 60));
@@ -448,6 +451,7 @@ private slots:
         QTest::addRow("one-bit PNG, uneven blocks") << imageEncodee(page, "png") << QSize(37, 29);
         QTest::addRow("one-bit PNG, blocks of 4") << imageEncodee(page.copy(0, 0, 200, 156), "png") << QSize(50, 39);
         QTest::addRow("one-bit PNG in two colours") << imageEncodee(couleurs, "png") << QSize(37, 29);
+        QTest::addRow("one-bit PNG, black as 0") << imageEncodee(negatif, "png") << QSize(37, 29);
         QTest::addRow("one-bit PNG, one column") << imageEncodee(page, "png") << QSize(1, 29);
         QTest::addRow("one-bit BMP") << imageEncodee(page, "bmp") << QSize(37, 29);
         QTest::addRow("XBM, bits from the lowest") << imageEncodee(page, "xbm") << QSize(37, 29);
