@@ -1,7 +1,10 @@
-// Inserting a phone's photo of 48 mega-pixels into the sheet through the main window, as the
-// insert command does it once the file is chosen, against the least that needs: the JPEG decoded
-// by the image library already reduced to the size the sheet keeps (QImageReader::setScaledSize,
-// which the decoder meets in its DCT) and put on the same canvas.
+// Inserting a picture into the sheet through the main window, as the insert command does it once
+// the file is chosen, against the least that needs, put on the same canvas:
+// - a phone's photo of 48 mega-pixels: the JPEG decoded by the image library already reduced to
+//   the size the sheet keeps (QImageReader::setScaledSize, which the decoder meets in its DCT);
+// - an A4 page scanned at 1200 dpi in one bit a pixel: the PNG decoded whole in its own format (no
+//   decoder reduces it as it reads), then reduced by the image library's fastest means, one pixel
+//   of each block (Qt::FastTransformation), the least any reduction does.
 //   build-bench/bench/joints/BenchInsertionPhoto [-platform offscreen]
 
 #include "Alternance.h"
@@ -41,13 +44,32 @@ void ecrirePhoto(const QString &chemin)
         qFatal("the photo could not be written");
 }
 
-// The photo decoded reduced to its drawing on the canvas, drawn there.
-QImage plancher(const QString &chemin)
+// An A4 page at 1200 dpi, 9,921 by 14,031 pixels of one bit, as a scanner saves it: white, with
+// lines of text down its middle; some forty kilobytes of PNG.
+void ecrirePage(const QString &chemin)
 {
-    QImageReader lecteur(chemin);
-    const Cadrage::Toile toile = Cadrage::toile(Cadrage::enTwips(lecteur.size()));
-    lecteur.setScaledSize(Cadrage::tailleSurToile(lecteur.size()));
-    const QImage photo = lecteur.read();
+    QImage page(9921, 14031, QImage::Format_Mono);
+    page.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
+    page.fill(0);
+    for (int y = 1200; y < 13000; y += 150) {
+        for (int rangee = 0; rangee < 60; ++rangee) {
+            if (rangee % 20 >= 12)
+                continue;
+            uchar *ligne = page.scanLine(y + rangee);
+            for (int octet = 1000 / 8; octet < 8900 / 8; ++octet) {
+                if (octet / 25 % 2 == 0 && octet % 5 < 3)
+                    ligne[octet] = 0xff;
+            }
+        }
+    }
+    if (!QImageWriter(chemin, "png").write(page))
+        qFatal("the page could not be written");
+}
+
+// A picture reduced to its drawing on the canvas, drawn there.
+QImage surToile(QSize taille, const QImage &photo)
+{
+    const Cadrage::Toile toile = Cadrage::toile(Cadrage::enTwips(taille));
     QImage canevas((toile.taille / Cadrage::TwipsParPixel).toSize(), QImage::Format_RGB32);
     canevas.fill(Qt::white);
     QPainter peintre(&canevas);
@@ -57,30 +79,68 @@ QImage plancher(const QString &chemin)
     return canevas;
 }
 
+// The photo decoded reduced to its drawing on the canvas, drawn there.
+QImage plancher(const QString &chemin)
+{
+    QImageReader lecteur(chemin);
+    const QSize taille = lecteur.size();
+    lecteur.setScaledSize(Cadrage::tailleSurToile(taille));
+    return surToile(taille, lecteur.read());
+}
+
+// The page decoded whole in its own format, into memory taken before as the program does (past
+// the image library's limit, which counts four bytes a pixel), reduced to its pixels nearest the
+// blocks' corners, drawn on the canvas.
+QImage plancherPage(const QString &chemin)
+{
+    QImageReader lecteur(chemin);
+    const QSize taille = lecteur.size();
+    QImage page(taille, lecteur.imageFormat());
+    if (!lecteur.read(&page))
+        qFatal("the floor's page was not read");
+    return surToile(taille,
+                    page.scaled(Cadrage::tailleSurToile(taille), Qt::IgnoreAspectRatio, Qt::FastTransformation));
+}
+
+// One insertion through the window's command, of the file chosen, kept at the size `toile`.
+void inserer(FenetreBanc &fenetre, const QString &chemin, QSize toile)
+{
+    fenetre.dialogues.choisir(chemin);
+    fenetre.s.mnu(QStringLiteral("mnuImageAssemblage"))->trigger();
+    if (!fenetre.dialogues.messages().isEmpty() || fenetre.s.Frm_Donnees.ImageSave[0].size() != toile)
+        qFatal("the picture was not inserted");
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     FenetreBanc fenetre;
-    const SondeForm1 &s = fenetre.s;
-    const QString chemin = fenetre.banc.chemin(QStringLiteral("telephone.jpg"));
-    ecrirePhoto(chemin);
-    QAction *inserer = s.mnu(QStringLiteral("mnuImageAssemblage"));
-    const auto inserer48 = [&] {
-        fenetre.dialogues.choisir(chemin);
-        inserer->trigger();
-        if (!fenetre.dialogues.messages().isEmpty() || s.Frm_Donnees.ImageSave[0].size() != QSize(727, 545))
-            qFatal("the photo was not inserted");
-    };
+    const QString photo = fenetre.banc.chemin(QStringLiteral("telephone.jpg"));
+    const QString page = fenetre.banc.chemin(QStringLiteral("page.png"));
+    ecrirePhoto(photo);
+    ecrirePage(page);
+    const QSize toilePage =
+        (Cadrage::toile(Cadrage::enTwips(QImageReader(page).size())).taille / Cadrage::TwipsParPixel).toSize();
     QImage toile;
-    const auto decoder = [&] {
-        toile = plancher(chemin);
-        if (toile.size() != QSize(727, 545))
-            qFatal("the floor's photo was not read");
+    const auto decoder = [&](QImage (*lire)(const QString &), const QString &chemin, QSize attendue) {
+        toile = lire(chemin);
+        if (toile.size() != attendue)
+            qFatal("the floor's picture was not read");
     };
-    std::printf("A 48 Mpx photo, %.1f MB of JPEG, inserted through the window, medians of %d turns each\n",
-                double(QFileInfo(chemin).size()) / 1e6, Tours);
-    imprimerComparaison("insert a 48 Mpx JPEG photo", alterner(Tours, inserer48, decoder), 1.3);
+    std::printf("A 48 Mpx photo, %.1f MB of JPEG, and an A4 page at 1200 dpi, %.0f kB of PNG, inserted through "
+                "the window, medians of %d turns each\n",
+                double(QFileInfo(photo).size()) / 1e6, double(QFileInfo(page).size()) / 1e3, Tours);
+    imprimerComparaison("insert a 48 Mpx JPEG photo",
+                        alterner(
+                            Tours, [&] { inserer(fenetre, photo, QSize(727, 545)); },
+                            [&] { decoder(plancher, photo, QSize(727, 545)); }),
+                        1.3);
+    imprimerComparaison(
+        "insert an A4 page scanned in 1 bit",
+        alterner(
+            Tours, [&] { inserer(fenetre, page, toilePage); }, [&] { decoder(plancherPage, page, toilePage); }),
+        1.5);
     return 0;
 }

@@ -168,7 +168,8 @@ Erreur remplacerLogoDefaut(const QString &source)
     const QFileInfo actuel(cheminLogoDefaut());
     if (actuel.exists() && choisi.canonicalFilePath() == actuel.canonicalFilePath())
         return {};
-    const Resultat<QByteArray> contenu = lireFichier(choisi.filePath(), LectureImage::OctetsMax);
+    // Copied whole through memory, within the most one reading of a picture may take.
+    const Resultat<QByteArray> contenu = lireFichier(choisi.filePath(), LectureImage::OctetsEntiersMax);
     if (!contenu.ok()) {
         const Erreur &lecture = contenu.erreur;
         return echecLogo(lecture.cause(), lecture.message(Langue::Fr), lecture.message(Langue::En));

@@ -1,9 +1,12 @@
 #include "LectureBmp.h"
 
+#include "OctetsImage.h"
+#include "ReductionBoites.h"
+
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstring>
-#include <vector>
 
 #if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
 #include <immintrin.h>
@@ -64,6 +67,23 @@ Ligne convertisseurLigne()
     return [](const uchar *source, quint32 *cible, int largeur) { ligneSimple(source, cible, 0, largeur); };
 }
 
+// Rows are read in bands of about this many bytes: a file's are read into a buffer of that size.
+constexpr qint64 OctetsBande = qint64(4) << 20;
+
+int rangeesParBande(qsizetype ligne)
+{
+    return int(std::max<qint64>(1, OctetsBande / ligne));
+}
+
+// The rows [premiere, premiere + nombre) as stored (the first one the bottom row of the picture),
+// one after the other; null when the bytes stop short of them.
+const uchar *rangees(OctetsImage &octets, qsizetype ligne, int premiere, int nombre)
+{
+    const qint64 longueur = qint64(nombre) * ligne;
+    const QByteArrayView lues = octets.lire(LectureBmp::Entetes + qint64(premiere) * ligne, longueur);
+    return lues.size() == longueur ? reinterpret_cast<const uchar *>(lues.data()) : nullptr;
+}
+
 } // namespace
 
 namespace LectureBmp {
@@ -76,68 +96,57 @@ bool commeBmpSimple(QByteArrayView debut)
         && entier<quint32>(debut, 46) == 0;
 }
 
-std::optional<Entete> entete(QByteArrayView octets)
+std::optional<Entete> entete(QByteArrayView debut, qint64 taille)
 {
-    if (!commeBmpSimple(octets))
+    if (!commeBmpSimple(debut))
         return std::nullopt;
-    const qint32 largeur = entier<qint32>(octets, 18);
-    const qint32 hauteur = entier<qint32>(octets, 22);
-    if ((octets.size() - Entetes) / octetsParLigne(largeur) < hauteur)
+    const qint32 largeur = entier<qint32>(debut, 18);
+    const qint32 hauteur = entier<qint32>(debut, 22);
+    if ((taille - Entetes) / octetsParLigne(largeur) < hauteur)
         return std::nullopt;
-    return Entete{QSize(largeur, hauteur), entier<qint32>(octets, 38), entier<qint32>(octets, 42)};
+    return Entete{QSize(largeur, hauteur), entier<qint32>(debut, 38), entier<qint32>(debut, 42)};
 }
 
-void decoderLignes(QByteArrayView octets, const Entete &entete, uchar *pixels, qsizetype octetsLigne, int debut,
-                   int fin)
+bool decoder(OctetsImage &octets, const Entete &entete, uchar *pixels, qsizetype octetsLigne)
 {
     static const Ligne convertir = convertisseurLigne();
     const int largeur = entete.taille.width();
     const int hauteur = entete.taille.height();
     const qsizetype ligne = octetsParLigne(largeur);
-    // The bitmap's rows go from the bottom up.
-    const auto *source = reinterpret_cast<const uchar *>(octets.data()) + Entetes + (hauteur - fin) * ligne;
-    for (int y = fin - 1; y >= debut; --y, source += ligne)
-        convertir(source, reinterpret_cast<quint32 *>(pixels + y * octetsLigne), largeur);
+    const int parBande = rangeesParBande(ligne);
+    // The bitmap's rows go from the bottom up: the band of the picture's rows [haut, bas) is
+    // stored from row hauteur - bas on.
+    for (int haut = 0; haut < hauteur; haut += parBande) {
+        const int bas = std::min(hauteur, haut + parBande);
+        const uchar *source = rangees(octets, ligne, hauteur - bas, bas - haut);
+        if (!source)
+            return false;
+        for (int y = bas - 1; y >= haut; --y, source += ligne)
+            convertir(source, reinterpret_cast<quint32 *>(pixels + y * octetsLigne), largeur);
+    }
+    return true;
 }
 
-void reduire(QByteArrayView octets, const Entete &entete, QSize taille, uchar *pixels, qsizetype octetsLigne)
+bool reduire(OctetsImage &octets, const Entete &entete, QSize taille, uchar *pixels, qsizetype octetsLigne)
 {
-    const int largeur = entete.taille.width();
     const int hauteur = entete.taille.height();
-    const int largeurReduite = taille.width();
-    const int hauteurReduite = taille.height();
-    const qsizetype ligne = octetsParLigne(largeur);
-    const auto *lignes = reinterpret_cast<const uchar *>(octets.data()) + Entetes;
-    // Where each block of columns starts, the last one's end after it.
-    std::vector<int> colonnes(std::size_t(largeurReduite) + 1);
-    for (int x = 0; x <= largeurReduite; ++x)
-        colonnes[std::size_t(x)] = int(qint64(x) * largeur / largeurReduite);
-    // Blue, green and red of each block, summed over the rows of its band.
-    std::vector<quint64> sommes(std::size_t(largeurReduite) * 3);
-    for (int y = 0; y < hauteurReduite; ++y) {
-        const int haut = int(qint64(y) * hauteur / hauteurReduite);
-        const int bas = int(qint64(y + 1) * hauteur / hauteurReduite);
-        std::fill(sommes.begin(), sommes.end(), 0);
-        for (int rangee = haut; rangee < bas; ++rangee) {
-            // The bitmap's rows go from the bottom up.
-            const uchar *source = lignes + qsizetype(hauteur - 1 - rangee) * ligne;
-            quint64 *somme = sommes.data();
-            for (int x = 0; x < largeurReduite; ++x, somme += 3) {
-                for (int colonne = colonnes[std::size_t(x)]; colonne < colonnes[std::size_t(x) + 1]; ++colonne) {
-                    somme[0] += source[3 * colonne];
-                    somme[1] += source[3 * colonne + 1];
-                    somme[2] += source[3 * colonne + 2];
-                }
-            }
+    const qsizetype ligne = octetsParLigne(entete.taille.width());
+    const int parBande = rangeesParBande(ligne);
+    ReductionBoites reduction(entete.taille, taille, ReductionBoites::Pixels::Bgr24);
+    for (int y = 0; y < taille.height(); ++y) {
+        // The block's rows, stored from the bottom up, a band at a time.
+        const int fin = hauteur - reduction.debutBloc(y);
+        for (int premiere = hauteur - reduction.debutBloc(y + 1); premiere < fin; premiere += parBande) {
+            const int nombre = std::min(parBande, fin - premiere);
+            const uchar *source = rangees(octets, ligne, premiere, nombre);
+            if (!source)
+                return false;
+            for (int k = 0; k < nombre; ++k)
+                reduction.ajouter(source + k * ligne);
         }
-        auto *cible = reinterpret_cast<QRgb *>(pixels + y * octetsLigne);
-        const quint64 *somme = sommes.data();
-        for (int x = 0; x < largeurReduite; ++x, somme += 3) {
-            const quint64 n = quint64(bas - haut) * quint64(colonnes[std::size_t(x) + 1] - colonnes[std::size_t(x)]);
-            const auto moyenne = [n](quint64 total) { return int((total + n / 2) / n); };
-            cible[x] = qRgb(moyenne(somme[2]), moyenne(somme[1]), moyenne(somme[0]));
-        }
+        reduction.terminer(reinterpret_cast<QRgb *>(pixels + y * octetsLigne));
     }
+    return true;
 }
 
 } // namespace LectureBmp

@@ -1,11 +1,12 @@
 #include "LectureImage.h"
 
+#include "joints/ImageEntiere.h"
 #include "joints/LectureBmp.h"
 #include "joints/MemoireImages.h"
+#include "joints/OctetsImage.h"
+#include "joints/ReductionBoites.h"
 #include "platform/GrandesPages.h"
-#include "platform/LectureFichier.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QImageReader>
 
@@ -33,17 +34,12 @@ Erreur endommagee(const QString &nom)
 
 // Too large is never said to be damaged: the size is given. The size goes into the text first and
 // the name last, as the detail, so that a "%1" the name holds stays as it is.
-Erreur tropGrande(const QString &nom, const QString &tailleFr, const QString &tailleEn)
-{
-    const QString place = QStringLiteral("%1");
-    return {Erreur::Cause::TropGrand, QStringLiteral("L'image %1 est trop grande (%2).").arg(place, tailleFr),
-            QStringLiteral("The picture %1 is too large (%2).").arg(place, tailleEn), QDir::toNativeSeparators(nom)};
-}
-
 Erreur tropGrande(const QString &nom, QSize taille)
 {
+    const QString place = QStringLiteral("%1");
     const QString pixels = LectureImage::textePixels(taille);
-    return tropGrande(nom, pixels, pixels);
+    return {Erreur::Cause::TropGrand, QStringLiteral("L'image %1 est trop grande (%2).").arg(place, pixels),
+            QStringLiteral("The picture %1 is too large (%2).").arg(place, pixels), QDir::toNativeSeparators(nom)};
 }
 
 qint64 pixels(QSize taille)
@@ -63,35 +59,9 @@ qint64 octetsImage(QSize taille, QImage::Format format)
     return (taille.width() * bits + 31) / 32 * 4 * taille.height();
 }
 
-// A JPEG's compressed data run from its first scan to its end marker, which no byte of the data
-// can imitate; a file cut short lacks it. Bytes after the marker (a phone's motion clip) are not
-// the picture's.
-bool jpegEntier(QByteArrayView o)
+void ouvrir(QImageReader &lecteur, QIODevice &appareil, bool orientationExif)
 {
-    const auto octet = [&o](qsizetype p) { return static_cast<unsigned char>(o[p]); };
-    qsizetype p = 2;
-    while (p + 4 <= o.size() && octet(p) == 0xFF) {
-        const int marqueur = octet(p + 1);
-        if (marqueur == 0xFF) {
-            ++p; // a fill byte
-            continue;
-        }
-        if (marqueur == 0xD9)
-            return true;
-        const qsizetype suite = p + 2 + octet(p + 2) * 256 + octet(p + 3);
-        if (marqueur == 0xDA)
-            return o.sliced(std::min(suite, o.size())).indexOf(QByteArrayView("\xFF\xD9")) >= 0;
-        p = suite;
-    }
-    return false;
-}
-
-// The bytes are read where they are, not copied.
-void ouvrir(QBuffer &tampon, QImageReader &lecteur, QByteArrayView octets, bool orientationExif)
-{
-    tampon.setData(QByteArray::fromRawData(octets.data(), octets.size()));
-    tampon.open(QIODevice::ReadOnly);
-    lecteur.setDevice(&tampon);
+    lecteur.setDevice(&appareil);
     lecteur.setDecideFormatFromContent(true);
     lecteur.setAutoTransform(orientationExif);
 }
@@ -123,7 +93,7 @@ std::optional<QSize> tailleCible(QSize annoncee, bool quart, const LectureImage:
 // A plain bitmap whose rows are there gives its size, which only the cap may refuse; it is decoded
 // in one pass into the memory of pictures let go, reduced from its rows where it is larger than
 // wanted.
-Resultat<LectureImage::ImageLue> bitmap(QByteArrayView octets, const LectureBmp::Entete &bmp, const QString &nom,
+Resultat<LectureImage::ImageLue> bitmap(OctetsImage &octets, const LectureBmp::Entete &bmp, const QString &nom,
                                         const LectureImage::TailleVoulue &voulue)
 {
     const std::optional<QSize> cible = tailleCible(bmp.taille, false, voulue);
@@ -132,10 +102,11 @@ Resultat<LectureImage::ImageLue> bitmap(QByteArrayView octets, const LectureBmp:
     QImage image = MemoireImages::prendre(*cible, QImage::Format_RGB32);
     if (image.isNull())
         return illisible(nom);
-    if (*cible == bmp.taille)
-        LectureBmp::decoderLignes(octets, bmp, image.bits(), image.bytesPerLine(), 0, bmp.taille.height());
-    else
-        LectureBmp::reduire(octets, bmp, *cible, image.bits(), image.bytesPerLine());
+    const bool lue = *cible == bmp.taille
+        ? LectureBmp::decoder(octets, bmp, image.bits(), image.bytesPerLine())
+        : LectureBmp::reduire(octets, bmp, *cible, image.bits(), image.bytesPerLine());
+    if (!lue)
+        return illisible(nom);
     image.setDotsPerMeterX(bmp.pointsParMetreX);
     image.setDotsPerMeterY(bmp.pointsParMetreY);
     return LectureImage::ImageLue{image, bmp.taille};
@@ -154,52 +125,74 @@ Resultat<QImage> verifiee(QImage image, qint64 octets, const QString &nom)
     return image;
 }
 
+// A picture decoded at another size than wanted, made that size: refused when the memory of the
+// smaller picture cannot be had.
+Resultat<QImage> reduite(const QImage &image, QSize taille, const QString &nom)
+{
+    if (image.size() == taille)
+        return image;
+    QImage petite = ReductionBoites::reduire(image, taille);
+    if (petite.isNull())
+        return illisible(nom);
+    return petite;
+}
+
 // A picture that stands for itself, no larger than the caller wants it.
-LectureImage::ImageLue pourElleMeme(QImage image, const LectureImage::TailleVoulue &voulue)
+Resultat<LectureImage::ImageLue> pourElleMeme(const QImage &image, const LectureImage::TailleVoulue &voulue,
+                                              const QString &nom)
 {
     const QSize taille = image.size();
     const QSize souhaitee = voulue ? voulue(taille) : taille;
-    if (!souhaitee.isEmpty() && souhaitee != taille && souhaitee.boundedTo(taille) == souhaitee)
-        image = image.scaled(souhaitee, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return {std::move(image), taille};
+    const bool plusPetite = !souhaitee.isEmpty() && souhaitee.boundedTo(taille) == souhaitee;
+    Resultat<QImage> montree = reduite(image, plusPetite ? souhaitee : taille, nom);
+    if (!montree.ok())
+        return montree.erreur;
+    return LectureImage::ImageLue{std::move(*montree.valeur), taille};
 }
 
-Resultat<LectureImage::ImageLue> lire(QByteArrayView octets, const QString &nom, bool orientationExif,
+Resultat<LectureImage::ImageLue> lire(OctetsImage &octets, const QString &nom, bool orientationExif,
                                       const LectureImage::TailleVoulue &voulue)
 {
-    if (const std::optional<LectureBmp::Entete> bmp = LectureBmp::entete(octets))
+    const QByteArray debut = octets.lire(0, LectureBmp::Entetes).toByteArray();
+    if (const std::optional<LectureBmp::Entete> bmp = LectureBmp::entete(debut, octets.taille()))
         return bitmap(octets, *bmp, nom, voulue);
-    QBuffer tampon;
     QImageReader lecteur;
-    ouvrir(tampon, lecteur, octets, orientationExif);
+    ouvrir(lecteur, octets.appareil(), orientationExif);
     const bool jpeg = lecteur.format() == "jpeg";
-    if (!lecteur.canRead() || (jpeg && !jpegEntier(octets)))
+    if (!lecteur.canRead())
+        return illisible(nom);
+    // A size beyond what the bytes can give is damage, which a sheet holding the picture is
+    // refused for; bytes that stop before the picture's end, where the picture is cut short, are
+    // not.
+    const QSize annoncee = lecteur.size();
+    if (annoncee.isValid() && !possible(annoncee, octets.taille()))
+        return endommagee(nom);
+    if (!ImageEntiere::entiere(octets, lecteur.format()))
         return illisible(nom);
     QImage image;
     QSize montree;
     QSize demandee; // as shown
-    const QSize annoncee = lecteur.size();
     if (annoncee.isValid()) {
-        if (!possible(annoncee, octets.size()))
-            return endommagee(nom);
         const bool quart =
             orientationExif && lecteur.transformation().testFlag(QImageIOHandler::TransformationRotate90);
         const std::optional<QSize> cible = tailleCible(annoncee, quart, voulue);
         if (!cible)
             return tropGrande(nom, annoncee);
-        // The JPEG decoder reduces as it reads; the others fill the whole picture before it is
-        // reduced, into memory taken here for this reading alone: the image library's limit, which
-        // holds for the whole program, is asked only of memory a decoder takes itself (a GIF's).
+        // The JPEG decoder reduces as it reads; the others fill the whole picture in its own
+        // format (a scanned page: one bit a pixel), reduced here once decoded, into memory taken
+        // here for this reading alone: the image library's limit, which holds for the whole
+        // program, is asked only of memory a decoder takes itself (a GIF's).
         const QImage::Format format = lecteur.imageFormat();
         const QSize remplie = jpeg ? *cible : annoncee;
         if (octetsImage(remplie, format) > LectureImage::OctetsEntiersMax)
             return tropGrande(nom, annoncee);
-        if (*cible != annoncee)
+        if (jpeg && *cible != annoncee)
             lecteur.setScaledSize(*cible);
         image = imagePrise(remplie, format);
-        // Only the JPEG decoder writes every pixel: a bitmap compressed by runs that ends early
-        // leaves the rest as it finds it, which must be zero, never what the memory held before
-        // (another picture, or anything of the program's, which a sheet saved with it would keep).
+        // Only the JPEG decoder writes every pixel: a bitmap compressed by runs that jumps over
+        // pixels, or ends early, leaves them as it finds them, which must be zero, never what the
+        // memory held before (another picture, or anything of the program's, which a sheet saved
+        // with it would keep).
         if (!jpeg)
             image.fill(0);
         montree = quart ? annoncee.transposed() : annoncee;
@@ -207,7 +200,14 @@ Resultat<LectureImage::ImageLue> lire(QByteArrayView octets, const QString &nom,
     }
     if (!lecteur.read(&image))
         return illisible(nom);
-    Resultat<QImage> lue = verifiee(std::move(image), octets.size(), nom);
+    // Decoded whole at the size announced, which the caps let through: reduced here.
+    if (!image.isNull() && image.size() == montree && montree != demandee) {
+        Resultat<QImage> petite = reduite(image, demandee, nom);
+        if (!petite.ok())
+            return petite.erreur;
+        image = std::move(*petite.valeur);
+    }
+    Resultat<QImage> lue = verifiee(std::move(image), octets.taille(), nom);
     if (!lue.ok())
         return lue.erreur;
     if (lue.valeur->size() == demandee)
@@ -216,18 +216,16 @@ Resultat<LectureImage::ImageLue> lire(QByteArrayView octets, const QString &nom,
     // wide or more is announced at its first frame's width, and decoded at the screen's), or the
     // header announced none: what it gave is the picture, which the photo must not stand for at
     // other proportions, nor be kept whole.
-    return pourElleMeme(std::move(*lue.valeur), voulue);
+    return pourElleMeme(*lue.valeur, voulue, nom);
 }
 
-Resultat<QByteArray> octetsDuFichier(const QString &chemin)
+Resultat<LectureImage::ImageLue> lireFichier(const QString &chemin, bool orientationExif,
+                                             const LectureImage::TailleVoulue &voulue)
 {
-    Resultat<QByteArray> octets = lireFichier(chemin, LectureImage::OctetsMax);
-    if (octets.ok())
-        return octets;
-    return octets.erreur.cause() == Erreur::Cause::FichierEndommage
-        ? tropGrande(chemin, QStringLiteral("plus de %1 Mo").arg(LectureImage::OctetsMax >> 20),
-                     QStringLiteral("over %1 MB").arg(LectureImage::OctetsMax >> 20))
-        : illisible(chemin);
+    Resultat<OctetsImage> octets = OctetsImage::ouvrir(chemin);
+    if (!octets.ok())
+        return illisible(chemin);
+    return lire(*octets.valeur, chemin, orientationExif, voulue);
 }
 
 Resultat<QImage> image(Resultat<LectureImage::ImageLue> lue)
@@ -273,38 +271,34 @@ QString textePixels(QSize taille)
 
 QSize tailleAnnoncee(QByteArrayView octets)
 {
-    if (const std::optional<LectureBmp::Entete> bmp = LectureBmp::entete(octets))
+    if (const std::optional<LectureBmp::Entete> bmp = LectureBmp::entete(octets, octets.size()))
         return bmp->taille;
-    QBuffer tampon;
+    OctetsImage source(octets);
     QImageReader lecteur;
-    ouvrir(tampon, lecteur, octets, false);
+    ouvrir(lecteur, source.appareil(), false);
     return lecteur.size();
 }
 
 Resultat<QImage> depuisOctets(QByteArrayView octets, const QString &nom, bool orientationExif)
 {
-    return image(lire(octets, nom, orientationExif, {}));
+    OctetsImage source(octets);
+    return image(lire(source, nom, orientationExif, {}));
 }
 
 Resultat<QImage> depuisFichier(const QString &chemin, bool orientationExif)
 {
-    const Resultat<QByteArray> octets = octetsDuFichier(chemin);
-    if (!octets.ok())
-        return octets.erreur;
-    return depuisOctets(*octets.valeur, chemin, orientationExif);
+    return image(lireFichier(chemin, orientationExif, {}));
 }
 
 Resultat<ImageLue> depuisOctetsReduite(QByteArrayView octets, const QString &nom, const TailleVoulue &voulue)
 {
-    return lire(octets, nom, true, voulue);
+    OctetsImage source(octets);
+    return lire(source, nom, true, voulue);
 }
 
 Resultat<ImageLue> depuisFichierReduite(const QString &chemin, const TailleVoulue &voulue)
 {
-    const Resultat<QByteArray> octets = octetsDuFichier(chemin);
-    if (!octets.ok())
-        return octets.erreur;
-    return depuisOctetsReduite(*octets.valeur, chemin, voulue);
+    return lireFichier(chemin, true, voulue);
 }
 
 } // namespace LectureImage

@@ -42,9 +42,6 @@ inline constexpr QSize TailleUtile(1454, 1090);
 // pixels of one bit. A picture announcing more than this per byte of its file is damaged.
 inline constexpr qint64 PixelsParOctetMax = 1032 * 8;
 
-// No picture file above this size is read.
-inline constexpr qint64 OctetsMax = qint64(256) << 20;
-
 // The size a picture announcing `annoncee` is kept at: its own, or its size divided by the largest
 // of 2, 4 and 8 that leaves it at least TailleUtile in both directions, and by more when that is
 // needed to stay within PixelsMax. Nothing for a size beyond PixelsAnnoncesMax.
@@ -60,17 +57,20 @@ QString textePixels(QSize taille);
 // size when they announce none.
 QSize tailleAnnoncee(QByteArrayView octets);
 
-// The picture of these bytes, its format told by the content, reduced as tailleDecodee says;
-// `nom` names it in the message; `orientationExif` turns a photo as its camera noted. Refused with
-// FichierIllisible: bytes that are no picture or cannot be decoded, a JPEG cut short (without its
-// end marker, which the decoder would fill with grey); with TropGrand, saying so with its size: a
-// picture beyond PixelsAnnoncesMax, or one its decoder would fill whole beyond OctetsEntiersMax;
-// with FichierEndommage: a size beyond what the bytes can give, told from the header before
-// anything is decoded. A picture that cannot be read, damaged or not, has one message. The bytes
-// are read where they are, not copied: a sheet's photos are megabytes.
+// The picture of these bytes, its format told by the content, reduced as tailleDecodee says (a
+// JPEG in its decoder, a plain bitmap from its rows, any other picture once decoded whole in its
+// own format, by ReductionBoites); `nom` names it in the message; `orientationExif` turns a photo
+// as its camera noted. Refused with FichierIllisible: bytes that are no picture or cannot be
+// decoded, a picture cut short (ImageEntiere: a JPEG without its end marker, a bitmap without all
+// its rows, which the decoder would fill with grey or black); with TropGrand, saying so with its
+// size: a picture beyond PixelsAnnoncesMax, or one its decoder would fill whole beyond
+// OctetsEntiersMax; with FichierEndommage: a size beyond what the bytes can give, told from the
+// header before anything is decoded. A picture that cannot be read, damaged or not, has one
+// message. The bytes are read where they are, not copied: a sheet's photos are megabytes.
 Resultat<QImage> depuisOctets(QByteArrayView octets, const QString &nom, bool orientationExif = false);
 
-// The same for a file, read only when it is a regular file of at most OctetsMax bytes.
+// The same for a file, a regular file only, read a piece at a time and never whole: the size of
+// the file is no limit, only the picture's size and the memory its decoding takes are.
 Resultat<QImage> depuisFichier(const QString &chemin, bool orientationExif = false);
 
 // The most a caller wants of a picture, given the picture's own size as it is shown (turned as its

@@ -99,6 +99,9 @@ private slots:
         QTest::addRow("not a picture") << QByteArray("not a picture at all") << nonLueFr << nonLueEn;
         QTest::addRow("header announcing millions of pixels") << bmpGeant() << nonLueFr << nonLueEn;
         QTest::addRow("JPEG cut short") << coupee << nonLueFr << nonLueEn;
+        QTest::addRow("bitmap at half its bytes") << bmpAMoitie() << nonLueFr << nonLueEn;
+        QTest::addRow("bitmap holding fewer rows than its header says")
+            << bmpPlusHautQueSesLignes() << nonLueFr << nonLueEn;
         QTest::addRow("JPEG of 400 Mpx") << jpegGris(QSize(20000, 20000))
                                          << QStringLiteral(" est trop grande (20000 × 20000 pixels).")
                                          << QStringLiteral(" is too large (20000 × 20000 pixels).");

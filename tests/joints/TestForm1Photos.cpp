@@ -2,6 +2,7 @@
 #include "EmblemeProgramme.h"
 #include "FenetreTest.h"
 #include "ImageEncodee.h"
+#include "OctetsHostiles.h"
 #include "OuverturesFichier.h"
 
 #include "joints/CommandeImages.h"
@@ -73,28 +74,27 @@ QPoint dansLaMarge(const QWidget *label)
 class DonneesAutreProgramme final : public QMimeData
 {
 public:
-    explicit DonneesAutreProgramme(QByteArray png)
-        : m_png(std::move(png))
+    explicit DonneesAutreProgramme(QByteArray octets, QString type = QStringLiteral("image/png"))
+        : m_octets(std::move(octets))
+        , m_type(std::move(type))
     {}
 
-    QStringList formats() const override
-    {
-        return {QStringLiteral("image/png"), QStringLiteral("application/x-qt-image")};
-    }
+    QStringList formats() const override { return {m_type, QStringLiteral("application/x-qt-image")}; }
     bool hasFormat(const QString &format) const override { return formats().contains(format); }
 
 protected:
     QVariant retrieveData(const QString &format, QMetaType) const override
     {
-        if (format == QLatin1String("image/png"))
-            return m_png;
+        if (format == m_type)
+            return m_octets;
         if (format == QLatin1String("application/x-qt-image"))
-            return QImage::fromData(m_png, "PNG");
+            return QImage::fromData(m_octets);
         return {};
     }
 
 private:
-    QByteArray m_png;
+    QByteArray m_octets;
+    QString m_type;
 };
 
 // The insert submenu's items as a popup shows them; none when no popup opened.
@@ -251,6 +251,31 @@ private slots:
         QVERIFY(boutonsPhoto(f, EtatImages::Assemblage));
     }
 
+    // Another program's bitmap cut short, or whose header announces more rows than it holds (which
+    // the platform would decode as a picture of hundreds of megabytes), is not pasted: the user is
+    // told, and the photo place keeps what it had.
+    void collageBitmapCoupee_data()
+    {
+        QTest::addColumn<QByteArray>("bmp");
+        QTest::addRow("half its bytes") << bmpAMoitie();
+        QTest::addRow("500 by 131,472, holding 400 rows") << bmpPlusHautQueSesLignes();
+    }
+    void collageBitmapCoupee()
+    {
+        QFETCH(QByteArray, bmp);
+        FenetreTest t;
+        SondeForm1 &s = t.s;
+        QGuiApplication::clipboard()->setMimeData(new DonneesAutreProgramme(bmp, QStringLiteral("image/bmp")));
+        emit s.sousMenu(QStringLiteral("mnuInsertion"))->aboutToShow();
+        QAction *coller = s.mnu(QStringLiteral("mnuCollerImageAssemblage"));
+        QVERIFY(coller->isEnabled());
+        coller->trigger();
+        QCOMPARE(t.env.dialogues.messages().size(), 1);
+        QCOMPARE(t.env.dialogues.dernierTexte(), QStringLiteral("L'image du presse-papiers ne peut pas être lue."));
+        QVERIFY(s.Frm_Donnees.ImageSave[EtatImages::Assemblage].isNull());
+        QVERIFY(!s.Mem_ChangeDonnee);
+    }
+
     // The program folder on a full disk: the work file cannot be written, which is said with
     // the file and the reason; the photo place keeps what it had, the clipboard its picture,
     // and no part of the work file is left.
@@ -350,6 +375,8 @@ private slots:
         QTest::addRow("JPEG, twice as wide") << int(F::Jpeg) << QSize(4000, 2000) << QSize(727, 545) << true;
         QTest::addRow("BMP, 48 Mpx") << int(F::Bmp) << QSize(8000, 6000) << QSize(727, 545) << false;
         QTest::addRow("16-bit PNG, 24 Mpx") << int(F::Png16) << QSize(6000, 4000) << QSize(727, 545) << true;
+        QTest::addRow("A4 page scanned at 1200 dpi, 1 bit")
+            << int(F::Png1) << QSize(9921, 14031) << QSize(385, 545) << false;
         QTest::addRow("JPEG, 400 Mpx") << int(F::Jpeg) << QSize(20000, 20000) << QSize() << false;
     }
     void photoDeTelephone()

@@ -206,8 +206,8 @@ private slots:
         QTest::addRow("one colour") << unie;
         // Its second run names colour 17 of a table of two, which Qt decodes as it stands and shows
         // black.
-        const QByteArray horsTable =
-            bmpRle8(QSize(8, 1), {qRgb(255, 0, 0), qRgb(0, 255, 0)}, QByteArray("\x04\x00\x04\x11\x00\x00\x00\x01", 8));
+        const QByteArray horsTable = bmpBrut(QSize(8, 1), 8, 1, {qRgb(255, 0, 0), qRgb(0, 255, 0)},
+                                             QByteArray("\x04\x00\x04\x11\x00\x00\x00\x01", 8));
         QTest::addRow("indices past the colour table") << QImage::fromData(horsTable);
     }
 

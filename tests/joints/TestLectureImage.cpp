@@ -1,14 +1,21 @@
 #include "EnvironnementTest.h"
 #include "ImageEncodee.h"
 #include "OctetsHostiles.h"
+#include "PlafondMemoire.h"
 
+#include "joints/Cadrage.h"
+#include "joints/LectureBmp.h"
 #include "joints/LectureImage.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QTest>
 #include <QtEndian>
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <sys/stat.h>
 #include <vector>
 #include <zlib.h>
@@ -63,6 +70,89 @@ QByteArray jpegCoupe()
 {
     const QByteArray jpeg = imageEncodee(degrade(QSize(64, 48)), "jpeg");
     return jpeg.first(jpeg.size() * 2 / 3);
+}
+
+// A bitmap of `bits` a pixel without compression, every row there: zeros, with a grey table.
+QByteArray bmpEntier(QSize taille, int bits)
+{
+    const qsizetype ligne = (qsizetype(taille.width()) * bits + 31) / 32 * 4;
+    QList<QRgb> gris;
+    for (int i = 0; bits <= 8 && i < (1 << bits); ++i)
+        gris.append(qRgb(i, i, i));
+    return bmpBrut(taille, bits, 0, gris, QByteArray(ligne * taille.height(), '\0'));
+}
+
+// A page scanned in one bit a pixel: white, with lines of black strokes of uneven widths, so that
+// the blocks of a reduction see every mix of both.
+QImage pageScannee(QSize taille)
+{
+    QImage page(taille, QImage::Format_Mono);
+    page.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
+    page.fill(0);
+    for (int y = taille.height() / 10; y < taille.height() * 9 / 10; ++y) {
+        if (y % 13 >= 8)
+            continue;
+        for (int x = taille.width() / 10; x < taille.width() * 9 / 10; ++x) {
+            if ((x * 7 + y) % 11 < 4)
+                page.setPixel(x, y, 1);
+        }
+    }
+    return page;
+}
+
+// The reference of a reduction: each pixel the mean of its block of the whole picture, the
+// blocks of columns and rows starting at x × W / w and y × H / h, the means of its premultiplied
+// colours rounded to nearest.
+QImage reductionDeReference(const QImage &entiere, QSize taille)
+{
+    const QImage source = entiere.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage reduite(taille, QImage::Format_ARGB32_Premultiplied);
+    const auto borne = [](int i, int grande, int petite) { return int(qint64(i) * grande / petite); };
+    for (int y = 0; y < taille.height(); ++y) {
+        for (int x = 0; x < taille.width(); ++x) {
+            std::array<quint64, 4> somme{};
+            quint64 n = 0;
+            for (int sy = borne(y, source.height(), taille.height());
+                 sy < borne(y + 1, source.height(), taille.height()); ++sy) {
+                const auto *ligne = reinterpret_cast<const QRgb *>(source.constScanLine(sy));
+                for (int sx = borne(x, source.width(), taille.width());
+                     sx < borne(x + 1, source.width(), taille.width()); ++sx) {
+                    somme[0] += quint64(qRed(ligne[sx]));
+                    somme[1] += quint64(qGreen(ligne[sx]));
+                    somme[2] += quint64(qBlue(ligne[sx]));
+                    somme[3] += quint64(qAlpha(ligne[sx]));
+                    ++n;
+                }
+            }
+            const auto moyenne = [n](quint64 total) { return int((total + n / 2) / n); };
+            reduite.setPixel(x, y, qRgba(moyenne(somme[0]), moyenne(somme[1]), moyenne(somme[2]), moyenne(somme[3])));
+        }
+    }
+    return reduite;
+}
+
+// A plain 24-bit bitmap of `taille` on disk, its rows left a hole that reads as black pixels,
+// but for its top `rouges` rows, red: a file of hundreds of megabytes that costs the disk little.
+void ecrireBmpCreux(const QString &chemin, QSize taille, int rouges)
+{
+    QByteArray entete = bmpUni(QSize(1, 1), 0).first(LectureBmp::Entetes);
+    const qsizetype ligne = LectureBmp::octetsParLigne(taille.width());
+    const qint64 total = LectureBmp::Entetes + qint64(ligne) * taille.height();
+    qToLittleEndian(quint32(total), entete.data() + 2);
+    qToLittleEndian(qint32(taille.width()), entete.data() + 18);
+    qToLittleEndian(qint32(taille.height()), entete.data() + 22);
+    qToLittleEndian(quint32(total - LectureBmp::Entetes), entete.data() + 34);
+    QFile fichier(chemin);
+    QVERIFY(fichier.open(QIODevice::WriteOnly));
+    QVERIFY(fichier.write(entete) == entete.size());
+    // The top rows are the last ones of the file.
+    QByteArray rouge(ligne, '\0');
+    for (int x = 0; x < taille.width(); ++x)
+        rouge[3 * x + 2] = char(255);
+    QVERIFY(fichier.seek(total - qint64(ligne) * rouges));
+    for (int y = 0; y < rouges; ++y)
+        QVERIFY(fichier.write(rouge) == rouge.size());
+    QVERIFY(fichier.resize(total));
 }
 
 } // namespace
@@ -152,6 +242,8 @@ private slots:
         QTest::addRow("BMP, 48 Mpx by 4") << int(F::Bmp) << QSize(8000, 6000) << QSize(2000, 1500);
         QTest::addRow("16-bit PNG, 24 Mpx by 2") << int(F::Png16) << QSize(6000, 4000) << QSize(3000, 2000);
         QTest::addRow("PNG, 48 Mpx by 4") << int(F::Png) << QSize(8000, 6000) << QSize(2000, 1500);
+        QTest::addRow("1-bit PNG, an A4 page at 1200 dpi, by 4")
+            << int(F::Png1) << QSize(9921, 14031) << QSize(2480, 3507);
     }
     void photosReduites()
     {
@@ -255,7 +347,7 @@ private slots:
     void bitmapInachevee()
     {
         const QSize taille(64, 16);
-        const QByteArray bmp = bmpRle8(taille, {qRgb(0, 0, 0), qRgb(255, 255, 255)}, QByteArray("\x00\x01", 2));
+        const QByteArray bmp = bmpBrut(taille, 8, 1, {qRgb(0, 0, 0), qRgb(255, 255, 255)}, QByteArray("\x00\x01", 2));
         // The memory of a picture of that size, written and let go: the reader is likely given it.
         {
             QImage ecrite(taille, QImage::Format_Indexed8);
@@ -282,6 +374,163 @@ private slots:
         QVERIFY(lue.ok());
         QCOMPARE(lue.valeur->taille, QSize(16384, 8));
         QCOMPARE(lue.valeur->image.size(), QSize(4096, 2));
+    }
+
+    // A bitmap whose bytes stop before its last row is cut short: the decoder would read what is
+    // there and leave the rest black, and a sheet saved with it would keep that. It is not read,
+    // from memory or from a file, with the one message for a picture that cannot be read; the
+    // same bitmap whole is read, whatever its kind.
+    void bitmapCoupee_data()
+    {
+        QTest::addColumn<QByteArray>("octets");
+        QTest::addColumn<bool>("lisible");
+        for (const int bits : {1, 4, 8, 16, 24, 32}) {
+            const QByteArray entier = bmpEntier(QSize(50, 40), bits);
+            QTest::addRow("%d bits, every row", bits) << entier << true;
+            QTest::addRow("%d bits, a byte short", bits) << entier.chopped(1) << false;
+        }
+        QByteArray hautEnBas = bmpEntier(QSize(50, 40), 24);
+        qToLittleEndian(qint32(-40), hautEnBas.data() + 22);
+        QTest::addRow("24 bits from the top down") << hautEnBas << true;
+        QTest::addRow("24 bits from the top down, a row short") << hautEnBas.chopped(152) << false;
+        QTest::addRow("500 by 400, half its bytes") << bmpAMoitie() << false;
+        QTest::addRow("500 by 131,472, holding 400 rows") << bmpPlusHautQueSesLignes() << false;
+        // Compressed by runs: whole when the runs reach their end mark, or the last row.
+        const QList<QRgb> deux{qRgb(0, 0, 0), qRgb(255, 255, 255)};
+        const QSize rle(8, 3);
+        // clang-format off
+        QTest::addRow("RLE8, to its end mark") << bmpBrut(rle, 8, 1, deux, QByteArray("\x08\x01\x00\x00\x00\x01", 6)) << true;
+        QTest::addRow("RLE8, every row ended") << bmpBrut(rle, 8, 1, deux, QByteArray("\x08\x01\x00\x00\x08\x00\x00\x00\x08\x01\x00\x00", 12)) << true;
+        QTest::addRow("RLE8, the last row's pixels") << bmpBrut(rle, 8, 1, deux, QByteArray("\x08\x01\x00\x00\x08\x00\x00\x00\x08\x01", 10)) << true;
+        QTest::addRow("RLE8, pixels as they stand") << bmpBrut(rle, 8, 1, deux, QByteArray("\x00\x03\x01\x00\x01\x00\x00\x01", 8)) << true;
+        QTest::addRow("RLE8, a row and no more") << bmpBrut(rle, 8, 1, deux, QByteArray("\x08\x01\x00\x00", 4)) << false;
+        QTest::addRow("RLE8, cut in a run") << bmpBrut(rle, 8, 1, deux, QByteArray("\x08\x01\x00\x00\x08", 5)) << false;
+        QTest::addRow("RLE8, cut in a jump") << bmpBrut(rle, 8, 1, deux, QByteArray("\x00\x02\x01", 3)) << false;
+        QTest::addRow("RLE4, every row ended") << bmpBrut(rle, 4, 2, deux, QByteArray("\x08\x01\x00\x00\x08\x10\x00\x00\x00\x05\x10\x10\x10\x00\x00\x00", 16)) << true;
+        QTest::addRow("RLE4, two rows of three") << bmpBrut(rle, 4, 2, deux, QByteArray("\x08\x01\x00\x00\x08\x10\x00\x00", 8)) << false;
+        QTest::addRow("RLE4, cut in pixels as they stand") << bmpBrut(rle, 4, 2, deux, QByteArray("\x00\x05\x10\x10", 4)) << false;
+        // clang-format on
+    }
+    void bitmapCoupee()
+    {
+        QFETCH(QByteArray, octets);
+        QFETCH(bool, lisible);
+        EnvironnementTest env;
+        const QString chemin = env.chemin(QStringLiteral("photo.bmp"));
+        ecrireOctets(chemin, octets);
+        const QString nonLue =
+            QStringLiteral(" ne peut pas être lue : le fichier est endommagé ou n'est pas une image.");
+        for (const Resultat<QImage> &lue :
+             {LectureImage::depuisOctets(octets, QStringLiteral("Pic0.Tmp")), LectureImage::depuisFichier(chemin)}) {
+            QCOMPARE(lue.ok(), lisible);
+            if (!lisible) {
+                QCOMPARE(lue.erreur.cause(), Erreur::Cause::FichierIllisible);
+                QVERIFY(lue.erreur.message(Langue::Fr).endsWith(nonLue));
+            }
+        }
+    }
+
+    // A picture of one bit a pixel (a scanned page), or of any format its decoder fills whole, is
+    // reduced to what is wanted by the means of its blocks, as the reference reduction gives it.
+    void reduiteParBlocs_data()
+    {
+        QTest::addColumn<QByteArray>("octets");
+        QTest::addColumn<QSize>("voulue");
+        const QSize taille(203, 157);
+        const QImage page = pageScannee(taille);
+        QImage couleurs = page;
+        couleurs.setColorTable({qRgb(200, 30, 10), qRgb(10, 40, 220)});
+        // The ink as 0, as a scanner's grey page of one bit has it.
+        QImage negatif = page;
+        negatif.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+        QImage transparente = page.convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < taille.height(); ++y)
+            transparente.setPixel(y % taille.width(), y, qRgba(250, 20, 120, 60));
+        QImage palette = degrade(taille).convertToFormat(QImage::Format_Indexed8);
+        QImage gris = degrade(taille).convertToFormat(QImage::Format_Grayscale8);
+        QTest::addRow("one-bit PNG, uneven blocks") << imageEncodee(page, "png") << QSize(37, 29);
+        QTest::addRow("one-bit PNG, blocks of 4") << imageEncodee(page.copy(0, 0, 200, 156), "png") << QSize(50, 39);
+        QTest::addRow("one-bit PNG in two colours") << imageEncodee(couleurs, "png") << QSize(37, 29);
+        QTest::addRow("one-bit PNG, black as 0") << imageEncodee(negatif, "png") << QSize(37, 29);
+        QTest::addRow("one-bit PNG, one column") << imageEncodee(page, "png") << QSize(1, 29);
+        QTest::addRow("one-bit BMP") << imageEncodee(page, "bmp") << QSize(37, 29);
+        QTest::addRow("XBM, bits from the lowest") << imageEncodee(page, "xbm") << QSize(37, 29);
+        QTest::addRow("grey PNG") << imageEncodee(gris, "png") << QSize(37, 29);
+        QTest::addRow("PNG of a palette") << imageEncodee(palette, "png") << QSize(37, 29);
+        QTest::addRow("PNG in colour") << imageEncodee(degrade(taille), "png") << QSize(37, 29);
+        QTest::addRow("PNG with transparency") << imageEncodee(transparente, "png") << QSize(37, 29);
+        QTest::addRow("16-bit PNG") << imageEncodee(degrade(taille).convertToFormat(QImage::Format_RGBX64), "png")
+                                    << QSize(37, 29);
+    }
+    void reduiteParBlocs()
+    {
+        QFETCH(QByteArray, octets);
+        QFETCH(QSize, voulue);
+        const QImage entiere = QImage::fromData(octets);
+        QVERIFY(!entiere.isNull());
+        const Resultat<LectureImage::ImageLue> lue =
+            LectureImage::depuisOctetsReduite(octets, QStringLiteral("page.png"), [voulue](QSize) { return voulue; });
+        QVERIFY2(lue.ok(), qPrintable(lue.erreur.message(Langue::Fr)));
+        QCOMPARE(lue.valeur->taille, entiere.size());
+        QCOMPARE(lue.valeur->image.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                 reductionDeReference(entiere, voulue));
+    }
+
+    // An A4 page scanned at 1200 dpi in one bit a pixel, a few dozen kilobytes, is read as a photo
+    // in about the memory of its bits: never turned into 32 bits a pixel whole (more than half a
+    // gigabyte) to be reduced.
+    void pageA4()
+    {
+        SAUTER_SOUS_SANITISEUR();
+        const QSize a4(9921, 14031);
+        QImage page(a4, QImage::Format_Mono);
+        page.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
+        page.fill(0);
+        // Lines of text: rows of strokes across the page's middle, half their bits black.
+        for (int y = 1200; y < 12800; y += 150) {
+            for (int r = 0; r < 12; ++r)
+                std::fill_n(page.scanLine(y + r) + 1000 / 8, 7900 / 8, uchar(0x5a));
+        }
+        const QByteArray png = imageEncodee(page, "png");
+        page = QImage();
+        std::optional<PlafondMemoire> plafond(std::in_place, qint64(96) << 20);
+        const Resultat<LectureImage::ImageLue> lue =
+            LectureImage::depuisOctetsReduite(png, QStringLiteral("page.png"), &Cadrage::tailleSurToile);
+        plafond.reset();
+        QVERIFY2(lue.ok(), qPrintable(lue.erreur.message(Langue::Fr)));
+        QCOMPARE(lue.valeur->taille, a4);
+        const QImage &photo = lue.valeur->image;
+        QCOMPARE(photo.size(), Cadrage::tailleSurToile(a4));
+        QCOMPARE(photo.pixel(photo.width() / 2, 5), qRgb(255, 255, 255));
+        // Half the bits of a line's strokes are black: the blocks that hold some are grey.
+        int plusSombre = 255;
+        for (int y = 0; y < photo.height(); ++y)
+            plusSombre = std::min(plusSombre, qGray(photo.pixel(photo.width() / 2, y)));
+        QVERIFY2(plusSombre < 200, qPrintable(QString::number(plusSombre)));
+    }
+
+    // A plain bitmap of 324 MB (12,000 by 9,000 pixels, within the caps) is read reduced, from its
+    // rows a band at a time: neither refused by the size of its file nor read whole into memory.
+    void grandFichierBmp()
+    {
+        SAUTER_SOUS_SANITISEUR();
+        EnvironnementTest env;
+        const QString chemin = env.chemin(QStringLiteral("grande.bmp"));
+        const QSize taille(12000, 9000);
+        ecrireBmpCreux(chemin, taille, 90);
+        QVERIFY(QFileInfo(chemin).size() > qint64(256) << 20);
+        std::optional<PlafondMemoire> plafond(std::in_place, qint64(64) << 20);
+        const Resultat<LectureImage::ImageLue> photo =
+            LectureImage::depuisFichierReduite(chemin, &Cadrage::tailleSurToile);
+        const Resultat<QImage> logo = LectureImage::depuisFichier(chemin);
+        plafond.reset();
+        QVERIFY2(photo.ok(), qPrintable(photo.erreur.message(Langue::Fr)));
+        QCOMPARE(photo.valeur->taille, taille);
+        QCOMPARE(photo.valeur->image.size(), QSize(727, 545));
+        QCOMPARE(photo.valeur->image.pixel(363, 1), qRgb(255, 0, 0));
+        QCOMPARE(photo.valeur->image.pixel(363, 300), qRgb(0, 0, 0));
+        QVERIFY2(logo.ok(), qPrintable(logo.erreur.message(Langue::Fr)));
+        QCOMPARE(logo.valeur->size(), QSize(1500, 1125));
     }
 
     // The size a picture is kept at: reduced by 2, 4 or 8 to no less than twice the photos'

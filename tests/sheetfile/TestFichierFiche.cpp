@@ -289,13 +289,21 @@ private slots:
         QVERIFY(contenuTemp().isEmpty());
     }
 
-    // A picture member that cannot be decoded leaves the sheet without it, and says which.
+    // A picture member that cannot be decoded, or is cut short (its bytes ending before its last
+    // row), leaves the sheet without it, and says which.
+    void imageIllisible_data()
+    {
+        const QByteArray photo = ImageMembre::versBmp(photoTest(40, 30, Qt::green));
+        QTest::addColumn<QByteArray>("abimee");
+        QTest::addRow("header cut") << photo.first(20);
+        QTest::addRow("half its rows") << photo.first(photo.size() / 2);
+        QTest::addRow("500 by 131,472, holding 400 rows") << bmpPlusHautQueSesLignes();
+    }
     void imageIllisible()
     {
+        QFETCH(QByteArray, abimee);
         EnvironnementTest env;
         const QString chemin = env.chemin("photo.trvx");
-        QByteArray abimee = ImageMembre::versBmp(photoTest(40, 30, Qt::green));
-        abimee.truncate(20);
         ecrireOctets(chemin, ficheDe({{"Donnees.Tmp", blocSimple()}, {"Pic1.Tmp", abimee}, {"Pic2.Tmp", "logo?"}}));
         const auto lu = OuvrirFiche(chemin);
         QVERIFY(lu);

@@ -86,9 +86,9 @@ QByteArray pngNoir(QSize taille, int bits, int couleur)
     qToBigEndian(quint32(taille.height()), entete.data() + 4);
     entete[8] = char(bits);
     entete[9] = char(couleur);
-    const int canaux = couleur == 6 ? 4 : 3;
+    const int canaux = couleur == 6 ? 4 : couleur == 2 ? 3 : 1;
     // The filter byte, then the pixels.
-    const QByteArray ligne(1 + qsizetype(taille.width()) * canaux * bits / 8, '\0');
+    const QByteArray ligne(1 + (qsizetype(taille.width()) * canaux * bits + 7) / 8, '\0');
     // One row packed, ended by a full flush, which leaves it on a byte boundary and keeps the rows
     // after it from looking back into it: the same bytes then pack every row.
     QByteArray paquet(qsizetype(deflateBound(nullptr, uLong(ligne.size()))) + 16, '\0');
@@ -149,6 +149,8 @@ QByteArray photoUnie(FormatPhoto format, QSize taille)
         return bmpUni(taille, couleurPhotoUnie(format));
     case FormatPhoto::Png:
         return pngNoir(taille, 8, 2);
+    case FormatPhoto::Png1:
+        return pngNoir(taille, 1, 0);
     case FormatPhoto::Png16:
         break;
     }
@@ -164,6 +166,7 @@ QRgb couleurPhotoUnie(FormatPhoto format)
         return qRgb(20, 60, 200);
     case FormatPhoto::Png:
     case FormatPhoto::Png16:
+    case FormatPhoto::Png1:
         break;
     }
     return qRgb(0, 0, 0);

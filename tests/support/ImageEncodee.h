@@ -13,8 +13,8 @@ QByteArray imageEncodee(const QImage &image, const char *format);
 QByteArray jpegGris(QSize taille);
 
 // A PNG of any size all black, transparent where it has alpha, whose rows are packed as they are
-// made, so that a picture of a hundred megabytes costs the test little: `bits` a channel (8 or 16),
-// `couleur` PNG's colour type (2: red, green and blue; 6: with alpha).
+// made, so that a picture of a hundred megabytes costs the test little: `bits` a channel (1, 8 or
+// 16), `couleur` PNG's colour type (0: grey; 2: red, green and blue; 6: with alpha).
 QByteArray pngNoir(QSize taille, int bits, int couleur);
 
 // A plain 24-bit bitmap of one colour, its rows made here: a photo's size costs the test its bytes
@@ -23,7 +23,8 @@ QByteArray bmpUni(QSize taille, QRgb couleur);
 
 // A photo of one colour, made by the makers above: for tables of cases, which hold the format and
 // make each photo's bytes in their turn (a photo's bitmap is a hundred megabytes).
-enum class FormatPhoto { Jpeg, Bmp, Png, Png16 };
+// Png1: a page scanned in one bit a pixel.
+enum class FormatPhoto { Jpeg, Bmp, Png, Png16, Png1 };
 QByteArray photoUnie(FormatPhoto format, QSize taille);
 // Its colour, as it decodes.
 QRgb couleurPhotoUnie(FormatPhoto format);

@@ -40,27 +40,49 @@ QByteArray bmpGeant()
     return bmpAnnoncant(QSize(5600, 5600));
 }
 
-QByteArray bmpRle8(QSize taille, const QList<QRgb> &couleurs, const QByteArray &runs)
+QByteArray bmpBrut(QSize taille, int bits, int compression, const QList<QRgb> &couleurs, const QByteArray &pixels)
 {
     const auto debut = quint32(14 + 40 + 4 * couleurs.size());
     QByteArray bmp("BM");
-    ajouter(bmp, debut + quint32(runs.size()), 4); // file size
+    ajouter(bmp, debut + quint32(pixels.size()), 4); // file size
     ajouter(bmp, 0, 4);
     ajouter(bmp, debut, 4); // pixels offset
     ajouter(bmp, 40, 4);    // info header size
     ajouter(bmp, quint32(taille.width()), 4);
     ajouter(bmp, quint32(taille.height()), 4);
     ajouter(bmp, 1, 2); // planes
-    ajouter(bmp, 8, 2); // bits per pixel
-    ajouter(bmp, 1, 4); // RLE8
-    ajouter(bmp, quint32(runs.size()), 4);
+    ajouter(bmp, quint32(bits), 2);
+    ajouter(bmp, quint32(compression), 4);
+    ajouter(bmp, quint32(pixels.size()), 4);
     ajouter(bmp, 2835, 4);
     ajouter(bmp, 2835, 4);
     ajouter(bmp, quint32(couleurs.size()), 4);
     ajouter(bmp, 0, 4);
     for (const QRgb couleur : couleurs)
         ajouter(bmp, couleur & 0xFFFFFF, 4); // blue, green, red, a spare byte
-    return bmp + runs;
+    return bmp + pixels;
+}
+
+namespace {
+
+QByteArray bmp500Sur400()
+{
+    return bmpBrut(QSize(500, 400), 24, 0, {}, QByteArray(500 * 3 * 400, '\x40'));
+}
+
+} // namespace
+
+QByteArray bmpAMoitie()
+{
+    const QByteArray bmp = bmp500Sur400();
+    return bmp.first(bmp.size() / 2);
+}
+
+QByteArray bmpPlusHautQueSesLignes()
+{
+    QByteArray bmp = bmp500Sur400();
+    qToLittleEndian(qint32(131472), bmp.data() + 22);
+    return bmp;
 }
 
 QByteArray octetsAuHasard(qsizetype taille, quint32 graine)

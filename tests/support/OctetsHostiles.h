@@ -14,9 +14,16 @@ QByteArray bmpAnnoncant(QSize taille);
 // The same bitmap as the fuzzing found it: 5,600 by 5,600 pixels in 58 bytes.
 QByteArray bmpGeant();
 
-// An 8-bit bitmap compressed by runs (RLE8) of this size and colour table, whose pixel data are
-// `runs` as they stand: a damaged file names colours past its table, or ends before its last row.
-QByteArray bmpRle8(QSize taille, const QList<QRgb> &couleurs, const QByteArray &runs);
+// A bitmap of this size, bits a pixel, compression (0 none, 1 runs of 8 bits, 2 runs of 4 bits) and
+// colour table, whose pixel data are `pixels` as they stand, right after the table: a damaged file
+// names colours past its table, or ends before its last row.
+QByteArray bmpBrut(QSize taille, int bits, int compression, const QList<QRgb> &couleurs, const QByteArray &pixels);
+
+// A plain 24-bit bitmap of 500 by 400 pixels that a download stopped halfway: half its bytes.
+QByteArray bmpAMoitie();
+
+// A plain 24-bit bitmap whose header says 500 by 131,472 pixels, holding 400 rows.
+QByteArray bmpPlusHautQueSesLignes();
 
 // Bytes drawn at random, the same for the same seed.
 QByteArray octetsAuHasard(qsizetype taille, quint32 graine = 14);

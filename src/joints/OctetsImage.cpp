@@ -1,0 +1,84 @@
+#include "OctetsImage.h"
+
+#include "platform/Chemins.h"
+#include "platform/OuvertureOrdinaire.h"
+#include "platform/RaisonSysteme.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cerrno>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
+OctetsImage::OctetsImage(QByteArrayView octets)
+    : m_memoire(octets)
+    , m_taille(octets.size())
+{}
+
+OctetsImage::OctetsImage(OctetsImage &&) noexcept = default;
+OctetsImage &OctetsImage::operator=(OctetsImage &&) noexcept = default;
+OctetsImage::~OctetsImage() = default;
+
+Resultat<OctetsImage> OctetsImage::ouvrir(const QString &chemin)
+{
+    const QString natif = cheminNatif(chemin);
+    OctetsImage octets;
+    octets.m_fichier = std::make_unique<QFile>(natif);
+#ifdef Q_OS_UNIX
+    // Opened without waiting and kept only as a regular file: a named pipe would hold the program.
+    Resultat<FichierOrdinaire> ouvert = FichierOrdinaire::ouvrir(natif);
+    if (!ouvert.ok())
+        return ouvert.erreur;
+    octets.m_taille = ouvert.valeur->taille();
+    const int fd = ouvert.valeur->ceder();
+    if (!octets.m_fichier->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return Erreur::lecture(natif, raisonSysteme(0, octets.m_fichier->error()));
+    }
+#else
+    const QFileInfo info(natif);
+    if (!info.exists())
+        return Erreur::fichierAbsent(natif);
+    if (!info.isFile())
+        return erreurPasUnFichier(natif);
+    errno = 0;
+    if (!octets.m_fichier->open(QIODevice::ReadOnly))
+        return Erreur::lecture(natif, raisonSysteme(errno, octets.m_fichier->error()));
+    octets.m_taille = octets.m_fichier->size();
+#endif
+    return octets;
+}
+
+QByteArrayView OctetsImage::lire(qint64 position, qint64 longueur)
+{
+    const qint64 n = std::clamp<qint64>(std::min(longueur, m_taille - position), 0, m_taille);
+    if (!m_fichier)
+        return m_memoire.sliced(qsizetype(std::min(position, m_taille)), qsizetype(n));
+    // The device's place is put back: the image reader may be reading from it.
+    const qint64 place = m_fichier->pos();
+    if (n == 0 || !m_fichier->seek(position))
+        return {};
+    if (m_lus.size() < n)
+        m_lus = QByteArray(qsizetype(n), Qt::Uninitialized);
+    const qint64 lus = m_fichier->read(m_lus.data(), n);
+    m_fichier->seek(place);
+    return QByteArrayView(m_lus.constData(), qsizetype(std::max<qint64>(lus, 0)));
+}
+
+QIODevice &OctetsImage::appareil()
+{
+    if (m_fichier) {
+        m_fichier->seek(0);
+        return *m_fichier;
+    }
+    if (!m_tamponMemoire) {
+        m_tamponMemoire = std::make_unique<QBuffer>();
+        m_tamponMemoire->setData(QByteArray::fromRawData(m_memoire.data(), m_memoire.size()));
+        m_tamponMemoire->open(QIODevice::ReadOnly);
+    }
+    m_tamponMemoire->seek(0);
+    return *m_tamponMemoire;
+}

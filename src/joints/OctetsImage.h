@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/Erreur.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QFile>
+#include <QString>
+
+#include <memory>
+
+// The bytes of a picture from outside as its readers look at them: already in memory (a sheet's
+// member, the clipboard's picture), or in a file, read a piece at a time and never whole, so that
+// the size of a file weighs on nothing but the time it takes: only the picture decoded from it
+// takes memory, within the caps of the picture's reading.
+class OctetsImage
+{
+public:
+    // The bytes where they are, not copied.
+    explicit OctetsImage(QByteArrayView octets);
+
+    // A regular file, kept open: a missing file (FichierAbsent), anything but a regular file or
+    // one that cannot be opened (FichierIllisible), naming it.
+    static Resultat<OctetsImage> ouvrir(const QString &chemin);
+
+    OctetsImage(OctetsImage &&) noexcept;
+    OctetsImage &operator=(OctetsImage &&) noexcept;
+    ~OctetsImage();
+
+    qint64 taille() const { return m_taille; }
+
+    // The `longueur` bytes from `position`, fewer where the bytes end (or a file can be read no
+    // further); valid until the next call. In memory they are the bytes themselves; from a file,
+    // a buffer as large as the longest piece asked, and the file's place is left as it was.
+    QByteArrayView lire(qint64 position, qint64 longueur);
+
+    // The same bytes as a device, at their start, for the image reader.
+    QIODevice &appareil();
+
+private:
+    OctetsImage() = default;
+
+    QByteArrayView m_memoire;
+    qint64 m_taille = 0;
+    // In memory: a device over the bytes; from a file: the file.
+    std::unique_ptr<QBuffer> m_tamponMemoire;
+    std::unique_ptr<QFile> m_fichier;
+    QByteArray m_lus; // the last piece read from the file
+};
