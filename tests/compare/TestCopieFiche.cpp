@@ -1,5 +1,6 @@
 #include "CiblesProgramme.h"
 #include "Echantillons.h"
+#include "OctetsHostiles.h"
 
 #include "compare/CopieFiche.h"
 #include "sheetfile/BlocDonnees.h"
@@ -73,6 +74,7 @@ private slots:
     void fichiersDuProgramme();
     void echecEcriture_data();
     void echecEcriture();
+    void sourceIllisible_data();
     void sourceIllisible();
 };
 
@@ -320,12 +322,21 @@ void TestCopieFiche::echecEcriture()
     QCOMPARE(QDir(env.chemin(QString())).entryList(QDir::Files).size(), existante ? 2 : 1);
 }
 
+void TestCopieFiche::sourceIllisible_data()
+{
+    QTest::addColumn<QByteArray>("octets");
+    QTest::addRow("not a sheet at all") << QByteArray("not a sheet at all");
+    QTest::addRow("random bytes as its data block")
+        << *ConteneurFiche::assembler({{MembreFiche::Donnees, octetsAuHasard(3000)}});
+}
+
 void TestCopieFiche::sourceIllisible()
 {
+    QFETCH(QByteArray, octets);
     EnvironnementTest env;
     const QString source = env.chemin(QStringLiteral("Poste 12.trvx"));
     const QString copie = env.chemin(QStringLiteral("Trevolux_7.trvx"));
-    ecrireOctets(source, "not a sheet at all");
+    ecrireOctets(source, octets);
     QCOMPARE(CopierFiche(source, copie, QStringLiteral("7"), {}).cause(), Erreur::Cause::FichierEndommage);
     QVERIFY(!QFile::exists(copie));
 }
