@@ -264,6 +264,9 @@ void Frm_Base::ComboBase_Click(int index)
 {
     appliquerVerrou(index);
     if (BoitesRecherche::estCritere(index)) {
+        // The text chosen leaves the caret at its end, and a gas longer than its box would show
+        // its end ("l 82% Argon 18% CO2"): it shows its start, as the list does.
+        ComboBase[std::size_t(index)]->lineEdit()->setCursorPosition(0);
         viderResultats();
         return;
     }
@@ -277,7 +280,9 @@ void Frm_Base::ComboBase_Click(int index)
 void Frm_Base::ComboBase_GotFocus(int index)
 {
     appliquerVerrou(index);
-    ComboBase[std::size_t(index)]->lineEdit()->selectAll();
+    // All selected, the caret at the start: a text longer than its box shows its start.
+    QLineEdit *edition = ComboBase[std::size_t(index)]->lineEdit();
+    edition->setSelection(int(edition->text().size()), -int(edition->text().size()));
 }
 
 void Frm_Base::ComboBase_KeyDown(int index, int codeTouche)

@@ -2,6 +2,7 @@
 #include "Clavier.h"
 #include "FicheArchivee.h"
 #include "TubeNomme.h"
+#include "Utilisateur.h"
 
 #include "archive/BaseArchive.h"
 #include "archive/EnregistrementArchive.h"
@@ -24,6 +25,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -420,6 +422,41 @@ private slots:
         QCOMPARE(gaz->elements(), attendus);
         QCOMPARE(gaz->texte(), QString());
         QVERIFY(QFile::exists(fichier));
+    }
+
+    // A gas longer than its criterion box shows its start once chosen, and again when the box
+    // takes the focus back: "M21 …", never "… 18% CO2".
+    void gazChoisiMontreSonDebut()
+    {
+        Archives a(baseDeTest());
+        a.afficher();
+        const QString longue = QStringLiteral("M21 82% Argon 18% CO2 pour aciers au carbone");
+        a.s.ComboMAG[M::Gaz]->setTexte(longue);
+        a.s.EcrireListeComboMAG(M::Gaz);
+        Frm_Base &b = a.ouvrir();
+        a.activer(b);
+        BoiteCombo *gaz = b.ComboBase[BoitesRecherche::Gaz];
+        QLineEdit *edition = gaz->lineEdit();
+        const auto premierMontre = [edition] {
+            const QRect r = edition->rect();
+            return edition->cursorPositionAt(QPoint(r.left() + 4, r.center().y()));
+        };
+        const qsizetype rang = gaz->elements().indexOf(longue);
+        QVERIFY(rang >= 0);
+        Utilisateur::cliquer(edition);
+        for (qsizetype i = 0; i <= rang; ++i)
+            Utilisateur::frapper(Qt::Key_Down);
+        Utilisateur::livrer();
+        QCOMPARE(gaz->texte(), longue);
+        QVERIFY(QFontMetrics(edition->font()).horizontalAdvance(longue) > edition->width());
+        QCOMPARE(premierMontre(), 0);
+
+        Utilisateur::cliquer(b.ComboBase[BoitesRecherche::Transfert]->lineEdit());
+        Utilisateur::frapper(Qt::Key_Tab);
+        Utilisateur::livrer();
+        QCOMPARE(QApplication::focusWidget(), gaz);
+        QCOMPARE(edition->selectedText(), longue);
+        QCOMPARE(premierMontre(), 0);
     }
 
     // Leaving the sheet's gas field with a new gas offers it in the browser's gas criterion too.
