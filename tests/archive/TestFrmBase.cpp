@@ -148,7 +148,7 @@ private slots:
     }
 
     // The search lists every match in all 46 lists and the count; no row is chosen; the banner
-    // goes; the database is not written.
+    // goes before the browser takes the user's input again; the database is not written.
     void rechercheRemplit()
     {
         Archives a(baseDeTest());
@@ -165,7 +165,7 @@ private slots:
         QCOMPARE(b.ComboBase[11]->element(3), QStringLiteral("230"));
         QCOMPARE(b.ComboBase[14]->element(0), QStringLiteral("7.5 mm/sec"));
         QCOMPARE(b.ComboBase[9]->element(0), QStringLiteral("Poussé"));
-        QTRY_VERIFY(!a.s.Frm_SaveEnCours().isVisible());
+        QVERIFY(!a.s.Frm_SaveEnCours().isVisible());
         QCOMPARE(a.s.Frm_SaveEnCours().Label1->text(), QStringLiteral("RECHERCHE EN COURS..."));
         QCOMPARE(lireOctets(a.base(QStringLiteral("PA"))), avant);
         QCOMPARE(QFileInfo(a.base(QStringLiteral("PA"))).lastModified(), date);
