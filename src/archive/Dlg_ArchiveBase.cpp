@@ -14,8 +14,6 @@
 #include <QPushButton>
 #include <QStyle>
 
-#include <algorithm>
-
 namespace {
 
 constexpr int LongueurNomAffiche = 40;
@@ -122,7 +120,7 @@ void Dlg_ArchiveBase::changeEvent(QEvent *evenement)
 {
     QDialog::changeEvent(evenement);
     if (evenement->type() == QEvent::WindowTitleChange)
-        setFixedWidth(std::max(TailleConception.width(), largeurTitre(windowTitle())));
+        elargirAuTitre(*this, TailleConception.width());
 }
 
 void Dlg_ArchiveBase::appliquer(const LibellesArchiveBase &libelles)

@@ -32,14 +32,13 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScreen>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <utility>
 
 namespace {
 
-// How long the search's banner stays once the results are listed.
+// How long the search's banner stays once the results are listed, the user's input held.
 constexpr int DureeBanniere = 500;
 
 // The menu bar: top-level item or menu, then the items of each menu; an empty name is a
@@ -73,7 +72,6 @@ Frm_Base::Frm_Base(HoteFrmBase &hote, QWidget *parent)
                           | Qt::WindowCloseButtonHint)
     // clang-format on
     , m_hote(hote)
-    , m_finBanniere(new QTimer(this))
 {
     setObjectName(QStringLiteral("Frm_Base"));
     setWindowTitle(QStringLiteral("Base"));
@@ -110,8 +108,6 @@ Frm_Base::Frm_Base(HoteFrmBase &hote, QWidget *parent)
     dessins(controles);
 
     connect(Cmd_Valider, &QPushButton::clicked, this, &Frm_Base::Cmd_Valider_Click);
-    m_finBanniere->setSingleShot(true);
-    connect(m_finBanniere, &QTimer::timeout, this, &Frm_Base::cacherBanniere);
 }
 
 Frm_Base::~Frm_Base() = default;
@@ -264,6 +260,9 @@ void Frm_Base::ComboBase_Click(int index)
 {
     appliquerVerrou(index);
     if (BoitesRecherche::estCritere(index)) {
+        // The text chosen leaves the caret at its end, and a gas longer than its box would show
+        // its end ("l 82% Argon 18% CO2"): it shows its start, as the list does.
+        ComboBase[std::size_t(index)]->lineEdit()->setCursorPosition(0);
         viderResultats();
         return;
     }
@@ -277,7 +276,9 @@ void Frm_Base::ComboBase_Click(int index)
 void Frm_Base::ComboBase_GotFocus(int index)
 {
     appliquerVerrou(index);
-    ComboBase[std::size_t(index)]->lineEdit()->selectAll();
+    // All selected, the caret at the start: a text longer than its box shows its start.
+    QLineEdit *edition = ComboBase[std::size_t(index)]->lineEdit();
+    edition->setSelection(int(edition->text().size()), -int(edition->text().size()));
 }
 
 void Frm_Base::ComboBase_KeyDown(int index, int codeTouche)
@@ -330,7 +331,7 @@ void Frm_Base::Cmd_Valider_Click()
     const QString base = cheminBase();
     // A database removed meanwhile leaves the window as it was.
     if (!QFileInfo::exists(base)) {
-        cacherBanniere();
+        m_hote.banniere().cacher();
         return;
     }
     // The lists read the matches and the matches the text: they go first, and the text's memory
@@ -338,7 +339,7 @@ void Frm_Base::Cmd_Valider_Click()
     viderResultats();
     Resultat<Recherche> r = RechercheArchive::rechercherBase(base, criteres, std::exchange(m_recherche.texte, {}));
     if (!r.ok()) {
-        cacherBanniere();
+        m_hote.banniere().cacher();
         // One in use, damaged or too large for the memory shows no result and says why; one
         // removed since the look above stays silent.
         if (r.erreur.cause() != Erreur::Cause::FichierAbsent)
@@ -349,7 +350,8 @@ void Frm_Base::Cmd_Valider_Click()
     m_langueResultats = langue;
     lister();
     Txt_Trouve->setText(QString::number(m_recherche.trouves.size()));
-    m_finBanniere->start(Horloge::duree(DureeBanniere));
+    Horloge::attendre(DureeBanniere);
+    m_hote.banniere().cacher();
 }
 
 // A search may list a million matches in each of the 46 lists: their items are made from the
@@ -369,12 +371,6 @@ void Frm_Base::lister()
             },
             plusLongs[qsizetype(i)]);
     }
-}
-
-void Frm_Base::cacherBanniere()
-{
-    m_finBanniere->stop();
-    m_hote.banniere().cacher();
 }
 
 void Frm_Base::mnuFermer_Click()

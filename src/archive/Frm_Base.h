@@ -20,7 +20,6 @@ class QAction;
 class QLineEdit;
 class QMenu;
 class QPushButton;
-class QTimer;
 
 // The archive browser: the database of one welding position, searched by wire diameter with an
 // optional thickness, transfer mode and gas; every match is one row of the 46 result lists, which
@@ -106,7 +105,6 @@ private:
     // Puts every result list on row r; true when one of them moved.
     bool synchroniser(int ligne);
     void lister();
-    void cacherBanniere();
     int indexDe(QObject *objet) const;
 
     // --- Maintenance (Frm_BaseMaintenance.cpp) ---
@@ -123,7 +121,6 @@ private:
     // shown, the memory of the next search's text.
     Recherche m_recherche;
     Langue m_langueResultats = Langue::Autre;
-    QTimer *m_finBanniere = nullptr;
     bool m_synchronisation = false;
     bool m_fermeeParSaCase = false;
     int m_appui = -1; // the box that took the last key down

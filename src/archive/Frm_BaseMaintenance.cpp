@@ -81,8 +81,6 @@ void Frm_Base::mnuConcateneBase_Click()
 // The browser gives way to the banner; the pause holds the user's input with the rest of the merge.
 void Frm_Base::debutConcatenation()
 {
-    // A search's banner still up goes first, with the timer that would hide this one.
-    cacherBanniere();
     for (const char *menu : kMenusPendantConcatenation)
         mnu(QString::fromLatin1(menu))->setEnabled(false);
     hide();

@@ -22,7 +22,6 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QStyle>
 #include <QTabBar>
@@ -617,8 +616,7 @@ void Frm_ChangerDonnees::construireBanniere()
     Frame14->setFrameShadow(QFrame::Raised);
     Frame14->setLineWidth(2);
     Frame14->setAutoFillBackground(true);
-    auto *v = new QVBoxLayout(Frame14);
-    auto *h = new QHBoxLayout;
+    auto *h = new QHBoxLayout(Frame14);
     const QPixmap image = style()->standardIcon(QStyle::SP_BrowserReload).pixmap(32, 32);
     const auto icone = [&] {
         auto *l = new QLabel(Frame14);
@@ -632,10 +630,6 @@ void Frm_ChangerDonnees::construireBanniere()
     h->addWidget(icone());
     h->addWidget(Lbl_remplacer, 1);
     h->addWidget(icone());
-    v->addLayout(h);
-    Progression = nommer(new QProgressBar(Frame14), QStringLiteral("Progression"));
-    Progression->setFormat(QStringLiteral("%v / %m"));
-    v->addWidget(Progression);
     Frame14->hide();
 }
 

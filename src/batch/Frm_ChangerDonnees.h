@@ -19,7 +19,6 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QProgressBar;
 class QPushButton;
 class QTabBar;
 class SelectionAuClic;
@@ -84,7 +83,6 @@ public:
     QPushButton *CancelButton = nullptr;
     QFrame *Frame14 = nullptr; // the banner of a run
     QLabel *Lbl_remplacer = nullptr;
-    QProgressBar *Progression = nullptr;
 
     // --- Procedures and events ------------------------------------------------------------------
     void ListeIndexCombo(const std::array<QStringList, 11> &listes);

@@ -22,7 +22,6 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QTabBar>
 
@@ -189,8 +188,8 @@ void Frm_ChangerDonnees::OKButton_Click()
         executer(listes->chemins());
 }
 
-// The files one after the other; between two files the window repaints, so that the banner shows
-// how far the run is, while the user's clicks and keys wait for the run's end.
+// The files one after the other; between two files the window repaints, while the user's clicks
+// and keys wait for the run's end.
 void Frm_ChangerDonnees::executer(const QStringList &chemins)
 {
     m_enCours = true;
@@ -200,11 +199,7 @@ void Frm_ChangerDonnees::executer(const QStringList &chemins)
     for (QFrame *page : pages)
         page->setEnabled(false);
     montrerBanniere(true);
-    const QList<IssueFichier> issues = RemplacerFichiers(chemins, c, [this](int fait, int total) {
-        Progression->setMaximum(std::max(total, 1));
-        Progression->setValue(fait);
-        Horloge::attendre(0);
-    });
+    const QList<IssueFichier> issues = RemplacerFichiers(chemins, c, [](int, int) { Horloge::attendre(0); });
     terminerLot(issues);
 }
 
@@ -219,18 +214,21 @@ void Frm_ChangerDonnees::terminerLot(const QList<IssueFichier> &issues)
         page->setEnabled(true);
     MarquerOnglets();
     m_enCours = false;
-    const bool echecs = std::any_of(issues.begin(), issues.end(),
-                                    [](const IssueFichier &i) { return i.etat == IssueFichier::Etat::Echec; });
-    dialogues().message(BilanRemplacement(issues, m_langue()), Boutons::OK,
-                        echecs ? Icone::Exclamation : Icone::Information, windowTitle());
+    // A run that did what was asked says nothing; one whose sheet kept its data or was left as it
+    // was must not end as if it had.
+    const auto etat = [&issues](IssueFichier::Etat e) {
+        return std::any_of(issues.begin(), issues.end(), [e](const IssueFichier &i) { return i.etat == e; });
+    };
+    const bool echecs = etat(IssueFichier::Etat::Echec);
+    if (echecs || etat(IssueFichier::Etat::DonneesGardees))
+        dialogues().message(BilanRemplacement(issues, m_langue()), Boutons::OK,
+                            echecs ? Icone::Exclamation : Icone::Information, windowTitle());
 }
 
 void Frm_ChangerDonnees::montrerBanniere(bool visible)
 {
-    if (visible) {
-        Progression->setValue(0);
+    if (visible)
         placerBanniere();
-    }
     Frame14->setVisible(visible);
     repaint();
 }

@@ -7,6 +7,7 @@
 #include "platform/LectureFichier.h"
 #include "platform/LienFichier.h"
 #include "sheetfile/ConteneurFiche.h"
+#include "sheetfile/ElementBloc.h"
 #include "sheetfile/ErreurFiche.h"
 
 #include <QDir>
@@ -140,6 +141,9 @@ Resultat<std::optional<QByteArray>> nouveauBloc(const QString &chemin, const QLi
         return surFichier(chemin,
                           {Cause::FichierEndommage, QStringLiteral("son bloc de données est vide."),
                            QStringLiteral("its data block is empty.")});
+    // Refused as the sheet reader refuses it, whatever its layout.
+    if (!FormeDeBloc(donnees->donnees))
+        return depuisErreurFiche(chemin, ErreurFiche(ErreurFiche::Cause::FichierEndommage));
     Resultat<QByteArray> bloc = ReecrireBloc(donnees->donnees, choix);
     if (bloc.ok())
         return std::optional<QByteArray>(std::move(*bloc.valeur));

@@ -4,6 +4,7 @@
 
 #include "archive/CibleExport.h"
 #include "platform/Chemins.h"
+#include "platform/Cp1252.h"
 #include "platform/EcritureAtomique.h"
 #include "platform/LectureFichier.h"
 #include "sheetfile/BlocDonnees.h"
@@ -65,11 +66,13 @@ ElementBloc element(ChampBloc champ, const RegleCopie &r, const QList<ElementBlo
     return i && *i < source.size() ? source[*i] : ajoute(champ);
 }
 
+// The split of what the source shows: the reader takes a control character for a blank before it
+// splits, so a blank it trims away (a tab after " + ") must not reach the copy.
 void separerMatieres(QList<ElementBloc> &copie, FormatBloc format)
 {
     const int i1 = *FormatsBloc::position(format, {C::ComboMAG, ChampMAG::Matiere1});
     const int i2 = *FormatsBloc::position(format, {C::ComboMAG, ChampMAG::Matiere2});
-    const auto [matiere1, matiere2] = BlocDonnees::matieresV4(copie[i2].texte);
+    const auto [matiere1, matiere2] = BlocDonnees::matieresV4(Cp1252::sansControle(copie[i2].texte));
     copie[i1] = ElementBloc::deTexte(matiere1);
     copie[i2] = ElementBloc::deTexte(matiere2);
 }

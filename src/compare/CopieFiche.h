@@ -21,7 +21,8 @@ bool numeroCopieValide(const QString &numero);
 // with the new number in welding field 13. Items the source holds keep the form they were read
 // in; items the copy's layout adds, and items missing from a short source block, are empty texts,
 // but the "Cordon conforme" line, which is 0. A "Version 4" source gets its two materials split
-// as a reader splits them, since its copy is no longer read as "Version 4".
+// as a reader splits what it shows (a control character as a blank), since its copy is no longer
+// read as "Version 4".
 QByteArray RecopierBlocDonnees(QByteArrayView bloc, const QString &numero);
 
 // The copy's members: the source's in their order with the data block rewritten, without the

@@ -1,6 +1,7 @@
 #include "LectureConteneur.h"
 
 #include "platform/LectureFichier.h"
+#include "sheetfile/ElementBloc.h"
 
 Resultat<QList<MembreConteneur>> LireMembresFiche(const QString &chemin)
 {
@@ -10,7 +11,11 @@ Resultat<QList<MembreConteneur>> LireMembresFiche(const QString &chemin)
     if (!octets.ok())
         return octets.erreur;
     auto membres = ConteneurFiche::desassembler(*octets.valeur);
-    if (!membres || blocDesMembres(*membres).isEmpty())
+    if (!membres)
+        return Erreur::endommage(chemin);
+    // The sheet reader's refusals: no block, or bytes that are no block's.
+    const QByteArray bloc = blocDesMembres(*membres);
+    if (bloc.isEmpty() || !FormeDeBloc(bloc))
         return Erreur::endommage(chemin);
     return std::move(*membres);
 }

@@ -10,7 +10,8 @@
 // them in the window (comparison, copy): nothing is unpacked into the working folder.
 
 // The members of the sheet file. Refused with the reason: a file that cannot be read, one too
-// large to be a sheet, a damaged or foreign file, or one without data block.
+// large to be a sheet, a damaged or foreign file, one without data block or whose block is not
+// made of a block's items (FormeDeBloc).
 Resultat<QList<MembreConteneur>> LireMembresFiche(const QString &chemin);
 
 // The data block among the members; empty when there is none.

@@ -1,12 +1,16 @@
 #include "Dlg_Separateur.h"
 
+#include "platform/LargeurTitre.h"
 #include "platform/ReglagesRegistre.h"
 #include "widgets/Twips.h"
 
+#include <QEvent>
 #include <QPushButton>
 #include <QRadioButton>
 
 namespace {
+
+const QSize TailleConception = enPixels(0, 0, 4560, 1365).size();
 
 constexpr const char *kSeparateurs[] = {",", ";"};
 
@@ -27,8 +31,8 @@ Dlg_Separateur::Dlg_Separateur(QWidget *parent)
                   | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("Dlg_Separateur"));
+    setFixedSize(TailleConception);
     setWindowTitle(QStringLiteral("Choix séparateur pour fichier *.CSV"));
-    setFixedSize(enPixels(0, 0, 4560, 1365).size());
     Opt_Separateur = {controle<QRadioButton>(this, QStringLiteral("Opt_Separateur(0)"),
                                              QStringLiteral("Séparateur virgule \",\""), enPixels(120, 240, 3015, 375)),
                       controle<QRadioButton>(this, QStringLiteral("Opt_Separateur(1)"),
@@ -41,6 +45,15 @@ Dlg_Separateur::Dlg_Separateur(QWidget *parent)
     Opt_Separateur[0]->setChecked(true);
     connect(OKButton, &QPushButton::clicked, this, &Dlg_Separateur::OKButton_Click);
     connect(CancelButton, &QPushButton::clicked, this, &Dlg_Separateur::CancelButton_Click);
+}
+
+// Its title is wider than its design in the installed font, in both languages: the window grows to
+// the right to show it whole.
+void Dlg_Separateur::changeEvent(QEvent *evenement)
+{
+    QDialog::changeEvent(evenement);
+    if (evenement->type() == QEvent::WindowTitleChange)
+        elargirAuTitre(*this, TailleConception.width());
 }
 
 void Dlg_Separateur::preselectionner(const QString &separateur)

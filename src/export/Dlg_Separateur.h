@@ -27,4 +27,7 @@ public:
 
     void OKButton_Click();
     void CancelButton_Click();
+
+protected:
+    void changeEvent(QEvent *evenement) override;
 };

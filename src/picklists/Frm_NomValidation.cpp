@@ -6,6 +6,7 @@
 #include "ListesNoms.h"
 
 #include "platform/Dialogues.h"
+#include "platform/LargeurTitre.h"
 #include "sheetmodel/VerifCaractere.h"
 #include "widgets/BoiteCombo.h"
 #include "widgets/Touches.h"
@@ -104,6 +105,9 @@ Frm_NomValidation::Frm_NomValidation(Dlg_Liste &listes, std::function<Langue()> 
     disposition->setContentsMargins(0, 0, 0, 0);
     disposition->setMenuBar(barre);
     disposition->addWidget(zone);
+    // Its design is narrower than its title in the installed font: a row of nothing but width
+    // keeps the title bar wide enough, the design at its left.
+    disposition->addItem(new QSpacerItem(largeurTitre(windowTitle()), 0, QSizePolicy::Minimum, QSizePolicy::Minimum));
     disposition->setSizeConstraint(QLayout::SetFixedSize);
 }
 

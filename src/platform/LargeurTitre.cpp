@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -17,4 +20,9 @@ int largeurTitre(const QString &titre)
     police.setBold(true);
     const QFontMetrics mesure(police);
     return mesure.horizontalAdvance(titre) + LignesDecor * mesure.height();
+}
+
+void elargirAuTitre(QWidget &fenetre, int largeurConception)
+{
+    fenetre.setFixedWidth(std::max(largeurConception, largeurTitre(fenetre.windowTitle())));
 }

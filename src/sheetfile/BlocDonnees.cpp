@@ -264,6 +264,10 @@ std::optional<LectureBloc> lireEntier(QByteArrayView octets, ErreurFiche *erreur
         ErreurFiche::signaler(erreur, ErreurFiche::Cause::BlocTropGrand);
         return std::nullopt;
     }
+    if (!FormeDeBloc(octets)) {
+        ErreurFiche::signaler(erreur, ErreurFiche::Cause::FichierEndommage);
+        return std::nullopt;
+    }
     return lire(octets);
 }
 

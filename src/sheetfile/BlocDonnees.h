@@ -92,8 +92,9 @@ std::pair<QString, QString> matieresV4(const QString &matieres);
 // Whether a text reads back from a block as it stands: it holds no control character.
 bool texteAdmis(const QString &texte);
 
-// The block of a sheet file, read as lire() reads it, or refused as too large (BlocTropGrand)
-// above TailleMax.
+// The block of a sheet file, read as lire() reads it; refused as too large (BlocTropGrand) above
+// TailleMax, and as no sheet's (FichierEndommage) when it is not made of a block's items
+// (FormeDeBloc): bytes of another kind would fill every field and the pick lists with garbage.
 std::optional<LectureBloc> lireEntier(QByteArrayView octets, ErreurFiche *erreur = nullptr);
 
 // The sheet as emptied before reading: the state a field keeps when the block does not give it.

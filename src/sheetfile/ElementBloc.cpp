@@ -34,6 +34,78 @@ qsizetype prochainDelimiteur(QByteArrayView octets, qsizetype pos)
     return pos;
 }
 
+qsizetype prochaineFinDeLigne(QByteArrayView octets, qsizetype pos)
+{
+    while (pos < octets.size() && !finDeLigne(octets[pos]))
+        ++pos;
+    return pos;
+}
+
+QByteArrayView sansBlancs(QByteArrayView octets)
+{
+    while (!octets.isEmpty() && blanc(octets.front()))
+        octets = octets.sliced(1);
+    while (!octets.isEmpty() && blanc(octets.back()))
+        octets.chop(1);
+    return octets;
+}
+
+// A number as a sequential write gives it: a sign, digits, a decimal point.
+bool estNombre(QByteArrayView mot)
+{
+    if (!mot.isEmpty() && (mot.front() == '-' || mot.front() == '+'))
+        mot = mot.sliced(1);
+    bool chiffre = false;
+    bool point = false;
+    for (const char c : mot) {
+        if (c >= '0' && c <= '9')
+            chiffre = true;
+        else if (c == '.' && !point)
+            point = true;
+        else
+            return false;
+    }
+    return chiffre;
+}
+
+// An unquoted item the readers give a meaning to: nothing, a number, a Boolean word.
+bool motDeBloc(QByteArrayView mot)
+{
+    return mot.isEmpty() || estNombre(mot)
+        || ElementBloc{ElementBloc::Forme::Mot, Cp1252::decode(mot)}.booleen().has_value();
+}
+
+// One item of a block and its delimiter, from pos, which moves past them: false when the item is
+// of no form a writer gives.
+bool elementDeBloc(QByteArrayView octets, qsizetype &pos)
+{
+    while (pos < octets.size() && blanc(octets[pos]))
+        ++pos;
+    if (pos >= octets.size() || octets[pos] != Guillemet) {
+        const qsizetype fin = prochainDelimiteur(octets, pos);
+        const QByteArrayView mot = sansBlancs(octets.sliced(pos, fin - pos));
+        pos = apresDelimiteur(octets, fin);
+        return motDeBloc(mot);
+    }
+    const qsizetype fermant = octets.indexOf(Guillemet, pos + 1);
+    if (fermant < 0) {
+        // A text cut short with its block.
+        pos = octets.size();
+        return true;
+    }
+    // The rest of its line ended by a double quote: the text held one (the layout has no escape),
+    // and a comma after it too, maybe. Such a line is the text's, whatever it holds.
+    const qsizetype finLigne = prochaineFinDeLigne(octets, fermant + 1);
+    const QByteArrayView reste = sansBlancs(octets.sliced(fermant + 1, finLigne - fermant - 1));
+    if (!reste.isEmpty() && reste.back() == Guillemet) {
+        pos = apresDelimiteur(octets, finLigne);
+        return true;
+    }
+    const qsizetype fin = prochainDelimiteur(octets, fermant + 1);
+    pos = apresDelimiteur(octets, fin);
+    return sansBlancs(octets.sliced(fermant + 1, fin - fermant - 1)).isEmpty();
+}
+
 } // namespace
 
 ElementBloc ElementBloc::deTexte(const QString &t)
@@ -111,6 +183,16 @@ QList<ElementBloc> DecouperElements(QByteArrayView octets)
     while (pos < octets.size())
         elements.append(LireElement(octets, pos));
     return elements;
+}
+
+bool FormeDeBloc(QByteArrayView octets)
+{
+    qsizetype pos = 0;
+    while (pos < octets.size()) {
+        if (!elementDeBloc(octets, pos))
+            return false;
+    }
+    return true;
 }
 
 QByteArray EcrireElement(const ElementBloc &element)

@@ -44,6 +44,15 @@ QList<ElementBloc> DecouperElements(QByteArrayView octets);
 // rewrite that keeps bytes as they were checks with it where the readers see each item end.
 ElementBloc LireElement(QByteArrayView octets, qsizetype &pos);
 
+// Whether the bytes are made of items as the sheet's writers of every generation (the save, the
+// copy, the batch run) write them: items apart by commas or line ends, each a quoted text, a word
+// that reads as a Boolean (#TRUE#, #FALSE#, or the word a batch run wrote: True, False, Vrai,
+// Faux), a number, or nothing. A quoted text runs to its closing quote, line ends included, as
+// the readers take it; one that held a double quote (the layout has no escape) leaves the rest of
+// its line after that quote, ended by its real closing quote. Bytes of another kind of file, or
+// random ones, are not, though DecouperElements reads them too.
+bool FormeDeBloc(QByteArrayView octets);
+
 // The items one per line, Windows-1252, each line ended by CR LF. A double quote cannot stand
 // inside a quoted item, so it is written as the closing typographic quote (U+201D), which reads
 // back as itself: the block never loses its item boundaries.

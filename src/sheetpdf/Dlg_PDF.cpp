@@ -2,6 +2,7 @@
 
 #include "TextesFichePdf.h"
 
+#include "platform/LargeurTitre.h"
 #include "settings/Legendes.h"
 #include "settings/TablesLegendes.h"
 #include "sheetfile/ListesFichiers.h"
@@ -11,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -18,6 +20,8 @@
 #include <utility>
 
 namespace {
+
+const QSize TailleConception = enPixels(0, 0, 6030, 7560).size();
 
 Etiquette *etiquette(QWidget *parent, const char *nom, const QRect &place)
 {
@@ -50,7 +54,7 @@ Dlg_PDF::Dlg_PDF(std::function<Langue()> langue, QWidget *parent)
     setObjectName(QStringLiteral("Dlg_PDF"));
     // The design's font, in pixels, so that the labels fit their boxes in both languages.
     setFont(policeConception(Police::SansSerif, 8.25, false));
-    setFixedSize(enPixels(0, 0, 6030, 7560).size());
+    setFixedSize(TailleConception);
     m_listes->Drive1->setGeometry(enPixels(240, 120, 5535, 315));
     m_listes->Dir1->setGeometry(enPixels(240, 480, 5535, 1665));
     m_listes->Check_Tous->setGeometry(enPixels(4920, 2200, 975, 375));
@@ -94,6 +98,15 @@ QStringList Dlg_PDF::choisir(const QString &cheminMemorise)
 void Dlg_PDF::terminerConversion()
 {
     m_listes->viderChoix();
+}
+
+// The title ("Création des fiches paramètres au format *.pdf") is wider than the design's window
+// in the installed font: the window grows to the right to show it whole.
+void Dlg_PDF::changeEvent(QEvent *evenement)
+{
+    QDialog::changeEvent(evenement);
+    if (evenement->type() == QEvent::WindowTitleChange)
+        elargirAuTitre(*this, TailleConception.width());
 }
 
 // The count follows every change of the choice, and OK needs a file.

@@ -39,6 +39,9 @@ public:
     // After a run: the file list read again, nothing chosen.
     void terminerConversion();
 
+protected:
+    void changeEvent(QEvent *evenement) override;
+
 private:
     void choixModifie();
     void annuler();

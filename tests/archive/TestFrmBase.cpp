@@ -2,6 +2,7 @@
 #include "Clavier.h"
 #include "FicheArchivee.h"
 #include "TubeNomme.h"
+#include "Utilisateur.h"
 
 #include "archive/BaseArchive.h"
 #include "archive/EnregistrementArchive.h"
@@ -24,6 +25,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -146,7 +148,7 @@ private slots:
     }
 
     // The search lists every match in all 46 lists and the count; no row is chosen; the banner
-    // goes; the database is not written.
+    // goes before the browser takes the user's input again; the database is not written.
     void rechercheRemplit()
     {
         Archives a(baseDeTest());
@@ -163,7 +165,7 @@ private slots:
         QCOMPARE(b.ComboBase[11]->element(3), QStringLiteral("230"));
         QCOMPARE(b.ComboBase[14]->element(0), QStringLiteral("7.5 mm/sec"));
         QCOMPARE(b.ComboBase[9]->element(0), QStringLiteral("Poussé"));
-        QTRY_VERIFY(!a.s.Frm_SaveEnCours().isVisible());
+        QVERIFY(!a.s.Frm_SaveEnCours().isVisible());
         QCOMPARE(a.s.Frm_SaveEnCours().Label1->text(), QStringLiteral("RECHERCHE EN COURS..."));
         QCOMPARE(lireOctets(a.base(QStringLiteral("PA"))), avant);
         QCOMPARE(QFileInfo(a.base(QStringLiteral("PA"))).lastModified(), date);
@@ -420,6 +422,41 @@ private slots:
         QCOMPARE(gaz->elements(), attendus);
         QCOMPARE(gaz->texte(), QString());
         QVERIFY(QFile::exists(fichier));
+    }
+
+    // A gas longer than its criterion box shows its start once chosen, and again when the box
+    // takes the focus back: "M21 …", never "… 18% CO2".
+    void gazChoisiMontreSonDebut()
+    {
+        Archives a(baseDeTest());
+        a.afficher();
+        const QString longue = QStringLiteral("M21 82% Argon 18% CO2 pour aciers au carbone");
+        a.s.ComboMAG[M::Gaz]->setTexte(longue);
+        a.s.EcrireListeComboMAG(M::Gaz);
+        Frm_Base &b = a.ouvrir();
+        a.activer(b);
+        BoiteCombo *gaz = b.ComboBase[BoitesRecherche::Gaz];
+        QLineEdit *edition = gaz->lineEdit();
+        const auto premierMontre = [edition] {
+            const QRect r = edition->rect();
+            return edition->cursorPositionAt(QPoint(r.left() + 4, r.center().y()));
+        };
+        const qsizetype rang = gaz->elements().indexOf(longue);
+        QVERIFY(rang >= 0);
+        Utilisateur::cliquer(edition);
+        for (qsizetype i = 0; i <= rang; ++i)
+            Utilisateur::frapper(Qt::Key_Down);
+        Utilisateur::livrer();
+        QCOMPARE(gaz->texte(), longue);
+        QVERIFY(QFontMetrics(edition->font()).horizontalAdvance(longue) > edition->width());
+        QCOMPARE(premierMontre(), 0);
+
+        Utilisateur::cliquer(b.ComboBase[BoitesRecherche::Transfert]->lineEdit());
+        Utilisateur::frapper(Qt::Key_Tab);
+        Utilisateur::livrer();
+        QCOMPARE(QApplication::focusWidget(), gaz);
+        QCOMPARE(edition->selectedText(), longue);
+        QCOMPARE(premierMontre(), 0);
     }
 
     // Leaving the sheet's gas field with a new gas offers it in the browser's gas criterion too.

@@ -284,7 +284,7 @@ private slots:
         a.env.dialogues.choisir(autre);
 
         a.ouvrirParLeMenu(QStringLiteral("mnuAssemblagePA"), [&a](Frm_Base &b) {
-            // Right after a search, whose banner is still up.
+            // Right after a search.
             b.ComboBase[BoitesRecherche::Diametre]->setTexte(QStringLiteral("1.2"));
             b.Cmd_Valider->click();
             Utilisateur::raccourci(Qt::CTRL | Qt::Key_N, a.f.windowHandle());

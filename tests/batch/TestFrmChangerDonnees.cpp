@@ -9,6 +9,7 @@
 #include "joints/ImageRedim.h"
 #include "sheetfile/BlocDonnees.h"
 #include "sheetfile/ConteneurFiche.h"
+#include "sheetfile/ElementBloc.h"
 #include "sheetfile/ListesFichiers.h"
 #include "sheetmodel/CouleurFiche.h"
 #include "widgets/BoiteCombo.h"
@@ -278,6 +279,26 @@ private slots:
         QVERIFY(!m_w->OKButton->isEnabled());
         QVERIFY(m_w->Frame_ChoixFichier->isEnabled());
         QVERIFY(m_w->isVisible() && !m_w->enCours());
+    }
+
+    // A run that replaced every sheet asks nothing and says nothing; one with a sheet of an older
+    // layout, whose data stay, says which.
+    void bilanSeulementSiUneFicheResteTelleQuelle()
+    {
+        remplacerGazPartout();
+        QVERIFY2(m_t->env.dialogues.messages().isEmpty(), qPrintable(m_t->env.dialogues.dernierTexte()));
+        QVERIFY(!m_w->Frame14->isVisible());
+
+        const QString a = m_dossier + QStringLiteral("/A.trvx");
+        QList<ElementBloc> ancien = DecouperElements(ConteneurFiche::desassembler(lireOctets(a))->first().donnees);
+        ancien[0] = ElementBloc::deTexte(QStringLiteral("Version 5.0"));
+        ecrireOctets(a, *ConteneurFiche::assembler({{MembreFiche::Donnees, EcrireElements(ancien.first(81))}}));
+        m_w->listes->Check_Tous->click();
+        m_w->OKButton->click();
+        QCOMPARE(m_t->env.dialogues.messages().size(), 1);
+        QVERIFY2(m_t->env.dialogues.dernierTexte().contains(QStringLiteral("A.trvx")),
+                 qPrintable(m_t->env.dialogues.dernierTexte()));
+        QCOMPARE(int(m_t->env.dialogues.messages().first().icone), int(Icone::Information));
     }
 
     // Escape pressed while the run goes on closes the window once every file is replaced: the

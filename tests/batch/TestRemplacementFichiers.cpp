@@ -1,4 +1,5 @@
 #include "EnvironnementTest.h"
+#include "OctetsHostiles.h"
 #include "PasUnFichier.h"
 #include "ProgrammeExterne.h"
 
@@ -189,6 +190,13 @@ private slots:
         QTest::addRow("a block cut short") << fiche({{MembreFiche::Donnees, court}}) << int(Etat::Echec)
                                            << int(Cause::FichierEndommage);
         QTest::addRow("deleted since chosen") << QByteArray() << int(Etat::Echec) << int(Cause::FichierAbsent);
+        QByteArray mot = blocFiche(QStringLiteral("M21"));
+        mot.replace(mot.indexOf("#FALSE#"), 7, "bof");
+        QTest::addRow("a word no reader takes") << fiche({{MembreFiche::Donnees, mot}}) << int(Etat::Echec)
+                                                << int(Cause::FichierEndommage);
+        // Of no layout the run would keep: no sheet's block at all.
+        QTest::addRow("random bytes as its data block") << fiche({{MembreFiche::Donnees, octetsAuHasard(3000)}})
+                                                        << int(Etat::Echec) << int(Cause::FichierEndommage);
         // clang-format on
     }
     void unFichierEnDefaut()

@@ -1,5 +1,6 @@
 #include "Echantillons.h"
 #include "NomsChampsTest.h"
+#include "OctetsHostiles.h"
 
 #include "compare/ColonneComparaison.h"
 #include "compare/NomFichierCompare.h"
@@ -251,6 +252,8 @@ void TestComparaison::lectureRefusee_data()
     QTest::addRow("not a sheet") << QByteArray("PK\x03\x04 an archive") << Erreur::Cause::FichierEndommage;
     const auto sansBloc = ConteneurFiche::assembler({{QStringLiteral("Pic2.Tmp"), "BM"}});
     QTest::addRow("no data block") << *sansBloc << Erreur::Cause::FichierEndommage;
+    const auto blocAuHasard = ConteneurFiche::assembler({{MembreFiche::Donnees, octetsAuHasard(3000)}});
+    QTest::addRow("random bytes as its data block") << *blocAuHasard << Erreur::Cause::FichierEndommage;
 }
 
 void TestComparaison::lectureRefusee()

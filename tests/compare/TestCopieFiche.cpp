@@ -1,5 +1,6 @@
 #include "CiblesProgramme.h"
 #include "Echantillons.h"
+#include "OctetsHostiles.h"
 
 #include "compare/CopieFiche.h"
 #include "sheetfile/BlocDonnees.h"
@@ -41,6 +42,15 @@ QByteArray attendu(const QString &nom)
     return f.readAll();
 }
 
+// A source block the fuzzing found a copy to misread.
+QByteArray trouvaille(const QString &nom)
+{
+    QFile f(QFINDTESTDATA(QStringLiteral("sources/") + nom + QStringLiteral(".Tmp")));
+    if (!f.open(QIODevice::ReadOnly))
+        qFatal("missing source %s", qPrintable(nom));
+    return f.readAll();
+}
+
 QStringList noms(const QList<MembreConteneur> &membres)
 {
     QStringList n;
@@ -73,6 +83,7 @@ private slots:
     void fichiersDuProgramme();
     void echecEcriture_data();
     void echecEcriture();
+    void sourceIllisible_data();
     void sourceIllisible();
 };
 
@@ -113,6 +124,12 @@ void TestCopieFiche::recopie_data()
     QTest::addRow("3.4") << echantillon(QStringLiteral("V3_4")) << "Version 3.4" << 81 << "FormatV3_4" << "LEROY" << false;
     QTest::addRow("4.0") << echantillon(QStringLiteral("V4")) << "Version 5.0" << 81 << "FormatV5" << "LEROY" << false;
     QTest::addRow("5.0") << echantillon(QStringLiteral("V5")) << "Version 5.0" << 81 << "FormatV5" << "LEROY" << false;
+    // The materials split as the source shows them, its control characters as blanks ("ACIER",
+    // "INOX"; "ACIER" and nothing).
+    QTest::addRow("4.0, a tab in the second material") << trouvaille(QStringLiteral("V4-tabulation")) << "Version 5.0"
+                                                       << 81 << "FormatV5" << "LEROY" << false;
+    QTest::addRow("4.0, NULs for the second material") << trouvaille(QStringLiteral("V4-nuls")) << "Version 5.0" << 81
+                                                       << "FormatV5" << "LEROY" << false;
     QTest::addRow("6.0") << sansCouleur(echantillon(QStringLiteral("V6Court"))) << "Version 6.2" << 92 << "FormatV6Long"
                          << "LEROY" << false;
     // clang-format on
@@ -320,12 +337,21 @@ void TestCopieFiche::echecEcriture()
     QCOMPARE(QDir(env.chemin(QString())).entryList(QDir::Files).size(), existante ? 2 : 1);
 }
 
+void TestCopieFiche::sourceIllisible_data()
+{
+    QTest::addColumn<QByteArray>("octets");
+    QTest::addRow("not a sheet at all") << QByteArray("not a sheet at all");
+    QTest::addRow("random bytes as its data block")
+        << *ConteneurFiche::assembler({{MembreFiche::Donnees, octetsAuHasard(3000)}});
+}
+
 void TestCopieFiche::sourceIllisible()
 {
+    QFETCH(QByteArray, octets);
     EnvironnementTest env;
     const QString source = env.chemin(QStringLiteral("Poste 12.trvx"));
     const QString copie = env.chemin(QStringLiteral("Trevolux_7.trvx"));
-    ecrireOctets(source, "not a sheet at all");
+    ecrireOctets(source, octets);
     QCOMPARE(CopierFiche(source, copie, QStringLiteral("7"), {}).cause(), Erreur::Cause::FichierEndommage);
     QVERIFY(!QFile::exists(copie));
 }

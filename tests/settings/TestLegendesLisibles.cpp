@@ -18,6 +18,7 @@
 #include "joints/Frm_Zoom.h"
 #include "picklists/Dlg_Liste.h"
 #include "picklists/Frm_NomValidation.h"
+#include "platform/LargeurTitre.h"
 #include "settings/Frm_Options.h"
 #include "sheet/Frm_Cout.h"
 #include "sheet/Frm_Start.h"
@@ -196,6 +197,19 @@ QStringList legendesIllisibles(const QWidget *racine)
     return fautes;
 }
 
+// A window whose title bar cannot show its title whole, with why.
+QStringList titreCoupe(const QWidget *fenetre)
+{
+    const bool barreDeTitre = fenetre->isWindow() && fenetre->windowType() != Qt::SplashScreen
+        && !fenetre->windowFlags().testFlag(Qt::FramelessWindowHint);
+    if (!barreDeTitre || fenetre->width() >= largeurTitre(fenetre->windowTitle()))
+        return {};
+    return {QStringLiteral("title \"%1\": %2 px wide, %3 needed")
+                .arg(fenetre->windowTitle())
+                .arg(fenetre->width())
+                .arg(largeurTitre(fenetre->windowTitle()))};
+}
+
 using Ouverture = std::function<QWidget *(FenetreTest &)>;
 
 QWidget *montrer(QWidget *w)
@@ -242,7 +256,8 @@ Ouverture banniere(std::function<QString(Langue)> texte)
 Q_DECLARE_METATYPE(Ouverture)
 
 // Every caption of every window is whole and uncovered, in both languages: the text fits the box
-// the control draws it in, and no other control lies over what it says.
+// the control draws it in, and no other control lies over what it says; a title bar has room for
+// the window's title.
 class TestLegendesLisibles : public QObject
 {
     Q_OBJECT
@@ -333,7 +348,7 @@ private slots:
         m_t->s.ChoixLangue();
         QWidget *fenetre = ouverture(*m_t);
         QVERIFY(fenetre);
-        const QStringList fautes = legendesIllisibles(fenetre);
+        const QStringList fautes = titreCoupe(fenetre) + legendesIllisibles(fenetre);
         QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join(u'\n')));
     }
 };

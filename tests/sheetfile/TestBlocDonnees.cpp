@@ -1,4 +1,5 @@
 #include "EnvironnementTest.h"
+#include "OctetsHostiles.h"
 
 #include "platform/ReglagesRegistre.h"
 #include "sheetfile/BlocDonnees.h"
@@ -564,6 +565,61 @@ private slots:
         ErreurFiche erreurFichier;
         QCOMPARE(LireBlocDonnees(chemin, &erreurFichier).has_value(), !refuse);
         QCOMPARE(erreurFichier.cause(), cause);
+    }
+
+    // A block is read leniently, items that fall out of their places included, but only when it
+    // is made of the items the sheet's writers make: other bytes are no sheet's.
+    void formeDeBloc_data()
+    {
+        QTest::addColumn<QByteArray>("bloc");
+        QTest::addColumn<bool>("lu");
+        for (const QString &e : kEchantillons)
+            QTest::addRow("%s", qPrintable(e)) << lireEchantillon(e) << true;
+        const auto mot = [](const char *t) { return ElementBloc{ElementBloc::Forme::Mot, QString::fromUtf8(t)}; };
+        const auto ligne = [](int element, const QByteArray &octets) {
+            QList<QByteArray> lignes = lireEchantillon(QStringLiteral("V6Long.Tmp")).split('\n');
+            lignes[element] = octets + '\r';
+            return lignes.join('\n');
+        };
+        const QByteArray v6 = lireEchantillon(QStringLiteral("V6Long.Tmp"));
+        // clang-format off
+        QTest::addRow("options a batch run wrote")
+            << variante("V6Long.Tmp", {{ElementSR, mot("Vrai")}, {ElementSR + 1, mot("faux")}, {78, mot("True")},
+                                       {79, mot("False")}}) << true;
+        QTest::addRow("numbers") << variante("V6Long.Tmp", {{ElementCordon, mot("2")}, {ElementSR, mot("-1")},
+                                                            {ElementSR + 1, mot("0.5")}}) << true;
+        QTest::addRow("blanks around a word") << ligne(ElementSR, "  #TRUE#\t") << true;
+        QTest::addRow("a text that held a double quote") << ligne(13 + 14, "\"Tube 1/2\"\"") << true;
+        QTest::addRow("a text that held a double quote and a comma")
+            << ligne(13 + 14, "\"Soudure 1/2\", angle 45\"") << true;
+        QTest::addRow("items apart by commas") << ligne(13 + 14, "\"a\", 5,#TRUE#,,-1") << true;
+        QTest::addRow("a text that held two double quotes") << ligne(13 + 14, "\"a \"b\" c\"") << true;
+        QTest::addRow("control characters in a text")
+            << ligne(13 + 14, QByteArray("\"a\tb\x1B") + '\0' + "\rc\nd\"") << true;
+        QTest::addRow("a line ended CR CR LF") << ligne(1, "\" \"\r") << true;
+        QTest::addRow("cut inside a text") << v6.left(v6.indexOf("M21")) << true;
+        QTest::addRow("nothing") << QByteArray() << true;
+        QTest::addRow("random bytes") << octetsAuHasard(3000) << false;
+        QTest::addRow("a word no reader takes") << variante("V6Long.Tmp", {{ElementSR, mot("bof")}}) << false;
+        QTest::addRow("a text without its quotes") << ligne(13 + 8, "M21 Arcal") << false;
+        QTest::addRow("bytes after a text") << ligne(13 + 8, "\"M21\"Arcal") << false;
+        QTest::addRow("a word after a text") << ligne(13 + 8, "\"M21\", Arcal") << false;
+        QTest::addRow("a control character outside quotes") << ligne(ElementSR, QByteArray("#TRUE#\0", 7)) << false;
+        QTest::addRow("a mark behind a byte order mark") << QByteArray("\xEF\xBB\xBF") + v6 << false;
+        QTest::addRow("a text file") << QByteArray("Soudure MIG, r\xE9glages\r\n") << false;
+        // clang-format on
+    }
+    void formeDeBloc()
+    {
+        QFETCH(QByteArray, bloc);
+        QFETCH(bool, lu);
+        ErreurFiche erreur;
+        QCOMPARE(BlocDonnees::lireEntier(bloc, &erreur).has_value(), lu);
+        QCOMPARE(erreur.cause(), lu ? ErreurFiche::Cause::Aucune : ErreurFiche::Cause::FichierEndommage);
+        EnvironnementTest env;
+        const QString chemin = env.chemin(QStringLiteral("Donnees.Tmp"));
+        ecrireOctets(chemin, bloc);
+        QCOMPARE(LireBlocDonnees(chemin).has_value(), lu);
     }
 
     void fichierIllisible()

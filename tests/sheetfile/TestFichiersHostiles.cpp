@@ -121,6 +121,9 @@ private slots:
         QTest::addRow("block over 1 MiB") << fiche({{"Donnees.Tmp", bloc("13", QString(10 * 1024 * 1024, u'x'))}})
                                           << "Ses données sont trop volumineuses (plus de 1 Mo)";
         QTest::addRow("no sheet at all") << octetsAuHasard(4000) << "endommagé";
+        // Bytes that are no items of a block (a field full of them would stay in its pick list).
+        QTest::addRow("random bytes as its data block") << fiche({{"Donnees.Tmp", octetsAuHasard(3000)}})
+                                                        << "Ce fichier n'est pas une fiche paramètres";
         QTest::addRow("picture announcing millions of pixels")
             << fiche({{"Donnees.Tmp", bloc("13")}, {"Pic0.Tmp", bmpGeant()}}) << "endommagé";
         // clang-format on
@@ -172,30 +175,6 @@ private slots:
         QCOMPARE(lue, attendue);
         QCOMPARE(blocEcrit, blocAttendu);
         QVERIFY(listes(t.env).value(QStringLiteral("DESIGNATION")).contains("\"Cordon d'angle\"\r\n"));
-    }
-
-    // Bytes that are no text at all, in place of a block, are read item by item as any block is:
-    // none of their control characters reaches a field or a list file.
-    void octetsAuHasardCommeBloc()
-    {
-        FenetreTest t;
-        const QString chemin = t.env.chemin(QStringLiteral("hasard.trvx"));
-        ecrireOctets(chemin, fiche({{"Donnees.Tmp", octetsAuHasard(4000)}}));
-        t.env.dialogues.choisir(chemin);
-        t.s.mnu(QStringLiteral("mnuOuvrir"))->trigger();
-        QVERIFY2(t.env.dialogues.messages().isEmpty(), qPrintable(t.env.dialogues.dernierTexte()));
-        QCOMPARE(t.s.str_CheminTravail[SlotTravail::FicheEnCours], chemin);
-        const FicheParametres lue = t.f.ficheActuelle();
-        for (const QString &texte : QStringList(lue.combo.cbegin(), lue.combo.cend())
-                 + QStringList(lue.comboMAG.cbegin(), lue.comboMAG.cend()))
-            QVERIFY2(BlocDonnees::texteAdmis(texte), qPrintable(texte));
-        const auto lignes = listes(t.env);
-        for (auto it = lignes.cbegin(); it != lignes.cend(); ++it) {
-            const QByteArray sansFinsDeLigne = QByteArray(it.value()).replace("\r\n", "");
-            QVERIFY2(std::none_of(sansFinsDeLigne.cbegin(), sansFinsDeLigne.cend(),
-                                  [](char c) { return uchar(c) < 0x20 || c == 0x7F; }),
-                     qPrintable(it.key()));
-        }
     }
 
     // A named pipe or a device given as a sheet, by Open or on the command line, is refused at

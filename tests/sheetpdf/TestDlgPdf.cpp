@@ -1,5 +1,6 @@
 #include "EnvironnementTest.h"
 
+#include "platform/LargeurTitre.h"
 #include "sheetfile/ListesFichiers.h"
 #include "sheetpdf/Dlg_PDF.h"
 #include "widgets/Etiquette.h"
@@ -13,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 
 class TestDlgPdf : public QObject
@@ -116,10 +118,12 @@ private slots:
         QCOMPARE(m_dialogue->listes()->Check_Tous->text(), QStringLiteral("Toutes"));
     }
 
-    // The controls stand at their design places (twips, 15 to a pixel).
+    // The controls stand at their design places (twips, 15 to a pixel); the window is as tall as
+    // its design, and as wide, or wider where the title bar needs it for its title.
     void disposition()
     {
-        QCOMPARE(m_dialogue->size(), QSize(402, 504));
+        QCOMPARE(m_dialogue->height(), 504);
+        QCOMPARE(m_dialogue->width(), std::max(402, largeurTitre(m_dialogue->windowTitle())));
         QCOMPARE(m_dialogue->listes()->Drive1->geometry(), QRect(16, 8, 369, 21));
         QCOMPARE(m_dialogue->listes()->File1->geometry(), QRect(16, 176, 369, 253));
         QCOMPARE(m_dialogue->listes()->Check_Tous->geometry(), QRect(328, 146, 65, 25));
