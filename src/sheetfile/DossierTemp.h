@@ -37,9 +37,9 @@ bool EcrireConteneur(const QString &chemin, const QList<MembreConteneur> &membre
 // puts the names written into *membres: the caller reads them and deletes them
 // (SupprimerMembres). A file that cannot be read, a damaged or foreign file, a refused name, a
 // working folder that cannot be made or a failed write is refused with the reason, and then
-// nothing is left in the folder. An empty file unpacks nothing. Once they are written, `lire` gets the members'
-// bytes, all at once and in the file's order, so that a caller need not read the files again; it
-// is not called when the unpacking is refused.
+// nothing is left in the folder. An empty file unpacks nothing. Once they are written, `lire`
+// gets the members' bytes, all at once and in the file's order, so that a caller need not read
+// the files again; it is not called when the unpacking is refused.
 bool Deconcatene(const QString &fichier, QStringList *membres, ErreurFiche *erreur = nullptr,
                  const std::function<void(const QList<VueMembre> &)> &lire = {});
 
