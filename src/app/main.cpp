@@ -1,4 +1,5 @@
 #include "platform/DialoguesQt.h"
+#include "platform/DossierExecution.h"
 #include "platform/TravailFond.h"
 #include "sheet/Form1.h"
 #include "sheetmodel/LigneCommande.h"
@@ -11,6 +12,8 @@
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
+    // The working folders of runs that were killed go before this run makes its own.
+    DossierExecution::nettoyerAbandonnes();
     TravailFond::preparerFils();
     DialoguesQt dialoguesQt;
     installerDialogues(&dialoguesQt);

@@ -4,6 +4,7 @@
 #include "FichierCompresse.h"
 
 #include "platform/Chemins.h"
+#include "platform/DossierExecution.h"
 #include "platform/DossierProgramme.h"
 #include "platform/EcritureAtomique.h"
 #include "platform/LectureFichier.h"
@@ -20,7 +21,7 @@
 
 namespace {
 
-enum class Sorte { DossierProgramme, Reglages, BaseDuProgramme, FicheOuverte, PasUnFichier, Fiche, Base };
+enum class Sorte { DossierProgramme, Reglages, BaseDuProgramme, FicheOuverte, PasUnFichier, Fiche, Base, DossierTravail };
 
 // The refusals, French and English, in the order of Sorte.
 constexpr std::pair<const char *, const char *> kRefus[] = {
@@ -39,6 +40,9 @@ constexpr std::pair<const char *, const char *> kRefus[] = {
      "The file %1 is a parameter sheet: it is not replaced."},
     {"Le fichier %1 est une base de données d'archive : il n'est pas remplacé.",
      "The file %1 is an archive database: it is not replaced."},
+    {"Le fichier %1 est dans le dossier de travail du programme, qu'il supprime en se fermant : il n'y est pas "
+     "écrit.",
+     "The file %1 is in the program's working folder, which it removes as it closes: it is not written there."},
 };
 
 Erreur refus(Sorte sorte, const QString &cible)
@@ -106,6 +110,9 @@ Erreur refuserCible(const QString &cible, const FichiersProgramme &fichiers, Pro
     // without asking, whatever the file's name.
     if (dansDossier(cible, RepertoireProgramme()))
         return refus(Sorte::DossierProgramme, cible);
+    // The run's own, which may lie in the user's temporary area: it goes when the run ends.
+    if (const QString travail = DossierExecution::actuel(); !travail.isEmpty() && dansDossier(cible, travail))
+        return refus(Sorte::DossierTravail, cible);
     if (const QString reglages = ReglagesRegistre::fichier(); !reglages.isEmpty() && memeFichier(cible, reglages))
         return refus(Sorte::Reglages, cible);
     if (baseDuProgramme(cible, fichiers))

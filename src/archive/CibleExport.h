@@ -25,7 +25,8 @@ enum class ProduitExport { Document, Fiche, Base };
 
 // Why the file the user chose is not written, said before anything is written: it lies in the
 // program folder (RepertoireProgramme, whatever the form of its path, through a symbolic link
-// too; a new file there as well), it is the settings file or one of the program's files above
+// too; a new file there as well) or in the run's working folder (DossierExecution, which may lie
+// in the user's temporary area), it is the settings file or one of the program's files above
 // (through a symbolic or a hard link too), it takes the name of a position's database in the
 // archive folder (there or not yet), it is no plain file (a folder, a named pipe, a device,
 // through links too), or it reads as a sheet file or an archive database the command does not

@@ -4,7 +4,7 @@
 #include "ImageRedim.h"
 
 #include "platform/Dialogues.h"
-#include "platform/DossierProgramme.h"
+#include "platform/DossierExecution.h"
 #include "platform/EcritureAtomique.h"
 #include "platform/Erreur.h"
 
@@ -25,7 +25,13 @@ bool collerImage(ImageRedim &place, const QString &mode, Langue langue, QString 
         return false;
     }
     const QImage &image = *lue->valeur;
-    const QString fichier = cheminProgramme(QStringLiteral("Temp.bmp"));
+    // In the run's own working folder: the program folder may be shared, or not writable.
+    const Resultat<QString> travail = DossierExecution::nouveauFichier(QStringLiteral("Temp.bmp"));
+    if (!travail.ok()) {
+        dialogues().message(travail.erreur.message(langue), Boutons::OK, Icone::Exclamation);
+        return false;
+    }
+    const QString &fichier = *travail.valeur;
     // Encoded first, then written in one checked write: a picture written straight to its file
     // reports success even when the last of its bytes did not reach a full disk. It is written
     // from its colours, not from its indices: a picture whose indices run past its colour table

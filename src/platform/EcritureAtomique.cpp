@@ -274,16 +274,10 @@ bool ecrireFichierSimple(const QString &chemin, QByteArrayView contenu, QString 
     QFile fichier(natif);
     Echec echec;
     errno = 0;
-    // Unbuffered: the bytes go out in the one write below, which reports a full disk itself. A
-    // new file needs no look first; a name already taken is written over unless read-only.
-    bool ouvert = fichier.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered);
-    if (!ouvert) {
-        if (refuserLectureSeule(QFileInfo(natif), erreur))
-            return false;
-        errno = 0;
-        ouvert = fichier.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered);
-    }
-    if (!ouvert) {
+    // Unbuffered: the bytes go out in the one write below, which reports a full disk itself.
+    // Made new (O_CREAT | O_EXCL): a name already taken, a link included, is refused, never
+    // written through.
+    if (!fichier.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
         echec.noter(fichier, errno);
         return echouer(echec, erreur);
     }

@@ -26,9 +26,10 @@ bool ecrireFichierAtomique(const QString &chemin, const std::function<bool(QIODe
 // refused. For a command that checks its target before its work, or renames a file onto it.
 bool refuserPasUnFichier(const QString &chemin, QString *erreur = nullptr);
 
-// A working file that nothing relies on after a crash, written plainly: no temporary file, no
-// sync; a read-only file is refused as above. A failure removes what was written and puts the
-// reason in *erreur.
+// A scratch file that nothing relies on after a crash, written plainly: no temporary file, no
+// sync. It is made new: a name already taken (a file, a link, whatever it leads to) is refused
+// ("le fichier existe déjà") and left as it was, so that nothing is ever written through a link.
+// A failure removes what was written and puts the reason in *erreur.
 bool ecrireFichierSimple(const QString &chemin, QByteArrayView contenu, QString *erreur = nullptr);
 
 // Tests make every write (atomic or plain) fail after this many bytes (-1: never), to show what a

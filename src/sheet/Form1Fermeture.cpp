@@ -1,6 +1,6 @@
 #include "Form1.h"
 
-#include "platform/DossierProgramme.h"
+#include "platform/DossierExecution.h"
 #include "sheet/Frm_Start.h"
 #include "sheet/SuiteFermeture.h"
 #include "sheetfile/DossierTemp.h"
@@ -49,9 +49,11 @@ void Form1::terminerProgramme()
     QCoreApplication::quit();
 }
 
+// In the run's own working folder, when it has one: TEMP itself holds no file of this run.
 void Form1::supprimerSR()
 {
-    str_CheminImage[SlotImage::JpegPdf] = cheminProgramme(QStringLiteral("TEMP\\SR.jpg"));
+    const QString dossier = DossierExecution::actuel();
+    str_CheminImage[SlotImage::JpegPdf] = dossier.isEmpty() ? QString() : dossier + QStringLiteral("/SR.jpg");
     if (ExistFichier(str_CheminImage[SlotImage::JpegPdf]))
         QFile::remove(str_CheminImage[SlotImage::JpegPdf]);
 }

@@ -5,7 +5,7 @@
 
 #include "platform/AttributsFichier.h"
 #include "platform/Chemins.h"
-#include "platform/DossierProgramme.h"
+#include "platform/DossierExecution.h"
 #include "platform/EcritureAtomique.h"
 #include "platform/LectureFichier.h"
 
@@ -16,20 +16,6 @@
 namespace {
 
 using Cause = ErreurFiche::Cause;
-
-const char *const kFichiersTravail[] = {
-    "SR.jpg",
-    "Pic0.Tmp",
-    "Pic1.Tmp",
-    "Pic2.Tmp",
-    "Donnees.Tmp",
-    "Copie de Donnees.Tmp",
-    "Copie (2) de Donnees.Tmp",
-    "Copie (3) de Donnees.Tmp",
-    "Copie (4) de Donnees.Tmp",
-    "Copie (5) de Donnees.Tmp",
-    "Copie (6) de Donnees.Tmp",
-};
 
 QString dans(const QString &dossier, const QString &nom)
 {
@@ -79,14 +65,12 @@ std::optional<QByteArray> lireConteneur(const QString &chemin, ErreurFiche *erre
 
 QString DossierTemp()
 {
-    return RepertoireProgramme() + QStringLiteral("/TEMP");
+    return DossierExecution::obtenir().valeur.value_or(QString());
 }
 
 void NettoyerDossierTemp()
 {
-    const QString dossier = DossierTemp() + QLatin1Char('/');
-    for (const char *nom : kFichiersTravail)
-        QFile::remove(dossier + QLatin1String(nom));
+    DossierExecution::supprimer();
 }
 
 bool Concatene(const QString &dossier, const QStringList &membres, const QString &destination, ErreurFiche *erreur)
@@ -118,8 +102,6 @@ bool EcrireConteneur(const QString &chemin, const QList<MembreConteneur> &membre
 bool Deconcatene(const QString &fichier, QStringList *membres, ErreurFiche *erreur,
                  const std::function<void(const QList<VueMembre> &)> &lire)
 {
-    if (!dossierPresent(DossierTemp(), erreur))
-        return false;
     const auto octets = lireConteneur(fichier, erreur);
     if (!octets)
         return false;
@@ -144,13 +126,18 @@ bool Deconcatene(const QString &fichier, QStringList *membres, ErreurFiche *erre
 
 bool EcrireMembres(const QList<VueMembre> &membres, QStringList *ecrits, ErreurFiche *erreur)
 {
-    const QString dossier = DossierTemp();
     for (const VueMembre &m : membres) {
+        const Resultat<QString> chemin = DossierExecution::nouveauFichier(m.nom);
+        if (!chemin.ok()) {
+            if (erreur)
+                *erreur = ErreurFiche::travail(chemin.erreur);
+            return false;
+        }
         QString raison;
         // The working file is named: its disk may not be the sheet's.
-        const QString chemin = dans(dossier, m.nom);
-        if (!ecrireFichierSimple(chemin, m.donnees, &raison))
-            return ErreurFiche::signaler(erreur, Cause::EcritureImpossible, Erreur::ecriture(chemin, raison).detail());
+        if (!ecrireFichierSimple(*chemin.valeur, m.donnees, &raison))
+            return ErreurFiche::signaler(erreur, Cause::EcritureImpossible,
+                                         Erreur::ecriture(*chemin.valeur, raison).detail());
         ecrits->append(m.nom);
     }
     return true;
@@ -158,7 +145,10 @@ bool EcrireMembres(const QList<VueMembre> &membres, QStringList *ecrits, ErreurF
 
 bool SupprimerMembres(const QStringList &membres)
 {
-    const QString dossier = DossierTemp();
+    // No folder made: nothing of it to delete.
+    const QString dossier = DossierExecution::actuel();
+    if (dossier.isEmpty())
+        return true;
     bool tous = true;
     for (const QString &nom : membres) {
         if (!ConteneurFiche::nomValide(nom))

@@ -10,13 +10,14 @@
 
 class ErreurFiche;
 
-// The working folder TEMP of the program folder, where a sheet file's members are unpacked to be
-// read and written to be packed. The program never creates it: a missing folder is reported.
+// The working folder, where a sheet file's members are unpacked to be read and written to be
+// packed: the run's own folder (DossierExecution), inside the program folder's TEMP where the
+// program may write there, else in the user's temporary area, made at the first need. Empty when
+// none can be made; the operations below then say why.
 QString DossierTemp();
 
-// Deletes the working files sheet work leaves in the working folder as the program ends; any other
-// file there is someone else's. Deletions that fail (a file absent, in use, or no folder at all)
-// are passed over: nothing in these files is the user's.
+// Removes the working folder with whatever sheet work left in it, as the program ends. The
+// program folder's TEMP itself is left as it is: what lies there is other runs' or other users'.
 void NettoyerDossierTemp();
 
 // Packs the named files of `dossier`, in that order, into the container `destination`, which is
@@ -35,16 +36,17 @@ bool EcrireConteneur(const QString &chemin, const QList<MembreConteneur> &membre
 // Unpacks a sheet file into the working folder, each member replacing a file of its name, and
 // puts the names written into *membres: the caller reads them and deletes them
 // (SupprimerMembres). A file that cannot be read, a damaged or foreign file, a refused name, a
-// missing working folder or a failed write is refused with the reason, and then nothing is left
-// in the folder. An empty file unpacks nothing. Once they are written, `lire` gets the members'
-// bytes, all at once and in the file's order, so that a caller need not read the files again; it
-// is not called when the unpacking is refused.
+// working folder that cannot be made or a failed write is refused with the reason, and then
+// nothing is left in the folder. An empty file unpacks nothing. Once they are written, `lire`
+// gets the members' bytes, all at once and in the file's order, so that a caller need not read
+// the files again; it is not called when the unpacking is refused.
 bool Deconcatene(const QString &fichier, QStringList *membres, ErreurFiche *erreur = nullptr,
                  const std::function<void(const QList<VueMembre> &)> &lire = {});
 
 // Writes the members into the working folder, plainly: they are working files, which no one
-// relies on after a crash. Their names go to *ecrits even when a later one fails, so that the
-// caller can delete them; a failure is reported with the reason.
+// relies on after a crash. Each is made new, a file of its name the run left there removed
+// first. Their names go to *ecrits even when a later one fails, so that the caller can delete
+// them; a failure is reported with the reason.
 bool EcrireMembres(const QList<VueMembre> &membres, QStringList *ecrits, ErreurFiche *erreur = nullptr);
 
 // Deletes the named files of the working folder; true when none is left.

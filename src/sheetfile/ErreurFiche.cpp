@@ -42,6 +42,13 @@ ErreurFiche ErreurFiche::lecture(const Erreur &raison)
     return e;
 }
 
+ErreurFiche ErreurFiche::travail(const Erreur &raison)
+{
+    ErreurFiche e(Cause::DossierTravail);
+    e.m_raison = raison;
+    return e;
+}
+
 QString ErreurFiche::message(Langue langue) const
 {
     if (m_raison.estErreur())

@@ -18,8 +18,9 @@ public:
         NomRefuse,          // a member name that is no bare file name (detail: the name)
         MembreVide,         // a working file of no bytes cannot be packed (detail: the name)
         MembreIllisible,    // a working file to pack cannot be read (detail: the name)
-        DossierTempAbsent,  // the working folder is missing (detail: its path)
+        DossierTempAbsent,  // the folder to pack is missing (detail: its path)
         EcritureImpossible, // a file cannot be written (detail: the system's reason)
+        DossierTravail,     // no working folder can be made for the run (the platform's reason)
     };
 
     ErreurFiche() = default;
@@ -32,6 +33,9 @@ public:
     // a regular file, a system error) is shown with the platform's own message, which names the
     // file and the reason.
     static ErreurFiche lecture(const Erreur &raison);
+    // No working folder could be made: shown with the platform's message, which names each place
+    // tried and the reason.
+    static ErreurFiche travail(const Erreur &raison);
 
     Cause cause() const { return m_cause; }
     const QString &detail() const { return m_detail; }

@@ -8,8 +8,6 @@
 #include "joints/LectureBmp.h"
 #include "joints/LectureImage.h"
 
-#include <QFileInfo>
-
 #include <array>
 #include <utility>
 
@@ -62,8 +60,6 @@ ImagesLues decoderImages(const QList<VueMembre> &membres, std::array<bool, 3> &s
 // built from their bytes in memory: only the sheet file itself needs the atomic, flushed write.
 bool EnregistrerFiche(const QString &chemin, const FicheParametres &fiche, ErreurFiche *erreur)
 {
-    if (!QFileInfo(DossierTemp()).isDir())
-        return ErreurFiche::signaler(erreur, Cause::DossierTempAbsent, DossierTemp());
     const auto membres = membresFiche(fiche, erreur);
     if (!membres)
         return false;

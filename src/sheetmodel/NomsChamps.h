@@ -108,6 +108,6 @@ inline constexpr int Assemblage = 4;  // the assembly photo or the position's sk
 inline constexpr int AngleAvance = 5; // the travel-angle picture of ImageRedim5
 inline constexpr int Joint = 6;       // the joint picture of ImageRedim6
 inline constexpr int BitmapPdf = 7;   // the bitmap work file of the PDF output
-inline constexpr int JpegPdf = 10;    // TEMP\SR.jpg of the PDF output, deleted at closing
+inline constexpr int JpegPdf = 10;    // SR.jpg of the PDF output in the working folder, deleted at closing
 inline constexpr int Nombre = 11;
 } // namespace SlotImage

@@ -1,16 +1,26 @@
 #include "EnvironnementTest.h"
 #include "ProgrammeExterne.h"
 
+#include "platform/DossierExecution.h"
 #include "sheetfile/ErreurFiche.h"
 #include "sheetfile/FichierFiche.h"
 #include "sheetmodel/NomsChamps.h"
 #include "sheetmodel/TitreFenetre.h"
 
+#include <QDir>
 #include <QImage>
 #include <QStandardPaths>
 #include <QTest>
 
+#include <csignal>
+
 namespace {
+
+// The folders of TEMP, by name.
+QStringList dossiersDe(const QString &temp)
+{
+    return QDir(temp).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+}
 
 QImage photo(int largeur, int hauteur)
 {
@@ -69,6 +79,39 @@ private slots:
         QVERIFY2(programme.code() == 0, programme.erreurs().constData());
         QCOMPARE(QString::fromLocal8Bit(programme.sortie()).trimmed(),
                  QStringLiteral("grande.trvx") + TitreFenetre::Suffixe);
+    }
+
+    // A run killed while it shows a sheet leaves its working folder in TEMP: the next start
+    // removes it, leaves the folder of a run still working, and removes its own as it ends.
+    void dossierDUneExecutionTuee()
+    {
+        EnvironnementTest env;
+        FicheParametres fiche;
+        fiche.comboMAG[ChampMAG::NumeroParam] = QStringLiteral("42");
+        const QString chemin = env.chemin(QStringLiteral("a.trvx"));
+        QVERIFY(EnregistrerFiche(chemin, fiche));
+        // This test's own working folder goes: TEMP then holds the runs' alone.
+        DossierExecution::supprimer();
+        const QString temp = env.dossierProgramme() + QStringLiteral("/TEMP");
+        const QStringList environnement{QStringLiteral("XDG_CONFIG_HOME=") + env.chemin(QStringLiteral("config"))};
+        const QString programme = QStringLiteral(TREVOLUX_PROGRAMME);
+
+        ProgrammeExterne tuee(programme, {chemin}, environnement);
+        QTRY_COMPARE_WITH_TIMEOUT(dossiersDe(temp).size(), 1, 60000);
+        const QString dossierTue = dossiersDe(temp).constFirst();
+        ProgrammeExterne vivante(programme, {chemin}, environnement);
+        QTRY_COMPARE_WITH_TIMEOUT(dossiersDe(temp).size(), 2, 60000);
+        QStringList vivant = dossiersDe(temp);
+        vivant.removeOne(dossierTue);
+        tuee.tuer();
+        QVERIFY(tuee.attendre(30000));
+        QCOMPARE(tuee.signal(), SIGKILL);
+
+        ProgrammeExterne suivante(programme, {chemin},
+                                  environnement + QStringList{QStringLiteral("TREVOLUX_DEMARRAGE_SEUL=1")});
+        QVERIFY2(suivante.attendre(60000), "the program did not reach its event loop");
+        QVERIFY2(suivante.code() == 0, suivante.erreurs().constData());
+        QCOMPARE(dossiersDe(temp), vivant);
     }
 };
 

@@ -4,6 +4,7 @@
 
 #include "archive/CibleExport.h"
 #include "archive/FichierCompresse.h"
+#include "platform/DossierExecution.h"
 
 #include <QDir>
 #include <QFile>
@@ -50,6 +51,26 @@ class TestCibleExport : public QObject
     Q_OBJECT
 
 private slots:
+    // The run's working folder, in the temporary area where the program may not write its TEMP:
+    // what the user names there is refused, since the folder goes when the run ends; a file
+    // beside it is not.
+    void dossierDeTravailHorsDuProgramme()
+    {
+        EnvironnementTest env;
+        const ZoneTemporaire zone(env.chemin(QStringLiteral("zone")));
+        QVERIFY(QDir(env.dossierProgramme() + QStringLiteral("/TEMP")).removeRecursively());
+        const Resultat<QString> travail = DossierExecution::obtenir();
+        QVERIFY(travail.ok() && travail.valeur->startsWith(zone.dossier()));
+        for (const char *nom : {"Donnees.Tmp", "Trevolux_42.trvx"}) {
+            const QString cible = *travail.valeur + QLatin1Char('/') + QLatin1String(nom);
+            const Erreur erreur = refuserCible(cible, {}, ProduitExport::Fiche);
+            QCOMPARE(erreur.cause(), Erreur::Cause::Refus);
+            QVERIFY2(erreur.message(Langue::Fr).contains(QStringLiteral("dossier de travail du programme")),
+                     qPrintable(erreur.message(Langue::Fr)));
+        }
+        QVERIFY(!refuserCible(zone.dossier() + QStringLiteral("/Trevolux_42.trvx"), {}, ProduitExport::Fiche));
+    }
+
     void fichiersDuProgramme_data()
     {
         QTest::addColumn<ProduitExport>("produit");

@@ -9,8 +9,10 @@
 #include "joints/CommandesImages.h"
 #include "joints/Frm_Zoom.h"
 #include "joints/ImageRedim.h"
+#include "platform/DossierExecution.h"
 #include "platform/DossierProgramme.h"
 #include "platform/ReglagesRegistre.h"
+#include "sheetfile/DossierTemp.h"
 #include "sheetpdf/ImagesPage.h"
 #include "widgets/BoutonOption.h"
 #include "widgets/Etiquette.h"
@@ -186,7 +188,7 @@ private slots:
         QVERIFY(boutonsPhoto(f, p));
         QVERIFY(!CommandesImages::pressePapiersAImage());
         QVERIFY(QGuiApplication::clipboard()->image().isNull());
-        QVERIFY(!QFile::exists(cheminProgramme(QStringLiteral("Temp.bmp"))));
+        QVERIFY(!QFile::exists(DossierTemp() + QStringLiteral("/Temp.bmp")));
         QVERIFY(!s.mnu(p == EtatImages::Assemblage ? QStringLiteral("mnuCollerImageAssemblage")
                                                    : QStringLiteral("mnuCollerImageCoupeMacro"))
                      ->isEnabled());
@@ -216,7 +218,7 @@ private slots:
         grande.fill(0);
         coller(f, EtatImages::Assemblage, grande);
         const QImage gardee = s.Frm_Donnees.ImageSave[EtatImages::Assemblage];
-        QVERIFY(!QFile::exists(cheminProgramme(QStringLiteral("Temp.bmp"))));
+        QVERIFY(!QFile::exists(DossierTemp() + QStringLiteral("/Temp.bmp")));
         if (toile.isEmpty()) {
             QCOMPARE(t.env.dialogues.messages().size(), 1);
             QVERIFY(t.env.dialogues.dernierTexte().contains(
@@ -288,7 +290,8 @@ private slots:
         SAUTER_SANS_DISQUE_PLEIN(disque);
         disque.remplir();
         coller(f, EtatImages::Assemblage, uni(QSize(80, 60), Qt::red));
-        const QString travail = cheminProgramme(QStringLiteral("Temp.bmp"));
+        const QString travail = DossierExecution::actuel() + QStringLiteral("/Temp.bmp");
+        QVERIFY(travail.startsWith(disque.dossier()));
         const QString message = t.env.dialogues.dernierTexte();
         QVERIFY2(message.contains(QStringLiteral("disque plein")), qPrintable(message));
         QVERIFY2(message.contains(QDir::toNativeSeparators(travail)), qPrintable(message));
@@ -296,6 +299,24 @@ private slots:
         QVERIFY(!s.Mem_ChangeDonnee);
         QCOMPARE(QGuiApplication::clipboard()->image().size(), QSize(80, 60));
         QVERIFY(!QFile::exists(travail));
+    }
+
+    // An installed program's folder, which the user may not write: a picture is still pasted,
+    // through the run's working folder in the temporary area.
+    void collageDossierProgrammeEnLectureSeule()
+    {
+        FenetreTest t;
+        Form1 &f = t.f;
+        SondeForm1 &s = t.s;
+        const ZoneTemporaire zone(t.env.chemin(QStringLiteral("zone")));
+        DisquePlein disque(t.env.dossierProgramme());
+        SAUTER_SANS_DISQUE_PLEIN(disque);
+        disque.figer();
+        coller(f, EtatImages::Assemblage, uni(QSize(80, 60), Qt::red));
+        QVERIFY2(t.env.dialogues.messages().isEmpty(), qPrintable(t.env.dialogues.dernierTexte()));
+        QCOMPARE(s.Frm_Donnees.ImageSave[EtatImages::Assemblage].pixelColor(10, 10), QColor(Qt::red));
+        QVERIFY(DossierExecution::actuel().startsWith(zone.dossier()));
+        QVERIFY(!QFile::exists(DossierExecution::actuel() + QStringLiteral("/Temp.bmp")));
     }
 
     // The paste items follow the clipboard each time the insert submenu opens.

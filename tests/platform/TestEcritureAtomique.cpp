@@ -20,7 +20,8 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
-enum class Ecrivain { Atomique, Simple };
+// What bears a scratch file's name before it is written.
+enum class Occupant { Rien, Fichier, LectureSeule, Lien, LienMort };
 
 namespace {
 
@@ -321,42 +322,25 @@ private slots:
     }
 
     // A read-only file is refused with the same reason whoever runs the program, the superuser
-    // too (the tests run as root), by every writer; once the command has made it normal, it is
-    // replaced.
-    void lectureSeule_data()
-    {
-        QTest::addColumn<Ecrivain>("ecrivain");
-        QTest::addRow("atomic") << Ecrivain::Atomique;
-        QTest::addRow("plain") << Ecrivain::Simple;
-    }
+    // too (the tests run as root); once the command has made it normal, it is replaced.
     void lectureSeule()
     {
-        QFETCH(Ecrivain, ecrivain);
         EnvironnementTest env;
         const QString fichier = env.chemin(QStringLiteral("export.csv"));
         ecrireOctets(fichier, "ancien");
         const QFile::Permissions lecture = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
         QVERIFY(QFile::setPermissions(fichier, lecture));
-        const auto ecrire = [&](QString *erreur) {
-            switch (ecrivain) {
-            case Ecrivain::Atomique:
-                return ecrireFichierAtomique(fichier, QByteArray("nouveau"), erreur);
-            case Ecrivain::Simple:
-                return ecrireFichierSimple(fichier, "nouveau", erreur);
-            }
-            return false;
-        };
         QString erreur;
-        QVERIFY(!ecrire(&erreur));
+        QVERIFY(!ecrireFichierAtomique(fichier, QByteArray("nouveau"), &erreur));
         QCOMPARE(erreur, QStringLiteral("fichier en lecture seule"));
         QCOMPARE(lireOctets(fichier), QByteArray("ancien"));
         QCOMPARE(QFileInfo(fichier).permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser), lecture);
         LangueInterface::definir(Langue::En);
-        QVERIFY(!ecrire(&erreur));
+        QVERIFY(!ecrireFichierAtomique(fichier, QByteArray("nouveau"), &erreur));
         QCOMPARE(erreur, QStringLiteral("read-only file"));
 
         rendreNormal(fichier);
-        QVERIFY(ecrire(&erreur));
+        QVERIFY(ecrireFichierAtomique(fichier, QByteArray("nouveau"), &erreur));
         QCOMPARE(lireOctets(fichier), QByteArray("nouveau"));
     }
 
@@ -372,14 +356,58 @@ private slots:
         QCOMPARE(lireOctets(fichier), QByteArray("garde"));
     }
 
-    // Working files: written in place, and a failure leaves no part of one behind.
+    // Scratch files are made new: a name already taken is refused and left as it was, a link
+    // included, and the file it leads to (or would make) is never written.
+    void ecritureSimple_data()
+    {
+        QTest::addColumn<Occupant>("occupant");
+        QTest::addRow("free name") << Occupant::Rien;
+        QTest::addRow("a file") << Occupant::Fichier;
+        QTest::addRow("a read-only file") << Occupant::LectureSeule;
+        QTest::addRow("a link to the user's file") << Occupant::Lien;
+        QTest::addRow("a link to no file yet") << Occupant::LienMort;
+    }
     void ecritureSimple()
+    {
+        QFETCH(Occupant, occupant);
+        EnvironnementTest env;
+        const QString victime = env.chemin(QStringLiteral("documents/lettre.txt"));
+        ecrireOctets(victime, "the user's letter");
+        const QString absent = env.chemin(QStringLiteral("documents/nouveau.txt"));
+        const QString fichier = env.chemin(QStringLiteral("Pic0.Tmp"));
+        switch (occupant) {
+        case Occupant::Rien:
+            break;
+        case Occupant::Fichier:
+        case Occupant::LectureSeule:
+            ecrireOctets(fichier, "ancien contenu plus long");
+            if (occupant == Occupant::LectureSeule)
+                QVERIFY(QFile::setPermissions(fichier, QFile::ReadOwner | QFile::ReadUser));
+            break;
+        case Occupant::Lien:
+            QVERIFY(QFile::link(victime, fichier));
+            break;
+        case Occupant::LienMort:
+            QVERIFY(QFile::link(absent, fichier));
+            break;
+        }
+        QString erreur;
+        const bool libre = occupant == Occupant::Rien;
+        QCOMPARE(ecrireFichierSimple(fichier, "nouveau", &erreur), libre);
+        QCOMPARE(erreur, libre ? QString() : QStringLiteral("le fichier existe déjà"));
+        QCOMPARE(lireOctets(victime), QByteArray("the user's letter"));
+        QVERIFY(!QFileInfo::exists(absent));
+        if (occupant == Occupant::Lien || occupant == Occupant::LienMort)
+            QVERIFY(QFileInfo(fichier).isSymLink());
+        else
+            QCOMPARE(lireOctets(fichier), libre ? QByteArray("nouveau") : QByteArray("ancien contenu plus long"));
+    }
+
+    // A failure leaves no part of a scratch file behind.
+    void ecritureSimpleEchouee()
     {
         EnvironnementTest env;
         const QString fichier = env.chemin(QStringLiteral("Pic0.Tmp"));
-        ecrireOctets(fichier, "ancien contenu plus long");
-        QVERIFY(ecrireFichierSimple(fichier, "nouveau"));
-        QCOMPARE(lireOctets(fichier), QByteArray("nouveau"));
         QString erreur;
         {
             EchecEcriture echec(3);

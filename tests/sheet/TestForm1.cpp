@@ -4,6 +4,7 @@
 #include "platform/ReglagesRegistre.h"
 #include "sheet/Form1.h"
 #include "sheet/Frm_Start.h"
+#include "sheetfile/DossierTemp.h"
 #include "sheetmodel/CouleurFiche.h"
 #include "sheetmodel/DateFiche.h"
 #include "sheetmodel/TableChampsFiche.h"
@@ -521,14 +522,18 @@ void TestForm1::fermeture()
     SondeForm1 &s = t.s;
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
-    const QString sr = t.env.dossierProgramme() + QStringLiteral("/TEMP/SR.jpg");
+    const QString sr = DossierTemp() + QStringLiteral("/SR.jpg");
+    const QString autre = t.env.dossierProgramme() + QStringLiteral("/TEMP/SR.jpg");
 
-    // A change that no question could be asked about keeps the window; the PDF picture goes.
+    // A change that no question could be asked about keeps the window; the PDF picture of the
+    // run's working folder goes, not another run's in TEMP.
     ecrireOctets(sr, "jpeg");
+    ecrireOctets(autre, "another run's");
     s.Mem_ChangeDonnee = true;
     QVERIFY(!f.close());
     QVERIFY(f.isVisible());
     QVERIFY(!QFile::exists(sr));
+    QCOMPARE(lireOctets(autre), QByteArray("another run's"));
 
     // An unchanged sheet closes.
     s.Mem_ChangeDonnee = false;

@@ -8,6 +8,7 @@
 #include "VerrouAilleurs.h"
 
 #include "joints/ImageRedim.h"
+#include "platform/DossierExecution.h"
 #include "platform/DossierProgramme.h"
 #include "platform/EcritureAtomique.h"
 #include "platform/ReglagesRegistre.h"
@@ -86,6 +87,7 @@ private slots:
     void disquePlein();
     void nouvelleFiche();
     void quitterVideLeDossierDeTravail();
+    void dossierDuProgrammeEnLectureSeule();
     void fichierRefuse_data();
     void fichierRefuse();
     void ligneCommande();
@@ -496,11 +498,16 @@ void TestCommandesFichier::enregistrementEchoue()
     QCOMPARE(LireFichiersRecents()[0], QString());
     QVERIFY(contenuTemp().isEmpty());
 
-    // No working folder: reported, not passed over.
-    QVERIFY(QDir(DossierTemp()).removeRecursively());
+    // No working folder can be made, neither in TEMP nor in the temporary area: reported, not
+    // passed over.
+    DossierExecution::supprimer();
+    const QString temp = t.env.dossierProgramme() + QStringLiteral("/TEMP");
+    QVERIFY(QDir(temp).removeRecursively());
+    const ZoneTemporaire zone(t.env.chemin(QStringLiteral("zone")));
+    QVERIFY(QDir(zone.dossier()).removeRecursively());
     t.env.dialogues.choisir(chemin);
     QCOMPARE(f.Save(), IssueSauvegarde::Echouee);
-    QVERIFY(t.env.dialogues.dernierTexte().contains(QLatin1String("TEMP")));
+    QVERIFY(t.env.dialogues.dernierTexte().contains(QDir::toNativeSeparators(temp)));
     QCOMPARE(lireOctets(chemin), QByteArray("old sheet"));
     QCOMPARE(f.DemandeSauvegarde(Q::Nouveau), int(Reponse::Annuler));
 }
@@ -695,11 +702,9 @@ void TestCommandesFichier::disquePlein()
     FenetreTest t;
     Form1 &f = t.f;
     SondeForm1 &s = t.s;
-    DisquePlein disque(travail ? DossierTemp() : QString());
+    DisquePlein disque(travail ? t.env.dossierProgramme() + QStringLiteral("/TEMP") : QString());
     SAUTER_SANS_DISQUE_PLEIN(disque);
     const QString chemin = travail ? t.env.chemin(QStringLiteral("a.trvx")) : disque.chemin(QStringLiteral("a.trvx"));
-    // The file on the full disk is the one the message names, with the sheet.
-    const QString plein = travail ? disque.chemin(MembreFiche::Donnees) : chemin;
     const QByteArray ancien = "old sheet";
     ecrireOctets(chemin, ancien);
     f.poserFiche(images ? ficheTest() : ficheModele());
@@ -710,6 +715,9 @@ void TestCommandesFichier::disquePlein()
     s.mnu(commande)->trigger();
 
     QCOMPARE(lireOctets(chemin), ancien);
+    // The file on the full disk is the one the message names, with the sheet.
+    const QString plein = travail ? DossierExecution::actuel() + QLatin1Char('/') + MembreFiche::Donnees : chemin;
+    QVERIFY(!travail || plein.startsWith(disque.dossier()));
     const QString message = t.env.dialogues.dernierTexte();
     QVERIFY2(message.contains(QStringLiteral("disque plein")), qPrintable(message));
     QVERIFY2(message.contains(QDir::toNativeSeparators(chemin)), qPrintable(message));
@@ -765,27 +773,60 @@ void TestCommandesFichier::nouvelleFiche()
     QCOMPARE(t.env.dialogues.messages().size(), questions);
 }
 
-// Quit removes the working files that sheet work leaves, and only those.
+// Quit removes the run's working folder with whatever sheet work left there; TEMP itself, where
+// other runs and other users keep theirs, stays as it is.
 void TestCommandesFichier::quitterVideLeDossierDeTravail()
 {
     FenetreTest t;
     Form1 &f = t.f;
     SondeForm1 &s = t.s;
     f.show();
-    // clang-format off
-    const QStringList travail = {"SR.jpg", "Pic0.Tmp", "Pic1.Tmp", "Pic2.Tmp", "Donnees.Tmp",
-                                 "Copie de Donnees.Tmp", "Copie (2) de Donnees.Tmp", "Copie (3) de Donnees.Tmp",
-                                 "Copie (4) de Donnees.Tmp", "Copie (5) de Donnees.Tmp", "Copie (6) de Donnees.Tmp"};
-    // clang-format on
-    const QStringList autres = {"Copie (7) de Donnees.Tmp", "Soud.Tmp", "notes.txt"};
-    for (const QString &nom : travail + autres)
-        ecrireOctets(DossierTemp() + QLatin1Char('/') + nom, "x");
+    const QString dossier = DossierTemp();
+    for (const char *nom : {"SR.jpg", "Pic0.Tmp", "Donnees.Tmp", "Copie de Donnees.Tmp", "notes.txt"})
+        ecrireOctets(dossier + QLatin1Char('/') + QLatin1String(nom), "x");
+    const QString temp = t.env.dossierProgramme() + QStringLiteral("/TEMP");
+    const QStringList autres = {"Donnees.Tmp", "Pic0.Tmp", "SR.jpg", "Soud.Tmp"};
+    for (const QString &nom : autres)
+        ecrireOctets(temp + QLatin1Char('/') + nom, "another run's");
     s.mnu(QStringLiteral("mnuQuitter"))->trigger();
     QVERIFY(t.env.dialogues.messages().isEmpty());
     QVERIFY(!f.isVisible());
-    QStringList restent = autres;
-    restent.sort();
-    QCOMPARE(contenuTemp(), restent);
+    QVERIFY(!QFileInfo::exists(dossier));
+    QCOMPARE(QDir(temp).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name), autres);
+}
+
+// An installed program's folder, which the user may not write: every sheet still opens, with
+// its pictures, and saves, without a word; the working folder is then in the temporary area.
+void TestCommandesFichier::dossierDuProgrammeEnLectureSeule()
+{
+    FenetreTest t;
+    Form1 &f = t.f;
+    SondeForm1 &s = t.s;
+    const ZoneTemporaire zone(t.env.chemin(QStringLiteral("zone")));
+    const FicheParametres fiche = ficheTest();
+    f.poserFiche(fiche);
+    const QString chemin = t.env.chemin(QStringLiteral("a.trvx"));
+    t.env.dialogues.choisir(chemin);
+    s.mnu(QStringLiteral("mnuEnregistrer"))->trigger();
+    // Read once while the pick lists may take its values.
+    QVERIFY(s.lisOpen(chemin));
+    DisquePlein disque(t.env.dossierProgramme());
+    SAUTER_SANS_DISQUE_PLEIN(disque);
+    disque.figer();
+
+    s.mnu(QStringLiteral("mnuNouvelleFiche"))->trigger();
+    t.env.dialogues.choisir(chemin);
+    s.mnu(QStringLiteral("mnuOuvrir"))->trigger();
+    QVERIFY2(t.env.dialogues.messages().isEmpty(), qPrintable(t.env.dialogues.dernierTexte()));
+    QCOMPARE(imagesEnRgb32(f.ficheActuelle()), fiche);
+    QVERIFY(DossierExecution::actuel().startsWith(zone.dossier()));
+
+    s.ComboMAG[ChampMAG::Gaz]->setTexte(QStringLiteral("M12"));
+    s.mnu(QStringLiteral("mnuEnregistrer"))->trigger();
+    QVERIFY2(t.env.dialogues.messages().isEmpty(), qPrintable(t.env.dialogues.dernierTexte()));
+    const auto relue = OuvrirFiche(chemin);
+    QVERIFY(relue);
+    QCOMPARE(relue->fiche.comboMAG[ChampMAG::Gaz], QStringLiteral("M12"));
 }
 
 // A file that is no sheet, or a damaged one, is refused with a message before anything of the

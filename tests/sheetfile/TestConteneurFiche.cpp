@@ -307,15 +307,19 @@ private slots:
         QVERIFY(!Deconcatene(env.chemin("absent.trvx"), nullptr, &erreur));
         QCOMPARE(erreur.cause(), Cause::FichierIllisible);
 
+        // No working folder can be made: neither TEMP nor a temporary area is there.
         const QString fiche = env.chemin("a.trvx");
         ecrireOctets(fiche, conteneur(1, {membre("Donnees.Tmp", "bloc")}));
-        QVERIFY(QDir(DossierTemp()).removeRecursively());
+        const QString temp = env.dossierProgramme() + QStringLiteral("/TEMP");
+        QVERIFY(QDir(temp).removeRecursively());
+        const ZoneTemporaire zone(env.chemin("zone"));
+        QVERIFY(QDir(zone.dossier()).removeRecursively());
         QVERIFY(!Deconcatene(fiche, nullptr, &erreur));
+        QCOMPARE(erreur.cause(), Cause::DossierTravail);
+        QVERIFY(erreur.message(Langue::Fr).contains(QDir::toNativeSeparators(temp)));
+        QVERIFY(!Concatene(temp, {}, env.chemin("b.trvx"), &erreur));
         QCOMPARE(erreur.cause(), Cause::DossierTempAbsent);
-        QVERIFY(erreur.message(Langue::Fr).contains(DossierTemp()));
-        QVERIFY(!Concatene(DossierTemp(), {}, env.chemin("b.trvx"), &erreur));
-        QCOMPARE(erreur.cause(), Cause::DossierTempAbsent);
-        QVERIFY(!QFileInfo::exists(DossierTemp()));
+        QVERIFY(!QFileInfo::exists(temp));
     }
 };
 

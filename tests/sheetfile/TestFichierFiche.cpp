@@ -4,11 +4,13 @@
 #include "OctetsHostiles.h"
 
 #include "joints/LectureImage.h"
+#include "platform/DossierExecution.h"
 #include "sheetfile/ConteneurFiche.h"
 #include "sheetfile/DossierTemp.h"
 #include "sheetfile/ErreurFiche.h"
 #include "sheetfile/FichierFiche.h"
 #include "sheetfile/ImageMembre.h"
+#include "sheetfile/LectureFiche.h"
 #include "sheetmodel/NomsChamps.h"
 
 #include <QBuffer>
@@ -148,27 +150,70 @@ private slots:
         QCOMPARE(lireOctets(chemin), QByteArray("old sheet"));
         QVERIFY(contenuTemp().isEmpty());
 
-        QVERIFY(QDir(DossierTemp()).removeRecursively());
+        // No working folder anywhere: neither TEMP nor a temporary area.
+        DossierExecution::supprimer();
+        QVERIFY(QDir(env.dossierProgramme() + QStringLiteral("/TEMP")).removeRecursively());
+        const ZoneTemporaire zone(env.chemin("zone"));
+        QVERIFY(QDir(zone.dossier()).removeRecursively());
         QVERIFY(!EnregistrerFiche(chemin, fiche, &erreur));
-        QCOMPARE(erreur.cause(), Cause::DossierTempAbsent);
+        QCOMPARE(erreur.cause(), Cause::DossierTravail);
+        QVERIFY2(erreur.message(Langue::Fr).contains("TEMP (fichier introuvable)"),
+                 qPrintable(erreur.message(Langue::Fr)));
         QCOMPARE(lireOctets(chemin), QByteArray("old sheet"));
     }
 
-    // A working file that cannot be written (a read-only one left in the folder) fails the save,
-    // though the sheet file itself could be written: the old file stays whole.
+    // A working file that cannot be written (a folder of its name left in the working folder)
+    // fails the save, though the sheet file itself could be written: the old file stays whole.
     void membreRefuseLaisseLAncienneFiche()
     {
         EnvironnementTest env;
         const QString chemin = env.chemin("a.trvx");
         ecrireOctets(chemin, "old sheet");
-        ecrireOctets(dansTemp("Pic0.Tmp"), "read-only");
-        QVERIFY(QFile::setPermissions(dansTemp("Pic0.Tmp"), QFile::ReadOwner));
+        QVERIFY(QDir().mkpath(dansTemp("Pic0.Tmp")));
         ErreurFiche erreur;
         QVERIFY(!EnregistrerFiche(chemin, ficheComplete(), &erreur));
         QCOMPARE(erreur.cause(), Cause::EcritureImpossible);
         QVERIFY2(erreur.message(Langue::En).contains("Pic0.Tmp"), qPrintable(erreur.message(Langue::En)));
         QCOMPARE(lireOctets(chemin), QByteArray("old sheet"));
-        QCOMPARE(contenuTemp(), QStringList{"Pic0.Tmp"});
+        QVERIFY(contenuTemp().isEmpty());
+    }
+
+    // The program folder's TEMP is every user's and every run's: a link planted there under the
+    // name of a member, to a file of the user's, is neither written through nor removed by an
+    // opening or a save.
+    void lienPlanteDansTemp_data()
+    {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<bool>("enregistrer");
+        for (const char *nom : {"Donnees.Tmp", "Pic0.Tmp", "notes.txt"})
+            QTest::addRow("open, %s", nom) << nom << false;
+        for (const char *nom : {"Donnees.Tmp", "Pic0.Tmp"})
+            QTest::addRow("save, %s", nom) << nom << true;
+    }
+    void lienPlanteDansTemp()
+    {
+        QFETCH(QString, nom);
+        QFETCH(bool, enregistrer);
+        EnvironnementTest env;
+        const QString victime = env.chemin("documents/lettre.txt");
+        ecrireOctets(victime, "the user's letter");
+        const QString lien = env.dossierProgramme() + QStringLiteral("/TEMP/") + nom;
+        QVERIFY(QFile::link(victime, lien));
+        const FicheParametres fiche = ficheComplete();
+        const QString chemin = env.chemin("a.trvx");
+        ecrireOctets(chemin,
+                     ficheDe({{MembreFiche::Donnees, BlocDonnees::ecrire(fiche)},
+                              {MembreFiche::image(0), octetsBmp(fiche.images[0])},
+                              {QStringLiteral("notes.txt"), "the sheet's notes"}}));
+        ErreurFiche erreur;
+        if (enregistrer) {
+            QVERIFY2(EnregistrerFiche(chemin, fiche, &erreur), qPrintable(erreur.message(Langue::En)));
+        } else {
+            QString couleur = QStringLiteral("jaune");
+            QVERIFY2(LireFiche(chemin, couleur, &erreur), qPrintable(erreur.message(Langue::En)));
+        }
+        QCOMPARE(lireOctets(victime), QByteArray("the user's letter"));
+        QCOMPARE(QFileInfo(lien).symLinkTarget(), victime);
     }
 
     // A container without data block is no sheet: refused, and nothing of it stays behind.

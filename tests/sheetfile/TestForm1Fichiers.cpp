@@ -72,13 +72,14 @@ void TestForm1Fichiers::initTestCase()
     m_env = std::make_unique<EnvironnementTest>();
     m_autre = ficheSurDisque(*m_env, QStringLiteral("77"));
     m_courante = m_env->chemin(QStringLiteral("courante.trvx"));
-    m_temoin = DossierTemp() + QStringLiteral("/Copie de Donnees.Tmp");
 }
 
 void TestForm1Fichiers::init()
 {
     m_dialogues.emplace();
     QFile::remove(m_courante);
+    // The run's working folder, made anew once the end of the program removed it.
+    m_temoin = DossierTemp() + QStringLiteral("/Copie de Donnees.Tmp");
     ecrireOctets(m_temoin, "left by a copy");
     for (const QString &cle : {CleRegistre::Recent1, CleRegistre::Recent2, CleRegistre::Recent3, CleRegistre::Recent4})
         ReglagesRegistre::ecrire(cle, {});

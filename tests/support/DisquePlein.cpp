@@ -94,12 +94,6 @@ DisquePlein::DisquePlein(const QString &dossier)
 
 DisquePlein::~DisquePlein()
 {
-    if (m_tmpdir) {
-        if (m_tmpdir->isNull())
-            qunsetenv("TMPDIR");
-        else
-            qputenv("TMPDIR", *m_tmpdir);
-    }
 #ifdef Q_OS_LINUX
     if (m_monte)
         ::umount2(nom(m_dossier).constData(), MNT_DETACH);
@@ -134,11 +128,20 @@ void DisquePlein::liberer()
     QVERIFY(redimensionner(kTailleLibre));
 }
 
+void DisquePlein::figer()
+{
+#ifdef Q_OS_LINUX
+    QVERIFY2(
+        ::mount(nullptr, nom(m_dossier).constData(), nullptr, MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, nullptr)
+            == 0,
+        qPrintable(systeme("mount -o remount,ro")));
+#endif
+}
+
 void DisquePlein::servirDeDossierTemporaire()
 {
-    if (!m_tmpdir)
-        m_tmpdir = qEnvironmentVariableIsSet("TMPDIR") ? qgetenv("TMPDIR") : QByteArray();
-    qputenv("TMPDIR", nom(m_dossier));
+    if (!m_zone)
+        m_zone.emplace(m_dossier);
 }
 
 bool DisquePlein::redimensionner(quint64 octets)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "EnvironnementTest.h"
+
 #include <QString>
 #include <QTemporaryDir>
 
@@ -32,6 +34,9 @@ public:
     void remplir(qint64 libre = 0);
     // Room again, for the test's own writes.
     void liberer();
+    // From now on the file system refuses every write, whoever writes, the superuser too
+    // (EROFS), as a read-only volume does: a program folder the user may not write.
+    void figer();
     // The folder becomes the system's temporary folder (TMPDIR) while the disk lives.
     void servirDeDossierTemporaire();
 
@@ -42,7 +47,7 @@ private:
     QString m_dossier;
     QString m_raison;
     bool m_monte = false;
-    std::optional<QByteArray> m_tmpdir; // TMPDIR before, when the folder took its place
+    std::optional<ZoneTemporaire> m_zone; // when the folder is the temporary area
 };
 
 // Skips the test, with the reason, where no small file system can be mounted.

@@ -1,5 +1,6 @@
 #include "EnvironnementTest.h"
 
+#include "platform/DossierExecution.h"
 #include "platform/EcritureAtomique.h"
 #include "platform/Horloge.h"
 #include "platform/LangueInterface.h"
@@ -56,6 +57,9 @@ EnvironnementTest::EnvironnementTest()
 
 EnvironnementTest::~EnvironnementTest()
 {
+    // The run's working folder goes with the program folder, wherever it was made: the next test
+    // starts without one.
+    DossierExecution::supprimer();
     definirOuvreurDocuments({});
     Horloge::definirEchelle(1);
     ReglagesRegistre::utiliserFichier({});
@@ -83,6 +87,22 @@ QString EnvironnementTest::fichierReglages() const
 QString EnvironnementTest::chemin(const QString &relatif) const
 {
     return m_racine.filePath(relatif);
+}
+
+ZoneTemporaire::ZoneTemporaire(const QString &dossier)
+    : m_avant(qEnvironmentVariableIsSet("TMPDIR") ? std::optional(qgetenv("TMPDIR")) : std::nullopt)
+    , m_dossier(dossier)
+{
+    QDir().mkpath(dossier);
+    qputenv("TMPDIR", QFile::encodeName(dossier));
+}
+
+ZoneTemporaire::~ZoneTemporaire()
+{
+    if (m_avant)
+        qputenv("TMPDIR", *m_avant);
+    else
+        qunsetenv("TMPDIR");
 }
 
 EchecEcriture::EchecEcriture(qint64 octets)

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <optional>
+
 // A fresh program folder (with the build's fonts and pictures), a settings file of its own,
 // scripted dialogs, a clock that does not wait and a recorder of the documents the program would
 // show. Everything is put back when it goes out of scope, so no test touches the user's files.
@@ -30,6 +32,22 @@ public:
 private:
     QTemporaryDir m_racine;
     QByteArray m_homePrecedent;
+};
+
+// The user's temporary area (TMPDIR) is this folder, made when missing, while the object lives.
+class ZoneTemporaire
+{
+public:
+    explicit ZoneTemporaire(const QString &dossier);
+    ~ZoneTemporaire();
+    ZoneTemporaire(const ZoneTemporaire &) = delete;
+    ZoneTemporaire &operator=(const ZoneTemporaire &) = delete;
+
+    const QString &dossier() const { return m_dossier; }
+
+private:
+    std::optional<QByteArray> m_avant;
+    QString m_dossier;
 };
 
 // Makes every atomic write fail after the given number of bytes while it lives.

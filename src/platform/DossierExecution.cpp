@@ -1,0 +1,369 @@
+#include "DossierExecution.h"
+
+#include "DossierProgramme.h"
+#include "RaisonSysteme.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutex>
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <optional>
+
+#ifdef Q_OS_WIN
+#include <QRandomGenerator>
+
+#include <windows.h>
+#else
+#include <cerrno>
+#include <cstdlib>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+// Tries before a place is given up: another run may remove, as left behind, a folder made the
+// moment before it was held.
+constexpr int Essais = 8;
+
+bool nomDuProgramme(const QString &nom)
+{
+    static const QRegularExpression motif(
+        QStringLiteral("^%1[A-Za-z0-9]{6}$").arg(QLatin1String(DossierExecution::Prefixe)));
+    return motif.match(nom).hasMatch();
+}
+
+// Where the folder may go, in order: the program folder's TEMP, then the user's temporary area
+// (none when the folder TMPDIR names does not exist: Qt then gives no path).
+QStringList places()
+{
+    QStringList p{cheminProgramme(QStringLiteral("TEMP")), QDir::tempPath()};
+    p.removeAll(QString());
+    p.removeDuplicates();
+    return p;
+}
+
+QString natif(const QString &chemin)
+{
+    return QDir::toNativeSeparators(chemin);
+}
+
+// The folder a run holds: `poignee` keeps the system's lock on it until it is closed.
+struct Tenu
+{
+    QString chemin;
+    QString programme; // the program folder it was made for
+#ifdef Q_OS_WIN
+    HANDLE poignee = INVALID_HANDLE_VALUE;
+#else
+    int poignee = -1;
+    dev_t peripherique = 0;
+    ino_t noeud = 0;
+#endif
+};
+
+#ifdef Q_OS_WIN
+
+// The folder opened without sharing its removal: while the run holds it, no one removes or
+// renames it. It has the access its parent gives; the user's temporary area is the user's alone.
+HANDLE tenir(const QString &chemin, DWORD acces, DWORD partage)
+{
+    return CreateFileW(reinterpret_cast<const wchar_t *>(natif(chemin).utf16()), acces, partage, nullptr, OPEN_EXISTING,
+                       FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+}
+
+std::optional<Tenu> creerDans(const QString &base, QString *raison)
+{
+    static const char chiffres[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    for (int essai = 0; essai < Essais; ++essai) {
+        QString nom = QLatin1String(DossierExecution::Prefixe);
+        for (int i = 0; i < 6; ++i)
+            nom += QLatin1Char(chiffres[QRandomGenerator::system()->bounded(int(sizeof chiffres) - 1)]);
+        const QString chemin = base + QLatin1Char('/') + nom;
+        if (!QDir(base).mkdir(nom)) {
+            *raison = raisonSysteme(0, QFileDevice::OpenError);
+            continue;
+        }
+        const HANDLE h = tenir(chemin, FILE_LIST_DIRECTORY, FILE_SHARE_READ | FILE_SHARE_WRITE);
+        if (h != INVALID_HANDLE_VALUE)
+            return Tenu{chemin, {}, h};
+        *raison = raisonSysteme(0, QFileDevice::OpenError);
+        QDir(base).rmdir(nom);
+    }
+    return std::nullopt;
+}
+
+bool present(const Tenu &t)
+{
+    return QFileInfo(t.chemin).isDir();
+}
+
+void relacher(Tenu &t, bool supprimer)
+{
+    CloseHandle(t.poignee);
+    if (supprimer)
+        QDir(t.chemin).removeRecursively();
+}
+
+void nettoyerDans(const QString &base)
+{
+    const QDir dossier(base);
+    for (const QFileInfo &f : dossier.entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        if (!nomDuProgramme(f.fileName()) || f.isSymLink() || f.isJunction())
+            continue;
+        // A live run's folder cannot be opened for removal: it holds it without sharing that.
+        const HANDLE h = tenir(f.filePath(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE);
+        if (h == INVALID_HANDLE_VALUE)
+            continue;
+        CloseHandle(h);
+        QDir(f.filePath()).removeRecursively();
+    }
+}
+
+#else
+
+QByteArray nomSysteme(const QString &chemin)
+{
+    return QFile::encodeName(chemin);
+}
+
+int ouvrirDossier(int parent, const char *nom)
+{
+    return ::openat(parent, nom, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+}
+
+bool memeNoeud(const struct stat &a, const struct stat &b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// The names a folder holds, read through its descriptor.
+QList<QByteArray> noms(int dossier)
+{
+    QList<QByteArray> liste;
+    const int copie = ::dup(dossier);
+    DIR *d = copie < 0 ? nullptr : ::fdopendir(copie);
+    if (!d) {
+        if (copie >= 0)
+            ::close(copie);
+        return liste;
+    }
+    ::rewinddir(d);
+    while (const dirent *e = ::readdir(d)) {
+        const QByteArray nom(e->d_name);
+        if (nom != "." && nom != "..")
+            liste.append(nom);
+    }
+    ::closedir(d);
+    return liste;
+}
+
+// Empties a folder through its descriptor: each name is looked at as it is, a link removed as a
+// link, a folder entered only by a descriptor that refuses a link. Nothing outside is reached,
+// whatever is swapped in meanwhile.
+void vider(int dossier, int profondeur = 0)
+{
+    for (const QByteArray &nom : noms(dossier)) {
+        struct stat etat = {};
+        if (::fstatat(dossier, nom.constData(), &etat, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        if (!S_ISDIR(etat.st_mode)) {
+            ::unlinkat(dossier, nom.constData(), 0);
+            continue;
+        }
+        const int sous = ouvrirDossier(dossier, nom.constData());
+        if (sous >= 0) {
+            if (profondeur < 32)
+                vider(sous, profondeur + 1);
+            ::close(sous);
+        }
+        ::unlinkat(dossier, nom.constData(), AT_REMOVEDIR);
+    }
+}
+
+// Removes the folder `nom` of `parent` that `dossier` holds open, emptied first, once the name
+// is still that folder's.
+void supprimerDans(int parent, const char *nom, int dossier)
+{
+    vider(dossier);
+    struct stat tenu = {};
+    struct stat nomme = {};
+    if (::fstat(dossier, &tenu) == 0 && ::fstatat(parent, nom, &nomme, AT_SYMLINK_NOFOLLOW) == 0
+        && memeNoeud(tenu, nomme))
+        ::unlinkat(parent, nom, AT_REMOVEDIR);
+}
+
+// A folder such as the program makes: a folder, the user's, readable by the user alone.
+bool commeLesSiens(const struct stat &etat)
+{
+    return S_ISDIR(etat.st_mode) && etat.st_uid == ::geteuid() && (etat.st_mode & 07777) == 0700;
+}
+
+std::optional<Tenu> creerDans(const QString &base, QString *raison)
+{
+    const QByteArray modele = nomSysteme(base + QLatin1Char('/') + QLatin1String(DossierExecution::Prefixe) + "XXXXXX");
+    for (int essai = 0; essai < Essais; ++essai) {
+        QByteArray chemin = modele;
+        if (!::mkdtemp(chemin.data())) {
+            *raison = raisonSysteme(errno);
+            return std::nullopt;
+        }
+        const int dossier = ::open(chemin.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (dossier < 0) {
+            *raison = raisonSysteme(errno);
+            continue;
+        }
+        // The creation mask may have taken the user's own rights.
+        ::fchmod(dossier, 0700);
+        if (::flock(dossier, LOCK_EX | LOCK_NB) != 0) {
+            const int code = errno;
+            ::close(dossier);
+            if (code == EWOULDBLOCK)
+                continue; // another run is removing it as left behind
+            // A folder no run can hold (a network share without locks) would be removed by the
+            // next run's start: it is not used.
+            ::rmdir(chemin.constData());
+            *raison = raisonSysteme(code);
+            return std::nullopt;
+        }
+        struct stat tenu = {};
+        struct stat nomme = {};
+        if (::fstat(dossier, &tenu) == 0 && ::lstat(chemin.constData(), &nomme) == 0 && memeNoeud(tenu, nomme))
+            return Tenu{QFile::decodeName(chemin), {}, dossier, tenu.st_dev, tenu.st_ino};
+        ::close(dossier); // removed before it was held: another one
+    }
+    *raison = raisonSysteme(EEXIST);
+    return std::nullopt;
+}
+
+bool present(const Tenu &t)
+{
+    struct stat nomme = {};
+    return ::lstat(nomSysteme(t.chemin).constData(), &nomme) == 0 && nomme.st_dev == t.peripherique
+        && nomme.st_ino == t.noeud;
+}
+
+void relacher(Tenu &t, bool supprimer)
+{
+    if (supprimer) {
+        const int parent =
+            ::open(nomSysteme(QFileInfo(t.chemin).path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (parent >= 0) {
+            supprimerDans(parent, nomSysteme(QFileInfo(t.chemin).fileName()).constData(), t.poignee);
+            ::close(parent);
+        }
+    }
+    ::close(t.poignee); // the lock goes with it
+}
+
+void nettoyerDans(const QString &base)
+{
+    const int parent = ::open(nomSysteme(base).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (parent < 0)
+        return;
+    for (const QByteArray &nom : noms(parent)) {
+        if (!nomDuProgramme(QFile::decodeName(nom)))
+            continue;
+        const int dossier = ouvrirDossier(parent, nom.constData());
+        if (dossier < 0)
+            continue; // a link, or no folder
+        struct stat etat = {};
+        // A live run holds its folder: the lock is refused.
+        if (::fstat(dossier, &etat) == 0 && commeLesSiens(etat) && ::flock(dossier, LOCK_EX | LOCK_NB) == 0)
+            supprimerDans(parent, nom.constData(), dossier);
+        ::close(dossier);
+    }
+    ::close(parent);
+}
+
+#endif
+
+// The run's folder, removed when the process ends normally.
+struct Execution
+{
+    QMutex garde;
+    std::optional<Tenu> tenu;
+
+    ~Execution() { liberer(); }
+
+    void liberer()
+    {
+        if (!tenu)
+            return;
+        relacher(*tenu, present(*tenu));
+        tenu.reset();
+    }
+};
+
+Execution &execution()
+{
+    static Execution e;
+    return e;
+}
+
+} // namespace
+
+namespace DossierExecution {
+
+Resultat<QString> obtenir()
+{
+    Execution &e = execution();
+    const QMutexLocker garde(&e.garde);
+    const QString programme = RepertoireProgramme();
+    if (e.tenu && e.tenu->programme == programme && present(*e.tenu))
+        return e.tenu->chemin;
+    e.liberer();
+    QStringList echecs;
+    for (const QString &base : places()) {
+        QString raison;
+        std::optional<Tenu> tenu = creerDans(base, &raison);
+        if (tenu) {
+            tenu->programme = programme;
+            e.tenu = std::move(tenu);
+            return e.tenu->chemin;
+        }
+        echecs.append(QStringLiteral("%1 (%2)").arg(natif(base), raison));
+    }
+    return Erreur(Erreur::Cause::EcritureImpossible, QStringLiteral("Le dossier de travail ne peut pas être créé : %1"),
+                  QStringLiteral("The working folder cannot be made: %1"), echecs.join(QLatin1String(" ; ")));
+}
+
+QString actuel()
+{
+    Execution &e = execution();
+    const QMutexLocker garde(&e.garde);
+    return e.tenu ? e.tenu->chemin : QString();
+}
+
+Resultat<QString> nouveauFichier(const QString &nom)
+{
+    Resultat<QString> dossier = obtenir();
+    if (!dossier.ok())
+        return dossier;
+    const QString chemin = *dossier.valeur + QLatin1Char('/') + nom;
+    // The folder is the run's alone: what bears the name is the run's own, left by an earlier
+    // step, and a link goes as a link.
+    QFile::remove(chemin);
+    return chemin;
+}
+
+void supprimer()
+{
+    Execution &e = execution();
+    const QMutexLocker garde(&e.garde);
+    e.liberer();
+}
+
+void nettoyerAbandonnes()
+{
+    for (const QString &base : places())
+        nettoyerDans(base);
+}
+
+} // namespace DossierExecution

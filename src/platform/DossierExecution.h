@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Erreur.h"
+
+#include <QString>
+
+// The run's own folder for its scratch files (the members of a sheet being read or written, a
+// pasted picture). The program folder's TEMP is shared by every user of an installation and by
+// every copy of the program running: a name there may be a link another user planted, or another
+// run's file. So each run works in a folder of its own, made new for it with a name no one else
+// has, readable and writable by its user alone, inside TEMP where the program may write there,
+// else in the user's temporary area. The run holds the folder for its whole life (a lock the
+// system drops when the process ends, however it ends), which tells the folder of a live run
+// from one a killed run left.
+namespace DossierExecution {
+
+// What the folders' names begin with; a random part follows.
+inline constexpr char Prefixe[] = "trevolux-";
+
+// The folder, made at the first call and kept for the run; made again when it went (a test's
+// program folder removed) or when the program folder changed (tests). Refused, naming each place
+// tried with the system's reason, when no folder can be made and held.
+Resultat<QString> obtenir();
+
+// Its path once made, empty otherwise: for whoever only removes what may be there.
+QString actuel();
+
+// A scratch file of the run's folder, by name: the path where the caller may make it new
+// (ecrireFichierSimple), whatever bore that name there removed first. The name is a bare file
+// name.
+Resultat<QString> nouveauFichier(const QString &nom);
+
+// Removes the run's folder and all it holds, never following a link, as the run ends (quit, the
+// window closed, the process ending normally). A later obtenir() makes a new one.
+void supprimer();
+
+// Removes the folders that runs killed before their end left in the program folder's TEMP and in
+// the user's temporary area: only folders, never links, named as the program names them, owned
+// by the user and readable by the user alone, that no live run holds; their content is removed
+// without following a link. Everything else stays. Run at start.
+void nettoyerAbandonnes();
+
+} // namespace DossierExecution
