@@ -21,7 +21,16 @@
 
 namespace {
 
-enum class Sorte { DossierProgramme, Reglages, BaseDuProgramme, FicheOuverte, PasUnFichier, Fiche, Base, DossierTravail };
+enum class Sorte {
+    DossierProgramme,
+    Reglages,
+    BaseDuProgramme,
+    FicheOuverte,
+    PasUnFichier,
+    Fiche,
+    Base,
+    DossierTravail
+};
 
 // The refusals, French and English, in the order of Sorte.
 constexpr std::pair<const char *, const char *> kRefus[] = {
