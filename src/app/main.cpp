@@ -17,7 +17,7 @@ int main(int argc, char *argv[])
     Form1 fenetre(ligneCommande(QCoreApplication::arguments()));
     fenetre.showMaximized();
     // The pool's threads are started at the first pass of the event loop: once the window is made,
-    // whose making they would only slow, and before the user can give a first command.
+    // which needs none of them, and before the user can give a first command.
     QTimer::singleShot(0, &application, &TravailFond::preparerFils);
     // For the program's end-to-end test: once the event loop runs, the window's title (the sheet
     // shown) goes to the standard output and the window is closed as a user closes it.
