@@ -22,7 +22,7 @@ PACKAGES=(
     qt6-base-dev libgl-dev                # Qt 6 widgets (libgl-dev: Qt6Gui's CMake files need OpenGL)
     qt6-translations-l10n                 # Qt's own words (file dialogs, input box) in French
     qt6-base-private-dev                  # the tests queue the user's input where Qt's platform layer does
-    zlib1g-dev libdeflate-dev libxlsxwriter-dev  # archive compression, workbook export
+    zlib1g-dev libdeflate-dev libisal-dev libxlsxwriter-dev  # archive compression, workbook export
     ruby-prawn                            # AFM font metrics copied into the program folder
     xvfb xauth                            # a display for the program on a headless machine, and for the screen's tests
     poppler-utils qpdf fonts-urw-base35 fonts-dejavu-core  # PDF checks of the tests

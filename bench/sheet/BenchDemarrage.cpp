@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -43,8 +44,9 @@ void preparerProgramme(const QString &racine)
 int enfant(qint64 depart, const QString &racine, int argc, char **argv)
 {
     QApplication application(argc, argv);
-    // As the program starts (src/app/main.cpp): the threads of Qt's pool are part of its start.
-    TravailFond::preparerFils();
+    // As the program starts (src/app/main.cpp): the threads of Qt's pool are started at the first
+    // pass of the event loop, which the measure runs until the window is shown.
+    QTimer::singleShot(0, &application, &TravailFond::preparerFils);
     qputenv("TREVOLUX_HOME", QFile::encodeName(racine + QStringLiteral("/programme")));
     ReglagesRegistre::utiliserFichier(racine + QStringLiteral("/reglages.ini"));
     {

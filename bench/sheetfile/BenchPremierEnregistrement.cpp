@@ -2,9 +2,10 @@
 // sheet was opened: each picture that is new since the last save is turned into its BMP member,
 // which the other save benchmarks, saving the same pictures every turn, never time. Each turn of
 // the product is made the first by an insertion, or an opening, before it, untimed. The floor is
-// the least such a save needs: the new pictures turned into their members' rows by the image
-// library's own conversion into blue, green and red, in the sheet file's bytes, which are then
-// written atomically and flushed (PlancherFichier.h).
+// the least such a save needs: the new pictures turned once into their members' rows by the image
+// library's own drawing into blue, green and red, straight in the sheet file's bytes, which are
+// kept from turn to turn as the product keeps its pictures' bytes, then written atomically and
+// flushed (PlancherFichier.h).
 //   build-bench/bench/sheetfile/BenchPremierEnregistrement [-platform offscreen]
 
 #include "Alternance.h"
@@ -19,9 +20,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QImageWriter>
+#include <QPainter>
 
 #include <cstdio>
-#include <cstring>
 #include <vector>
 
 namespace {
@@ -51,15 +52,18 @@ public:
         m_octets.detach();
     }
 
-    // Writes the sheet with these pictures turned into their members.
+    // Writes the sheet with these pictures turned into their members. The rows stand in the
+    // picture's order, from the top: the bitmap's, from the bottom, costs a conversion nothing, but
+    // the image library turns a picture over only through its transformed drawing, slower than the
+    // conversion itself. Its rows, padded to four bytes, are the bitmap's.
     void operator()(const std::vector<std::pair<int, QImage>> &nouvelles)
     {
         for (const auto &[membre, image] : nouvelles) {
-            const QImage bgr = image.convertToFormat(QImage::Format_BGR888);
-            const qsizetype ligne = bgr.bytesPerLine();
-            char *rangees = m_octets.data() + m_rangees[std::size_t(membre)];
-            for (int y = 0; y < bgr.height(); ++y)
-                std::memcpy(rangees + (bgr.height() - 1 - y) * ligne, bgr.constScanLine(y), std::size_t(ligne));
+            QImage rangees(reinterpret_cast<uchar *>(m_octets.data() + m_rangees[std::size_t(membre)]), image.width(),
+                           image.height(), LectureBmp::octetsParLigne(image.width()), QImage::Format_BGR888);
+            QPainter peintre(&rangees);
+            peintre.setCompositionMode(QPainter::CompositionMode_Source);
+            peintre.drawImage(0, 0, image);
         }
         ecrireCommeEnregistrement(m_octets, m_destination);
     }

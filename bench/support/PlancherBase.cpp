@@ -6,10 +6,15 @@
 
 #include <QtEndian>
 
+#include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
+#include <memory>
 
+#include <isa-l/igzip_lib.h>
 #include <libdeflate.h>
+#include <zlib.h>
 
 namespace {
 
@@ -42,15 +47,27 @@ QByteArray PlancherBase::lire(const QString &chemin, QByteArray memoire)
 
 QByteArray PlancherBase::compresser(QByteArrayView texte)
 {
-    static libdeflate_compressor *const compression = libdeflate_alloc_compressor(1);
-    verifier(compression);
-    const std::size_t borne = libdeflate_zlib_compress_bound(compression, std::size_t(texte.size()));
+    struct Compresseur
+    {
+        isal_zstream flux;
+        std::array<std::uint8_t, ISAL_DEF_LVL1_DEFAULT> tables;
+    };
+    static const std::unique_ptr<Compresseur> c = std::make_unique<Compresseur>();
+    const std::size_t borne = compressBound(uLong(texte.size()));
     QByteArray conteneur(TailleLongueur + qsizetype(borne), Qt::Uninitialized);
-    const std::size_t flux = libdeflate_zlib_compress(compression, texte.data(), std::size_t(texte.size()),
-                                                      conteneur.data() + TailleLongueur, borne);
-    verifier(flux != 0);
+    isal_deflate_stateless_init(&c->flux);
+    c->flux.level = 1;
+    c->flux.level_buf = c->tables.data();
+    c->flux.level_buf_size = std::uint32_t(c->tables.size());
+    c->flux.gzip_flag = IGZIP_ZLIB;
+    c->flux.end_of_stream = 1;
+    c->flux.next_in = reinterpret_cast<std::uint8_t *>(const_cast<char *>(texte.data()));
+    c->flux.avail_in = std::uint32_t(texte.size());
+    c->flux.next_out = reinterpret_cast<std::uint8_t *>(conteneur.data() + TailleLongueur);
+    c->flux.avail_out = std::uint32_t(borne);
+    verifier(isal_deflate_stateless(&c->flux) == COMP_OK);
     qToLittleEndian<qint32>(qint32(texte.size()), conteneur.data());
-    conteneur.truncate(TailleLongueur + qsizetype(flux));
+    conteneur.truncate(TailleLongueur + qsizetype(c->flux.total_out));
     return conteneur;
 }
 

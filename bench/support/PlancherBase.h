@@ -7,9 +7,9 @@
 // The least that reading and writing an archive database can cost on this machine, without the
 // product's container code, so that the floors of the archive's benchmarks show what that code
 // adds: the file read whole, its stream inflated in one call by the fastest inflater here
-// (libdeflate), a text packed by the fastest deflater here (libdeflate at its fastest level, which
-// packs faster than zlib's fastest and smaller) and written atomically, synced. Any failure ends
-// the benchmark.
+// (libdeflate), a text packed in one call by the fastest deflater here (isa-l's at its fastest
+// level, which packs several times faster than zlib's and libdeflate's fastest and smaller, its
+// state made once for the run) and written atomically, synced. Any failure ends the benchmark.
 namespace PlancherBase {
 
 // The text of the database, made in the memory of `memoire` when it is large enough, as the

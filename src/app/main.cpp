@@ -14,12 +14,14 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     // The working folders of runs that were killed go before this run makes its own.
     DossierExecution::nettoyerAbandonnes();
-    TravailFond::preparerFils();
     DialoguesQt dialoguesQt;
     installerDialogues(&dialoguesQt);
 
     Form1 fenetre(ligneCommande(QCoreApplication::arguments()));
     fenetre.showMaximized();
+    // The pool's threads are started at the first pass of the event loop: once the window is made,
+    // which needs none of them, and before the user can give a first command.
+    QTimer::singleShot(0, &application, &TravailFond::preparerFils);
     // For the program's end-to-end test: once the event loop runs, the window's title (the sheet
     // shown) goes to the standard output and the window is closed as a user closes it.
     if (qEnvironmentVariableIsSet("TREVOLUX_DEMARRAGE_SEUL")) {

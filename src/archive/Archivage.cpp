@@ -131,7 +131,7 @@ IssueArchivage archiverDans(const QString &base, const QString &code, const Fich
 
     const QByteArray agrandi = TexteArchive::ajouterLigne(std::move(*texte.valeur), ligne);
     QString raison;
-    if (!FichierCompresse::ecrire(base, agrandi, FichierCompresse::NiveauArchive, &raison))
+    if (!FichierCompresse::ecrire(base, agrandi, &raison))
         return {ResultatArchivage::EchecEcriture, baseNonEcrite(base, raison)};
     return {ResultatArchivage::Archivee, {}};
 }

@@ -131,7 +131,7 @@ BaseTenue::BaseTenue(const QString &chemin, QByteArray memoire)
 Erreur BaseTenue::remplacer(QByteArrayView texte) const
 {
     QString raison;
-    if (!FichierCompresse::ecrire(m_chemin, texte, FichierCompresse::NiveauArchive, &raison))
+    if (!FichierCompresse::ecrire(m_chemin, texte, &raison))
         return Erreur::ecriture(m_chemin, raison);
     return {};
 }

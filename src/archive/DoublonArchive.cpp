@@ -1,5 +1,6 @@
 #include "DoublonArchive.h"
 
+#include "MotOctets.h"
 #include "TexteArchive.h"
 
 #include "sheetmodel/FicheParametres.h"
@@ -41,7 +42,8 @@ DoublonArchive::DoublonArchive(const FicheParametres &fiche)
 
 DoublonArchive::DoublonArchive(const EnregistrementArchive &nouveau, bool sansArcOn, bool sansArcOff)
 {
-    const QList<QByteArray> champs = nouveau.texte().split(';');
+    const QByteArray texte = nouveau.texte();
+    const QList<QByteArray> champs = texte.split(';');
     std::copy(champs.begin(), champs.end(), m_champs.begin());
     for (std::size_t k = 0; k <= DernierChampSansSouligne; ++k)
         m_champs[k].replace("_", "");
@@ -51,33 +53,72 @@ DoublonArchive::DoublonArchive(const EnregistrementArchive &nouveau, bool sansAr
         m_ignore[std::size_t(k)] = sansArcOn;
     for (int k : kArcOff)
         m_ignore[std::size_t(k)] = sansArcOff;
+
+    // The new line read by the rules, which it meets whole (its fields hold no ";" nor double
+    // quote): a stored line equal to it up to some byte stands where the new one does there.
+    m_ligne = '"' + texte + '"';
+    Etat e;
+    m_etats.push_back(e);
+    for (qsizetype p = 0; p < m_ligne.size(); ++p) {
+        [[maybe_unused]] const bool lu = lire(m_ligne[p], e);
+        Q_ASSERT(lu);
+        if (m_ligne[p] == ';')
+            m_debuts[std::size_t(e.champ)] = p + 1;
+        m_etats.push_back(e);
+    }
 }
 
-// The stored line is read in place, one byte at a time, as if its double quotes were not there:
-// a database holds hundreds of thousands of lines, and most differ within their first fields.
+bool DoublonArchive::lire(char c, Etat &e) const
+{
+    const std::size_t i = std::size_t(e.champ);
+    if (c == '"')
+        return true;
+    if (c == ';') {
+        if (!fini(e) || i + 1 == N)
+            return false;
+        e = {e.champ + 1, 0};
+        return true;
+    }
+    if (m_ignore[i] || (c == '_' && i <= DernierChampSansSouligne))
+        return true;
+    if (e.lus == m_champs[i].size() || m_champs[i][e.lus] != c)
+        return false;
+    ++e.lus;
+    return true;
+}
+
+bool DoublonArchive::fini(Etat e) const
+{
+    const std::size_t i = std::size_t(e.champ);
+    return m_ignore[i] || e.lus == m_champs[i].size();
+}
+
+// Most stored lines share long spans with the new one, byte for byte, which are compared whole;
+// the field rules read, in place and one byte at a time, only a field where the bytes differ
+// (another value, a "_", an ignored field), and the comparison of spans takes over again at the
+// next field. A database holds hundreds of thousands of lines.
 bool DoublonArchive::estDoublon(QByteArrayView ligne) const
 {
     if (ligneDeVersion(ligne))
         return false;
-    std::size_t i = 0; // the field being read
-    qsizetype lus = 0; // how much of the expected field it has matched
-    auto champFini = [&] { return m_ignore[i] || lus == m_champs[i].size(); };
-    for (char c : ligne) {
-        if (c == '"')
-            continue;
-        if (c == ';') {
-            if (!champFini() || ++i == N)
+    qsizetype p = 0; // in the stored line
+    qsizetype r = 0; // the same place in the new line
+    for (;;) {
+        const qsizetype communs = MotOctets::longueurCommune(ligne.sliced(p), QByteArrayView(m_ligne).sliced(r));
+        p += communs;
+        Etat e = m_etats[std::size_t(r + communs)];
+        for (;; ++p) {
+            if (p == ligne.size())
+                return e.champ == N - 1 && fini(e);
+            const char c = ligne[p];
+            if (!lire(c, e))
                 return false;
-            lus = 0;
-            continue;
+            if (c == ';')
+                break;
         }
-        if (m_ignore[i] || (c == '_' && i <= DernierChampSansSouligne))
-            continue;
-        if (lus == m_champs[i].size() || m_champs[i][lus] != c)
-            return false;
-        ++lus;
+        ++p;
+        r = m_debuts[std::size_t(e.champ)];
     }
-    return i == N - 1 && champFini();
 }
 
 bool DoublonArchive::trouveDans(QByteArrayView texte) const

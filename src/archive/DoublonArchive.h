@@ -6,6 +6,8 @@
 #include <QByteArrayView>
 
 #include <array>
+#include <cstdint>
+#include <vector>
 
 struct FicheParametres;
 
@@ -29,6 +31,25 @@ public:
 
 private:
     static constexpr std::size_t N = EnregistrementArchive::NombreChamps;
+
+    // Where the reading of a stored line stands: the field being read and how much of the
+    // expected field it has matched.
+    struct Etat
+    {
+        std::int32_t champ = 0;
+        std::int32_t lus = 0;
+    };
+
+    // Reads one byte of a stored line by the field rules; false when the line is no duplicate.
+    bool lire(char c, Etat &e) const;
+    bool fini(Etat e) const;
+
     std::array<QByteArray, N> m_champs; // in Windows-1252, "_" already removed from 0 to 48
     std::array<bool, N> m_ignore{};
+    // The new record's line as the archive writes it (without its CR LF), where the stored line
+    // of the same conditions lies byte for byte; where the reading stands after each of its
+    // bytes; where each field begins in it.
+    QByteArray m_ligne;
+    std::vector<Etat> m_etats;
+    std::array<qsizetype, N> m_debuts{};
 };

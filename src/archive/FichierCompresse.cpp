@@ -9,10 +9,13 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <new>
 
+#include <isa-l/igzip_lib.h>
 #include <libdeflate.h>
 #include <zlib.h>
 
@@ -67,13 +70,21 @@ Erreur memoireInsuffisante(const QString &chemin, qint64 taille)
             QDir::toNativeSeparators(chemin)};
 }
 
-// zlib's level for "the default", which libdeflate's levels take as it is.
-constexpr int NiveauParDefaut = 6;
-
-struct LibererCompresseur
+// What packs a text: the deflater's state and the tables of its fastest level, some 360 kB. One
+// for each thread that packs, made at its first text and kept for the run, so that no packing
+// allocates and sets it up again; a thread's own, so that no two texts are ever packed through
+// the same state at once.
+struct Compresseur
 {
-    void operator()(libdeflate_compressor *c) const { libdeflate_free_compressor(c); }
+    isal_zstream flux;
+    std::array<std::uint8_t, ISAL_DEF_LVL1_DEFAULT> tables;
 };
+
+Compresseur &compresseur()
+{
+    thread_local const std::unique_ptr<Compresseur> c = std::make_unique<Compresseur>();
+    return *c;
+}
 
 std::nullopt_t texteTropGrand(qint64 taille, QString *erreur)
 {
@@ -137,44 +148,45 @@ std::optional<QByteArray> inflater(QByteArrayView conteneur, QString *erreur, qs
 
 qint64 FichierCompresse::tailleConteneurMaximale()
 {
-    // zlib's writers and this one each bound what they give.
+    // Each writer of the format bounds what it gives; this one's deflater gives at most zlib's.
     const std::size_t zlib = compressBound(uLong(TailleMaximale));
     const std::size_t libdeflate = libdeflate_zlib_compress_bound(nullptr, std::size_t(TailleMaximale));
     return qint64(std::max(zlib, libdeflate)) + TailleLongueur;
 }
 
-std::optional<QByteArray> FichierCompresse::compresser(QByteArrayView texte, int niveau, QString *erreur)
+std::optional<QByteArray> FichierCompresse::compresser(QByteArrayView texte, QString *erreur)
 {
     if (texte.size() > TailleMaximale)
         return texteTropGrand(texte.size(), erreur);
-    if (niveau < -1 || niveau > 9) {
-        echec(erreur, QStringLiteral("compression failed (level %1)").arg(niveau));
-        return std::nullopt;
-    }
-    const std::unique_ptr<libdeflate_compressor, LibererCompresseur> compression(
-        libdeflate_alloc_compressor(niveau < 0 ? NiveauParDefaut : niveau));
-    if (!compression)
-        throw std::bad_alloc();
-    const std::size_t borne = libdeflate_zlib_compress_bound(compression.get(), std::size_t(texte.size()));
+    // The deflater falls back on stored blocks where packing would grow the text, which zlib's
+    // bound holds.
+    const std::size_t borne = compressBound(uLong(texte.size()));
     QByteArray conteneur(TailleLongueur + qsizetype(borne), Qt::Uninitialized);
     conseillerGrandesPages(conteneur.data(), conteneur.size());
-    // An empty text's view may hold no address at all.
-    const char *octets = texte.isEmpty() ? "" : texte.data();
-    const std::size_t flux = libdeflate_zlib_compress(compression.get(), octets, std::size_t(texte.size()),
-                                                      conteneur.data() + TailleLongueur, borne);
-    if (flux == 0) {
+    Compresseur &c = compresseur();
+    isal_deflate_stateless_init(&c.flux);
+    c.flux.level = 1;
+    c.flux.level_buf = c.tables.data();
+    c.flux.level_buf_size = std::uint32_t(c.tables.size());
+    c.flux.gzip_flag = IGZIP_ZLIB;
+    c.flux.end_of_stream = 1;
+    // An empty text's view may hold no address at all; the deflater only reads the text.
+    c.flux.next_in = reinterpret_cast<std::uint8_t *>(const_cast<char *>(texte.isEmpty() ? "" : texte.data()));
+    c.flux.avail_in = std::uint32_t(texte.size());
+    c.flux.next_out = reinterpret_cast<std::uint8_t *>(conteneur.data() + TailleLongueur);
+    c.flux.avail_out = std::uint32_t(borne);
+    if (isal_deflate_stateless(&c.flux) != COMP_OK) {
         echec(erreur, QStringLiteral("compression failed"));
         return std::nullopt;
     }
     qToLittleEndian<qint32>(qint32(texte.size()), conteneur.data());
-    conteneur.truncate(TailleLongueur + qsizetype(flux));
+    conteneur.truncate(TailleLongueur + qsizetype(c.flux.total_out));
     return conteneur;
 }
 
-FichierCompresse::Compression::Compression(qsizetype tailleVisee, int niveau)
-    : m_niveau(niveau)
+FichierCompresse::Compression::Compression(qsizetype tailleVisee)
     // A text above the cap is refused whatever its size: no buffer is sized for it.
-    , m_texte(qsizetype(std::clamp<qint64>(tailleVisee, 0, TailleMaximale)), Qt::Uninitialized)
+    : m_texte(qsizetype(std::clamp<qint64>(tailleVisee, 0, TailleMaximale)), Qt::Uninitialized)
 {
     conseillerGrandesPages(m_texte.data(), m_texte.size());
 }
@@ -198,7 +210,7 @@ std::optional<QByteArray> FichierCompresse::Compression::terminer(QString *erreu
 {
     if (m_taille > TailleMaximale)
         return texteTropGrand(m_taille, erreur);
-    std::optional<QByteArray> conteneur = compresser(QByteArrayView(m_texte).first(m_taille), m_niveau, erreur);
+    std::optional<QByteArray> conteneur = compresser(QByteArrayView(m_texte).first(m_taille), erreur);
     m_texte = QByteArray();
     return conteneur;
 }
@@ -264,16 +276,16 @@ std::optional<QByteArray> FichierCompresse::lire(const QString &chemin, QString 
     return decompresser(*conteneur, erreur, place, std::move(memoire));
 }
 
-bool FichierCompresse::ecrire(const QString &chemin, QByteArrayView texte, int niveau, QString *erreur)
+bool FichierCompresse::ecrire(const QString &chemin, QByteArrayView texte, QString *erreur)
 {
-    const auto conteneur = compresser(texte, niveau, erreur);
+    const auto conteneur = compresser(texte, erreur);
     return conteneur && ecrireFichierAtomique(chemin, *conteneur, erreur);
 }
 
-bool CompresserFichier(const QString &source, const QString &destination, int niveau, QString *erreur)
+bool CompresserFichier(const QString &source, const QString &destination, QString *erreur)
 {
     const auto texte = lireBorne(source, FichierCompresse::TailleMaximale, erreur);
-    return texte && FichierCompresse::ecrire(destination, *texte, niveau, erreur);
+    return texte && FichierCompresse::ecrire(destination, *texte, erreur);
 }
 
 bool DecompresserFichier(const QString &source, const QString &destination, QString *erreur)

@@ -18,10 +18,11 @@
 // length field is read (the field sizes a buffer, as it always has), a longer one or a damaged
 // stream is refused whole, and nothing is written from it.
 //
-// Containers are read and packed whole, each in one call to libdeflate, several times faster than
-// zlib inflates and about twice as fast as it deflates at its fastest level; the stream is a zlib
-// stream all the same, which every reader of the format reads. zlib itself only looks at the
-// beginning of a file (commenceCommeBase), which libdeflate cannot do.
+// Containers are read and packed whole, each in one call: inflated by libdeflate, several times
+// faster than zlib, and deflated by isa-l's deflater at its fastest level, several times faster
+// than zlib's and libdeflate's fastest and into a smaller stream. The stream is a zlib stream all
+// the same, which every reader of the format reads. zlib itself only looks at the beginning of a
+// file (commenceCommeBase), which libdeflate cannot do.
 namespace FichierCompresse {
 
 // The most the length field, a 32-bit signed integer, can say: no text above it can be packed,
@@ -29,17 +30,14 @@ namespace FichierCompresse {
 // is read; one larger is said to be so, never called damaged.
 inline constexpr qint64 TailleMaximale = std::numeric_limits<qint32>::max();
 
-// The largest container a text within TailleMaximale gives, this writer's or zlib's: barely
-// compressed, plus the stream's framing.
+// The largest container a text within TailleMaximale gives, this writer's, zlib's or libdeflate's:
+// barely compressed, plus the stream's framing.
 qint64 tailleConteneurMaximale();
 
-// The fastest level: what every database of the program is packed with.
-inline constexpr int NiveauArchive = 1;
-
-// The container of a text; nothing when the text is above the cap or the level is not one of
-// zlib's (-1 to 9: libdeflate's levels of the same numbers, -1 its sixth). std::bad_alloc when the
-// memory to pack it is refused.
-std::optional<QByteArray> compresser(QByteArrayView texte, int niveau = NiveauArchive, QString *erreur = nullptr);
+// The container of a text, packed at the deflater's fastest level, as every database of the
+// program is; nothing when the text is above the cap. std::bad_alloc when the memory to pack it is
+// refused.
+std::optional<QByteArray> compresser(QByteArrayView texte, QString *erreur = nullptr);
 
 // The container of a text handed over in slices, the same bytes as compresser gives for the text
 // whole: a command that builds a database from the lines of others hands them over as it goes.
@@ -50,16 +48,15 @@ class Compression
 public:
     // `tailleVisee`, the text's expected size, sizes the buffer once; a longer text only makes it
     // grow.
-    explicit Compression(qsizetype tailleVisee, int niveau = NiveauArchive);
+    explicit Compression(qsizetype tailleVisee);
 
     void ajouter(QByteArrayView morceau);
 
-    // The container of the pieces; nothing when the text is above the cap or the level is not
-    // one of zlib's. Nothing may be added after.
+    // The container of the pieces; nothing when the text is above the cap. Nothing may be added
+    // after.
     std::optional<QByteArray> terminer(QString *erreur = nullptr);
 
 private:
-    int m_niveau;
     qint64 m_taille = 0; // of the text so far
     QByteArray m_texte;  // its first m_taille bytes the slices joined, while within the cap
 };
@@ -90,14 +87,13 @@ std::optional<QByteArray> lire(const QString &chemin, QString *erreur = nullptr,
                                QByteArray memoire = {});
 
 // Packs the text into the file, replacing it atomically: on failure the old file stays whole.
-bool ecrire(const QString &chemin, QByteArrayView texte, int niveau = NiveauArchive, QString *erreur = nullptr);
+bool ecrire(const QString &chemin, QByteArrayView texte, QString *erreur = nullptr);
 
 } // namespace FichierCompresse
 
 // Writes the container of the source file over the destination. A missing or empty source, or
 // any failure, leaves the destination as it was.
-bool CompresserFichier(const QString &source, const QString &destination, int niveau = FichierCompresse::NiveauArchive,
-                       QString *erreur = nullptr);
+bool CompresserFichier(const QString &source, const QString &destination, QString *erreur = nullptr);
 
 // Writes the text of the container file at source over the destination. A missing, empty or
 // damaged source, or any failure, leaves the destination as it was.

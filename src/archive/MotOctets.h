@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QtEndian>
+
+#include <algorithm>
 
 #include <bit>
 #include <cstdint>
@@ -46,6 +49,20 @@ inline std::uint64_t egaux(std::uint64_t mot, char c)
 inline qsizetype premier(std::uint64_t masque)
 {
     return std::countr_zero(masque) / 8;
+}
+
+// How many leading bytes two texts share, compared a word at a time.
+inline qsizetype longueurCommune(QByteArrayView a, QByteArrayView b)
+{
+    const qsizetype taille = std::min(a.size(), b.size());
+    qsizetype n = 0;
+    for (; n + Taille <= taille; n += Taille) {
+        if (const std::uint64_t differents = lire(a.data() + n) ^ lire(b.data() + n))
+            return n + std::countr_zero(differents) / 8;
+    }
+    while (n < taille && a[n] == b[n])
+        ++n;
+    return n;
 }
 
 // How many bytes a mask marks: the marks summed into the top byte by one multiplication (no

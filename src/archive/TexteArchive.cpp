@@ -67,6 +67,13 @@ std::uint64_t TexteArchive::Lecteur::sautsDeLaFin() const
     return BlocOctets::egaux(fin, '\n');
 }
 
+QByteArrayView TexteArchive::DebutEnregistrement::champDuReste(int i)
+{
+    if (!m_reste)
+        m_reste.emplace(Decoupage::deLigne(m_ligne));
+    return m_reste->champ(i);
+}
+
 QList<QByteArrayView> TexteArchive::lignes(QByteArrayView texte)
 {
     QList<QByteArrayView> l;

@@ -216,29 +216,39 @@ public:
             regarder();
     }
 
+    // Small enough to be inlined where a search asks for a field by its constant number: the
+    // ";" before the field are dropped from the marks one instruction each, and the two that
+    // remain lowest bound it.
     QByteArrayView champ(int i)
     {
-        while (m_vus > 0) {
+        for (;;) {
             std::uint64_t separateurs = m_separateurs;
+            for (int k = 1; k < i; ++k)
+                separateurs &= separateurs - 1;
             qsizetype debut = 0;
-            int passes = 0;
-            for (; passes < i && separateurs != 0; ++passes, separateurs &= separateurs - 1)
-                debut = std::countr_zero(separateurs) + 1;
-            if (passes < i && m_fin < m_vus)
-                return QByteArrayView(m_element + m_fin, qsizetype(0)); // past the record's end
+            bool commence = true;
+            if (i > 0) {
+                commence = separateurs != 0;
+                if (commence) {
+                    debut = std::countr_zero(separateurs) + 1;
+                    separateurs &= separateurs - 1;
+                } else if (m_fin < m_vus) {
+                    return QByteArrayView(m_element + m_fin, qsizetype(0)); // past the record's end
+                }
+            }
             const qsizetype fin = separateurs != 0 ? std::countr_zero(separateurs) : m_fin;
-            if (passes == i && fin < m_vus)
+            if (commence && fin < m_vus)
                 return QByteArrayView(m_element + debut, fin - debut);
-            if (m_vus == BlocOctets::Taille)
-                break;
+            if (m_vus == 0 || m_vus == BlocOctets::Taille)
+                return champDuReste(i);
             regarder();
         }
-        if (!m_reste)
-            m_reste.emplace(Decoupage::deLigne(m_ligne));
-        return m_reste->champ(i);
     }
 
 private:
+    // The field cut by Decoupage::deLigne.
+    QByteArrayView champDuReste(int i);
+
     static constexpr qsizetype Moitie = BlocOctets::Taille / 2;
 
     // Looks at the next half of the bytes: its ";", and where the record ends if it ends there.

@@ -32,10 +32,11 @@ namespace TravailFond {
 // command that asked for the work says what became of it.
 void ensemble(const QList<std::function<void()>> &taches);
 
-// Starts the threads of Qt's pool and keeps them for the rest of the run, at start-up while the
-// system has room for their stacks. Qt's own work on the pool (converting and scaling pictures as
-// windows paint) waits for good for a thread the pool could not start: with every thread already
-// there, it never needs to start one when the system is short of memory.
+// Starts the threads of Qt's pool and keeps them for the rest of the run. The program calls it at
+// the first pass of its event loop, once its window is made and before the user's first command,
+// while the system has room for their stacks. Qt's own work on the pool (converting and scaling
+// pictures as windows paint) waits for good for a thread the pool could not start: with every
+// thread already there, it never needs to start one when the system is short of memory.
 void preparerFils();
 
 // Whether the calling thread is the program's main thread (true before the application exists):

@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
 // The bits the first n bytes of a block should give, a byte at a time.
@@ -53,6 +55,32 @@ private slots:
         // Whether the block holds one byte at all.
         for (const char octet : {';', '"'})
             QCOMPARE(BlocOctets::contient(bloc.constData(), octet), attendus(bloc.constData(), octet, octet) != 0);
+    }
+
+    // The leading bytes two texts share, counted a word at a time, are those counted a byte at a
+    // time: a difference at every place of two words and of the bytes past the last whole word,
+    // one only in a byte's high bit, and a text that begins the other.
+    void longueurCommune_data()
+    {
+        QTest::addColumn<QByteArray>("a");
+        QTest::addColumn<QByteArray>("b");
+        const QByteArray texte = "M21 Ar-18CO2;15;1.2;G3";
+        for (int i = 0; i < texte.size(); ++i) {
+            QByteArray autre = texte;
+            autre[i] = i % 2 ? char(texte[i] ^ 1) : char(texte[i] ^ 0x80);
+            QTest::addRow("a difference at byte %d", i) << texte << autre;
+            QTest::addRow("the first %d bytes of the other", i) << texte.first(i) << texte;
+        }
+        QTest::addRow("equal") << texte << texte;
+        QTest::addRow("both empty") << QByteArray() << QByteArray();
+    }
+    void longueurCommune()
+    {
+        QFETCH(QByteArray, a);
+        QFETCH(QByteArray, b);
+        const qsizetype attendue = std::mismatch(a.cbegin(), a.cend(), b.cbegin(), b.cend()).first - a.cbegin();
+        QCOMPARE(MotOctets::longueurCommune(a, b), attendue);
+        QCOMPARE(MotOctets::longueurCommune(b, a), attendue);
     }
 };
 

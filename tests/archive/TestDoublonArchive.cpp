@@ -38,7 +38,11 @@ private slots:
         QTest::addRow("same sheet") << rien << rien << true;
         QTest::addRow("another current") << Changements{{24, "230"}} << rien << false;
         QTest::addRow("case counts") << Changements{{8, "m21 ar-18co2"}} << rien << false;
+        QTest::addRow("a current the new one begins with") << Changements{{24, "22"}} << rien << false;
+        QTest::addRow("a current that begins with the new one") << Changements{{24, "2205"}} << rien << false;
         QTest::addRow("burnback ignored") << Changements{{31, "0.9"}} << rien << true;
+        QTest::addRow("a longer burnback ignored") << Changements{{31, "0.055"}} << rien << true;
+        QTest::addRow("a longer burnback, then another arc-on current") << Changements{{31, "0.055"}, {34, "90"}} << rien << false;
         QTest::addRow("pre-gas and post-gas ignored") << Changements{{32, "2"}, {33, "3"}} << rien << true;
         QTest::addRow("fields outside the record ignored") << Changements{{13, "99"}, {17, "10"}, {0, "Autre"}} << rien << true;
         QTest::addRow("arc-on time 0: arc-on fields ignored")
@@ -49,8 +53,13 @@ private slots:
         QTest::addRow("arc-off time 0: arc-off fields ignored")
             << Changements{{38, "10"}, {39, "A"}, {40, "0.4"}, {41, "2"}} << Changements{{40, "0"}} << true;
         QTest::addRow("arc-off current compared") << Changements{{38, "10"}} << rien << false;
+        QTest::addRow("arc-on fields ignored, then another arc-off current")
+            << Changements{{34, "100"}, {35, "A"}, {38, "10"}} << Changements{{36, "0"}} << false;
         QTest::addRow("standard with _ and without") << Changements{{59, "ISO4063"}} << Changements{{59, "ISO_4063"}} << true;
         QTest::addRow("_ in a material") << Changements{{22, "S_235"}} << rien << true;
+        QTest::addRow("_ in the new material only") << rien << Changements{{22, "S_235"}} << true;
+        QTest::addRow("_ in a material, then another current") << Changements{{22, "S235_"}, {24, "230"}} << rien << false;
+        QTest::addRow("_ in the new material only, then another current") << Changements{{24, "230"}} << Changements{{22, "S_235"}} << false;
         QTest::addRow("_ is not a blank") << Changements{{59, "ISO 4063"}} << Changements{{59, "ISO_4063"}} << false;
         QTest::addRow("_ counts in the orientation") << Changements{{60, "0_°"}} << rien << false;
         QTest::addRow("45 cm/min matches 7,5 mm/s") << Changements{{28, "7,5"}, {29, "mm/s"}} << Changements{{28, "45"}, {29, "cm/min"}} << true;
@@ -77,6 +86,9 @@ private slots:
         QTest::addRow("without its quotes") << ligne.mid(1).chopped(1) << true;
         QTest::addRow("a stray quote") << QByteArray(ligne).insert(10, '"') << true;
         QTest::addRow("without the final CR") << QByteArray(ligne).remove(ligne.size() - 2, 1) << false;
+        QTest::addRow("without its closing quote") << ligne.chopped(1) << true;
+        QTest::addRow("a byte after the closing quote") << ligne + "x" << false;
+        QTest::addRow("a field more at the end") << QByteArray(ligne).insert(ligne.size() - 2, ";x") << false;
         QTest::addRow("one field more") << QByteArray(ligne).insert(1, "x;") << false;
         QTest::addRow("one field less") << QByteArray(ligne).remove(1, ligne.indexOf(';') - 1 + 1) << false;
         QTest::addRow("empty") << QByteArray() << false;

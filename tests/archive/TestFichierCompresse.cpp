@@ -65,9 +65,14 @@ private slots:
         QTest::addColumn<QByteArray>("texte");
         QTest::addRow("one record") << texteBase(1);
         QTest::addRow("many records") << texteBase(5000);
+        QTest::addRow("megabytes of records") << texteBase(100000);
         QByteArray octets(70000, Qt::Uninitialized);
         QRandomGenerator(7).fillRange(reinterpret_cast<quint32 *>(octets.data()), octets.size() / 4);
         QTest::addRow("incompressible bytes") << octets;
+        // Stored in blocks of their own, a block at most 64 kB.
+        QByteArray grand(3 << 20, Qt::Uninitialized);
+        QRandomGenerator(8).fillRange(reinterpret_cast<quint32 *>(grand.data()), grand.size() / 4);
+        QTest::addRow("incompressible megabytes") << grand;
         QTest::addRow("every byte value") << [] {
             QByteArray b;
             for (int i = 0; i < 256; ++i)
@@ -228,8 +233,7 @@ private slots:
         QString parMorceaux;
         const bool compresse = compression.terminer(&parMorceaux).has_value();
         QString entier;
-        const bool compresseEntier =
-            FichierCompresse::compresser(texte, FichierCompresse::NiveauArchive, &entier).has_value();
+        const bool compresseEntier = FichierCompresse::compresser(texte, &entier).has_value();
         munmap(memoire, taille);
         QVERIFY(!compresse && !compresseEntier);
         QCOMPARE(parMorceaux, QStringLiteral("texte de 3000 Mo, au-delà des 2147 Mo qu'une base peut tenir"));
@@ -299,7 +303,7 @@ private slots:
         ecrireOctets(base, ancienne);
         EchecEcriture echec(10);
         QString erreur;
-        QVERIFY(!FichierCompresse::ecrire(base, texteBase(400), FichierCompresse::NiveauArchive, &erreur));
+        QVERIFY(!FichierCompresse::ecrire(base, texteBase(400), &erreur));
         QVERIFY(!erreur.isEmpty());
         QCOMPARE(lireOctets(base), ancienne);
     }
