@@ -15,6 +15,7 @@
 #include "archive/HoteFrmBase.h"
 #include "archive/RechercheArchive.h"
 #include "platform/Chemins.h"
+#include "platform/Horloge.h"
 #include "platform/ReglagesRegistre.h"
 #include "widgets/BoiteCombo.h"
 
@@ -128,6 +129,9 @@ int main(int argc, char **argv)
     // benchmark's own.
     qputenv("TREVOLUX_HOME", TREVOLUX_PROGRAM_DIR);
     ReglagesRegistre::utiliserFichier(dossier.filePath(QStringLiteral("reglages.ini")));
+    // The banner stays its half second after the lists are filled so that it can be read: a wait
+    // the search asks for, not work it does.
+    Horloge::definirEchelle(0);
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() == 4 && arguments[1] == QLatin1String("--memoire"))
         return enfantMemoire(arguments[2], arguments[3]);
