@@ -68,14 +68,16 @@ private slots:
     // A race planted after a program start is reported by the thread sanitizer, in the test's own
     // process, on the pool of one thread that the sanitizer's build gives every program of its
     // tests: between a task on the calling thread and one on the pool, and where Qt's code reads
-    // what a task writes. Several pooled threads going idle in turn are reported too, in Qt's own
-    // bookkeeping, which the one thread spares.
+    // what a task writes (a buffer, a picture's pixels). Several pooled threads going idle in turn
+    // are reported too, in Qt's own bookkeeping, which the one thread spares.
     void courseApresDemarrage_data()
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QByteArray>("signe"); // what the report names
         QTest::addRow("between two tasks") << QStringList{"taches"} << QByteArray("CourseApresDemarrage.cpp");
         QTest::addRow("a task's buffer read by Qt") << QStringList{"qt"} << QByteArray("QByteArray::insert");
+        // The copy is Qt's GUI library's; the pixels are the program's, and stay checked.
+        QTest::addRow("a picture's pixels copied by Qt") << QStringList{"image"} << QByteArray("QImage::copy");
         QTest::addRow("no race") << QStringList{"aucune"} << QByteArray();
         QTest::addRow("rounds of tasks on the build's pool") << QStringList{"pool"} << QByteArray();
         // A frame of Qt's core library without a name: the idle threads' list moved by memmove.
