@@ -14,8 +14,8 @@
 // definition in the program comes first: each of these tells the sanitizer of the hand-over Qt's
 // function makes (__tsan_release before it, __tsan_acquire after it), then calls Qt's own. Nothing is
 // left out of the reports: a race the program's code makes with Qt's on a picture of its own stays
-// one (TestProgrammeExterne plants one). The program hands its own work over through QThreadPool::
-// start with a QRunnable, which this leaves alone.
+// one (TestProgrammeExterne plants one). The program's tasks (TravailFond) go to Qt's pool as
+// QRunnable objects, which this leaves alone.
 #include <QSemaphore>
 #include <QThreadPool>
 
