@@ -135,6 +135,42 @@ private slots:
         QSKIP("only the address sanitizer's build looks for leaks");
 #endif
     }
+
+    // A double converted to an integer that cannot hold it, and a division by zero, stop a program
+    // of the address sanitizer's build with the report of undefined behaviour; a number that fits
+    // does not.
+    void conversionPlantee_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("signe"); // what the report says; empty: no report
+        QTest::addRow("above an int") << QStringList{"entier", "3e9"}
+                                      << QByteArray("is outside the range of representable values of type 'int'");
+        QTest::addRow("below an int") << QStringList{"entier", "-1e300"}
+                                      << QByteArray("is outside the range of representable values of type 'int'");
+        QTest::addRow("not a number") << QStringList{"entier", "nan"}
+                                      << QByteArray("is outside the range of representable values of type 'int'");
+        QTest::addRow("division by zero") << QStringList{"division", "0"} << QByteArray("division by zero");
+        QTest::addRow("within an int") << QStringList{"entier", "-2147483648.9"} << QByteArray();
+        QTest::addRow("division within an int") << QStringList{"division", "0.5"} << QByteArray();
+    }
+    void conversionPlantee()
+    {
+#ifdef CONVERSION_PLANTEE
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, signe);
+        ProgrammeExterne enfant(QStringLiteral(CONVERSION_PLANTEE), arguments);
+        enfant.fermerEntree();
+        QVERIFY(enfant.attendre(60000));
+        const QByteArray &rapport = enfant.erreurs();
+        if (signe.isEmpty())
+            QVERIFY2(enfant.code() == 0 && !rapport.contains("runtime error"), rapport.constData());
+        else
+            QVERIFY2(enfant.code() != 0 && rapport.contains("runtime error: ") && rapport.contains(signe),
+                     rapport.constData());
+#else
+        QSKIP("only the address sanitizer's build looks for undefined behaviour");
+#endif
+    }
 };
 
 QTEST_GUILESS_MAIN(TestProgrammeExterne)
