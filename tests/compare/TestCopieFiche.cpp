@@ -41,6 +41,15 @@ QByteArray attendu(const QString &nom)
     return f.readAll();
 }
 
+// A block a fuzz target found a fault with.
+QByteArray trouvaille(const QString &nom)
+{
+    QFile f(QFINDTESTDATA(QStringLiteral("trouvailles/") + nom + QStringLiteral(".Tmp")));
+    if (!f.open(QIODevice::ReadOnly))
+        qFatal("missing block %s", qPrintable(nom));
+    return f.readAll();
+}
+
 QStringList noms(const QList<MembreConteneur> &membres)
 {
     QStringList n;
@@ -65,6 +74,7 @@ private slots:
     void copiesAttendues_data();
     void copiesAttendues();
     void blocCourtComplete();
+    void marqueTrouvee();
     void membres();
     void fichierCopie();
     void destinationSource_data();
@@ -129,6 +139,12 @@ void TestCopieFiche::recopie_data()
     QTest::addRow("6.8, a line ended CR CR LF") << crCrLf << "Version 6.2" << 92 << "FormatV6Long" << "3.2" << false;
     QTest::addRow("no version") << echantillon(QStringLiteral("SansVersion")) << "" << 76 << "FormatSansVersion" << ""
                                 << false;
+    // A control character in the mark is a blank to the reader, which opens the sheet in the
+    // mark's layout: the copy is made in it too.
+    QTest::addRow("4.0, a control character for its blank") << avecMarque(echantillon(QStringLiteral("V4")), "Version\x16" "4.0")
+                                                            << "Version 5.0" << 81 << "FormatV5" << "LEROY" << false;
+    QTest::addRow("6.8, a tab for its blank") << avecMarque(v6, "Version\t6.8") << "Version 6.2" << 92 << "FormatV6Long"
+                                              << "LEROY" << true;
     // clang-format on
 }
 
@@ -175,6 +191,20 @@ void TestCopieFiche::copiesAttendues()
     QFETCH(QString, nom);
     QCOMPARE(RecopierBlocDonnees(echantillon(nom.section(QLatin1Char('.'), 0, 0)), QStringLiteral("7")),
              attendu(nom + QStringLiteral(".Tmp")));
+}
+
+// The block a fuzz target found the fault with: a mark "Version\x16" "4.0", its items cut short and
+// mangled. The copy is in the layout the reader opens the source in, and holds its texts.
+void TestCopieFiche::marqueTrouvee()
+{
+    const QByteArray source = trouvaille(QStringLiteral("MarqueControle"));
+    const LectureBloc copie = BlocDonnees::lire(RecopierBlocDonnees(source, QStringLiteral("7")));
+    QCOMPARE(FormatsBloc::nom(copie.format), QStringLiteral("FormatV5"));
+    QCOMPARE(copie.nombreElements, 81);
+    FicheParametres attendue = BlocDonnees::lire(source).fiche;
+    attendue.comboMAG[ChampMAG::NumeroParam] = QStringLiteral("7");
+    QCOMPARE(copie.fiche.combo, attendue.combo);
+    QCOMPARE(copie.fiche.comboMAG, attendue.comboMAG);
 }
 
 // Items missing at the end of a short source are empty, the validated line 0.
