@@ -4,6 +4,7 @@
 
 #include "archive/CibleExport.h"
 #include "platform/Chemins.h"
+#include "platform/Cp1252.h"
 #include "platform/EcritureAtomique.h"
 #include "platform/LectureFichier.h"
 #include "sheetfile/BlocDonnees.h"
@@ -69,7 +70,9 @@ void separerMatieres(QList<ElementBloc> &copie, FormatBloc format)
 {
     const int i1 = *FormatsBloc::position(format, {C::ComboMAG, ChampMAG::Matiere1});
     const int i2 = *FormatsBloc::position(format, {C::ComboMAG, ChampMAG::Matiere2});
-    const auto [matiere1, matiere2] = BlocDonnees::matieresV4(copie[i2].texte);
+    // Split as the sheet reader splits it, a control character read as a blank: a blank it stands
+    // for at the end of a material is dropped, and one before "+" splits.
+    const auto [matiere1, matiere2] = BlocDonnees::matieresV4(Cp1252::sansControle(copie[i2].texte));
     copie[i1] = ElementBloc::deTexte(matiere1);
     copie[i2] = ElementBloc::deTexte(matiere2);
 }

@@ -28,6 +28,14 @@ QByteArray avecMarque(const QByteArray &bloc, const char *marque)
     return EcrireElements(e);
 }
 
+// The "Version 4" sample, its materials item (both materials) replaced.
+QByteArray avecMatieresV4(const char *matieres)
+{
+    QByteArray bloc = echantillon(QStringLiteral("V4"));
+    bloc.replace("\"ACIER + INOX\"", QByteArray("\"") + matieres + '"');
+    return bloc;
+}
+
 QList<ElementBloc> elementsCopie(const QByteArray &source, const QString &numero = QStringLiteral("7"))
 {
     return DecouperElements(RecopierBlocDonnees(source, numero));
@@ -74,7 +82,8 @@ private slots:
     void copiesAttendues_data();
     void copiesAttendues();
     void blocCourtComplete();
-    void marqueTrouvee();
+    void trouvailles_data();
+    void trouvailles();
     void membres();
     void fichierCopie();
     void destinationSource_data();
@@ -143,6 +152,12 @@ void TestCopieFiche::recopie_data()
     // mark's layout: the copy is made in it too.
     QTest::addRow("4.0, a control character for its blank") << avecMarque(echantillon(QStringLiteral("V4")), "Version\x16" "4.0")
                                                             << "Version 5.0" << 81 << "FormatV5" << "LEROY" << false;
+    // The materials of a "Version 4" block are split as the reader splits them, a control
+    // character read as a blank.
+    QTest::addRow("4.0, a control character after its materials") << avecMatieresV4("ACIER + INOX\x14")
+                                                                 << "Version 5.0" << 81 << "FormatV5" << "LEROY" << false;
+    QTest::addRow("4.0, a tab for the blank before +") << avecMatieresV4("ACIER\t+ INOX") << "Version 5.0" << 81
+                                                       << "FormatV5" << "LEROY" << false;
     QTest::addRow("6.8, a tab for its blank") << avecMarque(v6, "Version\t6.8") << "Version 6.2" << 92 << "FormatV6Long"
                                               << "LEROY" << true;
     // clang-format on
@@ -193,11 +208,20 @@ void TestCopieFiche::copiesAttendues()
              attendu(nom + QStringLiteral(".Tmp")));
 }
 
-// The block a fuzz target found the fault with: a mark "Version\x16" "4.0", its items cut short and
-// mangled. The copy is in the layout the reader opens the source in, and holds its texts.
-void TestCopieFiche::marqueTrouvee()
+// The blocks a fuzz target found faults with: a mark "Version\x16" "4.0", its items cut short and
+// mangled; a "Version 4" block whose materials end with a control character. The copy is in the
+// layout the reader opens the source in, and holds its texts.
+void TestCopieFiche::trouvailles_data()
 {
-    const QByteArray source = trouvaille(QStringLiteral("MarqueControle"));
+    QTest::addColumn<QString>("nom");
+    QTest::addRow("control character in the mark") << "MarqueControle";
+    QTest::addRow("control character after the materials") << "MatieresControle";
+}
+
+void TestCopieFiche::trouvailles()
+{
+    QFETCH(QString, nom);
+    const QByteArray source = trouvaille(nom);
     const LectureBloc copie = BlocDonnees::lire(RecopierBlocDonnees(source, QStringLiteral("7")));
     QCOMPARE(FormatsBloc::nom(copie.format), QStringLiteral("FormatV5"));
     QCOMPARE(copie.nombreElements, 81);
