@@ -82,6 +82,8 @@ private slots:
     void copiesAttendues_data();
     void copiesAttendues();
     void blocCourtComplete();
+    void numeroSansControle_data();
+    void numeroSansControle();
     void trouvailles_data();
     void trouvailles();
     void membres();
@@ -206,6 +208,32 @@ void TestCopieFiche::copiesAttendues()
     QFETCH(QString, nom);
     QCOMPARE(RecopierBlocDonnees(echantillon(nom.section(QLatin1Char('.'), 0, 0)), QStringLiteral("7")),
              attendu(nom + QStringLiteral(".Tmp")));
+}
+
+// A control character in the number, which the reader would read as a blank, is written as one.
+void TestCopieFiche::numeroSansControle_data()
+{
+    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<QString>("numero");
+    QTest::addColumn<QString>("ecrit");
+    QTest::addRow("tab after the number") << echantillon(QStringLiteral("V6Long")) << "7\t"
+                                          << "7 ";
+    // The input a fuzz target found it with: no block at all, the number CR "0".
+    QTest::addRow("found by the fuzzer") << QByteArray() << "\r0"
+                                         << " 0";
+}
+
+void TestCopieFiche::numeroSansControle()
+{
+    QFETCH(QByteArray, source);
+    QFETCH(QString, numero);
+    QFETCH(QString, ecrit);
+    QVERIFY(numeroCopieValide(numero));
+    const QByteArray copie = RecopierBlocDonnees(source, numero);
+    const FormatBloc format = BlocDonnees::lire(copie).format;
+    QCOMPARE(DecouperElements(copie).value(*FormatsBloc::position(format, {C::ComboMAG, ChampMAG::NumeroParam})),
+             ElementBloc::deTexte(ecrit));
+    QCOMPARE(BlocDonnees::lire(copie).fiche.comboMAG[ChampMAG::NumeroParam], ecrit);
 }
 
 // The blocks a fuzz target found faults with: a mark "Version\x16" "4.0", its items cut short and
