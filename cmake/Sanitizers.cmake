@@ -4,7 +4,10 @@
 set(TREVOLUX_SANITIZE "" CACHE STRING "Instrument the whole build: address (with undefined behaviour) or thread")
 set_property(CACHE TREVOLUX_SANITIZE PROPERTY STRINGS "" address thread)
 if(TREVOLUX_SANITIZE STREQUAL "address")
-    set(_sanitizers address,undefined)
+    # gcc's "undefined" leaves out two checks of floating point: a double converted to an integer
+    # that cannot hold it (a calculation's result, a picture's size or width) and a division by
+    # zero, which the program never means as an infinity.
+    set(_sanitizers address,undefined,float-cast-overflow,float-divide-by-zero)
     set(_options -fno-sanitize-recover=all)
 elseif(TREVOLUX_SANITIZE STREQUAL "thread")
     set(_sanitizers thread)

@@ -1,8 +1,9 @@
 // The copy's rewrite of a data block of any bytes. It never fails; the copy holds exactly the items
 // of the layout its version line announces; and it reads, through the sheet reader, as the source
-// reads with the new number in welding field 13: the rewrite and the reader agree on every item,
-// whatever line ends, quotes or stray bytes the source holds. A source block shorter than its
-// layout is only held to its texts (the copy writes the items it lacks as empty texts).
+// reads with the new number in welding field 13 (a control character in it a blank): the rewrite
+// and the reader agree on every item, whatever line ends, quotes or stray bytes the source holds. A
+// source block shorter than its layout is only held to its texts (the copy writes the items it
+// lacks as empty texts).
 //   input: the new number, a form feed, the block (without form feed: the block, number "42")
 #include "compare/CopieFiche.h"
 #include "platform/Cp1252.h"
@@ -60,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *donnees, std::size_t t
     if (relu.format != formatCopie(format) || relu.nombreElements != FormatsBloc::elements(relu.format).size())
         std::abort();
     FicheParametres attendue = lu.fiche;
-    attendue.comboMAG[ChampMAG::NumeroParam] = numero;
+    attendue.comboMAG[ChampMAG::NumeroParam] = Cp1252::sansControle(numero);
     // The split materials of a "Version 4" source are written as texts, where a double quote
     // becomes U+201D as in every text a block holds.
     if (format == FormatBloc::FormatV4) {

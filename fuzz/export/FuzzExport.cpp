@@ -1,6 +1,7 @@
 // Both exports on any database text: the records they take, every CSV line, and each record's
-// workbook key and cells, without reading past the input. The CSV file is made in pieces of a line
-// each, and in pieces of a few lines: the bytes are the same.
+// workbook key and cells (a heat input always a finite number), without reading past the input.
+// The CSV file is made in pieces of a line each, and in pieces of a few lines: the bytes are the
+// same.
 #include "archive/TexteArchive.h"
 #include "export/BaseExportee.h"
 #include "export/ColonnesXLS.h"
@@ -8,6 +9,7 @@
 #include "export/FiltreDoublonsXLS.h"
 #include "export/ValeursXLS.h"
 
+#include <cmath>
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *donnees, size_t taille)
@@ -30,9 +32,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *donnees, size_t taille)
         TexteArchive::Decoupage champs(e);
         filtre.garder(champs);
         for (const ColonnesXLS::Colonne &c : ColonnesXLS::colonnes()) {
-            if (c.valeur == ColonnesXLS::Valeur::Energie)
-                ValeursXLS::energie(champs);
-            else if (ValeursXLS::texte(c, champs, tampon).size() > 2 * e.size() + 1)
+            if (c.valeur == ColonnesXLS::Valeur::Energie) {
+                // A cell holds a number a workbook can: never an infinity.
+                if (const std::optional<double> energie = ValeursXLS::energie(champs);
+                    energie && !std::isfinite(*energie))
+                    std::abort();
+            } else if (ValeursXLS::texte(c, champs, tampon).size() > 2 * e.size() + 1)
                 std::abort();
         }
     }

@@ -1,5 +1,7 @@
 #include "ImagesGraines.h"
 
+#include "joints/Cadrage.h"
+#include "joints/LectureImage.h"
 #include "sheetfile/ImageMembre.h"
 
 #include <QBuffer>
@@ -63,18 +65,21 @@ QImage palette(QSize taille, int couleurs)
     return image;
 }
 
+void segmentJpeg(QByteArray &o, int marqueur, const QByteArray &corps)
+{
+    o += char(0xFF);
+    o += char(marqueur);
+    ajouterBe16(o, int(corps.size()) + 2);
+    o += corps;
+}
+
 // A CMYK JPEG as scanners and printing work write it, an Adobe segment and four components, made
 // by hand: Qt's writer makes none. Each block holds a zero DC difference and an end of block, one
 // bit each under tables of one code, so the picture is flat and its scan is zero bytes.
 QByteArray jpegCmjn(QSize taille)
 {
     QByteArray o("\xFF\xD8", 2);
-    const auto segment = [&o](int marqueur, const QByteArray &corps) {
-        o += char(0xFF);
-        o += char(marqueur);
-        ajouterBe16(o, int(corps.size()) + 2);
-        o += corps;
-    };
+    const auto segment = [&o](int marqueur, const QByteArray &corps) { segmentJpeg(o, marqueur, corps); };
     // Version 100, no flags, transform 0: the components are CMYK as they stand.
     segment(0xEE, QByteArray("Adobe\0\x64\0\0\0\0\0", 12));
     segment(0xDB, QByteArray(1, '\0') + QByteArray(64, '\1'));
@@ -96,6 +101,27 @@ QByteArray jpegCmjn(QSize taille)
     return o + QByteArray("\xFF\xD9", 2);
 }
 
+// A grey JPEG's header announcing `taille`, made by hand, its comments filling `remplissage` bytes
+// so that the file is large enough to give that many pixels, then a scan of a few bytes and the end
+// marker: a file no reader may decode, refused as too large from its header.
+QByteArray jpegAnnonce(QSize taille, qsizetype remplissage)
+{
+    QByteArray o("\xFF\xD8", 2);
+    for (qsizetype reste = remplissage; reste > 0; reste -= 65533)
+        segmentJpeg(o, 0xFE, QByteArray(int(std::min<qsizetype>(reste, 65533)), ' '));
+    segmentJpeg(o, 0xDB, QByteArray(1, '\0') + QByteArray(64, '\1'));
+    QByteArray trame("\x08", 1);
+    ajouterBe16(trame, taille.height());
+    ajouterBe16(trame, taille.width());
+    trame += QByteArray("\x01\x01\x11\x00", 4);
+    segmentJpeg(o, 0xC0, trame);
+    const QByteArray unCode = QByteArray(1, '\1') + QByteArray(15, '\0') + QByteArray(1, '\0');
+    segmentJpeg(o, 0xC4, QByteArray(1, '\x00') + unCode);
+    segmentJpeg(o, 0xC4, QByteArray(1, '\x10') + unCode);
+    segmentJpeg(o, 0xDA, QByteArray("\x01\x01\x00\x00\x3F\x00", 6));
+    return o + QByteArray(16, '\0') + QByteArray("\xFF\xD9", 2);
+}
+
 QByteArray morceauPng(const char *type, const QByteArray &donnees)
 {
     QByteArray corps = QByteArray(type, 4) + donnees;
@@ -104,6 +130,27 @@ QByteArray morceauPng(const char *type, const QByteArray &donnees)
     o += corps;
     ajouterBe32(o, quint32(crc32(0, reinterpret_cast<const Bytef *>(corps.constData()), uInt(corps.size()))));
     return o;
+}
+
+// A PNG of this size, its header's last five bytes given (depth, colour type, compression, filter,
+// interlacing), its rows' bytes packed as its one data chunk, after a comment when one is given;
+// empty when zlib fails.
+QByteArray png(QSize taille, const QByteArray &profondeur, const QByteArray &brut, const QByteArray &commentaire = {})
+{
+    uLongf longueur = compressBound(uLong(brut.size()));
+    QByteArray flux(qsizetype(longueur), Qt::Uninitialized);
+    if (compress(reinterpret_cast<Bytef *>(flux.data()), &longueur, reinterpret_cast<const Bytef *>(brut.constData()),
+                 uLong(brut.size()))
+        != Z_OK)
+        return {};
+    flux.truncate(qsizetype(longueur));
+    QByteArray entete;
+    ajouterBe32(entete, quint32(taille.width()));
+    ajouterBe32(entete, quint32(taille.height()));
+    QByteArray o = QByteArray("\x89PNG\r\n\x1a\n") + morceauPng("IHDR", entete + profondeur);
+    if (!commentaire.isEmpty())
+        o += morceauPng("tEXt", QByteArray("Comment\0", 8) + commentaire);
+    return o + morceauPng("IDAT", flux) + morceauPng("IEND", {});
 }
 
 // An interlaced PNG (Adam7), as some screenshot and web tools save them, made by hand: Qt's writer
@@ -128,19 +175,18 @@ QByteArray pngEntrelace(const QImage &image)
             }
         }
     }
-    uLongf taille = compressBound(uLong(brut.size()));
-    QByteArray flux(qsizetype(taille), Qt::Uninitialized);
-    if (compress(reinterpret_cast<Bytef *>(flux.data()), &taille, reinterpret_cast<const Bytef *>(brut.constData()),
-                 uLong(brut.size()))
-        != Z_OK)
-        return {};
-    flux.truncate(qsizetype(taille));
-    QByteArray entete;
-    ajouterBe32(entete, quint32(image.width()));
-    ajouterBe32(entete, quint32(image.height()));
-    entete += QByteArray("\x08\x02\x00\x00\x01", 5); // 8 bits, RGB, deflate, no filter choice, Adam7
-    return QByteArray("\x89PNG\r\n\x1a\n") + morceauPng("IHDR", entete) + morceauPng("IDAT", flux)
-        + morceauPng("IEND", {});
+    // 8 bits, RGB, deflate, no filter choice, Adam7.
+    return png(image.size(), QByteArray("\x08\x02\x00\x00\x01", 5), brut);
+}
+
+// A PNG's header announcing `taille` in `bits` a channel of the colour type `type`, a comment of
+// `remplissage` bytes so that the file is large enough to give that many pixels, and a first row:
+// checksums and all valid, refused as too large from its header.
+QByteArray pngAnnonce(QSize taille, int bits, int type, qsizetype remplissage)
+{
+    const QByteArray profondeur = QByteArray(1, char(bits)) + char(type) + QByteArray(3, '\0');
+    const QByteArray ligne(1 + qsizetype(taille.width()) * 8, '\0'); // at most 8 bytes a pixel
+    return png(taille, profondeur, ligne, QByteArray(remplissage, ' '));
 }
 
 // A bitmap's file header before the picture header of `entete` bytes, a table of `couleurs`
@@ -173,13 +219,16 @@ QByteArray enteteImageBmp(int entete, QSize taille, int bits, int compression, q
 }
 
 // An 8-bit bitmap compressed by runs (RLE8), as paint programs and some scanners save them: each
-// row two runs of other colours, ended by its end-of-line code, the picture by its end code.
-QByteArray bmpRle8(QSize taille, int couleurs)
+// row two runs of other colours (or more, runs being at most 255 pixels), ended by its end-of-line
+// code, the picture by its end code. `peinte`: how much of each row the runs cover, the rest left
+// to the reader, as the format allows; the whole row without it.
+QByteArray bmpRle8(QSize taille, int couleurs, int peinte = -1)
 {
+    const int largeur = peinte < 0 ? taille.width() : peinte;
     QByteArray pixels;
     for (int y = 0; y < taille.height(); ++y) {
-        for (int x = 0; x < taille.width();) {
-            const int run = std::min({taille.width() - x, 255, x == 0 ? taille.width() / 2 + 1 : 255});
+        for (int x = 0; x < largeur;) {
+            const int run = std::min({largeur - x, 255, x == 0 ? largeur / 2 + 1 : 255});
             pixels += char(run);
             pixels += char((y + x) % couleurs);
             x += run;
@@ -214,6 +263,37 @@ QByteArray bmp32(const QImage &image)
     return enteteFichierBmp(TailleV5, 0, pixels.size()) + entete + pixels;
 }
 
+// A photo's content: light that changes across the picture and a fine texture, so that its JPEG
+// has coefficients in every block as a camera's has.
+QImage photoReelle(QSize taille)
+{
+    QImage image(taille, QImage::Format_RGB32);
+    for (int y = 0; y < taille.height(); ++y) {
+        auto *ligne = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < taille.width(); ++x)
+            ligne[x] = qRgb(x * 255 / taille.width(), y * 255 / taille.height(), ((x / 3) ^ (y / 3)) & 0x7F);
+    }
+    return image;
+}
+
+// A page of text scanned at one bit a pixel: white, with lines of black words.
+QImage pageScannee(QSize taille)
+{
+    QImage page(taille, QImage::Format_Mono);
+    page.fill(1);
+    page.setColor(0, qRgb(0, 0, 0));
+    page.setColor(1, qRgb(255, 255, 255));
+    for (int y = 200; y + 30 < taille.height() - 200; y += 50) {
+        for (int x = 150, mot = y; x < taille.width() - 150; x += 40 + mot % 90, mot = mot * 7 + 3) {
+            for (int ligne = y; ligne < y + 30; ++ligne) {
+                for (int colonne = x; colonne < std::min(x + 25 + mot % 80, taille.width() - 150); ++colonne)
+                    page.setPixel(colonne, ligne, 0);
+            }
+        }
+    }
+    return page;
+}
+
 struct Graine
 {
     const char *nom;
@@ -228,6 +308,29 @@ bool decodee(const Graine &g)
     QImageReader lecteur(&tampon);
     lecteur.setAutoTransform(false);
     return lecteur.read().size() == g.taille;
+}
+
+// A large picture and the size it stands for as shown (turned by its Exif orientation); for a
+// header that must be refused, an invalid size and the cause.
+struct Grande
+{
+    const char *nom;
+    QByteArray octets;
+    QSize montree;
+    Erreur::Cause refus = Erreur::Cause::TropGrand;
+};
+
+bool luePourCeQuElleEst(const Grande &g)
+{
+    const QString nom = QString::fromLatin1(g.nom);
+    if (!g.montree.isValid()) {
+        const Resultat<QImage> refus = LectureImage::depuisOctets(g.octets, nom);
+        return !refus.ok() && refus.erreur.cause() == g.refus;
+    }
+    const Resultat<LectureImage::ImageLue> photo =
+        LectureImage::depuisOctetsReduite(g.octets, nom, [](QSize taille) { return Cadrage::tailleSurToile(taille); });
+    return photo.ok() && photo.valeur->taille == g.montree
+        && photo.valeur->image.size().boundedTo(g.montree / 2) == photo.valeur->image.size();
 }
 
 } // namespace
@@ -247,7 +350,10 @@ QByteArray encoder(const QImage &image, const char *format, bool progressive)
     QBuffer tampon(&octets);
     tampon.open(QIODevice::WriteOnly);
     QImageWriter ecrivain(&tampon, format);
-    ecrivain.setQuality(90);
+    // A photo's quality for JPEG; the others at their writer's own compression (a quality given to
+    // Qt's PNG writer stands for a level of compression, 90 for almost none).
+    if (qstrcmp(format, "JPG") == 0)
+        ecrivain.setQuality(90);
     ecrivain.setProgressiveScanWrite(progressive);
     return ecrivain.write(image) ? octets : QByteArray();
 }
@@ -295,6 +401,54 @@ QMap<QString, QByteArray> toutes()
     for (const Graine &g : graines) {
         if (!decodee(g))
             return {};
+        images.insert(QString::fromLatin1(g.nom), g.octets);
+    }
+    return images;
+}
+
+QMap<QString, QByteArray> grandes()
+{
+    // Above twice the work canvas in each direction, and above twice that, where even a sheet's
+    // member is decoded reduced.
+    const QSize ecran(1600, 1200);
+    const QSize grande(3000, 2250);
+    const QSize telephone(4032, 3024);
+    const QSize a4(2480, 3508); // 300 dots per inch
+    // Headers: more pixels than any camera makes; fewer, but more memory than one reading may
+    // take for a decoder that fills the whole picture (16 bits a channel); bytes enough for both.
+    const QSize annoncee(20000, 14000);
+    const QSize profonde(12000, 12000);
+    constexpr qsizetype Remplissage = 40000;
+    // clang-format off
+    const Grande graines[] = {
+        {"grande-trait.png",      encoder(degrade(grande, QImage::Format_Mono), "PNG"),          grande},
+        {"grande-palette.png",    encoder(palette(grande, 16), "PNG"),                            grande},
+        {"grande-gris.png",       encoder(degrade(grande, QImage::Format_Grayscale8), "PNG"),    grande},
+        {"grande-gris16.png",     encoder(degrade(grande, QImage::Format_Grayscale16), "PNG"),   grande},
+        {"grande-rvb.png",        encoder(degrade(grande, QImage::Format_RGB32), "PNG"),         grande},
+        {"grande-alpha.png",      encoder(degrade(grande, QImage::Format_ARGB32), "PNG"),        grande},
+        {"grande-rvb16.png",      encoder(degrade(grande, QImage::Format_RGBX64), "PNG"),        grande},
+        {"grande-alpha16.png",    encoder(degrade(grande, QImage::Format_RGBA64), "PNG"),        grande},
+        {"page-scannee.bmp",      encoder(pageScannee(a4), "BMP"),                                a4},
+        {"page-scannee.png",      encoder(pageScannee(a4), "PNG"),                                a4},
+        {"ecran.bmp",             ImageMembre::versBmp(degrade(ecran, QImage::Format_RGB32)),     ecran},
+        {"ecran-rle.bmp",         bmpRle8(ecran, 7),                                              ecran},
+        {"grande-rle.bmp",        bmpRle8(grande, 7),                                             grande},
+        {"telephone-reelle.jpg",  tournee(encoder(photoReelle(telephone), "JPG")),               telephone.transposed()},
+        {"annoncee.png",          pngAnnonce(annoncee, 8, 2, Remplissage),                        {}},
+        {"profonde-annoncee.png", pngAnnonce(profonde, 16, 6, Remplissage),                       {}},
+        {"annoncee.jpg",          jpegAnnonce(annoncee, Remplissage),                             {}},
+        // Qt's reader of bitmaps refuses any beyond 16,384 pixels squared, as many as the
+        // program's cap: the picture cannot be read.
+        {"annoncee-rle.bmp",      bmpRle8(annoncee, 7, 2),                    {}, Erreur::Cause::FichierIllisible},
+    };
+    // clang-format on
+    QMap<QString, QByteArray> images;
+    for (const Grande &g : graines) {
+        if (g.octets.isEmpty() || !luePourCeQuElleEst(g)) {
+            qWarning("fuzz_graines: the picture %s does not read as it should", g.nom);
+            return {};
+        }
         images.insert(QString::fromLatin1(g.nom), g.octets);
     }
     return images;

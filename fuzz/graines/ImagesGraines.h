@@ -27,4 +27,12 @@ QByteArray tournee(QByteArray jpeg);
 // would only test the refusal. Empty when one is not.
 QMap<QString, QByteArray> toutes();
 
+// The picture files a user brings in that are larger than any member of a sheet: above twice the
+// work canvas, PNG of each depth, a scanned page of one bit a pixel, plain and RLE bitmaps and a
+// phone's photo of real content (its DCT not flat), each checked to be read reduced as a photo
+// is; and headers announcing more than the caps (the pixels a picture may announce, the memory of
+// a decoder that fills the whole picture), checksums valid, each checked to be refused as too
+// large. Empty when one is not.
+QMap<QString, QByteArray> grandes();
+
 } // namespace ImagesGraines

@@ -11,6 +11,7 @@
 // words (DictionnaireListes).
 //   fuzz_graines <corpus folder> <archive text seed folder> <data block seed folder> <dictionary>
 #include "DictionnaireListes.h"
+#include "FicheArchivee.h"
 #include "ImagesGraines.h"
 
 #include "archive/FichierCompresse.h"
@@ -281,6 +282,27 @@ bool basesLues(const QDir &dossier, const QDir &textes)
     return ok;
 }
 
+// Inputs of the database file readers: a byte of choices, then a file as it stands (lowest bit
+// set) or a text the target packs. Those of the database reading, whose byte 1 asks for the file as
+// it stands in the browser of PA; each text of the record parser packed by the target in the
+// browser of each position in turn; a database that holds the sheet the target archives, and one
+// of records of another position than the browser's.
+bool fichiersBase(const QDir &dossier, const QDir &lues, const QDir &textes)
+{
+    bool ok = true;
+    for (const QString &nom : lues.entryList(QDir::Files))
+        ok = ok && ecrire(dossier.filePath(nom), lire(lues.filePath(nom)));
+    const QStringList noms = textes.entryList(QDir::Files);
+    for (qsizetype i = 0; i < noms.size(); ++i) {
+        const char choix = char(2 * (i % 9));
+        ok = ok && ecrire(dossier.filePath(QStringLiteral("texte-") + noms[i]), choix + lire(textes.filePath(noms[i])));
+    }
+    const QByteArray archivee = EnregistrementArchive::depuisFiche(ficheArchivee()).ligne();
+    const QByteArray autre = enregistrement(QStringLiteral("PB Position à Plat Angle Interieur "), 230);
+    return ok && ecrire(dossier.filePath(QStringLiteral("texte-fiche-archivee")), '\0' + autre + archivee)
+        && ecrire(dossier.filePath(QStringLiteral("texte-autre-position")), '\0' + autre + autre);
+}
+
 // Inputs of the paste into a field: for each field of the sheet, a first text that holds what a
 // clipboard may bring (a number with its unit, a line break, a separator, quotes, a tab, blanks
 // around, letters of Windows-1252 and characters without a byte there), then a second pasted over
@@ -369,9 +391,12 @@ int main(int argc, char *argv[])
         && textesCompresses(dossier("FuzzTexteCompresse"), textes) && pages(dossier("FuzzPageFiche"))
         && dispositions(dossier("FuzzPageFiche"), blocs, imagesDesGraines) && reecritures(dossier("FuzzReecritureBloc"))
         && concatenations(dossier("FuzzConcatenationArchive"));
-    ok = ok && basesLues(dossier("FuzzTexteBase"), textes) && collages(dossier("FuzzCollageChamp"));
+    ok = ok && basesLues(dossier("FuzzTexteBase"), textes) && collages(dossier("FuzzCollageChamp"))
+        && fichiersBase(dossier("FuzzFichierBase"), dossier("FuzzTexteBase"), textes);
+    const QMap<QString, QByteArray> grandes = ImagesGraines::grandes();
+    ok = ok && images(dossier("FuzzEnteteJpeg"), grandes, true);
     for (const char *cible : {"FuzzImageMembre", "FuzzImageInseree", "FuzzImagePressePapiers"})
-        ok = ok && images(dossier(cible), imagesDesGraines);
+        ok = ok && images(dossier(cible), imagesDesGraines) && images(dossier(cible), grandes);
     for (const char *cible : {"FuzzConteneurFiche", "FuzzOuvertureFiche", "FuzzLectureFiche"})
         ok = ok && fiches(dossier(cible)) && dispositions(dossier(cible), blocs, imagesDesGraines)
             && clins(dossier(cible));

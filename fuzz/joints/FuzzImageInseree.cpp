@@ -57,6 +57,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *donnees, std::size_t taille)
 {
+    const ProgrammeFuzz::OubliImages oubli;
     // A file of its own name each time: the pictures read are kept by name and file state, and
     // two inputs of one size written within one tick of the file clock would look the same.
     static int numero = 0;

@@ -49,6 +49,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *donnees, std::size_t taille)
 {
+    const ProgrammeFuzz::OubliImages oubli;
     const QByteArray octets(reinterpret_cast<const char *>(donnees), qsizetype(taille));
     auto *offre = new QMimeData;
     offre->setData(TypeImage, octets);

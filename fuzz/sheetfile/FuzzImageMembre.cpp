@@ -1,6 +1,8 @@
 // A sheet's picture members come from anywhere: the reader must refuse what is no picture, or a
 // size beyond what the program holds or the bytes can give, before it decodes; a picture it takes
 // must be read reduced as well, and be written back as a member that reads as the same picture.
+#include "ProgrammeFuzz.h"
+
 #include "joints/LectureImage.h"
 #include "sheetfile/ImageMembre.h"
 
@@ -18,6 +20,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *donnees, std::size_t taille)
 {
+    const ProgrammeFuzz::OubliImages oubli;
     const QByteArray octets(reinterpret_cast<const char *>(donnees), qsizetype(taille));
     const Resultat<QImage> image = LectureImage::depuisOctets(octets, QStringLiteral("Pic0.Tmp"));
     if (!image.ok())

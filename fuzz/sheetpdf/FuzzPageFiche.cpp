@@ -55,6 +55,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *donnees, std::size_t taille)
 {
+    const ProgrammeFuzz::OubliImages oubli;
     const QString fichier = ProgrammeFuzz::entree(donnees, taille);
     const auto lue = OuvrirFiche(fichier);
     if (!lue)

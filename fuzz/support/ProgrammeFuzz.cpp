@@ -1,6 +1,8 @@
 #include "ProgrammeFuzz.h"
 
+#include "joints/ImagesGardees.h"
 #include "joints/ImagesProgramme.h"
+#include "joints/MemoireImages.h"
 #include "platform/ReglagesRegistre.h"
 #include "sheetfile/DossierTemp.h"
 #include "sheetfile/FichierFiche.h"
@@ -97,6 +99,13 @@ void enregistrerEtRelire(FicheParametres fiche, const std::function<FicheParamet
         exiger(enregistrement < 3 || octets == precedente);
         precedente = octets;
     }
+}
+
+OubliImages::~OubliImages()
+{
+    // The pictures kept first: letting them go gives their blocks back to the memory of pictures.
+    ImagesGardees::vider();
+    MemoireImages::vider();
 }
 
 } // namespace ProgrammeFuzz

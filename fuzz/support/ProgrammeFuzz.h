@@ -44,4 +44,16 @@ bool tempVide();
 // does not read back.
 void enregistrerEtRelire(FicheParametres fiche, const std::function<FicheParametres(const QString &)> &relire);
 
+// Held through each input of a target that decodes pictures: as it goes, the program's memories of
+// pictures (the small pictures kept by file, the blocks of pictures let go) are emptied. Kept from
+// one input to the next, they make libFuzzer count more allocations than frees at nearly every
+// input, until it stops looking for leaks at all; emptied, what an input leaves behind is a leak.
+struct OubliImages
+{
+    OubliImages() = default;
+    OubliImages(const OubliImages &) = delete;
+    OubliImages &operator=(const OubliImages &) = delete;
+    ~OubliImages();
+};
+
 } // namespace ProgrammeFuzz

@@ -58,8 +58,9 @@ ElementBloc element(ChampBloc champ, const RegleCopie &r, const QList<ElementBlo
 {
     if (champ.contenu == C::Marque && r.marque)
         return ElementBloc::deTexte(QString::fromUtf16(r.marque));
+    // As Save writes a field, a control character typed or pasted into the number as a blank.
     if (champ == ChampBloc{C::ComboMAG, ChampMAG::NumeroParam})
-        return ElementBloc::deTexte(numero);
+        return ElementBloc::deTexte(Cp1252::sansControle(numero));
     if (champ.contenu == C::Reserve)
         return ajoute(champ);
     const std::optional<int> i = FormatsBloc::position(r.source, champ);
@@ -67,7 +68,8 @@ ElementBloc element(ChampBloc champ, const RegleCopie &r, const QList<ElementBlo
 }
 
 // The split of what the source shows: the reader takes a control character for a blank before it
-// splits, so a blank it trims away (a tab after " + ") must not reach the copy.
+// splits, so a blank it trims away (a tab after " + ", one at a material's end) must not reach the
+// copy, and one before "+" splits.
 void separerMatieres(QList<ElementBloc> &copie, FormatBloc format)
 {
     const int i1 = *FormatsBloc::position(format, {C::ComboMAG, ChampMAG::Matiere1});

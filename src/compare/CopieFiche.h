@@ -18,7 +18,7 @@ bool numeroCopieValide(const QString &numero);
 
 // The copy's data block: the source block rewritten item by item under the copy's version line
 // ("Version 3.4", "Version 5.0", "Version 6.2", or a block without version line kept as it is),
-// with the new number in welding field 13. Items the source holds keep the form they were read
+// with the new number in welding field 13 (a control character in it written as a blank). Items the source holds keep the form they were read
 // in; items the copy's layout adds, and items missing from a short source block, are empty texts,
 // but the "Cordon conforme" line, which is 0. A "Version 4" source gets its two materials split
 // as a reader splits what it shows (a control character as a blank), since its copy is no longer

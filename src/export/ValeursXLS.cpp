@@ -4,6 +4,8 @@
 
 #include "sheetmodel/NombreTexte.h"
 
+#include <cmath>
+
 QByteArrayView ValeursXLS::cellule(int champ, TexteArchive::Decoupage &champs, QByteArray &tampon)
 {
     const QByteArrayView texte = champs.champ(champ);
@@ -51,5 +53,6 @@ std::optional<double> ValeursXLS::energie(TexteArchive::Decoupage &champs)
     const double vitesse = nombre(ChampArchive::VitesseSoudage);
     if (vitesse == 0)
         return std::nullopt;
-    return nombre(ChampArchive::Intensite) * nombre(ChampArchive::Tension) / vitesse / 100;
+    const double energie = nombre(ChampArchive::Intensite) * nombre(ChampArchive::Tension) / vitesse / 100;
+    return std::isfinite(energie) ? std::optional(energie) : std::nullopt;
 }

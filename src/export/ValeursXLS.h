@@ -22,7 +22,9 @@ QByteArrayView cellule(int champ, TexteArchive::Decoupage &champs, QByteArray &t
 QByteArrayView texte(const ColonnesXLS::Colonne &colonne, TexteArchive::Decoupage &champs, QByteArray &tampon);
 
 // The heat input in kJ/cm: current × voltage / travel speed / 100, each read as the number its
-// text begins with (0 when none). Nothing for a speed of 0, whose cell stays empty.
+// text begins with (0 when none). Nothing for a speed of 0, nor for a quotient too large for a
+// number (fields of hundreds of digits, a speed of 1e-310), whose cell stays empty: the workbook
+// would hold "INF", which no reader of workbooks takes.
 std::optional<double> energie(TexteArchive::Decoupage &champs);
 
 } // namespace ValeursXLS

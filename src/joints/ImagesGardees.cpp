@@ -60,4 +60,11 @@ std::optional<QImage> lire(const QString &chemin)
     return image;
 }
 
+void vider()
+{
+    Memoire &m = memoire();
+    const QMutexLocker verrou(&m.garde);
+    m.gardees.clear();
+}
+
 } // namespace ImagesGardees

@@ -14,4 +14,8 @@ namespace ImagesGardees {
 // read.
 std::optional<QImage> lire(const QString &chemin);
 
+// Lets every picture kept go: the fuzz targets do after each input, so that what an input leaves
+// behind is a leak their leak checker sees.
+void vider();
+
 } // namespace ImagesGardees

@@ -59,6 +59,17 @@ public:
         std::free(libere);
     }
 
+    void vider()
+    {
+        std::vector<Bloc> blocs;
+        {
+            const QMutexLocker verrou(&m_verrou);
+            blocs.swap(m_blocs);
+        }
+        for (const Bloc &bloc : blocs)
+            std::free(bloc.debut);
+    }
+
 private:
     QMutex m_verrou;
     std::vector<Bloc> m_blocs;
@@ -101,6 +112,11 @@ QImage prendre(QSize taille, QImage::Format format)
     if (image.isNull())
         rendre(bloc);
     return image;
+}
+
+void vider()
+{
+    reserve().vider();
 }
 
 } // namespace MemoireImages

@@ -13,4 +13,8 @@ namespace MemoireImages {
 // for a decoder that writes every pixel. Null when no memory can be had.
 QImage prendre(QSize taille, QImage::Format format);
 
+// Gives the blocks kept back to the system: the fuzz targets do after each input, so that what an
+// input leaves behind is a leak their leak checker sees.
+void vider();
+
 } // namespace MemoireImages

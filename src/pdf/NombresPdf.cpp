@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -115,13 +116,30 @@ QByteArray FormatCourt(double valeur)
     return texte;
 }
 
+namespace {
+
+template <typename Entier>
+Entier entierArrondi(double valeur)
+{
+    using Bornes = std::numeric_limits<Entier>;
+    const double arrondi = std::nearbyint(valeur);
+    if (!(arrondi >= Bornes::min() && arrondi <= Bornes::max()))
+        throw ErreurPlumet(QStringLiteral("Dépassement de capacité : %1 ne tient pas dans un entier de %2 bits.")
+                               .arg(valeur)
+                               .arg(Bornes::digits + 1));
+    return Entier(arrondi);
+}
+
+} // namespace
+
 qint16 Entier16(double valeur)
 {
-    const double arrondi = std::nearbyint(valeur);
-    if (!(arrondi >= -32768 && arrondi <= 32767))
-        throw ErreurPlumet(
-            QStringLiteral("Dépassement de capacité : %1 ne tient pas dans un entier de 16 bits.").arg(valeur));
-    return qint16(arrondi);
+    return entierArrondi<qint16>(valeur);
+}
+
+qint32 Entier32(double valeur)
+{
+    return entierArrondi<qint32>(valeur);
 }
 
 char *ecrireEntier(char *sortie, qint64 valeur)

@@ -29,8 +29,9 @@ void FormatCourt(QByteArray &sortie, double valeur);
 QByteArray FormatCourt(double valeur);
 
 // The value rounded to the nearest whole number, halves to the even neighbour, which must fit in
-// 16 bits; ErreurPlumet otherwise.
+// 16 bits (32 bits); ErreurPlumet otherwise.
 qint16 Entier16(double valeur);
+qint32 Entier32(double valeur);
 
 // Whole numbers in decimal.
 char *ecrireEntier(char *sortie, qint64 valeur);

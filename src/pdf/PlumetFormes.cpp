@@ -64,6 +64,8 @@ void Plumet::PDFDrawLine(double x1, double y1, double x2, double y2)
 
 void Plumet::PDFDrawRectangle(double x, double y, double w, double h, const QString &URLLink)
 {
+    // The link's width, refused before anything is drawn when no whole number holds it.
+    l_LinkWidth = Entier32(w);
     const double k = d_Unit;
     AppendLine(str_Content, "%DEBUT_RECT/%");
     couleursDuMode();
@@ -74,7 +76,6 @@ void Plumet::PDFDrawRectangle(double x, double y, double w, double h, const QStr
     PDFSetTextColor(kBlanc);
     str_LinkText = "LINK";
     str_LinkShape = "RECTANGLE";
-    l_LinkWidth = qint32(std::nearbyint(w));
     AttachLink(URLLink, false, std::floor(x + 5), std::floor(y + h / 2));
     AppendLine(str_Content, "%FIN_RECT/%");
     str_LinkShape.clear();

@@ -1,5 +1,7 @@
 #include "FormatBloc.h"
 
+#include "platform/Cp1252.h"
+
 #include <array>
 #include <span>
 
@@ -98,8 +100,11 @@ namespace FormatsBloc {
 
 FormatBloc reconnaitre(const QString &marque)
 {
-    const QStringView tete = QStringView(marque).left(9);
-    const QStringView fin = QStringView(marque).right(2);
+    // Read as the sheet reader reads every item, a control character as a blank: the copy, the
+    // comparison and the batch replacement take a block for the layout the sheet opens with.
+    const QString lue = Cp1252::sansControle(marque);
+    const QStringView tete = QStringView(lue).left(9);
+    const QStringView fin = QStringView(lue).right(2);
     if (tete == u"Version 3")
         return fin == u".4" ? FormatBloc::FormatV3_4 : FormatBloc::FormatV3;
     if (tete == u"Version 4")

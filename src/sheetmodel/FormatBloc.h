@@ -54,7 +54,8 @@ struct ChampBloc
 namespace FormatsBloc {
 
 // The layout of a block from its first item: its first nine characters, compared exactly, then
-// its last two. Anything unrecognised, an empty item included, is FormatSansVersion.
+// its last two, a control character read as a blank (Cp1252::sansControle) as the sheet reader
+// reads it. Anything unrecognised, an empty item included, is FormatSansVersion.
 FormatBloc reconnaitre(const QString &marque);
 
 // Item by item, what the layout holds: item i holds elements(format)[i]. The colour item of

@@ -92,9 +92,11 @@ function(verifier_sources liste racine predicat refus)
 endfunction()
 
 # The steps between the folders of racine, in the caller's scope: dossiers lists the folders,
-# suivants_A the folders a file of A includes ("B/..."), preuve_A_B the first file and include line
-# that shows the step, nombre_fichiers the files read. Fails when there is none, since a check of
-# nothing proves nothing.
+# suivants_A the folders a file of A includes, preuve_A_B the first file and include line that shows
+# the step, nombre_fichiers the files read. Fails when there is none, since a check of nothing proves
+# nothing. Each include is resolved to the file it names, as the compiler finds it, so that a folder
+# reached as "../B/..." or "./../B/..." is a step to B as "B/..." is; a name that is no file of the
+# tree is a system or Qt header.
 macro(pas_dossiers racine)
     file(GLOB entrees LIST_DIRECTORIES true RELATIVE "${racine}" "${racine}/*")
     set(dossiers "")
@@ -111,10 +113,16 @@ macro(pas_dossiers racine)
         math(EXPR nombre_fichiers "${nombre_fichiers} + ${nombre}")
         foreach(fichier IN LISTS fichiers)
             lignes_include("${racine}/${fichier}" lignes)
+            get_filename_component(ici "${racine}/${fichier}" DIRECTORY)
             foreach(ligne IN LISTS lignes)
                 nom_inclus("${ligne}" nom)
-                string(REGEX MATCH "^[^/]+" cible "${nom}")
-                if(nom MATCHES "/" AND cible IN_LIST dossiers AND NOT cible STREQUAL dossier
+                resoudre("${nom}" "${ici}" "${racine}" inclus)
+                if(NOT inclus)
+                    continue()
+                endif()
+                file(RELATIVE_PATH place "${racine}" "${inclus}")
+                string(REGEX MATCH "^[^/]+" cible "${place}")
+                if(place MATCHES "/" AND cible IN_LIST dossiers AND NOT cible STREQUAL dossier
                    AND NOT cible IN_LIST suivants_${dossier})
                     list(APPEND suivants_${dossier} "${cible}")
                     set(preuve_${dossier}_${cible} "${fichier}: ${ligne}")

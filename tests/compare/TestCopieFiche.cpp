@@ -29,6 +29,14 @@ QByteArray avecMarque(const QByteArray &bloc, const char *marque)
     return EcrireElements(e);
 }
 
+// The "Version 4" sample, its materials item (both materials) replaced.
+QByteArray avecMatieresV4(const char *matieres)
+{
+    QByteArray bloc = echantillon(QStringLiteral("V4"));
+    bloc.replace("\"ACIER + INOX\"", QByteArray("\"") + matieres + '"');
+    return bloc;
+}
+
 QList<ElementBloc> elementsCopie(const QByteArray &source, const QString &numero = QStringLiteral("7"))
 {
     return DecouperElements(RecopierBlocDonnees(source, numero));
@@ -42,12 +50,12 @@ QByteArray attendu(const QString &nom)
     return f.readAll();
 }
 
-// A source block the fuzzing found a copy to misread.
+// A block a fuzz target found a fault with.
 QByteArray trouvaille(const QString &nom)
 {
-    QFile f(QFINDTESTDATA(QStringLiteral("sources/") + nom + QStringLiteral(".Tmp")));
+    QFile f(QFINDTESTDATA(QStringLiteral("trouvailles/") + nom + QStringLiteral(".Tmp")));
     if (!f.open(QIODevice::ReadOnly))
-        qFatal("missing source %s", qPrintable(nom));
+        qFatal("missing block %s", qPrintable(nom));
     return f.readAll();
 }
 
@@ -75,6 +83,10 @@ private slots:
     void copiesAttendues_data();
     void copiesAttendues();
     void blocCourtComplete();
+    void numeroSansControle_data();
+    void numeroSansControle();
+    void trouvailles_data();
+    void trouvailles();
     void membres();
     void fichierCopie();
     void destinationSource_data();
@@ -146,6 +158,18 @@ void TestCopieFiche::recopie_data()
     QTest::addRow("6.8, a line ended CR CR LF") << crCrLf << "Version 6.2" << 92 << "FormatV6Long" << "3.2" << false;
     QTest::addRow("no version") << echantillon(QStringLiteral("SansVersion")) << "" << 76 << "FormatSansVersion" << ""
                                 << false;
+    // A control character in the mark is a blank to the reader, which opens the sheet in the
+    // mark's layout: the copy is made in it too.
+    QTest::addRow("4.0, a control character for its blank") << avecMarque(echantillon(QStringLiteral("V4")), "Version\x16" "4.0")
+                                                            << "Version 5.0" << 81 << "FormatV5" << "LEROY" << false;
+    // The materials of a "Version 4" block are split as the reader splits them, a control
+    // character read as a blank.
+    QTest::addRow("4.0, a control character after its materials") << avecMatieresV4("ACIER + INOX\x14")
+                                                                 << "Version 5.0" << 81 << "FormatV5" << "LEROY" << false;
+    QTest::addRow("4.0, a tab for the blank before +") << avecMatieresV4("ACIER\t+ INOX") << "Version 5.0" << 81
+                                                       << "FormatV5" << "LEROY" << false;
+    QTest::addRow("6.8, a tab for its blank") << avecMarque(v6, "Version\t6.8") << "Version 6.2" << 92 << "FormatV6Long"
+                                              << "LEROY" << true;
     // clang-format on
 }
 
@@ -192,6 +216,55 @@ void TestCopieFiche::copiesAttendues()
     QFETCH(QString, nom);
     QCOMPARE(RecopierBlocDonnees(echantillon(nom.section(QLatin1Char('.'), 0, 0)), QStringLiteral("7")),
              attendu(nom + QStringLiteral(".Tmp")));
+}
+
+// A control character in the number, which the reader would read as a blank, is written as one.
+void TestCopieFiche::numeroSansControle_data()
+{
+    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<QString>("numero");
+    QTest::addColumn<QString>("ecrit");
+    QTest::addRow("tab after the number") << echantillon(QStringLiteral("V6Long")) << "7\t"
+                                          << "7 ";
+    // The input a fuzz target found it with: no block at all, the number CR "0".
+    QTest::addRow("found by the fuzzer") << QByteArray() << "\r0"
+                                         << " 0";
+}
+
+void TestCopieFiche::numeroSansControle()
+{
+    QFETCH(QByteArray, source);
+    QFETCH(QString, numero);
+    QFETCH(QString, ecrit);
+    QVERIFY(numeroCopieValide(numero));
+    const QByteArray copie = RecopierBlocDonnees(source, numero);
+    const FormatBloc format = BlocDonnees::lire(copie).format;
+    QCOMPARE(DecouperElements(copie).value(*FormatsBloc::position(format, {C::ComboMAG, ChampMAG::NumeroParam})),
+             ElementBloc::deTexte(ecrit));
+    QCOMPARE(BlocDonnees::lire(copie).fiche.comboMAG[ChampMAG::NumeroParam], ecrit);
+}
+
+// The blocks a fuzz target found faults with: a mark "Version\x16" "4.0", its items cut short and
+// mangled; a "Version 4" block whose materials end with a control character. The copy is in the
+// layout the reader opens the source in, and holds its texts.
+void TestCopieFiche::trouvailles_data()
+{
+    QTest::addColumn<QString>("nom");
+    QTest::addRow("control character in the mark") << "MarqueControle";
+    QTest::addRow("control character after the materials") << "MatieresControle";
+}
+
+void TestCopieFiche::trouvailles()
+{
+    QFETCH(QString, nom);
+    const QByteArray source = trouvaille(nom);
+    const LectureBloc copie = BlocDonnees::lire(RecopierBlocDonnees(source, QStringLiteral("7")));
+    QCOMPARE(FormatsBloc::nom(copie.format), QStringLiteral("FormatV5"));
+    QCOMPARE(copie.nombreElements, 81);
+    FicheParametres attendue = BlocDonnees::lire(source).fiche;
+    attendue.comboMAG[ChampMAG::NumeroParam] = QStringLiteral("7");
+    QCOMPARE(copie.fiche.combo, attendue.combo);
+    QCOMPARE(copie.fiche.comboMAG, attendue.comboMAG);
 }
 
 // Items missing at the end of a short source are empty, the validated line 0.

@@ -229,8 +229,8 @@ private slots:
         }
     }
 
-    // current × voltage / travel speed / 100; a speed of 0 or "#" leaves that cell empty, and the
-    // rows after it are written.
+    // current × voltage / travel speed / 100; a speed of 0 or "#", or a quotient too large for a
+    // number, leaves that cell empty, and the rows after it are written.
     void energie_data()
     {
         QTest::addColumn<QString>("intensite");
@@ -243,6 +243,9 @@ private slots:
         QTest::addRow("current #") << "#" << "25" << "10" << QVariant(0.0);
         QTest::addRow("speed 0") << "200" << "25" << "0" << QVariant();
         QTest::addRow("speed #") << "200" << "25" << "#" << QVariant();
+        // A product beyond any double, and a speed so small that the quotient is: no number.
+        QTest::addRow("current and voltage of 200 digits") << QString(200, u'9') << QString(200, u'9') << "10" << QVariant();
+        QTest::addRow("speed of 1e-310") << "200" << "25" << "0." + QString(309, u'0') + "1" << QVariant();
         // clang-format on
     }
     void energie()
@@ -253,6 +256,7 @@ private slots:
         QFETCH(QVariant, energie);
         Export e(texte({{{C::Intensite, intensite}, {C::Tension, tension}, {C::VitesseSoudage, vitesse}},
                         {{C::Intensite, "300"}}}));
+        QVERIFY(Classeur::lisible(e.chemin));
         const Classeur c(e.chemin);
         QCOMPARE(c.lignes(), 3);
         QCOMPARE(c.valeur(1, 27).isNull(), energie.isNull());

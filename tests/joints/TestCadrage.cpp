@@ -80,6 +80,35 @@ private slots:
         QCOMPARE(t.dessin, dessin);
     }
 
+    // Pictures of the extreme proportions and sizes a file may announce (up to
+    // LectureImage::PixelsAnnoncesMax): the sizes computed from them are whole numbers of pixels
+    // within their boxes, never a conversion the address sanitizer's build stops on.
+    void taillesExtremes_data()
+    {
+        QTest::addColumn<QSize>("image");
+        const int plusLong = int(LectureImage::PixelsAnnoncesMax);
+        QTest::addRow("one pixel") << QSize(1, 1);
+        QTest::addRow("one row of the most pixels") << QSize(plusLong, 1);
+        QTest::addRow("one column of the most pixels") << QSize(1, plusLong);
+        QTest::addRow("the largest square") << QSize(16384, 16384);
+        QTest::addRow("two rows") << QSize(plusLong / 2, 2);
+    }
+    void taillesExtremes()
+    {
+        QFETCH(QSize, image);
+        const QSize logo = ajuster(QSizeF(2535, 615), image).logo;
+        QVERIFY2(logo.width() >= 0 && logo.width() <= LargeurLogoPage && logo.height() >= 0
+                     && logo.height() <= HauteurLogoPage,
+                 qPrintable(QStringLiteral("%1 × %2").arg(logo.width()).arg(logo.height())));
+        const QSizeF boite(3495, 2655);
+        const QSizeF taille = ajuster(boite, image).taille;
+        QVERIFY(taille.width() <= boite.width() && taille.height() <= boite.height());
+        const QSize surToile = tailleSurToile(image);
+        QVERIFY(!surToile.isEmpty() && surToile.boundedTo(image) == surToile);
+        const Toile t = Cadrage::toile(enTwips(image));
+        QVERIFY(QRectF(QPointF(), t.taille).contains(t.dessin));
+    }
+
     // The stored photo is the canvas: white bands, the picture in between, its proportions kept.
     void photoReduite()
     {

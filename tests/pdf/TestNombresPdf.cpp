@@ -151,6 +151,36 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(ErreurPlumet, Entier16(qQNaN()));
     }
 
+    void entier32_data()
+    {
+        QTest::addColumn<double>("valeur");
+        QTest::addColumn<int>("entier");
+        QTest::addRow("half to even") << 40.5 << 40;
+        QTest::addRow("upper bound") << 2147483647.4 << 2147483647;
+        QTest::addRow("lower bound") << -2147483648.4 << int(-2147483648LL);
+    }
+    void entier32()
+    {
+        QFETCH(double, valeur);
+        QFETCH(int, entier);
+        QCOMPARE(Entier32(valeur), entier);
+    }
+
+    void entier32Deborde_data()
+    {
+        QTest::addColumn<double>("valeur");
+        QTest::addRow("above, once rounded") << 2147483647.5;
+        QTest::addRow("below") << -2147483649.0;
+        QTest::addRow("far above") << 1e300;
+        QTest::addRow("infinite") << -qInf();
+        QTest::addRow("not a number") << qQNaN();
+    }
+    void entier32Deborde()
+    {
+        QFETCH(double, valeur);
+        QVERIFY_THROWS_EXCEPTION(ErreurPlumet, Entier32(valeur));
+    }
+
     void chaineTexte_data()
     {
         QTest::addColumn<QString>("texte");

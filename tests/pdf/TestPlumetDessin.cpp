@@ -210,6 +210,29 @@ private slots:
                  Lignes{});
     }
 
+    // A rectangle is refused, nothing of it drawn, when no whole number of 32 bits holds its width,
+    // which its link takes.
+    void rectangleRefuse_data()
+    {
+        QTest::addColumn<double>("largeur");
+        QTest::addRow("above 32 bits") << 3e9;
+        QTest::addRow("below 32 bits") << -1e300;
+        QTest::addRow("infinite") << qInf();
+        QTest::addRow("not a number") << qQNaN();
+    }
+    void rectangleRefuse()
+    {
+        QFETCH(double, largeur);
+        EnvironnementTest env;
+        QCOMPARE(dessiner(env,
+                          [&](Plumet &p) {
+                              QVERIFY_THROWS_EXCEPTION(ErreurPlumet, p.PDFDrawRectangle(10, 20, largeur, 50));
+                              QVERIFY_THROWS_EXCEPTION(
+                                  ErreurPlumet, p.PDFDrawRectangle(10, 20, largeur, 50, QStringLiteral("http://r")));
+                          }),
+                 Lignes{});
+    }
+
     void stylesDeLigne_data()
     {
         QTest::addColumn<int>("unite");

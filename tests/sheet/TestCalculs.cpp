@@ -1,12 +1,16 @@
 #include "sheetmodel/Calculs.h"
+#include "sheetmodel/NombreTexte.h"
 
 #include <QLocale>
 #include <QTest>
+
+#include <cmath>
 
 using Calculs::Entrees;
 using Calculs::Prix;
 
 Q_DECLARE_METATYPE(Entrees)
+Q_DECLARE_METATYPE(Prix)
 Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace {
@@ -239,6 +243,55 @@ private slots:
         const Calculs::Gaz g = Calculs::gaz(e, prix(4.5, 0.0089, 0.0065));
         QCOMPARE(g.gazConsomme, QString());
         QVERIFY(!g.tpsArc && !g.infoBulleGaz && !g.prixGaz);
+    }
+
+    // Fields at the ends of what a double holds: each result is empty or a number that reads back,
+    // never a conversion or a division the address sanitizer's build stops on.
+    void valeursExtremes_data()
+    {
+        QTest::addColumn<Entrees>("entrees");
+        QTest::addColumn<Prix>("prixSaisis");
+        const QString chiffres300(300, u'9');
+        const QString infime = QStringLiteral("0,") + QString(309, u'0') + u'1'; // 1e-310
+        const auto avec = [](QString Entrees::*champ, const QString &texte) {
+            Entrees e = cordon();
+            e.*champ = texte;
+            return e;
+        };
+        const Prix normaux = prix(4.5, 0.0089, 0.0065);
+        QTest::addRow("current of 300 digits") << avec(&Entrees::courant, chiffres300) << normaux;
+        Entrees produit = avec(&Entrees::courant, chiffres300);
+        produit.tension = chiffres300;
+        QTest::addRow("current times voltage beyond a double") << produit << normaux;
+        QTest::addRow("speed of 1e-310") << avec(&Entrees::vitesse, infime) << normaux;
+        QTest::addRow("speed of 300 digits") << avec(&Entrees::vitesse, chiffres300) << normaux;
+        QTest::addRow("negative speed of 1e-310") << avec(&Entrees::vitesse, u'-' + infime) << normaux;
+        QTest::addRow("length of 300 digits") << avec(&Entrees::longueur, chiffres300) << normaux;
+        QTest::addRow("wire speed of 300 digits") << avec(&Entrees::vitesseFil, chiffres300) << normaux;
+        QTest::addRow("diameter of 300 digits") << avec(&Entrees::diametre, chiffres300) << normaux;
+        QTest::addRow("flow of 300 digits") << avec(&Entrees::debitGaz, chiffres300) << normaux;
+        QTest::addRow("post-gas of 300 digits") << avec(&Entrees::postGaz, chiffres300) << normaux;
+        QTest::addRow("prices beyond a double's square root") << cordon() << prix(1e300, 1e300, 1e300);
+        QTest::addRow("prices of 1e-310") << cordon() << prix(1e-310, 1e-310, 1e-310);
+    }
+    void valeursExtremes()
+    {
+        QFETCH(Entrees, entrees);
+        QFETCH(Prix, prixSaisis);
+        const auto nombreOuVide = [](const QString &texte, QStringView unite = {}) {
+            if (texte.isEmpty())
+                return true;
+            const std::optional<double> v = NombreTexte::lireVirgule(texte.chopped(unite.size()));
+            return texte.endsWith(unite) && v && std::isfinite(*v);
+        };
+        for (const QString &legende : {QStringLiteral("Section"), QStringLiteral("Z (Ht)"), QStringLiteral("Gorge")})
+            QVERIFY2(nombreOuVide(Calculs::section(entrees, legende)), qPrintable(legende));
+        QVERIFY(nombreOuVide(Calculs::energie(entrees).texte));
+        const Calculs::Fil f = Calculs::fil(entrees, prixSaisis);
+        QVERIFY(nombreOuVide(f.filConsomme) && nombreOuVide(f.tpsArc));
+        QVERIFY(nombreOuVide(f.poids.value_or(QString()), u" g"));
+        const Calculs::Gaz g = Calculs::gaz(entrees, prixSaisis);
+        QVERIFY(nombreOuVide(g.gazConsomme) && nombreOuVide(g.tpsArc.value_or(QString())));
     }
 
     void infoBullesSeulementEnFrancaisEtAnglais()

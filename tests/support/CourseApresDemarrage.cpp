@@ -2,6 +2,8 @@
 // two tasks of TravailFond, for TestProgrammeExterne to see the thread sanitizer report it:
 //   CourseApresDemarrage taches   both tasks write one number
 //   CourseApresDemarrage qt       a task writes a buffer that Qt's code reads on the other thread
+//   CourseApresDemarrage image    a task writes the pixels of a picture of the program's while
+//                                 Qt's code copies the picture on the other thread
 //   CourseApresDemarrage aucune   each task writes its own number: nothing to report
 //   CourseApresDemarrage pool [n] rounds of tasks that each write their own number, on Qt's pool as
 //                                 the build sets it or on a pool of n threads: nothing races but
@@ -15,6 +17,7 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QImage>
 #include <QThread>
 #include <QThreadPool>
 
@@ -95,6 +98,18 @@ int main(int argc, char **argv)
                            [&tampon] {
                                for (std::size_t i = 0; i < sizeof tampon; ++i)
                                    tampon[i] = char('a' + i % 26);
+                           });
+    } else if (sorte == "image") {
+        // Small enough that Qt's picture library copies it on the calling thread, in one memcpy.
+        QImage image(32, 32, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        QImage copie;
+        uchar *const pixels = image.bits(); // the picture's own memory, taken before the tasks
+        const qsizetype octets = image.sizeInBytes();
+        rejointe = planter([&] { copie = image.copy(); },
+                           [pixels, octets] {
+                               for (qsizetype i = 0; i < octets; ++i)
+                                   pixels[i] = uchar(i);
                            });
     } else if (sorte == "aucune") {
         int premier = 0;

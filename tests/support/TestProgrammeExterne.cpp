@@ -68,14 +68,16 @@ private slots:
     // A race planted after a program start is reported by the thread sanitizer, in the test's own
     // process, on the pool of one thread that the sanitizer's build gives every program of its
     // tests: between a task on the calling thread and one on the pool, and where Qt's code reads
-    // what a task writes. Several pooled threads going idle in turn are reported too, in Qt's own
-    // bookkeeping, which the one thread spares.
+    // what a task writes (a buffer, a picture's pixels). Several pooled threads going idle in turn
+    // are reported too, in Qt's own bookkeeping, which the one thread spares.
     void courseApresDemarrage_data()
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QByteArray>("signe"); // what the report names
         QTest::addRow("between two tasks") << QStringList{"taches"} << QByteArray("CourseApresDemarrage.cpp");
         QTest::addRow("a task's buffer read by Qt") << QStringList{"qt"} << QByteArray("QByteArray::insert");
+        // The copy is Qt's GUI library's; the pixels are the program's, and stay checked.
+        QTest::addRow("a picture's pixels copied by Qt") << QStringList{"image"} << QByteArray("QImage::copy");
         QTest::addRow("no race") << QStringList{"aucune"} << QByteArray();
         QTest::addRow("rounds of tasks on the build's pool") << QStringList{"pool"} << QByteArray();
         // A frame of Qt's core library without a name: the idle threads' list moved by memmove.
@@ -131,6 +133,42 @@ private slots:
             QVERIFY2(enfant.code() == 0 && !rapport.contains("LeakSanitizer"), rapport.constData());
 #else
         QSKIP("only the address sanitizer's build looks for leaks");
+#endif
+    }
+
+    // A double converted to an integer that cannot hold it, and a division by zero, stop a program
+    // of the address sanitizer's build with the report of undefined behaviour; a number that fits
+    // does not.
+    void conversionPlantee_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("signe"); // what the report says; empty: no report
+        QTest::addRow("above an int") << QStringList{"entier", "3e9"}
+                                      << QByteArray("is outside the range of representable values of type 'int'");
+        QTest::addRow("below an int") << QStringList{"entier", "-1e300"}
+                                      << QByteArray("is outside the range of representable values of type 'int'");
+        QTest::addRow("not a number") << QStringList{"entier", "nan"}
+                                      << QByteArray("is outside the range of representable values of type 'int'");
+        QTest::addRow("division by zero") << QStringList{"division", "0"} << QByteArray("division by zero");
+        QTest::addRow("within an int") << QStringList{"entier", "-2147483648.9"} << QByteArray();
+        QTest::addRow("division within an int") << QStringList{"division", "0.5"} << QByteArray();
+    }
+    void conversionPlantee()
+    {
+#ifdef CONVERSION_PLANTEE
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, signe);
+        ProgrammeExterne enfant(QStringLiteral(CONVERSION_PLANTEE), arguments);
+        enfant.fermerEntree();
+        QVERIFY(enfant.attendre(60000));
+        const QByteArray &rapport = enfant.erreurs();
+        if (signe.isEmpty())
+            QVERIFY2(enfant.code() == 0 && !rapport.contains("runtime error"), rapport.constData());
+        else
+            QVERIFY2(enfant.code() != 0 && rapport.contains("runtime error: ") && rapport.contains(signe),
+                     rapport.constData());
+#else
+        QSKIP("only the address sanitizer's build looks for undefined behaviour");
 #endif
     }
 };

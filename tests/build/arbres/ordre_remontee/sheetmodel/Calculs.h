@@ -1,0 +1,3 @@
+#pragma once
+
+#include "../sheet/Form1.h"
