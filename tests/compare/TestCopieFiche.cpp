@@ -30,10 +30,10 @@ QByteArray avecMarque(const QByteArray &bloc, const char *marque)
 }
 
 // The "Version 4" sample, its materials item (both materials) replaced.
-QByteArray avecMatieresV4(const char *matieres)
+QByteArray avecMatieresV4(QByteArrayView matieres)
 {
     QByteArray bloc = echantillon(QStringLiteral("V4"));
-    bloc.replace("\"ACIER + INOX\"", QByteArray("\"") + matieres + '"');
+    bloc.replace("\"ACIER + INOX\"", '"' + matieres.toByteArray() + '"');
     return bloc;
 }
 
@@ -50,13 +50,61 @@ QByteArray attendu(const QString &nom)
     return f.readAll();
 }
 
-// A block a fuzz target found a fault with.
-QByteArray trouvaille(const QString &nom)
+// The input with which a fuzz target found the copy to misread a mark "Version\x16" "4.0": its
+// items cut short and mangled, NULs among them.
+QByteArray marqueControleTrouvee()
 {
-    QFile f(QFINDTESTDATA(QStringLiteral("trouvailles/") + nom + QStringLiteral(".Tmp")));
-    if (!f.open(QIODevice::ReadOnly))
-        qFatal("missing block %s", qPrintable(nom));
-    return f.readAll();
+    // clang-format off
+    static constexpr char octets[] =
+    "\"Version\x16" "4.0\"\r\n"
+    "\" \"\r\n"
+    "\"12\"\r\n"
+    "\"03\"\r\n"
+    "\"2009\"\r\n"
+    "\"DUPONT\"\r\n"
+    "\"14\"\r\n"
+    "\"05\"\r\n"
+    "\"2010\"\r\n"
+    "\"MARTIN\"\r\n"
+    "\"Usine Nord\"\r\n"
+    "\"Robot 4\"\r\n"
+    "\"Berceau arKUKAri\xe8re\"\r\n"
+    "\"FANUC\"\r\n"
+    "\"ARC Mate 100iC\"\r\n"
+    "\"FRONIUS\"\r\n"
+    "\"TPS 4000\"\r\n"
+    "\"FRONIUS\"\r\n"
+    "\"VR 7000\"\r\n"
+    "\"CWT 1.2 G3Si1\"\r\n"
+    "\"BIN\n\"\"\r\n"
+    "\"Autre\"\r\n"
+    "\"\"\r\n"
+    "\"Autre\"\r\n"
+    "\"\"\r\n"
+    "\"#\"4\"\r\n"
+    "\"Berceau arri\xe8re\"\r\n"
+    "\"FANUC\"\r\n"
+    "\"ARC Mate 099iC\"\r\n"
+    "\"FRONIUS\"\r\n"
+    "\"TPS 400\xb3 \"\r\n"
+    "LSE#\r\n"
+    "#TRUE#\r\n"
+    "\"12.5\"\r\n"
+    "\"\x00\x00\x00\xf3\r\n"
+    "\"LEROY\"\r\n"
+    "\"BERNARD\"\r\n";
+    // clang-format on
+    return QByteArray(octets, sizeof octets - 1);
+}
+
+// The "Version 4" sample as a fuzz target mangled it: its materials ending with a control
+// character, a NUL before an item, a field of many bytes.
+QByteArray matieresControleTrouvees()
+{
+    QByteArray bloc = avecMatieresV4("ACIER + INOX\x14");
+    bloc.replace("\r\n\"G3 Si 1\"", QByteArray("\r\n\0\"G3 Si 1\"", 12));
+    bloc.replace("\"0.4\"", "\"0" + QByteArray(41, '\xbe') + ".4\"");
+    return bloc;
 }
 
 QStringList noms(const QList<MembreConteneur> &membres)
@@ -138,9 +186,9 @@ void TestCopieFiche::recopie_data()
     QTest::addRow("5.0") << echantillon(QStringLiteral("V5")) << "Version 5.0" << 81 << "FormatV5" << "LEROY" << false;
     // The materials split as the source shows them, its control characters as blanks ("ACIER",
     // "INOX"; "ACIER" and nothing).
-    QTest::addRow("4.0, a tab in the second material") << trouvaille(QStringLiteral("V4-tabulation")) << "Version 5.0"
+    QTest::addRow("4.0, a tab in the second material") << avecMatieresV4("ACIER + \tINOX") << "Version 5.0"
                                                        << 81 << "FormatV5" << "LEROY" << false;
-    QTest::addRow("4.0, NULs for the second material") << trouvaille(QStringLiteral("V4-nuls")) << "Version 5.0" << 81
+    QTest::addRow("4.0, NULs for the second material") << avecMatieresV4(QByteArrayView("ACIER + \0\0\0", 11)) << "Version 5.0" << 81
                                                        << "FormatV5" << "LEROY" << false;
     QTest::addRow("6.0") << sansCouleur(echantillon(QStringLiteral("V6Court"))) << "Version 6.2" << 92 << "FormatV6Long"
                          << "LEROY" << false;
@@ -249,15 +297,14 @@ void TestCopieFiche::numeroSansControle()
 // layout the reader opens the source in, and holds its texts.
 void TestCopieFiche::trouvailles_data()
 {
-    QTest::addColumn<QString>("nom");
-    QTest::addRow("control character in the mark") << "MarqueControle";
-    QTest::addRow("control character after the materials") << "MatieresControle";
+    QTest::addColumn<QByteArray>("source");
+    QTest::addRow("control character in the mark") << marqueControleTrouvee();
+    QTest::addRow("control character after the materials") << matieresControleTrouvees();
 }
 
 void TestCopieFiche::trouvailles()
 {
-    QFETCH(QString, nom);
-    const QByteArray source = trouvaille(nom);
+    QFETCH(QByteArray, source);
     const LectureBloc copie = BlocDonnees::lire(RecopierBlocDonnees(source, QStringLiteral("7")));
     QCOMPARE(FormatsBloc::nom(copie.format), QStringLiteral("FormatV5"));
     QCOMPARE(copie.nombreElements, 81);
