@@ -28,6 +28,14 @@ constexpr qsizetype TailleLongueur = 4;
 constexpr qint64 TailleMinimale = 64 * 1024;
 constexpr qint64 RapportMax = 1032;
 
+// The room a stream is first packed into beyond an eighth of its bound: a small text's stream, its
+// header and its end always fit at the first try.
+constexpr std::size_t EssaiMinimal = 4096;
+
+// The slices a text handed over in pieces gathers before the deflater packs them: a megabyte
+// keeps the deflater's calls few and the buffer in the processor's caches.
+constexpr qsizetype TailleMorceaux = 1 << 20;
+
 bool echec(QString *erreur, const QString &raison)
 {
     if (erreur)
@@ -84,6 +92,32 @@ Compresseur &compresseur()
 {
     thread_local const std::unique_ptr<Compresseur> c = std::make_unique<Compresseur>();
     return *c;
+}
+
+// Packs the text after the length field of a container of `place` bytes for the stream, at
+// isa-l's fastest level; isa-l's status, STATELESS_OVERFLOW when the stream needs more room.
+int deflater(QByteArrayView texte, QByteArray &conteneur, std::size_t place)
+{
+    conteneur = QByteArray(TailleLongueur + qsizetype(place), Qt::Uninitialized);
+    conseillerGrandesPages(conteneur.data(), conteneur.size());
+    Compresseur &c = compresseur();
+    isal_deflate_stateless_init(&c.flux);
+    c.flux.level = 1;
+    c.flux.level_buf = c.tables.data();
+    c.flux.level_buf_size = std::uint32_t(c.tables.size());
+    c.flux.gzip_flag = IGZIP_ZLIB;
+    c.flux.end_of_stream = 1;
+    // An empty text's view may hold no address at all; the deflater only reads the text.
+    c.flux.next_in = reinterpret_cast<std::uint8_t *>(const_cast<char *>(texte.isEmpty() ? "" : texte.data()));
+    c.flux.avail_in = std::uint32_t(texte.size());
+    c.flux.next_out = reinterpret_cast<std::uint8_t *>(conteneur.data() + TailleLongueur);
+    c.flux.avail_out = std::uint32_t(place);
+    const int statut = isal_deflate_stateless(&c.flux);
+    if (statut == COMP_OK) {
+        qToLittleEndian<qint32>(qint32(texte.size()), conteneur.data());
+        conteneur.truncate(TailleLongueur + qsizetype(c.flux.total_out));
+    }
+    return statut;
 }
 
 std::nullopt_t texteTropGrand(qint64 taille, QString *erreur)
@@ -158,61 +192,100 @@ std::optional<QByteArray> FichierCompresse::compresser(QByteArrayView texte, QSt
 {
     if (texte.size() > TailleMaximale)
         return texteTropGrand(texte.size(), erreur);
-    // The deflater falls back on stored blocks where packing would grow the text, which zlib's
-    // bound holds.
+    // Records pack to a few percent of their text, so the stream is tried first in an eighth of
+    // the bound: a block as large as the text, mostly unused, would push the allocator to give
+    // the memory of the whole write back to the system and fault it in again at the next one.
+    // Only a text that packs worse is packed again in the bound, where the deflater's stored
+    // blocks always fit.
     const std::size_t borne = compressBound(uLong(texte.size()));
-    QByteArray conteneur(TailleLongueur + qsizetype(borne), Qt::Uninitialized);
-    conseillerGrandesPages(conteneur.data(), conteneur.size());
-    Compresseur &c = compresseur();
-    isal_deflate_stateless_init(&c.flux);
-    c.flux.level = 1;
-    c.flux.level_buf = c.tables.data();
-    c.flux.level_buf_size = std::uint32_t(c.tables.size());
-    c.flux.gzip_flag = IGZIP_ZLIB;
-    c.flux.end_of_stream = 1;
-    // An empty text's view may hold no address at all; the deflater only reads the text.
-    c.flux.next_in = reinterpret_cast<std::uint8_t *>(const_cast<char *>(texte.isEmpty() ? "" : texte.data()));
-    c.flux.avail_in = std::uint32_t(texte.size());
-    c.flux.next_out = reinterpret_cast<std::uint8_t *>(conteneur.data() + TailleLongueur);
-    c.flux.avail_out = std::uint32_t(borne);
-    if (isal_deflate_stateless(&c.flux) != COMP_OK) {
+    QByteArray conteneur;
+    int statut = deflater(texte, conteneur, borne / 8 + EssaiMinimal);
+    if (statut == STATELESS_OVERFLOW)
+        statut = deflater(texte, conteneur, borne);
+    if (statut != COMP_OK) {
         echec(erreur, QStringLiteral("compression failed"));
         return std::nullopt;
     }
-    qToLittleEndian<qint32>(qint32(texte.size()), conteneur.data());
-    conteneur.truncate(TailleLongueur + qsizetype(c.flux.total_out));
     return conteneur;
 }
 
-FichierCompresse::Compression::Compression(qsizetype tailleVisee)
-    // A text above the cap is refused whatever its size: no buffer is sized for it.
-    : m_texte(qsizetype(std::clamp<qint64>(tailleVisee, 0, TailleMaximale)), Qt::Uninitialized)
+struct FichierCompresse::Compression::Flux
 {
-    conseillerGrandesPages(m_texte.data(), m_texte.size());
+    isal_zstream flux;
+    std::array<std::uint8_t, ISAL_DEF_LVL1_DEFAULT> tables;
+};
+
+FichierCompresse::Compression::Compression(qsizetype tailleVisee)
+    : m_flux(std::make_unique<Flux>())
+    , m_morceaux(TailleMorceaux, Qt::Uninitialized)
+    // A text above the cap is refused whatever its size: no buffer is sized for it.
+    , m_conteneur(TailleLongueur + qsizetype(std::clamp<qint64>(tailleVisee, 0, TailleMaximale) / 8)
+                      + qsizetype(EssaiMinimal),
+                  Qt::Uninitialized)
+{
+    isal_zstream &f = m_flux->flux;
+    isal_deflate_init(&f);
+    f.level = 1;
+    f.level_buf = m_flux->tables.data();
+    f.level_buf_size = std::uint32_t(m_flux->tables.size());
+    f.gzip_flag = IGZIP_ZLIB;
 }
 
-// Copied in place, without the checks of an append: a merge hands over two slices a line.
+FichierCompresse::Compression::~Compression() = default;
+
 void FichierCompresse::Compression::ajouter(QByteArrayView morceau)
 {
-    const qint64 fin = m_taille + morceau.size();
-    if (fin > TailleMaximale) {
+    m_taille += morceau.size();
+    if (m_taille > TailleMaximale) {
         // Only counted from now on: the text will be refused.
-        m_texte = QByteArray();
-    } else if (!morceau.isEmpty()) { // an empty text's view may hold no address at all
-        if (fin > m_texte.size())
-            m_texte.resize(qsizetype(std::min(std::max(fin, 2 * qint64(m_texte.size())), TailleMaximale)));
-        std::memcpy(m_texte.data() + m_taille, morceau.data(), std::size_t(morceau.size()));
+        m_flux.reset();
+        m_morceaux = QByteArray();
+        m_conteneur = QByteArray();
+        return;
     }
-    m_taille = fin;
+    while (!morceau.isEmpty()) { // an empty text's view may hold no address at all
+        const qsizetype n = std::min(morceau.size(), TailleMorceaux - m_rassembles);
+        std::memcpy(m_morceaux.data() + m_rassembles, morceau.data(), std::size_t(n));
+        m_rassembles += n;
+        morceau = morceau.sliced(n);
+        if (m_rassembles == TailleMorceaux)
+            deflater(false);
+    }
+}
+
+// Packs the gathered slices; at the end, until the stream is whole. The stream's buffer doubles
+// whenever it is full.
+void FichierCompresse::Compression::deflater(bool fin)
+{
+    isal_zstream &f = m_flux->flux;
+    f.next_in = reinterpret_cast<std::uint8_t *>(m_morceaux.data());
+    f.avail_in = std::uint32_t(m_rassembles);
+    f.end_of_stream = fin ? 1 : 0;
+    while (!m_echec && (f.avail_in > 0 || (fin && f.internal_state.state != ZSTATE_END))) {
+        const qsizetype ecrits = TailleLongueur + qsizetype(f.total_out);
+        if (ecrits == m_conteneur.size())
+            m_conteneur.resize(2 * m_conteneur.size());
+        f.next_out = reinterpret_cast<std::uint8_t *>(m_conteneur.data() + ecrits);
+        f.avail_out = std::uint32_t(std::min<qsizetype>(m_conteneur.size() - ecrits, TailleMaximale));
+        m_echec = isal_deflate(&f) != COMP_OK;
+    }
+    m_rassembles = 0;
 }
 
 std::optional<QByteArray> FichierCompresse::Compression::terminer(QString *erreur)
 {
     if (m_taille > TailleMaximale)
         return texteTropGrand(m_taille, erreur);
-    std::optional<QByteArray> conteneur = compresser(QByteArrayView(m_texte).first(m_taille), erreur);
-    m_texte = QByteArray();
-    return conteneur;
+    deflater(true);
+    if (m_echec) {
+        echec(erreur, QStringLiteral("compression failed"));
+        return std::nullopt;
+    }
+    qToLittleEndian<qint32>(qint32(m_taille), m_conteneur.data());
+    m_conteneur.truncate(TailleLongueur + qsizetype(m_flux->flux.total_out));
+    m_flux.reset();
+    m_morceaux = QByteArray();
+    return std::move(m_conteneur);
 }
 
 std::optional<QByteArray> FichierCompresse::decompresser(QByteArrayView conteneur, QString *erreur, qsizetype place,

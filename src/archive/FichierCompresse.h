@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <limits>
+#include <memory>
 #include <optional>
 
 // The container of every archive database: the length of the text it holds as a 32-bit signed
@@ -39,16 +40,20 @@ qint64 tailleConteneurMaximale();
 // refused.
 std::optional<QByteArray> compresser(QByteArrayView texte, QString *erreur = nullptr);
 
-// The container of a text handed over in slices, the same bytes as compresser gives for the text
-// whole: a command that builds a database from the lines of others hands them over as it goes.
-// The slices are joined in one buffer, then packed whole: deflating the joined text in one call
-// costs less than zlib deflating it as it comes.
+// The container of a text handed over in slices: a command that builds a database from the lines
+// of others hands them over as it goes. The slices are gathered in a buffer of a megabyte, packed
+// each time it fills by isa-l's deflater at its fastest level, as compresser packs, one stream
+// through the whole text: the text is never joined, so that a merge neither holds nor faults in
+// memory the size of its result.
 class Compression
 {
 public:
-    // `tailleVisee`, the text's expected size, sizes the buffer once; a longer text only makes it
-    // grow.
+    // `tailleVisee`, the text's expected size, sizes the stream's buffer at first; a stream that
+    // needs more only makes it grow.
     explicit Compression(qsizetype tailleVisee);
+    ~Compression();
+    Compression(const Compression &) = delete;
+    Compression &operator=(const Compression &) = delete;
 
     void ajouter(QByteArrayView morceau);
 
@@ -57,8 +62,16 @@ public:
     std::optional<QByteArray> terminer(QString *erreur = nullptr);
 
 private:
-    qint64 m_taille = 0; // of the text so far
-    QByteArray m_texte;  // its first m_taille bytes the slices joined, while within the cap
+    struct Flux;
+
+    void deflater(bool fin);
+
+    qint64 m_taille = 0;          // of the text so far
+    std::unique_ptr<Flux> m_flux; // the deflater's state, while the text is within the cap
+    QByteArray m_morceaux;        // the slices gathered since the last packing
+    qsizetype m_rassembles = 0;   // bytes of them
+    QByteArray m_conteneur;       // the length field's place, then the stream so far
+    bool m_echec = false;         // the deflater refused
 };
 
 // The text of a container. Bytes after the end of the stream are ignored. `place` bytes are kept

@@ -147,7 +147,7 @@ private slots:
         const Erreur erreur = f.concatener();
         QVERIFY2(!erreur, qPrintable(erreur.message({})));
         QCOMPARE(f.texte(), attendu);
-        QCOMPARE(lireOctets(f.base), FichierCompresse::compresser(attendu).value()); // packed as any database
+        QCOMPARE(FichierCompresse::decompresser(lireOctets(f.base)).value(), attendu);
         QCOMPARE(f.debuts, 1);
         QCOMPARE(lireOctets(f.choisi), conteneurChoisi);
     }

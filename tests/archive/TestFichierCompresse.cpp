@@ -93,20 +93,20 @@ private slots:
         QCOMPARE(FichierCompresse::compresser(texte).value(), *c); // the same text packs the same
     }
 
-    // A text handed over in slices gives the container of the text whole, however it is cut and
-    // whatever size it was expected to have.
+    // A text handed over in slices gives a container of the text whole that zlib reads, however it
+    // is cut and whatever size it was expected to have.
     void compressionParMorceaux_data()
     {
         QTest::addColumn<QByteArray>("texte");
         QTest::addColumn<int>("morceau"); // bytes a piece; 0: a line, then its CR LF
         QTest::addColumn<int>("visee");
         const QByteArray lignes = texteBase(5000);
-        QByteArray octets(1 << 20, Qt::Uninitialized);
+        QByteArray octets(3 << 20, Qt::Uninitialized);
         QRandomGenerator(11).fillRange(reinterpret_cast<quint32 *>(octets.data()), octets.size() / 4);
         QTest::addRow("whole") << lignes << int(lignes.size()) << int(lignes.size());
         QTest::addRow("line by line") << lignes << 0 << int(lignes.size());
         QTest::addRow("a byte at a time") << texteBase(300) << 1 << 0;
-        QTest::addRow("pieces larger than the gathering buffer") << octets << 300000 << int(octets.size());
+        QTest::addRow("pieces larger than the gathering buffer") << octets << (3 << 19) << int(octets.size());
         QTest::addRow("incompressible, expected empty") << octets << 4096 << 0;
         QTest::addRow("expected far larger") << lignes << 777 << (8 << 20);
         QTest::addRow("empty text") << QByteArray() << 1 << 0;
@@ -128,7 +128,10 @@ private slots:
             for (qsizetype i = 0; i < texte.size(); i += morceau)
                 compression.ajouter(QByteArrayView(texte).sliced(i, std::min<qsizetype>(morceau, texte.size() - i)));
         }
-        QCOMPARE(compression.terminer().value(), FichierCompresse::compresser(texte).value());
+        const QByteArray c = compression.terminer().value();
+        QCOMPARE(qFromLittleEndian<qint32>(c.constData()), qint32(texte.size()));
+        QCOMPARE(texteZlib(c.sliced(4), texte.size()), texte);
+        QCOMPARE(FichierCompresse::decompresser(c).value(), texte);
     }
 
     void lectureDeConteneursEtrangers()
