@@ -1,6 +1,7 @@
 // Archiving a sheet into databases of 1,000, 10,000 and 100,000 records against its floor, the
 // least any rewrite of a database costs: reading the file, inflating it, deflating it and writing
-// it atomically, once, with the fastest inflater and deflater of the machine (PlancherBase). Then
+// it atomically, once, with the fastest inflater and deflater of the machine (PlancherBase), each
+// turn from the memory given back, as an archiving among a user's other commands meets it. Then
 // the peak memory of archiving into 100,000 records against the floor's, each measured in a
 // process of its own.
 //   build-rel/bench/archive/BenchArchivage
@@ -90,7 +91,7 @@ int main(int argc, char **argv)
     for (const int records : {1000, 10000, 100000}) {
         creerBase(dossier.path(), records);
         const int tours = records < 100000 ? 15 : 9;
-        const Comparaison c = alterner(
+        const Comparaison c = alternerMemoireRendue(
             tours, [&] { archiver(dossier.path(), numero++); }, [&] { recompresser(cheminBase(dossier.path())); });
         const QByteArray titre = QByteArray::number(records) + " records (median of " + QByteArray::number(tours) + ")";
         imprimerComparaison(titre.constData(), c, records == 100000 ? 1.3 : 0);

@@ -3,7 +3,8 @@
 // (PlancherBase): inflating both files, deflating the result and replacing the database with it,
 // written whole and synced before it takes the old file's place, as every file the program
 // replaces is. The merge (reading, checking every record's position, joining, packing and
-// replacing the file) should cost at most 1.3 times that.
+// replacing the file) should cost at most 1.3 times that. Each turn of either starts from the
+// memory given back, as a merge among a user's other commands meets it.
 #include "Alternance.h"
 #include "FicheArchivee.h"
 #include "PlancherBase.h"
@@ -72,6 +73,7 @@ int main()
         verifier(sortie.open(QIODevice::WriteOnly) && sortie.write(conteneurBase) == conteneurBase.size());
         sortie.close();
 
+        rendreMemoireLibre();
         QElapsedTimer chrono;
         chrono.start();
         const QByteArray a = PlancherBase::lire(base);
@@ -84,6 +86,7 @@ int main()
         PlancherBase::ecrire(remplacement, *resultat.valeur);
         plancher.push_back(lecture + chrono.nsecsElapsed());
 
+        rendreMemoireLibre();
         chrono.start();
         verifier(!ConcatenationArchive::concatenerBases(base, choisi, pa, [] {}));
         fusion.push_back(chrono.nsecsElapsed());

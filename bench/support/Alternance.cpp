@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include <malloc.h>
+
 namespace {
 
 double dureeMs(const std::function<void()> &travail)
@@ -30,6 +32,25 @@ Comparaison alterner(int tours, const std::function<void()> &preparer, const std
         if (preparer)
             preparer();
         p.push_back(dureeMs(produit));
+        f.push_back(dureeMs(plancher));
+    }
+    return {mediane(p), mediane(f)};
+}
+
+void rendreMemoireLibre()
+{
+    malloc_trim(0);
+}
+
+Comparaison alternerMemoireRendue(int tours, const std::function<void()> &produit,
+                                  const std::function<void()> &plancher)
+{
+    std::vector<double> p;
+    std::vector<double> f;
+    for (int i = 0; i < tours; ++i) {
+        rendreMemoireLibre();
+        p.push_back(dureeMs(produit));
+        rendreMemoireLibre();
         f.push_back(dureeMs(plancher));
     }
     return {mediane(p), mediane(f)};

@@ -21,6 +21,15 @@ Comparaison alterner(int tours, const std::function<void()> &produit, const std:
 Comparaison alterner(int tours, const std::function<void()> &preparer, const std::function<void()> &produit,
                      const std::function<void()> &plancher);
 
+// The memory the allocator holds free given back to the system, before a turn of a command a user
+// runs now and then: such a command finds its pages fresh, and no side of a comparison then runs
+// on pages the other side just gave back, whose reuse hangs on the sizes each side asked for.
+void rendreMemoireLibre();
+
+// `alterner`, each turn of either side started so.
+Comparaison alternerMemoireRendue(int tours, const std::function<void()> &produit,
+                                  const std::function<void()> &plancher);
+
 // One line: what was measured, product, floor, ratio and the goal the ratio must stay under (none
 // when 0).
 void imprimerComparaison(const char *travail, const Comparaison &c, double objectif, const char *unite = "ms");

@@ -35,7 +35,11 @@ QByteArray PlancherBase::lire(const QString &chemin, QByteArray memoire)
     verifier(inflation && conteneur.ok() && conteneur.valeur->size() >= TailleLongueur);
     const QByteArrayView flux = QByteArrayView(*conteneur.valeur).sliced(TailleLongueur);
     QByteArray texte = std::move(memoire);
-    texte.resize(qFromLittleEndian<qint32>(conteneur.valeur->constData()));
+    // Sized to the text, as the product sizes it: a size Qt rounds up for growth would put a large
+    // text above what the allocator keeps and fault it in afresh at every turn.
+    const qint32 longueur = qFromLittleEndian<qint32>(conteneur.valeur->constData());
+    texte.reserve(longueur);
+    texte.resize(longueur);
     conseillerGrandesPages(texte.data(), texte.size());
     std::size_t produit = 0;
     verifier(libdeflate_zlib_decompress(inflation, flux.data(), std::size_t(flux.size()), texte.data(),
@@ -45,7 +49,10 @@ QByteArray PlancherBase::lire(const QString &chemin, QByteArray memoire)
     return texte;
 }
 
-QByteArray PlancherBase::compresser(QByteArrayView texte)
+namespace {
+
+// isa-l's status for the text packed after the length field, in `place` bytes of stream.
+int deflater(QByteArrayView texte, QByteArray &conteneur, std::size_t place)
 {
     struct Compresseur
     {
@@ -53,8 +60,7 @@ QByteArray PlancherBase::compresser(QByteArrayView texte)
         std::array<std::uint8_t, ISAL_DEF_LVL1_DEFAULT> tables;
     };
     static const std::unique_ptr<Compresseur> c = std::make_unique<Compresseur>();
-    const std::size_t borne = compressBound(uLong(texte.size()));
-    QByteArray conteneur(TailleLongueur + qsizetype(borne), Qt::Uninitialized);
+    conteneur = QByteArray(TailleLongueur + qsizetype(place), Qt::Uninitialized);
     isal_deflate_stateless_init(&c->flux);
     c->flux.level = 1;
     c->flux.level_buf = c->tables.data();
@@ -64,10 +70,26 @@ QByteArray PlancherBase::compresser(QByteArrayView texte)
     c->flux.next_in = reinterpret_cast<std::uint8_t *>(const_cast<char *>(texte.data()));
     c->flux.avail_in = std::uint32_t(texte.size());
     c->flux.next_out = reinterpret_cast<std::uint8_t *>(conteneur.data() + TailleLongueur);
-    c->flux.avail_out = std::uint32_t(borne);
-    verifier(isal_deflate_stateless(&c->flux) == COMP_OK);
-    qToLittleEndian<qint32>(qint32(texte.size()), conteneur.data());
-    conteneur.truncate(TailleLongueur + qsizetype(c->flux.total_out));
+    c->flux.avail_out = std::uint32_t(place);
+    const int statut = isal_deflate_stateless(&c->flux);
+    if (statut == COMP_OK) {
+        qToLittleEndian<qint32>(qint32(texte.size()), conteneur.data());
+        conteneur.truncate(TailleLongueur + qsizetype(c->flux.total_out));
+    }
+    return statut;
+}
+
+} // namespace
+
+// First in an eighth of the bound, as the product packs: records pack to a few percent.
+QByteArray PlancherBase::compresser(QByteArrayView texte)
+{
+    const std::size_t borne = compressBound(uLong(texte.size()));
+    QByteArray conteneur;
+    int statut = deflater(texte, conteneur, borne / 8 + 4096);
+    if (statut == STATELESS_OVERFLOW)
+        statut = deflater(texte, conteneur, borne);
+    verifier(statut == COMP_OK);
     return conteneur;
 }
 
