@@ -243,23 +243,31 @@ void FichierCompresse::Compression::ajouter(QByteArrayView morceau)
         m_conteneur = QByteArray();
         return;
     }
+    if (morceau.size() >= TailleMorceaux) {
+        // A large piece (a merge's larger text, when it goes whole) is packed where it lies: the
+        // deflater keeps the history it needs of it.
+        if (m_rassembles > 0)
+            deflater(QByteArrayView(m_morceaux).first(m_rassembles), false);
+        deflater(morceau, false);
+        return;
+    }
     while (!morceau.isEmpty()) { // an empty text's view may hold no address at all
         const qsizetype n = std::min(morceau.size(), TailleMorceaux - m_rassembles);
         std::memcpy(m_morceaux.data() + m_rassembles, morceau.data(), std::size_t(n));
         m_rassembles += n;
         morceau = morceau.sliced(n);
         if (m_rassembles == TailleMorceaux)
-            deflater(false);
+            deflater(m_morceaux, false);
     }
 }
 
-// Packs the gathered slices; at the end, until the stream is whole. The stream's buffer doubles
-// whenever it is full.
-void FichierCompresse::Compression::deflater(bool fin)
+// Packs the bytes, then forgets the gathered slices; at the end, until the stream is whole. The
+// stream's buffer doubles whenever it is full.
+void FichierCompresse::Compression::deflater(QByteArrayView octets, bool fin)
 {
     isal_zstream &f = m_flux->flux;
-    f.next_in = reinterpret_cast<std::uint8_t *>(m_morceaux.data());
-    f.avail_in = std::uint32_t(m_rassembles);
+    f.next_in = reinterpret_cast<std::uint8_t *>(const_cast<char *>(octets.data()));
+    f.avail_in = std::uint32_t(octets.size());
     f.end_of_stream = fin ? 1 : 0;
     while (!m_echec && (f.avail_in > 0 || (fin && f.internal_state.state != ZSTATE_END))) {
         const qsizetype ecrits = TailleLongueur + qsizetype(f.total_out);
@@ -276,7 +284,7 @@ std::optional<QByteArray> FichierCompresse::Compression::terminer(QString *erreu
 {
     if (m_taille > TailleMaximale)
         return texteTropGrand(m_taille, erreur);
-    deflater(true);
+    deflater(QByteArrayView(m_morceaux).first(m_rassembles), true);
     if (m_echec) {
         echec(erreur, QStringLiteral("compression failed"));
         return std::nullopt;

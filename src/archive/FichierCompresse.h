@@ -42,9 +42,9 @@ std::optional<QByteArray> compresser(QByteArrayView texte, QString *erreur = nul
 
 // The container of a text handed over in slices: a command that builds a database from the lines
 // of others hands them over as it goes. The slices are gathered in a buffer of a megabyte, packed
-// each time it fills by isa-l's deflater at its fastest level, as compresser packs, one stream
-// through the whole text: the text is never joined, so that a merge neither holds nor faults in
-// memory the size of its result.
+// each time it fills (a slice of a megabyte or more where it lies) by isa-l's deflater at its
+// fastest level, as compresser packs, one stream through the whole text: the text is never
+// joined, so that a merge neither holds nor faults in memory the size of its result.
 class Compression
 {
 public:
@@ -64,7 +64,7 @@ public:
 private:
     struct Flux;
 
-    void deflater(bool fin);
+    void deflater(QByteArrayView octets, bool fin);
 
     qint64 m_taille = 0;          // of the text so far
     std::unique_ptr<Flux> m_flux; // the deflater's state, while the text is within the cap

@@ -98,7 +98,7 @@ private slots:
     void compressionParMorceaux_data()
     {
         QTest::addColumn<QByteArray>("texte");
-        QTest::addColumn<int>("morceau"); // bytes a piece; 0: a line, then its CR LF
+        QTest::addColumn<int>("morceau"); // bytes a piece; 0: a line, then its CR LF; -n: n bytes, then the rest
         QTest::addColumn<int>("visee");
         const QByteArray lignes = texteBase(5000);
         QByteArray octets(3 << 20, Qt::Uninitialized);
@@ -107,6 +107,7 @@ private slots:
         QTest::addRow("line by line") << lignes << 0 << int(lignes.size());
         QTest::addRow("a byte at a time") << texteBase(300) << 1 << 0;
         QTest::addRow("pieces larger than the gathering buffer") << octets << (3 << 19) << int(octets.size());
+        QTest::addRow("gathered bytes, then megabytes at once") << octets << -100 << 0;
         QTest::addRow("incompressible, expected empty") << octets << 4096 << 0;
         QTest::addRow("expected far larger") << lignes << 777 << (8 << 20);
         QTest::addRow("empty text") << QByteArray() << 1 << 0;
@@ -117,7 +118,10 @@ private slots:
         QFETCH(int, morceau);
         QFETCH(int, visee);
         FichierCompresse::Compression compression(visee);
-        if (morceau == 0) {
+        if (morceau < 0) {
+            compression.ajouter(QByteArrayView(texte).first(-morceau));
+            compression.ajouter(QByteArrayView(texte).sliced(-morceau));
+        } else if (morceau == 0) {
             for (qsizetype debut = 0; debut < texte.size();) {
                 const qsizetype fin = texte.indexOf("\r\n", debut);
                 compression.ajouter(QByteArrayView(texte).sliced(debut, fin - debut));
