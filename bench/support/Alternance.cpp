@@ -16,25 +16,35 @@ double dureeMs(const std::function<void()> &travail)
     return millisecondes(chrono);
 }
 
+// Medians of `tours` turns of each side, `avantProduit` and `avantPlancher`, when given, run
+// untimed before each turn of their side.
+Comparaison alternerApres(int tours, const std::function<void()> &avantProduit, const std::function<void()> &produit,
+                          const std::function<void()> &avantPlancher, const std::function<void()> &plancher)
+{
+    std::vector<double> p;
+    std::vector<double> f;
+    for (int i = 0; i < tours; ++i) {
+        if (avantProduit)
+            avantProduit();
+        p.push_back(dureeMs(produit));
+        if (avantPlancher)
+            avantPlancher();
+        f.push_back(dureeMs(plancher));
+    }
+    return {mediane(p), mediane(f)};
+}
+
 } // namespace
 
 Comparaison alterner(int tours, const std::function<void()> &produit, const std::function<void()> &plancher)
 {
-    return alterner(tours, {}, produit, plancher);
+    return alternerApres(tours, {}, produit, {}, plancher);
 }
 
 Comparaison alterner(int tours, const std::function<void()> &preparer, const std::function<void()> &produit,
                      const std::function<void()> &plancher)
 {
-    std::vector<double> p;
-    std::vector<double> f;
-    for (int i = 0; i < tours; ++i) {
-        if (preparer)
-            preparer();
-        p.push_back(dureeMs(produit));
-        f.push_back(dureeMs(plancher));
-    }
-    return {mediane(p), mediane(f)};
+    return alternerApres(tours, preparer, produit, {}, plancher);
 }
 
 void rendreMemoireLibre()
@@ -45,15 +55,7 @@ void rendreMemoireLibre()
 Comparaison alternerMemoireRendue(int tours, const std::function<void()> &produit,
                                   const std::function<void()> &plancher)
 {
-    std::vector<double> p;
-    std::vector<double> f;
-    for (int i = 0; i < tours; ++i) {
-        rendreMemoireLibre();
-        p.push_back(dureeMs(produit));
-        rendreMemoireLibre();
-        f.push_back(dureeMs(plancher));
-    }
-    return {mediane(p), mediane(f)};
+    return alternerApres(tours, rendreMemoireLibre, produit, rendreMemoireLibre, plancher);
 }
 
 void imprimerComparaison(const char *travail, const Comparaison &c, double objectif, const char *unite)

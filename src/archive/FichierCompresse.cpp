@@ -86,6 +86,15 @@ struct Compresseur
 {
     isal_zstream flux;
     std::array<std::uint8_t, ISAL_DEF_LVL1_DEFAULT> tables;
+
+    // After isa-l's init of either kind: its fastest level, with these tables, a zlib stream.
+    void regler()
+    {
+        flux.level = 1;
+        flux.level_buf = tables.data();
+        flux.level_buf_size = std::uint32_t(tables.size());
+        flux.gzip_flag = IGZIP_ZLIB;
+    }
 };
 
 Compresseur &compresseur()
@@ -102,10 +111,7 @@ int deflater(QByteArrayView texte, QByteArray &conteneur, std::size_t place)
     conseillerGrandesPages(conteneur.data(), conteneur.size());
     Compresseur &c = compresseur();
     isal_deflate_stateless_init(&c.flux);
-    c.flux.level = 1;
-    c.flux.level_buf = c.tables.data();
-    c.flux.level_buf_size = std::uint32_t(c.tables.size());
-    c.flux.gzip_flag = IGZIP_ZLIB;
+    c.regler();
     c.flux.end_of_stream = 1;
     // An empty text's view may hold no address at all; the deflater only reads the text.
     c.flux.next_in = reinterpret_cast<std::uint8_t *>(const_cast<char *>(texte.isEmpty() ? "" : texte.data()));
@@ -209,11 +215,10 @@ std::optional<QByteArray> FichierCompresse::compresser(QByteArrayView texte, QSt
     return conteneur;
 }
 
-struct FichierCompresse::Compression::Flux
-{
-    isal_zstream flux;
-    std::array<std::uint8_t, ISAL_DEF_LVL1_DEFAULT> tables;
-};
+// A stream of its own, not the thread's: a text handed over in slices is packed across calls, and
+// the thread may pack another text between them.
+struct FichierCompresse::Compression::Flux : Compresseur
+{};
 
 FichierCompresse::Compression::Compression(qsizetype tailleVisee)
     : m_flux(std::make_unique<Flux>())
@@ -223,12 +228,8 @@ FichierCompresse::Compression::Compression(qsizetype tailleVisee)
                       + qsizetype(EssaiMinimal),
                   Qt::Uninitialized)
 {
-    isal_zstream &f = m_flux->flux;
-    isal_deflate_init(&f);
-    f.level = 1;
-    f.level_buf = m_flux->tables.data();
-    f.level_buf_size = std::uint32_t(m_flux->tables.size());
-    f.gzip_flag = IGZIP_ZLIB;
+    isal_deflate_init(&m_flux->flux);
+    m_flux->regler();
 }
 
 FichierCompresse::Compression::~Compression() = default;
