@@ -35,12 +35,13 @@ QByteArray PlancherBase::lire(const QString &chemin, QByteArray memoire)
     verifier(inflation && conteneur.ok() && conteneur.valeur->size() >= TailleLongueur);
     const QByteArrayView flux = QByteArrayView(*conteneur.valeur).sliced(TailleLongueur);
     QByteArray texte = std::move(memoire);
-    // Sized to the text, as the product sizes it: a size Qt rounds up for growth would put a large
-    // text above what the allocator keeps and fault it in afresh at every turn.
+    // Sized to the text in whole large pages, as the product sizes it: a size Qt rounds up for
+    // growth would put a large text above what the allocator keeps and fault it in afresh at every
+    // turn.
     const qint32 longueur = qFromLittleEndian<qint32>(conteneur.valeur->constData());
-    texte.reserve(longueur);
+    texte.reserve(capaciteGrandesPages(longueur));
+    conseillerGrandesPages(texte.data(), texte.capacity());
     texte.resize(longueur);
-    conseillerGrandesPages(texte.data(), texte.size());
     std::size_t produit = 0;
     verifier(libdeflate_zlib_decompress(inflation, flux.data(), std::size_t(flux.size()), texte.data(),
                                         std::size_t(texte.size()), &produit)
@@ -60,7 +61,7 @@ int deflater(QByteArrayView texte, QByteArray &conteneur, std::size_t place)
         std::array<std::uint8_t, ISAL_DEF_LVL1_DEFAULT> tables;
     };
     static const std::unique_ptr<Compresseur> c = std::make_unique<Compresseur>();
-    conteneur = QByteArray(TailleLongueur + qsizetype(place), Qt::Uninitialized);
+    conteneur = tamponGrandesPages(TailleLongueur + qsizetype(place));
     isal_deflate_stateless_init(&c->flux);
     c->flux.level = 1;
     c->flux.level_buf = c->tables.data();

@@ -22,6 +22,12 @@ void exiger(bool vrai)
         std::abort();
 }
 
+QList<QByteArrayView> lignes(QByteArrayView texte)
+{
+    const TexteArchive::Lignes l = TexteArchive::lignes(texte);
+    return QList<QByteArrayView>(l.cbegin(), l.cend());
+}
+
 QHash<QByteArray, qsizetype> compter(const QList<QByteArrayView> &lignes)
 {
     QHash<QByteArray, qsizetype> n;
@@ -52,10 +58,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *donnees, size_t taille)
     const QByteArrayView base = nul < 0 ? entree : entree.first(nul);
     const QByteArrayView choisie = nul < 0 ? entree : entree.sliced(nul + 1);
 
-    const QList<QByteArrayView> lignesBase = TexteArchive::lignes(base);
+    const QList<QByteArrayView> lignesBase = lignes(base);
     QList<QByteArrayView> enregistrements;
     QList<QString> codes;
-    for (QByteArrayView l : TexteArchive::lignes(choisie)) {
+    for (QByteArrayView l : lignes(choisie)) {
         if (TexteArchive::estEnregistrement(l)) {
             enregistrements.append(l);
             codes.append(CodePosition(TexteArchive::champs(TexteArchive::element(l))[ChampArchive::Position]));
@@ -78,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *donnees, size_t taille)
             continue;
         }
         exiger(!enregistrements.isEmpty() && !etrangere);
-        const QList<QByteArrayView> resultat = TexteArchive::lignes(*fusion.valeur);
+        const QList<QByteArrayView> resultat = lignes(*fusion.valeur);
         exiger(resultat.size() >= grande.size() && std::equal(grande.cbegin(), grande.cend(), resultat.cbegin()));
         exiger(sousSuite(resultat.sliced(grande.size()), petite));
         exiger(compter(resultat) == attendu);

@@ -3,6 +3,7 @@
 #include "FichierCompresse.h"
 #include "TexteArchive.h"
 
+#include "platform/AllocateurGrandesPages.h"
 #include "platform/Chemins.h"
 #include "platform/Cp1252.h"
 #include "platform/MemoireRefusee.h"
@@ -14,14 +15,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QList>
 
 #include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <deque>
 #include <optional>
-#include <vector>
 
 namespace {
 
@@ -73,15 +72,15 @@ struct Cle
 class LignesCles
 {
 public:
-    explicit LignesCles(QList<QByteArrayView> lignes)
+    explicit LignesCles(TexteArchive::Lignes lignes)
         : m_lignes(std::move(lignes))
     {
         m_cles.reserve(m_lignes.size());
         for (QByteArrayView ligne : std::as_const(m_lignes))
-            m_cles.append(Cle(sansGuillemets(ligne)));
+            m_cles.emplace_back(sansGuillemets(ligne));
     }
 
-    qsizetype size() const { return m_lignes.size(); }
+    qsizetype size() const { return qsizetype(m_lignes.size()); }
     QByteArrayView ligne(qsizetype i) const { return m_lignes[i]; }
     const Cle &cle(qsizetype i) const { return m_cles[i]; }
 
@@ -100,8 +99,8 @@ private:
         return m_copies.emplace_back(coeur.toByteArray().replace("\"", ""));
     }
 
-    QList<QByteArrayView> m_lignes;
-    QList<Cle> m_cles;
+    TexteArchive::Lignes m_lignes;
+    TableauGrandesPages<Cle> m_cles;
     std::deque<QByteArray> m_copies;
 };
 
@@ -109,7 +108,7 @@ private:
 // all its lines.
 struct Enregistrements
 {
-    QList<QByteArrayView> lignes;
+    TexteArchive::Lignes lignes;
     bool texteEntier = false;
 };
 
@@ -133,11 +132,11 @@ Resultat<Enregistrements> enregistrementsChoisis(QByteArrayView choisie, const B
                 return incompatibles(code, position);
             prefixeAdmis = prefixe;
         }
-        enregistrements.lignes.append(ligne);
+        enregistrements.lignes.push_back(ligne);
     }
-    if (enregistrements.lignes.isEmpty())
+    if (enregistrements.lignes.empty())
         return pasUneBase(chemin);
-    enregistrements.texteEntier = enregistrements.lignes.size() == lignes;
+    enregistrements.texteEntier = qsizetype(enregistrements.lignes.size()) == lignes;
     return enregistrements;
 }
 
@@ -196,21 +195,20 @@ private:
         }
     }
 
-    std::vector<Case> m_cases;
+    TableauGrandesPages<Case> m_cases;
     std::size_t m_masque;
 };
 
-// The lines of the smaller that the larger does not hold, counted: a line held k times by one and
-// j times by the other is held max(k, j) times.
-QList<QByteArrayView> nonTenues(const LignesCles &grande, const LignesCles &petite)
+// Writes each line of the smaller that the larger does not hold, in its order, counted: a line
+// held k times by one and j times by the other is held max(k, j) times.
+template <typename Ecrire>
+void ecrireNonTenues(const LignesCles &grande, const LignesCles &petite, Ecrire &ecrire)
 {
     NonApparies nonApparies(grande);
-    QList<QByteArrayView> lignes;
     for (qsizetype i = 0; i < petite.size(); ++i) {
         if (!nonApparies.apparier(petite.cle(i)))
-            lignes.append(petite.ligne(i));
+            ecrire(petite.ligne(i));
     }
-    return lignes;
 }
 
 // The merge: the larger's lines, then the smaller's that the larger does not hold, each with its
@@ -221,45 +219,49 @@ public:
     // `choisieEntiere`: the chosen text's records are all its lines.
     Fusion(QByteArrayView base, const LignesCles &lignesBase, QByteArrayView choisie, const LignesCles &enregistrements,
            bool choisieEntiere)
-        : m_grande(base.size() >= choisie.size() ? lignesBase : enregistrements)
-        , m_petite(base.size() >= choisie.size() ? enregistrements : lignesBase)
-        , m_texteGrand(base.size() >= choisie.size() ? base
-                           : choisieEntiere          ? choisie
-                                                     : QByteArrayView())
+        : m_baseGrande(base.size() >= choisie.size())
+        , m_grande(m_baseGrande ? lignesBase : enregistrements)
+        , m_petite(m_baseGrande ? enregistrements : lignesBase)
+        , m_texteGrand(m_baseGrande         ? base
+                           : choisieEntiere ? choisie
+                                            : QByteArrayView())
         // Each line goes in once at most, so the two texts and a CR LF per line are room enough.
-        , m_tailleMaximale(base.size() + choisie.size()
-                           + (lignesBase.size() + enregistrements.size()) * FinLigne.size())
+        , m_tailleGrande((m_baseGrande ? base : choisie).size() + m_grande.size() * FinLigne.size())
+        , m_taillePetite((m_baseGrande ? choisie : base).size() + m_petite.size() * FinLigne.size())
     {}
 
-    qsizetype tailleMaximale() const { return m_tailleMaximale; }
+    // The most each part of the merge can hold: the larger's lines, the smaller's.
+    qsizetype tailleGrande() const { return m_tailleGrande; }
+    qsizetype taillePetite() const { return m_taillePetite; }
 
-    // Writes the merged text through ecrire(bytes). The larger's lines, which all go, are written
-    // while the smaller's are looked up, side by side when asked: each task has its own result.
-    template <typename Ecrire>
-    void ecrire(Ecrire ecrireOctets, bool enParallele) const
+    // Writes the larger's lines through ecrireGrande(bytes), then the smaller's it does not hold
+    // through ecrireAjoutees(bytes). The two are written side by side when asked, the smaller's
+    // as they are looked up: each has its own writer.
+    template <typename EcrireGrande, typename EcrireAjoutees>
+    void ecrire(EcrireGrande ecrireGrande, EcrireAjoutees ecrireAjoutees, bool enParallele) const
     {
-        QList<QByteArrayView> ajoutees;
-        const auto grande = [this, &ecrireOctets] {
+        const auto grande = [this, &ecrireGrande] {
             // The larger's lines, each with its CR LF, are its text when they are the whole of it
             // (a CR LF after the last line if it has none): written at once.
             if (!m_texteGrand.isEmpty()) {
-                ecrireOctets(m_texteGrand);
+                ecrireGrande(m_texteGrand);
                 if (!m_texteGrand.endsWith(FinLigne))
-                    ecrireOctets(FinLigne);
+                    ecrireGrande(FinLigne);
                 return;
             }
             for (qsizetype i = 0; i < m_grande.size(); ++i)
-                ligne(ecrireOctets, m_grande.ligne(i));
+                ligne(ecrireGrande, m_grande.ligne(i));
         };
-        const auto chercher = [this, &ajoutees] { ajoutees = nonTenues(m_grande, m_petite); };
+        const auto ajoutees = [this, &ecrireAjoutees] {
+            const auto ajouter = [&ecrireAjoutees](QByteArrayView l) { ligne(ecrireAjoutees, l); };
+            ecrireNonTenues(m_grande, m_petite, ajouter);
+        };
         if (enParallele) {
-            TravailFond::ensemble({grande, chercher});
+            TravailFond::ensemble({grande, ajoutees});
         } else {
             grande();
-            chercher();
+            ajoutees();
         }
-        for (QByteArrayView l : std::as_const(ajoutees))
-            ligne(ecrireOctets, l);
     }
 
 private:
@@ -270,10 +272,12 @@ private:
         ecrireOctets(FinLigne);
     }
 
+    bool m_baseGrande;
     const LignesCles &m_grande;
     const LignesCles &m_petite;
     QByteArrayView m_texteGrand; // the larger's text when its lines are the whole of it
-    qsizetype m_tailleMaximale;
+    qsizetype m_tailleGrande;
+    qsizetype m_taillePetite;
 };
 
 // The chosen file's text and its records with their keys.
@@ -320,9 +324,10 @@ Resultat<QByteArray> ConcatenationArchive::concatener(QByteArrayView base, QByte
     const LignesCles lignesChoisies(std::move(enregistrements.valeur->lignes));
     const Fusion fusion(base, lignesBase, choisie, lignesChoisies, enregistrements.valeur->texteEntier);
     // The lines are copied in place, without the checks of an append.
-    QByteArray texte(fusion.tailleMaximale(), Qt::Uninitialized);
+    QByteArray texte(fusion.tailleGrande() + fusion.taillePetite(), Qt::Uninitialized);
     char *fin = texte.data();
-    fusion.ecrire([&fin](QByteArrayView octets) { fin = std::copy(octets.begin(), octets.end(), fin); }, false);
+    const auto copier = [&fin](QByteArrayView octets) { fin = std::copy(octets.begin(), octets.end(), fin); };
+    fusion.ecrire(copier, copier, false);
     texte.truncate(fin - texte.constData());
     return texte;
 }
@@ -357,12 +362,14 @@ Erreur ConcatenationArchive::concatenerBases(const QString &cheminBase, const QS
             return choisie->erreur;
 
         avantFusion();
-        // The merged text is packed as its lines come, never joined, the larger's lines while the
-        // smaller's are looked up.
+        // The merged text is packed as its lines come, never joined: the larger's lines while the
+        // smaller's are looked up and packed as the stream's suite.
         const Choisie &c = *choisie->valeur;
         const Fusion fusion(*texteBase.valeur, *lignesBase, c.texte, c.enregistrements, c.texteEntier);
-        FichierCompresse::Compression compression(fusion.tailleMaximale());
-        fusion.ecrire([&compression](QByteArrayView octets) { compression.ajouter(octets); }, true);
+        FichierCompresse::Compression compression(fusion.tailleGrande());
+        FichierCompresse::Compression &ajoutees = compression.suite(fusion.taillePetite());
+        fusion.ecrire([&compression](QByteArrayView octets) { compression.ajouter(octets); },
+                      [&ajoutees](QByteArrayView octets) { ajoutees.ajouter(octets); }, true);
         return tenue->remplacer(compression);
     });
 }

@@ -23,6 +23,12 @@ namespace {
 
 constexpr qsizetype TailleLongueur = 4;
 
+// The zlib stream's header at the fastest level, where a text packed in slices leaves room for it
+// after the length field, and the size of its checksum.
+constexpr std::array<char, 2> EnteteZlib = {'\x78', '\x01'};
+constexpr qsizetype TailleEntete = TailleLongueur + qsizetype(EnteteZlib.size());
+constexpr qsizetype TailleSomme = 4;
+
 // The least buffer a text is inflated into, and the most bytes of text a byte of stream can give
 // (deflate's largest ratio): the buffer holds any text its stream can honestly give.
 constexpr qint64 TailleMinimale = 64 * 1024;
@@ -107,8 +113,7 @@ Compresseur &compresseur()
 // isa-l's fastest level; isa-l's status, STATELESS_OVERFLOW when the stream needs more room.
 int deflater(QByteArrayView texte, QByteArray &conteneur, std::size_t place)
 {
-    conteneur = QByteArray(TailleLongueur + qsizetype(place), Qt::Uninitialized);
-    conseillerGrandesPages(conteneur.data(), conteneur.size());
+    conteneur = tamponGrandesPages(TailleLongueur + qsizetype(place));
     Compresseur &c = compresseur();
     isal_deflate_stateless_init(&c.flux);
     c.regler();
@@ -167,7 +172,7 @@ std::optional<QByteArray> inflater(QByteArrayView conteneur, QString *erreur, qs
         throw std::bad_alloc();
     QByteArray texte = std::move(memoire);
     texte.resize(0); // the memory stays
-    texte.reserve(qsizetype(taille) + place);
+    texte.reserve(capaciteGrandesPages(qsizetype(taille) + place));
     conseillerGrandesPages(texte.data(), texte.capacity());
     texte.resize(qsizetype(taille));
     std::size_t produit = 0;
@@ -222,17 +227,25 @@ struct FichierCompresse::Compression::Flux : Compresseur
 
 FichierCompresse::Compression::Compression(qsizetype tailleVisee)
     : m_flux(std::make_unique<Flux>())
-    , m_morceaux(TailleMorceaux, Qt::Uninitialized)
+    , m_morceaux(tamponGrandesPages(TailleMorceaux))
     // A text above the cap is refused whatever its size: no buffer is sized for it.
-    , m_conteneur(TailleLongueur + qsizetype(std::clamp<qint64>(tailleVisee, 0, TailleMaximale) / 8)
-                      + qsizetype(EssaiMinimal),
-                  Qt::Uninitialized)
+    , m_conteneur(tamponGrandesPages(TailleEntete + qsizetype(std::clamp<qint64>(tailleVisee, 0, TailleMaximale) / 8)
+                                     + qsizetype(EssaiMinimal)))
 {
     isal_deflate_init(&m_flux->flux);
     m_flux->regler();
+    // Blocks only: the stream's header and checksum go around the blocks of both parts.
+    m_flux->flux.gzip_flag = IGZIP_DEFLATE;
 }
 
 FichierCompresse::Compression::~Compression() = default;
+
+FichierCompresse::Compression &FichierCompresse::Compression::suite(qsizetype tailleVisee)
+{
+    if (!m_suite)
+        m_suite = std::make_unique<Compression>(tailleVisee);
+    return *m_suite;
+}
 
 void FichierCompresse::Compression::ajouter(QByteArrayView morceau)
 {
@@ -248,8 +261,8 @@ void FichierCompresse::Compression::ajouter(QByteArrayView morceau)
         // A large piece (a merge's larger text, when it goes whole) is packed where it lies: the
         // deflater keeps the history it needs of it.
         if (m_rassembles > 0)
-            deflater(QByteArrayView(m_morceaux).first(m_rassembles), false);
-        deflater(morceau, false);
+            deflater(QByteArrayView(m_morceaux).first(m_rassembles), Fin::Aucune);
+        deflater(morceau, Fin::Aucune);
         return;
     }
     while (!morceau.isEmpty()) { // an empty text's view may hold no address at all
@@ -258,42 +271,62 @@ void FichierCompresse::Compression::ajouter(QByteArrayView morceau)
         m_rassembles += n;
         morceau = morceau.sliced(n);
         if (m_rassembles == TailleMorceaux)
-            deflater(m_morceaux, false);
+            deflater(m_morceaux, Fin::Aucune);
     }
 }
 
-// Packs the bytes, then forgets the gathered slices; at the end, until the stream is whole. The
-// stream's buffer doubles whenever it is full.
-void FichierCompresse::Compression::deflater(QByteArrayView octets, bool fin)
+// Packs the bytes, then forgets the gathered slices; at the end, until the stream is whole or its
+// blocks end on a byte, which isa-l tells by coming back to a new block. The stream's buffer
+// doubles whenever it is full.
+void FichierCompresse::Compression::deflater(QByteArrayView octets, Fin fin)
 {
     isal_zstream &f = m_flux->flux;
-    f.next_in = reinterpret_cast<std::uint8_t *>(const_cast<char *>(octets.data()));
+    const auto *debut = reinterpret_cast<const std::uint8_t *>(octets.isEmpty() ? "" : octets.data());
+    m_adler = isal_adler32(m_adler, debut, std::uint64_t(octets.size()));
+    f.next_in = const_cast<std::uint8_t *>(debut);
     f.avail_in = std::uint32_t(octets.size());
-    f.end_of_stream = fin ? 1 : 0;
-    while (!m_echec && (f.avail_in > 0 || (fin && f.internal_state.state != ZSTATE_END))) {
-        const qsizetype ecrits = TailleLongueur + qsizetype(f.total_out);
+    f.end_of_stream = fin == Fin::Finale ? 1 : 0;
+    f.flush = fin == Fin::Alignee ? SYNC_FLUSH : NO_FLUSH;
+    bool aFinir = fin != Fin::Aucune;
+    while (!m_echec && (f.avail_in > 0 || aFinir)) {
+        const qsizetype ecrits = TailleEntete + qsizetype(f.total_out);
         if (ecrits == m_conteneur.size())
             m_conteneur.resize(2 * m_conteneur.size());
         f.next_out = reinterpret_cast<std::uint8_t *>(m_conteneur.data() + ecrits);
         f.avail_out = std::uint32_t(std::min<qsizetype>(m_conteneur.size() - ecrits, TailleMaximale));
         m_echec = isal_deflate(&f) != COMP_OK;
+        aFinir = fin != Fin::Aucune && f.internal_state.state != (fin == Fin::Finale ? ZSTATE_END : ZSTATE_NEW_HDR);
     }
     m_rassembles = 0;
 }
 
 std::optional<QByteArray> FichierCompresse::Compression::terminer(QString *erreur)
 {
-    if (m_taille > TailleMaximale)
-        return texteTropGrand(m_taille, erreur);
-    deflater(QByteArrayView(m_morceaux).first(m_rassembles), true);
+    const qint64 taille = m_taille + (m_suite ? m_suite->m_taille : 0);
+    if (taille > TailleMaximale)
+        return texteTropGrand(taille, erreur);
+    deflater(QByteArrayView(m_morceaux).first(m_rassembles), m_suite ? Fin::Alignee : Fin::Finale);
+    m_conteneur.truncate(TailleEntete + qsizetype(m_flux->flux.total_out));
+    uLong adler = m_adler;
+    if (m_suite) {
+        Compression &s = *m_suite;
+        s.deflater(QByteArrayView(s.m_morceaux).first(s.m_rassembles), Fin::Finale);
+        m_echec = m_echec || s.m_echec;
+        m_conteneur.append(QByteArrayView(s.m_conteneur).sliced(TailleEntete, qsizetype(s.m_flux->flux.total_out)));
+        adler = adler32_combine(adler, s.m_adler, z_off_t(s.m_taille));
+    }
     if (m_echec) {
         echec(erreur, QStringLiteral("compression failed"));
         return std::nullopt;
     }
-    qToLittleEndian<qint32>(qint32(m_taille), m_conteneur.data());
-    m_conteneur.truncate(TailleLongueur + qsizetype(m_flux->flux.total_out));
+    qToLittleEndian<qint32>(qint32(taille), m_conteneur.data());
+    std::copy(EnteteZlib.begin(), EnteteZlib.end(), m_conteneur.data() + TailleLongueur);
+    std::array<char, TailleSomme> somme{};
+    qToBigEndian<quint32>(quint32(adler), somme.data());
+    m_conteneur.append(somme.data(), TailleSomme);
     m_flux.reset();
     m_morceaux = QByteArray();
+    m_suite.reset();
     return std::move(m_conteneur);
 }
 

@@ -43,8 +43,11 @@ std::optional<QByteArray> compresser(QByteArrayView texte, QString *erreur = nul
 // The container of a text handed over in slices: a command that builds a database from the lines
 // of others hands them over as it goes. The slices are gathered in a buffer of a megabyte, packed
 // each time it fills (a slice of a megabyte or more where it lies) by isa-l's deflater at its
-// fastest level, as compresser packs, one stream through the whole text: the text is never
-// joined, so that a merge neither holds nor faults in memory the size of its result.
+// fastest level, as compresser packs: the text is never joined, so that a merge neither holds nor
+// faults in memory the size of its result. A text in two parts can have its second, the suite,
+// packed on another thread while the first is: the container holds one zlib stream all the same,
+// the first part's blocks aligned on a byte and the suite's following them, without the first
+// part's history, under the checksum of the whole text.
 class Compression
 {
 public:
@@ -57,21 +60,28 @@ public:
 
     void ajouter(QByteArrayView morceau);
 
-    // The container of the pieces; nothing when the text is above the cap. Nothing may be added
-    // after.
+    // What comes after every slice of this one, made once and kept by it; its slices may be
+    // handed over on another thread than this one's.
+    Compression &suite(qsizetype tailleVisee);
+
+    // The container of the slices, then of the suite's; nothing when the text is above the cap.
+    // Nothing may be added after.
     std::optional<QByteArray> terminer(QString *erreur = nullptr);
 
 private:
     struct Flux;
+    enum class Fin { Aucune, Alignee, Finale };
 
-    void deflater(QByteArrayView octets, bool fin);
+    void deflater(QByteArrayView octets, Fin fin);
 
     qint64 m_taille = 0;          // of the text so far
     std::unique_ptr<Flux> m_flux; // the deflater's state, while the text is within the cap
     QByteArray m_morceaux;        // the slices gathered since the last packing
     qsizetype m_rassembles = 0;   // bytes of them
-    QByteArray m_conteneur;       // the length field's place, then the stream so far
+    QByteArray m_conteneur;       // the length field's and the stream header's place, then the blocks so far
+    quint32 m_adler = 1;          // the text's checksum so far
     bool m_echec = false;         // the deflater refused
+    std::unique_ptr<Compression> m_suite;
 };
 
 // The text of a container. Bytes after the end of the stream are ignored. `place` bytes are kept

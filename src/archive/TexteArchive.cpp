@@ -74,13 +74,13 @@ QByteArrayView TexteArchive::DebutEnregistrement::champDuReste(int i)
     return m_reste->champ(i);
 }
 
-QList<QByteArrayView> TexteArchive::lignes(QByteArrayView texte)
+TexteArchive::Lignes TexteArchive::lignes(QByteArrayView texte)
 {
-    QList<QByteArrayView> l;
+    Lignes l;
     Lecteur lecteur(texte);
     QByteArrayView ligne;
     while (lecteur.suivante(&ligne))
-        l.append(ligne);
+        l.push_back(ligne);
     return l;
 }
 

@@ -2,9 +2,10 @@
 
 #include "BlocOctets.h"
 
+#include "platform/AllocateurGrandesPages.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QList>
 #include <QString>
 
 #include <array>
@@ -130,8 +131,11 @@ private:
     bool m_fini = false;
 };
 
-// All the lines of a text, as Lecteur gives them: views of the text.
-QList<QByteArrayView> lignes(QByteArrayView texte);
+// Views of a text's lines, a database's in large pages.
+using Lignes = TableauGrandesPages<QByteArrayView>;
+
+// All the lines of a text, as Lecteur gives them.
+Lignes lignes(QByteArrayView texte);
 
 // The record a line holds, as the product's item reader takes it: for a line that opens with a
 // double quote, what lies between it and the next double quote (the record's CR included; to the

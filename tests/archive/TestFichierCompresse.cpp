@@ -138,6 +138,43 @@ private slots:
         QCOMPARE(FichierCompresse::decompresser(c).value(), texte);
     }
 
+    // A text in two parts, the suite packed apart (filled first here, as another thread may),
+    // gives one container of the whole text that zlib reads, whatever either part holds.
+    void compressionAvecSuite_data()
+    {
+        QTest::addColumn<QByteArray>("premiere");
+        QTest::addColumn<QByteArray>("suite");
+        QTest::addColumn<int>("morceau"); // bytes a piece
+        const QByteArray lignes = texteBase(5000);
+        QByteArray octets(3 << 20, Qt::Uninitialized);
+        QRandomGenerator(12).fillRange(reinterpret_cast<quint32 *>(octets.data()), octets.size() / 4);
+        QTest::addRow("records in both") << lignes << texteBase(3000) << 333;
+        QTest::addRow("the same records in both") << lignes << lignes << int(lignes.size());
+        QTest::addRow("nothing before the suite") << QByteArray() << lignes << 100;
+        QTest::addRow("nothing in the suite") << lignes << QByteArray() << 100;
+        QTest::addRow("both empty") << QByteArray() << QByteArray() << 1;
+        QTest::addRow("megabytes at once in both") << octets << octets.sliced(7) << int(octets.size());
+        QTest::addRow("gathered in both") << lignes << octets << 4096;
+    }
+    void compressionAvecSuite()
+    {
+        QFETCH(QByteArray, premiere);
+        QFETCH(QByteArray, suite);
+        QFETCH(int, morceau);
+        const auto ajouter = [morceau](FichierCompresse::Compression &c, const QByteArray &texte) {
+            for (qsizetype i = 0; i < texte.size(); i += morceau)
+                c.ajouter(QByteArrayView(texte).sliced(i, std::min<qsizetype>(morceau, texte.size() - i)));
+        };
+        FichierCompresse::Compression compression(premiere.size());
+        ajouter(compression.suite(suite.size()), suite);
+        ajouter(compression, premiere);
+        const QByteArray c = compression.terminer().value();
+        const QByteArray texte = premiere + suite;
+        QCOMPARE(qFromLittleEndian<qint32>(c.constData()), qint32(texte.size()));
+        QCOMPARE(texteZlib(c.sliced(4), texte.size()), texte);
+        QCOMPARE(FichierCompresse::decompresser(c).value(), texte);
+    }
+
     void lectureDeConteneursEtrangers()
     {
         const QByteArray texte = texteBase(20);
@@ -241,10 +278,17 @@ private slots:
         const bool compresse = compression.terminer(&parMorceaux).has_value();
         QString entier;
         const bool compresseEntier = FichierCompresse::compresser(texte, &entier).has_value();
+        // Each part within the cap, the two beyond it.
+        FichierCompresse::Compression deuxParties(0);
+        deuxParties.ajouter(texte.first(taille / 2));
+        deuxParties.suite(0).ajouter(texte.sliced(taille / 2));
+        QString enDeuxParties;
+        const bool compresseEnDeux = deuxParties.terminer(&enDeuxParties).has_value();
         munmap(memoire, taille);
-        QVERIFY(!compresse && !compresseEntier);
+        QVERIFY(!compresse && !compresseEntier && !compresseEnDeux);
         QCOMPARE(parMorceaux, QStringLiteral("texte de 3000 Mo, au-delà des 2147 Mo qu'une base peut tenir"));
         QCOMPARE(entier, parMorceaux);
+        QCOMPARE(enDeuxParties, parMorceaux);
     }
 
     // Damaged containers on disk: the destination keeps its bytes.
