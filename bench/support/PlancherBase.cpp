@@ -35,13 +35,11 @@ QByteArray PlancherBase::lire(const QString &chemin, QByteArray memoire)
     verifier(inflation && conteneur.ok() && conteneur.valeur->size() >= TailleLongueur);
     const QByteArrayView flux = QByteArrayView(*conteneur.valeur).sliced(TailleLongueur);
     QByteArray texte = std::move(memoire);
-    // Sized to the text in whole large pages, as the product sizes it: a size Qt rounds up for
+    // Sized to the text and placed in whole large pages, as the product's: a size Qt rounds up for
     // growth would put a large text above what the allocator keeps and fault it in afresh at every
     // turn.
     const qint32 longueur = qFromLittleEndian<qint32>(conteneur.valeur->constData());
-    texte.reserve(capaciteGrandesPages(longueur));
-    conseillerGrandesPages(texte.data(), texte.capacity());
-    texte.resize(longueur);
+    placerEnGrandesPages(texte, longueur);
     std::size_t produit = 0;
     verifier(libdeflate_zlib_decompress(inflation, flux.data(), std::size_t(flux.size()), texte.data(),
                                         std::size_t(texte.size()), &produit)

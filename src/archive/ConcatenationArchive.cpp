@@ -72,12 +72,14 @@ struct Cle
 class LignesCles
 {
 public:
-    explicit LignesCles(TexteArchive::Lignes lignes)
+    // `enregistrements`: the lines are records, whose only double quotes are their first and last
+    // bytes.
+    LignesCles(TexteArchive::Lignes lignes, bool enregistrements)
         : m_lignes(std::move(lignes))
     {
         m_cles.reserve(m_lignes.size());
         for (QByteArrayView ligne : std::as_const(m_lignes))
-            m_cles.emplace_back(sansGuillemets(ligne));
+            m_cles.emplace_back(enregistrements ? ligne.sliced(1, ligne.size() - 2) : sansGuillemets(ligne));
     }
 
     qsizetype size() const { return qsizetype(m_lignes.size()); }
@@ -307,7 +309,7 @@ Resultat<Choisie> lireChoisie(const QString &chemin, const BaseArchive::Position
     if (!enregistrements.ok())
         return enregistrements.erreur;
     // The views stay on the text's bytes when it moves.
-    return Choisie{std::move(*texte.valeur), LignesCles(std::move(enregistrements.valeur->lignes)),
+    return Choisie{std::move(*texte.valeur), LignesCles(std::move(enregistrements.valeur->lignes), true),
                    enregistrements.valeur->texteEntier};
 }
 
@@ -320,8 +322,8 @@ Resultat<QByteArray> ConcatenationArchive::concatener(QByteArrayView base, QByte
     Resultat<Enregistrements> enregistrements = enregistrementsChoisis(choisie, position, cheminChoisi);
     if (!enregistrements.ok())
         return enregistrements.erreur;
-    const LignesCles lignesBase(TexteArchive::lignes(base));
-    const LignesCles lignesChoisies(std::move(enregistrements.valeur->lignes));
+    const LignesCles lignesBase(TexteArchive::lignes(base), false);
+    const LignesCles lignesChoisies(std::move(enregistrements.valeur->lignes), true);
     const Fusion fusion(base, lignesBase, choisie, lignesChoisies, enregistrements.valeur->texteEntier);
     // The lines are copied in place, without the checks of an append.
     QByteArray texte(fusion.tailleGrande() + fusion.taillePetite(), Qt::Uninitialized);
@@ -352,7 +354,7 @@ Erreur ConcatenationArchive::concatenerBases(const QString &cheminBase, const QS
         TravailFond::ensemble({[&] {
                                    tenue.emplace(base);
                                    if (tenue->texte().ok())
-                                       lignesBase.emplace(TexteArchive::lignes(*tenue->texte().valeur));
+                                       lignesBase.emplace(TexteArchive::lignes(*tenue->texte().valeur), false);
                                },
                                [&] { choisie.emplace(lireChoisie(choisi, position)); }});
         const Resultat<QByteArray> &texteBase = tenue->texte();

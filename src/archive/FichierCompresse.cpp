@@ -171,10 +171,7 @@ std::optional<QByteArray> inflater(QByteArrayView conteneur, QString *erreur, qs
     if (!inflation)
         throw std::bad_alloc();
     QByteArray texte = std::move(memoire);
-    texte.resize(0); // the memory stays
-    texte.reserve(capaciteGrandesPages(qsizetype(taille) + place));
-    conseillerGrandesPages(texte.data(), texte.capacity());
-    texte.resize(qsizetype(taille));
+    placerEnGrandesPages(texte, qsizetype(taille), place);
     std::size_t produit = 0;
     switch (libdeflate_zlib_decompress_ex(inflation.get(), flux.data(), std::size_t(flux.size()), texte.data(),
                                           std::size_t(texte.size()), nullptr, &produit)) {

@@ -19,10 +19,11 @@ namespace {
 
 constexpr QByteArrayView FinLigne("\r\n");
 
-// The ";" among the bytes, or nothing when a CR or a LF is among them. Every record of a database
-// passes here: sixteen bytes at a time where the processor can, the counts kept by byte and
-// summed every 255 rounds, before one byte could overflow; the rest a word at a time.
-std::optional<qsizetype> separateursSansFinLigne(QByteArrayView octets)
+// The ";" among the bytes, or nothing when a CR or a LF is among them, or a double quote when
+// `sansGuillemet`. Every record of a database passes here: sixteen bytes at a time where the
+// processor can, the counts kept by byte and summed every 255 rounds, before one byte could
+// overflow; the rest a word at a time.
+std::optional<qsizetype> separateursSansFinLigne(QByteArrayView octets, bool sansGuillemet)
 {
     qsizetype separateurs = 0;
     const char *c = octets.data();
@@ -32,16 +33,19 @@ std::optional<qsizetype> separateursSansFinLigne(QByteArrayView octets)
     const __m128i pointVirgule = _mm_set1_epi8(';');
     const __m128i cr = _mm_set1_epi8('\r');
     const __m128i lf = _mm_set1_epi8('\n');
+    // A byte no record holds stands for the quote when it is allowed.
+    const __m128i guillemet = _mm_set1_epi8(sansGuillemet ? '"' : '\n');
     while (fin - c >= Bloc) {
         const qsizetype tours = std::min<qsizetype>((fin - c) / Bloc, 255);
         __m128i comptes = _mm_setzero_si128();
-        __m128i finsLigne = _mm_setzero_si128();
+        __m128i refuses = _mm_setzero_si128();
         for (qsizetype t = 0; t < tours; ++t, c += Bloc) {
             const __m128i bloc = _mm_loadu_si128(reinterpret_cast<const __m128i *>(c));
             comptes = _mm_sub_epi8(comptes, _mm_cmpeq_epi8(bloc, pointVirgule));
-            finsLigne = _mm_or_si128(finsLigne, _mm_or_si128(_mm_cmpeq_epi8(bloc, cr), _mm_cmpeq_epi8(bloc, lf)));
+            const __m128i interdits = _mm_or_si128(_mm_cmpeq_epi8(bloc, cr), _mm_cmpeq_epi8(bloc, guillemet));
+            refuses = _mm_or_si128(refuses, _mm_or_si128(interdits, _mm_cmpeq_epi8(bloc, lf)));
         }
-        if (_mm_movemask_epi8(finsLigne) != 0)
+        if (_mm_movemask_epi8(refuses) != 0)
             return std::nullopt;
         const __m128i sommes = _mm_sad_epu8(comptes, _mm_setzero_si128());
         separateurs += _mm_cvtsi128_si32(sommes) + _mm_extract_epi16(sommes, 4);
@@ -49,7 +53,8 @@ std::optional<qsizetype> separateursSansFinLigne(QByteArrayView octets)
 #endif
     for (; c < fin; c += MotOctets::Taille) {
         const std::uint64_t mot = MotOctets::lire(c, fin);
-        if (MotOctets::egaux(mot, '\r') | MotOctets::egaux(mot, '\n'))
+        if (MotOctets::egaux(mot, '\r') | MotOctets::egaux(mot, '\n')
+            | MotOctets::egaux(mot, sansGuillemet ? '"' : '\n'))
             return std::nullopt;
         separateurs += MotOctets::nombre(MotOctets::egaux(mot, ';'));
     }
@@ -174,15 +179,15 @@ std::optional<QByteArrayView> TexteArchive::entreGuillemets(QByteArrayView ligne
 std::optional<QByteArrayView> TexteArchive::enregistrement(QByteArrayView ligne)
 {
     const std::optional<QByteArrayView> champs = entreGuillemets(ligne);
-    if (!champs || separateursSansFinLigne(*champs) != EnregistrementArchive::NombreChamps - 1)
+    if (!champs || separateursSansFinLigne(*champs, false) != EnregistrementArchive::NombreChamps - 1)
         return std::nullopt;
     return champs;
 }
 
 bool TexteArchive::estEnregistrement(QByteArrayView ligne)
 {
-    const std::optional<QByteArrayView> champs = enregistrement(ligne);
-    return champs && !champs->contains('"');
+    const std::optional<QByteArrayView> champs = entreGuillemets(ligne);
+    return champs && separateursSansFinLigne(*champs, true) == EnregistrementArchive::NombreChamps - 1;
 }
 
 QByteArray TexteArchive::ajouterLigne(QByteArray texte, QByteArrayView ligne)

@@ -29,21 +29,29 @@ void conseillerGrandesPages(void *debut, qsizetype taille)
 #endif
 }
 
-qsizetype capaciteGrandesPages(qsizetype taille)
+void placerEnGrandesPages(QByteArray &tampon, qsizetype taille, qsizetype place)
 {
-    // Room for the allocator's and the container's headers, far above either; the allocator
-    // rounds its mapping up to a small page.
-    constexpr qsizetype Entetes = 2048;
-    if (taille < Grande / 2 || taille > std::numeric_limits<qsizetype>::max() - Grande)
-        return taille;
-    return (taille + Entetes + Grande - 1) / Grande * Grande - Entetes;
+    tampon.resize(0); // the memory stays
+    const qsizetype voulu = taille + place;
+    if (voulu < Grande / 2 || voulu > std::numeric_limits<qsizetype>::max() - 2 * Grande) {
+        tampon.reserve(voulu);
+        tampon.resize(taille);
+        return;
+    }
+    // Room for the bytes to begin on the next large page and to end on one.
+    tampon.reserve(voulu + 2 * Grande);
+    const auto adresse = reinterpret_cast<std::uintptr_t>(tampon.data());
+    const auto decalage =
+        qsizetype((std::uintptr_t(Grande) - adresse % std::uintptr_t(Grande)) % std::uintptr_t(Grande));
+    conseillerGrandesPages(tampon.data() + decalage, (voulu + Grande - 1) / Grande * Grande);
+    tampon.resize(decalage + taille);
+    // Qt drops bytes from an array's front by moving where it begins, without copying.
+    tampon.remove(0, decalage);
 }
 
 QByteArray tamponGrandesPages(qsizetype taille)
 {
     QByteArray tampon;
-    tampon.reserve(capaciteGrandesPages(taille));
-    conseillerGrandesPages(tampon.data(), tampon.capacity());
-    tampon.resize(taille);
+    placerEnGrandesPages(tampon, taille);
     return tampon;
 }

@@ -8,12 +8,12 @@
 // request the system does not honour changes nothing.
 void conseillerGrandesPages(void *debut, qsizetype taille);
 
-// The capacity to ask of a container for at least `taille` bytes, a megabyte or more, so that
-// the memory the allocator maps for it is whole large pages, less the headers of the allocator
-// and of the container: where the system places such a mapping on a large page, every page of the
-// buffer can be a large one, where its first and last two megabytes would otherwise be small
-// pages. Below a megabyte, `taille` itself.
-qsizetype capaciteGrandesPages(qsizetype taille);
+// Makes `tampon` `taille` bytes long, not initialised, with `place` bytes free after them, in its
+// own memory when that is large enough. From half a megabyte up the bytes begin on a large page
+// and lie in whole large pages, advised, wherever the allocator took the memory: the bytes
+// before that page are dropped from the array's front, never touched. Otherwise the first and
+// last two megabytes of a buffer the allocator places at random would be small pages.
+void placerEnGrandesPages(QByteArray &tampon, qsizetype taille, qsizetype place = 0);
 
-// A buffer of `taille` bytes, not initialised, of that capacity and advised so.
+// A buffer of `taille` bytes placed so.
 QByteArray tamponGrandesPages(qsizetype taille);
