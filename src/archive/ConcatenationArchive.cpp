@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <bit>
 #include <cerrno>
+#include <cstdint>
 #include <deque>
 #include <optional>
 
@@ -117,7 +118,7 @@ struct Enregistrements
 Resultat<Enregistrements> enregistrementsChoisis(QByteArrayView choisie, const BaseArchive::Position &position,
                                                  const QString &chemin)
 {
-    Enregistrements enregistrements;
+    Enregistrements enregistrements{TexteArchive::placePourLignes(choisie)};
     QByteArrayView prefixeAdmis; // records of one database all begin f5 alike: decoded once
     qsizetype lignes = 0;
     TexteArchive::Lecteur lecteur(choisie);
@@ -168,12 +169,16 @@ public:
     }
 
 private:
+    // Sixteen bytes, so that the table is as few fresh pages as can be: the hash's high half, the
+    // low one choosing the slot; a count of lines, fewer than the bytes of a text.
     struct Case
     {
-        std::size_t empreinte = 0;
         const Cle *cle = nullptr; // in the larger's LignesCles, which outlives the table
-        qsizetype nombre = 0;
+        std::uint32_t empreinte = 0;
+        std::uint32_t nombre = 0;
     };
+
+    static std::uint32_t hautEmpreinte(const Cle &cle) { return std::uint32_t(std::uint64_t(cle.empreinte) >> 32); }
 
     static std::size_t capacite(qsizetype lignes)
     {
@@ -189,10 +194,10 @@ private:
             if (!c.cle) {
                 if (!prendre)
                     return nullptr;
-                c = {cle.empreinte, &cle, 0};
+                c = {&cle, hautEmpreinte(cle), 0};
                 return &c;
             }
-            if (c.empreinte == cle.empreinte && c.cle->texte == cle.texte)
+            if (c.empreinte == hautEmpreinte(cle) && c.cle->texte == cle.texte)
                 return &c;
         }
     }

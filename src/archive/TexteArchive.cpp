@@ -79,9 +79,17 @@ QByteArrayView TexteArchive::DebutEnregistrement::champDuReste(int i)
     return m_reste->champ(i);
 }
 
+TexteArchive::Lignes TexteArchive::placePourLignes(QByteArrayView texte)
+{
+    constexpr qsizetype OctetsParLigne = 128;
+    Lignes l;
+    l.reserve(std::size_t(texte.size() / OctetsParLigne + 1));
+    return l;
+}
+
 TexteArchive::Lignes TexteArchive::lignes(QByteArrayView texte)
 {
-    Lignes l;
+    Lignes l = placePourLignes(texte);
     Lecteur lecteur(texte);
     QByteArrayView ligne;
     while (lecteur.suivante(&ligne))

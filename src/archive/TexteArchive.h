@@ -134,6 +134,11 @@ private:
 // Views of a text's lines, a database's in large pages.
 using Lignes = TableauGrandesPages<QByteArrayView>;
 
+// An empty list with room for the lines of a database's text: a record's line is some two hundred
+// bytes, so a line every 128 bytes seldom lets the list grow, copying it into fresh memory, and
+// the room it does not use is never touched.
+Lignes placePourLignes(QByteArrayView texte);
+
 // All the lines of a text, as Lecteur gives them.
 Lignes lignes(QByteArrayView texte);
 
