@@ -4,27 +4,20 @@
 
 #include <cstdlib>
 
-namespace {
-
-constexpr std::size_t Grande = std::size_t(2) << 20;
-
-} // namespace
-
 void *allouerGrandesPages(std::size_t octets)
 {
-    // Half a large page of small pages already costs more faults than clearing a whole one.
-    if (octets < Grande / 2) {
+    if (octets < std::size_t(SeuilGrandesPages)) {
         if (void *memoire = std::malloc(octets == 0 ? 1 : octets))
             return memoire;
         throw std::bad_alloc();
     }
-    if (octets > std::numeric_limits<std::size_t>::max() - Grande)
+    if (octets > std::size_t(std::numeric_limits<qsizetype>::max() - TailleGrandePage))
         throw std::bad_alloc();
-    const std::size_t taille = (octets + Grande - 1) / Grande * Grande;
-    void *memoire = std::aligned_alloc(Grande, taille);
+    const qsizetype taille = enGrandesPagesEntieres(qsizetype(octets));
+    void *memoire = std::aligned_alloc(std::size_t(TailleGrandePage), std::size_t(taille));
     if (!memoire)
         throw std::bad_alloc();
-    conseillerGrandesPages(memoire, qsizetype(taille));
+    conseillerGrandesPages(memoire, taille);
     return memoire;
 }
 

@@ -2,6 +2,17 @@
 
 #include <QByteArray>
 
+// A large page, and the least buffer or array placed in them: half a large page of small pages
+// already costs more faults than clearing a whole one.
+inline constexpr qsizetype TailleGrandePage = qsizetype(2) << 20;
+inline constexpr qsizetype SeuilGrandesPages = TailleGrandePage / 2;
+
+// `taille` rounded up to whole large pages.
+constexpr qsizetype enGrandesPagesEntieres(qsizetype taille)
+{
+    return (taille + TailleGrandePage - 1) / TailleGrandePage * TailleGrandePage;
+}
+
 // A buffer of many megabytes about to be filled (a sheet file read whole, a photo decoded) is
 // asked of the system in large pages where it offers them: each fresh small page costs a fault,
 // and such a buffer is thousands of small pages. Untouched memory only; a

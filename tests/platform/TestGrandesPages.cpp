@@ -7,11 +7,9 @@
 
 namespace {
 
-constexpr qsizetype Grande = qsizetype(2) << 20;
-
 bool surGrandePage(const void *octets)
 {
-    return reinterpret_cast<std::uintptr_t>(octets) % std::uintptr_t(Grande) == 0;
+    return reinterpret_cast<std::uintptr_t>(octets) % std::uintptr_t(TailleGrandePage) == 0;
 }
 
 } // namespace
@@ -32,7 +30,7 @@ private slots:
         QTest::addColumn<qsizetype>("memoire"); // bytes of the buffer handed over, placed the same
         QTest::addRow("a few bytes") << qsizetype(1000) << qsizetype(2) << qsizetype(0);
         QTest::addRow("megabytes") << qsizetype(3 << 20) + 17 << qsizetype(2) << qsizetype(0);
-        QTest::addRow("half a large page with its room") << Grande / 2 - 1 << qsizetype(1) << qsizetype(0);
+        QTest::addRow("half a large page with its room") << TailleGrandePage / 2 - 1 << qsizetype(1) << qsizetype(0);
         QTest::addRow("in earlier memory large enough") << qsizetype(5 << 20) << qsizetype(0) << qsizetype(9 << 20);
         QTest::addRow("earlier memory too small") << qsizetype(5 << 20) << qsizetype(64) << qsizetype(1 << 20);
     }
@@ -45,10 +43,10 @@ private slots:
         const char *ancien = tampon.constData();
         placerEnGrandesPages(tampon, taille, place);
         QCOMPARE(tampon.size(), taille);
-        if (taille + place >= Grande / 2)
+        if (taille + place >= TailleGrandePage / 2)
             QVERIFY(surGrandePage(tampon.constData()));
-        if (memoire >= taille + place + 2 * Grande)
-            QVERIFY(tampon.constData() >= ancien && tampon.constData() < ancien + Grande);
+        if (memoire >= taille + place + 2 * TailleGrandePage)
+            QVERIFY(tampon.constData() >= ancien && tampon.constData() < ancien + TailleGrandePage);
         std::fill(tampon.begin(), tampon.end(), 'x');
         const char *debut = tampon.constData();
         tampon.append(QByteArray(place, 'y'));
