@@ -7,6 +7,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define TREVOLUX_BLOCS_AVX2 1
+#endif
 
 // Sixty-four bytes of text looked at in one go, as one bit per byte. A record's fields are a few
 // bytes long, so a loop over the bytes that matter in a block turns far less often, and its end
@@ -65,5 +69,54 @@ inline bool contient(const char *p, char octet)
     return egauxParMots(p, octet) != 0;
 #endif
 }
+
+// The looks above, for a reader made for the instructions it runs with: the ones every processor
+// has.
+struct Commun
+{
+    template <qsizetype N = Taille, typename... Octets>
+    static std::uint64_t egaux(const char *p, Octets... octets)
+    {
+        return BlocOctets::egaux<N>(p, octets...);
+    }
+    static bool contient(const char *p, char octet) { return BlocOctets::contient(p, octet); }
+};
+
+#if defined(TREVOLUX_BLOCS_AVX2)
+// The same thirty-two bytes at a time, for a reader compiled for AVX2 and run only where the
+// processor has it (supporteAvx2): the search of a database passes over every byte of it, and
+// half the vectors take a third of the time there.
+struct Avx2
+{
+    template <qsizetype N = Taille, typename... Octets>
+    [[gnu::target("avx2")]] static std::uint64_t egaux(const char *p, Octets... octets)
+    {
+        static_assert(N % 32 == 0 && N > 0 && N <= Taille);
+        std::uint64_t bits = 0;
+        for (int i = 0; i < N / 32; ++i) {
+            const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p + 32 * i));
+            __m256i egal = _mm256_setzero_si256();
+            ((egal = _mm256_or_si256(egal, _mm256_cmpeq_epi8(v, _mm256_set1_epi8(octets)))), ...);
+            bits |= std::uint64_t(unsigned(_mm256_movemask_epi8(egal))) << (32 * i);
+        }
+        return bits;
+    }
+    [[gnu::target("avx2")]] static bool contient(const char *p, char octet)
+    {
+        const __m256i c = _mm256_set1_epi8(octet);
+        const __m256i egal =
+            _mm256_or_si256(_mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(p)), c),
+                            _mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(p + 32)), c));
+        return !_mm256_testz_si256(egal, egal);
+    }
+};
+
+// Whether this processor runs AVX2's instructions.
+inline bool supporteAvx2()
+{
+    static const bool oui = __builtin_cpu_supports("avx2");
+    return oui;
+}
+#endif
 
 } // namespace BlocOctets

@@ -75,28 +75,30 @@ public:
     // `fin`: how far the bytes after the field may be read (the end of its line).
     bool egal(QByteArrayView champ, const char *fin)
     {
-        if (champ.isEmpty() || champ.size() > MotOctets::Taille)
+        // Two texts of one word differ only in NUL bytes at their end, where reading a number
+        // stops: they read alike, and the word alone is compared. A word of zeros (an empty text,
+        // or NUL bytes only) marks a place no text stands in yet, so that text is read each time.
+        const std::uint64_t cle = champ.size() <= MotOctets::Taille ? motDuChamp(champ, fin) : 0;
+        if (cle == 0)
             return NombreTexte::lirePoint(champ) == m_valeur;
-        const std::uint64_t mot = motDuChamp(champ, fin);
         // Two places a text may stand in, so that two texts of one place both stay.
-        const std::size_t place = std::size_t((mot * 0x9E3779B97F4A7C15ULL) >> 58);
+        const std::size_t place = std::size_t((cle * 0x9E3779B97F4A7C15ULL) >> 58);
         Verdict &premiere = m_verdicts[place];
+        if (premiere.cle == cle)
+            return premiere.egal;
         Verdict &seconde = m_verdicts[(place + 1) % m_verdicts.size()];
-        for (const Verdict *v : {&premiere, &seconde}) {
-            if (v->longueur == champ.size() && v->mot == mot)
-                return v->egal;
-        }
-        Verdict &v = premiere.longueur == 0 ? premiere : seconde;
-        v = {mot, std::int32_t(champ.size()), NombreTexte::lirePoint(champ) == m_valeur};
+        if (seconde.cle == cle)
+            return seconde.egal;
+        Verdict &v = premiere.cle == 0 ? premiere : seconde;
+        v = {cle, NombreTexte::lirePoint(champ) == m_valeur};
         return v.egal;
     }
 
 private:
-    // A text of at most eight bytes, zeros after it, and its length (0: none yet).
+    // A text of one to eight bytes, zeros after it (0: none yet).
     struct Verdict
     {
-        std::uint64_t mot = 0;
-        std::int32_t longueur = 0;
+        std::uint64_t cle = 0;
         bool egal = false;
     };
 
@@ -117,7 +119,8 @@ public:
     {}
 
     // `fin`: the end of the record's line.
-    bool accepte(TexteArchive::DebutEnregistrement &f, const char *fin)
+    template <class Debut>
+    bool accepte(Debut &f, const char *fin)
     {
         const QByteArrayView diametre = f.champ(ChampArchive::Diametre);
         if (m_cas.diametreNombre ? !m_nombreDiametre.egal(diametre, fin) : !m_diametre.egal(diametre, fin))
@@ -139,6 +142,40 @@ private:
     NombreCompare m_epaisseur;
 };
 
+// A match kept; not made part of the loop that finds them, which it would crowd.
+[[gnu::noinline]] void garder(QList<ResultatArchive> &resultats, qsizetype ligne, QByteArrayView texte)
+{
+    resultats.append({ligne, TexteArchive::element(texte)});
+}
+
+// Every line's record looked at, its blocks with the instructions of `Blocs`.
+template <class Blocs>
+QList<ResultatArchive> parcourir(QByteArrayView texte, const CriteresRecherche &criteres)
+{
+    Filtre filtre(criteres);
+    QList<ResultatArchive> resultats;
+    TexteArchive::LecteurDe<Blocs> lecteur(texte);
+    QByteArrayView ligne;
+    for (qsizetype n = 0; lecteur.suivante(&ligne); ++n) {
+        if (ligne.isEmpty())
+            continue;
+        TexteArchive::DebutEnregistrementDe<Blocs> debut(ligne, texte.data() + texte.size());
+        if (filtre.accepte(debut, ligne.data() + ligne.size()))
+            garder(resultats, n, ligne);
+    }
+    return resultats;
+}
+
+#if defined(TREVOLUX_BLOCS_AVX2)
+// The same compiled whole for AVX2: what it calls is made part of it, so that the looks at the
+// blocks are not calls of their own.
+[[gnu::target("avx2"), gnu::flatten]] QList<ResultatArchive> parcourirAvx2(QByteArrayView texte,
+                                                                           const CriteresRecherche &criteres)
+{
+    return parcourir<BlocOctets::Avx2>(texte, criteres);
+}
+#endif
+
 } // namespace
 
 const Cas &RechercheArchive::cas(const CriteresRecherche &c)
@@ -158,20 +195,16 @@ TexteArchive::Champs ResultatArchive::champs(Langue langue) const
     return c;
 }
 
-QList<ResultatArchive> RechercheArchive::rechercher(QByteArrayView texte, const CriteresRecherche &criteres)
+QList<ResultatArchive> RechercheArchive::rechercher(QByteArrayView texte, const CriteresRecherche &criteres,
+                                                    Instructions instructions)
 {
-    Filtre filtre(criteres);
-    QList<ResultatArchive> resultats;
-    TexteArchive::Lecteur lecteur(texte);
-    QByteArrayView ligne;
-    for (qsizetype n = 0; lecteur.suivante(&ligne); ++n) {
-        if (ligne.isEmpty())
-            continue;
-        TexteArchive::DebutEnregistrement debut(ligne, texte.data() + texte.size());
-        if (filtre.accepte(debut, ligne.data() + ligne.size()))
-            resultats.append({n, TexteArchive::element(ligne)});
-    }
-    return resultats;
+#if defined(TREVOLUX_BLOCS_AVX2)
+    if (instructions == Instructions::DuProcesseur && BlocOctets::supporteAvx2())
+        return parcourirAvx2(texte, criteres);
+#else
+    Q_UNUSED(instructions);
+#endif
+    return parcourir<BlocOctets::Commun>(texte, criteres);
 }
 
 Resultat<Recherche> RechercheArchive::rechercherBase(const QString &chemin, const CriteresRecherche &criteres,

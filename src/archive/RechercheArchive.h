@@ -56,10 +56,15 @@ struct Cas
 };
 const Cas &cas(const CriteresRecherche &criteres);
 
+// The instructions a search looks at the text with: the widest this processor runs (AVX2 where
+// it has them), or those every processor has. Both find the same; the tests check each.
+enum class Instructions { DuProcesseur, Communes };
+
 // The matching records of a database text, in the order of their lines, each pointing into the
 // text. Each record is cut into fields once, only as far as the comparison needs, and nothing is
 // decoded: a match's fields are read when it is shown. Empty lines hold no record.
-QList<ResultatArchive> rechercher(QByteArrayView texte, const CriteresRecherche &criteres);
+QList<ResultatArchive> rechercher(QByteArrayView texte, const CriteresRecherche &criteres,
+                                  Instructions instructions = Instructions::DuProcesseur);
 
 // The same over a database file. The file is held against other copies of the program only while
 // it is read, and it is never written. A missing file gives Erreur::Cause::FichierAbsent, one in

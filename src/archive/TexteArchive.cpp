@@ -65,18 +65,16 @@ std::optional<qsizetype> separateursSansFinLigne(QByteArrayView octets, bool san
 
 // The line feeds of the text's last bytes, fewer than a block, copied where a whole block may be
 // read: zeros are no line feeds.
-std::uint64_t TexteArchive::Lecteur::sautsDeLaFin() const
+std::uint64_t TexteArchive::sautsDeLaFin(QByteArrayView texte, qsizetype bloc)
 {
     char fin[BlocOctets::Taille] = {};
-    std::memcpy(fin, m_texte.data() + m_bloc, std::size_t(m_texte.size() - m_bloc));
+    std::memcpy(fin, texte.data() + bloc, std::size_t(texte.size() - bloc));
     return BlocOctets::egaux(fin, '\n');
 }
 
-QByteArrayView TexteArchive::DebutEnregistrement::champDuReste(int i)
+QByteArrayView TexteArchive::champLoin(QByteArrayView ligne, int i)
 {
-    if (!m_reste)
-        m_reste.emplace(Decoupage::deLigne(m_ligne));
-    return m_reste->champ(i);
+    return Decoupage::deLigne(ligne).champ(i);
 }
 
 TexteArchive::Lignes TexteArchive::placePourLignes(QByteArrayView texte)

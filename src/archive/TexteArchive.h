@@ -65,12 +65,17 @@ inline constexpr int Norme = 48;
 // database may also hold lines that are not records ("Version 7 ...").
 namespace TexteArchive {
 
+// The line feeds of the text's last bytes from `bloc` on, fewer than a block.
+std::uint64_t sautsDeLaFin(QByteArrayView texte, qsizetype bloc);
+
 // The lines of a text in order, one at a time, without their CR LF. A last line without CR LF
-// still counts; the end of a text ending in CR LF is no line.
-class Lecteur
+// still counts; the end of a text ending in CR LF is no line. `Blocs`: the instructions its blocks
+// are looked at with (BlocOctets).
+template <class Blocs = BlocOctets::Commun>
+class LecteurDe
 {
 public:
-    explicit Lecteur(QByteArrayView texte)
+    explicit LecteurDe(QByteArrayView texte)
         : m_texte(texte)
     {}
 
@@ -107,29 +112,33 @@ private:
                 if (saut > m_debut && octets[saut - 1] == '\r')
                     return saut;
             }
-            m_bloc += BlocOctets::Taille;
-            if (taille - m_bloc >= BlocOctets::Taille) {
+            // Most blocks hold no line feed: they are gone over in a loop of their own, told
+            // for less than their bits.
+            const qsizetype dernier = taille - BlocOctets::Taille; // the last whole block's start
+            qsizetype bloc = m_bloc + BlocOctets::Taille;
+            while (bloc <= dernier && !Blocs::contient(octets + bloc, '\n')) {
                 // Asked for well ahead: a large text comes from memory, and the work on each line
                 // keeps the processor from reading as far ahead by itself.
-                __builtin_prefetch(octets + m_bloc + 32 * BlocOctets::Taille);
-                // Most blocks hold no line feed: that is told first, for less than their bits.
-                if (BlocOctets::contient(octets + m_bloc, '\n'))
-                    m_sauts = BlocOctets::egaux(octets + m_bloc, '\n');
-            } else if (m_bloc < taille) {
-                m_sauts = sautsDeLaFin();
+                __builtin_prefetch(octets + bloc + 32 * BlocOctets::Taille);
+                bloc += BlocOctets::Taille;
+            }
+            m_bloc = bloc;
+            if (bloc <= dernier) {
+                m_sauts = Blocs::egaux(octets + bloc, '\n');
+            } else if (bloc < taille) {
+                m_sauts = sautsDeLaFin(m_texte, m_bloc);
             } else {
                 return -1;
             }
         }
     }
-    std::uint64_t sautsDeLaFin() const;
-
     QByteArrayView m_texte;
     qsizetype m_debut = 0;                  // where the next line begins
     qsizetype m_bloc = -BlocOctets::Taille; // where the block whose line feeds are in m_sauts begins
     std::uint64_t m_sauts = 0;              // its line feeds not gone through yet, one bit a byte
     bool m_fini = false;
 };
+using Lecteur = LecteurDe<>;
 
 // Views of a text's lines, a database's in large pages.
 using Lignes = TableauGrandesPages<QByteArrayView>;
@@ -206,80 +215,63 @@ private:
     std::uint64_t m_marques = 0;
 };
 
+// Field i of the record a line holds, cut by Decoupage::deLigne: a field farther than a search
+// looks for at once. Not inlined, so that the search keeps its own state in registers.
+QByteArrayView champLoin(QByteArrayView ligne, int i);
+
 // The leading fields of the record a line holds, cut as Decoupage::deLigne cuts them, from the
-// first sixty-four bytes of a quoted record, looked at thirty-two at a time as far as the fields
-// asked for need: a search compares a few leading fields of every line, which lie there (the
-// diameter in the first half), and never reads the rest. A field that does not end within those
-// bytes, a line that is not quoted (no record of the archive writer) or one too near the text's
-// end to look at them is cut by Decoupage::deLigne.
-class DebutEnregistrement
+// first sixty-four bytes of a quoted record, looked at in one go: a search compares a few leading
+// fields of every line, which lie there, and never reads the rest. A field that does not end
+// within those bytes, a line that is not quoted (no record of the archive writer) or one too near
+// the text's end to look at them is cut by Decoupage::deLigne. `Blocs` as for LecteurDe.
+template <class Blocs = BlocOctets::Commun>
+class DebutEnregistrementDe
 {
 public:
     // `lisible`: how far the text may be read. Bytes past the line are looked at, never used: the
     // line's CR ends its record before them.
-    DebutEnregistrement(QByteArrayView ligne, const char *lisible)
+    DebutEnregistrementDe(QByteArrayView ligne, const char *lisible)
         : m_ligne(ligne)
         , m_element(ligne.data() + 1)
     {
-        if (ligne.startsWith('"') && lisible - m_element >= BlocOctets::Taille)
-            regarder();
+        if (ligne.startsWith('"') && lisible - m_element >= BlocOctets::Taille) {
+            m_fins = Blocs::egaux(m_element, '\r', '"');
+            // The marks up to the record's end, that one included.
+            m_marques = (Blocs::egaux(m_element, ';') | m_fins) & (m_fins ^ (m_fins - 1));
+        }
     }
 
     // Small enough to be inlined where a search asks for a field by its constant number: the
-    // ";" before the field are dropped from the marks one instruction each, and the two that
-    // remain lowest bound it.
+    // marks before the field are dropped one instruction each, and the two that remain lowest
+    // bound it.
     QByteArrayView champ(int i)
     {
-        for (;;) {
-            std::uint64_t separateurs = m_separateurs;
-            for (int k = 1; k < i; ++k)
-                separateurs &= separateurs - 1;
-            qsizetype debut = 0;
-            bool commence = true;
-            if (i > 0) {
-                commence = separateurs != 0;
-                if (commence) {
-                    debut = std::countr_zero(separateurs) + 1;
-                    separateurs &= separateurs - 1;
-                } else if (m_fin < m_vus) {
-                    return QByteArrayView(m_element + m_fin, qsizetype(0)); // past the record's end
-                }
-            }
-            const qsizetype fin = separateurs != 0 ? std::countr_zero(separateurs) : m_fin;
-            if (commence && fin < m_vus)
-                return QByteArrayView(m_element + debut, fin - debut);
-            if (m_vus == 0 || m_vus == BlocOctets::Taille)
-                return champDuReste(i);
-            regarder();
+        std::uint64_t marques = m_marques;
+        for (int k = 1; k < i; ++k)
+            marques &= marques - 1;
+        qsizetype debut = 0;
+        if (i > 0) {
+            const std::uint64_t avant = marques & (~marques + 1);
+            if (avant & m_fins)
+                return QByteArrayView(m_element + std::countr_zero(avant), qsizetype(0)); // past the end
+            if (avant == 0)
+                return m_fins != 0 ? QByteArrayView(m_element + std::countr_zero(m_fins), qsizetype(0))
+                                   : champLoin(m_ligne, i);
+            debut = std::countr_zero(avant) + 1;
+            marques ^= avant;
         }
+        if (marques == 0)
+            return champLoin(m_ligne, i);
+        return QByteArrayView(m_element + debut, std::countr_zero(marques) - debut);
     }
 
 private:
-    // The field cut by Decoupage::deLigne.
-    QByteArrayView champDuReste(int i);
-
-    static constexpr qsizetype Moitie = BlocOctets::Taille / 2;
-
-    // Looks at the next half of the bytes: its ";", and where the record ends if it ends there.
-    void regarder()
-    {
-        const char *const octets = m_element + m_vus;
-        const std::uint64_t fins = BlocOctets::egaux<Moitie>(octets, '\r', '"');
-        m_separateurs |= BlocOctets::egaux<Moitie>(octets, ';') << m_vus;
-        if (m_fin == BlocOctets::Taille && fins != 0) {
-            m_fin = int(m_vus) + std::countr_zero(fins);
-            m_separateurs &= (std::uint64_t(1) << m_fin) - 1;
-        }
-        m_vus += Moitie;
-    }
-
     QByteArrayView m_ligne;
-    const char *m_element;           // past the line's opening double quote
-    qsizetype m_vus = 0;             // how many bytes from m_element on were looked at
-    std::uint64_t m_separateurs = 0; // the ";" among them before the record's end
-    int m_fin = BlocOctets::Taille;  // where the record ends among them (Taille: not there)
-    std::optional<Decoupage> m_reste;
+    const char *m_element;       // past the line's opening double quote
+    std::uint64_t m_fins = 0;    // the bytes among the first 64 that would end the record
+    std::uint64_t m_marques = 0; // the ";" among them before the record's end, and that end
 };
+using DebutEnregistrement = DebutEnregistrementDe<>;
 
 // The fields decoded.
 Champs champs(QByteArrayView element);

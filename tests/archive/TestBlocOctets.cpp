@@ -55,6 +55,16 @@ private slots:
         // Whether the block holds one byte at all.
         for (const char octet : {';', '"'})
             QCOMPARE(BlocOctets::contient(bloc.constData(), octet), attendus(bloc.constData(), octet, octet) != 0);
+#if defined(TREVOLUX_BLOCS_AVX2)
+        // The same with AVX2's instructions, where this processor has them.
+        if (BlocOctets::supporteAvx2()) {
+            QCOMPARE(BlocOctets::Avx2::egaux(bloc.constData(), ';', '"'), bits);
+            QCOMPARE(BlocOctets::Avx2::egaux<32>(bloc.constData(), ';', '"'), moitie);
+            for (const char octet : {';', '"'})
+                QCOMPARE(BlocOctets::Avx2::contient(bloc.constData(), octet),
+                         attendus(bloc.constData(), octet, octet) != 0);
+        }
+#endif
     }
 
     // The leading bytes two texts share, counted a word at a time, are those counted a byte at a

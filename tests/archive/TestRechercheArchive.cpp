@@ -42,6 +42,18 @@ QByteArray fixture()
 }
 
 // The names of the matches; "-" for a line that is no record of the writer.
+QString noms(const QList<ResultatArchive> &resultats);
+
+// The names of the matches of a search with each set of instructions, when both find the same.
+QString trouves(QByteArrayView texte, const CriteresRecherche &criteres)
+{
+    const QString communs =
+        noms(RechercheArchive::rechercher(texte, criteres, RechercheArchive::Instructions::Communes));
+    const QString duProcesseur = noms(RechercheArchive::rechercher(texte, criteres));
+    return communs == duProcesseur ? communs : QStringLiteral("differs: ") + communs + u'/' + duProcesseur;
+}
+
+// The names of the matches; "-" for a line that is no record of the writer.
 QString noms(const QList<ResultatArchive> &resultats)
 {
     QString n;
@@ -95,7 +107,7 @@ private slots:
         QFETCH(QString, trouves);
         const CriteresRecherche criteres{diametre, epaisseur, transfert, gaz};
         QCOMPARE(RechercheArchive::cas(criteres).numero, numero);
-        QCOMPARE(noms(RechercheArchive::rechercher(fixture(), criteres)), trouves);
+        QCOMPARE(::trouves(fixture(), criteres), trouves);
     }
 
     // Diameters and thicknesses compared as numbers: texts that read as the same number or not,
@@ -106,12 +118,15 @@ private slots:
         QStringList textes{"1.2",           "1.20",     "01.2",      " 1.2",     "1.2000000000", "1.21", "12",  "0.12",
                            "1.2x",          "",         "#",         "1.6",      "4.0",          "3",    "3.0", "03",
                            "3.00000000001", "1.200000", "1.2000001", "3.000000", "3.0000001"};
+        // NUL bytes only, which read 0 as an empty text does.
+        textes << QString(1, QChar(0)) << QString(2, QChar(0));
         for (int i = 0; i < 90; ++i)
             textes << QString::number(i / 10) + u'.' + QString::number(i % 10);
         QByteArray diametres;
         QByteArray epaisseurs;
         QString attendusDiametre;
         QString attendusEpaisseur;
+        QString attendusZero;
         for (int tour = 0; tour < 3; ++tour) {
             for (qsizetype i = 0; i < textes.size(); ++i) {
                 const QString nom = QString::number(tour * 1000 + i) + u',';
@@ -120,14 +135,16 @@ private slots:
                 diametres += enregistrement(nom, {{2, t}});
                 if (NombreTexte::lirePoint(t) == 1.2)
                     attendusDiametre += nom;
+                if (NombreTexte::lirePoint(t) == 0)
+                    attendusZero += nom;
                 epaisseurs += enregistrement(nom, {{2, "1.2"}, {9, t}, {10, autre}});
                 if (NombreTexte::lirePoint(t) == 3 || NombreTexte::lirePoint(autre) == 3)
                     attendusEpaisseur += nom;
             }
         }
-        QCOMPARE(noms(RechercheArchive::rechercher(diametres, {QStringLiteral("1.2"), {}, {}, {}})), attendusDiametre);
-        QCOMPARE(noms(RechercheArchive::rechercher(epaisseurs, {QStringLiteral("1.2"), QStringLiteral("3"), {}, {}})),
-                 attendusEpaisseur);
+        QCOMPARE(trouves(diametres, {QStringLiteral("1.2"), {}, {}, {}}), attendusDiametre);
+        QCOMPARE(trouves(diametres, {QStringLiteral("0"), {}, {}, {}}), attendusZero);
+        QCOMPARE(trouves(epaisseurs, {QStringLiteral("1.2"), QStringLiteral("3"), {}, {}}), attendusEpaisseur);
     }
 
     // Results come in the order of the database with their line (the version line and the empty
@@ -176,8 +193,7 @@ private slots:
         QFETCH(QString, epaisseur);
         QFETCH(QString, trouves);
         const TexteEnBordure bordure(texte);
-        QCOMPARE(noms(RechercheArchive::rechercher(bordure.vue(), {QStringLiteral("1.2"), epaisseur, {}, {}})),
-                 trouves);
+        QCOMPARE(::trouves(bordure.vue(), {QStringLiteral("1.2"), epaisseur, {}, {}}), trouves);
     }
 
     // The words of the listing follow the language of the search; other empty fields stay "#".

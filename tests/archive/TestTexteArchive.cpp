@@ -7,10 +7,23 @@
 
 namespace {
 
+// Runs the check with every set of instructions the readers' blocks are looked at with that this
+// processor runs: each must read as the others.
+template <typename Verification>
+void pourChaqueJeu(Verification verifier)
+{
+    verifier(BlocOctets::Commun{});
+#if defined(TREVOLUX_BLOCS_AVX2)
+    if (BlocOctets::supporteAvx2())
+        verifier(BlocOctets::Avx2{});
+#endif
+}
+
+template <class Blocs = BlocOctets::Commun>
 QList<QByteArray> lignes(QByteArrayView texte)
 {
     QList<QByteArray> resultat;
-    TexteArchive::Lecteur lecteur(texte);
+    TexteArchive::LecteurDe<Blocs> lecteur(texte);
     QByteArrayView ligne;
     while (lecteur.suivante(&ligne))
         resultat.append(ligne.toByteArray());
@@ -144,8 +157,10 @@ private slots:
     void lignesParBlocs()
     {
         QFETCH(QByteArray, texte);
-        // Nothing may be read past the text.
-        QCOMPARE(::lignes(TexteEnBordure(texte).vue()), lignesOctetParOctet(texte));
+        pourChaqueJeu([&]<class Blocs>(Blocs) {
+            // Nothing may be read past the text.
+            QCOMPARE(::lignes<Blocs>(TexteEnBordure(texte).vue()), lignesOctetParOctet(texte));
+        });
     }
 
     void element_data()
@@ -250,11 +265,14 @@ private slots:
             const TexteEnBordure texte(ligne + apres);
             const QByteArrayView vue = texte.vue().first(ligne.size());
             const char *const lisible = texte.vue().data() + texte.vue().size();
-            for (const QList<int> &ordre : {QList<int>{0, 1, 2, 5, 6, 9, 10, 11, 56}, QList<int>{10, 2, 0, 56, 6}}) {
-                TexteArchive::DebutEnregistrement debut(vue, lisible);
-                for (const int i : ordre)
-                    QCOMPARE(debut.champ(i).toByteArray(), attendus[i]);
-            }
+            pourChaqueJeu([&]<class Blocs>(Blocs) {
+                for (const QList<int> &ordre :
+                     {QList<int>{0, 1, 2, 5, 6, 9, 10, 11, 56}, QList<int>{10, 2, 0, 56, 6}}) {
+                    TexteArchive::DebutEnregistrementDe<Blocs> debut(vue, lisible);
+                    for (const int i : ordre)
+                        QCOMPARE(debut.champ(i).toByteArray(), attendus[i]);
+                }
+            });
         }
     }
 
