@@ -85,7 +85,7 @@ struct Commun
 #if defined(TREVOLUX_BLOCS_AVX2)
 // The same thirty-two bytes at a time, for a reader compiled for AVX2 and run only where the
 // processor has it (supporteAvx2): the search of a database passes over every byte of it, and
-// half the vectors take a third of the time there.
+// with half as many vectors its scan takes a quarter less time.
 struct Avx2
 {
     template <qsizetype N = Taille, typename... Octets>
@@ -114,8 +114,7 @@ struct Avx2
 // Whether this processor runs AVX2's instructions.
 inline bool supporteAvx2()
 {
-    static const bool oui = __builtin_cpu_supports("avx2");
-    return oui;
+    return __builtin_cpu_supports("avx2");
 }
 #endif
 

@@ -20,7 +20,7 @@ constexpr qsizetype enGrandesPagesEntieres(qsizetype taille)
 void conseillerGrandesPages(void *debut, qsizetype taille);
 
 // Makes `tampon` `taille` bytes long, not initialised, with `place` bytes free after them, in its
-// own memory when that is large enough. From half a megabyte up the bytes begin on a large page
+// own memory when that is large enough. From a megabyte up the bytes begin on a large page
 // and lie in whole large pages, advised, wherever the allocator took the memory: the bytes
 // before that page are dropped from the array's front, never touched. Otherwise the first and
 // last two megabytes of a buffer the allocator places at random would be small pages.

@@ -1,3 +1,4 @@
+#include "JeuxInstructions.h"
 #include "archive/BlocOctets.h"
 
 #include <QTest>
@@ -46,25 +47,18 @@ private slots:
     {
         QFETCH(QByteArray, bloc);
         const std::uint64_t bits = attendus(bloc.constData(), ';', '"');
-        QCOMPARE(BlocOctets::egaux(bloc.constData(), ';', '"'), bits);
         QCOMPARE(BlocOctets::egauxParMots(bloc.constData(), ';', '"'), bits);
         // The first half of a block alone.
         const std::uint64_t moitie = attendus(bloc.constData(), ';', '"', 32);
-        QCOMPARE(BlocOctets::egaux<32>(bloc.constData(), ';', '"'), moitie);
         QCOMPARE(BlocOctets::egauxParMots<32>(bloc.constData(), ';', '"'), moitie);
-        // Whether the block holds one byte at all.
-        for (const char octet : {';', '"'})
-            QCOMPARE(BlocOctets::contient(bloc.constData(), octet), attendus(bloc.constData(), octet, octet) != 0);
-#if defined(TREVOLUX_BLOCS_AVX2)
-        // The same with AVX2's instructions, where this processor has them.
-        if (BlocOctets::supporteAvx2()) {
-            QCOMPARE(BlocOctets::Avx2::egaux(bloc.constData(), ';', '"'), bits);
-            QCOMPARE(BlocOctets::Avx2::egaux<32>(bloc.constData(), ';', '"'), moitie);
+        // With each set of instructions this processor runs; whether the block holds one byte at
+        // all.
+        pourChaqueJeu([&]<class Blocs>(Blocs) {
+            QCOMPARE(Blocs::egaux(bloc.constData(), ';', '"'), bits);
+            QCOMPARE(Blocs::template egaux<32>(bloc.constData(), ';', '"'), moitie);
             for (const char octet : {';', '"'})
-                QCOMPARE(BlocOctets::Avx2::contient(bloc.constData(), octet),
-                         attendus(bloc.constData(), octet, octet) != 0);
-        }
-#endif
+                QCOMPARE(Blocs::contient(bloc.constData(), octet), attendus(bloc.constData(), octet, octet) != 0);
+        });
     }
 
     // The leading bytes two texts share, counted a word at a time, are those counted a byte at a

@@ -1,4 +1,5 @@
 #include "FicheArchivee.h"
+#include "JeuxInstructions.h"
 #include "TexteEnBordure.h"
 #include "archive/EnregistrementArchive.h"
 #include "archive/TexteArchive.h"
@@ -6,18 +7,6 @@
 #include <QTest>
 
 namespace {
-
-// Runs the check with every set of instructions the readers' blocks are looked at with that this
-// processor runs: each must read as the others.
-template <typename Verification>
-void pourChaqueJeu(Verification verifier)
-{
-    verifier(BlocOctets::Commun{});
-#if defined(TREVOLUX_BLOCS_AVX2)
-    if (BlocOctets::supporteAvx2())
-        verifier(BlocOctets::Avx2{});
-#endif
-}
 
 template <class Blocs = BlocOctets::Commun>
 QList<QByteArray> lignes(QByteArrayView texte)
