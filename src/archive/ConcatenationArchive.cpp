@@ -126,8 +126,10 @@ Resultat<Enregistrements> enregistrementsChoisis(QByteArrayView choisie, const B
     for (; lecteur.suivante(&ligne); ++lignes) {
         if (!TexteArchive::estEnregistrement(ligne))
             continue;
-        TexteArchive::Decoupage champs(TexteArchive::element(ligne));
-        const QByteArrayView champPosition = champs.champ(ChampArchive::Position);
+        // The position cut as a search cuts the leading fields, without looking for the record's
+        // end first.
+        const QByteArrayView champPosition =
+            TexteArchive::DebutEnregistrement(ligne, choisie.end()).champ(ChampArchive::Position);
         const QByteArrayView prefixe = champPosition.first(std::min(LongueurPrefixe, champPosition.size()));
         if (prefixe != prefixeAdmis || prefixeAdmis.isNull()) {
             const QString code = CodePosition(Cp1252::decode(prefixe));

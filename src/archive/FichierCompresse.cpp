@@ -6,6 +6,7 @@
 #include "platform/LectureFichier.h"
 
 #include <QDir>
+#include <QMutex>
 #include <QtEndian>
 
 #include <algorithm>
@@ -219,11 +220,43 @@ std::optional<QByteArray> FichierCompresse::compresser(QByteArrayView texte, QSt
 
 // A stream of its own, not the thread's: a text handed over in slices is packed across calls, and
 // the thread may pack another text between them.
+//
+// The states are kept once their text is packed or dropped, for the next texts: a new one is its
+// 360 kB touched afresh, some ninety page faults that a merge, packing two texts at once, would
+// take before packing a byte. No more are kept than were ever in use at once. They are chained
+// through themselves, so that giving one back never asks for memory.
 struct FichierCompresse::Compression::Flux : Compresseur
-{};
+{
+    Flux *suivant = nullptr;
+
+    // Made before any code runs and never destroyed, so that a state given back as the program
+    // ends still finds them.
+    static constinit inline QBasicMutex verrou;
+    static constinit inline Flux *libres = nullptr;
+};
+
+std::unique_ptr<FichierCompresse::Compression::Flux, FichierCompresse::Compression::RendreFlux>
+FichierCompresse::Compression::prendreFlux()
+{
+    {
+        const QMutexLocker garde(&Flux::verrou);
+        if (Flux *f = Flux::libres) {
+            Flux::libres = f->suivant;
+            return std::unique_ptr<Flux, RendreFlux>(f);
+        }
+    }
+    return std::unique_ptr<Flux, RendreFlux>(new Flux());
+}
+
+void FichierCompresse::Compression::RendreFlux::operator()(Flux *flux) const
+{
+    const QMutexLocker garde(&Flux::verrou);
+    flux->suivant = Flux::libres;
+    Flux::libres = flux;
+}
 
 FichierCompresse::Compression::Compression(qsizetype tailleVisee)
-    : m_flux(std::make_unique<Flux>())
+    : m_flux(prendreFlux())
     , m_morceaux(tamponGrandesPages(TailleMorceaux))
     // A text above the cap is refused whatever its size: no buffer is sized for it.
     , m_conteneur(tamponGrandesPages(TailleEntete + qsizetype(std::clamp<qint64>(tailleVisee, 0, TailleMaximale) / 8)

@@ -70,12 +70,19 @@ public:
 
 private:
     struct Flux;
+    // Gives a state back to those kept for the next texts.
+    struct RendreFlux
+    {
+        void operator()(Flux *flux) const;
+    };
     enum class Fin { Aucune, Alignee, Finale };
+
+    static std::unique_ptr<Flux, RendreFlux> prendreFlux();
 
     void deflater(QByteArrayView octets, Fin fin);
 
     qint64 m_taille = 0;          // of the text so far
-    std::unique_ptr<Flux> m_flux; // the deflater's state, while the text is within the cap
+    std::unique_ptr<Flux, RendreFlux> m_flux; // the deflater's state, while the text is within the cap
     QByteArray m_morceaux;        // the slices gathered since the last packing
     qsizetype m_rassembles = 0;   // bytes of them
     QByteArray m_conteneur;       // the length field's and the stream header's place, then the blocks so far

@@ -32,6 +32,18 @@ QByteArray ligneCourte()
     return l.remove(1, l.indexOf(';'));
 }
 
+// A PB record whose position lies past its first sixty-four bytes, and one of empty fields but its
+// position, shorter than sixty-four bytes: their positions are read past the one look at a
+// record's beginning.
+QByteArray ligneDebutLong()
+{
+    return ligneLettre(u'D', PositionPB).insert(1, QByteArray(70, 'x'));
+}
+QByteArray ligneCourtePB()
+{
+    return "\";;;;;PB" + QByteArray(50, ';') + "\r\"\r\n";
+}
+
 // The database shown in the browser of a position, and another file chosen to merge into it.
 struct Fusion
 {
@@ -172,6 +184,16 @@ private slots:
             << PA << texteLettres("C") + ligneLettre(u'D', PositionPB) << QByteArray() << Erreur::Cause::Refus
             << "Concaténation impossible\r\nBase de données PB\r\navec la base PA Position à plat incompatibles !"
             << "*";
+        const QString pbDansPa =
+            QStringLiteral("Concaténation impossible\r\nBase de données PB\r\navec la base PA Position à plat "
+                           "incompatibles !");
+        QTest::addRow("PB past a record's first 64 bytes")
+            << PA << texteLettres("C") + ligneDebutLong() + texteLettres("E") << QByteArray() << Erreur::Cause::Refus
+            << pbDansPa << "*";
+        QTest::addRow("short PB record, the text's last")
+            << PA << texteLettres("C") + ligneCourtePB() << QByteArray() << Erreur::Cause::Refus << pbDansPa << "*";
+        QTest::addRow("short PB record among others")
+            << PA << ligneCourtePB() + texteLettres("C") << QByteArray() << Erreur::Cause::Refus << pbDansPa << "*";
         QTest::addRow("JL file into HL") << QStringLiteral("HL") << texteLettres("C", PositionJL) << QByteArray()
                                          << Erreur::Cause::Refus
                                          << "Concaténation impossible\r\nBase de données JL\r\navec la base HL045 "

@@ -175,6 +175,27 @@ private slots:
         QCOMPARE(FichierCompresse::decompresser(c).value(), texte);
     }
 
+    // The deflater's states go from one text to the next: one dropped in the middle of its text,
+    // as a merge refused for memory drops both of its own, leaves nothing of it in the next ones.
+    void etatsReprisDUnTexteAbandonne()
+    {
+        QByteArray octets(3 << 20, Qt::Uninitialized);
+        QRandomGenerator(13).fillRange(reinterpret_cast<quint32 *>(octets.data()), octets.size() / 4);
+        const QByteArray lignes = texteBase(5000);
+        {
+            FichierCompresse::Compression abandonnee(octets.size());
+            abandonnee.suite(lignes.size()).ajouter(lignes);
+            abandonnee.ajouter(octets);
+            abandonnee.ajouter(lignes.first(1000));
+        }
+        FichierCompresse::Compression compression(lignes.size());
+        compression.ajouter(lignes);
+        compression.suite(lignes.size()).ajouter(lignes.first(2000));
+        const QByteArray c = compression.terminer().value();
+        const QByteArray texte = lignes + lignes.first(2000);
+        QCOMPARE(texteZlib(c.sliced(4), texte.size()), texte);
+    }
+
     void lectureDeConteneursEtrangers()
     {
         const QByteArray texte = texteBase(20);
