@@ -128,8 +128,7 @@ Resultat<Enregistrements> enregistrementsChoisis(QByteArrayView choisie, const B
             continue;
         // The position cut as a search cuts the leading fields, without looking for the record's
         // end first.
-        const QByteArrayView champPosition =
-            TexteArchive::DebutEnregistrement(ligne, choisie.end()).champ(ChampArchive::Position);
+        const QByteArrayView champPosition = TexteArchive::DebutEnregistrement(ligne).champ(ChampArchive::Position);
         const QByteArrayView prefixe = champPosition.first(std::min(LongueurPrefixe, champPosition.size()));
         if (prefixe != prefixeAdmis || prefixeAdmis.isNull()) {
             const QString code = CodePosition(Cp1252::decode(prefixe));

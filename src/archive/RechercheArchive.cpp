@@ -159,7 +159,7 @@ QList<ResultatArchive> parcourir(QByteArrayView texte, const CriteresRecherche &
     for (qsizetype n = 0; lecteur.suivante(&ligne); ++n) {
         if (ligne.isEmpty())
             continue;
-        TexteArchive::DebutEnregistrementDe<Blocs> debut(ligne, texte.data() + texte.size());
+        TexteArchive::DebutEnregistrementDe<Blocs> debut(ligne);
         if (filtre.accepte(debut, ligne.data() + ligne.size()))
             garder(resultats, n, ligne);
     }

@@ -222,19 +222,18 @@ QByteArrayView champLoin(QByteArrayView ligne, int i);
 // The leading fields of the record a line holds, cut as Decoupage::deLigne cuts them, from the
 // first sixty-four bytes of a quoted record, looked at in one go: a search compares a few leading
 // fields of every line, which lie there, and never reads the rest. A field that does not end
-// within those bytes, a line that is not quoted (no record of the archive writer) or one too near
-// the text's end to look at them is cut by Decoupage::deLigne. `Blocs` as for LecteurDe.
+// within those bytes, a line that is not quoted (no record of the archive writer) or one too short
+// to hold them is cut by Decoupage::deLigne: no byte past the line is looked at, where a line
+// ended by a line feed alone would show the next line's. `Blocs` as for LecteurDe.
 template <class Blocs = BlocOctets::Commun>
 class DebutEnregistrementDe
 {
 public:
-    // `lisible`: how far the text may be read. Bytes past the line are looked at, never used: the
-    // line's CR ends its record before them.
-    DebutEnregistrementDe(QByteArrayView ligne, const char *lisible)
+    explicit DebutEnregistrementDe(QByteArrayView ligne)
         : m_ligne(ligne)
         , m_element(ligne.data() + 1)
     {
-        if (ligne.startsWith('"') && lisible - m_element >= BlocOctets::Taille) {
+        if (ligne.size() > BlocOctets::Taille && ligne.front() == '"') {
             m_fins = Blocs::egaux(m_element, '\r', '"');
             // The marks up to the record's end, that one included.
             m_marques = (Blocs::egaux(m_element, ';') | m_fins) & (m_fins ^ (m_fins - 1));

@@ -89,6 +89,13 @@ QList<std::pair<QByteArray, QByteArray>> lignesAuxBords()
     lignes.emplaceBack("more fields than read", "\"" + QByteArray("x;").repeated(70) + "\r\"");
     lignes.emplaceBack("leading fields past a block", "\"" + QByteArray(70, 'g') + ";15;1.2;G3Si1\r\"");
     lignes.emplaceBack("lone quote", "\"");
+    // Lines of a block past their opening quote, looked at in one go, and of a byte fewer, cut by
+    // Decoupage.
+    for (const qsizetype taille : {BlocOctets::Taille, BlocOctets::Taille + 1}) {
+        const QByteArray ligne = "\"" + QByteArray("ab;").repeated(30).first(taille - 3) + "\r\"";
+        lignes.emplaceBack(QByteArray::number(taille) + " bytes, unclosed", ligne.chopped(2));
+        lignes.emplaceBack(QByteArray::number(taille) + " bytes", ligne);
+    }
     return lignes;
 }
 
@@ -237,27 +244,23 @@ private slots:
     }
 
     // The leading fields a search compares, cut from the record's first block, are the fields
-    // read a byte at a time, asked for in any order: with the text going on past the line (the
-    // block looked at), ending with the line (cut by Decoupage), and ending just far enough.
+    // read a byte at a time, asked for in any order, whatever follows the line: more text,
+    // nothing (its CR LF missing), its CR LF only, or a line feed alone before a record, whose
+    // bytes are none of the line's.
     void debutEnregistrement_data() { couperTout_data(); }
     void debutEnregistrement()
     {
         QFETCH(QByteArray, ligne);
         const QList<QByteArray> attendus = champsOctetParOctet(ligne);
-        const qsizetype element = ligne.startsWith('"') ? 1 : 0;
-        // What follows the line: more text, nothing (its CR LF missing), its CR LF only, and just
-        // enough for the block at the record's start.
-        const QByteArray juste(std::max<qsizetype>(0, element + BlocOctets::Taille - ligne.size() - 2), ';');
         for (const QByteArray &apres :
-             {"\r\n" + QByteArray(200, ';'), QByteArray(), QByteArray("\r\n"), "\r\n" + juste}) {
+             {"\r\n" + QByteArray(200, ';'), QByteArray(), QByteArray("\r\n"), "\n\"" + QByteArray(200, ';')}) {
             // Nothing may be read past the text.
             const TexteEnBordure texte(ligne + apres);
             const QByteArrayView vue = texte.vue().first(ligne.size());
-            const char *const lisible = texte.vue().data() + texte.vue().size();
             pourChaqueJeu([&]<class Blocs>(Blocs) {
                 for (const QList<int> &ordre :
                      {QList<int>{0, 1, 2, 5, 6, 9, 10, 11, 56}, QList<int>{10, 2, 0, 56, 6}}) {
-                    TexteArchive::DebutEnregistrementDe<Blocs> debut(vue, lisible);
+                    TexteArchive::DebutEnregistrementDe<Blocs> debut(vue);
                     for (const int i : ordre)
                         QCOMPARE(debut.champ(i).toByteArray(), attendus[i]);
                 }
