@@ -32,14 +32,17 @@ QByteArray ligneCourte()
     return l.remove(1, l.indexOf(';'));
 }
 
-// A PB record whose position lies past its first sixty-four bytes, and one of empty fields but its
-// position, shorter than sixty-four bytes: their positions are read past the one look at a
-// record's beginning.
-QByteArray ligneDebutLong()
+// PB records whose position is read each way a record's leading fields are cut: from the one
+// look at its first sixty-four bytes, past them, and in a line too short to hold them.
+QByteArray lignePBDansLeDebut()
+{
+    return "\";;;;;PB" + QByteArray(50, ';') + QByteArray(20, 'x') + "\r\"\r\n";
+}
+QByteArray lignePBLoin()
 {
     return ligneLettre(u'D', PositionPB).insert(1, QByteArray(70, 'x'));
 }
-QByteArray ligneCourtePB()
+QByteArray lignePBCourte()
 {
     return "\";;;;;PB" + QByteArray(50, ';') + "\r\"\r\n";
 }
@@ -187,13 +190,14 @@ private slots:
         const QString pbDansPa =
             QStringLiteral("Concaténation impossible\r\nBase de données PB\r\navec la base PA Position à plat "
                            "incompatibles !");
+        QTest::addRow("PB within a record's first 64 bytes")
+            << PA << texteLettres("C") + lignePBDansLeDebut() + texteLettres("E") << QByteArray()
+            << Erreur::Cause::Refus << pbDansPa << "*";
         QTest::addRow("PB past a record's first 64 bytes")
-            << PA << texteLettres("C") + ligneDebutLong() + texteLettres("E") << QByteArray() << Erreur::Cause::Refus
+            << PA << texteLettres("C") + lignePBLoin() + texteLettres("E") << QByteArray() << Erreur::Cause::Refus
             << pbDansPa << "*";
-        QTest::addRow("short PB record, the text's last")
-            << PA << texteLettres("C") + ligneCourtePB() << QByteArray() << Erreur::Cause::Refus << pbDansPa << "*";
-        QTest::addRow("short PB record among others")
-            << PA << ligneCourtePB() + texteLettres("C") << QByteArray() << Erreur::Cause::Refus << pbDansPa << "*";
+        QTest::addRow("short PB record") << PA << texteLettres("C") + lignePBCourte() << QByteArray()
+                                         << Erreur::Cause::Refus << pbDansPa << "*";
         QTest::addRow("JL file into HL") << QStringLiteral("HL") << texteLettres("C", PositionJL) << QByteArray()
                                          << Erreur::Cause::Refus
                                          << "Concaténation impossible\r\nBase de données JL\r\navec la base HL045 "
