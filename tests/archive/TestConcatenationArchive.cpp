@@ -33,18 +33,15 @@ QByteArray ligneCourte()
 }
 
 // PB records whose position is read each way a record's leading fields are cut: from the one
-// look at its first sixty-four bytes, past them, and in a line too short to hold them.
-QByteArray lignePBDansLeDebut()
+// look at its first sixty-four bytes (a last field long enough for the line to hold them), past
+// them, and in a line too short to hold them.
+QByteArray lignePBChampsVides(const QByteArray &dernierChamp)
 {
-    return "\";;;;;PB" + QByteArray(50, ';') + QByteArray(20, 'x') + "\r\"\r\n";
+    return "\";;;;;PB" + QByteArray(50, ';') + dernierChamp + "\r\"\r\n";
 }
 QByteArray lignePBLoin()
 {
     return ligneLettre(u'D', PositionPB).insert(1, QByteArray(70, 'x'));
-}
-QByteArray lignePBCourte()
-{
-    return "\";;;;;PB" + QByteArray(50, ';') + "\r\"\r\n";
 }
 
 // The database shown in the browser of a position, and another file chosen to merge into it.
@@ -191,12 +188,12 @@ private slots:
             QStringLiteral("Concaténation impossible\r\nBase de données PB\r\navec la base PA Position à plat "
                            "incompatibles !");
         QTest::addRow("PB within a record's first 64 bytes")
-            << PA << texteLettres("C") + lignePBDansLeDebut() + texteLettres("E") << QByteArray()
+            << PA << texteLettres("C") + lignePBChampsVides(QByteArray(20, 'x')) + texteLettres("E") << QByteArray()
             << Erreur::Cause::Refus << pbDansPa << "*";
         QTest::addRow("PB past a record's first 64 bytes")
             << PA << texteLettres("C") + lignePBLoin() + texteLettres("E") << QByteArray() << Erreur::Cause::Refus
             << pbDansPa << "*";
-        QTest::addRow("short PB record") << PA << texteLettres("C") + lignePBCourte() << QByteArray()
+        QTest::addRow("short PB record") << PA << texteLettres("C") + lignePBChampsVides(QByteArray()) << QByteArray()
                                          << Erreur::Cause::Refus << pbDansPa << "*";
         QTest::addRow("JL file into HL") << QStringLiteral("HL") << texteLettres("C", PositionJL) << QByteArray()
                                          << Erreur::Cause::Refus

@@ -42,7 +42,13 @@ QByteArray fixture()
 }
 
 // The names of the matches; "-" for a line that is no record of the writer.
-QString noms(const QList<ResultatArchive> &resultats);
+QString noms(const QList<ResultatArchive> &resultats)
+{
+    QString n;
+    for (const ResultatArchive &r : resultats)
+        n += r.champs({})[11].isEmpty() ? QStringLiteral("-") : r.champs({})[11];
+    return n;
+}
 
 // The names of the matches of a search with each set of instructions, when both find the same.
 QString trouves(QByteArrayView texte, const CriteresRecherche &criteres)
@@ -51,15 +57,6 @@ QString trouves(QByteArrayView texte, const CriteresRecherche &criteres)
         noms(RechercheArchive::rechercher(texte, criteres, RechercheArchive::Instructions::Communes));
     const QString duProcesseur = noms(RechercheArchive::rechercher(texte, criteres));
     return communs == duProcesseur ? communs : QStringLiteral("differs: ") + communs + u'/' + duProcesseur;
-}
-
-// The names of the matches; "-" for a line that is no record of the writer.
-QString noms(const QList<ResultatArchive> &resultats)
-{
-    QString n;
-    for (const ResultatArchive &r : resultats)
-        n += r.champs({})[11].isEmpty() ? QStringLiteral("-") : r.champs({})[11];
-    return n;
 }
 
 } // namespace
