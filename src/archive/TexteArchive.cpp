@@ -77,6 +77,18 @@ QByteArrayView TexteArchive::champLoin(QByteArrayView ligne, int i)
     return Decoupage::deLigne(ligne).champ(i);
 }
 
+QByteArrayView TexteArchive::champAuDela(QByteArrayView ligne, int i, qsizetype debut)
+{
+    // The opening quote and two blocks, the second looked at only where it is the line's.
+    if (ligne.size() > 2 * BlocOctets::Taille) {
+        const char *const element = ligne.data() + 1;
+        const std::uint64_t marques = BlocOctets::egaux(element + BlocOctets::Taille, ';', '\r', '"');
+        if (marques != 0)
+            return QByteArrayView(element + debut, BlocOctets::Taille + std::countr_zero(marques) - debut);
+    }
+    return champLoin(ligne, i);
+}
+
 TexteArchive::Lignes TexteArchive::placePourLignes(QByteArrayView texte)
 {
     constexpr qsizetype OctetsParLigne = 128;

@@ -219,6 +219,12 @@ private:
 // looks for at once. Not inlined, so that the search keeps its own state in registers.
 QByteArrayView champLoin(QByteArrayView ligne, int i);
 
+// Field i of the quoted record a line holds, which begins at `debut` past the opening quote, within
+// the record's first sixty-four bytes, and does not end there (nor does the record): it ends at the
+// first mark of the next sixty-four, when the line holds them, as a thickness lies across the two.
+// Otherwise cut by champLoin.
+QByteArrayView champAuDela(QByteArrayView ligne, int i, qsizetype debut);
+
 // The leading fields of the record a line holds, cut as Decoupage::deLigne cuts them, from the
 // first sixty-four bytes of a quoted record, looked at in one go: a search compares a few leading
 // fields of every line, which lie there, and never reads the rest. A field that does not end
@@ -260,7 +266,7 @@ public:
             marques ^= avant;
         }
         if (marques == 0)
-            return champLoin(m_ligne, i);
+            return champAuDela(m_ligne, i, debut);
         return QByteArrayView(m_element + debut, std::countr_zero(marques) - debut);
     }
 

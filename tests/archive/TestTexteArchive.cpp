@@ -96,6 +96,14 @@ QList<std::pair<QByteArray, QByteArray>> lignesAuxBords()
         lignes.emplaceBack(QByteArray::number(taille) + " bytes, unclosed", ligne.chopped(2));
         lignes.emplaceBack(QByteArray::number(taille) + " bytes", ligne);
     }
+    // A field across the first two blocks, in lines that hold both past their opening quote and
+    // a byte fewer: the second block is looked at only where it is the line's.
+    for (const qsizetype taille : {2 * BlocOctets::Taille - 1, 2 * BlocOctets::Taille}) {
+        const QByteArray debut = "\"" + QByteArray("abcdef;").repeated(9);
+        const QByteArray nom = QByteArray::number(taille) + " bytes, f9 across the blocks";
+        lignes.emplaceBack(nom + " to the end", debut + QByteArray(taille - 63, 'x'));
+        lignes.emplaceBack(nom + ", ended last", debut + QByteArray(taille - 64, 'x') + ';');
+    }
     return lignes;
 }
 
