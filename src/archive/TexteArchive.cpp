@@ -79,8 +79,9 @@ QByteArrayView TexteArchive::champLoin(QByteArrayView ligne, int i)
 
 QByteArrayView TexteArchive::champAuDela(QByteArrayView ligne, int i, qsizetype debut)
 {
-    // The opening quote and two blocks, the second looked at only where it is the line's.
-    if (ligne.size() > 2 * BlocOctets::Taille) {
+    // The opening quote and two blocks, the second looked at only where it is the line's. A line
+    // without the quote had no block looked at: its first field begins at its first byte.
+    if (ligne.size() > 2 * BlocOctets::Taille && ligne.front() == '"') {
         const char *const element = ligne.data() + 1;
         const std::uint64_t marques = BlocOctets::egaux(element + BlocOctets::Taille, ';', '\r', '"');
         if (marques != 0)

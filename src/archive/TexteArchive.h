@@ -219,10 +219,10 @@ private:
 // looks for at once. Not inlined, so that the search keeps its own state in registers.
 QByteArrayView champLoin(QByteArrayView ligne, int i);
 
-// Field i of the quoted record a line holds, which begins at `debut` past the opening quote, within
-// the record's first sixty-four bytes, and does not end there (nor does the record): it ends at the
-// first mark of the next sixty-four, when the line holds them, as a thickness lies across the two.
-// Otherwise cut by champLoin.
+// Field i of the record a line holds, for DebutEnregistrement when no mark follows the field's
+// start at `debut` (past the opening quote) in the record's first sixty-four bytes: in a quoted
+// line that holds the next sixty-four, the field ends at their first mark, as a thickness lies
+// across the two. Any other field is cut by champLoin.
 QByteArrayView champAuDela(QByteArrayView ligne, int i, qsizetype debut);
 
 // The leading fields of the record a line holds, cut as Decoupage::deLigne cuts them, from the

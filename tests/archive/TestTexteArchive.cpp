@@ -88,6 +88,8 @@ QList<std::pair<QByteArray, QByteArray>> lignesAuxBords()
     lignes.emplaceBack("three fields", "\"M21;15;1.2\r\"");
     lignes.emplaceBack("more fields than read", "\"" + QByteArray("x;").repeated(70) + "\r\"");
     lignes.emplaceBack("leading fields past a block", "\"" + QByteArray(70, 'g') + ";15;1.2;G3Si1\r\"");
+    lignes.emplaceBack("not quoted, its first field past two blocks' edge",
+                       QByteArray(70, 'g') + ";15;1.2;G3Si1;" + QByteArray(80, 'x'));
     lignes.emplaceBack("lone quote", "\"");
     // Lines of a block past their opening quote, looked at in one go, and of a byte fewer, cut by
     // Decoupage.
