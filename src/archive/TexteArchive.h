@@ -227,10 +227,11 @@ QByteArrayView champAuDela(QByteArrayView ligne, int i, qsizetype debut);
 
 // The leading fields of the record a line holds, cut as Decoupage::deLigne cuts them, from the
 // first sixty-four bytes of a quoted record, looked at in one go: a search compares a few leading
-// fields of every line, which lie there, and never reads the rest. A field that does not end
-// within those bytes, a line that is not quoted (no record of the archive writer) or one too short
-// to hold them is cut by Decoupage::deLigne: no byte past the line is looked at, where a line
-// ended by a line feed alone would show the next line's. `Blocs` as for LecteurDe.
+// fields of every line, which lie there, and never reads the rest. A field that begins there and
+// ends in the next sixty-four bytes is cut from those (champAuDela); one farther, a line that is
+// not quoted (no record of the archive writer) or one too short to hold the bytes looked at is cut
+// by Decoupage::deLigne: no byte past the line is looked at, where a line ended by a line feed
+// alone would show the next line's. `Blocs` as for LecteurDe.
 template <class Blocs = BlocOctets::Commun>
 class DebutEnregistrementDe
 {

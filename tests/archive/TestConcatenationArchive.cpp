@@ -174,19 +174,15 @@ private slots:
         QTest::addColumn<QString>("francais");
         QTest::addColumn<QString>("anglais");
         const QString PA = QStringLiteral("PA");
-        QTest::addRow("PB file into PA")
-            << PA << texteLettres("CD", PositionPB) << QByteArray() << Erreur::Cause::Refus
-            << "Concaténation impossible\r\nBase de données PB\r\navec la base PA Position "
-               "à plat incompatibles !"
-            << "Concatenation impossible\r\nDatabase PB\r\nwith base PA Position flat "
-               "incompatible !";
-        QTest::addRow("one PB record among PA records")
-            << PA << texteLettres("C") + ligneLettre(u'D', PositionPB) << QByteArray() << Erreur::Cause::Refus
-            << "Concaténation impossible\r\nBase de données PB\r\navec la base PA Position à plat incompatibles !"
-            << "*";
         const QString pbDansPa =
             QStringLiteral("Concaténation impossible\r\nBase de données PB\r\navec la base PA Position à plat "
                            "incompatibles !");
+        QTest::addRow("PB file into PA") << PA << texteLettres("CD", PositionPB) << QByteArray() << Erreur::Cause::Refus
+                                         << pbDansPa
+                                         << "Concatenation impossible\r\nDatabase PB\r\nwith base PA Position flat "
+                                            "incompatible !";
+        QTest::addRow("one PB record among PA records") << PA << texteLettres("C") + ligneLettre(u'D', PositionPB)
+                                                        << QByteArray() << Erreur::Cause::Refus << pbDansPa << "*";
         QTest::addRow("PB within a record's first 64 bytes")
             << PA << texteLettres("C") + lignePBChampsVides(QByteArray(20, 'x')) + texteLettres("E") << QByteArray()
             << Erreur::Cause::Refus << pbDansPa << "*";
