@@ -155,8 +155,20 @@ public:
         : m_cases(capacite(grande.size()))
         , m_masque(m_cases.size() - 1)
     {
-        for (qsizetype i = 0; i < grande.size(); ++i)
+        for (qsizetype i = 0; i < grande.size(); ++i) {
+            annoncer(grande, i);
             ++place(grande.cle(i), true)->nombre;
+        }
+    }
+
+    // Asks for the slot where the search of the key some places after the i-th begins: the table
+    // is larger than the processor's caches, and each look-up would otherwise wait for memory in
+    // turn, the longer on a virtual machine.
+    void annoncer(const LignesCles &lignes, qsizetype i) const
+    {
+        constexpr qsizetype Avance = 16; // enough for a slot to come in while the keys before it are placed
+        if (i + Avance < lignes.size())
+            __builtin_prefetch(&m_cases[lignes.cle(i + Avance).empreinte & m_masque]);
     }
 
     // Whether a copy of the line is held and not matched yet, which it then matches.
@@ -214,6 +226,7 @@ void ecrireNonTenues(const LignesCles &grande, const LignesCles &petite, Ecrire 
 {
     NonApparies nonApparies(grande);
     for (qsizetype i = 0; i < petite.size(); ++i) {
+        nonApparies.annoncer(petite, i);
         if (!nonApparies.apparier(petite.cle(i)))
             ecrire(petite.ligne(i));
     }
