@@ -23,11 +23,11 @@ void conseillerGrandesPages(void *debut, qsizetype taille)
 #endif
 }
 
-void placerEnGrandesPages(QByteArray &tampon, qsizetype taille, qsizetype place)
+void placerEnGrandesPages(QByteArray &tampon, qsizetype taille, qsizetype place, qsizetype seuil)
 {
     tampon.resize(0); // the memory stays
     const qsizetype voulu = taille + place;
-    if (voulu < SeuilGrandesPages || voulu > std::numeric_limits<qsizetype>::max() - 2 * TailleGrandePage) {
+    if (voulu < seuil || voulu > std::numeric_limits<qsizetype>::max() - 2 * TailleGrandePage) {
         tampon.reserve(voulu);
         tampon.resize(taille);
         return;
@@ -43,9 +43,9 @@ void placerEnGrandesPages(QByteArray &tampon, qsizetype taille, qsizetype place)
     tampon.remove(0, decalage);
 }
 
-QByteArray tamponGrandesPages(qsizetype taille)
+QByteArray tamponGrandesPages(qsizetype taille, qsizetype seuil)
 {
     QByteArray tampon;
-    placerEnGrandesPages(tampon, taille);
+    placerEnGrandesPages(tampon, taille, 0, seuil);
     return tampon;
 }

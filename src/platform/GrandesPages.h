@@ -6,6 +6,11 @@
 // already costs more faults than clearing a whole one.
 inline constexpr qsizetype TailleGrandePage = qsizetype(2) << 20;
 inline constexpr qsizetype SeuilGrandesPages = TailleGrandePage / 2;
+// A file read whole is dropped once its content is taken out of it (a database's text inflated,
+// a sheet's members unpacked), so the memory a large page leaves unused is held only for that
+// while: from an eighth of one up it is read into large pages. On a virtual machine a fresh small
+// page costs many times its share of a large one's.
+inline constexpr qsizetype SeuilLectureGrandesPages = TailleGrandePage / 8;
 
 // `taille` rounded up to whole large pages.
 constexpr qsizetype enGrandesPagesEntieres(qsizetype taille)
@@ -20,11 +25,12 @@ constexpr qsizetype enGrandesPagesEntieres(qsizetype taille)
 void conseillerGrandesPages(void *debut, qsizetype taille);
 
 // Makes `tampon` `taille` bytes long, not initialised, with `place` bytes free after them, in its
-// own memory when that is large enough. From a megabyte up the bytes begin on a large page
+// own memory when that is large enough. From `seuil` bytes up the bytes begin on a large page
 // and lie in whole large pages, advised, wherever the allocator took the memory: the bytes
 // before that page are dropped from the array's front, never touched. Otherwise the first and
 // last two megabytes of a buffer the allocator places at random would be small pages.
-void placerEnGrandesPages(QByteArray &tampon, qsizetype taille, qsizetype place = 0);
+void placerEnGrandesPages(QByteArray &tampon, qsizetype taille, qsizetype place = 0,
+                          qsizetype seuil = SeuilGrandesPages);
 
 // A buffer of `taille` bytes placed so.
-QByteArray tamponGrandesPages(qsizetype taille);
+QByteArray tamponGrandesPages(qsizetype taille, qsizetype seuil = SeuilGrandesPages);

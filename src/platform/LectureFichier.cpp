@@ -38,9 +38,8 @@ Resultat<DebutFichier> lireOuvert(int fd, qint64 taille, const QString &natif, q
 {
     if (taille > tailleMax)
         return tropGrand(natif);
-    DebutFichier lu{QByteArray(qsizetype(std::min(taille, aLire)), Qt::Uninitialized), taille};
+    DebutFichier lu{tamponGrandesPages(qsizetype(std::min(taille, aLire)), SeuilLectureGrandesPages), taille};
     QByteArray &octets = lu.octets;
-    conseillerGrandesPages(octets.data(), octets.size());
     for (qsizetype lus = 0; lus < octets.size();) {
         const ssize_t n = ::pread(fd, octets.data() + lus, size_t(octets.size() - lus), off_t(lus));
         if (n < 0 && errno == EINTR)
@@ -76,9 +75,8 @@ Resultat<DebutFichier> lireOrdinaire(const QString &natif, qint64 tailleMax, qin
     const qint64 taille = fichier.size();
     if (taille > tailleMax)
         return tropGrand(natif);
-    DebutFichier lu{QByteArray(qsizetype(std::min(taille, aLire)), Qt::Uninitialized), taille};
+    DebutFichier lu{tamponGrandesPages(qsizetype(std::min(taille, aLire)), SeuilLectureGrandesPages), taille};
     QByteArray &octets = lu.octets;
-    conseillerGrandesPages(octets.data(), octets.size());
     errno = 0;
     if (!octets.isEmpty() && fichier.read(octets.data(), octets.size()) != octets.size())
         return Erreur::lecture(natif, raisonSysteme(errno, fichier.error()));

@@ -1,5 +1,6 @@
 #include "EnvironnementTest.h"
 
+#include "platform/GrandesPages.h"
 #include "platform/LectureFichier.h"
 #include "platform/VerrouFichier.h"
 
@@ -7,6 +8,8 @@
 #include <QTest>
 
 #include <sys/stat.h>
+
+#include <cstdint>
 
 // Files from outside are read whole only when they are regular files within their cap, or only
 // their beginning; anything else is refused before it is read, and never blocks.
@@ -82,6 +85,22 @@ private slots:
         } else {
             QCOMPARE(int(debut.erreur.cause()), cause);
         }
+    }
+
+    // A database's container of a few hundred kilobytes is read into large pages: in small ones,
+    // each fresh page faulted in on a virtual machine cost more than the reading.
+    void lectureEnGrandesPages()
+    {
+        EnvironnementTest env;
+        const QString chemin = env.chemin(QStringLiteral("lu"));
+        QByteArray octets(SeuilLectureGrandesPages, '\0');
+        for (qsizetype i = 0; i < octets.size(); ++i)
+            octets[i] = char(i * 7);
+        ecrireOctets(chemin, octets);
+        const Resultat<QByteArray> lu = lireFichier(chemin, octets.size());
+        QVERIFY(lu.ok());
+        QCOMPARE(*lu.valeur, octets);
+        QCOMPARE(reinterpret_cast<std::uintptr_t>(lu.valeur->constData()) % std::uintptr_t(TailleGrandePage), 0u);
     }
 
     // A held file that grew since it was opened is read whole.
