@@ -257,10 +257,9 @@ void FichierCompresse::Compression::RendreFlux::operator()(Flux *flux) const
 
 FichierCompresse::Compression::Compression(qsizetype tailleVisee)
     : m_flux(prendreFlux())
-    , m_morceaux(tamponGrandesPages(TailleMorceaux))
     // A text above the cap is refused whatever its size: no buffer is sized for it.
-    , m_conteneur(tamponGrandesPages(TailleEntete + qsizetype(std::clamp<qint64>(tailleVisee, 0, TailleMaximale) / 8)
-                                     + qsizetype(EssaiMinimal)))
+    , m_premiereTaille(TailleEntete + qsizetype(std::clamp<qint64>(tailleVisee, 0, TailleMaximale) / 8)
+                       + qsizetype(EssaiMinimal))
 {
     isal_deflate_init(&m_flux->flux);
     m_flux->regler();
@@ -296,6 +295,8 @@ void FichierCompresse::Compression::ajouter(QByteArrayView morceau)
         return;
     }
     while (!morceau.isEmpty()) { // an empty text's view may hold no address at all
+        if (m_morceaux.isEmpty())
+            m_morceaux = tamponGrandesPages(TailleMorceaux);
         const qsizetype n = std::min(morceau.size(), TailleMorceaux - m_rassembles);
         std::memcpy(m_morceaux.data() + m_rassembles, morceau.data(), std::size_t(n));
         m_rassembles += n;
@@ -310,6 +311,8 @@ void FichierCompresse::Compression::ajouter(QByteArrayView morceau)
 // doubles whenever it is full.
 void FichierCompresse::Compression::deflater(QByteArrayView octets, Fin fin)
 {
+    if (m_conteneur.isEmpty())
+        m_conteneur = tamponGrandesPages(m_premiereTaille);
     isal_zstream &f = m_flux->flux;
     const auto *debut = reinterpret_cast<const std::uint8_t *>(octets.isEmpty() ? "" : octets.data());
     m_adler = isal_adler32(m_adler, debut, std::uint64_t(octets.size()));

@@ -83,11 +83,15 @@ private:
 
     qint64 m_taille = 0;                      // of the text so far
     std::unique_ptr<Flux, RendreFlux> m_flux; // the deflater's state, while the text is within the cap
-    QByteArray m_morceaux;                    // the slices gathered since the last packing
-    qsizetype m_rassembles = 0;               // bytes of them
-    QByteArray m_conteneur; // the length field's and the stream header's place, then the blocks so far
-    quint32 m_adler = 1;    // the text's checksum so far
-    bool m_echec = false;   // the deflater refused
+    // The buffers are made when the first bytes come, on the thread that packs them: the two parts
+    // of a merge fault their memory in side by side, and a text packed where it lies gathers no
+    // slices.
+    QByteArray m_morceaux;      // the slices gathered since the last packing
+    qsizetype m_rassembles = 0; // bytes of them
+    qsizetype m_premiereTaille; // of the stream's buffer
+    QByteArray m_conteneur;     // the length field's and the stream header's place, then the blocks so far
+    quint32 m_adler = 1;        // the text's checksum so far
+    bool m_echec = false;       // the deflater refused
     std::unique_ptr<Compression> m_suite;
 };
 
