@@ -257,7 +257,8 @@ public:
 
     // Writes the larger's lines through ecrireGrande(bytes), then the smaller's it does not hold
     // through ecrireAjoutees(bytes). The two are written side by side when asked, the smaller's
-    // as they are looked up: each has its own writer.
+    // as they are looked up: each has its own writer. The look-ups, the larger task, are the
+    // calling thread's, as the chosen file is (concatenerBases).
     template <typename EcrireGrande, typename EcrireAjoutees>
     void ecrire(EcrireGrande ecrireGrande, EcrireAjoutees ecrireAjoutees, bool enParallele) const
     {
@@ -278,7 +279,7 @@ public:
             ecrireNonTenues(m_grande, m_petite, ajouter);
         };
         if (enParallele) {
-            TravailFond::ensemble({grande, ajoutees});
+            TravailFond::ensemble({ajoutees, grande});
         } else {
             grande();
             ajoutees();
@@ -366,16 +367,19 @@ Erreur ConcatenationArchive::concatenerBases(const QString &cheminBase, const QS
     return gererMemoireRefusee(base, [&]() -> Erreur {
         // The chosen file is read and its records checked and keyed while the database is read
         // and keyed: the two are independent until they are merged, and the refusals still come
-        // in their order. The database stays held once read, until it is replaced.
+        // in their order. The database stays held once read, until it is replaced. The calling
+        // thread takes the chosen file, the larger task: a thread of the pool starts later and,
+        // on a virtual machine, often runs slower, so the larger task there was the one waited
+        // for.
         std::optional<BaseTenue> tenue;
         std::optional<LignesCles> lignesBase;
         std::optional<Resultat<Choisie>> choisie;
-        TravailFond::ensemble({[&] {
+        TravailFond::ensemble({[&] { choisie.emplace(lireChoisie(choisi, position)); },
+                               [&] {
                                    tenue.emplace(base);
                                    if (tenue->texte().ok())
                                        lignesBase.emplace(TexteArchive::lignes(*tenue->texte().valeur), false);
-                               },
-                               [&] { choisie.emplace(lireChoisie(choisi, position)); }});
+                               }});
         const Resultat<QByteArray> &texteBase = tenue->texte();
         if (!texteBase.ok())
             return texteBase.erreur;

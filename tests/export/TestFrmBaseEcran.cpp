@@ -88,8 +88,8 @@ void TestFrmBaseEcran::navigateurSousLeDialogue()
         const QString autre = dossier + QStringLiteral("/ArchivePA.trvd");
         QVERIFY(FichierCompresse::ecrire(autre, BaseExport::ligne(BaseExport::avec({{C::Intensite, "250"}}))));
         d.choisir(autre);
-        // Read here while the chosen one is read beside.
-        affiches.guetter(n.baseOuverte);
+        // Read here while the database shown is read beside.
+        affiches.guetter(autre);
         break;
     }
     }
