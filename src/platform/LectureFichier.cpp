@@ -30,6 +30,12 @@ Erreur tropGrand(const QString &natif)
         Erreur::Cause::FichierEndommage);
 }
 
+// The buffer a reading of the first `aLire` bytes of a file of `taille` fills.
+DebutFichier aRemplir(qint64 taille, qint64 aLire)
+{
+    return {tamponGrandesPages(qsizetype(std::min(taille, aLire)), SeuilLectureGrandesPages), taille};
+}
+
 #ifdef Q_OS_UNIX
 
 // The first `aLire` bytes of an open regular file of `taille` bytes, read from its start whatever
@@ -38,7 +44,7 @@ Resultat<DebutFichier> lireOuvert(int fd, qint64 taille, const QString &natif, q
 {
     if (taille > tailleMax)
         return tropGrand(natif);
-    DebutFichier lu{tamponGrandesPages(qsizetype(std::min(taille, aLire)), SeuilLectureGrandesPages), taille};
+    DebutFichier lu = aRemplir(taille, aLire);
     QByteArray &octets = lu.octets;
     for (qsizetype lus = 0; lus < octets.size();) {
         const ssize_t n = ::pread(fd, octets.data() + lus, size_t(octets.size() - lus), off_t(lus));
@@ -75,7 +81,7 @@ Resultat<DebutFichier> lireOrdinaire(const QString &natif, qint64 tailleMax, qin
     const qint64 taille = fichier.size();
     if (taille > tailleMax)
         return tropGrand(natif);
-    DebutFichier lu{tamponGrandesPages(qsizetype(std::min(taille, aLire)), SeuilLectureGrandesPages), taille};
+    DebutFichier lu = aRemplir(taille, aLire);
     QByteArray &octets = lu.octets;
     errno = 0;
     if (!octets.isEmpty() && fichier.read(octets.data(), octets.size()) != octets.size())

@@ -1,18 +1,11 @@
+#include "SurGrandePage.h"
+
 #include "platform/AllocateurGrandesPages.h"
 #include "platform/GrandesPages.h"
 
 #include <QTest>
 
 #include <cstdint>
-
-namespace {
-
-bool surGrandePage(const void *octets)
-{
-    return reinterpret_cast<std::uintptr_t>(octets) % std::uintptr_t(TailleGrandePage) == 0;
-}
-
-} // namespace
 
 // Buffers of a megabyte and more begin on a large page wherever the allocator placed them, keep
 // the room asked for after their bytes, and reuse the memory they are handed when it is large

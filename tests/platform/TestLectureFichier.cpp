@@ -1,6 +1,6 @@
 #include "EnvironnementTest.h"
+#include "SurGrandePage.h"
 
-#include "platform/GrandesPages.h"
 #include "platform/LectureFichier.h"
 #include "platform/VerrouFichier.h"
 
@@ -9,7 +9,18 @@
 
 #include <sys/stat.h>
 
-#include <cstdint>
+namespace {
+
+// Bytes that differ from their neighbours, so that a piece read at the wrong place shows.
+QByteArray octetsNumerotes(qint64 taille)
+{
+    QByteArray octets(taille, '\0');
+    for (qint64 i = 0; i < taille; ++i)
+        octets[i] = char(i * 7);
+    return octets;
+}
+
+} // namespace
 
 // Files from outside are read whole only when they are regular files within their cap, or only
 // their beginning; anything else is refused before it is read, and never blocks.
@@ -46,9 +57,7 @@ private slots:
         QFETCH(QString, raison);
         EnvironnementTest env;
         QString chemin = env.chemin(QStringLiteral("lu"));
-        QByteArray octets(taille, '\0');
-        for (qint64 i = 0; i < taille; ++i)
-            octets[i] = char(i * 7);
+        const QByteArray octets = octetsNumerotes(taille);
         if (sorte == QLatin1String("fichier"))
             ecrireOctets(chemin, octets);
         else if (sorte == QLatin1String("dossier"))
@@ -93,14 +102,12 @@ private slots:
     {
         EnvironnementTest env;
         const QString chemin = env.chemin(QStringLiteral("lu"));
-        QByteArray octets(SeuilLectureGrandesPages, '\0');
-        for (qsizetype i = 0; i < octets.size(); ++i)
-            octets[i] = char(i * 7);
+        const QByteArray octets = octetsNumerotes(SeuilLectureGrandesPages);
         ecrireOctets(chemin, octets);
         const Resultat<QByteArray> lu = lireFichier(chemin, octets.size());
         QVERIFY(lu.ok());
         QCOMPARE(*lu.valeur, octets);
-        QCOMPARE(reinterpret_cast<std::uintptr_t>(lu.valeur->constData()) % std::uintptr_t(TailleGrandePage), 0u);
+        QVERIFY(surGrandePage(lu.valeur->constData()));
     }
 
     // A held file that grew since it was opened is read whole.
