@@ -5,7 +5,10 @@
 // product and floor in turns; the peak memory of each at that moment is compared too. The program
 // folder is a copy of the build's (pictures, fonts, help) with its own settings file, and one start
 // made before the measures creates the pick lists and the settings, so that the starts measured
-// are the ones users make every day.
+// are the ones users make every day. Each start and its floor's run on one processor, the processors
+// this run may use taken in turn: on a virtual machine some processors run a start a third slower
+// than others, a spell at a time, and a product and a floor that fell on different ones compared
+// the processors, not the programs.
 //   build-rel/bench/sheet/BenchDemarrage [-platform offscreen|xcb]
 #include "AffichageMesure.h"
 #include "Alternance.h"
@@ -23,6 +26,9 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <vector>
+
+#include <sched.h>
 
 namespace {
 
@@ -57,6 +63,30 @@ int enfant(qint64 depart, const QString &racine, int argc, char **argv)
     return 0;
 }
 
+// The processors this process may run on, as taskset or the system gave them.
+std::vector<int> processeursPermis()
+{
+    cpu_set_t permis;
+    if (sched_getaffinity(0, sizeof permis, &permis) != 0)
+        qFatal("the processors of this process are not known");
+    std::vector<int> processeurs;
+    for (int c = 0; c < CPU_SETSIZE; ++c) {
+        if (CPU_ISSET(c, &permis))
+            processeurs.push_back(c);
+    }
+    return processeurs;
+}
+
+// Keeps this process, and every child it starts from now on, on that processor.
+void epingler(int processeur)
+{
+    cpu_set_t un;
+    CPU_ZERO(&un);
+    CPU_SET(processeur, &un);
+    if (sched_setaffinity(0, sizeof un, &un) != 0)
+        qFatal("processor %d refused", processeur);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -82,10 +112,15 @@ int main(int argc, char *argv[])
     };
     demarrerProduit(); // the first start
 
+    const std::vector<int> processeurs = processeursPermis();
     std::vector<double> tempsProduit, tempsPlancher, memoireProduit, memoirePlancher;
     for (int i = 0; i < Tours; ++i) {
+        const int processeur = processeurs[std::size_t(i) % processeurs.size()];
+        epingler(processeur);
         const std::vector<double> produit = demarrerProduit();
         const std::vector<double> plancher = demarrerPlancher();
+        std::printf("start %d, processor %d: product %.2f ms, floor %.2f ms\n", i + 1, processeur, produit.at(0),
+                    plancher.at(0));
         tempsProduit.push_back(produit.at(0));
         memoireProduit.push_back(produit.at(1));
         tempsPlancher.push_back(plancher.at(0));
