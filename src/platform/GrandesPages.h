@@ -7,9 +7,10 @@
 inline constexpr qsizetype TailleGrandePage = qsizetype(2) << 20;
 inline constexpr qsizetype SeuilGrandesPages = TailleGrandePage / 2;
 // A file read whole is dropped once its content is taken out of it (a database's text inflated,
-// a sheet's members unpacked), so the memory a large page leaves unused is held only for that
-// while: from an eighth of one up it is read into large pages. On a virtual machine a fresh small
-// page costs many times its share of a large one's.
+// a sheet's members unpacked), or at the latest when the command that read it ends (a picture the
+// PDF writer embeds, the members a save gathers), so the memory a large page leaves unused is held
+// only for that while: from an eighth of one up it is read into large pages. On a virtual machine
+// a fresh small page costs many times its share of a large one's.
 inline constexpr qsizetype SeuilLectureGrandesPages = TailleGrandePage / 8;
 
 // `taille` rounded up to whole large pages.
