@@ -111,10 +111,11 @@ struct Avx2
     }
 };
 
-// Whether this processor runs AVX2's instructions.
+// Whether this processor runs AVX2's instructions, and the bit instructions that come with them
+// (BMI1, BMI2), which a reader compiled for AVX2 may use too.
 inline bool supporteAvx2()
 {
-    return __builtin_cpu_supports("avx2");
+    return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2");
 }
 #endif
 

@@ -118,12 +118,15 @@ public:
         , m_epaisseur(NombreTexte::lirePoint(c.epaisseur))
     {}
 
-    // `fin`: the end of the record's line.
-    template <class Debut>
+    bool diametreNombre() const { return m_cas.diametreNombre; }
+
+    // `fin`: the end of the record's line. `DiametreNombre` as diametreNombre(): a loop made for
+    // each way of comparing the diameter does not ask which at every record.
+    template <bool DiametreNombre, class Debut>
     bool accepte(Debut &f, const char *fin)
     {
         const QByteArrayView diametre = f.champ(ChampArchive::Diametre);
-        if (m_cas.diametreNombre ? !m_nombreDiametre.egal(diametre, fin) : !m_diametre.egal(diametre, fin))
+        if (DiametreNombre ? !m_nombreDiametre.egal(diametre, fin) : !m_diametre.egal(diametre, fin))
             return false;
         if (m_cas.transfert && !m_transfert.egal(f.champ(ChampArchive::Transfert), fin))
             return false;
@@ -149,10 +152,9 @@ private:
 }
 
 // Every line's record looked at, its blocks with the instructions of `Blocs`.
-template <class Blocs>
-QList<ResultatArchive> parcourir(QByteArrayView texte, const CriteresRecherche &criteres)
+template <class Blocs, bool DiametreNombre>
+QList<ResultatArchive> parcourir(QByteArrayView texte, Filtre &filtre)
 {
-    Filtre filtre(criteres);
     QList<ResultatArchive> resultats;
     TexteArchive::LecteurDe<Blocs> lecteur(texte);
     QByteArrayView ligne;
@@ -160,17 +162,25 @@ QList<ResultatArchive> parcourir(QByteArrayView texte, const CriteresRecherche &
         if (ligne.isEmpty())
             continue;
         TexteArchive::DebutEnregistrementDe<Blocs> debut(ligne);
-        if (filtre.accepte(debut, ligne.data() + ligne.size()))
+        if (filtre.accepte<DiametreNombre>(debut, ligne.data() + ligne.size()))
             garder(resultats, n, ligne);
     }
     return resultats;
 }
 
+template <class Blocs>
+QList<ResultatArchive> parcourir(QByteArrayView texte, const CriteresRecherche &criteres)
+{
+    Filtre filtre(criteres);
+    return filtre.diametreNombre() ? parcourir<Blocs, true>(texte, filtre) : parcourir<Blocs, false>(texte, filtre);
+}
+
 #if defined(TREVOLUX_BLOCS_AVX2)
 // The same compiled whole for AVX2: what it calls is made part of it, so that the looks at the
-// blocks are not calls of their own.
-[[gnu::target("avx2"), gnu::flatten]] QList<ResultatArchive> parcourirAvx2(QByteArrayView texte,
-                                                                           const CriteresRecherche &criteres)
+// blocks are not calls of their own. The bit instructions that come with AVX2 (BMI1, BMI2) clear
+// or isolate a record's mark in one instruction where it took two.
+[[gnu::target("avx2,bmi,bmi2"), gnu::flatten]] QList<ResultatArchive> parcourirAvx2(QByteArrayView texte,
+                                                                                    const CriteresRecherche &criteres)
 {
     return parcourir<BlocOctets::Avx2>(texte, criteres);
 }

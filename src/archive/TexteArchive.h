@@ -81,12 +81,12 @@ public:
 
     bool suivante(QByteArrayView *ligne)
     {
-        if (m_fini || m_debut >= m_texte.size())
+        if (m_debut >= m_texte.size())
             return false;
         const qsizetype fin = finSuivante();
         if (fin < 0) {
             *ligne = m_texte.sliced(m_debut);
-            m_fini = true;
+            m_debut = m_texte.size();
             return true;
         }
         *ligne = m_texte.sliced(m_debut, fin - 1 - m_debut);
@@ -136,7 +136,6 @@ private:
     qsizetype m_debut = 0;                  // where the next line begins
     qsizetype m_bloc = -BlocOctets::Taille; // where the block whose line feeds are in m_sauts begins
     std::uint64_t m_sauts = 0;              // its line feeds not gone through yet, one bit a byte
-    bool m_fini = false;
 };
 using Lecteur = LecteurDe<>;
 
