@@ -111,8 +111,11 @@ struct Avx2
     }
 };
 
-// Whether this processor runs AVX2's instructions, and the bit instructions that come with them
-// (BMI1, BMI2), which a reader compiled for AVX2 may use too.
+// What a reader made for AVX2 is compiled with (`[[gnu::target]]`): AVX2 and the bit instructions
+// that come with it (BMI1, BMI2). supporteAvx2 asks the processor for each of them.
+#define TREVOLUX_CIBLE_AVX2 "avx2,bmi,bmi2"
+
+// Whether this processor runs every instruction of TREVOLUX_CIBLE_AVX2.
 inline bool supporteAvx2()
 {
     return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2");

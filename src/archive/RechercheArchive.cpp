@@ -179,8 +179,8 @@ QList<ResultatArchive> parcourir(QByteArrayView texte, const CriteresRecherche &
 // The same compiled whole for AVX2: what it calls is made part of it, so that the looks at the
 // blocks are not calls of their own. The bit instructions that come with AVX2 (BMI1, BMI2) clear
 // or isolate a record's mark in one instruction where it took two.
-[[gnu::target("avx2,bmi,bmi2"), gnu::flatten]] QList<ResultatArchive> parcourirAvx2(QByteArrayView texte,
-                                                                                    const CriteresRecherche &criteres)
+[[gnu::target(TREVOLUX_CIBLE_AVX2), gnu::flatten]] QList<ResultatArchive>
+parcourirAvx2(QByteArrayView texte, const CriteresRecherche &criteres)
 {
     return parcourir<BlocOctets::Avx2>(texte, criteres);
 }
