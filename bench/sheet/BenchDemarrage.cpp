@@ -28,8 +28,6 @@
 #include <cstdio>
 #include <vector>
 
-#include <sched.h>
-
 namespace {
 
 constexpr int Tours = 11;
@@ -61,30 +59,6 @@ int enfant(qint64 depart, const QString &racine, int argc, char **argv)
     }
     ReglagesRegistre::utiliserFichier({});
     return 0;
-}
-
-// The processors this process may run on, as taskset or the system gave them.
-std::vector<int> processeursPermis()
-{
-    cpu_set_t permis;
-    if (sched_getaffinity(0, sizeof permis, &permis) != 0)
-        qFatal("the processors of this process are not known");
-    std::vector<int> processeurs;
-    for (int c = 0; c < CPU_SETSIZE; ++c) {
-        if (CPU_ISSET(c, &permis))
-            processeurs.push_back(c);
-    }
-    return processeurs;
-}
-
-// Keeps this process, and every child it starts from now on, on that processor.
-void epingler(int processeur)
-{
-    cpu_set_t un;
-    CPU_ZERO(&un);
-    CPU_SET(processeur, &un);
-    if (sched_setaffinity(0, sizeof un, &un) != 0)
-        qFatal("processor %d refused", processeur);
 }
 
 } // namespace

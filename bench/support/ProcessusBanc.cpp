@@ -6,6 +6,8 @@
 
 #include <chrono>
 
+#include <sched.h>
+
 qint64 instantNs()
 {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
@@ -41,4 +43,26 @@ std::vector<double> executerProgramme(const QString &programme, const QStringLis
 std::vector<double> executerEnfant(const QStringList &arguments)
 {
     return executerProgramme(QCoreApplication::applicationFilePath(), arguments);
+}
+
+std::vector<int> processeursPermis()
+{
+    cpu_set_t permis;
+    if (sched_getaffinity(0, sizeof permis, &permis) != 0)
+        qFatal("the processors of this process are not known");
+    std::vector<int> processeurs;
+    for (int c = 0; c < CPU_SETSIZE; ++c) {
+        if (CPU_ISSET(c, &permis))
+            processeurs.push_back(c);
+    }
+    return processeurs;
+}
+
+void epingler(int processeur)
+{
+    cpu_set_t un;
+    CPU_ZERO(&un);
+    CPU_SET(processeur, &un);
+    if (sched_setaffinity(0, sizeof un, &un) != 0)
+        qFatal("processor %d refused", processeur);
 }
