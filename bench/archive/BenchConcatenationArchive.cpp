@@ -4,21 +4,29 @@
 // written whole and synced before it takes the old file's place, as every file the program
 // replaces is. The merge (reading, checking every record's position, joining, packing and
 // replacing the file) should cost at most 1.3 times that. Each turn of either starts from the
-// memory given back, as a merge among a user's other commands meets it.
+// memory given back, as a merge among a user's other commands meets it. Then the same on one
+// processor, without a goal: each pair in a process of its own kept on one processor, the
+// processors this run may use taken in turn, after one merge and one floor that make what a
+// process makes once (the deflaters' states, the pool's thread).
+//   build-bench/bench/archive/BenchConcatenationArchive
 #include "Alternance.h"
 #include "FicheArchivee.h"
+#include "Mesures.h"
 #include "PlancherBase.h"
+#include "ProcessusBanc.h"
 #include "archive/BaseArchive.h"
 #include "archive/ConcatenationArchive.h"
 #include "archive/FichierCompresse.h"
+#include "platform/LectureFichier.h"
 #include "sheetmodel/NomsChamps.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -36,66 +44,146 @@ FicheParametres fiche(int n)
     return f;
 }
 
-double medianeMs(std::vector<qint64> nanosecondes)
-{
-    std::sort(nanosecondes.begin(), nanosecondes.end());
-    return double(nanosecondes[nanosecondes.size() / 2]) / 1e6;
-}
-
 void verifier(bool ok)
 {
     if (!ok)
         std::abort();
 }
 
-} // namespace
-
-int main()
+// The turns over the files of a run, in its folder: the database shown, rewritten before each turn
+// from its container as it was, and the file chosen to be merged into it.
+class Fusion
 {
-    QTemporaryDir dossier;
-    const QString base = dossier.filePath(QStringLiteral("ArchivePA.trvd"));
-    const QString choisi = dossier.filePath(QStringLiteral("Autre.trvd"));
-    const QString remplacement = dossier.filePath(QStringLiteral("Remplacement.trvd"));
-    // The chosen file holds the second half of the database and as many new records, last first.
-    const QByteArray texteMontre = texteBase(Enregistrements, fiche);
-    const QByteArray texteAutre =
-        texteBase(Enregistrements, [](int n) { return fiche(3 * Enregistrements / 2 - 1 - n); });
-    const QByteArray conteneurBase = *FichierCompresse::compresser(texteMontre);
-    verifier(FichierCompresse::ecrire(choisi, texteAutre));
-    const BaseArchive::Position &pa = BaseArchive::Positions[0];
+public:
+    explicit Fusion(const QString &dossier)
+        : m_base(dossier + QStringLiteral("/ArchivePA.trvd"))
+        , m_choisi(dossier + QStringLiteral("/Autre.trvd"))
+        , m_remplacement(dossier + QStringLiteral("/Remplacement.trvd"))
+        , m_montree(dossier + QStringLiteral("/Montree.trvd"))
+    {}
 
-    std::vector<qint64> plancher;
-    std::vector<qint64> fusion;
-    qsizetype taille = 0;
-    for (int essai = 0; essai < Essais; ++essai) {
-        QFile::remove(base);
-        QFile sortie(base);
-        verifier(sortie.open(QIODevice::WriteOnly) && sortie.write(conteneurBase) == conteneurBase.size());
-        sortie.close();
+    // Made once, before the turns and their processes.
+    void creer() const
+    {
+        // The chosen file holds the second half of the database and as many new records, last
+        // first.
+        verifier(FichierCompresse::ecrire(m_montree, texteBase(Enregistrements, fiche)));
+        verifier(FichierCompresse::ecrire(
+            m_choisi, texteBase(Enregistrements, [](int n) { return fiche(3 * Enregistrements / 2 - 1 - n); })));
+    }
 
+    // One turn of each, the database shown as it was: the merge's time and the floor's, in
+    // milliseconds.
+    Comparaison tour()
+    {
+        remettre();
+        const double tempsPlancher = plancher();
+        return {fusion(), tempsPlancher};
+    }
+
+    qsizetype taille() const { return m_taille; }
+
+private:
+    static const BaseArchive::Position &position() { return BaseArchive::Positions[0]; }
+
+    void remettre()
+    {
+        if (m_conteneur.isEmpty())
+            m_conteneur = *lireFichier(m_montree, std::numeric_limits<qint64>::max()).valeur;
+        QFile::remove(m_base);
+        QFile sortie(m_base);
+        verifier(sortie.open(QIODevice::WriteOnly) && sortie.write(m_conteneur) == m_conteneur.size());
+    }
+
+    // Each side's turn starts from the memory given back, its own let go when it ends. The floor
+    // writes the merge's text, made untimed.
+    double plancher()
+    {
         rendreMemoireLibre();
         QElapsedTimer chrono;
         chrono.start();
-        const QByteArray a = PlancherBase::lire(base);
-        const QByteArray b = PlancherBase::lire(choisi);
+        const QByteArray a = PlancherBase::lire(m_base);
+        const QByteArray b = PlancherBase::lire(m_choisi);
         const qint64 lecture = chrono.nsecsElapsed();
-        const auto resultat = ConcatenationArchive::concatener(a, b, pa, choisi);
+        const auto resultat = ConcatenationArchive::concatener(a, b, position(), m_choisi);
         verifier(resultat.ok());
-        taille = resultat.valeur->size();
+        m_taille = resultat.valeur->size();
         chrono.start();
-        PlancherBase::ecrire(remplacement, *resultat.valeur);
-        plancher.push_back(lecture + chrono.nsecsElapsed());
-
-        rendreMemoireLibre();
-        chrono.start();
-        verifier(!ConcatenationArchive::concatenerBases(base, choisi, pa, [] {}));
-        fusion.push_back(chrono.nsecsElapsed());
-        verifier(FichierCompresse::lire(base)->size() == taille);
+        PlancherBase::ecrire(m_remplacement, *resultat.valeur);
+        return double(lecture + chrono.nsecsElapsed()) / 1e6;
     }
-    std::printf("Merging two databases of %d records (%.1f MB and %.1f MB of text, %.1f MB merged) against "
-                "inflating both, deflating the result and writing it atomically; medians of %d alternating runs:\n",
-                Enregistrements, double(texteMontre.size()) / 1e6, double(texteAutre.size()) / 1e6,
-                double(taille) / 1e6, Essais);
-    imprimerComparaison("merge, file to file", {medianeMs(fusion), medianeMs(plancher)}, 1.3);
+
+    double fusion()
+    {
+        rendreMemoireLibre();
+        QElapsedTimer chrono;
+        chrono.start();
+        verifier(!ConcatenationArchive::concatenerBases(m_base, m_choisi, position(), [] {}));
+        const qint64 fusion = chrono.nsecsElapsed();
+        verifier(FichierCompresse::lire(m_base)->size() == m_taille);
+        return double(fusion) / 1e6;
+    }
+
+    QString m_base;
+    QString m_choisi;
+    QString m_remplacement;
+    QString m_montree;
+    QByteArray m_conteneur;
+    qsizetype m_taille = 0;
+};
+
+// In a child process kept on one processor: a first turn, untimed, then one timed.
+int unProcesseur(const QString &dossier)
+{
+    Fusion fusion(dossier);
+    fusion.tour();
+    const Comparaison c = fusion.tour();
+    std::printf("%.3f %.3f\n", c.produit, c.plancher);
+    return 0;
+}
+
+// Each pair on a processor of its own, the processors taken in turn.
+Comparaison surUnProcesseur(const QString &dossier)
+{
+    const std::vector<int> processeurs = processeursPermis();
+    std::vector<double> produit;
+    std::vector<double> plancher;
+    for (int i = 0; i < Essais; ++i) {
+        const int processeur = processeurs[std::size_t(i) % processeurs.size()];
+        epingler(processeur);
+        const std::vector<double> paire = executerEnfant({QStringLiteral("--un-processeur"), dossier});
+        std::printf("merge %d, processor %d: product %.2f ms, floor %.2f ms\n", i + 1, processeur, paire.at(0),
+                    paire.at(1));
+        produit.push_back(paire.at(0));
+        plancher.push_back(paire.at(1));
+    }
+    return {mediane(produit), mediane(plancher)};
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    if (argc == 3 && qstrcmp(argv[1], "--un-processeur") == 0)
+        return unProcesseur(QString::fromLocal8Bit(argv[2]));
+
+    const QTemporaryDir dossier;
+    Fusion fusion(dossier.path());
+    fusion.creer();
+    std::vector<double> produit;
+    std::vector<double> plancher;
+    for (int essai = 0; essai < Essais; ++essai) {
+        const Comparaison c = fusion.tour();
+        produit.push_back(c.produit);
+        plancher.push_back(c.plancher);
+    }
+    std::printf("Merging two databases of %d records (%.1f MB merged) against inflating both, deflating the result "
+                "and writing it atomically; medians of %d alternating runs:\n",
+                Enregistrements, double(fusion.taille()) / 1e6, Essais);
+    imprimerComparaison("merge, file to file", {mediane(produit), mediane(plancher)}, 1.3);
+    const Comparaison un = surUnProcesseur(dossier.path());
+    std::printf("The same, each pair in a process of its own on one processor:\n");
+    imprimerComparaison("merge, file to file, on one processor", un, 0);
     return 0;
 }
