@@ -2,13 +2,15 @@
 // the file is chosen, against the least that needs, put on the same canvas:
 // - a phone's photo of 48 mega-pixels: the JPEG decoded by the image library already reduced to
 //   the size the sheet keeps (QImageReader::setScaledSize, which the decoder meets in its DCT);
-// - an A4 page scanned at 1200 dpi in one bit a pixel: the PNG decoded whole in its own format (no
-//   decoder reduces it as it reads), then reduced by the image library's fastest means, one pixel
-//   of each block (Qt::FastTransformation), the least any reduction does.
+// - an A4 page scanned at 1200 dpi in one bit a pixel: the page's image data inflated whole by
+//   the fastest inflater of the machine and its rows reduced by counting the ink of each block,
+//   without the image library's decoder (PlancherPage.h).
+// Each floor's picture is checked, once, to be the one the window keeps.
 //   build-bench/bench/joints/BenchInsertionPhoto [-platform offscreen]
 
 #include "Alternance.h"
 #include "FenetreBanc.h"
+#include "PlancherPage.h"
 #include "joints/Cadrage.h"
 
 #include <QAction>
@@ -88,18 +90,11 @@ QImage plancher(const QString &chemin)
     return surToile(taille, lecteur.read());
 }
 
-// The page decoded whole in its own format, into memory taken before as the program does (past
-// the image library's limit, which counts four bytes a pixel), reduced to its pixels nearest the
-// blocks' corners, drawn on the canvas.
+// The page reduced from its inflated rows, drawn on the canvas.
 QImage plancherPage(const QString &chemin)
 {
-    QImageReader lecteur(chemin);
-    const QSize taille = lecteur.size();
-    QImage page(taille, lecteur.imageFormat());
-    if (!lecteur.read(&page))
-        qFatal("the floor's page was not read");
-    return surToile(taille,
-                    page.scaled(Cadrage::tailleSurToile(taille), Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    const LectureImage::ImageLue page = pageReduite(chemin, &Cadrage::tailleSurToile);
+    return surToile(page.taille, page.image);
 }
 
 // One insertion through the window's command, of the file chosen, kept at the size `toile`.
@@ -129,6 +124,18 @@ int main(int argc, char *argv[])
         if (toile.size() != attendue)
             qFatal("the floor's picture was not read");
     };
+    // The floors give the picture the window keeps.
+    struct Cas
+    {
+        QImage (*lire)(const QString &);
+        QString chemin;
+        QSize taille;
+    };
+    for (const Cas &c : {Cas{plancher, photo, QSize(727, 545)}, Cas{plancherPage, page, toilePage}}) {
+        inserer(fenetre, c.chemin, c.taille);
+        if (c.lire(c.chemin) != fenetre.s.Frm_Donnees.ImageSave[0])
+            qFatal("the floor's picture of %s is not the window's", qPrintable(c.chemin));
+    }
     std::printf("A 48 Mpx photo, %.1f MB of JPEG, and an A4 page at 1200 dpi, %.0f kB of PNG, inserted through "
                 "the window, medians of %d turns each\n",
                 double(QFileInfo(photo).size()) / 1e6, double(QFileInfo(page).size()) / 1e3, Tours);
