@@ -134,9 +134,10 @@ void classeur(const QTemporaryDir &dossier, int essais)
     imprimerComparaison(titre.constData(), c, 1.5);
 }
 
-// The floor of the CSV export: reading and inflating the database, then writing a file of the
-// export's size as every file the program replaces is written, whole and synced before it takes
-// the old one's place.
+// The floor of the CSV export: reading and inflating the database into the memory of its last
+// turn, as the product's text finds the memory the allocator kept from its last export, then
+// writing a file of the export's size as every file the program replaces is written, whole and
+// synced before it takes the old one's place.
 void csv(const QTemporaryDir &dossier, int essais)
 {
     const int records = 100000;
@@ -151,8 +152,9 @@ void csv(const QTemporaryDir &dossier, int essais)
     };
     exporter();
     const QByteArray fichier(QFileInfo(cible).size(), 'x');
+    QByteArray memoire;
     const Comparaison c = alterner(essais, exporter, [&] {
-        PlancherBase::lire(base);
+        memoire = PlancherBase::lire(base, std::move(memoire));
         if (!ecrireFichierAtomique(dossier.filePath(QStringLiteral("seul.csv")), fichier))
             std::abort();
     });
