@@ -2,6 +2,9 @@
 
 #include "platform/Cp1252.h"
 
+#include <algorithm>
+#include <array>
+
 namespace {
 
 constexpr char Guillemet = '"';
@@ -41,69 +44,60 @@ qsizetype prochaineFinDeLigne(QByteArrayView octets, qsizetype pos)
     return pos;
 }
 
-QByteArrayView sansBlancs(QByteArrayView octets)
-{
-    while (!octets.isEmpty() && blanc(octets.front()))
-        octets = octets.sliced(1);
-    while (!octets.isEmpty() && blanc(octets.back()))
-        octets.chop(1);
-    return octets;
-}
+// The words the sheet's writers put without quotes, spelt as they write them: the Booleans of the
+// save and the copy, and the locale's word a batch run writes for an option.
+constexpr std::array<QByteArrayView, 6> MotsEcrits{"#TRUE#", "#FALSE#", "True", "False", "Vrai", "Faux"};
 
-// A number as a sequential write gives it: a sign, digits, a decimal point.
-bool estNombre(QByteArrayView mot)
-{
-    if (!mot.isEmpty() && (mot.front() == '-' || mot.front() == '+'))
-        mot = mot.sliced(1);
-    bool chiffre = false;
-    bool point = false;
-    for (const char c : mot) {
-        if (c >= '0' && c <= '9')
-            chiffre = true;
-        else if (c == '.' && !point)
-            point = true;
-        else
-            return false;
-    }
-    return chiffre;
-}
-
-// An unquoted item the readers give a meaning to: nothing, a number, a Boolean word.
+// An unquoted item as a writer gives it: nothing (a name never given), digits (the tick item, a
+// batch run's "0"), or one of its words. No writer puts a sign, a decimal point or a blank there.
 bool motDeBloc(QByteArrayView mot)
 {
-    return mot.isEmpty() || estNombre(mot)
-        || ElementBloc{ElementBloc::Forme::Mot, Cp1252::decode(mot)}.booleen().has_value();
+    return std::all_of(mot.begin(), mot.end(), [](char c) { return c >= '0' && c <= '9'; })
+        || std::find(MotsEcrits.begin(), MotsEcrits.end(), mot) != MotsEcrits.end();
+}
+
+// Past the delimiter that must follow an item ending at `fin`: a comma, CR LF or the block's end;
+// -1 for anything else. Every writer ends its lines with CR LF, so a lone CR or LF is damage.
+qsizetype apresFin(QByteArrayView octets, qsizetype fin)
+{
+    if (fin == octets.size())
+        return fin;
+    if (octets[fin] == ',')
+        return fin + 1;
+    if (octets.sliced(fin).startsWith("\r\n"))
+        return fin + 2;
+    return -1;
+}
+
+// A quoted item from pos, which is its opening quote: -1 when no writer gives it. A text runs to
+// its closing quote, line ends included. No writer leaves one open, and a whole container holds a
+// whole block, so a text that never closes is damage: read, it would take every byte after it.
+qsizetype apresTexte(QByteArrayView octets, qsizetype pos)
+{
+    const qsizetype fermant = octets.indexOf(Guillemet, pos + 1);
+    if (fermant < 0)
+        return -1;
+    // The rest of its line ended by a double quote: the text held one (the layout has no escape),
+    // and a comma after it too, maybe. Such a line is the text's, whatever it holds.
+    const qsizetype finLigne = prochaineFinDeLigne(octets, fermant + 1);
+    if (finLigne > fermant + 1 && octets[finLigne - 1] == Guillemet)
+        return apresFin(octets, finLigne);
+    return apresFin(octets, fermant + 1);
 }
 
 // One item of a block and its delimiter, from pos, which moves past them: false when the item is
 // of no form a writer gives.
 bool elementDeBloc(QByteArrayView octets, qsizetype &pos)
 {
-    while (pos < octets.size() && blanc(octets[pos]))
-        ++pos;
-    if (pos >= octets.size() || octets[pos] != Guillemet) {
-        const qsizetype fin = prochainDelimiteur(octets, pos);
-        const QByteArrayView mot = sansBlancs(octets.sliced(pos, fin - pos));
-        pos = apresDelimiteur(octets, fin);
-        return motDeBloc(mot);
+    if (pos < octets.size() && octets[pos] == Guillemet) {
+        pos = apresTexte(octets, pos);
+        return pos >= 0;
     }
-    const qsizetype fermant = octets.indexOf(Guillemet, pos + 1);
-    if (fermant < 0) {
-        // A text cut short with its block.
-        pos = octets.size();
-        return true;
-    }
-    // The rest of its line ended by a double quote: the text held one (the layout has no escape),
-    // and a comma after it too, maybe. Such a line is the text's, whatever it holds.
-    const qsizetype finLigne = prochaineFinDeLigne(octets, fermant + 1);
-    const QByteArrayView reste = sansBlancs(octets.sliced(fermant + 1, finLigne - fermant - 1));
-    if (!reste.isEmpty() && reste.back() == Guillemet) {
-        pos = apresDelimiteur(octets, finLigne);
-        return true;
-    }
-    const qsizetype fin = prochainDelimiteur(octets, fermant + 1);
-    pos = apresDelimiteur(octets, fin);
-    return sansBlancs(octets.sliced(fermant + 1, fin - fermant - 1)).isEmpty();
+    const qsizetype fin = prochainDelimiteur(octets, pos);
+    if (!motDeBloc(octets.sliced(pos, fin - pos)))
+        return false;
+    pos = apresFin(octets, fin);
+    return pos >= 0;
 }
 
 } // namespace

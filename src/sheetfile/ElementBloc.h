@@ -45,12 +45,14 @@ QList<ElementBloc> DecouperElements(QByteArrayView octets);
 ElementBloc LireElement(QByteArrayView octets, qsizetype &pos);
 
 // Whether the bytes are made of items as the sheet's writers of every generation (the save, the
-// copy, the batch run) write them: items apart by commas or line ends, each a quoted text, a word
-// that reads as a Boolean (#TRUE#, #FALSE#, or the word a batch run wrote: True, False, Vrai,
-// Faux), a number, or nothing. A quoted text runs to its closing quote, line ends included, as
-// the readers take it; one that held a double quote (the layout has no escape) leaves the rest of
-// its line after that quote, ended by its real closing quote. Bytes of another kind of file, or
-// random ones, are not, though DecouperElements reads them too.
+// copy, the batch run) write them: items apart by commas or CR LF, each a quoted text, a word
+// that reads as a Boolean as a writer spells it (#TRUE#, #FALSE#, or the word a batch run wrote:
+// True, False, Vrai, Faux), digits, or nothing, with no blank around it. A quoted text runs to
+// its closing quote, line ends included, as the readers take it; one that held a double quote
+// (the layout has no escape) leaves the rest of its line after that quote, which must end with
+// its real closing quote. A text that never closes (a block cut short: a whole container never
+// holds one), random bytes, a text file or a block behind a byte order mark are not, though
+// DecouperElements reads them too.
 bool FormeDeBloc(QByteArrayView octets);
 
 // The items one per line, Windows-1252, each line ended by CR LF. A double quote cannot stand

@@ -254,6 +254,8 @@ void TestComparaison::lectureRefusee_data()
     QTest::addRow("no data block") << *sansBloc << Erreur::Cause::FichierEndommage;
     const auto blocAuHasard = ConteneurFiche::assembler({{MembreFiche::Donnees, octetsAuHasard(3000)}});
     QTest::addRow("random bytes as its data block") << *blocAuHasard << Erreur::Cause::FichierEndommage;
+    const auto jamaisFerme = ConteneurFiche::assembler({{MembreFiche::Donnees, texteJamaisFerme(3000)}});
+    QTest::addRow("a text never closed") << *jamaisFerme << Erreur::Cause::FichierEndommage;
 }
 
 void TestComparaison::lectureRefusee()

@@ -463,6 +463,7 @@ void TestCopieFiche::sourceIllisible_data()
     QTest::addRow("not a sheet at all") << QByteArray("not a sheet at all");
     QTest::addRow("random bytes as its data block")
         << *ConteneurFiche::assembler({{MembreFiche::Donnees, octetsAuHasard(3000)}});
+    QTest::addRow("a text never closed") << *ConteneurFiche::assembler({{MembreFiche::Donnees, texteJamaisFerme(10)}});
 }
 
 void TestCopieFiche::sourceIllisible()

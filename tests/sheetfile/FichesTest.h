@@ -7,7 +7,9 @@
 #include "sheetfile/FichierFiche.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QMap>
 #include <QPainter>
 #include <QTest>
 
@@ -68,6 +70,18 @@ inline void lignesCaracteresDeControle()
 inline QStringList contenuTemp()
 {
     return QDir(DossierTemp()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+// Every list file of the program folder with its bytes.
+inline QMap<QString, QByteArray> fichiersListes(const EnvironnementTest &env)
+{
+    QMap<QString, QByteArray> contenu;
+    QDirIterator it(env.dossierProgramme() + QStringLiteral("/Menu"), QDir::Files | QDir::Hidden);
+    while (it.hasNext()) {
+        it.next();
+        contenu.insert(it.fileName(), lireOctets(it.filePath()));
+    }
+    return contenu;
 }
 
 // A small sheet file on disk, other than the one in the window.

@@ -1,3 +1,4 @@
+#include "Echantillons.h"
 #include "EnvironnementTest.h"
 #include "OctetsHostiles.h"
 
@@ -553,7 +554,7 @@ private slots:
         QFETCH(qint64, taille);
         QFETCH(bool, refuse);
         QByteArray bloc = lireEchantillon(QStringLiteral("V6Long.Tmp"));
-        bloc.append(QByteArray(taille - bloc.size(), ' '));
+        bloc.append('"' + QByteArray(taille - bloc.size() - 2, ' ') + '"');
         const ErreurFiche::Cause cause = refuse ? ErreurFiche::Cause::BlocTropGrand : ErreurFiche::Cause::Aucune;
         ErreurFiche erreur;
         QCOMPARE(BlocDonnees::lireEntier(bloc, &erreur).has_value(), !refuse);
@@ -568,7 +569,8 @@ private slots:
     }
 
     // A block is read leniently, items that fall out of their places included, but only when it
-    // is made of the items the sheet's writers make: other bytes are no sheet's.
+    // is made of the items the sheet's writers make, spelt as they write them: other bytes are no
+    // sheet's.
     void formeDeBloc_data()
     {
         QTest::addColumn<QByteArray>("bloc");
@@ -584,20 +586,34 @@ private slots:
         const QByteArray v6 = lireEchantillon(QStringLiteral("V6Long.Tmp"));
         // clang-format off
         QTest::addRow("options a batch run wrote")
-            << variante("V6Long.Tmp", {{ElementSR, mot("Vrai")}, {ElementSR + 1, mot("faux")}, {78, mot("True")},
+            << variante("V6Long.Tmp", {{ElementSR, mot("Vrai")}, {ElementSR + 1, mot("Faux")}, {78, mot("True")},
                                        {79, mot("False")}}) << true;
-        QTest::addRow("numbers") << variante("V6Long.Tmp", {{ElementCordon, mot("2")}, {ElementSR, mot("-1")},
-                                                            {ElementSR + 1, mot("0.5")}}) << true;
-        QTest::addRow("blanks around a word") << ligne(ElementSR, "  #TRUE#\t") << true;
+        QTest::addRow("numbers") << variante("V6Long.Tmp", {{ElementCordon, mot("2")}, {ElementSR, mot("0")},
+                                                            {ElementSR + 1, mot("10")}}) << true;
+        QTest::addRow("blanks around a word") << ligne(ElementSR, "  #TRUE#\t") << false;
+        QTest::addRow("a blank before a text") << ligne(13 + 8, " \"M21\"") << false;
+        QTest::addRow("a blank after a text") << ligne(13 + 8, "\"M21\" ") << false;
+        QTest::addRow("a signed number") << variante("V6Long.Tmp", {{ElementSR, mot("-1")}}) << false;
+        QTest::addRow("a decimal number") << variante("V6Long.Tmp", {{ElementCordon, mot("0.5")}}) << false;
+        QTest::addRow("a Boolean word in another case") << variante("V6Long.Tmp", {{ElementSR, mot("faux")}}) << false;
         QTest::addRow("a text that held a double quote") << ligne(13 + 14, "\"Tube 1/2\"\"") << true;
         QTest::addRow("a text that held a double quote and a comma")
             << ligne(13 + 14, "\"Soudure 1/2\", angle 45\"") << true;
-        QTest::addRow("items apart by commas") << ligne(13 + 14, "\"a\", 5,#TRUE#,,-1") << true;
+        QTest::addRow("items apart by commas") << ligne(13 + 14, "\"a\",5,#TRUE#,,0") << true;
         QTest::addRow("a text that held two double quotes") << ligne(13 + 14, "\"a \"b\" c\"") << true;
         QTest::addRow("control characters in a text")
             << ligne(13 + 14, QByteArray("\"a\tb\x1B") + '\0' + "\rc\nd\"") << true;
-        QTest::addRow("a line ended CR CR LF") << ligne(1, "\" \"\r") << true;
-        QTest::addRow("cut inside a text") << v6.left(v6.indexOf("M21")) << true;
+        QTest::addRow("a line ended CR CR LF") << ligne(1, "\" \"\r") << false;
+        QTest::addRow("a line ended LF alone") << QByteArray(v6).replace("\"Usine Nord\"\r\n", "\"Usine Nord\"\n")
+                                               << false;
+        QTest::addRow("a line ended CR alone") << QByteArray(v6).replace("#TRUE#\r\n", "#TRUE#\r") << false;
+        // Kept: a block shorter than its layout (the readers count no items), one whose last line
+        // has no line end (a batch run takes it and gives it one).
+        QTest::addRow("cut after an item") << variante("V6Long.Tmp", {}, 35) << true;
+        QTest::addRow("the last line without its line end") << v6.chopped(2) << true;
+        QTest::addRow("cut inside a text") << v6.left(v6.indexOf("M21")) << false;
+        QTest::addRow("a text never closed, 10 random bytes") << texteJamaisFerme(10) << false;
+        QTest::addRow("a text never closed, 3,000 random bytes") << texteJamaisFerme(3000) << false;
         QTest::addRow("nothing") << QByteArray() << true;
         QTest::addRow("random bytes") << octetsAuHasard(3000) << false;
         QTest::addRow("a word no reader takes") << variante("V6Long.Tmp", {{ElementSR, mot("bof")}}) << false;

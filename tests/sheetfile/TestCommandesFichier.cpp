@@ -90,6 +90,8 @@ private slots:
     void dossierDuProgrammeEnLectureSeule();
     void fichierRefuse_data();
     void fichierRefuse();
+    void fichierRecentRefuse_data() { fichierRefuse_data(); }
+    void fichierRecentRefuse();
     void ligneCommande();
     void menuRecent();
     void ouvertureEcritReglagesUneFois_data();
@@ -851,6 +853,10 @@ void TestCommandesFichier::fichierRefuse_data()
     QTest::newRow("pictures only") << ConteneurFiche::assembler({{"Pic0.Tmp", "BM"}}).value();
     QTest::newRow("member outside the working folder") << traversee;
     QTest::newRow("length past the end") << menteur;
+    QTest::newRow("a text never closed, 10 random bytes")
+        << ConteneurFiche::assembler({{MembreFiche::Donnees, texteJamaisFerme(10)}}).value();
+    QTest::newRow("a text never closed, 3,000 random bytes")
+        << ConteneurFiche::assembler({{MembreFiche::Donnees, texteJamaisFerme(3000)}}).value();
 }
 
 void TestCommandesFichier::fichierRefuse()
@@ -917,6 +923,36 @@ void TestCommandesFichier::ligneCommande()
     QCOMPARE(s.str_CheminTravail[SlotTravail::FicheEnCours], QString());
     QCOMPARE(f.windowTitle(), QStringLiteral("Nouvelle Fiche - VORN International"));
     QVERIFY(t.env.dialogues.dernierTexte().contains(endommage));
+}
+
+// The same files opened from the recent files (another program changed them since): the window
+// keeps its sheet, the recent files stay in their order and the pick lists as they were.
+void TestCommandesFichier::fichierRecentRefuse()
+{
+    QFETCH(QByteArray, octets);
+    FenetreTest t;
+    Form1 &f = t.f;
+    SondeForm1 &s = t.s;
+    const QString mauvaise = t.env.chemin(QStringLiteral("mauvaise.trvx"));
+    ecrireOctets(mauvaise, octets);
+    AffectFichierRecent(mauvaise);
+    const QString bonne = ficheSurDisque(t.env, QStringLiteral("7"));
+    t.env.dialogues.choisir(bonne);
+    s.mnu(QStringLiteral("mnuOuvrir"))->trigger();
+    const FicheParametres avant = f.ficheActuelle();
+    const auto recents = LireFichiersRecents();
+    const auto listes = fichiersListes(t.env);
+
+    emit s.sousMenu(QStringLiteral("mnuFichier"))->aboutToShow();
+    QCOMPARE(s.mnu(QStringLiteral("mnuFichier2"))->text(), QStringLiteral("&2- ") + mauvaise);
+    s.mnu(QStringLiteral("mnuFichier2"))->trigger();
+    QCOMPARE(t.env.dialogues.messages().size(), 1);
+    QVERIFY(t.env.dialogues.dernierTexte().contains(mauvaise));
+    QCOMPARE(f.ficheActuelle(), avant);
+    QCOMPARE(s.str_CheminTravail[SlotTravail::FicheEnCours], bonne);
+    QCOMPARE(LireFichiersRecents(), recents);
+    QCOMPARE(fichiersListes(t.env), listes);
+    QVERIFY(contenuTemp().isEmpty());
 }
 
 // The File menu lists the recent files each time it opens; an entry whose file is gone does

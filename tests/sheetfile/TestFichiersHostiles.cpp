@@ -1,3 +1,4 @@
+#include "Echantillons.h"
 #include "FenetreTest.h"
 #include "FichesTest.h"
 #include "OctetsHostiles.h"
@@ -11,7 +12,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDirIterator>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -33,18 +33,6 @@ QByteArray bloc(const QString &numero, const QString &designation = {})
     f.comboMAG[ChampMAG::Designation] = designation;
     f.comboMAG[ChampMAG::Gaz] = QStringLiteral("M21 Arcal");
     return BlocDonnees::ecrire(f);
-}
-
-// Every list file of the program folder with its bytes.
-QMap<QString, QByteArray> listes(const EnvironnementTest &env)
-{
-    QMap<QString, QByteArray> contenu;
-    QDirIterator it(env.dossierProgramme() + QStringLiteral("/Menu"), QDir::Files | QDir::Hidden);
-    while (it.hasNext()) {
-        it.next();
-        contenu.insert(it.fileName(), lireOctets(it.filePath()));
-    }
-    return contenu;
 }
 
 // Counts the times a window is brought to the front.
@@ -124,6 +112,11 @@ private slots:
         // Bytes that are no items of a block (a field full of them would stay in its pick list).
         QTest::addRow("random bytes as its data block") << fiche({{"Donnees.Tmp", octetsAuHasard(3000)}})
                                                         << "Ce fichier n'est pas une fiche paramètres";
+        // A text opened and never closed would take the bytes after it into its field and list.
+        QTest::addRow("a text never closed, 10 random bytes") << fiche({{"Donnees.Tmp", texteJamaisFerme(10)}})
+                                                              << "Ce fichier n'est pas une fiche paramètres";
+        QTest::addRow("a text never closed, 3,000 random bytes") << fiche({{"Donnees.Tmp", texteJamaisFerme(3000)}})
+                                                                 << "Ce fichier n'est pas une fiche paramètres";
         QTest::addRow("picture announcing millions of pixels")
             << fiche({{"Donnees.Tmp", bloc("13")}, {"Pic0.Tmp", bmpGeant()}}) << "endommagé";
         // clang-format on
@@ -136,7 +129,7 @@ private slots:
         t.s.ComboMAG[ChampMAG::NumeroParam]->setTexte(QStringLiteral("7"));
         t.s.MemoriserFiche();
         const FicheParametres avant = t.f.ficheActuelle();
-        const auto listesAvant = listes(t.env);
+        const auto listesAvant = fichiersListes(t.env);
         const QString chemin = t.env.chemin(QStringLiteral("endommagee.trvx"));
         ecrireOctets(chemin, octets);
         t.env.dialogues.choisir(chemin);
@@ -144,7 +137,7 @@ private slots:
         QCOMPARE(t.env.dialogues.messages().size(), 1);
         QVERIFY2(t.env.dialogues.dernierTexte().contains(raison), qPrintable(t.env.dialogues.dernierTexte()));
         QCOMPARE(t.f.ficheActuelle(), avant);
-        QCOMPARE(listes(t.env), listesAvant);
+        QCOMPARE(fichiersListes(t.env), listesAvant);
         QVERIFY(contenuTemp().isEmpty());
     }
 
@@ -174,7 +167,7 @@ private slots:
         QCOMPARE(lue.comboMAG[ChampMAG::Designation], QStringLiteral("Cordon d'angle"));
         QCOMPARE(lue, attendue);
         QCOMPARE(blocEcrit, blocAttendu);
-        QVERIFY(listes(t.env).value(QStringLiteral("DESIGNATION")).contains("\"Cordon d'angle\"\r\n"));
+        QVERIFY(fichiersListes(t.env).value(QStringLiteral("DESIGNATION")).contains("\"Cordon d'angle\"\r\n"));
     }
 
     // A named pipe or a device given as a sheet, by Open or on the command line, is refused at

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EnvironnementTest.h"
+#include "OctetsHostiles.h"
 
 #include "sheetfile/ConteneurFiche.h"
 #include "sheetfile/ElementBloc.h"
@@ -21,6 +22,18 @@ inline QByteArray echantillon(const QString &nom)
     if (!f.open(QIODevice::ReadOnly))
         qFatal("missing sample %s", qPrintable(nom));
     return f.readAll();
+}
+
+// The "Version 6.8" sample up to its item 34, then a text opened that never closes: `octets`
+// bytes drawn at random, none of them a double quote. A block no writer makes, as a sheet file cut
+// short would hold, but inside a whole container.
+inline QByteArray texteJamaisFerme(qsizetype octets)
+{
+    const QByteArray v6 = echantillon(QStringLiteral("V6Long"));
+    qsizetype fin = 0;
+    for (int element = 0; element <= 34; ++element)
+        fin = v6.indexOf("\r\n", fin) + 2;
+    return v6.first(fin) + '"' + octetsAuHasard(octets).replace('"', '\'');
 }
 
 using Changement = std::pair<ChampBloc, ElementBloc>;
