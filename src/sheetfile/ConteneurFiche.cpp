@@ -218,7 +218,12 @@ std::optional<QList<VueMembre>> vues(QByteArrayView octets, ErreurFiche *erreur)
             membres.append(membre);
         }
     }
-    // Bytes after the last member belong to no member: reading has what it needs.
+    // Every writer makes the file new, so nothing follows its last member: bytes there are damage,
+    // maybe a member the count no longer names, which the sheet's next save would lose.
+    if (lecteur.reste() != 0) {
+        endommage(erreur);
+        return std::nullopt;
+    }
     return membres;
 }
 

@@ -81,9 +81,9 @@ std::optional<QByteArray> assembler(const QList<MembreConteneur> &membres, Erreu
 
 // The members of a container as views into its bytes, without copying them. Zero bytes are an
 // empty container. Every count and length is checked against the bytes: a damaged or foreign
-// file, or one with a refused name, gives nothing and the reason. A later member of the same name
-// replaces an earlier one, at its place. Bytes after the last member are not read, as they never
-// were.
+// file, or one with a refused name, gives nothing and the reason; so does one with bytes after its
+// last member, which no writer leaves. A later member of the same name replaces an earlier one, at
+// its place.
 std::optional<QList<VueMembre>> vues(QByteArrayView octets, ErreurFiche *erreur = nullptr);
 
 // The bytes a look at a file's beginning needs to tell whether it is a sheet file.

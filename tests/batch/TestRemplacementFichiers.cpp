@@ -194,6 +194,10 @@ private slots:
         mot.replace(mot.indexOf("#FALSE#"), 7, "bof");
         QTest::addRow("a word no reader takes") << fiche({{MembreFiche::Donnees, mot}}) << int(Etat::Echec)
                                                 << int(Cause::FichierEndommage);
+        // A photo after the member the count names last, which a rewrite from the count would drop.
+        QTest::addRow("a member after the last one counted")
+            << fiche({{MembreFiche::Donnees, blocFiche(QStringLiteral("M21"))}}) + membreHorsDuCompte()
+            << int(Etat::Echec) << int(Cause::FichierEndommage);
         // Of no layout the run would keep: no sheet's block at all.
         QTest::addRow("random bytes as its data block") << fiche({{MembreFiche::Donnees, octetsAuHasard(3000)}})
                                                         << int(Etat::Echec) << int(Cause::FichierEndommage);

@@ -256,6 +256,8 @@ void TestComparaison::lectureRefusee_data()
     QTest::addRow("random bytes as its data block") << *blocAuHasard << Erreur::Cause::FichierEndommage;
     const auto jamaisFerme = ConteneurFiche::assembler({{MembreFiche::Donnees, texteJamaisFerme(3000)}});
     QTest::addRow("a text never closed") << *jamaisFerme << Erreur::Cause::FichierEndommage;
+    const auto entier = ConteneurFiche::assembler({{MembreFiche::Donnees, echantillon(QStringLiteral("V6Long"))}});
+    QTest::addRow("bytes after the last member") << *entier + "fin" << Erreur::Cause::FichierEndommage;
 }
 
 void TestComparaison::lectureRefusee()

@@ -464,6 +464,8 @@ void TestCopieFiche::sourceIllisible_data()
     QTest::addRow("random bytes as its data block")
         << *ConteneurFiche::assembler({{MembreFiche::Donnees, octetsAuHasard(3000)}});
     QTest::addRow("a text never closed") << *ConteneurFiche::assembler({{MembreFiche::Donnees, texteJamaisFerme(10)}});
+    QTest::addRow("bytes after the last member")
+        << *ConteneurFiche::assembler({{MembreFiche::Donnees, echantillon(QStringLiteral("V6Long"))}}) + "fin";
 }
 
 void TestCopieFiche::sourceIllisible()

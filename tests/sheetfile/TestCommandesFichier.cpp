@@ -857,6 +857,8 @@ void TestCommandesFichier::fichierRefuse_data()
         << ConteneurFiche::assembler({{MembreFiche::Donnees, texteJamaisFerme(10)}}).value();
     QTest::newRow("a text never closed, 3,000 random bytes")
         << ConteneurFiche::assembler({{MembreFiche::Donnees, texteJamaisFerme(3000)}}).value();
+    QTest::newRow("bytes after the last member")
+        << ConteneurFiche::assembler({{MembreFiche::Donnees, echantillon(QStringLiteral("V6Long"))}}).value() + "fin";
 }
 
 void TestCommandesFichier::fichierRefuse()

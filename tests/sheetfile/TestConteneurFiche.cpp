@@ -131,8 +131,8 @@ private slots:
         QCOMPARE(*lus, (QList<MembreConteneur>{{"Pic0.Tmp", "22"}, {"Donnees.Tmp", "d"}}));
     }
 
-    // Reading takes the members the count names and nothing after them: a container with bytes
-    // after its last member is intact.
+    // Every writer makes a sheet file new, so nothing follows its last member: bytes there are
+    // damage (a member the count no longer names would be lost at the next save), refused whole.
     void octetsApresLeDernierMembre_data()
     {
         QTest::addColumn<QByteArray>("suite");
@@ -143,9 +143,11 @@ private slots:
     void octetsApresLeDernierMembre()
     {
         QFETCH(QByteArray, suite);
-        const auto lus = ConteneurFiche::desassembler(conteneur(1, {membre("Donnees.Tmp", "bloc")}) + suite);
-        QVERIFY(lus);
-        QCOMPARE(*lus, (QList<MembreConteneur>{{"Donnees.Tmp", "bloc"}}));
+        const QByteArray entier = conteneur(1, {membre("Donnees.Tmp", "bloc")});
+        QCOMPARE(ConteneurFiche::desassembler(entier), (QList<MembreConteneur>{{"Donnees.Tmp", "bloc"}}));
+        ErreurFiche erreur;
+        QVERIFY(!ConteneurFiche::desassembler(entier + suite, &erreur));
+        QCOMPARE(erreur.cause(), Cause::FichierEndommage);
     }
 
     // A damaged, lying or hostile container is refused whole: nothing reaches the working folder,

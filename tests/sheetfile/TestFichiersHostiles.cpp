@@ -117,6 +117,10 @@ private slots:
                                                               << "Ce fichier n'est pas une fiche paramètres";
         QTest::addRow("a text never closed, 3,000 random bytes") << fiche({{"Donnees.Tmp", texteJamaisFerme(3000)}})
                                                                  << "Ce fichier n'est pas une fiche paramètres";
+        // A member its count no longer names: the next save would lose it.
+        QTest::addRow("a member after the last one counted")
+            << fiche({{"Donnees.Tmp", bloc("13")}}) + membreHorsDuCompte()
+            << "Ce fichier n'est pas une fiche paramètres";
         QTest::addRow("picture announcing millions of pixels")
             << fiche({{"Donnees.Tmp", bloc("13")}, {"Pic0.Tmp", bmpGeant()}}) << "endommagé";
         // clang-format on

@@ -93,3 +93,12 @@ QByteArray octetsAuHasard(qsizetype taille, quint32 graine)
         c = char(hasard.bounded(256));
     return octets;
 }
+
+QByteArray membreHorsDuCompte()
+{
+    QByteArray membre;
+    ajouter(membre, 8, 4);
+    membre += "Pic0.Tmp";
+    ajouter(membre, 2, 4);
+    return membre + "BM";
+}

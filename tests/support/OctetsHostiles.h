@@ -27,3 +27,7 @@ QByteArray bmpPlusHautQueSesLignes();
 
 // Bytes drawn at random, the same for the same seed.
 QByteArray octetsAuHasard(qsizetype taille, quint32 graine = 14);
+
+// A member (a small Pic0.Tmp) as a sheet file stores it: put after the members a file's count
+// names, it is one that count no longer names.
+QByteArray membreHorsDuCompte();
