@@ -84,7 +84,7 @@ constexpr int AttenteVerrouMs = 5000;
 constexpr int PasAttenteMs = 10;
 
 // Once a wait ran out, the next changes try the lock once without waiting, each command of the
-// user otherwise held that long, until a lock is taken again.
+// user otherwise held that long, until a lock is taken again; the run's last write waits again.
 bool &attenteEpuisee()
 {
     static bool epuisee = false;
@@ -95,9 +95,10 @@ bool &attenteEpuisee()
 // held) or the wait runs out, the windows repainting meanwhile (Horloge::attendre); false when the
 // wait ran out.
 template <typename Essai>
-bool essayerAvantDelai(Essai essai)
+bool essayerAvantDelai(FichierReglages::Attente attente, Essai essai)
 {
-    const QDeadlineTimer fin(attenteEpuisee() ? 0 : Horloge::duree(AttenteVerrouMs));
+    const bool essaiSeul = attenteEpuisee() && attente == FichierReglages::Attente::Habituelle;
+    const QDeadlineTimer fin(essaiSeul ? 0 : Horloge::duree(AttenteVerrouMs));
     while (!essai()) {
         if (fin.hasExpired()) {
             attenteEpuisee() = true;
@@ -119,10 +120,10 @@ bool essayerAvantDelai(Essai essai)
 class FichierTenu
 {
 public:
-    explicit FichierTenu(const QString &chemin)
+    FichierTenu(const QString &chemin, FichierReglages::Attente attente)
         : m_dossier(ouvrirDossier(QFileInfo(chemin).absolutePath()))
     {
-        erreur = verrouiller(chemin);
+        erreur = verrouiller(chemin, attente);
         if (erreur)
             return;
         const Resultat<const TexteIni *> suivi = texteSuivi(chemin);
@@ -144,11 +145,11 @@ public:
 
 private:
     // The lock, or why it is not held: in use by another program past the wait, naming the file.
-    Erreur verrouiller(const QString &chemin)
+    Erreur verrouiller(const QString &chemin, FichierReglages::Attente attente)
     {
         int code = m_dossier < 0 ? errno : 0;
         if (m_dossier >= 0) {
-            const bool fini = essayerAvantDelai([&] {
+            const bool fini = essayerAvantDelai(attente, [&] {
                 code = ::flock(m_dossier, LOCK_EX | LOCK_NB) == 0 ? 0 : errno;
                 return code != EWOULDBLOCK;
             });
@@ -159,7 +160,7 @@ private:
         }
         m_verrou.emplace(chemin + QStringLiteral(".lock"));
         const bool fini = essayerAvantDelai(
-            [this] { return m_verrou->tryLock(0) || m_verrou->error() != QLockFile::LockFailedError; });
+            attente, [this] { return m_verrou->tryLock(0) || m_verrou->error() != QLockFile::LockFailedError; });
         if (m_verrou->error() == QLockFile::NoError)
             return {};
         return fini ? Erreur::ecriture(chemin, raisonSysteme(code, QFileDevice::OpenError)) : Erreur::enUsage(chemin);
@@ -180,9 +181,9 @@ const TexteIni &texte(const QString &chemin)
     return suivi.ok() ? **suivi.valeur : illisible;
 }
 
-Erreur ecrire(const QString &chemin, const QHash<QString, QString> &valeurs)
+Erreur ecrire(const QString &chemin, const QHash<QString, QString> &valeurs, Attente attente)
 {
-    FichierTenu tenu(chemin);
+    FichierTenu tenu(chemin, attente);
     if (tenu.erreur)
         return tenu.erreur;
     TexteIni &texte = tenu.texte;

@@ -16,11 +16,17 @@ namespace FichierReglages {
 // The file's text; empty for a missing or unreadable file.
 const TexteIni &texte(const QString &chemin);
 
+// How long a lock another program keeps is waited for. Once a wait ran out, the next changes try
+// the lock once, until one takes it again (Habituelle); the last write of the run waits the whole
+// time again (Entiere).
+enum class Attente { Habituelle, Entiere };
+
 // Sets the values (keys in Qt's form); the file is written once for all of them, and not at all
 // when it holds every value already. The reason, naming the file, when the lock cannot be taken
 // (another program keeps it past a few seconds' wait: FichierEnUsage; at the tests' clock, at
 // once), the file cannot be read (it is then not written: its values would be lost) or the write
 // fails.
-[[nodiscard]] Erreur ecrire(const QString &chemin, const QHash<QString, QString> &valeurs);
+[[nodiscard]] Erreur ecrire(const QString &chemin, const QHash<QString, QString> &valeurs,
+                            Attente attente = Attente::Habituelle);
 
 } // namespace FichierReglages

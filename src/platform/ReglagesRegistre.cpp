@@ -75,6 +75,16 @@ Lot &lot()
     return l;
 }
 
+// The values a write could not put into the store (another program kept its lock past the wait, a
+// full disk): kept for the run, seen by reads, and written with the next write that succeeds or at
+// quit. A value alone would not do: the recent files are a list rotated in place, so the next
+// rotation must carry the entry that could not be written as well as its own.
+QHash<QString, QString> &gardees()
+{
+    static QHash<QString, QString> valeurs;
+    return valeurs;
+}
+
 // Who hears of a write that could not be made.
 std::function<void(const Erreur &)> &signalement()
 {
@@ -84,7 +94,7 @@ std::function<void(const Erreur &)> &signalement()
 
 // A value the store holds already (the same sheet opened again, the same recent files) is not
 // written again, and nothing at all is written when every value is held.
-Erreur ecrireValeurs(const QHash<QString, QString> &valeurs)
+Erreur ecrireValeurs(const QHash<QString, QString> &valeurs, [[maybe_unused]] FichierReglages::Attente attente)
 {
 #ifdef Q_OS_WIN
     auto reglages = ouvrir();
@@ -102,16 +112,21 @@ Erreur ecrireValeurs(const QHash<QString, QString> &valeurs)
         return {};
     return Erreur::ecriture(reglages->fileName(), raisonSysteme(0, QFileDevice::WriteError));
 #else
-    return FichierReglages::ecrire(cheminFichier(), valeurs);
+    return FichierReglages::ecrire(cheminFichier(), valeurs, attente);
 #endif
 }
 
-// The values, written at once; a failure goes to whoever hears of them, or to the log.
+// The values, written at once with those kept from the writes that failed (a newer value of a
+// key over its kept one); what fails is kept, and the failure goes to whoever hears of them, or
+// to the log.
 void ecrireOuSignaler(const QHash<QString, QString> &valeurs)
 {
-    const Erreur erreur = ecrireValeurs(valeurs);
+    QHash<QString, QString> tout = std::exchange(gardees(), {});
+    tout.insert(valeurs);
+    const Erreur erreur = ecrireValeurs(tout, FichierReglages::Attente::Habituelle);
     if (!erreur)
         return;
+    gardees() = std::move(tout);
     if (signalement())
         signalement()(erreur);
     else
@@ -129,8 +144,12 @@ void ecrireLot()
 void ReglagesRegistre::utiliserFichier(const QString &cheminIni)
 {
     Q_ASSERT(TravailFond::surFilPrincipal());
-    // What a batch gathered belongs to the store it was written for.
+    // What a batch gathered, and what was kept, belongs to the store it was written for: it has
+    // one more try there and is not carried into the other.
     ecrireLot();
+    if (!gardees().isEmpty())
+        ecrireOuSignaler({});
+    gardees().clear();
     fichierIni() = cheminIni;
 }
 
@@ -151,7 +170,8 @@ QString ReglagesRegistre::lire(const QString &cle)
 QStringList ReglagesRegistre::lirePlusieurs(const QStringList &cles)
 {
     Q_ASSERT(TravailFond::surFilPrincipal());
-    // The store is looked at once, and only for a key the batch under way does not hold.
+    // The store is looked at once, and only for a key that neither the batch under way nor the
+    // values kept from a failed write hold.
 #ifdef Q_OS_WIN
     std::unique_ptr<QSettings> reglages;
     const auto stockee = [&reglages](const QString &cle) {
@@ -171,8 +191,12 @@ QStringList ReglagesRegistre::lirePlusieurs(const QStringList &cles)
     valeurs.reserve(cles.size());
     for (const QString &cle : cles) {
         const QString cleLue = cleQt(cle);
-        const auto enAttente = lot().enAttente.constFind(cleLue);
-        valeurs.append(enAttente != lot().enAttente.cend() ? *enAttente : stockee(cleLue));
+        if (const auto enAttente = lot().enAttente.constFind(cleLue); enAttente != lot().enAttente.cend())
+            valeurs.append(*enAttente);
+        else if (const auto gardee = gardees().constFind(cleLue); gardee != gardees().cend())
+            valeurs.append(*gardee);
+        else
+            valeurs.append(stockee(cleLue));
     }
     return valeurs;
 }
@@ -185,6 +209,17 @@ void ReglagesRegistre::ecrire(const QString &cle, const QString &valeur)
         return;
     }
     ecrireOuSignaler({{cleQt(cle), valeur}});
+}
+
+Erreur ReglagesRegistre::ecrireGardees()
+{
+    Q_ASSERT(TravailFond::surFilPrincipal());
+    if (gardees().isEmpty())
+        return {};
+    const Erreur erreur = ecrireValeurs(gardees(), FichierReglages::Attente::Entiere);
+    if (!erreur)
+        gardees().clear();
+    return erreur;
 }
 
 void ReglagesRegistre::signalerEchecs(std::function<void(const Erreur &)> signaler)

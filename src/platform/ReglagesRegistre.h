@@ -11,8 +11,9 @@
 // Windows way ("Paramètres\Langue") or the Qt way ("Paramètres/Langue"). A value that was never
 // stored reads as empty text. No setting is worth stopping the program for: a write that cannot
 // be made leaves the store as it was, and its reason goes to whoever hears of such failures
-// (signalerEchecs), the log otherwise. The store keeps its state without a lock: it is used from
-// the program's main thread only.
+// (signalerEchecs), the log otherwise. What it could not write is kept for the run: reads see it,
+// and the next write that succeeds writes it too, or the last one (ecrireGardees). The store keeps
+// its state without a lock: it is used from the program's main thread only.
 class ReglagesRegistre
 {
 public:
@@ -20,7 +21,8 @@ public:
     static constexpr auto Application = "Zizadi Roderozido";
 
     // Tests, and runs that must not touch the user's settings, point the store at an INI file.
-    // An empty path goes back to the user's own store.
+    // An empty path goes back to the user's own store. Values kept for the former store are tried
+    // there once more, then dropped.
     static void utiliserFichier(const QString &cheminIni);
     // The file the store is in; empty where the store is the Windows registry.
     static QString fichier();
@@ -29,6 +31,11 @@ public:
     // The values of the keys, in their order, with one look at the store for all of them.
     static QStringList lirePlusieurs(const QStringList &cles);
     static void ecrire(const QString &cle, const QString &valeur);
+
+    // The values that no write could put into the store yet, written now, waiting again the whole
+    // time for a lock another program keeps: the run's last chance, at quit. The reason, naming the
+    // file, when they are still not written; nothing when none was kept.
+    [[nodiscard]] static Erreur ecrireGardees();
 
     // Who hears of a write that could not be made, with its reason naming the file (the main
     // window, which tells the user); an empty function gives the failures to the log.

@@ -445,8 +445,10 @@ private:
 
     // --- Settings and captions (Form1Reglages.cpp) ----------------------------------------
     void connecterReglages();
-    // The first settings write of the run that fails is said; the others go to the log.
+    // The first settings write of the run that fails is said; the others go to the log. What
+    // was not written is kept and written later: at quit, a failure is always said.
     void signalerEchecReglages(const Erreur &erreur);
+    void enregistrerReglagesGardes();
     AvisUnique m_avisReglages{"Settings:"};
     // The first failure of its kind in the run, said with its reason in the interface language.
     void signalerUneFois(AvisUnique &avis, const QString &texteFr, const QString &texteEn, const QString &raison);

@@ -42,6 +42,7 @@ bool Form1::Form_QueryUnload()
 
 void Form1::terminerProgramme()
 {
+    enregistrerReglagesGardes();
     NettoyerDossierTemp();
     Timer1->stop();
     Timer2->stop();

@@ -134,8 +134,10 @@ void Form1::montrerBanniereSauvegarde()
     banniere.montrerSur(this);
 }
 
+// The window goes once the program's last work is done: a message about settings that could not
+// be written is shown over it.
 void Form1::quitter()
 {
-    hide();
     terminerProgramme();
+    hide();
 }

@@ -41,16 +41,34 @@ void Form1::connecterReglages()
     ReglagesRegistre::signalerEchecs([this](const Erreur &erreur) { signalerEchecReglages(erreur); });
 }
 
-// A setting that cannot be stored never stops the work, but the user must know that the next
-// start will not have it. Every later change would fail the same way: the user hears of it once
-// per run, as of the pick lists, and later failures go to the log.
+// A setting that cannot be stored never stops the work: the store keeps it and writes it with the
+// next settings that reach the file, or at quit. Every later change would fail the same way and be
+// kept the same way: the user hears of it once per run, as of the pick lists, and later failures
+// go to the log.
 void Form1::signalerEchecReglages(const Erreur &erreur)
 {
     signalerUneFois(m_avisReglages,
-                    QStringLiteral("Les réglages ne peuvent pas être enregistrés : le programme ne les retrouvera "
-                                   "pas à son prochain démarrage."),
-                    QStringLiteral("The settings cannot be saved: the program will not find them at its next start."),
+                    QStringLiteral("Les réglages ne peuvent pas être enregistrés pour l'instant : le programme les "
+                                   "garde et les enregistrera dès qu'il pourra écrire leur fichier, sinon en "
+                                   "quittant."),
+                    QStringLiteral("The settings cannot be saved for now: the program keeps them and will save them "
+                                   "as soon as it can write their file, or else when it quits."),
                     erreur.message(str_Language));
+}
+
+// The last chance of what the run could not write: the user must know that the next start will
+// not have it, however often it was said before.
+void Form1::enregistrerReglagesGardes()
+{
+    const Erreur erreur = ReglagesRegistre::ecrireGardees();
+    if (!erreur)
+        return;
+    const QString texte = str_Language == Langue::En
+        ? QStringLiteral("The settings of this session cannot be saved: the program will not find them at its "
+                         "next start.")
+        : QStringLiteral("Les réglages de cette session ne peuvent pas être enregistrés : le programme ne les "
+                         "retrouvera pas à son prochain démarrage.");
+    dialogues().message(texte + QLatin1Char('\n') + erreur.message(str_Language), Boutons::OK, Icone::Exclamation);
 }
 
 // The window is long to build and rarely opened: it is made on first use, and takes then what

@@ -153,6 +153,83 @@ private slots:
         QCOMPARE(stockee(env, CleRegistre::Couleur), QStringLiteral("vert"));
     }
 
+    // What could not be written while another program kept the lock is kept for the run: reads
+    // see it, so a list rotated in place under the lock keeps every entry, and the whole of it
+    // goes into the file with the next write that takes the lock, or with the last one, at quit.
+    void gardeesPuisEcrites_data()
+    {
+        QTest::addColumn<bool>("aLaFin"); // written by the run's last write, not by a change
+        QTest::addRow("with the next change") << false;
+        QTest::addRow("at quit") << true;
+    }
+    void gardeesPuisEcrites()
+    {
+        QFETCH(bool, aLaFin);
+        EnvironnementTest env;
+        const QString fichier = env.fichierReglages();
+        ReglagesRegistre::ecrire(CleRegistre::Recent1, QStringLiteral("/fiches/avant.trvx"));
+        QList<Erreur> erreurs;
+        ReglagesRegistre::signalerEchecs([&erreurs](const Erreur &e) { erreurs.append(e); });
+        const auto retablir = qScopeGuard([] { ReglagesRegistre::signalerEchecs({}); });
+        auto autre = std::make_unique<VerrouAilleurs>(QFileInfo(fichier).absolutePath());
+        if (!autre->tenu())
+            QSKIP(qPrintable(autre->raison()));
+        const QByteArray avant = lireOctets(fichier);
+        const auto entrer = [](const QString &fiche) {
+            const LotReglages lot;
+            ReglagesRegistre::ecrire(CleRegistre::Recent2, ReglagesRegistre::lire(CleRegistre::Recent1));
+            ReglagesRegistre::ecrire(CleRegistre::Recent1, fiche);
+        };
+        entrer(QStringLiteral("/fiches/lock1.trvx"));
+        entrer(QStringLiteral("/fiches/lock2.trvx"));
+        QCOMPARE(erreurs.size(), 2);
+        QCOMPARE(lireOctets(fichier), avant);
+        QCOMPARE(ReglagesRegistre::lirePlusieurs({CleRegistre::Recent1, CleRegistre::Recent2}),
+                 (QStringList{QStringLiteral("/fiches/lock2.trvx"), QStringLiteral("/fiches/lock1.trvx")}));
+
+        autre->lacher();
+        QVERIFY(autre->fini(10000));
+        if (aLaFin)
+            QVERIFY(!ReglagesRegistre::ecrireGardees());
+        else
+            ReglagesRegistre::ecrire(CleRegistre::Couleur, QStringLiteral("bleu"));
+        QCOMPARE(erreurs.size(), 2);
+        QCOMPARE(stockee(env, CleRegistre::Recent1), QStringLiteral("/fiches/lock2.trvx"));
+        QCOMPARE(stockee(env, CleRegistre::Recent2), QStringLiteral("/fiches/lock1.trvx"));
+        QCOMPARE(stockee(env, CleRegistre::Couleur), aLaFin ? QString() : QStringLiteral("bleu"));
+        // Written, they are no longer kept: the file changed elsewhere is read as it is.
+        QSettings(fichier, QSettings::IniFormat).setValue(CleRegistre::Recent1, QStringLiteral("/ailleurs.trvx"));
+        QCOMPARE(ReglagesRegistre::lire(CleRegistre::Recent1), QStringLiteral("/ailleurs.trvx"));
+        QVERIFY(!ReglagesRegistre::ecrireGardees());
+        QCOMPARE(stockee(env, CleRegistre::Recent1), QStringLiteral("/ailleurs.trvx"));
+    }
+
+    // At quit the lock is waited for the whole time again, though a wait ran out before; a lock
+    // kept past it leaves the values unwritten and says why, naming the file.
+    void gardeesAuDernierEssai()
+    {
+        EnvironnementTest env;
+        const QString fichier = env.fichierReglages();
+        ReglagesRegistre::ecrire(CleRegistre::Couleur, QStringLiteral("jaune"));
+        auto autre = std::make_unique<VerrouAilleurs>(QFileInfo(fichier).absolutePath());
+        if (!autre->tenu())
+            QSKIP(qPrintable(autre->raison()));
+        const QByteArray avant = lireOctets(fichier);
+        ReglagesRegistre::ecrire(CleRegistre::Couleur, QStringLiteral("bleu"));
+        const Erreur encoreTenu = ReglagesRegistre::ecrireGardees();
+        QCOMPARE(encoreTenu.cause(), Erreur::Cause::FichierEnUsage);
+        QVERIFY2(encoreTenu.message(Langue::Fr).contains(QDir::toNativeSeparators(fichier)),
+                 qPrintable(encoreTenu.message(Langue::Fr)));
+        QCOMPARE(lireOctets(fichier), avant);
+        QCOMPARE(ReglagesRegistre::lire(CleRegistre::Couleur), QStringLiteral("bleu"));
+
+        // At the program's own clock: the lock let go within the wait is taken.
+        Horloge::definirEchelle(1);
+        QTimer::singleShot(200, [&autre] { autre->lacher(); });
+        QVERIFY(!ReglagesRegistre::ecrireGardees());
+        QCOMPARE(stockee(env, CleRegistre::Couleur), QStringLiteral("bleu"));
+    }
+
     // A store the program cannot read (another user's file it may replace but not read) is left
     // as it is: writing would replace the values it holds with the new one alone.
     void illisibleNonRemplace()

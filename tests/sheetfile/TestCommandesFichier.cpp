@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSettings>
 #include <QTimer>
 
 #include <memory>
@@ -83,6 +84,8 @@ private slots:
     void enregistrerSousNomDeBase_data();
     void enregistrerSousNomDeBase();
     void enregistrerSousReglagesTenus();
+    void enregistrerSousReglagesGardes_data();
+    void enregistrerSousReglagesGardes();
     void disquePlein_data();
     void disquePlein();
     void nouvelleFiche();
@@ -679,6 +682,80 @@ void TestCommandesFichier::enregistrerSousReglagesTenus()
     s.ComboMAG[ChampMAG::NumeroParam]->setTexte(QStringLiteral("13"));
     QCOMPARE(f.Save(), IssueSauvegarde::Enregistree);
     QCOMPARE(LireFichiersRecents()[0], chemin);
+}
+
+// What Save as could not write into the settings while another program kept their lock is kept,
+// and the message says so: File › Récent shows it at once, and the settings file gets it with the
+// next settings written once the lock is let go (the next Save as's recent files hold both sheets),
+// or at quit. A lock still kept at quit is said then, whatever was said before.
+void TestCommandesFichier::enregistrerSousReglagesGardes_data()
+{
+    QTest::addColumn<bool>("quitter"); // Quit, where the second Save as is not made
+    QTest::addColumn<bool>("lache");   // the lock let go before
+    QTest::addRow("let go, then Save as") << false << true;
+    QTest::addRow("let go, then Quit") << true << true;
+    QTest::addRow("still kept at Quit") << true << false;
+}
+
+void TestCommandesFichier::enregistrerSousReglagesGardes()
+{
+    QFETCH(bool, quitter);
+    QFETCH(bool, lache);
+    FenetreTest t;
+    SondeForm1 &s = t.s;
+    s.ComboMAG[ChampMAG::NumeroParam]->setTexte(QStringLiteral("12"));
+    const QString reglages = t.env.fichierReglages();
+    const auto stockee = [&reglages](const QString &cle) {
+        return QSettings(reglages, QSettings::IniFormat).value(cle).toString();
+    };
+    VerrouAilleurs autre(QFileInfo(reglages).absolutePath());
+    if (!autre.tenu())
+        QSKIP(qPrintable(autre.raison()));
+    const QByteArray avant = lireOctets(reglages);
+    const QString lock1 = t.env.chemin(QStringLiteral("lock1.trvx"));
+    t.env.dialogues.choisir(lock1);
+
+    s.mnu(QStringLiteral("mnuEnregistrerSous"))->trigger();
+
+    QCOMPARE(t.env.dialogues.messages().size(), 1);
+    QString texte = t.env.dialogues.dernierTexte();
+    QVERIFY2(texte.contains(QStringLiteral("le programme les garde et les enregistrera"))
+                 && texte.contains(QDir::toNativeSeparators(reglages)),
+             qPrintable(texte));
+    QCOMPARE(lireOctets(reglages), avant);
+    QMenu *fichier = s.sousMenu(QStringLiteral("mnuFichier"));
+    emit fichier->aboutToShow();
+    QCOMPARE(s.mnu(QStringLiteral("mnuFichier1"))->text(), QStringLiteral("&1- ") + lock1);
+
+    if (lache) {
+        autre.lacher();
+        QVERIFY(autre.fini(10000));
+    }
+    if (!quitter) {
+        const QString lock2 = t.env.chemin(QStringLiteral("lock2.trvx"));
+        t.env.dialogues.choisir(lock2);
+        s.mnu(QStringLiteral("mnuEnregistrerSous"))->trigger();
+        QCOMPARE(t.env.dialogues.messages().size(), 1);
+        emit fichier->aboutToShow();
+        QCOMPARE(s.mnu(QStringLiteral("mnuFichier1"))->text(), QStringLiteral("&1- ") + lock2);
+        QCOMPARE(s.mnu(QStringLiteral("mnuFichier2"))->text(), QStringLiteral("&2- ") + lock1);
+        QCOMPARE(stockee(CleRegistre::Recent1), lock2);
+        QCOMPARE(stockee(CleRegistre::Recent2), lock1);
+        return;
+    }
+    s.mnu(QStringLiteral("mnuQuitter"))->trigger();
+    if (lache) {
+        QCOMPARE(t.env.dialogues.messages().size(), 1);
+        QCOMPARE(stockee(CleRegistre::Recent1), lock1);
+        return;
+    }
+    QCOMPARE(t.env.dialogues.messages().size(), 2);
+    texte = t.env.dialogues.dernierTexte();
+    QVERIFY2(texte.contains(QStringLiteral("ne les retrouvera pas à son prochain démarrage"))
+                 && texte.contains(QStringLiteral("utilisé par un autre programme"))
+                 && texte.contains(QDir::toNativeSeparators(reglages)),
+             qPrintable(texte));
+    QCOMPARE(lireOctets(reglages), avant);
 }
 
 // On a disk that is really full, the sheet's own or the working folder's, the system refuses the
