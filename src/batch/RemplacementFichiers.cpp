@@ -196,13 +196,14 @@ IssueFichier RemplacerFichier(const QString &chemin, const ChoixRemplacement &ch
     Erreur e = sauvegarder(chemin, *ancien.valeur, droits);
     if (e)
         return echec(chemin,
-                     Erreur::telleQuelle(e.cause(),
-                                         QStringLiteral("Copie de sauvegarde impossible, fiche laissée telle "
-                                                        "quelle. ")
-                                             + e.message(Langue::Fr),
-                                         QStringLiteral("The backup cannot be written; the sheet is left as "
-                                                        "it was. ")
-                                             + e.message(Langue::En)));
+                     surFichier(chemin,
+                                Erreur::telleQuelle(e.cause(),
+                                                    QStringLiteral("copie de sauvegarde impossible, fiche "
+                                                                   "laissée telle quelle. ")
+                                                        + e.message(Langue::Fr),
+                                                    QStringLiteral("the backup cannot be written; the sheet "
+                                                                   "is left as it was. ")
+                                                        + e.message(Langue::En))));
     if ((e = remplacer(chemin, *nouveau, droits)))
         return echec(chemin, e);
     return issue;

@@ -328,13 +328,14 @@ private slots:
     }
 
     // What is no plain file under the backup's name (through a link too) is not replaced: the
-    // sheet is left as it was, and so is what bore the name.
+    // sheet is left as it was, and so is what bore the name. The summary's line names the sheet
+    // first, as every other line of it does, then the backup and why.
     void sauvegardeImpossible_data()
     {
         QTest::addColumn<PasUnFichier>("sorte");
         QTest::addColumn<bool>("lien");
         QTest::addColumn<bool>("liens");
-        QTest::addColumn<QString>("raison");
+        QTest::addColumn<QString>("raison"); // in the interface language, French in the tests
         for (const bool liens : {true, false}) {
             const char *volume = liens ? "" : ", no links";
             QTest::addRow("a folder%s", volume)
@@ -364,10 +365,16 @@ private slots:
         const IssueFichier i = RemplacerFichier(p, choixGaz(QStringLiteral("C1")));
         simulerLiensImpossibles(false);
         QCOMPARE(int(i.etat), int(Etat::Echec));
-        const QString message = i.erreur.message(Langue::Fr);
-        QVERIFY2(message.startsWith(QStringLiteral("Copie de sauvegarde impossible")) && message.contains(raison)
-                     && message.contains(QDir::toNativeSeparators(p + ".bak")),
-                 qPrintable(message));
+        const QString fiche = QDir::toNativeSeparators(p);
+        const QString sauvegarde = QDir::toNativeSeparators(p + ".bak");
+        QCOMPARE(i.erreur.message(Langue::Fr),
+                 fiche + " : copie de sauvegarde impossible, fiche laissée telle quelle. Écriture impossible : "
+                     + sauvegarde + " (" + raison + ")");
+        QCOMPARE(i.erreur.message(Langue::En),
+                 fiche
+                     + ": the backup cannot be written; the sheet is left as it was. "
+                       "Cannot write: "
+                     + sauvegarde + " (" + raison + ")");
         QCOMPARE(lireOctets(p), origine);
         QCOMPARE(QFileInfo(p + ".bak").isSymLink(), lien);
         QVERIFY(QFileInfo(autre).exists() && !QFileInfo(autre).isFile());
