@@ -23,8 +23,10 @@ namespace {
 
 enum class Sorte {
     DossierProgramme,
+    FichierProgramme,
     Reglages,
     BaseDuProgramme,
+    NomDeBase,
     FicheOuverte,
     PasUnFichier,
     Fiche,
@@ -34,12 +36,17 @@ enum class Sorte {
 
 // The refusals, French and English, in the order of Sorte.
 constexpr std::pair<const char *, const char *> kRefus[] = {
-    {"Le fichier %1 est dans le dossier du programme : le programme n'y écrit que ses propres fichiers.",
-     "The file %1 is in the program's folder: the program writes only its own files there."},
+    {"Le fichier %1 est dans un dossier du programme : le programme n'y écrit que ses propres fichiers.",
+     "The file %1 is in one of the program's folders: the program writes only its own files there."},
+    {"Le fichier %1 porte le nom d'un fichier du programme : seul le programme l'écrit.",
+     "The file %1 bears the name of one of the program's files: only the program writes it."},
     {"Le fichier %1 est le fichier des réglages du programme : il n'est pas remplacé.",
      "The file %1 is the program's settings file: it is not replaced."},
     {"Le fichier %1 est une base de données d'archive du programme : il n'est pas remplacé.",
      "The file %1 is one of the program's archive databases: it is not replaced."},
+    {"Le nom %1 est celui que l'archive garde pour la base de données d'une position : aucun autre fichier n'y "
+     "est écrit.",
+     "The name %1 is the one the archive keeps for a position's database: no other file is written there."},
     {"Le fichier %1 est la fiche ouverte : il n'est pas remplacé.",
      "The file %1 is the open sheet: it is not replaced."},
     {"Le chemin %1 ne désigne pas un fichier ordinaire (un dossier, un tube nommé, un périphérique) : rien n'y est "
@@ -81,15 +88,29 @@ bool nomDeBase(const QString &cible, const QString &dossierArchive)
     });
 }
 
+// One of the databases there, through links too.
 bool baseDuProgramme(const QString &cible, const FichiersProgramme &fichiers)
 {
     if (!fichiers.baseAffichee.isEmpty() && memeFichier(cible, fichiers.baseAffichee))
         return true;
     return !fichiers.dossierArchive.isEmpty()
-        && (nomDeBase(cible, fichiers.dossierArchive)
-            || std::any_of(BaseArchive::Positions.cbegin(), BaseArchive::Positions.cend(), [&](const auto &position) {
-                   return memeFichier(cible, cheminBaseArchive(fichiers.dossierArchive, position.code));
-               }));
+        && std::any_of(BaseArchive::Positions.cbegin(), BaseArchive::Positions.cend(), [&](const auto &position) {
+               return memeFichier(cible, cheminBaseArchive(fichiers.dossierArchive, position.code));
+           });
+}
+
+// The settings file, through links too, and its name where it is not there yet; the lock file
+// the store may take beside it is the program's too.
+bool fichierReglages(const QString &cible)
+{
+    const QString reglages = ReglagesRegistre::fichier();
+    if (reglages.isEmpty())
+        return false;
+    if (memeFichier(cible, reglages))
+        return true;
+    const QString atteinte = cheminAtteint(cible);
+    return !atteinte.isEmpty()
+        && (atteinte == cheminAtteint(reglages) || atteinte == cheminAtteint(reglages + QStringLiteral(".lock")));
 }
 
 // What the file's first bytes say it is; nothing for any other file.
@@ -115,17 +136,26 @@ FichiersProgramme fichiersProgramme(const FenetreFiche &fenetre)
 
 Erreur refuserCible(const QString &cible, const FichiersProgramme &fichiers, ProduitExport produit)
 {
-    // Its lists, pictures, fonts, help and working files: the program reads what it finds there
-    // without asking, whatever the file's name.
-    if (dansDossier(cible, RepertoireProgramme()))
+    // Its lists, pictures, fonts, help and working files: the program reads what it finds in its
+    // folders without asking, whatever the file's name. A folder of the user's own beside them is
+    // the user's.
+    switch (partDuProgramme(cible)) {
+    case PartProgramme::Dossier:
         return refus(Sorte::DossierProgramme, cible);
+    case PartProgramme::Fichier:
+        return refus(Sorte::FichierProgramme, cible);
+    case PartProgramme::Aucune:
+        break;
+    }
     // The run's own, which may lie in the user's temporary area: it goes when the run ends.
     if (const QString travail = DossierExecution::actuel(); !travail.isEmpty() && dansDossier(cible, travail))
         return refus(Sorte::DossierTravail, cible);
-    if (const QString reglages = ReglagesRegistre::fichier(); !reglages.isEmpty() && memeFichier(cible, reglages))
+    if (fichierReglages(cible))
         return refus(Sorte::Reglages, cible);
     if (baseDuProgramme(cible, fichiers))
         return refus(Sorte::BaseDuProgramme, cible);
+    if (!fichiers.dossierArchive.isEmpty() && nomDeBase(cible, fichiers.dossierArchive))
+        return refus(Sorte::NomDeBase, cible);
     if (!fichiers.ficheOuverte.isEmpty() && memeFichier(cible, fichiers.ficheOuverte))
         return refus(Sorte::FicheOuverte, cible);
     if (refuserPasUnFichier(cible))

@@ -142,23 +142,31 @@ QString cheminAtteint(const QString &chemin)
 
 bool dansDossier(const QString &chemin, const QString &dossier)
 {
+    return partiesDansDossier(chemin, dossier).has_value();
+}
+
+std::optional<QStringList> partiesDansDossier(const QString &chemin, const QString &dossier)
+{
     namespace fs = std::filesystem;
     if (chemin.isEmpty() || dossier.isEmpty())
-        return false;
+        return std::nullopt;
     std::optional<fs::path> trouve = atteint(chemin);
     if (!trouve)
-        return false;
+        return std::nullopt;
     fs::path partie = std::move(*trouve);
     std::error_code ec;
     const fs::path cible(cheminNatif(dossier).toStdU16String());
     // Each folder the path goes through is compared with the folder by the system's identity of
     // the two, as memeFichier does: no spelling of either path can hide one in the other.
+    QStringList parties;
     for (;;) {
         if (fs::equivalent(partie, cible, ec) && !ec)
-            return true;
+            return parties;
         fs::path parent = partie.parent_path();
         if (parent == partie)
-            return false;
+            return std::nullopt;
+        if (const fs::path nom = partie.filename(); !nom.empty())
+            parties.prepend(QString::fromStdU16String(nom.u16string()));
         partie = std::move(parent);
     }
 }

@@ -3,6 +3,7 @@
 #include "EtatFichier.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -43,3 +44,7 @@ QString cheminAtteint(const QString &chemin);
 // whatever the form of the folder's path (letter case where the file system ignores it, a link to
 // it). The part of the path not there yet is taken as written.
 bool dansDossier(const QString &chemin, const QString &dossier);
+
+// The names of the path below the folder, as dansDossier finds it there, the outermost first:
+// empty for the folder itself; nothing when the path does not lie in it.
+std::optional<QStringList> partiesDansDossier(const QString &chemin, const QString &dossier);

@@ -4,6 +4,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
 
 QString RepertoireProgramme()
 {
@@ -23,4 +26,47 @@ CheminTrouve trouverDansProgramme(const QString &relatif)
     while (partie.startsWith(QLatin1Char('/')))
         partie.remove(0, 1);
     return trouverSansCasse(RepertoireProgramme() + QLatin1Char('/') + partie);
+}
+
+namespace {
+
+QString executable()
+{
+    return QCoreApplication::instance() ? QCoreApplication::applicationFilePath() : QString();
+}
+
+// Whether the part is one of the names, in any letter case.
+template <std::size_t N>
+bool parmi(const QString &partie, const std::array<const char *, N> &noms)
+{
+    return std::any_of(noms.begin(), noms.end(), [&partie](const char *nom) {
+        return partie.compare(QLatin1String(nom), Qt::CaseInsensitive) == 0;
+    });
+}
+
+} // namespace
+
+PartProgramme partDuProgramme(const QString &chemin)
+{
+    // Through links to them, wherever the links lie: one of the program's folders may itself be a
+    // link to a folder elsewhere.
+    if (std::any_of(DossiersDuProgramme.begin(), DossiersDuProgramme.end(),
+                    [&chemin](const char *d) { return dansDossier(chemin, cheminProgramme(QLatin1String(d))); }))
+        return PartProgramme::Dossier;
+    const QString programme = executable();
+    if ((!programme.isEmpty() && memeFichier(chemin, programme))
+        || std::any_of(FichiersDuProgramme.begin(), FichiersDuProgramme.end(),
+                       [&chemin](const char *f) { return memeFichier(chemin, cheminProgramme(QLatin1String(f))); }))
+        return PartProgramme::Fichier;
+    // By their names, there or not yet, in any letter case, since the program takes any of them.
+    const std::optional<QStringList> parties = partiesDansDossier(chemin, RepertoireProgramme());
+    if (!parties || parties->isEmpty())
+        return PartProgramme::Aucune;
+    if (parmi(parties->constFirst(), DossiersDuProgramme))
+        return PartProgramme::Dossier;
+    const bool racine = parties->size() == 1;
+    const bool nomExecutable = !programme.isEmpty()
+        && parties->constFirst().compare(QFileInfo(programme).fileName(), Qt::CaseInsensitive) == 0;
+    return racine && (parmi(parties->constFirst(), FichiersDuProgramme) || nomExecutable) ? PartProgramme::Fichier
+                                                                                          : PartProgramme::Aucune;
 }

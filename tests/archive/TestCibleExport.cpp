@@ -5,9 +5,12 @@
 #include "archive/CibleExport.h"
 #include "archive/FichierCompresse.h"
 #include "platform/DossierExecution.h"
+#include "platform/ReglagesRegistre.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
@@ -101,6 +104,103 @@ private slots:
         for (Langue langue : {Langue::Fr, Langue::En})
             QVERIFY(erreur.message(langue).contains(QDir::toNativeSeparators(cible)));
         QVERIFY2(erreur.message(Langue::Fr).contains(refus), qPrintable(erreur.message(Langue::Fr)));
+    }
+
+    // What of the program folder is the program's: its folders, whatever is or will be in them,
+    // whatever their letter case, and its files by their names, there or not yet; whatever path
+    // reaches them. A folder of the user's own there is the user's, and so is the folder's root
+    // beside them. "%exe": the executable's name.
+    void nomsDuProgramme_data()
+    {
+        QTest::addColumn<QString>("chemin"); // in the program folder
+        QTest::addColumn<QString>("lien");   // a symbolic link made there first, "" for none
+        QTest::addColumn<QString>("vers");   // where it leads, in the program folder
+        QTest::addColumn<QString>("refus");  // the message, %1 the file; "" where it is written
+        const QString dossier =
+            QStringLiteral("Le fichier %1 est dans un dossier du programme : le programme n'y écrit que ses propres "
+                           "fichiers.");
+        const QString fichier =
+            QStringLiteral("Le fichier %1 porte le nom d'un fichier du programme : seul le programme l'écrit.");
+        // clang-format off
+        const char *dansSesDossiers[] = {
+            "Images/Angle0.jpg", "Images/ImpactFil.jpg", "Images/LogoDef.jpg", "Images/LogoSR1", "Images/LogoTemp",
+            "Images/nouvelle.jpg", "Images/imagesPDF/nouvelle.jpg", "Images/imagesPDF/PA/nouvelle.jpg",
+            "Fonts/Helvetica.afm", "Fonts/MustRead.html", "Fonts/nouvelle.afm", "Doc/Aide.pdf", "Doc/Aide_En.pdf",
+            "Doc/nouvelle.pdf", "Menu/GAZ", "Menu/NomVerificateur", "Menu/NomApprobateur", "Menu/Usine",
+            "Menu/nouvelle", "TEMP/nouvelle.trvx", "TEMP/trevolux-abcdef/Donnees.Tmp", "Base/Archive",
+            "Base/ArchivePA", "Base/nouvelle.csv",
+            "images/nouvelle.jpg", "IMAGES/LogoSR1", "fonts/nouvelle.afm", "doc/aide.pdf", "menu/gaz", "Temp/x",
+            "base/x"};
+        for (const char *c : dansSesDossiers)
+            QTest::addRow("%s", c) << c << "" << "" << dossier;
+        QTest::addRow("the price file") << "ConfigurationPrix" << "" << "" << fichier;
+        QTest::addRow("the price file, lower case") << "configurationprix" << "" << "" << fichier;
+        QTest::addRow("the price file, upper case") << "CONFIGURATIONPRIX" << "" << "" << fichier;
+        QTest::addRow("the executable's name") << "%exe" << "" << "" << fichier;
+        QTest::addRow("dots into the program's lists") << "Fiches/../Menu/GAZ" << "" << "" << dossier;
+        QTest::addRow("a folder of the user's linked to the lists")
+            << "Fiches/lien/nouvelle" << "Fiches/lien" << "Menu" << dossier;
+        QTest::addRow("a link outside to the price file's name")
+            << "../dehors/prix" << "../dehors/prix" << "ConfigurationPrix" << fichier;
+        QTest::addRow("the program's lists, a link to a folder elsewhere")
+            << "Menu/GAZ" << "Menu" << "../ListesAilleurs" << dossier;
+        QTest::addRow("a folder of the user's") << "Fiches/nouvelle.trvx" << "" << "" << "";
+        QTest::addRow("a folder of the user's, within") << "Fiches/2024/nouvelle.trvx" << "" << "" << "";
+        QTest::addRow("the folder's root") << "nouvelle.trvx" << "" << "" << "";
+        QTest::addRow("the price file's name in a folder of the user's") << "Fiches/ConfigurationPrix" << "" << "" << "";
+        QTest::addRow("a program folder's name in a folder of the user's") << "Fiches/Menu/GAZ" << "" << "" << "";
+        QTest::addRow("a name beginning as a program folder's") << "Images2/nouvelle.jpg" << "" << "" << "";
+        QTest::addRow("a link of the user's to a folder elsewhere")
+            << "Fiches/lien/nouvelle" << "Fiches/lien" << "../dehors" << "";
+        // clang-format on
+    }
+    void nomsDuProgramme()
+    {
+        QFETCH(QString, chemin);
+        QFETCH(QString, lien);
+        QFETCH(QString, vers);
+        QFETCH(QString, refus);
+        EnvironnementTest env;
+        const QString programme = env.dossierProgramme() + QLatin1Char('/');
+        chemin.replace(QStringLiteral("%exe"), QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+        for (const char *d : {"Fiches", "../dehors"})
+            QVERIFY(QDir().mkpath(programme + QLatin1String(d)));
+        if (lien.isEmpty()) {
+            QVERIFY(QDir().mkpath(QFileInfo(programme + chemin).absolutePath()));
+        } else {
+            // A folder where the link goes is moved to where it leads first.
+            if (QFileInfo(programme + lien).isDir())
+                QVERIFY(QDir().rename(programme + lien, programme + vers));
+            QVERIFY(QFile::link(programme + vers, programme + lien));
+        }
+        const QString cible = programme + chemin;
+        const Erreur erreur = refuserCible(cible, {}, ProduitExport::Fiche);
+        if (refus.isEmpty()) {
+            QVERIFY2(!erreur, qPrintable(erreur.message(Langue::Fr)));
+            return;
+        }
+        QCOMPARE(erreur.cause(), Erreur::Cause::Refus);
+        QCOMPARE(erreur.message(Langue::Fr), refus.arg(QDir::toNativeSeparators(cible)));
+    }
+
+    // The executable is the program's wherever it lies, through links too; the settings file is
+    // the program's by its name where it is not there yet, and so is the lock file the store may
+    // take beside it.
+    void executableEtReglages()
+    {
+        EnvironnementTest env;
+        const QString executable = QCoreApplication::applicationFilePath();
+        const QString lien = env.chemin(QStringLiteral("lien"));
+        QVERIFY(QFile::link(executable, lien));
+        for (const QString &cible : {executable, lien})
+            QVERIFY(refuserCible(cible, {}).message(Langue::En).contains(QStringLiteral("one of the program's files")));
+        const QString reglages = env.dossierProgramme() + QStringLiteral("/Fiches/reglages.ini");
+        ReglagesRegistre::utiliserFichier(reglages);
+        for (const QString &cible : {reglages, reglages + QStringLiteral(".lock")}) {
+            QVERIFY(!QFileInfo::exists(cible));
+            QVERIFY(refuserCible(cible, {}).message(Langue::En).contains(QStringLiteral("settings file")));
+        }
+        QVERIFY(!refuserCible(env.dossierProgramme() + QStringLiteral("/Fiches/reglages.txt"), {}));
     }
 
     // The program's files under other forms of their paths; those that are gone, and paths that

@@ -143,14 +143,14 @@ private slots:
     }
 
     // The copy meets the program's files: another position's database, the open sheet and the
-    // program folder are refused, naming the file, and keep their bytes.
+    // program's folders are refused, naming the file, and keep their bytes.
     void fichiersDuProgramme_data()
     {
         QTest::addColumn<CiblesProgramme::Cible>("cas");
         QTest::addRow("another position's database") << CiblesProgramme::Cible::AutrePosition;
         QTest::addRow("the open sheet") << CiblesProgramme::Cible::FicheOuverteLienDur;
         QTest::addRow("the program's list file") << CiblesProgramme::Cible::ListeProgramme;
-        QTest::addRow("a new file in the program folder") << CiblesProgramme::Cible::NouveauProgramme;
+        QTest::addRow("a new file in the program's working folder") << CiblesProgramme::Cible::NouveauProgramme;
     }
     void fichiersDuProgramme()
     {

@@ -253,11 +253,11 @@ void TestForm1Copie::fichiersDuProgramme_data()
     QTest::addRow("a position's database") << CiblesProgramme::Cible::AutrePosition;
     QTest::addRow("the open sheet") << CiblesProgramme::Cible::FicheOuverteLienDur;
     QTest::addRow("the program's list file") << CiblesProgramme::Cible::ListeProgramme;
-    QTest::addRow("a new file in the program folder") << CiblesProgramme::Cible::NouveauProgramme;
+    QTest::addRow("a new file in the program's working folder") << CiblesProgramme::Cible::NouveauProgramme;
 }
 
 // The copy meets the program's files: a database of the archive folder, the sheet open in the
-// window and the program folder are refused, naming the file, and keep their bytes; the window keeps
+// window and the program's folders are refused, naming the file, and keep their bytes; the window keeps
 // its sheet.
 void TestForm1Copie::fichiersDuProgramme()
 {

@@ -80,6 +80,7 @@ private slots:
     void enregistrementEchoue();
     void enregistrerSousFichierDuProgramme_data();
     void enregistrerSousFichierDuProgramme();
+    void enregistrerDansLeDossierDuProgramme_data();
     void enregistrerDansLeDossierDuProgramme();
     void enregistrerSousNomDeBase_data();
     void enregistrerSousNomDeBase();
@@ -526,6 +527,9 @@ void TestCommandesFichier::enregistrerSousFichierDuProgramme_data()
     QTest::addColumn<CiblesProgramme::Cible>("cas");
     QTest::addColumn<QString>("refus");
     for (CiblesProgramme::Ligne l : CiblesProgramme::lignes(ProduitExport::Fiche)) {
+        // Save gives a name without extension ".trvx": the price file's name is never its target.
+        if (l.cas == CiblesProgramme::Cible::PrixProgramme)
+            continue;
         if (l.cas == CiblesProgramme::Cible::FicheOuverteLienDur)
             l.refus.clear();
         QTest::newRow(l.nom) << l.cas << l.refus;
@@ -572,14 +576,26 @@ void TestCommandesFichier::enregistrerSousFichierDuProgramme()
     QCOMPARE(s.str_CheminTravail[SlotTravail::FicheEnCours], autre);
 }
 
-// A sheet read from the program folder stays readable, but Save does not write it back there: it
-// says so, naming the file, and the sheet keeps its file and its changes, so closing the window
-// after "Oui" stops rather than lose them. Save as puts it elsewhere.
+// A sheet read from one of the program's folders stays readable, but Save does not write it back
+// there: it says so, naming the file, and the sheet keeps its file and its changes, so closing the
+// window after "Oui" stops rather than lose them. Save as puts it elsewhere. A folder of the user's
+// own in the program folder is the user's: Save writes the sheet there.
+void TestCommandesFichier::enregistrerDansLeDossierDuProgramme_data()
+{
+    QTest::addColumn<QString>("dossier");
+    QTest::addColumn<bool>("refuse");
+    QTest::addRow("the program's help folder") << "Doc" << true;
+    QTest::addRow("the program's working folder") << "TEMP" << true;
+    QTest::addRow("a folder of the user's own") << "Fiches" << false;
+}
+
 void TestCommandesFichier::enregistrerDansLeDossierDuProgramme()
 {
+    QFETCH(QString, dossier);
+    QFETCH(bool, refuse);
     QString chemin;
-    FenetreTest t([&chemin](EnvironnementTest &env) {
-        chemin = env.dossierProgramme() + QStringLiteral("/Fiches/Trevolux_12.trvx");
+    FenetreTest t([&chemin, &dossier](EnvironnementTest &env) {
+        chemin = env.dossierProgramme() + QLatin1Char('/') + dossier + QStringLiteral("/Trevolux_12.trvx");
         QDir().mkpath(QFileInfo(chemin).absolutePath());
         if (!EnregistrerFiche(chemin, ficheTest()))
             qFatal("cannot write the sheet");
@@ -593,9 +609,16 @@ void TestCommandesFichier::enregistrerDansLeDossierDuProgramme()
 
     s.mnu(QStringLiteral("mnuEnregistrer"))->trigger();
     QVERIFY(t.env.dialogues.dialoguesFichier().isEmpty());
+    if (!refuse) {
+        QVERIFY(t.env.dialogues.messages().isEmpty());
+        QVERIFY(lireOctets(chemin) != octets);
+        QCOMPARE(f.DemandeSauvegarde(Q::Fermer), int(Reponse::Aucune));
+        QCOMPARE(LireFichiersRecents()[0], chemin);
+        return;
+    }
     QCOMPARE(t.env.dialogues.messages().size(), 1);
     const QString texte = t.env.dialogues.dernierTexte();
-    QVERIFY2(texte.contains(QStringLiteral("dans le dossier du programme"))
+    QVERIFY2(texte.contains(QStringLiteral("dans un dossier du programme"))
                  && texte.contains(QDir::toNativeSeparators(chemin)),
              qPrintable(texte));
     QCOMPARE(lireOctets(chemin), octets);
@@ -640,8 +663,8 @@ void TestCommandesFichier::enregistrerSousNomDeBase()
     QVERIFY(!QFileInfo::exists(cible));
     QCOMPARE(t.env.dialogues.messages().size(), 1);
     const QString texte = t.env.dialogues.dernierTexte();
-    QVERIFY2(texte.contains(QStringLiteral("base de données d'archive du programme"))
-                 && texte.contains(QDir::toNativeSeparators(cible)),
+    QVERIFY2(texte.contains(QStringLiteral("Le nom ") + QDir::toNativeSeparators(cible)
+                            + QStringLiteral(" est celui que l'archive garde pour la base de données d'une position")),
              qPrintable(texte));
     QCOMPARE(s.str_CheminTravail[SlotTravail::FicheEnCours], QString());
     QVERIFY(!s.mnu(QStringLiteral("mnuAssemblage") + code)->isEnabled());

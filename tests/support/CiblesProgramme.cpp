@@ -120,6 +120,14 @@ QString CiblesProgramme::cible(Cible cas, const QString &nom) const
     case Cible::DossierLieProgramme:
         lier(RepertoireProgramme() + QStringLiteral("/TEMP"), dossier + QStringLiteral("/lien"), false);
         return dossier + QStringLiteral("/lien/") + nom;
+    case Cible::DossierUtilisateur:
+        QDir().mkpath(RepertoireProgramme() + QStringLiteral("/Fiches"));
+        return RepertoireProgramme() + QStringLiteral("/Fiches/") + nom;
+    case Cible::PrixProgramme:
+        return RepertoireProgramme() + QStringLiteral("/ConfigurationPrix");
+    case Cible::DossierCasse:
+        QDir().mkpath(RepertoireProgramme() + QStringLiteral("/menu"));
+        return RepertoireProgramme() + QStringLiteral("/menu/") + nom;
     case Cible::Reglages:
         return ReglagesRegistre::fichier();
     case Cible::LienReglages:
@@ -163,7 +171,8 @@ QHash<QString, QByteArray> CiblesProgramme::octets(const QString &sauf) const
 QList<CiblesProgramme::Ligne> CiblesProgramme::lignes(ProduitExport produit, bool cheminsPropres)
 {
     const QString programme = QStringLiteral("base de données d'archive du programme");
-    const QString dossierProgramme = QStringLiteral("dans le dossier du programme");
+    const QString nomDeBase = QStringLiteral("que l'archive garde pour la base de données d'une position");
+    const QString dossierProgramme = QStringLiteral("dans un dossier du programme");
     const QString reglages = QStringLiteral("fichier des réglages");
     const QString pasUnFichier = QStringLiteral("ne désigne pas un fichier ordinaire");
     const QList<Ligne> toutes = {
@@ -184,18 +193,23 @@ QList<CiblesProgramme::Ligne> CiblesProgramme::lignes(ProduitExport produit, boo
         {"a symbolic link to the program's help", Cible::LienProgramme, dossierProgramme},
         {"a symbolic link to a new file in the program folder", Cible::LienNouveauProgramme, dossierProgramme},
         {"a folder linked to the program's working folder", Cible::DossierLieProgramme, dossierProgramme},
+        {"a new file in a folder of the user's own in the program folder", Cible::DossierUtilisateur, QString()},
+        {"the program's price file, not there yet", Cible::PrixProgramme,
+         QStringLiteral("porte le nom d'un fichier du programme")},
+        {"a new file in the program's list folder in another letter case", Cible::DossierCasse, dossierProgramme},
         {"the settings file", Cible::Reglages, reglages},
         {"a symbolic link to the settings file", Cible::LienReglages, reglages},
-        {"a position's database name not taken yet", Cible::NouvelleBase, programme},
-        {"a symbolic link to a position's database name not taken yet", Cible::LienNouvelleBase, programme},
+        {"a position's database name not taken yet", Cible::NouvelleBase, nomDeBase},
+        {"a symbolic link to a position's database name not taken yet", Cible::LienNouvelleBase, nomDeBase},
         {"a named pipe", Cible::Tube, pasUnFichier},
         {"a symbolic link to a named pipe", Cible::LienTube, pasUnFichier},
         {"a folder", Cible::Dossier, pasUnFichier},
     };
     // The targets that are named by their own paths, not made in the targets' folder.
-    const Cible propres[] = {Cible::BaseAffichee,        Cible::AutrePosition,   Cible::ListeProgramme,
-                             Cible::AideProgramme,       Cible::PoliceProgramme, Cible::NouveauProgramme,
-                             Cible::DossierLieProgramme, Cible::Reglages,        Cible::NouvelleBase};
+    const Cible propres[] = {Cible::BaseAffichee,        Cible::AutrePosition,      Cible::ListeProgramme,
+                             Cible::AideProgramme,       Cible::PoliceProgramme,    Cible::NouveauProgramme,
+                             Cible::DossierLieProgramme, Cible::DossierUtilisateur, Cible::PrixProgramme,
+                             Cible::DossierCasse,        Cible::Reglages,           Cible::NouvelleBase};
     QList<Ligne> choisies;
     for (const Ligne &l : toutes) {
         if (cheminsPropres || std::find(std::begin(propres), std::end(propres), l.cas) == std::end(propres))
