@@ -446,7 +446,8 @@ private:
     // --- Settings and captions (Form1Reglages.cpp) ----------------------------------------
     void connecterReglages();
     // The first settings write of the run that fails is said; the others go to the log. What
-    // was not written is kept and written later: at quit, a failure is always said.
+    // was not written is kept and written later: at quit, before the window goes, a failure is
+    // always said.
     void signalerEchecReglages(const Erreur &erreur);
     void enregistrerReglagesGardes();
     AvisUnique m_avisReglages{"Settings:"};

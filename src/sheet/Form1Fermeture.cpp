@@ -25,10 +25,12 @@ bool Form1::Form_QueryUnload()
     const int reponse = DemandeSauvegarde(QuestionSauvegarde::Fermer);
     switch (suiteFermeture(reponse, Mem_ChangeDonnee || Mem_ChangeCombo)) {
     case SuiteFermeture::Terminer:
+        enregistrerReglagesGardes();
         terminerProgramme();
         return true;
     case SuiteFermeture::Enregistrer:
         if (terminerApres(Save())) {
+            enregistrerReglagesGardes();
             terminerProgramme();
             return true;
         }
@@ -42,7 +44,6 @@ bool Form1::Form_QueryUnload()
 
 void Form1::terminerProgramme()
 {
-    enregistrerReglagesGardes();
     NettoyerDossierTemp();
     Timer1->stop();
     Timer2->stop();

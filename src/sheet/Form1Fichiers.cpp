@@ -134,10 +134,12 @@ void Form1::montrerBanniereSauvegarde()
     banniere.montrerSur(this);
 }
 
-// The window goes once the program's last work is done: a message about settings that could not
-// be written is shown over it.
+// The settings kept unwritten have their last chance while the window still shows, so that a
+// message about them stands over it. The window is hidden before the program ends: quitting closes
+// the windows still shown, and closing this one would end the program a second time.
 void Form1::quitter()
 {
-    terminerProgramme();
+    enregistrerReglagesGardes();
     hide();
+    terminerProgramme();
 }

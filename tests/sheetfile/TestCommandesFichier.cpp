@@ -710,19 +710,20 @@ void TestCommandesFichier::enregistrerSousReglagesTenus()
 // What Save as could not write into the settings while another program kept their lock is kept,
 // and the message says so: File › Récent shows it at once, and the settings file gets it with the
 // next settings written once the lock is let go (the next Save as's recent files hold both sheets),
-// or at quit. A lock still kept at quit is said then, whatever was said before.
+// or at quit. A lock still kept at quit is said then, once, whatever was said before.
 void TestCommandesFichier::enregistrerSousReglagesGardes_data()
 {
-    QTest::addColumn<bool>("quitter"); // Quit, where the second Save as is not made
-    QTest::addColumn<bool>("lache");   // the lock let go before
-    QTest::addRow("let go, then Save as") << false << true;
-    QTest::addRow("let go, then Quit") << true << true;
-    QTest::addRow("still kept at Quit") << true << false;
+    QTest::addColumn<QString>("fin"); // how the run ends: "" goes on with a second Save as
+    QTest::addColumn<bool>("lache");  // the lock let go before
+    QTest::addRow("let go, then Save as") << "" << true;
+    QTest::addRow("let go, then Quit") << "quitter" << true;
+    QTest::addRow("still kept at Quit") << "quitter" << false;
+    QTest::addRow("still kept when the window closes") << "fermer" << false;
 }
 
 void TestCommandesFichier::enregistrerSousReglagesGardes()
 {
-    QFETCH(bool, quitter);
+    QFETCH(QString, fin);
     QFETCH(bool, lache);
     FenetreTest t;
     SondeForm1 &s = t.s;
@@ -754,7 +755,7 @@ void TestCommandesFichier::enregistrerSousReglagesGardes()
         autre.lacher();
         QVERIFY(autre.fini(10000));
     }
-    if (!quitter) {
+    if (fin.isEmpty()) {
         const QString lock2 = t.env.chemin(QStringLiteral("lock2.trvx"));
         t.env.dialogues.choisir(lock2);
         s.mnu(QStringLiteral("mnuEnregistrerSous"))->trigger();
@@ -766,7 +767,15 @@ void TestCommandesFichier::enregistrerSousReglagesGardes()
         QCOMPARE(stockee(CleRegistre::Recent2), lock1);
         return;
     }
-    s.mnu(QStringLiteral("mnuQuitter"))->trigger();
+    // Inside the application's own loop, as a user quits: quitting closes the windows still shown.
+    t.f.show();
+    QTimer::singleShot(0, [&] {
+        if (fin == u"quitter")
+            s.mnu(QStringLiteral("mnuQuitter"))->trigger();
+        else
+            t.f.close();
+    });
+    QApplication::exec();
     if (lache) {
         QCOMPARE(t.env.dialogues.messages().size(), 1);
         QCOMPARE(stockee(CleRegistre::Recent1), lock1);
