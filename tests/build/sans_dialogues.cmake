@@ -9,6 +9,8 @@ get_filename_component(interdit "${RACINE}/${INTERDIT}" ABSOLUTE)
 if(NOT EXISTS "${interdit}")
     message(FATAL_ERROR "${interdit} does not exist: the check would prove nothing")
 endif()
+# Where it really stands, as the includes are resolved.
+file(REAL_PATH "${interdit}" interdit)
 
 function(interdit_inclus nom inclus faute)
     if(inclus STREQUAL interdit)
