@@ -13,6 +13,7 @@
 #include <sys/mman.h>
 #endif
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <exception>
@@ -25,6 +26,14 @@ namespace {
 class Confiees;
 
 // A task handed to the pool, which the caller owns and may take back before it starts.
+//
+// The hand-overs between a caller and its tasks are told to the thread sanitizer, not only made
+// through the pool's queue: the queue orders the same, but in Qt's own locks the sanitizer sees
+// nothing, and only a hand-over it sees lets it tell a task's race from a sound one. Each is the
+// call's own, so that it orders nothing but the call and its tasks: a hand-over shared by every call
+// would order two tasks of one call through a call of their own made meanwhile, and hide their race.
+// The caller publishes the task once it is made (release); the task reads that first (acquire),
+// before anything else of its own, so that it sees what the caller wrote before the call.
 class Tache final : public QRunnable
 {
 public:
@@ -35,18 +44,15 @@ public:
         setAutoDelete(false);
     }
 
+    void publier() { m_publiee.store(true, std::memory_order_release); }
+
     void run() override;
 
 private:
+    std::atomic<bool> m_publiee = false;
     const std::function<void()> &m_travail;
     Confiees &m_confiees;
 };
-
-// The hand-overs between a caller and its tasks go through a mutex of the standard library, not
-// only through the pool's queue: the queue orders the same, but in Qt's own locks the thread
-// sanitizer sees nothing, and only a hand-over it sees lets it tell a task's race from a sound
-// one. One for all calls, so that a task can take it before it reads anything of its own.
-std::mutex g_passage;
 
 // The tasks given to the pool, waited for when they go: whatever the caller did meanwhile, no
 // task outlives what it captured.
@@ -61,18 +67,17 @@ public:
 
     void confier(const std::function<void()> &travail)
     {
-        {
-            const std::lock_guard verrou(g_passage);
-            m_taches.push_back(std::make_unique<Tache>(travail, *this));
-        }
+        m_taches.push_back(std::make_unique<Tache>(travail, *this));
+        m_taches.back()->publier();
         m_pool.start(m_taches.back().get());
     }
 
-    // Said under the mutex, so that the caller cannot return, and this end, before the task lets
-    // the mutex go: after that the task touches nothing of the call.
+    // Said under the call's mutex, so that the caller cannot return, and this end, before the task
+    // lets the mutex go: after that the task touches nothing of the call. The caller, which takes
+    // the mutex to wait, then sees all its tasks wrote.
     void finir()
     {
-        const std::lock_guard verrou(g_passage);
+        const std::lock_guard verrou(m_verrou);
         ++m_finies;
         m_fin.notify_one();
     }
@@ -84,12 +89,13 @@ public:
             if (m_pool.tryTake(tache.get()))
                 tache->run();
         }
-        std::unique_lock verrou(g_passage);
+        std::unique_lock verrou(m_verrou);
         m_fin.wait(verrou, [this] { return m_finies == m_taches.size(); });
     }
 
 private:
     QThreadPool &m_pool;
+    std::mutex m_verrou;
     std::condition_variable m_fin;
     std::size_t m_finies = 0;
     std::vector<std::unique_ptr<Tache>> m_taches;
@@ -97,10 +103,9 @@ private:
 
 void Tache::run()
 {
-    {
-        // What the caller wrote before it handed the task over is seen from here on.
-        const std::lock_guard verrou(g_passage);
-    }
+    // What the caller wrote before it handed the task over is seen from here on.
+    const bool publiee = m_publiee.load(std::memory_order_acquire);
+    Q_ASSERT(publiee);
     m_travail();
     m_confiees.finir();
 }

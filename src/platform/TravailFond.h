@@ -13,10 +13,13 @@
 // What is shared: what the tasks capture. The caller keeps it alive and unchanged for the call;
 // each task writes only what is its own (its slot of a result array), and reads what no task
 // writes.
-// How it is guarded: one mutex of the module, which the caller releases once it has handed a task
-// over and the task takes before it starts; ensemble() returns only once every task has said under
-// it that it is done. So each task sees what the caller wrote before the call, and the
-// caller then sees all they wrote.
+// How it is guarded: by the call's own hand-overs. The caller publishes each task once it has made
+// it (an atomic store that releases) and the task reads that before anything else (a load that
+// acquires); each task says it is done under the call's own mutex, and ensemble() returns only once
+// it has seen under it that every task is. So each task sees what the caller wrote before the call,
+// and the caller then sees all they wrote. They order nothing else, neither two tasks of one call nor
+// the tasks of two calls, so that the thread sanitizer reports a race between two tasks on two
+// threads whatever calls are made meanwhile.
 //
 // The tasks run on Qt's global thread pool, which Qt's own work (the conversions and scaling of
 // large pictures) shares. The caller runs the first task itself and takes back every task no

@@ -1,6 +1,8 @@
 // Starts a program and waits for it as the tests do (ProgrammeExterne), then plants a race between
 // two tasks of TravailFond, for TestProgrammeExterne to see the thread sanitizer report it:
 //   CourseApresDemarrage taches   both tasks write one number
+//   CourseApresDemarrage imbriquee both tasks write one number, the first, then a call of its own
+//                                 made before the second starts
 //   CourseApresDemarrage qt       a task writes a buffer that Qt's code reads on the other thread
 //   CourseApresDemarrage image    a task writes the pixels of a picture of the program's while
 //                                 Qt's code copies the picture on the other thread
@@ -75,6 +77,23 @@ bool tours()
     return ailleurs;
 }
 
+// Whether the pool's threads that retenirPool() keeps busy may go. Static, so that it outlives them,
+// and read relaxed: the sanitizer sees no hand-over in it, so what runs on those threads after them
+// is not ordered after what the caller did meanwhile.
+std::atomic<bool> g_poolLibre = false;
+
+void retenirPool()
+{
+    QThreadPool &pool = *QThreadPool::globalInstance();
+    for (int i = 0; i < pool.maxThreadCount(); ++i) {
+        pool.start([] {
+            const QDeadlineTimer echeance(10000);
+            while (!g_poolLibre.load(std::memory_order_relaxed) && !echeance.hasExpired()) {
+            }
+        });
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -90,6 +109,19 @@ int main(int argc, char **argv)
     if (sorte == "taches") {
         int partage = 0;
         rejointe = planter([&partage] { partage = 1; }, [&partage] { partage = 2; });
+    } else if (sorte == "imbriquee") {
+        // The second task waits in the pool's queue while the first writes, then makes a call of its
+        // own: the second starts after that call, and only a hand-over shared by both calls would
+        // order the two writes.
+        int partage = 0;
+        retenirPool();
+        rejointe = planter(
+            [&partage] {
+                partage = 1;
+                TravailFond::ensemble({[] {}, [] {}});
+                g_poolLibre.store(true, std::memory_order_relaxed);
+            },
+            [&partage] { partage = 2; });
     } else if (sorte == "qt") {
         char tampon[64] = {};
         QByteArray copie;
