@@ -16,8 +16,21 @@
 // left out of the reports: a race the program's code makes with Qt's on a picture of its own stays
 // one (TestProgrammeExterne plants one). The program's tasks (TravailFond) go to Qt's pool as
 // QRunnable objects, which this leaves alone.
+//
+// On X (the tests of what the screen shows), Qt reads the server's events on a thread of its own,
+// QXcbEventQueue: libxcb allocates each event there, Qt queues it without a lock and the main thread
+// frees it once handled. Where the main thread frees it in QXcbConnection::processXcbEvents,
+// scripts/tsan.supp names that function. What the reader queued and no one handled, the main thread
+// frees once the reader has ended, when Qt closes the connection, in a function of Qt that has no
+// name: the reader says each batch of events it queued with QWaitCondition::wakeOne, and the main
+// thread waits for it to end with QThread::wait, both calls of Qt's X library into Qt's core library,
+// so the same is done of them: a release of the reader's after each batch, an acquire once it ended.
+// No code of the program runs on that thread.
+#include <QMetaObject>
 #include <QSemaphore>
+#include <QThread>
 #include <QThreadPool>
+#include <QWaitCondition>
 
 #include <sanitizer/tsan_interface.h>
 
@@ -56,6 +69,16 @@ struct Partie
     }
 };
 
+// Whether the thread is Qt's reader of the X server's events.
+bool lecteurX(const QThread *fil)
+{
+    return fil->objectName() == QLatin1String("QXcbEventQueue")
+        || qstrcmp(fil->metaObject()->className(), "QXcbEventQueue") == 0;
+}
+
+// The hand-over of the events the reader queued.
+char g_evenementsX;
+
 } // namespace
 
 void QSemaphore::release(int n)
@@ -81,4 +104,21 @@ void QThreadPool::start(std::function<void()> travail, int priorite)
     std::function<void()> partie = Partie{std::move(travail)};
     __tsan_release(partie.target<Partie>());
     qt(this, std::move(partie), priorite);
+}
+
+void QWaitCondition::wakeOne()
+{
+    static const auto qt = deQt<void (*)(QWaitCondition *)>("_ZN14QWaitCondition7wakeOneEv");
+    if (lecteurX(QThread::currentThread()))
+        __tsan_release(&g_evenementsX);
+    qt(this);
+}
+
+bool QThread::wait(QDeadlineTimer echeance)
+{
+    static const auto qt = deQt<bool (*)(QThread *, QDeadlineTimer)>("_ZN7QThread4waitE14QDeadlineTimer");
+    const bool finie = qt(this, echeance);
+    if (finie && lecteurX(this))
+        __tsan_acquire(&g_evenementsX);
+    return finie;
 }
