@@ -20,12 +20,14 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QImage>
+#include <QRunnable>
 #include <QThread>
 #include <QThreadPool>
 
 #include <atomic>
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -39,9 +41,11 @@ bool planter(const std::function<void()> &premier, const std::function<void()> &
     bool rejointe = false;
     TravailFond::ensemble({[&] {
                                premier();
+                               // A pause at each look, not a spin: each look is an event the
+                               // sanitizer keeps, and a spin would crowd out the stacks it shows.
                                const QDeadlineTimer echeance(10000);
-                               while (!partie.load() && !echeance.hasExpired()) {
-                               }
+                               while (!partie.load() && !echeance.hasExpired())
+                                   QThread::msleep(1);
                                rejointe = partie.load();
                            },
                            [&] {
@@ -77,21 +81,45 @@ bool tours()
     return ailleurs;
 }
 
-// Whether the pool's threads that retenirPool() keeps busy may go. Static, so that it outlives them,
-// and read relaxed: the sanitizer sees no hand-over in it, so what runs on those threads after them
-// is not ordered after what the caller did meanwhile.
+// Whether the pool's threads that Retenue keeps busy may go. Static, so that it outlives them, and
+// read relaxed: the sanitizer sees no hand-over in it, so what runs on those threads after them is
+// not ordered after what the caller did meanwhile.
 std::atomic<bool> g_poolLibre = false;
 
-void retenirPool()
+// Keeps a thread of the pool busy until g_poolLibre. Made and kept here, never by Qt's pool: the
+// function tasks Qt's pool makes for itself are handed over under Qt's locks, which the sanitizer
+// does not see.
+class Retenue final : public QRunnable
+{
+public:
+    Retenue() { setAutoDelete(false); }
+
+    void run() override
+    {
+        const QDeadlineTimer echeance(10000);
+        while (!g_poolLibre.load(std::memory_order_relaxed) && !echeance.hasExpired())
+            QThread::msleep(1);
+    }
+};
+
+// Both tasks write one number; the first, once it has written, makes a call of its own while the
+// second waits in the queue of the pool, whose every thread is kept busy until that call is over.
+bool courseImbriquee()
 {
     QThreadPool &pool = *QThreadPool::globalInstance();
+    static std::vector<std::unique_ptr<Retenue>> retenues;
     for (int i = 0; i < pool.maxThreadCount(); ++i) {
-        pool.start([] {
-            const QDeadlineTimer echeance(10000);
-            while (!g_poolLibre.load(std::memory_order_relaxed) && !echeance.hasExpired()) {
-            }
-        });
+        retenues.push_back(std::make_unique<Retenue>());
+        pool.start(retenues.back().get());
     }
+    int partage = 0;
+    return planter(
+        [&partage] {
+            partage = 1;
+            TravailFond::ensemble({[] {}, [] {}});
+            g_poolLibre.store(true, std::memory_order_relaxed);
+        },
+        [&partage] { partage = 2; });
 }
 
 } // namespace
@@ -110,18 +138,7 @@ int main(int argc, char **argv)
         int partage = 0;
         rejointe = planter([&partage] { partage = 1; }, [&partage] { partage = 2; });
     } else if (sorte == "imbriquee") {
-        // The second task waits in the pool's queue while the first writes, then makes a call of its
-        // own: the second starts after that call, and only a hand-over shared by both calls would
-        // order the two writes.
-        int partage = 0;
-        retenirPool();
-        rejointe = planter(
-            [&partage] {
-                partage = 1;
-                TravailFond::ensemble({[] {}, [] {}});
-                g_poolLibre.store(true, std::memory_order_relaxed);
-            },
-            [&partage] { partage = 2; });
+        rejointe = courseImbriquee();
     } else if (sorte == "qt") {
         char tampon[64] = {};
         QByteArray copie;

@@ -76,7 +76,7 @@ private slots:
         QTest::addColumn<QByteArray>("signe"); // what the report names
         QTest::addRow("between two tasks") << QStringList{"taches"} << QByteArray("CourseApresDemarrage.cpp");
         QTest::addRow("between two tasks, the first making a call of its own")
-            << QStringList{"imbriquee"} << QByteArray("CourseApresDemarrage.cpp");
+            << QStringList{"imbriquee"} << QByteArray("courseImbriquee");
         QTest::addRow("a task's buffer read by Qt") << QStringList{"qt"} << QByteArray("QByteArray::insert");
         // The copy is Qt's GUI library's; the pixels are the program's, and stay checked.
         QTest::addRow("a picture's pixels copied by Qt") << QStringList{"image"} << QByteArray("QImage::copy");
