@@ -8,9 +8,10 @@
 # cannot see the locks Qt takes in its own code (its mutexes and semaphores are futexes):
 # scripts/tsan.supp suppresses what comes of them, by the functions of Qt the reports name, each
 # line with its reason; the hand-overs of the parts of a picture Qt's GUI library splits over Qt's
-# pool, in functions that have no name, are told to the sanitizer by the build itself
-# (tests/support/PassagesQt.cpp); the build runs Qt's pool on one thread, where Qt's bookkeeping of
-# its idle threads would be reported in a frame that has no name (docs/subsystems/tests.md). A
+# pool, and of the X server's events left once Qt's reader of them has ended, in functions that
+# have no name, are told to the sanitizer by the build itself (tests/support/PassagesQt.cpp); the
+# build runs Qt's pool on one thread, where Qt's bookkeeping of its idle threads would be reported
+# in a frame that has no name (docs/subsystems/tests.md). A
 # report in the program's own code, or on its memory where Qt's code touches it, fails its test.
 # -j is the build's job count, as for scripts/fuzz.sh; the tests run as many at once as there are
 # processors, unless a ctest option says otherwise (-j 4).
