@@ -149,6 +149,17 @@ bool refuserPasUnFichier(const QFileInfo &cible, QString *erreur)
     return true;
 }
 
+// Why the user may not write an existing file, as the system says it (0 when he may): a volume
+// mounted read-only refuses it for that reason, whatever the user's rights.
+int refusEcriture(const QFileInfo &cible)
+{
+#ifdef Q_OS_WIN
+    return cible.isWritable() ? 0 : EACCES;
+#else
+    return ::access(QFile::encodeName(cible.filePath()).constData(), W_OK) == 0 ? 0 : errno;
+#endif
+}
+
 // The process's file creation mask (umask). Linux says it without changing it; elsewhere reading
 // it means changing it for every thread for a moment, so the strictest one stands for it. Windows
 // has none.
@@ -254,8 +265,8 @@ bool ecrireFichierAtomique(const QString &chemin, const std::function<bool(QIODe
     const QFileInfo cible = destination(natif);
     if (refuserPasUnFichier(cible, erreur) || refuserLectureSeule(QFileInfo(natif), erreur))
         return false;
-    if (cible.exists() && !cible.isWritable())
-        return echouer(Echec{true, EACCES, QFileDevice::PermissionsError}, erreur);
+    if (const int refus = cible.exists() ? refusEcriture(cible) : 0)
+        return echouer(Echec{true, refus, QFileDevice::PermissionsError}, erreur);
     const std::optional<QString> provisoire = ecrireProvisoire(cible, ecrivain, erreur);
     if (!provisoire)
         return false;

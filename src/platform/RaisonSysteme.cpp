@@ -33,7 +33,8 @@ const Code kCodes[] = {
 #endif
     {EACCES, kAccesRefuse},
     {EPERM, kAccesRefuse},
-    {EROFS, kAccesRefuse},
+    // The volume refuses every write, whoever asks: not a right the user lacks.
+    {EROFS, {u"système de fichiers en lecture seule", u"read-only file system"}},
     {ENOENT, kIntrouvable},
     {ENOTDIR, kIntrouvable},
     {EISDIR, {u"le chemin désigne un dossier", u"the path is a folder"}},

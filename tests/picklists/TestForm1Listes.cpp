@@ -171,10 +171,20 @@ private slots:
         }
     }
 
-    // A value typed into a field whose list is on a full disk: the list file stays as it was and
-    // the message names it and says why; the field keeps the value.
+    // A value typed into a field whose list is on a full disk, or on a volume mounted read-only
+    // (an installed program): the list file stays as it was and the message names it and gives
+    // the system's reason; the field keeps the value.
+    void valeurTapeeDisquePlein_data()
+    {
+        QTest::addColumn<bool>("lectureSeule");
+        QTest::addColumn<QString>("raison");
+        QTest::addRow("full disk") << false << "disque plein";
+        QTest::addRow("read-only volume") << true << "système de fichiers en lecture seule";
+    }
     void valeurTapeeDisquePlein()
     {
+        QFETCH(bool, lectureSeule);
+        QFETCH(QString, raison);
         FenetreTest t([&](EnvironnementTest &env) {
             ecrireOctets(env.fichierMenu(QStringLiteral("GAZ")), "\"ARGON\"\r\n");
             return QString();
@@ -182,15 +192,18 @@ private slots:
         SondeForm1 &s = t.s;
         DisquePlein disque(t.env.dossierProgramme() + QStringLiteral("/Menu"));
         SAUTER_SANS_DISQUE_PLEIN(disque);
-        disque.remplir();
+        if (lectureSeule)
+            disque.figer();
+        else
+            disque.remplir();
         s.ComboMAG[ChampMAG::Gaz]->setTexte(QStringLiteral("Helium"));
         s.EcrireListeComboMAG(ChampMAG::Gaz);
         const QString fichier = t.env.fichierMenu(QStringLiteral("GAZ"));
         QCOMPARE(lireOctets(fichier), QByteArray("\"ARGON\"\r\n"));
         QCOMPARE(s.ComboMAG[ChampMAG::Gaz]->texte(), QStringLiteral("Helium"));
         const QString message = t.env.dialogues.dernierTexte();
-        QVERIFY2(message.contains(QStringLiteral("disque plein")), qPrintable(message));
-        QVERIFY2(message.contains(QDir::toNativeSeparators(fichier)), qPrintable(message));
+        QVERIFY2(message.contains(QDir::toNativeSeparators(fichier) + QStringLiteral(" : ") + raison),
+                 qPrintable(message));
     }
 
     // Values typed on a full disk, as a user leaves their fields: the first that cannot join its

@@ -465,7 +465,8 @@ private slots:
         QTest::addRow("no space") << ENOSPC << "disque plein" << "disk full";
         QTest::addRow("quota") << EDQUOT << "disque plein" << "disk full";
         QTest::addRow("permission") << EACCES << "accès refusé" << "access denied";
-        QTest::addRow("read-only file system") << EROFS << "accès refusé" << "access denied";
+        QTest::addRow("read-only file system") << EROFS << "système de fichiers en lecture seule"
+                                               << "read-only file system";
         QTest::addRow("missing") << ENOENT << "fichier introuvable" << "file not found";
         QTest::addRow("input/output") << EIO << "erreur d'entrée-sortie du disque" << "disk input/output error";
         QTest::addRow("other, by its number") << ELOOP << QString("erreur du système n° %1").arg(ELOOP)
