@@ -5,6 +5,7 @@
 #include "ValeursXLS.h"
 
 #include "platform/Cp1252.h"
+#include "platform/DossierExecution.h"
 #include "platform/EcritureAtomique.h"
 #include "platform/LectureFichier.h"
 #include "platform/MemoireRefusee.h"
@@ -16,7 +17,6 @@
 #include <QList>
 #include <QScopeGuard>
 #include <QStorageInfo>
-#include <QTemporaryDir>
 
 #include <xlsxwriter.h>
 
@@ -267,8 +267,7 @@ QString avantFermeture(lxw_worksheet *feuille, const QString &dossierTravail)
     const qint64 octetsLignes = std::ftell(lignes);
     const QStorageInfo disque(dossierTravail);
     if (disque.isValid() && disque.bytesAvailable() < 2 * octetsLignes + MargeFermeture)
-        return raisonSysteme(ENOSPC) + QStringLiteral(" : ")
-            + QDir::toNativeSeparators(QFileInfo(dossierTravail).absolutePath());
+        return raisonSysteme(ENOSPC);
     return ecrites ? QString() : raisonSysteme(codeSysteme, QFileDevice::WriteError);
 }
 
@@ -323,22 +322,30 @@ Resultat<qsizetype> ecrireClasseur(const QByteArray &chemin, const QByteArray &d
     return qsizetype(ligne);
 }
 
+// A failure in the working folder: the reason, and the working file it concerns.
+QString dansTravail(const QString &raison, const QString &classeur)
+{
+    return raison + QStringLiteral(" : ") + QDir::toNativeSeparators(classeur);
+}
+
 } // namespace
 
 Resultat<qsizetype> CreerXLS(const QString &fichier, std::span<const QByteArrayView> enregistrements,
                              const ContexteXLS &contexte)
 {
-    // The working folder and what the library left in it go with the stack.
     return gererMemoireRefusee(fichier, [&]() -> Resultat<qsizetype> {
-        errno = 0;
-        const QTemporaryDir travail;
-        if (!travail.isValid())
-            return Erreur::ecriture(fichier, raisonSysteme(errno, QFileDevice::WriteError));
-        const QString classeur = travail.filePath(QStringLiteral("classeur.xlsx"));
-        const Resultat<qsizetype> lignes =
-            ecrireClasseur(QFile::encodeName(classeur), QFile::encodeName(travail.path()), enregistrements, contexte);
+        // The workbook is made in the run's own folder, and so are the library's files (which it
+        // names in its folder and removes at once): a start of another copy of the program
+        // removes only folders of runs that ended.
+        const Resultat<QString> travail = DossierExecution::nouveauFichier(QStringLiteral("Classeur.xlsx"));
+        if (!travail.ok())
+            return travail.erreur;
+        const QString &classeur = *travail.valeur;
+        const auto retirer = qScopeGuard([&classeur] { QFile::remove(classeur); });
+        const Resultat<qsizetype> lignes = ecrireClasseur(
+            QFile::encodeName(classeur), QFile::encodeName(QFileInfo(classeur).path()), enregistrements, contexte);
         if (!lignes.ok())
-            return Erreur::ecriture(fichier, lignes.erreur.detail());
+            return Erreur::ecriture(fichier, dansTravail(lignes.erreur.detail(), classeur));
         // The workbook just written here: its size is the export's own.
         const Resultat<QByteArray> octets = lireFichier(classeur, std::numeric_limits<qint64>::max());
         if (!octets.ok())

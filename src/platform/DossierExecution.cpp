@@ -18,6 +18,7 @@
 #include <windows.h>
 #else
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
@@ -39,11 +40,20 @@ bool nomDuProgramme(const QString &nom)
     return motif.match(nom).hasMatch();
 }
 
-// Where the folder may go, in order: the program folder's TEMP, then the user's temporary area
-// (none when the folder TMPDIR names does not exist: Qt then gives no path).
+// Where the folder may go, in order: the program folder's TEMP, the user's temporary area, then
+// the system's temporary folder, where a TMPDIR naming no folder (or one the user may not write)
+// would leave the run none. The user's area is the folder TMPDIR names even when it does not
+// exist, so that a refusal names it; Qt would give no path.
 QStringList places()
 {
+#ifdef Q_OS_WIN
     QStringList p{cheminProgramme(QStringLiteral("TEMP")), QDir::tempPath()};
+#else
+    QStringList p{cheminProgramme(QStringLiteral("TEMP"))};
+    if (const QString zone = qEnvironmentVariable("TMPDIR"); !zone.isEmpty())
+        p.append(QDir::cleanPath(QDir::current().absoluteFilePath(zone)));
+    p.append(QStringLiteral(P_tmpdir));
+#endif
     p.removeAll(QString());
     p.removeDuplicates();
     return p;
@@ -90,11 +100,16 @@ std::optional<Tenu> creerDans(const QString &base, QString *raison)
             *raison = raisonSysteme(0, QFileDevice::OpenError);
             continue;
         }
+        if (!QDir(chemin).mkdir(QLatin1String(DossierExecution::Marque))) {
+            *raison = raisonSysteme(0, QFileDevice::OpenError);
+            QDir(base).rmdir(nom);
+            continue;
+        }
         const HANDLE h = tenir(chemin, FILE_LIST_DIRECTORY, FILE_SHARE_READ | FILE_SHARE_WRITE);
         if (h != INVALID_HANDLE_VALUE)
             return Tenu{chemin, {}, h};
         *raison = raisonSysteme(0, QFileDevice::OpenError);
-        QDir(base).rmdir(nom);
+        QDir(chemin).removeRecursively();
     }
     return std::nullopt;
 }
@@ -116,6 +131,9 @@ void nettoyerDans(const QString &base)
     const QDir dossier(base);
     for (const QFileInfo &f : dossier.entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
         if (!nomDuProgramme(f.fileName()) || f.isSymLink() || f.isJunction())
+            continue;
+        const QFileInfo marque(f.filePath() + QLatin1Char('/') + QLatin1String(DossierExecution::Marque));
+        if (!marque.isDir() || marque.isSymLink() || marque.isJunction())
             continue;
         // A live run's folder cannot be opened for removal: it holds it without sharing that.
         const HANDLE h = tenir(f.filePath(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE);
@@ -199,10 +217,22 @@ void supprimerDans(int parent, const char *nom, int dossier)
         ::unlinkat(parent, nom, AT_REMOVEDIR);
 }
 
-// A folder such as the program makes: a folder, the user's, readable by the user alone.
-bool commeLesSiens(const struct stat &etat)
+// A folder such as the program makes: a folder, the user's, readable by the user alone, that a
+// run marked as its own.
+bool commeLesSiens(int dossier)
 {
-    return S_ISDIR(etat.st_mode) && etat.st_uid == ::geteuid() && (etat.st_mode & 07777) == 0700;
+    struct stat etat = {};
+    struct stat marque = {};
+    return ::fstat(dossier, &etat) == 0 && S_ISDIR(etat.st_mode) && etat.st_uid == ::geteuid()
+        && (etat.st_mode & 07777) == 0700
+        && ::fstatat(dossier, DossierExecution::Marque, &marque, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(marque.st_mode)
+        && marque.st_uid == ::geteuid();
+}
+
+// The run's mark, made new in the folder it just made: no one else has had it yet.
+int marquer(int dossier)
+{
+    return ::mkdirat(dossier, DossierExecution::Marque, 0700) == 0 ? 0 : errno;
 }
 
 std::optional<Tenu> creerDans(const QString &base, QString *raison)
@@ -219,6 +249,14 @@ std::optional<Tenu> creerDans(const QString &base, QString *raison)
             *raison = raisonSysteme(errno);
             continue;
         }
+        // Marked before it is held: a run killed in between leaves a folder the next start
+        // removes, where one unmarked would stay for good.
+        if (const int code = marquer(dossier)) {
+            ::close(dossier);
+            ::rmdir(chemin.constData());
+            *raison = raisonSysteme(code);
+            return std::nullopt;
+        }
         // The creation mask may have taken the user's own rights.
         ::fchmod(dossier, 0700);
         if (::flock(dossier, LOCK_EX | LOCK_NB) != 0) {
@@ -228,6 +266,7 @@ std::optional<Tenu> creerDans(const QString &base, QString *raison)
                 continue; // another run is removing it as left behind
             // A folder no run can hold (a network share without locks) would be removed by the
             // next run's start: it is not used.
+            ::unlinkat(dossier, DossierExecution::Marque, AT_REMOVEDIR);
             ::rmdir(chemin.constData());
             *raison = raisonSysteme(code);
             return std::nullopt;
@@ -273,9 +312,8 @@ void nettoyerDans(const QString &base)
         const int dossier = ouvrirDossier(parent, nom.constData());
         if (dossier < 0)
             continue; // a link, or no folder
-        struct stat etat = {};
         // A live run holds its folder: the lock is refused.
-        if (::fstat(dossier, &etat) == 0 && commeLesSiens(etat) && ::flock(dossier, LOCK_EX | LOCK_NB) == 0)
+        if (commeLesSiens(dossier) && ::flock(dossier, LOCK_EX | LOCK_NB) == 0)
             supprimerDans(parent, nom.constData(), dossier);
         ::close(dossier);
     }

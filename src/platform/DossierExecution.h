@@ -4,18 +4,25 @@
 
 #include <QString>
 
-// The run's own folder for its scratch files (the members of a sheet being read or written, a
-// pasted picture). The program folder's TEMP is shared by every user of an installation and by
-// every copy of the program running: a name there may be a link another user planted, or another
-// run's file. So each run works in a folder of its own, made new for it with a name no one else
-// has, readable and writable by its user alone, inside TEMP where the program may write there,
-// else in the user's temporary area. The run holds the folder for its whole life (a lock the
-// system drops when the process ends, however it ends), which tells the folder of a live run
-// from one a killed run left.
+// The run's own folder for every scratch file and folder of the run (the members of a sheet being
+// read or written, a pasted picture, a workbook being made and the files its library makes). The
+// program folder's TEMP is shared by every user of an installation and by every copy of the
+// program running: a name there may be a link another user planted, or another run's file. So
+// each run works in a folder of its own, made new for it with a name no one else has, readable and
+// writable by its user alone, inside TEMP where the program may write there, else in the user's
+// temporary area, else in the system's temporary folder. The run marks the folder as it makes it
+// (a name alone is no mark: another program may make folders named alike) and holds it for its
+// whole life (a lock the system drops when the process ends, however it ends), which tells the
+// folder of a live run from one a killed run left.
 namespace DossierExecution {
 
 // What the folders' names begin with; a random part follows.
 inline constexpr char Prefixe[] = "trevolux-";
+
+// What a run makes in its folder as it makes it, which no folder merely named like one has: a
+// folder, so that no scratch file takes its place (a sheet's members never hold ".." either) and
+// the files of the working folder are its scratch files alone.
+inline constexpr char Marque[] = "..trevolux";
 
 // The folder, made at the first call and kept for the run; made again when it went (a test's
 // program folder removed) or when the program folder changed (tests). Refused, naming each place
@@ -34,10 +41,10 @@ Resultat<QString> nouveauFichier(const QString &nom);
 // window closed, the process ending normally). A later obtenir() makes a new one.
 void supprimer();
 
-// Removes the folders that runs killed before their end left in the program folder's TEMP and in
-// the user's temporary area: only folders, never links, named as the program names them, owned
-// by the user and readable by the user alone, that no live run holds; their content is removed
-// without following a link. Everything else stays. Run at start.
+// Removes the folders that runs killed before their end left in the places a run's folder may go:
+// only folders, never links, named as the program names them, owned by the user and readable by
+// the user alone, holding a run's mark, that no live run holds; their content is removed without
+// following a link. Everything else stays. Run at start.
 void nettoyerAbandonnes();
 
 } // namespace DossierExecution

@@ -1,13 +1,21 @@
 #include "BaseExport.h"
 #include "DisquePlein.h"
 #include "EnvironnementTest.h"
+#include "GuetOuverture.h"
 #include "LectureClasseur.h"
+#include "ProgrammeExterne.h"
 
 #include "archive/TexteArchive.h"
 #include "export/BaseExportee.h"
 #include "export/CreerXLS.h"
+#include "platform/DossierExecution.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 
@@ -343,16 +351,15 @@ private slots:
         QVERIFY(c.hauteurEntete() >= 30);
     }
 
-    // The workbook is written in the temporary folder first, by a library that does not look at
-    // what its writes there return. On a disk that fills up, whatever room is left, the export
+    // The workbook is written in the run's working folder first, by a library that does not look
+    // at what its writes there return. On a disk that fills up, whatever room is left, the export
     // is either refused as "disque plein", naming the target, which stays as it was, or the whole
     // workbook: never one short of rows or unreadable.
     void dossierTemporairePlein()
     {
         EnvironnementTest env;
-        DisquePlein disque;
+        DisquePlein disque(env.dossierProgramme() + QStringLiteral("/TEMP"));
         SAUTER_SANS_DISQUE_PLEIN(disque);
-        disque.servirDeDossierTemporaire();
         const QString cible = env.chemin(QStringLiteral("classeur.xlsx"));
         ecrireOctets(cible, "ancien");
         QList<Changes> enregistrements;
@@ -375,6 +382,67 @@ private slots:
                      qPrintable(message));
             QCOMPARE(lireOctets(cible), QByteArray("ancien"));
         }
+    }
+
+    // Another copy of the program started while a workbook is written (its start removes the
+    // working folders that killed runs left) takes nothing of the export's, whose workbook and
+    // library's files are the run's own: the workbook is written whole. Where the working folder
+    // goes all the same, the export says so, naming the target, the reason and the working file,
+    // and the target stays as it was. Each happens as the library opens its first file there.
+    void pendantUneAutreCopie_data()
+    {
+        QTest::addColumn<bool>("dossierRetire");
+        QTest::addRow("another copy of the program starts") << false;
+        QTest::addRow("the working folder removed") << true;
+    }
+    void pendantUneAutreCopie()
+    {
+        QFETCH(bool, dossierRetire);
+        EnvironnementTest env;
+        const ZoneTemporaire zone(env.chemin(QStringLiteral("zone")));
+        // As the program runs: Qt names what it makes after the program.
+        const QString nom = QCoreApplication::applicationName();
+        const auto remettre = qScopeGuard([&nom] { QCoreApplication::setApplicationName(nom); });
+        QCoreApplication::setApplicationName(QStringLiteral("trevolux"));
+        const QString cible = env.chemin(QStringLiteral("classeur.xlsx"));
+        ecrireOctets(cible, "ancien");
+        QList<Changes> enregistrements;
+        for (int i = 0; i < 100; ++i)
+            enregistrements.append({{C::Intensite, QByteArray::number(100 + i)}});
+        const BaseExportee base(texte(enregistrements));
+        // The run has its folder once it has shown a sheet.
+        QVERIFY(DossierExecution::obtenir().ok());
+
+        QString travail;
+        std::unique_ptr<ProgrammeExterne> copie;
+        GuetOuverture::guetter(env.chemin(QString()), [&](const QString &ouvert) {
+            travail = QFileInfo(ouvert).path();
+            if (dossierRetire) {
+                QDir(travail).removeRecursively();
+                return;
+            }
+            copie = std::make_unique<ProgrammeExterne>(
+                QStringLiteral(TREVOLUX_PROGRAMME), QStringList(),
+                QStringList{QStringLiteral("XDG_CONFIG_HOME=") + env.chemin(QStringLiteral("config")),
+                            QStringLiteral("TREVOLUX_DEMARRAGE_SEUL=1")});
+            copie->attendre(60000);
+        });
+        const Resultat<qsizetype> r = CreerXLS(cible, base.enregistrements(), {});
+        GuetOuverture::arreter();
+
+        QVERIFY2(!travail.isEmpty(), "the library opened no file in the folders of the test");
+        const QString message = r.ok() ? QString() : r.erreur.message(Langue::Fr);
+        if (!dossierRetire) {
+            QVERIFY2(copie->code() == 0, copie->erreurs().constData());
+            QVERIFY2(r.ok(), qPrintable(message));
+            QCOMPARE(Classeur(cible).lignes(), enregistrements.size() + 1);
+            return;
+        }
+        QVERIFY(!r.ok());
+        for (const QString &nomme : {QDir::toNativeSeparators(cible), QStringLiteral("fichier introuvable"),
+                                     QDir::toNativeSeparators(travail)})
+            QVERIFY2(message.contains(nomme), qPrintable(message));
+        QCOMPARE(lireOctets(cible), QByteArray("ancien"));
     }
 
     // A failed write names the target and leaves an old one whole.

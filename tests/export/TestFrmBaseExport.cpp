@@ -150,7 +150,7 @@ private slots:
             QTest::addRow("%s, file read-only", menu) << menu << "cible en lecture seule"
                                                       << "fichier en lecture seule" << attention << classeur;
         }
-        // The workbook is written in a temporary folder first: a full one is said as well.
+        // The workbook is written in the run's working folder first: a full one is said as well.
         QTest::addRow("workbook, temporary folder full") << "mnuConvertirXLS"
                                                          << "temporaire plein"
                                                          << "disque plein" << attention << true;
@@ -175,10 +175,8 @@ private slots:
         std::optional<VerrouFichier> autreCopie;
         std::optional<DisquePlein> disque;
         if (cas.endsWith(u"plein")) {
-            disque.emplace(cas == u"disque plein" ? dossier : QString());
+            disque.emplace(cas == u"disque plein" ? dossier : n.env.dossierProgramme() + QStringLiteral("/TEMP"));
             SAUTER_SANS_DISQUE_PLEIN(*disque);
-            if (cas == u"temporaire plein")
-                disque->servirDeDossierTemporaire();
             disque->remplir();
         } else if (cas == u"cible en lecture seule") {
             QVERIFY(QFile::setPermissions(cible, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));

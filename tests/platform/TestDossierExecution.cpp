@@ -1,6 +1,7 @@
 // The run's own working folder. Runs are child processes (this program, TREVOLUX_EXECUTION_ENFANT
 // set): each makes its folder, writes a scratch file there, says the folder's path and ends
 // normally once its input ends; a killed run is killed by the system's SIGKILL.
+#include "DisquePlein.h"
 #include "EnvironnementTest.h"
 #include "ProgrammeExterne.h"
 
@@ -10,12 +11,15 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -81,7 +85,21 @@ QStringList setpriv()
 }
 
 enum class Lieu { SansTemp, TempFichier, TempInterdit, NullePart };
-enum class Sorte { Tuee, TueeDansLaZone, Vivante, AutreNom, Lien, AutreUtilisateur, OuvertAuxAutres, Fichier };
+enum class Systeme { SansTemp, TempInterdit, NullePart };
+enum class Sorte {
+    Tuee,
+    TueeDansLaZone,
+    TueeDansLeSysteme,
+    Vivante,
+    AutreNom,
+    Lien,
+    AutreUtilisateur,
+    OuvertAuxAutres,
+    Fichier,
+    NonMarque,
+    AutreProgramme,
+    MarqueLien,
+};
 
 } // namespace
 
@@ -162,18 +180,93 @@ private slots:
         if (lieu == Lieu::TempFichier)
             ecrireOctets(temp, "not a folder");
         if (lieu == Lieu::NullePart) {
+            DisquePlein systeme(dossierTemporaireDuSysteme(), DisquePlein::Contenu::Cache);
+            SAUTER_SANS_DISQUE_PLEIN(systeme);
             QVERIFY(QDir(zone.dossier()).removeRecursively());
+            systeme.figer();
             const Resultat<QString> refus = DossierExecution::obtenir();
             QVERIFY(!refus.ok());
             const QString message = refus.erreur.message(Langue::Fr);
-            QVERIFY2(message.contains(QDir::toNativeSeparators(temp) + QStringLiteral(" (fichier introuvable)")),
-                     qPrintable(message));
+            for (const QString &place :
+                 {QDir::toNativeSeparators(temp) + QStringLiteral(" (fichier introuvable)"),
+                  QDir::toNativeSeparators(zone.dossier()) + QStringLiteral(" (fichier introuvable)"),
+                  dossierTemporaireDuSysteme() + QStringLiteral(" (système de fichiers en lecture seule)")})
+                QVERIFY2(message.contains(place), qPrintable(message));
             return;
         }
         const Resultat<QString> dossier = DossierExecution::obtenir();
         QVERIFY2(dossier.ok(), qPrintable(dossier.erreur.message(Langue::En)));
         QCOMPARE(QFileInfo(*dossier.valeur).path(), zone.dossier());
         QCOMPARE(etatDe(*dossier.valeur).st_mode & 07777, mode_t(0700));
+    }
+
+    // Where TMPDIR names a folder that does not exist and the program may not write into TEMP
+    // (an installed program, another user), the folder goes to the system's temporary folder;
+    // where that refuses it too, each place is named with the system's own reason.
+    void dansLeDossierDuSysteme_data()
+    {
+        QTest::addColumn<Systeme>("cas");
+        QTest::addRow("no TEMP") << Systeme::SansTemp;
+        QTest::addRow("TEMP the user may not write") << Systeme::TempInterdit;
+        QTest::addRow("TEMP on a read-only volume, the system's folder read-only") << Systeme::NullePart;
+    }
+    void dansLeDossierDuSysteme()
+    {
+        QFETCH(Systeme, cas);
+        if (cas == Systeme::TempInterdit && ::geteuid() != 0)
+            QSKIP("the test runs the program as another user, which needs the superuser");
+        // Made first: the test's folders may lie in the system's temporary folder.
+        DisquePlein systeme(dossierTemporaireDuSysteme(), DisquePlein::Contenu::Cache);
+        SAUTER_SANS_DISQUE_PLEIN(systeme);
+        EnvironnementTest env;
+        const QString temp = tempDe(env);
+        // Mounted while the temporary area, where the disk makes its mount point, exists.
+        std::optional<DisquePlein> volume;
+        if (cas == Systeme::NullePart) {
+            volume.emplace(temp);
+            SAUTER_SANS_DISQUE_PLEIN(*volume);
+        }
+        const QString absente = env.chemin(QStringLiteral("absente/x"));
+        const ZoneTemporaire zone(absente);
+        QVERIFY(QDir(env.chemin(QStringLiteral("absente"))).removeRecursively());
+        switch (cas) {
+        case Systeme::SansTemp: {
+            QVERIFY(QDir(temp).removeRecursively());
+            const Resultat<QString> dossier = DossierExecution::obtenir();
+            QVERIFY2(dossier.ok(), qPrintable(dossier.erreur.message(Langue::En)));
+            QCOMPARE(QFileInfo(*dossier.valeur).path(), dossierTemporaireDuSysteme());
+            QCOMPARE(etatDe(*dossier.valeur).st_mode & 07777, mode_t(0700));
+            DossierExecution::supprimer();
+            QVERIFY(!present(*dossier.valeur));
+            break;
+        }
+        case Systeme::TempInterdit: {
+            for (const QString &d : {env.chemin(QString()), env.dossierProgramme(), temp})
+                QVERIFY(QFile::setPermissions(d, QFile::Permissions(0x7755)));
+            auto run = lancer(env.dossierProgramme(), absente, setpriv());
+            const QString dossier = dossierDe(*run);
+            QVERIFY2(!dossier.isEmpty(), run->erreurs().constData());
+            QCOMPARE(QFileInfo(dossier).path(), dossierTemporaireDuSysteme());
+            QCOMPARE(etatDe(dossier).st_uid, Personne);
+            run->fermerEntree();
+            QVERIFY(run->attendre(30000));
+            QVERIFY(!present(dossier));
+            break;
+        }
+        case Systeme::NullePart: {
+            volume->figer();
+            systeme.figer();
+            const Resultat<QString> refus = DossierExecution::obtenir();
+            QVERIFY(!refus.ok());
+            const QString lectureSeule = QStringLiteral(" (système de fichiers en lecture seule)");
+            QCOMPARE(refus.erreur.message(Langue::Fr),
+                     QStringLiteral("Le dossier de travail ne peut pas être créé : %1 ; %2 ; %3")
+                         .arg(QDir::toNativeSeparators(temp) + lectureSeule,
+                              QDir::toNativeSeparators(absente) + QStringLiteral(" (fichier introuvable)"),
+                              dossierTemporaireDuSysteme() + lectureSeule));
+            break;
+        }
+        }
     }
 
     // Two runs at the same time work in folders of their own; each is removed when its run
@@ -210,17 +303,27 @@ private slots:
         QTest::addColumn<bool>("supprime");
         QTest::addRow("killed run's, in TEMP") << Sorte::Tuee << true;
         QTest::addRow("killed run's, in the temporary area") << Sorte::TueeDansLaZone << true;
+        QTest::addRow("killed run's, in the system's temporary folder") << Sorte::TueeDansLeSysteme << true;
         QTest::addRow("live run's") << Sorte::Vivante << false;
         QTest::addRow("a folder of another name") << Sorte::AutreNom << false;
         QTest::addRow("a link of the program's name") << Sorte::Lien << false;
         QTest::addRow("another user's") << Sorte::AutreUtilisateur << false;
         QTest::addRow("readable by others") << Sorte::OuvertAuxAutres << false;
         QTest::addRow("a file of the program's name") << Sorte::Fichier << false;
+        QTest::addRow("a folder of the program's name no run marked") << Sorte::NonMarque << false;
+        QTest::addRow("another program's temporary folder of the program's name") << Sorte::AutreProgramme << false;
+        QTest::addRow("a run's mark that is a link") << Sorte::MarqueLien << false;
     }
     void abandonnes()
     {
         QFETCH(Sorte, sorte);
         QFETCH(bool, supprime);
+        // Made first: the test's folders may lie in the system's temporary folder.
+        std::optional<DisquePlein> systeme;
+        if (sorte == Sorte::TueeDansLeSysteme) {
+            systeme.emplace(dossierTemporaireDuSysteme(), DisquePlein::Contenu::Cache);
+            SAUTER_SANS_DISQUE_PLEIN(*systeme);
+        }
         EnvironnementTest env;
         const ZoneTemporaire zone(env.chemin(QStringLiteral("zone")));
         const QString documents = env.chemin(QStringLiteral("documents"));
@@ -232,14 +335,21 @@ private slots:
         switch (sorte) {
         case Sorte::Tuee:
         case Sorte::TueeDansLaZone:
+        case Sorte::TueeDansLeSysteme:
         case Sorte::Vivante: {
-            // Without TEMP, the run works in the temporary area.
-            const QString programme =
-                sorte == Sorte::TueeDansLaZone ? env.chemin(QStringLiteral("sans TEMP")) : env.dossierProgramme();
-            run = lancer(programme, zone.dossier());
+            // Without TEMP, the run works in the temporary area; without that either, in the
+            // system's temporary folder.
+            const QString programme = sorte == Sorte::Tuee || sorte == Sorte::Vivante
+                ? env.dossierProgramme()
+                : env.chemin(QStringLiteral("sans TEMP"));
+            const QString sansZone = env.chemin(QStringLiteral("sans zone"));
+            run = lancer(programme, sorte == Sorte::TueeDansLeSysteme ? sansZone : zone.dossier());
             entree = dossierDe(*run);
             QVERIFY2(!entree.isEmpty(), run->erreurs().constData());
-            QCOMPARE(QFileInfo(entree).path(), sorte == Sorte::TueeDansLaZone ? zone.dossier() : tempDe(env));
+            const QString attendu = sorte == Sorte::TueeDansLaZone ? zone.dossier()
+                : sorte == Sorte::TueeDansLeSysteme                ? dossierTemporaireDuSysteme()
+                                                                   : tempDe(env);
+            QCOMPARE(QFileInfo(entree).path(), attendu);
             QVERIFY(QFile::link(victime, entree + QStringLiteral("/lien")));
             if (sorte != Sorte::Vivante) {
                 run->tuer();
@@ -269,6 +379,27 @@ private slots:
             break;
         case Sorte::Fichier:
             ecrireOctets(entree, "someone's");
+            break;
+        case Sorte::NonMarque:
+            QVERIFY(QDir().mkdir(entree, QFile::Permissions(0x7700)));
+            ecrireOctets(entree + QStringLiteral("/Donnees.Tmp"), "someone's");
+            break;
+        case Sorte::AutreProgramme: {
+            // A program that shares the name: Qt names its temporary folders after it.
+            const QString nom = QCoreApplication::applicationName();
+            const auto remettre = qScopeGuard([&nom] { QCoreApplication::setApplicationName(nom); });
+            QCoreApplication::setApplicationName(QStringLiteral("trevolux"));
+            QTemporaryDir autre;
+            autre.setAutoRemove(false);
+            entree = autre.path();
+            QCOMPARE(QFileInfo(entree).path(), zone.dossier());
+            ecrireOctets(entree + QStringLiteral("/classeur.xlsx"), "someone's");
+            break;
+        }
+        case Sorte::MarqueLien:
+            // To a folder of the user's: only the link shows it is no mark.
+            QVERIFY(QDir().mkdir(entree, QFile::Permissions(0x7700)));
+            QVERIFY(QFile::link(documents, entree + QLatin1Char('/') + DossierExecution::Marque));
             break;
         }
 

@@ -91,6 +91,7 @@ private slots:
     void disquePlein();
     void nouvelleFiche();
     void quitterVideLeDossierDeTravail();
+    void dossierDuProgrammeEnLectureSeule_data();
     void dossierDuProgrammeEnLectureSeule();
     void fichierRefuse_data();
     void fichierRefuse();
@@ -484,6 +485,8 @@ void TestCommandesFichier::enregistrerSous()
 // sheet stays bound to the file it had, still changed.
 void TestCommandesFichier::enregistrementEchoue()
 {
+    // Made first: the test's folders may lie in the system's temporary folder.
+    DisquePlein systeme(dossierTemporaireDuSysteme(), DisquePlein::Contenu::Cache);
     FenetreTest t;
     Form1 &f = t.f;
     SondeForm1 &s = t.s;
@@ -504,13 +507,15 @@ void TestCommandesFichier::enregistrementEchoue()
     QCOMPARE(LireFichiersRecents()[0], QString());
     QVERIFY(contenuTemp().isEmpty());
 
-    // No working folder can be made, neither in TEMP nor in the temporary area: reported, not
-    // passed over.
+    // No working folder can be made, neither in TEMP nor in the temporary area nor in the
+    // system's temporary folder: reported, not passed over.
+    SAUTER_SANS_DISQUE_PLEIN(systeme);
     DossierExecution::supprimer();
     const QString temp = t.env.dossierProgramme() + QStringLiteral("/TEMP");
     QVERIFY(QDir(temp).removeRecursively());
     const ZoneTemporaire zone(t.env.chemin(QStringLiteral("zone")));
     QVERIFY(QDir(zone.dossier()).removeRecursively());
+    systeme.figer();
     t.env.dialogues.choisir(chemin);
     QCOMPARE(f.Save(), IssueSauvegarde::Echouee);
     QVERIFY(t.env.dialogues.dernierTexte().contains(QDir::toNativeSeparators(temp)));
@@ -907,9 +912,21 @@ void TestCommandesFichier::quitterVideLeDossierDeTravail()
 }
 
 // An installed program's folder, which the user may not write: every sheet still opens, with
-// its pictures, and saves, without a word; the working folder is then in the temporary area.
+// its pictures, and saves, without a word; the working folder is then in the temporary area, or
+// in the system's temporary folder where TMPDIR names a folder that does not exist.
+void TestCommandesFichier::dossierDuProgrammeEnLectureSeule_data()
+{
+    QTest::addColumn<bool>("zoneAbsente");
+    QTest::addRow("the temporary area") << false;
+    QTest::addRow("TMPDIR names no folder") << true;
+}
+
 void TestCommandesFichier::dossierDuProgrammeEnLectureSeule()
 {
+    QFETCH(bool, zoneAbsente);
+    // Made first: the test's folders may lie in the system's temporary folder.
+    DisquePlein systeme(dossierTemporaireDuSysteme(), DisquePlein::Contenu::Cache);
+    SAUTER_SANS_DISQUE_PLEIN(systeme);
     FenetreTest t;
     Form1 &f = t.f;
     SondeForm1 &s = t.s;
@@ -924,13 +941,15 @@ void TestCommandesFichier::dossierDuProgrammeEnLectureSeule()
     DisquePlein disque(t.env.dossierProgramme());
     SAUTER_SANS_DISQUE_PLEIN(disque);
     disque.figer();
+    if (zoneAbsente)
+        QVERIFY(QDir(zone.dossier()).removeRecursively());
 
     s.mnu(QStringLiteral("mnuNouvelleFiche"))->trigger();
     t.env.dialogues.choisir(chemin);
     s.mnu(QStringLiteral("mnuOuvrir"))->trigger();
     QVERIFY2(t.env.dialogues.messages().isEmpty(), qPrintable(t.env.dialogues.dernierTexte()));
     QCOMPARE(imagesEnRgb32(f.ficheActuelle()), fiche);
-    QVERIFY(DossierExecution::actuel().startsWith(zone.dossier()));
+    QCOMPARE(QFileInfo(DossierExecution::actuel()).path(), zoneAbsente ? dossierTemporaireDuSysteme() : zone.dossier());
 
     s.ComboMAG[ChampMAG::Gaz]->setTexte(QStringLiteral("M12"));
     s.mnu(QStringLiteral("mnuEnregistrer"))->trigger();

@@ -1,3 +1,4 @@
+#include "DisquePlein.h"
 #include "EnvironnementTest.h"
 #include "TubeNomme.h"
 
@@ -304,18 +305,23 @@ private slots:
 
     void dossierOuFichierAbsent()
     {
+        // Made first: the test's folders may lie in the system's temporary folder.
+        DisquePlein systeme(dossierTemporaireDuSysteme(), DisquePlein::Contenu::Cache);
         EnvironnementTest env;
         ErreurFiche erreur;
         QVERIFY(!Deconcatene(env.chemin("absent.trvx"), nullptr, &erreur));
         QCOMPARE(erreur.cause(), Cause::FichierIllisible);
 
-        // No working folder can be made: neither TEMP nor a temporary area is there.
+        // No working folder can be made: neither TEMP nor a temporary area is there, and the
+        // system's temporary folder refuses it.
+        SAUTER_SANS_DISQUE_PLEIN(systeme);
         const QString fiche = env.chemin("a.trvx");
         ecrireOctets(fiche, conteneur(1, {membre("Donnees.Tmp", "bloc")}));
         const QString temp = env.dossierProgramme() + QStringLiteral("/TEMP");
         QVERIFY(QDir(temp).removeRecursively());
         const ZoneTemporaire zone(env.chemin("zone"));
         QVERIFY(QDir(zone.dossier()).removeRecursively());
+        systeme.figer();
         QVERIFY(!Deconcatene(fiche, nullptr, &erreur));
         QCOMPARE(erreur.cause(), Cause::DossierTravail);
         QVERIFY(erreur.message(Langue::Fr).contains(QDir::toNativeSeparators(temp)));

@@ -1,3 +1,4 @@
+#include "DisquePlein.h"
 #include "EnvironnementTest.h"
 #include "FichesTest.h"
 #include "ImageEncodee.h"
@@ -136,6 +137,8 @@ private slots:
 
     void enregistrementEchoue()
     {
+        // Made first: the test's folders may lie in the system's temporary folder.
+        DisquePlein systeme(dossierTemporaireDuSysteme(), DisquePlein::Contenu::Cache);
         EnvironnementTest env;
         FicheParametres fiche = ficheComplete();
         fiche.images = {};
@@ -150,11 +153,14 @@ private slots:
         QCOMPARE(lireOctets(chemin), QByteArray("old sheet"));
         QVERIFY(contenuTemp().isEmpty());
 
-        // No working folder anywhere: neither TEMP nor a temporary area.
+        // No working folder anywhere: neither TEMP nor a temporary area, and the system's
+        // temporary folder refuses it.
+        SAUTER_SANS_DISQUE_PLEIN(systeme);
         DossierExecution::supprimer();
         QVERIFY(QDir(env.dossierProgramme() + QStringLiteral("/TEMP")).removeRecursively());
         const ZoneTemporaire zone(env.chemin("zone"));
         QVERIFY(QDir(zone.dossier()).removeRecursively());
+        systeme.figer();
         QVERIFY(!EnregistrerFiche(chemin, fiche, &erreur));
         QCOMPARE(erreur.cause(), Cause::DossierTravail);
         QVERIFY2(erreur.message(Langue::Fr).contains("TEMP (fichier introuvable)"),

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 
@@ -64,14 +65,14 @@ const QString &raisonEspace()
 
 } // namespace
 
-DisquePlein::DisquePlein(const QString &dossier)
+DisquePlein::DisquePlein(const QString &dossier, Contenu contenu)
     : m_dossier(dossier.isEmpty() ? m_racine.filePath(QStringLiteral("disque")) : QDir::cleanPath(dossier))
     , m_raison(raisonEspace())
 {
 #ifdef Q_OS_LINUX
     if (!pret())
         return;
-    // Mounted beside, filled with what the folder holds, then moved over it.
+    // Mounted beside, filled with what the folder holds where it keeps it, then moved over it.
     const QString point = m_racine.filePath(QStringLiteral("montage"));
     QDir().mkpath(point);
     QDir().mkpath(m_dossier);
@@ -82,13 +83,16 @@ DisquePlein::DisquePlein(const QString &dossier)
     }
     namespace fs = std::filesystem;
     std::error_code erreur;
-    fs::copy(nom(m_dossier).toStdString(), nom(point).toStdString(), fs::copy_options::recursive, erreur);
+    if (contenu == Contenu::Garde)
+        fs::copy(nom(m_dossier).toStdString(), nom(point).toStdString(), fs::copy_options::recursive, erreur);
     if (erreur || ::mount(nom(point).constData(), nom(m_dossier).constData(), nullptr, MS_MOVE, nullptr) != 0) {
         m_raison = erreur ? QString::fromStdString(erreur.message()) : systeme("mount --move");
         ::umount2(nom(point).constData(), MNT_DETACH);
         QFAIL(qPrintable(m_raison));
     }
     m_monte = true;
+#else
+    Q_UNUSED(contenu);
 #endif
 }
 
@@ -138,12 +142,6 @@ void DisquePlein::figer()
 #endif
 }
 
-void DisquePlein::servirDeDossierTemporaire()
-{
-    if (!m_zone)
-        m_zone.emplace(m_dossier);
-}
-
 bool DisquePlein::redimensionner(quint64 octets)
 {
 #ifdef Q_OS_LINUX
@@ -156,4 +154,9 @@ bool DisquePlein::redimensionner(quint64 octets)
     Q_UNUSED(octets);
 #endif
     return false;
+}
+
+QString dossierTemporaireDuSysteme()
+{
+    return QStringLiteral(P_tmpdir);
 }

@@ -5,8 +5,6 @@
 #include <QString>
 #include <QTemporaryDir>
 
-#include <optional>
-
 // A folder on a small file system of its own that the test fills up, so that the system itself
 // refuses the writes past what it holds (ENOSPC at write(), as a full disk does) and no layer of
 // the program can hide the failure. The file system is a tmpfs mounted in a mount namespace of the
@@ -16,10 +14,15 @@
 class DisquePlein
 {
 public:
-    // Mounted over `dossier`, which keeps what it held (copied onto the new file system; the
-    // folder's own files come back untouched when the disk goes); an empty path gives a fresh
-    // empty folder.
-    explicit DisquePlein(const QString &dossier = {});
+    // What a folder the disk is mounted over shows while it lives.
+    enum class Contenu {
+        Garde, // what it held, copied onto the disk
+        Cache, // nothing: a folder that other programs share (the system's temporary folder)
+    };
+
+    // Mounted over `dossier`; the folder's own files come back untouched when the disk goes. An
+    // empty path gives a fresh empty folder.
+    explicit DisquePlein(const QString &dossier = {}, Contenu contenu = Contenu::Garde);
     ~DisquePlein();
     DisquePlein(const DisquePlein &) = delete;
     DisquePlein &operator=(const DisquePlein &) = delete;
@@ -37,8 +40,6 @@ public:
     // From now on the file system refuses every write, whoever writes, the superuser too
     // (EROFS), as a read-only volume does: a program folder the user may not write.
     void figer();
-    // The folder becomes the system's temporary folder (TMPDIR) while the disk lives.
-    void servirDeDossierTemporaire();
 
 private:
     bool redimensionner(quint64 octets);
@@ -47,8 +48,13 @@ private:
     QString m_dossier;
     QString m_raison;
     bool m_monte = false;
-    std::optional<ZoneTemporaire> m_zone; // when the folder is the temporary area
 };
+
+// The system's temporary folder, where a run makes its working folder when neither TEMP nor the
+// user's temporary area takes it. Every program shares it: a test that makes it refuse, or looks
+// at what is made there, covers it first with a disk of its own (Contenu::Cache), before it
+// makes its folders, which may lie there.
+QString dossierTemporaireDuSysteme();
 
 // Skips the test, with the reason, where no small file system can be mounted.
 #define SAUTER_SANS_DISQUE_PLEIN(disque)                                                                               \
