@@ -328,6 +328,13 @@ QString dansTravail(const QString &raison, const QString &classeur)
     return raison + QStringLiteral(" : ") + QDir::toNativeSeparators(classeur);
 }
 
+// Why the workbook just written cannot be read back; a file gone meanwhile has no reason of its
+// own in the reading's error.
+QString raisonRelecture(const Erreur &lecture)
+{
+    return lecture.cause() == Erreur::Cause::FichierAbsent ? raisonSysteme(ENOENT) : lecture.raison();
+}
+
 } // namespace
 
 Resultat<qsizetype> CreerXLS(const QString &fichier, std::span<const QByteArrayView> enregistrements,
@@ -349,7 +356,7 @@ Resultat<qsizetype> CreerXLS(const QString &fichier, std::span<const QByteArrayV
         // The workbook just written here: its size is the export's own.
         const Resultat<QByteArray> octets = lireFichier(classeur, std::numeric_limits<qint64>::max());
         if (!octets.ok())
-            return Erreur::ecriture(fichier, octets.erreur.detail());
+            return Erreur::ecriture(fichier, dansTravail(raisonRelecture(octets.erreur), classeur));
         QString raison;
         if (!ecrireFichierAtomique(fichier, *octets.valeur, &raison))
             return Erreur::ecriture(fichier, raison);

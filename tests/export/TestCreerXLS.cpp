@@ -17,6 +17,9 @@
 
 #include <memory>
 
+// What happens to the export's working files while it writes.
+enum class Pendant { AutreCopie, DossierRetire, ClasseurRetire };
+
 namespace {
 
 namespace C = ChampArchive;
@@ -387,17 +390,19 @@ private slots:
     // Another copy of the program started while a workbook is written (its start removes the
     // working folders that killed runs left) takes nothing of the export's, whose workbook and
     // library's files are the run's own: the workbook is written whole. Where the working folder
-    // goes all the same, the export says so, naming the target, the reason and the working file,
-    // and the target stays as it was. Each happens as the library opens its first file there.
+    // or the workbook made there goes all the same, the export says so, naming the target, the
+    // reason and what went, and the target stays as it was. Each happens as the library opens its
+    // first file there, or as the workbook made is opened to be read back.
     void pendantUneAutreCopie_data()
     {
-        QTest::addColumn<bool>("dossierRetire");
-        QTest::addRow("another copy of the program starts") << false;
-        QTest::addRow("the working folder removed") << true;
+        QTest::addColumn<Pendant>("pendant");
+        QTest::addRow("another copy of the program starts") << Pendant::AutreCopie;
+        QTest::addRow("the working folder removed") << Pendant::DossierRetire;
+        QTest::addRow("the workbook made removed before it is read back") << Pendant::ClasseurRetire;
     }
     void pendantUneAutreCopie()
     {
-        QFETCH(bool, dossierRetire);
+        QFETCH(Pendant, pendant);
         EnvironnementTest env;
         const ZoneTemporaire zone(env.chemin(QStringLiteral("zone")));
         // As the program runs: Qt names what it makes after the program.
@@ -411,36 +416,47 @@ private slots:
             enregistrements.append({{C::Intensite, QByteArray::number(100 + i)}});
         const BaseExportee base(texte(enregistrements));
         // The run has its folder once it has shown a sheet.
-        QVERIFY(DossierExecution::obtenir().ok());
+        const Resultat<QString> dossier = DossierExecution::obtenir();
+        QVERIFY(dossier.ok());
 
-        QString travail;
+        QString retire;
         std::unique_ptr<ProgrammeExterne> copie;
-        GuetOuverture::guetter(env.chemin(QString()), [&](const QString &ouvert) {
-            travail = QFileInfo(ouvert).path();
-            if (dossierRetire) {
-                QDir(travail).removeRecursively();
-                return;
+        const QString guet = pendant == Pendant::ClasseurRetire ? *dossier.valeur + QStringLiteral("/Classeur.xlsx")
+                                                                : env.chemin(QString());
+        GuetOuverture::guetter(guet, [&](const QString &ouvert) {
+            switch (pendant) {
+            case Pendant::AutreCopie:
+                copie = std::make_unique<ProgrammeExterne>(
+                    QStringLiteral(TREVOLUX_PROGRAMME), QStringList(),
+                    QStringList{QStringLiteral("XDG_CONFIG_HOME=") + env.chemin(QStringLiteral("config")),
+                                QStringLiteral("TREVOLUX_DEMARRAGE_SEUL=1")});
+                QVERIFY(copie->attendre(60000));
+                break;
+            case Pendant::DossierRetire:
+                retire = QFileInfo(ouvert).path();
+                QVERIFY(QDir(retire).removeRecursively());
+                break;
+            case Pendant::ClasseurRetire:
+                retire = ouvert;
+                QVERIFY(QFile::remove(retire));
+                break;
             }
-            copie = std::make_unique<ProgrammeExterne>(
-                QStringLiteral(TREVOLUX_PROGRAMME), QStringList(),
-                QStringList{QStringLiteral("XDG_CONFIG_HOME=") + env.chemin(QStringLiteral("config")),
-                            QStringLiteral("TREVOLUX_DEMARRAGE_SEUL=1")});
-            copie->attendre(60000);
         });
         const Resultat<qsizetype> r = CreerXLS(cible, base.enregistrements(), {});
         GuetOuverture::arreter();
 
-        QVERIFY2(!travail.isEmpty(), "the library opened no file in the folders of the test");
         const QString message = r.ok() ? QString() : r.erreur.message(Langue::Fr);
-        if (!dossierRetire) {
+        if (pendant == Pendant::AutreCopie) {
+            QVERIFY2(copie, "the library opened no file in the folders of the test");
             QVERIFY2(copie->code() == 0, copie->erreurs().constData());
             QVERIFY2(r.ok(), qPrintable(message));
             QCOMPARE(Classeur(cible).lignes(), enregistrements.size() + 1);
             return;
         }
+        QVERIFY2(!retire.isEmpty(), "nothing was opened where it was watched");
         QVERIFY(!r.ok());
-        for (const QString &nomme : {QDir::toNativeSeparators(cible), QStringLiteral("fichier introuvable"),
-                                     QDir::toNativeSeparators(travail)})
+        for (const QString &nomme :
+             {QDir::toNativeSeparators(cible), QStringLiteral("fichier introuvable"), QDir::toNativeSeparators(retire)})
             QVERIFY2(message.contains(nomme), qPrintable(message));
         QCOMPARE(lireOctets(cible), QByteArray("ancien"));
     }
