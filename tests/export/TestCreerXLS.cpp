@@ -57,6 +57,15 @@ QByteArray texte(const QList<Changes> &records)
     return t;
 }
 
+// A hundred records that each keep their row.
+QList<Changes> centEnregistrements()
+{
+    QList<Changes> enregistrements;
+    for (int i = 0; i < 100; ++i)
+        enregistrements.append({{C::Intensite, QByteArray::number(100 + i)}});
+    return enregistrements;
+}
+
 OptionsXLS::Etats etats(const QList<int> &decoches, int etat = OptionsXLS::Decoche)
 {
     OptionsXLS::Etats e = OptionsXLS::toutesCochees();
@@ -365,9 +374,7 @@ private slots:
         SAUTER_SANS_DISQUE_PLEIN(disque);
         const QString cible = env.chemin(QStringLiteral("classeur.xlsx"));
         ecrireOctets(cible, "ancien");
-        QList<Changes> enregistrements;
-        for (int i = 0; i < 100; ++i)
-            enregistrements.append({{C::Intensite, QByteArray::number(100 + i)}});
+        const QList<Changes> enregistrements = centEnregistrements();
         const BaseExportee base(texte(enregistrements));
         constexpr qint64 Pas = 16 * 1024;
         for (qint64 libre = 0;; libre += Pas) {
@@ -411,9 +418,7 @@ private slots:
         QCoreApplication::setApplicationName(QStringLiteral("trevolux"));
         const QString cible = env.chemin(QStringLiteral("classeur.xlsx"));
         ecrireOctets(cible, "ancien");
-        QList<Changes> enregistrements;
-        for (int i = 0; i < 100; ++i)
-            enregistrements.append({{C::Intensite, QByteArray::number(100 + i)}});
+        const QList<Changes> enregistrements = centEnregistrements();
         const BaseExportee base(texte(enregistrements));
         // The run has its folder once it has shown a sheet.
         const Resultat<QString> dossier = DossierExecution::obtenir();

@@ -15,22 +15,32 @@ Q_DECLARE_METATYPE(Echec)
 
 namespace {
 
-QString supprimerListe(const EnvironnementTest &env)
+QString supprimerUneListe(const EnvironnementTest &)
 {
-    QDir().mkpath(env.fichierMenu(QStringLiteral("GAZ")));
     QString raison;
     if (cacheListes().supprimer(QStringLiteral("GAZ"), &raison))
         return QStringLiteral("deleted");
     return raison;
 }
 
-QString supprimerLogo(const EnvironnementTest &)
+QString supprimerLeLogo(const EnvironnementTest &)
 {
-    QDir().mkpath(LogoCordon::chemin());
     QString raison;
     if (LogoCordon::supprimer(&raison))
         return QStringLiteral("deleted");
     return raison;
+}
+
+QString supprimerListe(const EnvironnementTest &env)
+{
+    QDir().mkpath(env.fichierMenu(QStringLiteral("GAZ")));
+    return supprimerUneListe(env);
+}
+
+QString supprimerLogo(const EnvironnementTest &env)
+{
+    QDir().mkpath(LogoCordon::chemin());
+    return supprimerLeLogo(env);
 }
 
 QString enregistrerSurUnDossier(const EnvironnementTest &env)
@@ -57,22 +67,6 @@ QString commencerUneListe(const EnvironnementTest &)
     QString raison;
     if (cacheListes().ajouter(QStringLiteral("NouvelleListe"), "\"HELIUM\"\r\n", &raison))
         return QStringLiteral("written");
-    return raison;
-}
-
-QString supprimerUneListe(const EnvironnementTest &)
-{
-    QString raison;
-    if (cacheListes().supprimer(QStringLiteral("GAZ"), &raison))
-        return QStringLiteral("deleted");
-    return raison;
-}
-
-QString supprimerLeLogo(const EnvironnementTest &)
-{
-    QString raison;
-    if (LogoCordon::supprimer(&raison))
-        return QStringLiteral("deleted");
     return raison;
 }
 
