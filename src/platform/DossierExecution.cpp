@@ -52,7 +52,7 @@ QStringList places()
     QStringList p{cheminProgramme(QStringLiteral("TEMP"))};
     if (const QString zone = qEnvironmentVariable("TMPDIR"); !zone.isEmpty())
         p.append(QDir::cleanPath(QDir::current().absoluteFilePath(zone)));
-    p.append(QStringLiteral(P_tmpdir));
+    p.append(QDir::cleanPath(QStringLiteral(P_tmpdir)));
 #endif
     p.removeAll(QString());
     p.removeDuplicates();

@@ -158,5 +158,5 @@ bool DisquePlein::redimensionner(quint64 octets)
 
 QString dossierTemporaireDuSysteme()
 {
-    return QStringLiteral(P_tmpdir);
+    return QDir::cleanPath(QStringLiteral(P_tmpdir));
 }
