@@ -3,6 +3,7 @@
 #include "joints/LectureBmp.h"
 
 #include <QBuffer>
+#include <QHash>
 #include <QImageWriter>
 #include <QSize>
 #include <QtEndian>
@@ -52,7 +53,168 @@ QByteArray tableHuffman(char classeEtNumero)
     return table;
 }
 
+// Codes of growing widths, packed from the lowest bit, as GIF packs them.
+class CodesLzw
+{
+public:
+    void ajouter(int code, int largeur)
+    {
+        m_bits |= quint32(code) << m_nbBits;
+        m_nbBits += largeur;
+        for (; m_nbBits >= 8; m_nbBits -= 8, m_bits >>= 8)
+            m_octets += char(m_bits & 0xFF);
+    }
+    QByteArray fin()
+    {
+        if (m_nbBits > 0)
+            m_octets += char(m_bits & 0xFF);
+        return m_octets;
+    }
+
+private:
+    QByteArray m_octets;
+    quint32 m_bits = 0;
+    int m_nbBits = 0;
+};
+
+// The indices coded with 8-bit roots: the longest string of the table each time, a new string a
+// code, the codes one bit wider once the decoder's table reaches their width.
+QByteArray lzw(const QByteArray &indices)
+{
+    constexpr int Racines = 256, Effacer = Racines, Fin = Racines + 1;
+    QHash<int, int> table;
+    int largeur = 9;
+    int prochain = Racines + 2;
+    CodesLzw codes;
+    codes.ajouter(Effacer, largeur);
+    int prefixe = uchar(indices[0]);
+    for (qsizetype i = 1; i < indices.size(); ++i) {
+        const int cle = prefixe << 8 | uchar(indices[i]);
+        if (const auto trouve = table.constFind(cle); trouve != table.cend()) {
+            prefixe = *trouve;
+            continue;
+        }
+        codes.ajouter(prefixe, largeur);
+        if (prochain < 4096) {
+            table.insert(cle, prochain++);
+            if (prochain > 1 << largeur && largeur < 12)
+                ++largeur;
+        } else {
+            codes.ajouter(Effacer, largeur);
+            table.clear();
+            prochain = Racines + 2;
+            largeur = 9;
+        }
+        prefixe = uchar(indices[i]);
+    }
+    codes.ajouter(prefixe, largeur);
+    codes.ajouter(Fin, largeur);
+    return codes.fin();
+}
+
+void petit(QByteArray &octets, int valeur)
+{
+    octets += char(valeur & 0xFF);
+    octets += char(valeur >> 8 & 0xFF);
+}
+
+// The rows of an interlaced GIF: every eighth from the first, every eighth from the fifth, every
+// fourth from the third, every second from the second.
+QList<int> ordreLignes(int hauteur, bool entrelacee)
+{
+    QList<int> ordre;
+    const int debuts[] = {0, 4, 2, 1};
+    const int pas[] = {8, 8, 4, 2};
+    for (int passe = 0; passe < (entrelacee ? 4 : 1); ++passe) {
+        for (int y = entrelacee ? debuts[passe] : 0; y < hauteur; y += entrelacee ? pas[passe] : 1)
+            ordre.append(y);
+    }
+    return ordre;
+}
+
 } // namespace
+
+QByteArray imageGif(const QImage &image, bool entrelacee, int images)
+{
+    const QImage indexee = image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
+    QList<QRgb> couleurs = indexee.colorTable();
+    couleurs.resize(256);
+    QByteArray gif("GIF89a");
+    petit(gif, indexee.width());
+    petit(gif, indexee.height());
+    gif += QByteArray("\xF7\x00\x00", 3); // a table of 256 colours
+    for (const QRgb c : couleurs)
+        for (const int composante : {qRed(c), qGreen(c), qBlue(c)})
+            gif += char(composante);
+    QByteArray indices;
+    for (const int y : ordreLignes(indexee.height(), entrelacee))
+        indices += QByteArrayView(indexee.constScanLine(y), indexee.width());
+    const QByteArray codes = lzw(indices);
+    for (int n = 0; n < images; ++n) {
+        gif += QByteArray("\x21\xF9\x04\x00\x0A\x00\x00\x00", 8); // a tenth of a second each
+        gif += '\x2C';
+        petit(gif, 0);
+        petit(gif, 0);
+        petit(gif, indexee.width());
+        petit(gif, indexee.height());
+        gif += char(entrelacee ? 0x40 : 0x00);
+        gif += '\x08';
+        for (qsizetype i = 0; i < codes.size(); i += 255) {
+            const QByteArray bloc = codes.mid(i, 255);
+            gif += char(bloc.size());
+            gif += bloc;
+        }
+        gif += '\x00';
+    }
+    return gif + '\x3B';
+}
+
+QByteArray icoDePng(const QImage &image)
+{
+    const QByteArray png = imageEncodee(image, "png");
+    QByteArray ico("\x00\x00\x01\x00\x01\x00", 6); // an icon file of one picture
+    ico += char(image.width() & 0xFF);
+    ico += char(image.height() & 0xFF);
+    ico += QByteArray("\x00\x00\x01\x00\x20\x00", 6); // no colour table, one plane, 32 bits
+    ico.resize(ico.size() + 8);
+    qToLittleEndian(quint32(png.size()), ico.data() + 14);
+    qToLittleEndian(quint32(22), ico.data() + 18);
+    return ico + png;
+}
+
+QByteArray bmpOs2(const QImage &image, int bits)
+{
+    const QImage source = bits <= 8 ? image.convertToFormat(bits == 1 ? QImage::Format_Mono : QImage::Format_Indexed8)
+                                    : image.convertToFormat(QImage::Format_RGB888);
+    const int couleurs = bits <= 8 ? 1 << bits : 0;
+    const int debut = 14 + 12 + 3 * couleurs;
+    const qsizetype ligne = (qsizetype(source.width()) * bits + 31) / 32 * 4;
+    QByteArray bmp("BM");
+    bmp.resize(14 + 12);
+    qToLittleEndian(quint32(debut + ligne * source.height()), bmp.data() + 2);
+    qToLittleEndian(quint32(0), bmp.data() + 6);
+    qToLittleEndian(quint32(debut), bmp.data() + 10);
+    qToLittleEndian(quint32(12), bmp.data() + 14);
+    qToLittleEndian(quint16(source.width()), bmp.data() + 18);
+    qToLittleEndian(quint16(source.height()), bmp.data() + 20);
+    qToLittleEndian(quint16(1), bmp.data() + 22);
+    qToLittleEndian(quint16(bits), bmp.data() + 24);
+    for (int i = 0; i < couleurs; ++i) {
+        const QRgb c = i < source.colorCount() ? source.color(i) : 0;
+        for (const int composante : {qBlue(c), qGreen(c), qRed(c)})
+            bmp += char(composante);
+    }
+    // From the bottom row up; three bytes a pixel are blue, green and red.
+    for (int y = source.height() - 1; y >= 0; --y) {
+        QByteArray rangee(reinterpret_cast<const char *>(source.constScanLine(y)), (source.width() * bits + 7) / 8);
+        if (bits == 24) {
+            for (qsizetype x = 0; x + 2 < rangee.size(); x += 3)
+                std::swap(rangee[x], rangee[x + 2]);
+        }
+        bmp += rangee.leftJustified(ligne, '\0');
+    }
+    return bmp;
+}
 
 QByteArray jpegGris(QSize taille)
 {

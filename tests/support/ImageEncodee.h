@@ -7,6 +7,19 @@
 // The bytes of a picture file in a format Qt writes ("bmp", "png", "jpeg", "ico"...).
 QByteArray imageEncodee(const QImage &image, const char *format);
 
+// A GIF of the picture (Qt reads GIF but does not write it), coded as GIF writers code it: its
+// colours in a table of 256 (Qt's nearest indexed picture), its pixels in LZW codes growing from 9
+// to 12 bits, a clear code whenever the table is full. `entrelacee`: its rows in the four passes
+// of an interlaced GIF; `images`: that many frames of the picture, one after the other.
+QByteArray imageGif(const QImage &image, bool entrelacee = false, int images = 1);
+
+// An icon holding the picture as a PNG, as icons of 256 pixels and more hold theirs.
+QByteArray icoDePng(const QImage &image);
+
+// An OS/2 bitmap (its header of 12 bytes, its colour table of three bytes a colour) of `bits` a
+// pixel (1, 8 or 24), of the picture's colours.
+QByteArray bmpOs2(const QImage &image, int bits);
+
 // A grey baseline JPEG of any size that costs the test little: one component, every block of
 // 8 by 8 pixels mid grey, coded in two bits by Huffman tables of one code each. A photo's size
 // (48 mega-pixels in 188 kB) that decodes as fast as the decoder can skip through it.

@@ -1,5 +1,7 @@
 #include "OctetsHostiles.h"
 
+#include <QBuffer>
+#include <QImageReader>
 #include <QRandomGenerator>
 #include <QtEndian>
 
@@ -101,4 +103,16 @@ QByteArray membreHorsDuCompte()
     membre += "Pic0.Tmp";
     ajouter(membre, 2, 4);
     return membre + "BM";
+}
+
+QByteArray apresEntete(const QByteArray &image)
+{
+    for (qsizetype n = 1; n < image.size(); ++n) {
+        QBuffer debut;
+        debut.setData(image.first(n));
+        debut.open(QIODevice::ReadOnly);
+        if (QImageReader(&debut).size().isValid())
+            return image.first(n + 1);
+    }
+    return image;
 }

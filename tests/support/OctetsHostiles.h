@@ -25,6 +25,10 @@ QByteArray bmpAMoitie();
 // A plain 24-bit bitmap whose header says 500 by 131,472 pixels, holding 400 rows.
 QByteArray bmpPlusHautQueSesLignes();
 
+// The bytes of a picture file up to the end of its header, as the image library needs them to
+// tell the picture's size, and one byte more: a file cut short before its first row.
+QByteArray apresEntete(const QByteArray &image);
+
 // Bytes drawn at random, the same for the same seed.
 QByteArray octetsAuHasard(qsizetype taille, quint32 graine = 14);
 
