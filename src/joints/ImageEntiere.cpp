@@ -47,44 +47,6 @@ private:
     qint64 m_debutPiece = 0;
 };
 
-// Whether `motif` stands somewhere from `debut` on, looked for a piece at a time from the end
-// back: a JPEG's end marker is nearly always among its last bytes.
-bool contient(OctetsImage &octets, qint64 debut, QByteArrayView motif)
-{
-    constexpr qint64 Piece = qint64(1) << 20;
-    for (qint64 fin = octets.taille(); fin - debut >= motif.size(); fin -= Piece) {
-        const qint64 p = std::max(debut, fin - Piece);
-        // Each piece reaches into the next one, where the pattern may end.
-        if (octets.lire(p, fin - p + motif.size() - 1).indexOf(motif) >= 0)
-            return true;
-    }
-    return false;
-}
-
-// A JPEG's compressed data run from its first scan to its end marker, which no byte of the data
-// can imitate; a file cut short lacks it. Bytes after the marker (a phone's motion clip) are not
-// the picture's.
-bool jpegEntier(OctetsImage &octets)
-{
-    qint64 p = 2;
-    for (;;) {
-        const QByteArrayView m = octets.lire(p, 4);
-        if (m.size() < 4 || uchar(m[0]) != 0xFF)
-            return false;
-        const int marqueur = uchar(m[1]);
-        if (marqueur == 0xFF) {
-            ++p; // a fill byte
-            continue;
-        }
-        if (marqueur == 0xD9)
-            return true;
-        const qint64 suite = p + 2 + uchar(m[2]) * 256 + uchar(m[3]);
-        if (marqueur == 0xDA)
-            return contient(octets, std::min(suite, octets.taille()), QByteArrayView("\xFF\xD9", 2));
-        p = suite;
-    }
-}
-
 // Runs of a bitmap compressed by runs, from `position`: whole when they reach the end-of-bitmap
 // mark, or their last row, before the bytes end; the last row's pixels all given count as its
 // end. Each run is taken as its bytes say, as the image library reads them.
@@ -131,18 +93,21 @@ bool runsEntiers(Flux flux, qint64 largeur, qint64 hauteur, bool quatreBits)
 }
 
 // A bitmap's header read as the image library reads it; whole when its rows, or its runs, are
-// all there, or when the library refuses the header anyway.
+// all there, or when the library refuses the header anyway (the bytes end within it).
 bool bmpEntier(OctetsImage &octets)
 {
     constexpr quint32 Rgb = 0, Rle8 = 1, Rle4 = 2, Champs = 3;
     const QByteArray e = octets.lire(0, 14 + 40).toByteArray();
-    if (e.size() < 14 + 40)
+    if (e.size() < 14 + 4)
         return true;
     const auto u16 = [&e](int p) { return qFromLittleEndian<quint16>(e.constData() + p); };
     const auto i32 = [&e](int p) { return qFromLittleEndian<qint32>(e.constData() + p); };
     const qint32 debutLignes = i32(10);
     const quint32 tailleEntete = qFromLittleEndian<quint32>(e.constData() + 14);
     const bool complet = tailleEntete == 40 || tailleEntete == 64 || tailleEntete == 108 || tailleEntete == 124;
+    // The oldest header (OS/2's) holds 12 bytes: a bitmap of a few rows is shorter than the others.
+    if (e.size() < 14 + (complet ? 40 : 12))
+        return true;
     // The oldest header holds its sizes in 16 bits, and no compression.
     const qint64 largeur = complet ? i32(18) : qint16(u16(18));
     const qint64 hauteurSignee = complet ? i32(22) : qint16(u16(20));
@@ -181,11 +146,7 @@ namespace ImageEntiere {
 
 bool entiere(OctetsImage &octets, const QByteArray &format)
 {
-    if (format == "jpeg")
-        return jpegEntier(octets);
-    if (format == "bmp")
-        return bmpEntier(octets);
-    return true;
+    return format != "bmp" || bmpEntier(octets);
 }
 
 } // namespace ImageEntiere

@@ -1,5 +1,6 @@
 #include "LectureImage.h"
 
+#include "joints/AppareilImage.h"
 #include "joints/ImageEntiere.h"
 #include "joints/LectureBmp.h"
 #include "joints/MemoireImages.h"
@@ -156,8 +157,9 @@ Resultat<LectureImage::ImageLue> lire(OctetsImage &octets, const QString &nom, b
     const QByteArray debut = octets.lire(0, LectureBmp::Entetes).toByteArray();
     if (const std::optional<LectureBmp::Entete> bmp = LectureBmp::entete(debut, octets.taille()))
         return bitmap(octets, *bmp, nom, voulue);
+    AppareilImage appareil(octets);
     QImageReader lecteur;
-    ouvrir(lecteur, octets.appareil(), orientationExif);
+    ouvrir(lecteur, appareil, orientationExif);
     const bool jpeg = lecteur.format() == "jpeg";
     if (!lecteur.canRead())
         return illisible(nom);
@@ -198,7 +200,9 @@ Resultat<LectureImage::ImageLue> lire(OctetsImage &octets, const QString &nom, b
         montree = quart ? annoncee.transposed() : annoncee;
         demandee = quart ? cible->transposed() : *cible;
     }
-    if (!lecteur.read(&image))
+    // Cut short, the picture is not taken: its decoder would report the part it missed as read.
+    appareil.decodage();
+    if (!lecteur.read(&image) || !appareil.entiere())
         return illisible(nom);
     // Decoded whole at the size announced, which the caps let through: reduced here.
     if (!image.isNull() && image.size() == montree && montree != demandee) {
@@ -274,8 +278,9 @@ QSize tailleAnnoncee(QByteArrayView octets)
     if (const std::optional<LectureBmp::Entete> bmp = LectureBmp::entete(octets, octets.size()))
         return bmp->taille;
     OctetsImage source(octets);
+    AppareilImage appareil(source);
     QImageReader lecteur;
-    ouvrir(lecteur, source.appareil(), false);
+    ouvrir(lecteur, appareil, false);
     return lecteur.size();
 }
 

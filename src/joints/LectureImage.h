@@ -61,9 +61,10 @@ QSize tailleAnnoncee(QByteArrayView octets);
 // JPEG in its decoder, a plain bitmap from its rows, any other picture once decoded whole in its
 // own format, by ReductionBoites); `nom` names it in the message; `orientationExif` turns a photo
 // as its camera noted. Refused with FichierIllisible: bytes that are no picture or cannot be
-// decoded, a picture cut short (ImageEntiere: a JPEG without its end marker, a bitmap without all
-// its rows, which the decoder would fill with grey or black); with TropGrand, saying so with its
-// size: a picture beyond PixelsAnnoncesMax, or one its decoder would fill whole beyond
+// decoded, a picture cut short, which the decoder would fill with black, grey or the background
+// (a bitmap without all its rows, ImageEntiere; a JPEG, a GIF or an XBM whose data end before
+// their last row, told from what the decoder reads, AppareilImage); with TropGrand, saying so
+// with its size: a picture beyond PixelsAnnoncesMax, or one its decoder would fill whole beyond
 // OctetsEntiersMax; with FichierEndommage: a size beyond what the bytes can give, told from the
 // header before anything is decoded. A picture that cannot be read, damaged or not, has one
 // message. The bytes are read where they are, not copied: a sheet's photos are megabytes.

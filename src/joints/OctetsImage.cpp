@@ -57,28 +57,11 @@ QByteArrayView OctetsImage::lire(qint64 position, qint64 longueur)
     const qint64 n = std::clamp<qint64>(std::min(longueur, m_taille - position), 0, m_taille);
     if (!m_fichier)
         return m_memoire.sliced(qsizetype(std::min(position, m_taille)), qsizetype(n));
-    // The device's place is put back: the image reader may be reading from it.
-    const qint64 place = m_fichier->pos();
-    if (n == 0 || !m_fichier->seek(position))
+    // Read one after the other, the pieces a decoder asks for come from the file's buffer.
+    if (n == 0 || (m_fichier->pos() != position && !m_fichier->seek(position)))
         return {};
     if (m_lus.size() < n)
         m_lus = QByteArray(qsizetype(n), Qt::Uninitialized);
     const qint64 lus = m_fichier->read(m_lus.data(), n);
-    m_fichier->seek(place);
     return QByteArrayView(m_lus.constData(), qsizetype(std::max<qint64>(lus, 0)));
-}
-
-QIODevice &OctetsImage::appareil()
-{
-    if (m_fichier) {
-        m_fichier->seek(0);
-        return *m_fichier;
-    }
-    if (!m_tamponMemoire) {
-        m_tamponMemoire = std::make_unique<QBuffer>();
-        m_tamponMemoire->setData(QByteArray::fromRawData(m_memoire.data(), m_memoire.size()));
-        m_tamponMemoire->open(QIODevice::ReadOnly);
-    }
-    m_tamponMemoire->seek(0);
-    return *m_tamponMemoire;
 }

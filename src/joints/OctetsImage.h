@@ -2,7 +2,6 @@
 
 #include "platform/Erreur.h"
 
-#include <QBuffer>
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QFile>
@@ -32,19 +31,15 @@ public:
 
     // The `longueur` bytes from `position`, fewer where the bytes end (or a file can be read no
     // further); valid until the next call. In memory they are the bytes themselves; from a file,
-    // a buffer as large as the longest piece asked, and the file's place is left as it was.
+    // a buffer as large as the longest piece asked. The image reader reads them through
+    // AppareilImage.
     QByteArrayView lire(qint64 position, qint64 longueur);
-
-    // The same bytes as a device, at their start, for the image reader.
-    QIODevice &appareil();
 
 private:
     OctetsImage() = default;
 
     QByteArrayView m_memoire;
     qint64 m_taille = 0;
-    // In memory: a device over the bytes; from a file: the file.
-    std::unique_ptr<QBuffer> m_tamponMemoire;
     std::unique_ptr<QFile> m_fichier;
     QByteArray m_lus; // the last piece read from the file
 };

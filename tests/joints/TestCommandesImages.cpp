@@ -29,6 +29,17 @@ QImage damier(int largeur, int hauteur)
     return image;
 }
 
+// Each pixel unlike its neighbours, as in a photo.
+QImage photo(int largeur, int hauteur)
+{
+    QImage image(largeur, hauteur, QImage::Format_RGB32);
+    for (int y = 0; y < hauteur; ++y) {
+        for (int x = 0; x < largeur; ++x)
+            image.setPixel(x, y, qRgb(x * 7 % 256, y * 11 % 256, (x * y) % 256));
+    }
+    return image;
+}
+
 } // namespace
 
 class TestCommandesImages : public QObject
@@ -102,6 +113,13 @@ private slots:
         QTest::addRow("bitmap at half its bytes") << bmpAMoitie() << nonLueFr << nonLueEn;
         QTest::addRow("bitmap holding fewer rows than its header says")
             << bmpPlusHautQueSesLignes() << nonLueFr << nonLueEn;
+        const QByteArray gif = imageGif(photo(800, 600));
+        QTest::addRow("GIF of 800 by 600 at half its bytes") << gif.first(gif.size() / 2) << nonLueFr << nonLueEn;
+        QTest::addRow("OS/2 bitmap cut below its first row")
+            << apresEntete(bmpOs2(photo(120, 90), 24)) << nonLueFr << nonLueEn;
+        QTest::addRow("XBM cut short")
+            << imageEncodee(photo(80, 60).convertToFormat(QImage::Format_Mono), "xbm").first(300) << nonLueFr
+            << nonLueEn;
         QTest::addRow("JPEG of 400 Mpx") << jpegGris(QSize(20000, 20000))
                                          << QStringLiteral(" est trop grande (20000 × 20000 pixels).")
                                          << QStringLiteral(" is too large (20000 × 20000 pixels).");

@@ -253,27 +253,39 @@ private slots:
         QVERIFY(boutonsPhoto(f, EtatImages::Assemblage));
     }
 
-    // Another program's bitmap cut short, or whose header announces more rows than it holds (which
-    // the platform would decode as a picture of hundreds of megabytes), is not pasted: the user is
-    // told, and the photo place keeps what it had.
-    void collageBitmapCoupee_data()
+    // Another program's picture cut short, whatever its format, or a bitmap whose header
+    // announces more rows than it holds (which the platform would decode as a picture of hundreds
+    // of megabytes), is not pasted: the user is told, and the photo place keeps what it had.
+    void collageCoupee_data()
     {
-        QTest::addColumn<QByteArray>("bmp");
-        QTest::addRow("half its bytes") << bmpAMoitie();
-        QTest::addRow("500 by 131,472, holding 400 rows") << bmpPlusHautQueSesLignes();
+        const QString nonLue = QStringLiteral("L'image du presse-papiers ne peut pas être lue.");
+        const QImage photo = uni(QSize(800, 600), Qt::darkCyan);
+        const QByteArray gif = imageGif(photo);
+        const QByteArray jpeg = imageEncodee(photo, "jpeg");
+        QTest::addColumn<QByteArray>("octets");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("message");
+        QTest::addRow("bitmap at half its bytes") << bmpAMoitie() << "image/bmp" << nonLue;
+        QTest::addRow("500 by 131,472, holding 400 rows") << bmpPlusHautQueSesLignes() << "image/bmp" << nonLue;
+        QTest::addRow("OS/2 bitmap cut below its first row")
+            << apresEntete(bmpOs2(photo.scaled(120, 90), 24)) << "image/bmp" << nonLue;
+        QTest::addRow("GIF at half its bytes") << gif.first(gif.size() / 2) << "image/gif" << nonLue;
+        QTest::addRow("JPEG at half its bytes") << jpeg.first(jpeg.size() / 2) << "image/jpeg" << nonLue;
+        QTest::addRow("PNG at half its bytes") << imageEncodee(photo, "png").first(600) << "image/png" << nonLue;
     }
-    void collageBitmapCoupee()
+    void collageCoupee()
     {
-        QFETCH(QByteArray, bmp);
+        QFETCH(QByteArray, octets);
+        QFETCH(QString, type);
         FenetreTest t;
         SondeForm1 &s = t.s;
-        QGuiApplication::clipboard()->setMimeData(new DonneesAutreProgramme(bmp, QStringLiteral("image/bmp")));
+        QGuiApplication::clipboard()->setMimeData(new DonneesAutreProgramme(octets, type));
         emit s.sousMenu(QStringLiteral("mnuInsertion"))->aboutToShow();
         QAction *coller = s.mnu(QStringLiteral("mnuCollerImageAssemblage"));
         QVERIFY(coller->isEnabled());
         coller->trigger();
         QCOMPARE(t.env.dialogues.messages().size(), 1);
-        QCOMPARE(t.env.dialogues.dernierTexte(), QStringLiteral("L'image du presse-papiers ne peut pas être lue."));
+        QTEST(t.env.dialogues.dernierTexte(), "message");
         QVERIFY(s.Frm_Donnees.ImageSave[EtatImages::Assemblage].isNull());
         QVERIFY(!s.Mem_ChangeDonnee);
     }

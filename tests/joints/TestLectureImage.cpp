@@ -1,15 +1,18 @@
 #include "EnvironnementTest.h"
 #include "ImageEncodee.h"
 #include "OctetsHostiles.h"
+#include "OctetsLus.h"
 #include "PlafondMemoire.h"
 
 #include "joints/Cadrage.h"
 #include "joints/LectureBmp.h"
 #include "joints/LectureImage.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QTest>
 #include <QtEndian>
 
@@ -131,6 +134,84 @@ QImage reductionDeReference(const QImage &entiere, QSize taille)
     return reduite;
 }
 
+QByteArray jpegProgressif(const QImage &image)
+{
+    QByteArray jpeg;
+    QBuffer tampon(&jpeg);
+    tampon.open(QIODevice::WriteOnly);
+    QImageWriter ecrivain(&tampon, "jpeg");
+    ecrivain.setProgressiveScanWrite(true);
+    ecrivain.write(image);
+    return jpeg;
+}
+
+// A picture in a format the image library reads, whole.
+struct Forme
+{
+    const char *nom;
+    QByteArray octets;
+};
+
+// Every format the image library reads here, in the forms that change how its decoder reads.
+QList<Forme> formes()
+{
+    const QImage photo = degrade(QSize(120, 90));
+    const QImage indexee = photo.convertToFormat(QImage::Format_Indexed8);
+    const QImage trait = photo.convertToFormat(QImage::Format_Mono);
+    const QImage icone = photo.scaled(64, 48);
+    return {
+        {"GIF", imageGif(photo)},
+        {"interlaced GIF", imageGif(photo, true)},
+        {"GIF of 800 by 600", imageGif(degrade(QSize(800, 600)))},
+        {"JPEG", imageEncodee(photo, "jpeg")},
+        {"progressive JPEG", jpegProgressif(photo)},
+        {"PNG", imageEncodee(photo, "png")},
+        {"16-bit PNG", imageEncodee(photo.convertToFormat(QImage::Format_RGBX64), "png")},
+        {"PNG of a palette", imageEncodee(indexee, "png")},
+        {"24-bit BMP", imageEncodee(photo, "bmp")},
+        {"8-bit BMP", imageEncodee(indexee, "bmp")},
+        {"24-bit OS/2 BMP", bmpOs2(photo, 24)},
+        {"8-bit OS/2 BMP", bmpOs2(photo, 8)},
+        {"one-bit OS/2 BMP", bmpOs2(photo, 1)},
+        {"icon", imageEncodee(icone, "ico")},
+        {"icon holding a PNG", icoDePng(icone)},
+        {"cursor", imageEncodee(icone, "cur")},
+        {"PPM", imageEncodee(photo, "ppm")},
+        {"PGM", imageEncodee(photo, "pgm")},
+        {"PBM", imageEncodee(trait, "pbm")},
+        {"XBM", imageEncodee(trait, "xbm")},
+        {"XPM", imageEncodee(indexee, "xpm")},
+    };
+}
+
+// The picture of these bytes is read, from memory and from a file, or refused, with the one message
+// for a picture that cannot be read.
+void lueOuNon(const QByteArray &octets, bool lisible)
+{
+    EnvironnementTest env;
+    const QString chemin = env.chemin(QStringLiteral("photo"));
+    ecrireOctets(chemin, octets);
+    const QString nonLue = QStringLiteral(" ne peut pas être lue : le fichier est endommagé ou n'est pas une image.");
+    for (const Resultat<QImage> &lue :
+         {LectureImage::depuisOctets(octets, QStringLiteral("Pic0.Tmp")), LectureImage::depuisFichier(chemin)}) {
+        QVERIFY2(lue.ok() == lisible, qPrintable(lue.erreur.message(Langue::Fr)));
+        if (!lisible) {
+            QCOMPARE(lue.erreur.cause(), Erreur::Cause::FichierIllisible);
+            QVERIFY(lue.erreur.message(Langue::Fr).endsWith(nonLue));
+        }
+    }
+}
+
+// A picture file on disk followed by a hole of `queue` bytes, which reads as zeros and costs the
+// disk nothing: a download cut short and filled to its length, or a file of gigabytes.
+void ecrireAvecQueue(const QString &chemin, const QByteArray &octets, qint64 queue)
+{
+    QFile fichier(chemin);
+    QVERIFY(fichier.open(QIODevice::WriteOnly));
+    QVERIFY(fichier.write(octets) == octets.size());
+    QVERIFY(fichier.resize(octets.size() + queue));
+}
+
 // A plain 24-bit bitmap of `taille` on disk, its rows left a hole that reads as black pixels,
 // but for its top `rouges` rows, red: a file of hundreds of megabytes that costs the disk little.
 void ecrireBmpCreux(const QString &chemin, QSize taille, int rouges)
@@ -218,6 +299,7 @@ private slots:
         QTest::addRow("JPEG cut short") << jpegCoupe() << nonLue;
         QTest::addRow("JPEG of 400 Mpx") << jpegGris(QSize(20000, 20000))
                                          << QStringLiteral("L'image photo.jpg est trop grande (20000 × 20000 pixels).");
+        QTest::addRow("GIF cut short") << imageGif(degrade(QSize(800, 600))).first(120000) << nonLue;
     }
     void messages()
     {
@@ -415,19 +497,87 @@ private slots:
     {
         QFETCH(QByteArray, octets);
         QFETCH(bool, lisible);
-        EnvironnementTest env;
-        const QString chemin = env.chemin(QStringLiteral("photo.bmp"));
-        ecrireOctets(chemin, octets);
-        const QString nonLue =
-            QStringLiteral(" ne peut pas être lue : le fichier est endommagé ou n'est pas une image.");
-        for (const Resultat<QImage> &lue :
-             {LectureImage::depuisOctets(octets, QStringLiteral("Pic0.Tmp")), LectureImage::depuisFichier(chemin)}) {
-            QCOMPARE(lue.ok(), lisible);
-            if (!lisible) {
-                QCOMPARE(lue.erreur.cause(), Erreur::Cause::FichierIllisible);
-                QVERIFY(lue.erreur.message(Langue::Fr).endsWith(nonLue));
-            }
+        lueOuNon(octets, lisible);
+    }
+
+    // A picture whose data end before its last row is not read, whatever its format: its decoder
+    // would fill the rows it misses (black, grey, the background) and report it as read, and a
+    // sheet saved with it would keep them. From memory or from a file, it gets the one message for
+    // a picture that cannot be read; whole, it is read.
+    void coupee_data()
+    {
+        QTest::addColumn<QByteArray>("octets");
+        QTest::addColumn<bool>("lisible");
+        for (const Forme &f : formes()) {
+            QTest::addRow("%s, whole", f.nom) << f.octets << true;
+            QTest::addRow("%s, half its bytes", f.nom) << f.octets.first(f.octets.size() / 2) << false;
+            QTest::addRow("%s, cut after its header", f.nom) << apresEntete(f.octets) << false;
         }
+        // A GIF shows its first frame: whole, it is the picture.
+        const QByteArray trois = imageGif(degrade(QSize(120, 90)), false, 3);
+        QTest::addRow("GIF of three frames, cut in its last") << trois.first(trois.size() * 5 / 6) << true;
+        QTest::addRow("GIF of three frames, cut in its first") << trois.first(trois.size() / 6) << false;
+        const QByteArray gif = imageGif(degrade(QSize(120, 90)));
+        QTest::addRow("GIF without its trailer") << gif.chopped(1) << true;
+        // The codes of 60 rows under a header of 90: the rows after them would be the background.
+        QByteArray finTot = imageGif(degrade(QSize(120, 60)));
+        qToLittleEndian<quint16>(90, finTot.data() + 8);
+        qToLittleEndian<quint16>(90, finTot.data() + 6 + 7 + 3 * 256 + 8 + 7);
+        QTest::addRow("GIF whose codes end before its last row") << finTot << false;
+        const QByteArray jpeg = imageEncodee(degrade(QSize(120, 90)), "jpeg");
+        QTest::addRow("JPEG without its end marker") << jpeg.chopped(2) << false;
+        QTest::addRow("JPEG, bytes after its end marker") << jpeg + QByteArray(5000, '\x11') << true;
+        // The last line, holding the last values, without a line break.
+        QByteArray xbm = imageEncodee(degrade(QSize(40, 8)).convertToFormat(QImage::Format_Mono), "xbm");
+        QTest::addRow("XBM without a last line break") << xbm.chopped(1) << true;
+    }
+    void coupee()
+    {
+        QFETCH(QByteArray, octets);
+        QFETCH(bool, lisible);
+        lueOuNon(octets, lisible);
+    }
+
+    // A picture file followed by hundreds of megabytes that are not its own (a sparse tail, as a
+    // download cut short and filled to its length leaves) is judged from what its decoder reads,
+    // which is no more than its picture could need: the file is never read to its end, whether
+    // the picture is whole or not.
+    void queue_data()
+    {
+        QTest::addColumn<QByteArray>("octets");
+        QTest::addColumn<bool>("lisible");
+        const QImage photo = degrade(QSize(120, 90));
+        const QByteArray jpeg = imageEncodee(photo, "jpeg");
+        const QByteArray gif = imageGif(photo);
+        const QImage trait = photo.convertToFormat(QImage::Format_Mono);
+        QTest::addRow("JPEG") << jpeg << true;
+        QTest::addRow("JPEG without its end marker") << jpeg.chopped(2) << false;
+        QTest::addRow("JPEG cut at half") << jpeg.first(jpeg.size() / 2) << false;
+        QTest::addRow("JPEG cut after its header") << apresEntete(jpeg) << false;
+        QTest::addRow("JPEG cut in its header") << jpeg.first(100) << false;
+        QTest::addRow("progressive JPEG without its end marker") << jpegProgressif(photo).chopped(2) << false;
+        QTest::addRow("GIF") << gif << true;
+        QTest::addRow("GIF cut at half") << gif.first(gif.size() / 2) << false;
+        QTest::addRow("XBM cut at half") << imageEncodee(trait, "xbm").first(1000) << false;
+        QTest::addRow("XPM cut at half")
+            << imageEncodee(photo.convertToFormat(QImage::Format_Indexed8), "xpm").first(5000) << false;
+        QTest::addRow("PNG cut at half") << imageEncodee(photo, "png").first(3000) << false;
+    }
+    void queue()
+    {
+        QFETCH(QByteArray, octets);
+        QFETCH(bool, lisible);
+        constexpr qint64 Queue = qint64(256) << 20;
+        EnvironnementTest env;
+        const QString chemin = env.chemin(QStringLiteral("photo"));
+        ecrireAvecQueue(chemin, octets, Queue);
+        const qint64 avant = octetsLusParLeProcessus();
+        if (avant < 0)
+            QSKIP("the system does not tell the bytes a process reads");
+        const Resultat<QImage> lue = LectureImage::depuisFichier(chemin);
+        const qint64 lus = octetsLusParLeProcessus() - avant;
+        QVERIFY2(lus < Queue / 16, qPrintable(QString::number(lus)));
+        QVERIFY2(lue.ok() == lisible, qPrintable(lue.erreur.message(Langue::Fr)));
     }
 
     // A picture of one bit a pixel (a scanned page), or of any format its decoder fills whole, is
@@ -608,6 +758,11 @@ private slots:
         QTest::addRow("one-bit BMP") << imageEncodee(uni(QSize(70, 9), QImage::Format_Mono), "bmp");
         QTest::addRow("PNG with transparency") << imageEncodee(transparente, "png");
         QTest::addRow("JPEG") << imageEncodee(degrade(QSize(64, 48)), "jpeg");
+        QTest::addRow("GIF") << imageGif(degrade(QSize(65, 37)));
+        QTest::addRow("interlaced GIF") << imageGif(degrade(QSize(65, 37)), true);
+        QTest::addRow("GIF of three frames") << imageGif(degrade(QSize(65, 37)), false, 3);
+        // Codes of all widths, and a table filled and cleared again.
+        QTest::addRow("GIF of 300 by 200") << imageGif(degrade(QSize(300, 200)));
     }
     void commeLeDecodeur()
     {

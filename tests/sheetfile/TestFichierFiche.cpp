@@ -341,14 +341,19 @@ private slots:
     }
 
     // A picture member that cannot be decoded, or is cut short (its bytes ending before its last
-    // row), leaves the sheet without it, and says which.
+    // row), whatever its format, leaves the sheet without it, and says which.
     void imageIllisible_data()
     {
-        const QByteArray photo = ImageMembre::versBmp(photoTest(40, 30, Qt::green));
+        const QImage image = photoTest(40, 30, Qt::green);
+        const QByteArray photo = ImageMembre::versBmp(image);
+        const QByteArray gif = imageGif(image);
         QTest::addColumn<QByteArray>("abimee");
         QTest::addRow("header cut") << photo.first(20);
         QTest::addRow("half its rows") << photo.first(photo.size() / 2);
         QTest::addRow("500 by 131,472, holding 400 rows") << bmpPlusHautQueSesLignes();
+        QTest::addRow("GIF at half its bytes") << gif.first(gif.size() / 2);
+        QTest::addRow("OS/2 bitmap cut below its first row") << apresEntete(bmpOs2(image, 24));
+        QTest::addRow("JPEG without its end marker") << imageEncodee(image, "jpeg").chopped(2);
     }
     void imageIllisible()
     {
