@@ -30,6 +30,11 @@ bool AppareilImage::entiere() const
     return !m_suivi || m_suivi->entiere(m_auBout);
 }
 
+QSize AppareilImage::horsLimite() const
+{
+    return m_suivi ? m_suivi->horsLimite() : QSize();
+}
+
 qint64 AppareilImage::readData(char *data, qint64 longueur)
 {
     return lire(data, longueur, false);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QIODevice>
+#include <QSize>
 
 #include <memory>
 
@@ -29,6 +30,9 @@ public:
     void decodage() { m_auBout = false; }
     // Whether the picture decoded since is whole.
     bool entiere() const;
+    // The size the header announced when the format's decoder refuses it for its size; invalid
+    // otherwise.
+    QSize horsLimite() const;
 
 protected:
     qint64 readData(char *data, qint64 longueur) override;

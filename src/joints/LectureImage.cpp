@@ -67,6 +67,23 @@ void ouvrir(QImageReader &lecteur, QIODevice &appareil, bool orientationExif)
     lecteur.setAutoTransform(orientationExif);
 }
 
+// The size the header announces, and whether it is beyond what the format's decoder takes: the
+// decoder then announces none, as for a damaged picture, and the header's size is told.
+struct Annonce
+{
+    QSize taille;
+    bool horsLimite = false;
+};
+
+Annonce annonce(QImageReader &lecteur, const AppareilImage &appareil)
+{
+    const QSize taille = lecteur.size();
+    if (taille.isValid())
+        return {taille};
+    const QSize horsLimite = appareil.horsLimite();
+    return {horsLimite, horsLimite.isValid()};
+}
+
 // The memory of a picture about to be decoded, asked for in large pages.
 QImage imagePrise(QSize taille, QImage::Format format)
 {
@@ -166,9 +183,12 @@ Resultat<LectureImage::ImageLue> lire(OctetsImage &octets, const QString &nom, b
     // A size beyond what the bytes can give is damage, which a sheet holding the picture is
     // refused for; bytes that stop before the picture's end, where the picture is cut short, are
     // not.
-    const QSize annoncee = lecteur.size();
+    const Annonce dite = annonce(lecteur, appareil);
+    const QSize annoncee = dite.taille;
     if (annoncee.isValid() && !possible(annoncee, octets.taille()))
         return endommagee(nom);
+    if (dite.horsLimite)
+        return tropGrande(nom, annoncee);
     if (!ImageEntiere::entiere(octets, lecteur.format()))
         return illisible(nom);
     QImage image;
@@ -281,7 +301,7 @@ QSize tailleAnnoncee(QByteArrayView octets)
     AppareilImage appareil(source);
     QImageReader lecteur;
     ouvrir(lecteur, appareil, false);
-    return lecteur.size();
+    return annonce(lecteur, appareil).taille;
 }
 
 Resultat<QImage> depuisOctets(QByteArrayView octets, const QString &nom, bool orientationExif)

@@ -53,8 +53,8 @@ bool tailleAdmise(QSize taille);
 // A picture's size as the messages give it: "6000 × 4000 pixels".
 QString textePixels(QSize taille);
 
-// The size the header of these bytes announces, as the picture is stored (not turned); an invalid
-// size when they announce none.
+// The size the header of these bytes announces, as the picture is stored (not turned), also where
+// its decoder refuses it for that size; an invalid size when they announce none.
 QSize tailleAnnoncee(QByteArrayView octets);
 
 // The picture of these bytes, its format told by the content, reduced as tailleDecodee says (a
@@ -64,9 +64,9 @@ QSize tailleAnnoncee(QByteArrayView octets);
 // decoded, a picture cut short, which the decoder would fill with black, grey or the background
 // (a bitmap without all its rows, ImageEntiere; a JPEG, a GIF or an XBM whose data end before
 // their last row, told from what the decoder reads, AppareilImage); with TropGrand, saying so
-// with its size: a picture beyond PixelsAnnoncesMax, or one its decoder would fill whole beyond
-// OctetsEntiersMax; with FichierEndommage: a size beyond what the bytes can give, told from the
-// header before anything is decoded. A picture that cannot be read, damaged or not, has one
+// with its size: a picture beyond PixelsAnnoncesMax, one its decoder would fill whole beyond
+// OctetsEntiersMax, or one its decoder refuses for its size; with FichierEndommage: a size beyond
+// what the bytes can give, told from the header before anything is decoded. A picture that cannot be read, damaged or not, has one
 // message. The bytes are read where they are, not copied: a sheet's photos are megabytes.
 Resultat<QImage> depuisOctets(QByteArrayView octets, const QString &nom, bool orientationExif = false);
 

@@ -2,6 +2,7 @@
 
 #include "SuiviGif.h"
 #include "SuiviJpeg.h"
+#include "SuiviPng.h"
 #include "SuiviTexte.h"
 
 #include <array>
@@ -21,9 +22,10 @@ struct Signature
 };
 
 // As the decoders tell their formats.
-const std::array<Signature, 2> Signatures{{
+const std::array<Signature, 3> Signatures{{
     {QByteArrayView("\xFF\xD8", 2), &faire<SuiviJpeg>},
     {QByteArrayView("GIF8"), &faire<SuiviGif>},
+    {QByteArrayView("\x89PNG\r\n\x1a\n", 8), &faire<SuiviPng>},
 }};
 
 } // namespace

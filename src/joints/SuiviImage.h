@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QSize>
 
 #include <memory>
 
@@ -23,6 +24,10 @@ public:
     // Whether the picture just decoded is whole, its decoder having asked for bytes past their
     // end (`auBout`) or not.
     virtual bool entiere(bool auBout) const = 0;
+
+    // The size the header announced when it is beyond what the format's decoder takes (which
+    // then announces none, as for a damaged picture); an invalid size otherwise.
+    virtual QSize horsLimite() const { return {}; }
 
     // The follower of the format the bytes begin as (`debut`, their first bytes); nothing for a
     // format whose decoder reads no more than its picture and fails on one cut short (BMP is

@@ -51,6 +51,11 @@ qint64 SuiviJpeg::suivre(QByteArrayView octets, qint64 position)
     return -1;
 }
 
+QSize SuiviJpeg::horsLimite() const
+{
+    return m_taille.width() > CoteMax || m_taille.height() > CoteMax ? m_taille : QSize();
+}
+
 SuiviJpeg::Fin SuiviJpeg::octet(uchar o)
 {
     switch (m_etat) {
@@ -140,7 +145,7 @@ void SuiviJpeg::finSegment()
     m_etat = Etat::Donnees;
 }
 
-// The frame's blocks: as many as its units of the largest sampling factors hold, each
+// The frame's size and its blocks: as many as its units of the largest sampling factors hold, each
 // unit a block of each component for each of its factors.
 void SuiviJpeg::lireTrame()
 {
@@ -160,6 +165,7 @@ void SuiviJpeg::lireTrame()
         blocsUnite += h * v;
     }
     const qint64 unites = qint64((largeur + 8 * hMax - 1) / (8 * hMax)) * ((hauteur + 8 * vMax - 1) / (8 * vMax));
+    m_taille = QSize(largeur, hauteur);
     m_blocs = unites * blocsUnite;
     m_octetsBloc = arithmetique(m_marqueur) ? OctetsBlocArithmetique : OctetsBlocHuffman;
 }

@@ -15,6 +15,10 @@ class SuiviJpeg final : public SuiviImage
 public:
     qint64 suivre(QByteArrayView octets, qint64 position) override;
     bool entiere(bool auBout) const override { return !auBout; }
+    QSize horsLimite() const override;
+
+    // The most rows and columns the decoder takes.
+    static constexpr int CoteMax = 65500;
 
 private:
     enum class Etat { Ff, Marqueur, Longueur1, Longueur2, Segment, Donnees, DonneesFf };
@@ -30,6 +34,7 @@ private:
     int m_marqueur = 0;
     qint64 m_reste = 0; // of the segment
     QByteArray m_trame; // the frame's header, as it is read
+    QSize m_taille;     // the frame's
     qint64 m_blocs = 0; // of the frame, in all its components
     qint64 m_octetsBloc = 0;
     qint64 m_permis = 0;  // the bytes the scan's data may still take

@@ -120,6 +120,9 @@ private slots:
         QTest::addRow("XBM cut short")
             << imageEncodee(photo(80, 60).convertToFormat(QImage::Format_Mono), "xbm").first(300) << nonLueFr
             << nonLueEn;
+        QTest::addRow("PNG of 1 by 1,000,001")
+            << pngNoir(QSize(1, 1000001), 1, 0) << QStringLiteral(" est trop grande (1 × 1000001 pixels).")
+            << QStringLiteral(" is too large (1 × 1000001 pixels).");
         QTest::addRow("JPEG of 400 Mpx") << jpegGris(QSize(20000, 20000))
                                          << QStringLiteral(" est trop grande (20000 × 20000 pixels).")
                                          << QStringLiteral(" is too large (20000 × 20000 pixels).");

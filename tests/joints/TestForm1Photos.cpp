@@ -255,7 +255,8 @@ private slots:
 
     // Another program's picture cut short, whatever its format, or a bitmap whose header
     // announces more rows than it holds (which the platform would decode as a picture of hundreds
-    // of megabytes), is not pasted: the user is told, and the photo place keeps what it had.
+    // of megabytes), is not pasted: the user is told, and the photo place keeps what it had. A
+    // picture its decoder refuses for its size is too large, its size told.
     void collageCoupee_data()
     {
         const QString nonLue = QStringLiteral("L'image du presse-papiers ne peut pas être lue.");
@@ -272,6 +273,9 @@ private slots:
         QTest::addRow("GIF at half its bytes") << gif.first(gif.size() / 2) << "image/gif" << nonLue;
         QTest::addRow("JPEG at half its bytes") << jpeg.first(jpeg.size() / 2) << "image/jpeg" << nonLue;
         QTest::addRow("PNG at half its bytes") << imageEncodee(photo, "png").first(600) << "image/png" << nonLue;
+        QTest::addRow("PNG of 1 by 1,000,001")
+            << pngNoir(QSize(1, 1000001), 1, 0) << "image/png"
+            << QStringLiteral("L'image du presse-papiers est trop grande pour être collée (1 × 1000001 pixels).");
     }
     void collageCoupee()
     {

@@ -272,6 +272,13 @@ private slots:
         QTest::addRow("JPEG of 200 Mpx") << jpegGris(QSize(16320, 12240)) << int(C::Aucune);
         QTest::addRow("JPEG of 400 Mpx") << jpegGris(QSize(20000, 20000)) << int(C::TropGrand);
         QTest::addRow("JPEG cut short") << jpegCoupe() << int(C::FichierIllisible);
+        // A size its decoder refuses, as it would a damaged picture's: too large all the same.
+        QTest::addRow("PNG of 1 by 1,000,000") << pngNoir(QSize(1, 1000000), 1, 0) << int(C::Aucune);
+        QTest::addRow("PNG of 1 by 1,000,001") << pngNoir(QSize(1, 1000001), 1, 0) << int(C::TropGrand);
+        QTest::addRow("PNG of 1,000,001 by 1") << pngNoir(QSize(1000001, 1), 1, 0) << int(C::TropGrand);
+        QTest::addRow("JPEG of 1 by 65,500") << jpegGris(QSize(1, 65500)) << int(C::Aucune);
+        QTest::addRow("JPEG of 65,501 by 1") << jpegGris(QSize(65501, 1)) << int(C::TropGrand);
+        QTest::addRow("PNG header of 1 by 1,000,001 on 60 bytes") << pngAnnoncant(QSize(1, 1000001)) << int(C::FichierEndommage);
         // clang-format on
     }
     void lecture()
@@ -299,6 +306,11 @@ private slots:
         QTest::addRow("JPEG cut short") << jpegCoupe() << nonLue;
         QTest::addRow("JPEG of 400 Mpx") << jpegGris(QSize(20000, 20000))
                                          << QStringLiteral("L'image photo.jpg est trop grande (20000 × 20000 pixels).");
+        QTest::addRow("PNG of 1 by 1,000,001")
+            << pngNoir(QSize(1, 1000001), 1, 0)
+            << QStringLiteral("L'image photo.jpg est trop grande (1 × 1000001 pixels).");
+        QTest::addRow("JPEG of 1 by 65,501")
+            << jpegGris(QSize(1, 65501)) << QStringLiteral("L'image photo.jpg est trop grande (1 × 65501 pixels).");
         QTest::addRow("GIF cut short") << imageGif(degrade(QSize(800, 600))).first(120000) << nonLue;
     }
     void messages()

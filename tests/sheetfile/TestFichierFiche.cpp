@@ -370,21 +370,28 @@ private slots:
     }
 
     // A picture member too large to be read (another tool's) leaves the sheet without it, as one
-    // that cannot be decoded, its size told: the sheet is no damaged file for that.
+    // that cannot be decoded, its size told: the sheet is no damaged file for that. So does one
+    // its decoder refuses for its size.
+    void imageTropGrande_data()
+    {
+        QTest::addColumn<QByteArray>("grande");
+        QTest::addColumn<QSize>("taille");
+        QTest::addRow("JPEG of 400 Mpx") << jpegGris(QSize(20000, 20000)) << QSize(20000, 20000);
+        QTest::addRow("PNG of 1 by 1,000,001") << pngNoir(QSize(1, 1000001), 1, 0) << QSize(1, 1000001);
+    }
     void imageTropGrande()
     {
+        QFETCH(QByteArray, grande);
+        QFETCH(QSize, taille);
         EnvironnementTest env;
         const QString chemin = env.chemin("grande.trvx");
-        ecrireOctets(
-            chemin,
-            ficheDe(
-                {{"Donnees.Tmp", blocSimple()}, {"Pic0.Tmp", jpegGris(QSize(20000, 20000))}, {"Pic2.Tmp", "logo?"}}));
+        ecrireOctets(chemin, ficheDe({{"Donnees.Tmp", blocSimple()}, {"Pic0.Tmp", grande}, {"Pic2.Tmp", "logo?"}}));
         ErreurFiche erreur;
         const auto lu = OuvrirFiche(chemin, &erreur);
         QVERIFY2(lu, qPrintable(erreur.message(Langue::Fr)));
         QVERIFY(lu->fiche.images[0].isNull());
         QCOMPARE(lu->imagesIllisibles, (QList<int>{0, 2}));
-        QCOMPARE(lu->imagesTropGrandes, (std::array<QSize, 3>{QSize(20000, 20000), QSize(), QSize()}));
+        QCOMPARE(lu->imagesTropGrandes, (std::array<QSize, 3>{taille, QSize(), QSize()}));
         QVERIFY(contenuTemp().isEmpty());
     }
 
