@@ -3,13 +3,16 @@
 # needs xwd from x11-apps). Usage: screenshot.sh out.png seconds program [args...]
 # Under Xvfb a dialog reads black from the root window: capture it with xwd -id <its window>.
 out=$1; secs=$2; shift 2
+# The capture is made new for each call, so that two calls at once never read each other's.
+xwd_file=$(mktemp --suffix=.xwd)
+trap 'rm -f "$xwd_file"' EXIT
 "$@" & pid=$!
 sleep "$secs"
-xwd -root -silent > /tmp/shot.xwd
+xwd -root -silent > "$xwd_file"
 kill $pid 2>/dev/null; wait $pid 2>/dev/null
-python3 - "$out" <<'PY'
+python3 - "$out" "$xwd_file" <<'PY'
 import sys,struct
-d=open('/tmp/shot.xwd','rb').read()
+d=open(sys.argv[2],'rb').read()
 hs=struct.unpack('>I',d[0:4])[0]
 f=struct.unpack('>25I',d[:100])
 w,h=f[4],f[5]; bpl=f[12]; ncolors=f[19]
