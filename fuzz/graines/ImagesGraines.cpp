@@ -1,6 +1,7 @@
 #include "ImagesGraines.h"
 
 #include "joints/Cadrage.h"
+#include "joints/LectureBmp.h"
 #include "joints/LectureImage.h"
 #include "sheetfile/ImageMembre.h"
 
@@ -294,6 +295,58 @@ QImage pageScannee(QSize taille)
     return page;
 }
 
+// A picture file cut short where its pixels begin, as a copy stopped early leaves it: its headers
+// whole, which give its size. A JPEG after the header of its first scan, a PNG after the length and
+// type of its first data chunk: readers look no further for the size.
+QByteArray jpegCoupe(const QByteArray &jpeg)
+{
+    for (qsizetype p = 2; p + 4 <= jpeg.size();) {
+        const qsizetype fin = p + 2 + qFromBigEndian<quint16>(jpeg.constData() + p + 2);
+        if (uchar(jpeg[p + 1]) == 0xDA)
+            return jpeg.first(std::min(fin, jpeg.size()));
+        p = fin;
+    }
+    return {};
+}
+
+QByteArray pngCoupe(const QByteArray &png)
+{
+    const qsizetype donnees = png.indexOf("IDAT");
+    return donnees < 0 ? QByteArray() : png.first(donnees + 4);
+}
+
+// The headers of a plain bitmap of this size, without its rows.
+QByteArray enteteBmp(QSize taille)
+{
+    const qsizetype pixels = LectureBmp::octetsParLigne(taille.width()) * taille.height();
+    return enteteFichierBmp(40, 0, pixels) + enteteImageBmp(40, taille, 24, 0, pixels, 0);
+}
+
+// The least picture of these proportions, a whole multiple of them, that `reduite` makes smaller:
+// the least that takes the reading it stands for, which costs less the fewer its pixels.
+template <class Reduite>
+QSize plusPetiteReduite(QSize proportions, Reduite reduite)
+{
+    QSize taille = proportions;
+    while (reduite(taille) == taille)
+        taille += proportions;
+    return taille;
+}
+
+// Just larger than the work canvas: a photo is read reduced to its drawing there.
+QSize auDelaDeLaToile(QSize proportions)
+{
+    return plusPetiteReduite(proportions, &Cadrage::tailleSurToile);
+}
+
+// Just larger than twice the canvas: a sheet's member, a logo and the clipboard's picture are read
+// reduced too.
+QSize auDelaDuMembre(QSize proportions)
+{
+    return plusPetiteReduite(proportions,
+                             [](QSize taille) { return LectureImage::tailleDecodee(taille).value_or(QSize()); });
+}
+
 struct Graine
 {
     const char *nom;
@@ -310,15 +363,23 @@ bool decodee(const Graine &g)
     return lecteur.read().size() == g.taille;
 }
 
-// A large picture and the size it stands for as shown (turned by its Exif orientation); for a
-// header that must be refused, an invalid size and the cause.
+// A large picture and the size it stands for as shown (turned by its Exif orientation), and whether
+// a sheet's member is read reduced too, not only a photo; for a header that must be refused, an
+// invalid size and the cause.
 struct Grande
 {
     const char *nom;
+    unsigned lecteurs; // a bit for each ImagesGraines::Lecteur it is written for
     QByteArray octets;
     QSize montree;
+    bool membreReduit = false;
     Erreur::Cause refus = Erreur::Cause::TropGrand;
 };
+
+constexpr unsigned bit(ImagesGraines::Lecteur lecteur)
+{
+    return 1u << unsigned(lecteur);
+}
 
 bool luePourCeQuElleEst(const Grande &g)
 {
@@ -327,10 +388,13 @@ bool luePourCeQuElleEst(const Grande &g)
         const Resultat<QImage> refus = LectureImage::depuisOctets(g.octets, nom);
         return !refus.ok() && refus.erreur.cause() == g.refus;
     }
+    const QSize dessin = Cadrage::tailleSurToile(g.montree);
     const Resultat<LectureImage::ImageLue> photo =
-        LectureImage::depuisOctetsReduite(g.octets, nom, [](QSize taille) { return Cadrage::tailleSurToile(taille); });
-    return photo.ok() && photo.valeur->taille == g.montree
-        && photo.valeur->image.size().boundedTo(g.montree / 2) == photo.valeur->image.size();
+        LectureImage::depuisOctetsReduite(g.octets, nom, &Cadrage::tailleSurToile);
+    const Resultat<QImage> membre = LectureImage::depuisOctets(g.octets, nom, true);
+    return dessin != g.montree && photo.ok() && photo.valeur->taille == g.montree
+        && photo.valeur->image.size() == dessin && membre.ok()
+        && (membre.valeur->size() != g.montree) == g.membreReduit;
 }
 
 } // namespace
@@ -372,8 +436,8 @@ QMap<QString, QByteArray> toutes()
     const QByteArray gif =
         QByteArray::fromHex("47494638396101000100800000ffffff00000021f90401000000002c00000000010001000002024401003b");
     const QSize petite(48, 36);
-    // A phone's photo, above twice the work canvas in each direction: it is decoded reduced.
-    const QSize telephone(3000, 2250);
+    // A phone's photo, at the least size where even a sheet's member is decoded reduced.
+    const QSize telephone = auDelaDuMembre({4, 3});
     // clang-format off
     const Graine graines[] = {
         {"photo.bmp",       ImageMembre::versBmp(photo({5, 3})),                            {5, 3}},
@@ -406,50 +470,75 @@ QMap<QString, QByteArray> toutes()
     return images;
 }
 
-QMap<QString, QByteArray> grandes()
+QMap<Lecteur, QMap<QString, QByteArray>> grandes()
 {
-    // Above twice the work canvas in each direction, and above twice that, where even a sheet's
-    // member is decoded reduced.
-    const QSize ecran(1600, 1200);
-    const QSize grande(3000, 2250);
-    const QSize telephone(4032, 3024);
-    const QSize a4(2480, 3508); // 300 dots per inch
+    // Each at the least size that takes its reading: just larger than the work canvas, where a
+    // photo is read reduced; just larger than twice the canvas, where a member is too.
+    const QSize toile = auDelaDeLaToile({4, 3});
+    const QSize page = auDelaDeLaToile({210, 297});
+    // Higher than wide once turned by its Exif orientation, as a phone held upright takes it.
+    const QSize portrait = auDelaDeLaToile({3, 4});
+    const QSize membre = auDelaDuMembre({4, 3});
     // Headers: more pixels than any camera makes; fewer, but more memory than one reading may
     // take for a decoder that fills the whole picture (16 bits a channel); bytes enough for both.
     const QSize annoncee(20000, 14000);
     const QSize profonde(12000, 12000);
     constexpr qsizetype Remplissage = 40000;
+    constexpr auto Mono = QImage::Format_Mono;
+    constexpr auto Endommage = Erreur::Cause::FichierEndommage;
+    constexpr auto Illisible = Erreur::Cause::FichierIllisible;
+    // Which target reads which, so that none spends its time on a large picture that takes no
+    // path a smaller one does not. The insertion reads a photo onto the canvas from every format
+    // and depth, and a logo as a member is read: all of them. A member's reading reduces every
+    // picture by a third besides, small ones too, so that of those above the canvas it needs only a
+    // page whose ink is its bits of 0, counted inverted, and rows that turn into more than one band
+    // of 32 bits; the member-size ones are its own. The clipboard's picture is read as a member,
+    // then its work file is pasted reduced onto the canvas (wide, or turned upright): of the
+    // member-size pictures only the phone's photo that every target has, which its decoder
+    // reduces; one of one bit, reduced once decoded as in the other two targets, cost the clipboard
+    // target four fifths of its inputs.
+    constexpr unsigned I = bit(Lecteur::Insertion);
+    constexpr unsigned IM = I | bit(Lecteur::Membre);
+    constexpr unsigned IP = I | bit(Lecteur::PressePapiers);
+    constexpr unsigned T = IM | IP;
     // clang-format off
     const Grande graines[] = {
-        {"grande-trait.png",      encoder(degrade(grande, QImage::Format_Mono), "PNG"),          grande},
-        {"grande-palette.png",    encoder(palette(grande, 16), "PNG"),                            grande},
-        {"grande-gris.png",       encoder(degrade(grande, QImage::Format_Grayscale8), "PNG"),    grande},
-        {"grande-gris16.png",     encoder(degrade(grande, QImage::Format_Grayscale16), "PNG"),   grande},
-        {"grande-rvb.png",        encoder(degrade(grande, QImage::Format_RGB32), "PNG"),         grande},
-        {"grande-alpha.png",      encoder(degrade(grande, QImage::Format_ARGB32), "PNG"),        grande},
-        {"grande-rvb16.png",      encoder(degrade(grande, QImage::Format_RGBX64), "PNG"),        grande},
-        {"grande-alpha16.png",    encoder(degrade(grande, QImage::Format_RGBA64), "PNG"),        grande},
-        {"page-scannee.bmp",      encoder(pageScannee(a4), "BMP"),                                a4},
-        {"page-scannee.png",      encoder(pageScannee(a4), "PNG"),                                a4},
-        {"ecran.bmp",             ImageMembre::versBmp(degrade(ecran, QImage::Format_RGB32)),     ecran},
-        {"ecran-rle.bmp",         bmpRle8(ecran, 7),                                              ecran},
-        {"grande-rle.bmp",        bmpRle8(grande, 7),                                             grande},
-        {"telephone-reelle.jpg",  tournee(encoder(photoReelle(telephone), "JPG")),               telephone.transposed()},
-        {"annoncee.png",          pngAnnonce(annoncee, 8, 2, Remplissage),                        {}},
-        {"profonde-annoncee.png", pngAnnonce(profonde, 16, 6, Remplissage),                       {}},
-        {"annoncee.jpg",          jpegAnnonce(annoncee, Remplissage),                             {}},
+        {"grande-trait.png",     I,  encoder(degrade(toile, Mono), "PNG"),                        toile},
+        {"grande-palette.png",   I,  encoder(palette(toile, 16), "PNG"),                          toile},
+        {"grande-gris.png",      I,  encoder(degrade(toile, QImage::Format_Grayscale8), "PNG"),   toile},
+        {"grande-gris16.png",    I,  encoder(degrade(toile, QImage::Format_Grayscale16), "PNG"),  toile},
+        {"grande-rvb.png",       IP, encoder(degrade(toile, QImage::Format_RGB32), "PNG"),        toile},
+        {"grande-alpha.png",     T,  encoder(degrade(toile, QImage::Format_ARGB32), "PNG"),       toile},
+        {"grande-rvb16.png",     I,  encoder(degrade(toile, QImage::Format_RGBX64), "PNG"),       toile},
+        {"grande-alpha16.png",   I,  encoder(degrade(toile, QImage::Format_RGBA64), "PNG"),       toile},
+        {"membre-trait.png",     IM, encoder(degrade(membre, Mono), "PNG"),                       membre, true},
+        {"page-scannee.bmp",     I,  encoder(pageScannee(page), "BMP"),                           page},
+        {"page-scannee.png",     IM, encoder(pageScannee(page), "PNG"),                           page},
+        {"ecran.bmp",            I,  ImageMembre::versBmp(degrade(toile, QImage::Format_RGB32)),  toile},
+        {"ecran-rle.bmp",        I,  bmpRle8(toile, 7),                                           toile},
+        {"telephone-reelle.jpg", IP, tournee(encoder(photoReelle(portrait.transposed()), "JPG")), portrait},
+        {"annoncee.png",         T,  pngAnnonce(annoncee, 8, 2, Remplissage),                     {}},
+        {"profonde-annoncee.png",T,  pngAnnonce(profonde, 16, 6, Remplissage),                    {}},
+        {"annoncee.jpg",         T,  jpegAnnonce(annoncee, Remplissage),                          {}},
         // Qt's reader of bitmaps refuses any beyond 16,384 pixels squared, as many as the
         // program's cap: the picture cannot be read.
-        {"annoncee-rle.bmp",      bmpRle8(annoncee, 7, 2),                    {}, Erreur::Cause::FichierIllisible},
+        {"annoncee-rle.bmp",     T,  bmpRle8(annoncee, 7, 2),                                     {}, false, Illisible},
+        // Cut short where their pixels begin, their headers announcing more than their bytes give.
+        {"coupee.png",           T,  pngCoupe(encoder(photo(membre, Mono), "PNG")),               {}, false, Endommage},
+        {"coupee.jpg",           T,  jpegCoupe(encoder(photo(membre), "JPG")),                    {}, false, Endommage},
+        {"coupee.bmp",           T,  enteteBmp(membre),                                           {}, false, Endommage},
     };
     // clang-format on
-    QMap<QString, QByteArray> images;
+    QMap<Lecteur, QMap<QString, QByteArray>> images;
     for (const Grande &g : graines) {
         if (g.octets.isEmpty() || !luePourCeQuElleEst(g)) {
             qWarning("fuzz_graines: the picture %s does not read as it should", g.nom);
             return {};
         }
-        images.insert(QString::fromLatin1(g.nom), g.octets);
+        for (const Lecteur lecteur : {Lecteur::Membre, Lecteur::Insertion, Lecteur::PressePapiers}) {
+            if (g.lecteurs & bit(lecteur))
+                images[lecteur].insert(QString::fromLatin1(g.nom), g.octets);
+        }
     }
     return images;
 }

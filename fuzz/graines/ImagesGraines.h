@@ -27,12 +27,23 @@ QByteArray tournee(QByteArray jpeg);
 // would only test the refusal. Empty when one is not.
 QMap<QString, QByteArray> toutes();
 
-// The picture files a user brings in that are larger than any member of a sheet: above twice the
-// work canvas, PNG of each depth, a scanned page of one bit a pixel, plain and RLE bitmaps and a
-// phone's photo of real content (its DCT not flat), each checked to be read reduced as a photo
-// is; and headers announcing more than the caps (the pixels a picture may announce, the memory of
-// a decoder that fills the whole picture), checksums valid, each checked to be refused as too
-// large. Empty when one is not.
-QMap<QString, QByteArray> grandes();
+// The targets that read a picture file alone, by what they read it as.
+enum class Lecteur {
+    Membre,        // a sheet's member, and reduced by a third whatever its size
+    Insertion,     // a photo, a logo and a member
+    PressePapiers, // the clipboard's picture, then the work file pasted as the photo
+};
+
+// The picture files a user brings in that are larger than a member of a sheet, by the target they
+// are written for, each at the least size that takes the reading it is for and for the targets
+// whose readings reduce it: above the work
+// canvas, PNG of each depth, a scanned page of one bit a pixel, plain and RLE bitmaps and a phone's
+// photo of real content (its DCT not flat), each checked to be read reduced as a photo is; above
+// twice the canvas, a PNG of one bit a pixel that a member's reading reduces too; for every
+// target, headers announcing more than the caps (the pixels a picture may announce, the memory of a
+// decoder that fills the whole picture), checksums valid, each checked to be refused as too large,
+// and pictures cut short where their pixels begin, each checked to be refused as damaged. Empty
+// when one is not.
+QMap<Lecteur, QMap<QString, QByteArray>> grandes();
 
 } // namespace ImagesGraines

@@ -393,10 +393,14 @@ int main(int argc, char *argv[])
         && concatenations(dossier("FuzzConcatenationArchive"));
     ok = ok && basesLues(dossier("FuzzTexteBase"), textes) && collages(dossier("FuzzCollageChamp"))
         && fichiersBase(dossier("FuzzFichierBase"), dossier("FuzzTexteBase"), textes);
-    const QMap<QString, QByteArray> grandes = ImagesGraines::grandes();
-    ok = ok && images(dossier("FuzzEnteteJpeg"), grandes, true);
-    for (const char *cible : {"FuzzImageMembre", "FuzzImageInseree", "FuzzImagePressePapiers"})
-        ok = ok && images(dossier(cible), imagesDesGraines) && images(dossier(cible), grandes);
+    using ImagesGraines::Lecteur;
+    const QMap<Lecteur, QMap<QString, QByteArray>> grandes = ImagesGraines::grandes();
+    ok = ok && images(dossier("FuzzEnteteJpeg"), grandes.value(Lecteur::Insertion), true);
+    const std::pair<const char *, Lecteur> lecteurs[] = {{"FuzzImageMembre", Lecteur::Membre},
+                                                         {"FuzzImageInseree", Lecteur::Insertion},
+                                                         {"FuzzImagePressePapiers", Lecteur::PressePapiers}};
+    for (const auto &[cible, lecteur] : lecteurs)
+        ok = ok && images(dossier(cible), imagesDesGraines) && images(dossier(cible), grandes.value(lecteur));
     for (const char *cible : {"FuzzConteneurFiche", "FuzzOuvertureFiche", "FuzzLectureFiche"})
         ok = ok && fiches(dossier(cible)) && dispositions(dossier(cible), blocs, imagesDesGraines)
             && clins(dossier(cible));
