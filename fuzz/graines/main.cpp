@@ -303,6 +303,50 @@ bool fichiersBase(const QDir &dossier, const QDir &lues, const QDir &textes)
         && ecrire(dossier.filePath(QStringLiteral("texte-autre-position")), '\0' + autre + autre);
 }
 
+// Inputs of the search's two scans: the lengths of the four criteria (diameter, thickness, transfer
+// mode, gas), the criteria, then a text. Criteria of each of the eight ways of comparing a record,
+// over the record parser's texts and over records whose fields differ where the comparisons tell
+// them apart: a diameter written otherwise (a comma, a zero more, longer than a word, empty, a
+// blank after it), another transfer mode, thicknesses, a shorter gas, a last line without its end.
+bool recherches(const QDir &dossier, const QDir &textes)
+{
+    // clang-format off
+    const std::array<const char *, 4> criteres[] = {
+        {"1.2",  "",    "",      ""},
+        {"1.2",  "3",   "",      ""},
+        {"1.2",  "3",   "PULSE", ""},
+        {"1.2",  "4,5", "PULSE", "M21 Ar-18CO2"},
+        {"1.2",  "",    "PULSE", "M21 Ar-18CO2"},
+        {"1.2",  "3",   "",      "M21 Ar-18CO2"},
+        {"1.2",  "",    "",      "M21"},
+        {"1.20", "",    "PULSE", ""},
+    };
+    // clang-format on
+    const QByteArray plat = enregistrement(QStringLiteral("PA Position à Plat"), 220);
+    QByteArray variantes = "Version 7\r\n" + plat;
+    for (const char *diametre : {";1,2;", ";1.20;", ";1.2000000001;", ";;", ";1.2 ;"})
+        variantes += QByteArray(plat).replace(";1.2;", diametre);
+    variantes += QByteArray(plat).replace(";PULSE;", ";SHORT ARC;") + QByteArray(plat).replace(";3;4,5;", ";5;3;")
+        + QByteArray(plat).replace("M21 Ar-18CO2", "M21") + plat.first(plat.size() - 2);
+    QMap<QString, QByteArray> bases = {{QStringLiteral("variantes"), variantes}};
+    for (const QString &nom : textes.entryList(QDir::Files))
+        bases.insert(nom, lire(textes.filePath(nom)));
+    bool ok = true;
+    for (auto base = bases.cbegin(); base != bases.cend(); ++base) {
+        for (std::size_t i = 0; i < std::size(criteres); ++i) {
+            QByteArray longueurs;
+            QByteArray suite;
+            for (const char *critere : criteres[i]) {
+                longueurs += char(qstrlen(critere));
+                suite += critere;
+            }
+            const QString nom = base.key() + QLatin1Char('-') + QString::number(i + 1);
+            ok = ok && ecrire(dossier.filePath(nom), longueurs + suite + base.value());
+        }
+    }
+    return ok;
+}
+
 // Inputs of the paste into a field: for each field of the sheet, a first text that holds what a
 // clipboard may bring (a number with its unit, a line break, a separator, quotes, a tab, blanks
 // around, letters of Windows-1252 and characters without a byte there), then a second pasted over
@@ -392,7 +436,8 @@ int main(int argc, char *argv[])
         && dispositions(dossier("FuzzPageFiche"), blocs, imagesDesGraines) && reecritures(dossier("FuzzReecritureBloc"))
         && concatenations(dossier("FuzzConcatenationArchive"));
     ok = ok && basesLues(dossier("FuzzTexteBase"), textes) && collages(dossier("FuzzCollageChamp"))
-        && fichiersBase(dossier("FuzzFichierBase"), dossier("FuzzTexteBase"), textes);
+        && fichiersBase(dossier("FuzzFichierBase"), dossier("FuzzTexteBase"), textes)
+        && recherches(dossier("FuzzRechercheArchive"), textes);
     using ImagesGraines::Lecteur;
     const QMap<Lecteur, QMap<QString, QByteArray>> grandes = ImagesGraines::grandes();
     ok = ok && images(dossier("FuzzEnteteJpeg"), grandes.value(Lecteur::Insertion), true);
