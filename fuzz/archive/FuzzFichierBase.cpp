@@ -1,14 +1,15 @@
 // A database file read end to end by every command that reads one: the text read as the commands
 // read it (container, inflate), the browser's search, the exports' reading, the CSV export, the
-// merge (the file as the database shown and as the one chosen) and archiving a sheet into it (the
-// duplicate test). Each command reads the same file: all take it, or all refuse it with the same
-// cause and naming it; memory refused may be said only of a text whose length field says it is
-// large. What a command does with the text it read is what the same command does with that text in
-// memory, and a command that refuses leaves every file as it was.
+// merge (the file as the database shown and as the one chosen), the deletion of a match of the
+// search and archiving a sheet into it (the duplicate test). Each command reads the same file: all
+// take it, or all refuse it with the same cause and naming it; memory refused may be said only of a
+// text whose length field says it is large. What a command does with the text it read is what the
+// same command does with that text in memory, and a command that refuses leaves every file as it
+// was.
 // Input: one byte of choices, then the file. Its lowest bit: the rest is the file's bytes as they
 // stand, or a text the target packs into a container as the program does, so that the fuzzer
-// changes records without breaking the stream's checksum. The bits above: the position of the
-// browser, among the nine.
+// changes records without breaking the stream's checksum. The bits above, a number: the position
+// of the browser, among the nine, and the nines in it, which match of the search is deleted.
 #include "FicheArchivee.h"
 
 #include "archive/Archivage.h"
@@ -17,6 +18,7 @@
 #include "archive/ConversionsArchive.h"
 #include "archive/DoublonArchive.h"
 #include "archive/RechercheArchive.h"
+#include "archive/SuppressionArchive.h"
 #include "archive/TexteArchive.h"
 #include "export/BaseExportee.h"
 #include "export/ExportCsv.h"
@@ -27,6 +29,7 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
@@ -177,6 +180,71 @@ void fusionner(const QString &base, const Resultat<QByteArray> &lecture, qint64 
     }
 }
 
+QList<QByteArrayView> lignes(QByteArrayView texte)
+{
+    QList<QByteArrayView> liste;
+    TexteArchive::Lecteur lecteur(texte);
+    for (QByteArrayView ligne; lecteur.suivante(&ligne);)
+        liste.append(ligne);
+    return liste;
+}
+
+// A match of the browser's search deleted from the file as the browser deletes it, asked first and
+// declined, then confirmed. Declined, the file stays as it was; confirmed, it holds every other
+// line of its text, in its place, and not the match's: refused, changing nothing, only when no
+// other line holds a record. A file the reading refuses, the deletion refuses alike, asking
+// nothing.
+void supprimer(const QString &base, const Resultat<QByteArray> &lecture, qint64 longueur, std::size_t choix)
+{
+    const QByteArray avant = lire(base);
+    const auto abandon = [](bool &demande) {
+        return [&demande] {
+            demande = true;
+            return false;
+        };
+    };
+    if (!lecture.ok()) {
+        bool demande = false;
+        const Resultat<SuppressionArchive::Issue> refus =
+            SuppressionArchive::supprimerDansBase(base, {}, abandon(demande));
+        exiger(!refus.ok() && !demande && lire(base) == avant);
+        commeLaLecture(refus.erreur, lecture, longueur, base);
+        return;
+    }
+    const QList<ResultatArchive> trouves =
+        RechercheArchive::rechercher(*lecture.valeur, {QStringLiteral("1.2"), {}, {}, {}});
+    if (trouves.isEmpty())
+        return;
+    const ResultatArchive &choisi = trouves[qsizetype(choix % std::size_t(trouves.size()))];
+    QList<QByteArrayView> restantes = lignes(*lecture.valeur);
+    restantes.removeAt(choisi.ligne);
+    const bool autreEnregistrement =
+        std::any_of(restantes.cbegin(), restantes.cend(), [](QByteArrayView l) { return !l.isEmpty(); });
+    bool demande = false;
+    const Resultat<SuppressionArchive::Issue> declinee =
+        SuppressionArchive::supprimerDansBase(base, choisi, abandon(demande));
+    exiger(lire(base) == avant);
+    if (!declinee.ok()) {
+        exiger(!demande);
+        if (declinee.erreur.cause() != Erreur::Cause::Refus)
+            commeLaLecture(declinee.erreur, lecture, longueur, base);
+        else
+            exiger(!autreEnregistrement);
+        return;
+    }
+    exiger(demande && *declinee.valeur == SuppressionArchive::Issue::Abandonne && autreEnregistrement);
+    const Resultat<SuppressionArchive::Issue> faite =
+        SuppressionArchive::supprimerDansBase(base, choisi, [] { return true; });
+    if (!faite.ok()) {
+        commeLaLecture(faite.erreur, lecture, longueur, base);
+        exiger(lire(base) == avant);
+        return;
+    }
+    const Resultat<QByteArray> apres = lireBaseArchive(base);
+    exiger(*faite.valeur == SuppressionArchive::Issue::Supprime && apres.ok() && lignes(*apres.valeur) == restantes);
+    ecrire(base, avant);
+}
+
 struct Oui : QuestionArchivage
 {
     ReponseArchivage poser(const QString &, const QString &, bool) override { return {true, false}; }
@@ -227,7 +295,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *donnees, std::size_t t
     if (taille < 1)
         return 0;
     const bool brut = donnees[0] & 1;
-    const BaseArchive::Position &position = BaseArchive::Positions[std::size_t(donnees[0] >> 1) % 9];
+    const BaseArchive::Position &position =
+        BaseArchive::Positions[std::size_t(donnees[0] >> 1) % BaseArchive::Positions.size()];
     const QByteArrayView contenu(reinterpret_cast<const char *>(donnees) + 1, qsizetype(taille) - 1);
     std::optional<QByteArray> octets = brut ? contenu.toByteArray() : FichierCompresse::compresser(contenu);
     exiger(octets.has_value());
@@ -243,6 +312,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *donnees, std::size_t t
     rechercher(base, lecture, longueur);
     exporter(base, lecture, longueur);
     fusionner(base, lecture, longueur, position);
+    supprimer(base, lecture, longueur, std::size_t(donnees[0] >> 1) / BaseArchive::Positions.size());
     archiver(base, lecture, longueur);
     exiger(lire(base) == *octets);
     return 0;

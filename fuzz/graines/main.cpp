@@ -252,6 +252,15 @@ bool concatenations(const QDir &dossier)
     return ok;
 }
 
+// A database text of records of PA, their intensities differing.
+QByteArray enregistrements(int nombre)
+{
+    QByteArray t = "Version 7\r\n";
+    for (int i = 0; i < nombre; ++i)
+        t += enregistrement(QStringLiteral("PA Position à Plat"), 100 + i % 300);
+    return t;
+}
+
 // Inputs of the database reading: the room kept after the text (a byte, in kilobytes: archiving
 // asks for one record's), then a container. Those of the record parser's texts, of an empty text
 // and of one of a megabyte; and two whose length fields say more than the 32 MiB FuzzTexteBase
@@ -268,12 +277,6 @@ bool basesLues(const QDir &dossier, const QDir &textes)
             qToLittleEndian(longueur, octets->data());
         return octets && ecrire(dossier.filePath(nom), place + *octets + QByteArray(remplissage, '\0'));
     };
-    const auto enregistrements = [](int nombre) {
-        QByteArray t = "Version 7\r\n";
-        for (int i = 0; i < nombre; ++i)
-            t += enregistrement(QStringLiteral("PA Position à Plat"), 100 + i % 300);
-        return t;
-    };
     bool ok = base(QStringLiteral("vide"), {}) && base(QStringLiteral("un-mega"), enregistrements(4000))
         && base(QStringLiteral("longueur-annoncee"), "abc", 1'500'000'000, 40'000)
         && base(QStringLiteral("longueur-au-dela-du-texte"), enregistrements(18000), 40'000'000);
@@ -284,14 +287,20 @@ bool basesLues(const QDir &dossier, const QDir &textes)
 
 // Inputs of the database file readers: a byte of choices, then a file as it stands (lowest bit
 // set) or a text the target packs. Those of the database reading, whose byte 1 asks for the file as
-// it stands in the browser of PA; each text of the record parser packed by the target in the
+// it stands in the browser of PA, except its text of a megabyte, which each command here would
+// read at length: twenty records, more than the merge looks ahead in its table (sixteen), take the
+// same paths, the fifteenth deleted; each text of the record parser packed by the target in the
 // browser of each position in turn; a database that holds the sheet the target archives, and one
 // of records of another position than the browser's.
 bool fichiersBase(const QDir &dossier, const QDir &lues, const QDir &textes)
 {
     bool ok = true;
-    for (const QString &nom : lues.entryList(QDir::Files))
-        ok = ok && ecrire(dossier.filePath(nom), lire(lues.filePath(nom)));
+    for (const QString &nom : lues.entryList(QDir::Files)) {
+        if (nom != QLatin1String("un-mega"))
+            ok = ok && ecrire(dossier.filePath(nom), lire(lues.filePath(nom)));
+    }
+    // The choice's number above its lowest bit: 9 × 14 + 0, the fifteenth match in PA's browser.
+    ok = ok && ecrire(dossier.filePath(QStringLiteral("texte-vingt")), char((9 * 14) << 1) + enregistrements(20));
     const QStringList noms = textes.entryList(QDir::Files);
     for (qsizetype i = 0; i < noms.size(); ++i) {
         const char choix = char(2 * (i % 9));
