@@ -5,9 +5,9 @@
 #                   [seconds per target, 600 by default] [target names...]
 # -j is the build's job count (cmake --build -j); without it the build takes CMake's default, or
 # CMAKE_BUILD_PARALLEL_LEVEL when set. A target's own flags (-max_len) are those the build wrote
-# beside it, in <target>.options. A crash, a leak or undefined behaviour stops a target and
-# leaves its input in build-fuzz/artefacts/<target>/; every target's output is in
-# build-fuzz/journaux/<target>.log.
+# beside it, in <target>.options; its temporary folder is in /dev/shm where there is one. A crash, a
+# leak or undefined behaviour stops a target and leaves its input in build-fuzz/artefacts/<target>/;
+# every target's output is in build-fuzz/journaux/<target>.log.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 ensemble=3
@@ -24,6 +24,14 @@ if ! [[ $ensemble =~ ^[1-9][0-9]*$ ]]; then
     exit 2
 fi
 "$root/scripts/setup.sh" --fuzz
+# The targets' scratch files (their program folders, what they save and read back) are in memory
+# where the system offers a folder there: on disk, the syncs of an input's saves took most of its
+# time.
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then
+    TMPDIR=$(mktemp -d /dev/shm/trevolux-fuzz.XXXXXX)
+    export TMPDIR
+    trap 'rm -rf "$TMPDIR"' EXIT
+fi
 build=${TREVOLUX_FUZZ_BUILD_DIR:-$root/build-fuzz}
 duree=${1:-600}
 shift || true
