@@ -74,7 +74,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *donnees, std::size_t t
     exiger(!QFile::exists(travail) && (!reste || reste->formats().isEmpty()));
     exiger(!photo.image().isNull() && !gardee.isNull());
     const QImage &image = *attendue->valeur;
-    const bool entiere = Cadrage::photoSurToile(image).size() == image.size();
+    // The canvas is drawn from the picture's colours, as the paste writes them: the painter reads
+    // a palette picture's colour table at each pixel's index, past its end where the index is
+    // beyond it, as a damaged bitmap's may be.
+    const QImage couleurs =
+        image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    const bool entiere = Cadrage::photoSurToile(couleurs).size() == image.size();
     exiger(image.hasAlphaChannel() || !entiere || memesPixels(gardee, image));
     return 0;
 }
