@@ -3,7 +3,7 @@
 # in the fuzzing build (build-fuzz/corpus/<target>: its seeds and whatever runs of scripts/fuzz.sh
 # added), with libFuzzer's own account of the edges it saw, and sums them over the functions of
 # each source named; -l lists besides each function of those sources with its edges reached and
-# the lines of those it did not reach.
+# the lines that hold an edge it did not reach.
 #   scripts/couverture-fuzz.sh [-l] <target>... -- <source file>...
 #   scripts/couverture-fuzz.sh FuzzRechercheArchive -- src/archive/RechercheArchive.cpp
 # The fuzzing build must be there (scripts/fuzz.sh or scripts/setup.sh --fuzz); each replay's
@@ -46,10 +46,10 @@ for cible in "${cibles[@]}"; do
     for source in "$@"; do
         chemin=$(realpath "$source")
         # "COVERED_FUNC: hits: n edges: a/b name file:line", then "UNCOVERED_PC: file:line" for
-        # each edge of it not reached; "UNCOVERED_FUNC" for a function never entered.
+        # each edge of it not reached (a line holds an edge for each way out of it); "UNCOVERED_FUNC" for a function never entered.
         awk -v cible="$cible" -v source="$source" -v chemin="$chemin:" -v detail="$detail" '
             function vider() {
-                if (fonction != "") printf "  %s%s\n", fonction, lignes == "" ? "" : "; lines not reached:" lignes
+                if (fonction != "") printf "  %s%s\n", fonction, lignes == "" ? "" : "; lines with an edge not reached:" lignes
                 fonction = ""; lignes = ""; delete vues
             }
             /^(UN)?COVERED_FUNC:/ {

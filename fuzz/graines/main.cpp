@@ -7,8 +7,8 @@
 // layout of the data block with pictures of every kind, sheets of a phone's, a scanner's and a
 // screenshot's pictures, old lap-joint sheets of every case of their conversion, and for the sheet
 // page one that fills every picture box), choices of the batch rewrite with their blocks, pairs of
-// database texts for the merge and texts pasted into each field. Then the dictionary of the list
-// words (DictionnaireListes).
+// database texts for the merge, texts pasted into each field and criteria with the texts the
+// search's two scans look at. Then the dictionary of the list words (DictionnaireListes).
 //   fuzz_graines <corpus folder> <archive text seed folder> <data block seed folder> <dictionary>
 #include "DictionnaireListes.h"
 #include "FicheArchivee.h"
