@@ -222,7 +222,5 @@ QList<IssueFichier> RemplacerFichiers(const QStringList &chemins, const ChoixRem
         if (progression)
             progression(int(issues.size()), total);
     }
-    // Last, so that a folder listing does not change how the memory of the sheets is laid out.
-    effacerBrouillonsLot(chemins);
     return issues;
 }

@@ -48,8 +48,8 @@ QString cheminSauvegarde(const QString &chemin);
 // file.
 IssueFichier RemplacerFichier(const QString &chemin, const ChoixRemplacement &choix);
 
-// Every file in turn, one outcome per file in the same order; then the scratch files that killed
-// runs left beside these files are removed. progression(fait, total) is called before the first
-// file and after each one, so a window can show how far the run is and handle its events.
+// Every file in turn, one outcome per file in the same order. progression(fait, total) is called
+// before the first file and after each one, so a window can show how far the run is and handle
+// its events.
 QList<IssueFichier> RemplacerFichiers(const QStringList &chemins, const ChoixRemplacement &choix,
                                       const std::function<void(int fait, int total)> &progression = {});

@@ -1,6 +1,7 @@
 #include "DossierExecution.h"
 
 #include "DossierProgramme.h"
+#include "EcritureAtomique.h"
 #include "RaisonSysteme.h"
 
 #include <QDir>
@@ -10,6 +11,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <algorithm>
+#include <atomic>
 #include <optional>
 
 #ifdef Q_OS_WIN
@@ -33,11 +36,32 @@ namespace {
 // moment before it was held.
 constexpr int Essais = 8;
 
+// A note names a path: a few kilobytes at most.
+constexpr qint64 TailleNote = 1 << 16;
+
 bool nomDuProgramme(const QString &nom)
 {
     static const QRegularExpression motif(
         QStringLiteral("^%1[A-Za-z0-9]{6}$").arg(QLatin1String(DossierExecution::Prefixe)));
     return motif.match(nom).hasMatch();
+}
+
+// Whether `nom` is a file the atomic writer named after the scratch file `brouillon`: that name, a
+// dot and six letters or digits, as QTemporaryFile ends the names it makes.
+bool provisoireDe(QByteArrayView brouillon, QByteArrayView nom)
+{
+    constexpr qsizetype Fin = 6;
+    const auto chiffreOuLettre = [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    };
+    return nom.size() == brouillon.size() + 1 + Fin && nom.startsWith(brouillon) && nom[brouillon.size()] == '.'
+        && std::all_of(nom.end() - Fin, nom.end(), chiffreOuLettre);
+}
+
+// The names a note's scratch file went by: its own and the atomic writer's.
+bool nomDuBrouillon(QByteArrayView brouillon, QByteArrayView nom)
+{
+    return nom == brouillon || provisoireDe(brouillon, nom);
 }
 
 // Where the folder may go, in order: the program folder's TEMP, the user's temporary area, then
@@ -126,6 +150,29 @@ void relacher(Tenu &t, bool supprimer)
         QDir(t.chemin).removeRecursively();
 }
 
+// The scratch file a note names, and the atomic writer's named after it; never a folder.
+void effacerNote(const QString &brouillon)
+{
+    const QFileInfo info(brouillon);
+    if (!info.isAbsolute())
+        return;
+    const QByteArray nom = info.fileName().toUtf8();
+    for (const QFileInfo &f : info.dir().entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (nomDuBrouillon(nom, f.fileName().toUtf8()) && !f.isDir())
+            QFile::remove(f.filePath());
+    }
+}
+
+void effacerNotes(const QString &dossier)
+{
+    const QDir marque(dossier + QLatin1Char('/') + QLatin1String(DossierExecution::Marque));
+    for (const QFileInfo &f : marque.entryInfoList(QDir::Files | QDir::Hidden)) {
+        QFile note(f.filePath());
+        if (!f.isSymLink() && f.size() <= TailleNote && note.open(QIODevice::ReadOnly))
+            effacerNote(QString::fromUtf8(note.readAll()));
+    }
+}
+
 void nettoyerDans(const QString &base)
 {
     const QDir dossier(base);
@@ -140,6 +187,7 @@ void nettoyerDans(const QString &base)
         if (h == INVALID_HANDLE_VALUE)
             continue;
         CloseHandle(h);
+        effacerNotes(f.filePath());
         QDir(f.filePath()).removeRecursively();
     }
 }
@@ -301,6 +349,50 @@ void relacher(Tenu &t, bool supprimer)
     ::close(t.poignee); // the lock goes with it
 }
 
+// The scratch file a note names (an absolute path), and the atomic writer's named after it: each
+// only when it is the user's and no folder, a link removed as a link.
+void effacerNote(const QString &brouillon)
+{
+    const QFileInfo info(brouillon);
+    if (!info.isAbsolute())
+        return;
+    const int parent = ::open(nomSysteme(info.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (parent < 0)
+        return;
+    const QByteArray nom = nomSysteme(info.fileName());
+    for (const QByteArray &entree : noms(parent)) {
+        struct stat etat = {};
+        if (nomDuBrouillon(nom, entree) && ::fstatat(parent, entree.constData(), &etat, AT_SYMLINK_NOFOLLOW) == 0
+            && !S_ISDIR(etat.st_mode) && etat.st_uid == ::geteuid())
+            ::unlinkat(parent, entree.constData(), 0);
+    }
+    ::close(parent);
+}
+
+// The scratch files a killed run noted, read through its folder's descriptor: each note a plain
+// file of the user's in the run's mark.
+void effacerNotes(int dossier)
+{
+    const int marque = ouvrirDossier(dossier, DossierExecution::Marque);
+    if (marque < 0)
+        return;
+    for (const QByteArray &nom : noms(marque)) {
+        const int note = ::openat(marque, nom.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (note < 0)
+            continue;
+        struct stat etat = {};
+        QByteArray chemin(TailleNote, Qt::Uninitialized);
+        if (::fstat(note, &etat) == 0 && S_ISREG(etat.st_mode) && etat.st_uid == ::geteuid()
+            && etat.st_size <= TailleNote) {
+            const ssize_t lu = ::read(note, chemin.data(), size_t(chemin.size()));
+            if (lu > 0)
+                effacerNote(QString::fromUtf8(chemin.first(lu)));
+        }
+        ::close(note);
+    }
+    ::close(marque);
+}
+
 void nettoyerDans(const QString &base)
 {
     const int parent = ::open(nomSysteme(base).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -313,8 +405,10 @@ void nettoyerDans(const QString &base)
         if (dossier < 0)
             continue; // a link, or no folder
         // A live run holds its folder: the lock is refused.
-        if (commeLesSiens(dossier) && ::flock(dossier, LOCK_EX | LOCK_NB) == 0)
+        if (commeLesSiens(dossier) && ::flock(dossier, LOCK_EX | LOCK_NB) == 0) {
+            effacerNotes(dossier);
             supprimerDans(parent, nom.constData(), dossier);
+        }
         ::close(dossier);
     }
     ::close(parent);
@@ -389,6 +483,26 @@ Resultat<QString> nouveauFichier(const QString &nom)
     // step, and a link goes as a link.
     QFile::remove(chemin);
     return chemin;
+}
+
+Resultat<QString> noterBrouillon(const QString &chemin)
+{
+    static std::atomic<int> notes = 0;
+    const Resultat<QString> dossier = obtenir();
+    if (!dossier.ok())
+        return dossier;
+    const QString note =
+        *dossier.valeur + QLatin1Char('/') + QLatin1String(Marque) + QLatin1Char('/') + QString::number(++notes);
+    QString raison;
+    if (!ecrireFichierSimple(note, QFileInfo(chemin).absoluteFilePath().toUtf8(), &raison))
+        return Erreur::ecriture(note, raison);
+    return note;
+}
+
+void oublierBrouillon(const QString &note)
+{
+    if (!note.isEmpty())
+        QFile::remove(note);
 }
 
 void supprimer()

@@ -37,6 +37,18 @@ QString actuel();
 // name.
 Resultat<QString> nouveauFichier(const QString &nom);
 
+// Notes, before the run makes it, a scratch file it makes outside its folder, where the file must
+// lie beside the one it stands for (a batch's new sheet, which takes the sheet's name by a
+// rename): the note is a file of the run's mark, so that the start after a killed run removes
+// what the run noted, and only that; a file merely named like a scratch file is no run's. The
+// note, for oublierBrouillon once the file went; refused when the run has no folder or the note
+// cannot be written (a killed run's file then stays).
+Resultat<QString> noterBrouillon(const QString &chemin);
+
+// The noted file went, or was never made: its note goes, and a file later made under its name is
+// no longer the run's.
+void oublierBrouillon(const QString &note);
+
 // Removes the run's folder and all it holds, never following a link, as the run ends (quit, the
 // window closed, the process ending normally). A later obtenir() makes a new one.
 void supprimer();
@@ -44,7 +56,9 @@ void supprimer();
 // Removes the folders that runs killed before their end left in the places a run's folder may go:
 // only folders, never links, named as the program names them, owned by the user and readable by
 // the user alone, holding a run's mark, that no live run holds; their content is removed without
-// following a link. Everything else stays. Run at start.
+// following a link. Before its folder goes, the scratch files a killed run noted outside it go
+// too: the file of each note, the user's and no folder (a link as a link), and those the atomic
+// writer named after it ("<name>.Ab12Cd"). Everything else stays. Run at start.
 void nettoyerAbandonnes();
 
 } // namespace DossierExecution

@@ -3,6 +3,9 @@
 //   EnfantRemplacement <gas> <sheet>...       replaces the gas in the sheets; exits with the
 //                                             number of sheets that failed
 // TREVOLUX_ARRET: the process dies at the first rename to a name that matches this pattern.
+// TREVOLUX_PAUSE: at the first rename to a name that matches this pattern, the process writes
+// "pause" on its output and waits for the end of its input before it renames: a run that lives
+// on, its scratch file there.
 // TREVOLUX_SANS_LIENS: set, the volume has no links, so the backup is written.
 // TREVOLUX_ALTERE: a text; every write holding it reaches the file with that text's first byte
 // changed, as a failing disk or driver stores it, while the write reports success.
@@ -15,15 +18,37 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
 
 #include <dlfcn.h>
+#include <unistd.h>
+
+namespace {
+
+void attendreFinEntree()
+{
+    std::printf("pause\n");
+    std::fflush(stdout);
+    char c = 0;
+    while (::read(STDIN_FILENO, &c, 1) > 0) {
+    }
+}
+
+} // namespace
 
 // Every rename of the process comes here: Qt's, the standard library's and the program's own.
 extern "C" int rename(const char *ancien, const char *nouveau)
 {
     static const QRegularExpression arret(qEnvironmentVariable("TREVOLUX_ARRET"));
-    if (!arret.pattern().isEmpty() && QString::fromLocal8Bit(nouveau).contains(arret))
+    static const QRegularExpression pause(qEnvironmentVariable("TREVOLUX_PAUSE"));
+    static bool enPause = false;
+    const QString nom = QString::fromLocal8Bit(nouveau);
+    if (!arret.pattern().isEmpty() && nom.contains(arret))
         std::raise(SIGKILL);
+    if (!pause.pattern().isEmpty() && !enPause && nom.contains(pause)) {
+        enPause = true;
+        attendreFinEntree();
+    }
     using Renommer = int (*)(const char *, const char *);
     static const auto systeme = reinterpret_cast<Renommer>(dlsym(RTLD_NEXT, "rename"));
     return systeme(ancien, nouveau);

@@ -5,6 +5,7 @@
 
 #include "batch/BilanRemplacement.h"
 #include "batch/RemplacementFichiers.h"
+#include "platform/DossierExecution.h"
 #include "platform/LienFichier.h"
 #include "sheetfile/BlocDonnees.h"
 #include "sheetfile/ConteneurFiche.h"
@@ -101,7 +102,21 @@ class TestRemplacementFichiers : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { m_dossier = std::make_unique<QTemporaryDir>(); }
+    // The runs' working folders, this process's and its children's, lie in a temporary area of
+    // the test's own, which a start (DossierExecution::nettoyerAbandonnes) goes through.
+    void init()
+    {
+        m_dossier = std::make_unique<QTemporaryDir>();
+        m_travail = std::make_unique<QTemporaryDir>();
+        qputenv("TREVOLUX_HOME", QFile::encodeName(m_travail->filePath(QStringLiteral("programme"))));
+        m_zone = std::make_unique<ZoneTemporaire>(m_travail->filePath(QStringLiteral("zone")));
+    }
+    void cleanup()
+    {
+        DossierExecution::supprimer();
+        m_zone.reset();
+        qunsetenv("TREVOLUX_HOME");
+    }
 
     // The backup holds the sheet as it was just before each run.
     void sauvegardeSurDeuxRuns()
@@ -497,10 +512,11 @@ private slots:
     }
 
     // The program killed (SIGKILL) at a known point of a run, in a process of its own: right before
-    // one of the renames that give the backup and the new sheet their names. The sheet is whole and
-    // as it was, the backup is the former one or the sheet; the scratch files left are cleared by
-    // the next run over the sheet, and no other file goes: not one that only looks like them, not
-    // those of a sheet outside the run.
+    // one of the renames that give the backup and the new sheet their names, or the atomic
+    // writer's file its scratch name. The sheet is whole and as it was, the backup is the former
+    // one or the sheet; the scratch files left go at the next start, and no other file goes: not
+    // one merely named like them (as the run names them, as the atomic writer names its own, as
+    // former versions named theirs), not those of a sheet outside the run.
     void arretBrutal_data()
     {
         QTest::addColumn<bool>("liens");
@@ -510,6 +526,9 @@ private slots:
             const char *volume = liens ? "" : ", no links";
             QTest::addRow("backup, before it takes its name%s", volume) << liens << "\\.bak$" << false;
             QTest::addRow("new sheet, before it takes its name%s", volume) << liens << "/P9\\.trvx$" << true;
+            // With links, the backup is made without it: the new sheet's.
+            QTest::addRow("the atomic writer's file, before it takes the scratch name%s", volume)
+                << liens << "\\.remplacement-[0-9a-f]{8}$" << liens;
         }
     }
     void arretBrutal()
@@ -519,12 +538,13 @@ private slots:
         QFETCH(bool, sauvegardeFaite);
         const QString p = chemin("P9.trvx");
         const QByteArray origine = ficheEtAncienneSauvegarde(p);
-        const QString ancienLien = QStringLiteral("P9.trvx.bak.0123abcd.lien"); // left by a former version
-        ecrireOctets(m_dossier->filePath(ancienLien), "old scratch link");
-        const QStringList autres{"P9.trvx.remplacement-notes", "Q.trvx.remplacement-0123abcd"};
+        const QStringList autres{"P9.trvx.remplacement-0123abcd", "P9.trvx.remplacement-0123abcd.Ab12Cd",
+                                 "P9.trvx.bak.0123abcd.lien", "P9.trvx.remplacement-notes",
+                                 "Q.trvx.remplacement-0123abcd"};
         for (const QString &nom : autres)
             ecrireOctets(m_dossier->filePath(nom), "other");
-        const QStringList attendus = QStringList{"P9.trvx", "P9.trvx.bak"} + autres;
+        QStringList attendus = QStringList{"P9.trvx", "P9.trvx.bak"} + autres;
+        attendus.sort();
 
         ProgrammeExterne enfant(QStringLiteral(ENFANT_REMPLACEMENT), {QStringLiteral("C1"), p},
                                 environnementEnfant(liens, QStringLiteral("TREVOLUX_ARRET"), arret));
@@ -534,14 +554,59 @@ private slots:
         QCOMPARE(lireOctets(p), origine);
         QCOMPARE(lireOctets(p + ".bak"), sauvegardeFaite ? origine : QByteArray("an older backup"));
         QStringList restes = contenu(m_dossier->path()).keys();
-        restes.removeIf([&](const QString &nom) { return attendus.contains(nom) || nom == ancienLien; });
+        restes.removeIf([&](const QString &nom) { return attendus.contains(nom); });
         QVERIFY2(!restes.isEmpty(), "the killed run left no scratch file");
+
+        DossierExecution::nettoyerAbandonnes();
+        QCOMPARE(contenu(m_dossier->path()).keys(), attendus);
+        for (const QString &nom : autres)
+            QCOMPARE(lireOctets(m_dossier->filePath(nom)), QByteArray("other"));
 
         const QList<IssueFichier> issues = RemplacerFichiers({p}, choixGaz(QStringLiteral("C1")));
         QCOMPARE(int(issues[0].etat), int(Etat::Remplace));
         QCOMPARE(lireOctets(p + ".bak"), origine);
         QVERIFY(donneesDe(p).contains("\"C1\""));
         QCOMPARE(contenu(m_dossier->path()).keys(), attendus);
+    }
+
+    // Another copy of the program runs a batch over the sheet and is held right before one of its
+    // renames, its scratch file there, while this one starts and runs a batch over the same sheet:
+    // the other's scratch file stays, and its run ends with the sheet replaced as it asked.
+    void autreExecutionVivante_data()
+    {
+        QTest::addColumn<bool>("liens");
+        QTest::addColumn<QString>("pause"); // the rename the other run waits at
+        for (const bool liens : {true, false}) {
+            const char *volume = liens ? "" : ", no links";
+            QTest::addRow("its backup, before it takes its name%s", volume) << liens << "\\.bak$";
+            QTest::addRow("its new sheet, before it takes its name%s", volume) << liens << "/P11\\.trvx$";
+        }
+    }
+    void autreExecutionVivante()
+    {
+        QFETCH(bool, liens);
+        QFETCH(QString, pause);
+        const QString p = chemin("P11.trvx");
+        ficheEtAncienneSauvegarde(p);
+        ProgrammeExterne autre(QStringLiteral(ENFANT_REMPLACEMENT), {QStringLiteral("C1"), p},
+                               environnementEnfant(liens, QStringLiteral("TREVOLUX_PAUSE"), pause));
+        QCOMPARE(autre.ligne(30000), std::optional<QByteArray>("pause"));
+        QStringList brouillons = contenu(m_dossier->path()).keys();
+        brouillons.removeAll(QStringLiteral("P11.trvx"));
+        brouillons.removeAll(QStringLiteral("P11.trvx.bak"));
+        QVERIFY2(!brouillons.isEmpty(), "the other run has no scratch file");
+
+        DossierExecution::nettoyerAbandonnes();
+        const QList<IssueFichier> issues = RemplacerFichiers({p}, choixGaz(QStringLiteral("C2")));
+        QCOMPARE(int(issues[0].etat), int(Etat::Remplace));
+        for (const QString &nom : brouillons)
+            QVERIFY2(QFileInfo::exists(m_dossier->filePath(nom)), qPrintable(nom));
+
+        autre.fermerEntree();
+        QVERIFY(autre.attendre(30000));
+        QCOMPARE(autre.code(), 0);
+        QVERIFY(donneesDe(p).contains("\"C1\""));
+        QCOMPARE(contenu(m_dossier->path()).keys(), (QStringList{"P11.trvx", "P11.trvx.bak"}));
     }
 
     // The new sheet and a written backup are read back before they take their names: bytes that
@@ -653,6 +718,8 @@ private:
     QString chemin(const char *nom) const { return m_dossier->filePath(QString::fromLatin1(nom)); }
 
     std::unique_ptr<QTemporaryDir> m_dossier;
+    std::unique_ptr<QTemporaryDir> m_travail;
+    std::unique_ptr<ZoneTemporaire> m_zone;
 };
 
 QTEST_GUILESS_MAIN(TestRemplacementFichiers)

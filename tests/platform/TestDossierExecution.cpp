@@ -1,6 +1,9 @@
 // The run's own working folder. Runs are child processes (this program, TREVOLUX_EXECUTION_ENFANT
-// set): each makes its folder, writes a scratch file there, says the folder's path and ends
-// normally once its input ends; a killed run is killed by the system's SIGKILL.
+// set): each makes its folder, writes a scratch file there (and, TREVOLUX_BROUILLON naming a path,
+// notes a scratch file of that path outside it and writes it, with the one the atomic writer would
+// name after it; TREVOLUX_BROUILLON_OUBLIE set, removes them and gives up the note), says the
+// folder's path and ends normally once its input ends; a killed run is killed by the system's
+// SIGKILL.
 #include "DisquePlein.h"
 #include "EnvironnementTest.h"
 #include "ProgrammeExterne.h"
@@ -26,7 +29,32 @@
 namespace {
 
 constexpr char VariableEnfant[] = "TREVOLUX_EXECUTION_ENFANT";
+constexpr char VariableBrouillon[] = "TREVOLUX_BROUILLON";
+constexpr char VariableOubli[] = "TREVOLUX_BROUILLON_OUBLIE";
 constexpr uid_t Personne = 65534;
+
+// The name the atomic writer would give its file beside a scratch file.
+QString provisoire(const QString &brouillon)
+{
+    return brouillon + QStringLiteral(".Ab12Cd");
+}
+
+Erreur ecrireBrouillonNote(const QString &brouillon)
+{
+    const Resultat<QString> note = DossierExecution::noterBrouillon(brouillon);
+    if (!note.ok())
+        return note.erreur;
+    for (const QString &f : {brouillon, provisoire(brouillon)}) {
+        if (QString raison; !ecrireFichierSimple(f, "scratch", &raison))
+            return Erreur::ecriture(f, raison);
+    }
+    if (qEnvironmentVariableIsSet(VariableOubli)) {
+        QFile::remove(brouillon);
+        QFile::remove(provisoire(brouillon));
+        DossierExecution::oublierBrouillon(*note.valeur);
+    }
+    return {};
+}
 
 int executerEnfant()
 {
@@ -34,6 +62,12 @@ int executerEnfant()
     if (!fichier.ok() || !ecrireFichierSimple(*fichier.valeur, "bloc")) {
         std::printf("refused: %s\n", qPrintable(fichier.erreur.message(Langue::En)));
         return 1;
+    }
+    if (const QString brouillon = qEnvironmentVariable(VariableBrouillon); !brouillon.isEmpty()) {
+        if (const Erreur e = ecrireBrouillonNote(brouillon)) {
+            std::printf("refused: %s\n", qPrintable(e.message(Langue::En)));
+            return 1;
+        }
     }
     std::printf("%s\n", qPrintable(DossierExecution::actuel()));
     std::fflush(stdout);
@@ -48,11 +82,15 @@ QString tempDe(const EnvironnementTest &env)
     return env.dossierProgramme() + QStringLiteral("/TEMP");
 }
 
-// A run of a program folder, in a temporary area; as another user when `lanceur` says so.
-std::unique_ptr<ProgrammeExterne> lancer(const QString &programme, const QString &zone, const QStringList &lanceur = {})
+// A run of a program folder, in a temporary area; as another user when `lanceur` says so; with
+// `autres` added to its environment.
+std::unique_ptr<ProgrammeExterne> lancer(const QString &programme, const QString &zone, const QStringList &lanceur = {},
+                                         const QStringList &autres = {})
 {
-    const QStringList environnement{QString::fromLatin1(VariableEnfant) + QStringLiteral("=1"),
-                                    QStringLiteral("TREVOLUX_HOME=") + programme, QStringLiteral("TMPDIR=") + zone};
+    const QStringList environnement =
+        QStringList{QString::fromLatin1(VariableEnfant) + QStringLiteral("=1"),
+                    QStringLiteral("TREVOLUX_HOME=") + programme, QStringLiteral("TMPDIR=") + zone}
+        + autres;
     const QString moi = QCoreApplication::applicationFilePath();
     if (lanceur.isEmpty())
         return std::make_unique<ProgrammeExterne>(moi, QStringList(), environnement);
@@ -85,6 +123,7 @@ QStringList setpriv()
 }
 
 enum class Lieu { SansTemp, TempFichier, TempInterdit, NullePart };
+enum class Note { Tuee, Vivante, Dossier, Lien, Oubliee, AutreUtilisateur };
 enum class Systeme { SansTemp, TempInterdit, NullePart };
 enum class Sorte {
     Tuee,
@@ -409,6 +448,83 @@ private slots:
         QCOMPARE(lireOctets(victime), QByteArray("the user's letter"));
         if (run && sorte == Sorte::Vivante)
             QCOMPARE(lireOctets(entree + QStringLiteral("/Donnees.Tmp")), QByteArray("bloc"));
+    }
+
+    // A run notes a scratch file it makes outside its folder: at the next start after it was
+    // killed, the file goes with the atomic writer's file named after it; a live run's stays, and
+    // so do a folder or another user's file under the noted name, a file made under it once the
+    // run gave up its note, and every file merely named like them.
+    void brouillonsNotes_data()
+    {
+        QTest::addColumn<Note>("note");
+        QTest::addColumn<bool>("supprime");        // the noted file goes
+        QTest::addColumn<bool>("provisoireParti"); // the atomic writer's file is gone afterwards
+        QTest::addRow("a killed run's") << Note::Tuee << true << true;
+        QTest::addRow("a live run's") << Note::Vivante << false << false;
+        QTest::addRow("a folder under a killed run's noted name") << Note::Dossier << false << true;
+        QTest::addRow("a link under a killed run's noted name") << Note::Lien << true << true;
+        QTest::addRow("a file made under a name whose note was given up") << Note::Oubliee << false << true;
+        QTest::addRow("another user's files under a killed run's noted names")
+            << Note::AutreUtilisateur << false << false;
+    }
+    void brouillonsNotes()
+    {
+        QFETCH(Note, note);
+        QFETCH(bool, supprime);
+        QFETCH(bool, provisoireParti);
+        if (note == Note::AutreUtilisateur && ::geteuid() != 0)
+            QSKIP("giving a file to another user needs the superuser");
+        EnvironnementTest env;
+        const ZoneTemporaire zone(env.chemin(QStringLiteral("zone")));
+        const QString documents = env.chemin(QStringLiteral("documents"));
+        const QString victime = documents + QStringLiteral("/lettre.txt");
+        ecrireOctets(victime, "the user's letter");
+        const QString brouillon = documents + QStringLiteral("/P1.trvx.remplacement-0123abcd");
+        const QStringList pareils{provisoire(brouillon) + QStringLiteral(".txt"), brouillon + QStringLiteral("0"),
+                                  brouillon + QStringLiteral(".Ab12C"),
+                                  documents + QStringLiteral("/P1.trvx.remplacement-89abcdef")};
+        for (const QString &f : pareils)
+            ecrireOctets(f, "the user's");
+
+        QStringList variables{QString::fromLatin1(VariableBrouillon) + QLatin1Char('=') + brouillon};
+        if (note == Note::Oubliee)
+            variables << QString::fromLatin1(VariableOubli) + QStringLiteral("=1");
+        auto run = lancer(env.dossierProgramme(), zone.dossier(), {}, variables);
+        QVERIFY2(!dossierDe(*run).isEmpty(), run->erreurs().constData());
+        QCOMPARE(present(brouillon), note != Note::Oubliee);
+        if (note != Note::Vivante) {
+            run->tuer();
+            QVERIFY(run->attendre(30000));
+            QCOMPARE(run->signal(), SIGKILL);
+        }
+        switch (note) {
+        case Note::Dossier:
+            QVERIFY(QFile::remove(brouillon));
+            QVERIFY(QDir().mkdir(brouillon));
+            break;
+        case Note::Lien:
+            QVERIFY(QFile::remove(brouillon));
+            QVERIFY(QFile::link(victime, brouillon));
+            break;
+        case Note::Oubliee:
+            ecrireOctets(brouillon, "the user's");
+            break;
+        case Note::AutreUtilisateur:
+            for (const QString &f : {brouillon, provisoire(brouillon)})
+                QVERIFY(::chown(QFile::encodeName(f).constData(), Personne, Personne) == 0);
+            break;
+        case Note::Tuee:
+        case Note::Vivante:
+            break;
+        }
+
+        DossierExecution::nettoyerAbandonnes();
+
+        QCOMPARE(present(brouillon), !supprime);
+        QCOMPARE(present(provisoire(brouillon)), !provisoireParti);
+        for (const QString &f : pareils)
+            QCOMPARE(lireOctets(f), QByteArray("the user's"));
+        QCOMPARE(lireOctets(victime), QByteArray("the user's letter"));
     }
 };
 
