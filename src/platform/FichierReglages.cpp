@@ -159,6 +159,10 @@ private:
                 return {};
         }
         m_verrou.emplace(chemin + QStringLiteral(".lock"));
+        // Taken for left behind only when its record names a process of this machine that is gone
+        // (a copy killed while it held it): by its age alone, as Qt would after half a minute, it
+        // may be a live program's lock or a file merely named so.
+        m_verrou->setStaleLockTime(0);
         const bool fini = essayerAvantDelai(
             attente, [this] { return m_verrou->tryLock(0) || m_verrou->error() != QLockFile::LockFailedError; });
         if (m_verrou->error() == QLockFile::NoError)

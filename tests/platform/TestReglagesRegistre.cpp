@@ -9,11 +9,13 @@
 #include "platform/ReglagesRegistre.h"
 #include "settings/ReglagesDemarrage.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -27,6 +29,8 @@
 #include <vector>
 
 #include <unistd.h>
+
+enum class Verrou { Tue, Vivant, Etranger };
 
 class TestReglagesRegistre : public QObject
 {
@@ -252,6 +256,77 @@ private slots:
         QVERIFY(autre.attendre(60000));
         QVERIFY2(autre.code() == 0, autre.erreurs().constData());
         QCOMPARE(lireOctets(fichier), avant);
+    }
+
+    // Where the settings' folder cannot be locked (here: the writer, another user, may not read
+    // it), the lock is a file beside the settings, "<file>.lock". The writer removes one only when
+    // its record names a process of this machine that is gone (a copy killed while it held it);
+    // another program's, live, or a file merely named so stays, however old, and the settings are
+    // then not written.
+    void fichierDeVerrou_data()
+    {
+        QTest::addColumn<Verrou>("sorte");
+        QTest::addColumn<bool>("pris");
+        QTest::addRow("left by a copy killed on this machine") << Verrou::Tue << true;
+        QTest::addRow("another program's, live, an hour old") << Verrou::Vivant << false;
+        QTest::addRow("a file merely named so, an hour old") << Verrou::Etranger << false;
+    }
+    void fichierDeVerrou()
+    {
+        QFETCH(Verrou, sorte);
+        QFETCH(bool, pris);
+        if (::geteuid() != 0)
+            QSKIP("the test runs the writer as another user, which needs the superuser");
+        const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+        QVERIFY2(!setpriv.isEmpty(), "setpriv (util-linux) is missing");
+        const QStringList autreUtilisateur{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                                           QStringLiteral("--clear-groups")};
+        // A program of the writer's user that lives on, its record as Qt's lock writes one.
+        std::optional<ProgrammeExterne> vivant;
+        if (sorte == Verrou::Vivant) {
+            vivant.emplace(setpriv, autreUtilisateur + QStringList{QStringLiteral("sleep"), QStringLiteral("600")});
+            // Once setpriv became sleep: the record names it by that name.
+            const QString exe = QStringLiteral("/proc/%1/exe").arg(vivant->pid());
+            QTRY_VERIFY(QFileInfo(exe).symLinkTarget().endsWith(QLatin1String("/sleep")));
+        }
+        const QByteArray machine = "\n" + QSysInfo::machineHostName().toUtf8() + "\n";
+        QFile maximum(QStringLiteral("/proc/sys/kernel/pid_max"));
+        QVERIFY(maximum.open(QIODevice::ReadOnly));
+        // No process has the largest number: the system's stay below it.
+        const QByteArray verrou = sorte == Verrou::Tue ? maximum.readAll().trimmed() + "\nEcrivainReglages" + machine
+            : sorte == Verrou::Vivant                  ? QByteArray::number(vivant->pid()) + "\nsleep" + machine
+                                                       : QByteArray("the user's notes\n");
+        EnvironnementTest env;
+        QTemporaryDir dossier;
+        const QString fichier = dossier.filePath(QStringLiteral("reglages.ini"));
+        const QByteArray avant = "[Couleur]\nFond=jaune\n";
+        ecrireOctets(fichier, avant);
+        ecrireOctets(fichier + QStringLiteral(".lock"), verrou);
+        const QFile::Permissions tous = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup
+            | QFile::ReadOther | QFile::WriteOther;
+        for (const QString &f : {fichier, fichier + QStringLiteral(".lock")})
+            QVERIFY(QFile::setPermissions(f, tous));
+        {
+            QFile ancien(fichier + QStringLiteral(".lock"));
+            QVERIFY(ancien.open(QIODevice::ReadWrite));
+            QVERIFY(
+                ancien.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-3600), QFileDevice::FileModificationTime));
+        }
+        // Written and entered by all, read by none but its owner.
+        QVERIFY(QFile::setPermissions(dossier.path(), QFile::Permissions(0x7333)));
+        ProgrammeExterne autre(setpriv,
+                               autreUtilisateur
+                                   + QStringList{QStringLiteral(TREVOLUX_ECRIVAIN_REGLAGES), fichier,
+                                                 QStringLiteral("Copie"), QStringLiteral("1")});
+        QVERIFY(autre.attendre(60000));
+        QVERIFY2(autre.code() == 0, autre.erreurs().constData());
+        if (pris) {
+            QVERIFY(!QFileInfo::exists(fichier + QStringLiteral(".lock")));
+            QVERIFY(lireOctets(fichier).contains("Copie"));
+        } else {
+            QCOMPARE(lireOctets(fichier + QStringLiteral(".lock")), verrou);
+            QCOMPARE(lireOctets(fichier), avant);
+        }
     }
 
     // The same when the program has just failed to read it: the failure is no text of the file

@@ -27,6 +27,8 @@ public:
 
     // Whether it started; when it did not, erreurs() says why.
     bool demarre() const { return m_pid > 0; }
+    // Its process number, as a record of the running processes names it.
+    pid_t pid() const { return m_pid; }
 
     // The next line it writes on its output, without its end, once it is whole within delaiMs.
     std::optional<QByteArray> ligne(int delaiMs);
