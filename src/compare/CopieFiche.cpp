@@ -6,7 +6,6 @@
 #include "platform/Chemins.h"
 #include "platform/Cp1252.h"
 #include "platform/EcritureAtomique.h"
-#include "platform/LectureFichier.h"
 #include "sheetfile/BlocDonnees.h"
 #include "sheetfile/ElementBloc.h"
 #include "sheetmodel/FormatBloc.h"
@@ -14,7 +13,6 @@
 #include "sheetmodel/NomsChamps.h"
 
 #include <QDir>
-#include <QFile>
 
 namespace {
 
@@ -146,13 +144,6 @@ Erreur CopierFiche(const QString &source, const QString &destination, const QStr
     const auto octets = ConteneurFiche::assembler(membresCopie(*membres.valeur, bloc));
     if (!octets)
         return Erreur::endommage(source);
-    QString raison;
-    if (!ecrireFichierAtomique(destination, *octets, &raison))
-        return Erreur::ecriture(destination, raison);
-    // A copy that does not read back as written is no copy: it goes.
-    if (Erreur relue = relireFichier(destination, *octets)) {
-        QFile::remove(cheminNatif(destination));
-        return relue;
-    }
-    return {};
+    // A copy that does not read back as written is no copy: it never takes the destination's place.
+    return ecrireFichierAtomiqueRelu(destination, *octets);
 }

@@ -2,6 +2,7 @@
 
 #include "AttributsFichier.h"
 #include "Chemins.h"
+#include "LectureFichier.h"
 #include "LienFichier.h"
 #include "RaisonSysteme.h"
 
@@ -246,6 +247,30 @@ std::optional<QString> ecrireProvisoire(const QFileInfo &cible, const std::funct
     return nom;
 }
 
+// The atomic write, the new file checked under its temporary name by `verifier` (when given)
+// before it takes the target's place; a check that fails removes it and keeps the old file.
+bool ecrireEtRemplacer(const QString &chemin, const std::function<bool(QIODevice &)> &ecrivain,
+                       const std::function<bool(const QString &)> &verifier, QString *erreur)
+{
+    const QString natif = cheminNatif(chemin);
+    const QFileInfo cible = destination(natif);
+    if (refuserPasUnFichier(cible, erreur) || refuserLectureSeule(QFileInfo(natif), erreur))
+        return false;
+    if (const int refus = cible.exists() ? refusEcriture(cible) : 0)
+        return echouer(Echec{true, refus, QFileDevice::PermissionsError}, erreur);
+    const std::optional<QString> provisoire = ecrireProvisoire(cible, ecrivain, erreur);
+    if (!provisoire)
+        return false;
+    // The folder is not synced after the rename: a power cut in the next moments may bring the old
+    // file back, whole, never an empty or partial one, and that sync would cost the disk's flush
+    // again.
+    if ((!verifier || verifier(*provisoire)) && renommerSur(*provisoire, cible.filePath(), erreur))
+        return true;
+    // The temporary file this write just made under a name of its own.
+    QFile::remove(*provisoire);
+    return false;
+}
+
 } // namespace
 
 bool refuserPasUnFichier(const QString &chemin, QString *erreur)
@@ -261,22 +286,26 @@ bool ecrireFichierAtomique(const QString &chemin, const QByteArray &contenu, QSt
 
 bool ecrireFichierAtomique(const QString &chemin, const std::function<bool(QIODevice &)> &ecrivain, QString *erreur)
 {
-    const QString natif = cheminNatif(chemin);
-    const QFileInfo cible = destination(natif);
-    if (refuserPasUnFichier(cible, erreur) || refuserLectureSeule(QFileInfo(natif), erreur))
-        return false;
-    if (const int refus = cible.exists() ? refusEcriture(cible) : 0)
-        return echouer(Echec{true, refus, QFileDevice::PermissionsError}, erreur);
-    const std::optional<QString> provisoire = ecrireProvisoire(cible, ecrivain, erreur);
-    if (!provisoire)
-        return false;
-    // The folder is not synced after the rename: a power cut in the next moments may bring the old
-    // file back, whole, never an empty or partial one, and that sync would cost the disk's flush
-    // again.
-    if (renommerSur(*provisoire, cible.filePath(), erreur))
-        return true;
-    QFile::remove(*provisoire);
-    return false;
+    return ecrireEtRemplacer(chemin, ecrivain, {}, erreur);
+}
+
+Erreur ecrireFichierAtomiqueRelu(const QString &chemin, const QByteArray &contenu)
+{
+    Erreur relue;
+    QString raison;
+    const bool ecrit = ecrireEtRemplacer(
+        chemin, [&contenu](QIODevice &d) { return d.write(contenu) == contenu.size(); },
+        [&](const QString &provisoire) {
+            relue = relireFichier(provisoire, contenu);
+            return !relue;
+        },
+        &raison);
+    if (ecrit)
+        return {};
+    // Named after the file it is meant for: the temporary name is gone.
+    if (relue.cause() == Erreur::Cause::EcritureImpossible)
+        return relitAutreChose(chemin);
+    return Erreur::ecriture(chemin, relue ? relue.raison() : raison);
 }
 
 bool ecrireFichierSimple(const QString &chemin, QByteArrayView contenu, QString *erreur)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Erreur.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QIODevice>
@@ -19,6 +21,12 @@ bool ecrireFichierAtomique(const QString &chemin, const QByteArray &contenu, QSt
 // The same for content written piece by piece: the writer returns false to abandon the file.
 bool ecrireFichierAtomique(const QString &chemin, const std::function<bool(QIODevice &)> &ecrivain,
                            QString *erreur = nullptr);
+
+// The same for bytes that must be on the disk as they are: the new file is read back under its
+// temporary name (relireFichier) before it takes the old one's place, so a file that reads back
+// changed never replaces the old one, which stays as it was, and nothing is left to remove under
+// the target's name, which by then may be another program's file. The failure names the file.
+Erreur ecrireFichierAtomiqueRelu(const QString &chemin, const QByteArray &contenu);
 
 // Whether the path, through its links, names something that is there and is no plain file (a
 // folder, a named pipe, a device), which no writer replaces: its reason in *erreur ("le chemin

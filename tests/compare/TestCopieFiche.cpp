@@ -1,3 +1,4 @@
+#include "AppelsDisque.h"
 #include "CiblesProgramme.h"
 #include "Echantillons.h"
 #include "OctetsHostiles.h"
@@ -143,6 +144,8 @@ private slots:
     void fichiersDuProgramme();
     void echecEcriture_data();
     void echecEcriture();
+    void copieAlteree_data();
+    void copieAlteree();
     void sourceIllisible_data();
     void sourceIllisible();
 };
@@ -450,6 +453,40 @@ void TestCopieFiche::echecEcriture()
     }
     QCOMPARE(e.cause(), Erreur::Cause::EcritureImpossible);
     QVERIFY(e.message(Langue::Fr).contains(QStringLiteral("Trevolux_7.trvx")));
+    if (existante)
+        QCOMPARE(lireOctets(copie), QByteArray("the old copy"));
+    else
+        QVERIFY(!QFile::exists(copie));
+    QCOMPARE(QDir(env.chemin(QString())).entryList(QDir::Files).size(), existante ? 2 : 1);
+}
+
+void TestCopieFiche::copieAlteree_data()
+{
+    QTest::addColumn<bool>("existante");
+    QTest::addRow("new destination") << false;
+    QTest::addRow("destination replaced") << true;
+}
+
+// A copy whose bytes reach the disk changed (a failing disk or driver changes one, and the write
+// reports success) never takes the destination's place: an older file there stays whole, no file
+// is left, and the message names the copy.
+void TestCopieFiche::copieAlteree()
+{
+    QFETCH(bool, existante);
+    EnvironnementTest env;
+    const QString source = env.chemin(QStringLiteral("Poste 12.trvx"));
+    const QString copie = env.chemin(QStringLiteral("Trevolux_7.trvx"));
+    ecrireFiche(source, echantillon(QStringLiteral("V6Long")), {{QStringLiteral("Pic2.Tmp"), "BM logo"}});
+    if (existante)
+        ecrireOctets(copie, "the old copy");
+    Erreur e;
+    {
+        SuiviDisque disque;
+        disque.alterer("BM logo");
+        e = CopierFiche(source, copie, QStringLiteral("7"), {});
+    }
+    QCOMPARE(e.cause(), Erreur::Cause::EcritureImpossible);
+    QVERIFY2(e.message(Langue::Fr).contains(QDir::toNativeSeparators(copie)), qPrintable(e.message(Langue::Fr)));
     if (existante)
         QCOMPARE(lireOctets(copie), QByteArray("the old copy"));
     else

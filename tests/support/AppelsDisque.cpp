@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <atomic>
 #include <cerrno>
 #include <mutex>
 #include <utility>
@@ -21,6 +22,8 @@ struct Suivi
     bool actif = false;
     QHash<QByteArray, int> refus; // errno by call
     std::vector<AppelDisque> appels;
+    QByteArray altere;                    // the text whose writes are changed
+    std::atomic<bool> alteration = false; // looked at without the lock, by every write
 
     int refusDe(const char *appel) const { return actif ? refus.value(appel) : 0; }
 };
@@ -103,6 +106,26 @@ extern "C" int linkat(int dossierAncien, const char *ancien, int dossierNouveau,
     return code ? refuser(code) : appel(dossierAncien, ancien, dossierNouveau, nouveau, options);
 }
 
+// Every write of the process: those of the test itself too, which never hold the text.
+extern "C" ssize_t write(int fd, const void *donnees, size_t taille)
+{
+    static const auto appel = systeme<ssize_t (*)(int, const void *, size_t)>("write");
+    Suivi &s = suivi();
+    if (!s.alteration.load())
+        return appel(fd, donnees, taille);
+    QByteArray change;
+    {
+        const std::lock_guard verrou(s.garde);
+        const QByteArrayView octets(static_cast<const char *>(donnees), qsizetype(taille));
+        const qsizetype ou = s.altere.isEmpty() ? -1 : octets.indexOf(s.altere);
+        if (ou >= 0) {
+            change = octets.toByteArray();
+            change[ou] = char(change[ou] ^ 0x20);
+        }
+    }
+    return appel(fd, change.isEmpty() ? donnees : change.constData(), taille);
+}
+
 SuiviDisque::SuiviDisque()
 {
     Suivi &s = suivi();
@@ -118,6 +141,8 @@ SuiviDisque::~SuiviDisque()
     const std::lock_guard verrou(s.garde);
     s.actif = false;
     s.refus.clear();
+    s.altere.clear();
+    s.alteration = false;
     s.appels.clear();
 }
 
@@ -133,4 +158,12 @@ void SuiviDisque::refuser(const QByteArray &appel, int code)
     Suivi &s = suivi();
     const std::lock_guard verrou(s.garde);
     s.refus.insert(appel, code);
+}
+
+void SuiviDisque::alterer(const QByteArray &texte)
+{
+    Suivi &s = suivi();
+    const std::lock_guard verrou(s.garde);
+    s.altere = texte;
+    s.alteration = !texte.isEmpty();
 }

@@ -10,7 +10,8 @@
 // The syncs of files and the names given to them, as the system gets them, in their order: the test
 // program's own fdatasync, fsync, rename and linkat stand in front of the system's (linked into
 // the tests that name this, and into no other) and pass every call on, or refuse it with the code
-// a failing disk gives. One watch at a time, from any thread.
+// a failing disk gives. Its write passes the bytes on, or changes them as a failing disk stores
+// them. One watch at a time, from any thread.
 struct AppelDisque
 {
     enum Sorte {
@@ -34,4 +35,7 @@ public:
     // Every call of that name ("fdatasync", "fsync", "rename", "linkat") from now on fails with
     // this errno and does nothing (0: they pass again).
     void refuser(const QByteArray &appel, int code);
+    // Every write holding this text from now on reaches the file with the text's first byte
+    // changed, while the write reports success (empty: writes pass as they are).
+    void alterer(const QByteArray &texte);
 };
