@@ -134,29 +134,33 @@ QList<int> ordreLignes(int hauteur, bool entrelacee)
 
 } // namespace
 
-QByteArray imageGif(const QImage &image, bool entrelacee, int images)
+QByteArray gifIndices(QSize taille, const QList<QRgb> &couleurs, const QByteArray &indices, bool entrelacee, int images)
 {
-    const QImage indexee = image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
-    QList<QRgb> couleurs = indexee.colorTable();
-    couleurs.resize(256);
+    // The table's size is two to the power of its field plus one.
+    int champ = 0;
+    while (2 << champ < couleurs.size())
+        ++champ;
+    QList<QRgb> table = couleurs;
+    table.resize(2 << champ);
     QByteArray gif("GIF89a");
-    petit(gif, indexee.width());
-    petit(gif, indexee.height());
-    gif += QByteArray("\xF7\x00\x00", 3); // a table of 256 colours
-    for (const QRgb c : couleurs)
+    petit(gif, taille.width());
+    petit(gif, taille.height());
+    gif += char(0xF0 | champ); // a global table, 8 bits a colour
+    gif += QByteArray(2, '\0');
+    for (const QRgb c : table)
         for (const int composante : {qRed(c), qGreen(c), qBlue(c)})
             gif += char(composante);
-    QByteArray indices;
-    for (const int y : ordreLignes(indexee.height(), entrelacee))
-        indices += QByteArrayView(indexee.constScanLine(y), indexee.width());
-    const QByteArray codes = lzw(indices);
+    QByteArray ordonnes;
+    for (const int y : ordreLignes(taille.height(), entrelacee))
+        ordonnes += indices.sliced(qsizetype(y) * taille.width(), taille.width());
+    const QByteArray codes = lzw(ordonnes);
     for (int n = 0; n < images; ++n) {
         gif += QByteArray("\x21\xF9\x04\x00\x0A\x00\x00\x00", 8); // a tenth of a second each
         gif += '\x2C';
         petit(gif, 0);
         petit(gif, 0);
-        petit(gif, indexee.width());
-        petit(gif, indexee.height());
+        petit(gif, taille.width());
+        petit(gif, taille.height());
         gif += char(entrelacee ? 0x40 : 0x00);
         gif += '\x08';
         for (qsizetype i = 0; i < codes.size(); i += 255) {
@@ -167,6 +171,58 @@ QByteArray imageGif(const QImage &image, bool entrelacee, int images)
         gif += '\x00';
     }
     return gif + '\x3B';
+}
+
+QByteArray imageGif(const QImage &image, bool entrelacee, int images)
+{
+    const QImage indexee = image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
+    QList<QRgb> couleurs = indexee.colorTable();
+    couleurs.resize(256);
+    QByteArray indices;
+    for (int y = 0; y < indexee.height(); ++y)
+        indices += QByteArrayView(indexee.constScanLine(y), indexee.width());
+    return gifIndices(indexee.size(), couleurs, indices, entrelacee, images);
+}
+
+QByteArray pngIndices(QSize taille, const QList<QRgb> &couleurs, const QByteArray &indices)
+{
+    QByteArray entete(13, '\0');
+    qToBigEndian(quint32(taille.width()), entete.data());
+    qToBigEndian(quint32(taille.height()), entete.data() + 4);
+    entete[8] = 8; // bits an index
+    entete[9] = 3; // a palette
+    QByteArray palette;
+    for (const QRgb c : couleurs)
+        for (const int composante : {qRed(c), qGreen(c), qBlue(c)})
+            palette += char(composante);
+    // Each row after its filter byte, none.
+    QByteArray rangees;
+    for (int y = 0; y < taille.height(); ++y)
+        rangees += '\0' + indices.sliced(qsizetype(y) * taille.width(), taille.width());
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + morceauPng("IHDR", entete) + morceauPng("PLTE", palette)
+        + morceauPng("IDAT", qCompress(rangees).sliced(4)) + morceauPng("IEND", {});
+}
+
+QByteArray icoDeBmp(const QByteArray &bmp, bool curseur)
+{
+    const int largeur = qFromLittleEndian<qint32>(bmp.constData() + 18);
+    const int hauteur = qFromLittleEndian<qint32>(bmp.constData() + 22);
+    const int bits = qFromLittleEndian<quint16>(bmp.constData() + 28);
+    // The bitmap's header says the height of its pixels and of its mask together.
+    QByteArray image = bmp.sliced(14);
+    qToLittleEndian(qint32(2 * hauteur), image.data() + 8);
+    image += QByteArray(qsizetype((largeur + 31) / 32 * 4) * hauteur, '\0'); // every pixel shown
+    QByteArray ico(curseur ? QByteArray("\x00\x00\x02\x00\x01\x00", 6) : QByteArray("\x00\x00\x01\x00\x01\x00", 6));
+    ico += char(largeur & 0xFF);
+    ico += char(hauteur & 0xFF);
+    ico += QByteArray(2, '\0'); // colours counted by the bitmap, a spare byte
+    ico.resize(22);
+    // An icon's planes and bits, a cursor's hot spot.
+    qToLittleEndian(quint16(curseur ? 0 : 1), ico.data() + 10);
+    qToLittleEndian(quint16(curseur ? 0 : bits), ico.data() + 12);
+    qToLittleEndian(quint32(image.size()), ico.data() + 14);
+    qToLittleEndian(quint32(22), ico.data() + 18);
+    return ico + image;
 }
 
 QByteArray icoDePng(const QImage &image)

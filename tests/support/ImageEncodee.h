@@ -13,8 +13,22 @@ QByteArray imageEncodee(const QImage &image, const char *format);
 // of an interlaced GIF; `images`: that many frames of the picture, one after the other.
 QByteArray imageGif(const QImage &image, bool entrelacee = false, int images = 1);
 
+// A GIF of these indices (a byte a pixel, row after row from the top) under a global table of
+// these colours, filled with black to a power of two; the same codes and frames as imageGif. An
+// index past the table stands as it is, as in a damaged GIF.
+QByteArray gifIndices(QSize taille, const QList<QRgb> &couleurs, const QByteArray &indices, bool entrelacee = false,
+                      int images = 1);
+
+// A PNG of a palette of these colours and of these indices (8 bits each, row after row from the
+// top), which may name colours past the palette, as a damaged PNG's do.
+QByteArray pngIndices(QSize taille, const QList<QRgb> &couleurs, const QByteArray &indices);
+
 // An icon holding the picture as a PNG, as icons of 256 pixels and more hold theirs.
 QByteArray icoDePng(const QImage &image);
+
+// An icon, or a cursor, holding the picture of this bitmap file (its headers, colour table and
+// pixels as they stand), every pixel shown by its mask.
+QByteArray icoDeBmp(const QByteArray &bmp, bool curseur = false);
 
 // An OS/2 bitmap (its header of 12 bytes, its colour table of three bytes a colour) of `bits` a
 // pixel (1, 8 or 24), of the picture's colours.
