@@ -33,17 +33,14 @@ bool collerImage(ImageRedim &place, const QString &mode, Langue langue, QString 
     }
     const QString &fichier = *travail.valeur;
     // Encoded first, then written in one checked write: a picture written straight to its file
-    // reports success even when the last of its bytes did not reach a full disk. It is written
-    // from its colours, not from its indices: a picture whose indices run past its colour table
-    // (a damaged bitmap from another program, as Qt decodes it) would come back in other colours
-    // than the clipboard shows.
-    const QImage couleurs =
-        image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    // reports success even when the last of its bytes did not reach a full disk. A palette
+    // picture's table names every index its pixels hold, so that it comes back in the colours the
+    // clipboard shows.
     QByteArray bmp;
     QBuffer tampon(&bmp);
     tampon.open(QIODevice::WriteOnly);
     QString raison;
-    if (!couleurs.save(&tampon, "BMP") || !ecrireFichierSimple(fichier, bmp, &raison)) {
+    if (!image.save(&tampon, "BMP") || !ecrireFichierSimple(fichier, bmp, &raison)) {
         const QString nomme = Erreur::ecriture(fichier, raison).detail();
         dialogues().message(
             langue == Langue::En

@@ -2,6 +2,7 @@
 
 #include "Cadrage.h"
 #include "ImagesGardees.h"
+#include "TableCouleurs.h"
 
 #include "platform/Chemins.h"
 #include "platform/DossierProgramme.h"
@@ -272,9 +273,11 @@ std::optional<Resultat<QImage>> imagePressePapiers()
             return collageTropGrand(annoncee);
         return collageIllisible();
     }
-    const QImage image = donnees->hasImage() ? qvariant_cast<QImage>(donnees->imageData()) : QImage();
+    // Decoded by the system, as it stands: completed as the program's own readings are.
+    QImage image = donnees->hasImage() ? qvariant_cast<QImage>(donnees->imageData()) : QImage();
     if (image.isNull())
         return std::nullopt;
+    TableCouleurs::completer(image);
     const std::optional<QSize> taille = LectureImage::tailleDecodee(image.size());
     if (!taille)
         return collageTropGrand(image.size());

@@ -6,6 +6,7 @@
 #include "joints/MemoireImages.h"
 #include "joints/OctetsImage.h"
 #include "joints/ReductionBoites.h"
+#include "joints/TableCouleurs.h"
 #include "platform/GrandesPages.h"
 
 #include <QDir>
@@ -224,6 +225,7 @@ Resultat<LectureImage::ImageLue> lire(OctetsImage &octets, const QString &nom, b
     appareil.decodage();
     if (!lecteur.read(&image) || !appareil.entiere())
         return illisible(nom);
+    TableCouleurs::completer(image);
     // Decoded whole at the size announced, which the caps let through: reduced here.
     if (!image.isNull() && image.size() == montree && montree != demandee) {
         Resultat<QImage> petite = reduite(image, demandee, nom);

@@ -67,7 +67,9 @@ QSize tailleAnnoncee(QByteArrayView octets);
 // with its size: a picture beyond PixelsAnnoncesMax, one its decoder would fill whole beyond
 // OctetsEntiersMax, or one its decoder refuses for its size; with FichierEndommage: a size beyond
 // what the bytes can give, told from the header before anything is decoded. A picture that cannot be read, damaged or not, has one
-// message. The bytes are read where they are, not copied: a sheet's photos are megabytes.
+// message. A palette picture comes with a colour for every index its pixels can hold, those past
+// its file's table as the image library's conversion gives them (TableCouleurs). The bytes are
+// read where they are, not copied: a sheet's photos are megabytes.
 Resultat<QImage> depuisOctets(QByteArrayView octets, const QString &nom, bool orientationExif = false);
 
 // The same for a file, a regular file only, read a piece at a time and never whole: the size of

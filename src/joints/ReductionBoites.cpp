@@ -51,15 +51,6 @@ void sommerOctets(const uchar *ligne, const std::vector<int> &colonnes, quint64 
     }
 }
 
-// The colour of a pixel of one bit, as the image library turns it into 32 bits: a colour table too
-// short gives black to 0 and white to 1.
-QRgb couleurBit(const QImage &image, int bit)
-{
-    if (bit < image.colorCount())
-        return image.color(bit);
-    return bit == 0 ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
-}
-
 // Bands of rows turned into 32 bits hold about this many bytes.
 constexpr qint64 OctetsBande = qint64(1) << 20;
 
@@ -189,7 +180,7 @@ QImage ReductionBoites::reduire(const QImage &image, QSize cible)
                                     : QImage::Format_RGB32;
     if (bits) {
         for (int bit = 0; bit < 2; ++bit)
-            couleurs[std::size_t(bit)] = qPremultiply(couleurBit(image, bit));
+            couleurs[std::size_t(bit)] = qPremultiply(image.color(bit));
         const bool opaque = qAlpha(couleurs[0]) == 255 && qAlpha(couleurs[1]) == 255;
         sortie = opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied;
     }

@@ -1,15 +1,19 @@
 #include "DisquePlein.h"
 #include "EnvironnementTest.h"
 #include "ImageEncodee.h"
+#include "IndicesDansLaTable.h"
 #include "OctetsHostiles.h"
 #include "joints/CommandesImages.h"
 
 #include "platform/Dialogues.h"
 #include "platform/ReglagesRegistre.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QTest>
 
 using namespace CommandesImages;
@@ -38,6 +42,25 @@ QImage photo(int largeur, int hauteur)
             image.setPixel(x, y, qRgb(x * 7 % 256, y * 11 % 256, (x * y) % 256));
     }
     return image;
+}
+
+// A palette picture of these colours whose pixels name every index a byte can hold, as a damaged
+// bitmap's do: past the table, where it is shorter than 256 colours.
+QImage indicesPasseesLaTable(const QList<QRgb> &couleurs)
+{
+    QImage image(16, 16, QImage::Format_Indexed8);
+    image.setColorTable(couleurs);
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x)
+            image.scanLine(y)[x] = uchar(16 * y + x);
+    }
+    return image;
+}
+
+// The colours the image library's conversion gives each pixel of the picture.
+QImage couleurs(const QImage &image)
+{
+    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
 }
 
 } // namespace
@@ -159,6 +182,44 @@ private slots:
         QCOMPARE(lue.valeur->taille, QSize(8000, 6000));
         QCOMPARE(ReglagesRegistre::lire(CleRegistre::PhotoAss), photo);
         QCOMPARE(lireImage(photo).value_or(QImage()).size(), QSize(2000, 1500));
+    }
+
+    // The clipboard's picture, whether another program put a file's bytes there or the system
+    // gives it decoded, comes with each pixel naming a colour of its table, those past the table
+    // it had as the image library's conversion gives them: the paste draws it, and the painter
+    // reads the table at each pixel's index.
+    void pressePapiersHorsDeLaTable_data()
+    {
+        QTest::addColumn<QByteArray>("octets");
+        QTest::addColumn<QImage>("decodee");
+        const QList<QRgb> deux{qRgb(255, 0, 0), qRgb(0, 0, 255)};
+        QImage unBit(16, 4, QImage::Format_Mono);
+        unBit.setColorTable({qRgb(40, 80, 120)});
+        unBit.fill(0);
+        unBit.setPixel(3, 1, 1);
+        QTest::addRow("decoded, a table of 2") << QByteArray() << indicesPasseesLaTable(deux);
+        QTest::addRow("decoded, a table of 2 with transparency")
+            << QByteArray() << indicesPasseesLaTable({qRgba(255, 0, 0, 100), qRgb(0, 0, 255)});
+        QTest::addRow("decoded, no table") << QByteArray() << indicesPasseesLaTable({});
+        QTest::addRow("decoded, one bit, a table of 1") << QByteArray() << unBit;
+        const QByteArray bmp = bmpBrut(QSize(8, 1), 8, 1, deux, QByteArray("\x04\x00\x04\x11\x00\x01", 6));
+        QTest::addRow("a bitmap's bytes, a table of 2") << bmp << QImage::fromData(bmp);
+    }
+    void pressePapiersHorsDeLaTable()
+    {
+        QFETCH(QByteArray, octets);
+        QFETCH(QImage, decodee);
+        auto *offre = new QMimeData;
+        if (octets.isEmpty())
+            offre->setImageData(decodee);
+        else
+            offre->setData(QStringLiteral("image/bmp"), octets);
+        QGuiApplication::clipboard()->setMimeData(offre);
+        const std::optional<Resultat<QImage>> lue = imagePressePapiers();
+        QVERIFY(lue && lue->ok());
+        const QImage &image = *lue->valeur;
+        QVERIFY(indicesDansLaTable(image));
+        QCOMPARE(couleurs(image), couleurs(decodee));
     }
 
     // The logo dialog opens where the last picture dialog left off, and then where the last logo

@@ -1,5 +1,6 @@
 #include "EnvironnementTest.h"
 #include "ImageEncodee.h"
+#include "IndicesDansLaTable.h"
 #include "OctetsHostiles.h"
 #include "OctetsLus.h"
 #include "PlafondMemoire.h"
@@ -234,6 +235,54 @@ void ecrireBmpCreux(const QString &chemin, QSize taille, int rouges)
     for (int y = 0; y < rouges; ++y)
         QVERIFY(fichier.write(rouge) == rouge.size());
     QVERIFY(fichier.resize(total));
+}
+
+// The indices of a picture of `bits` a pixel (1, 4 or 8) that name every colour it can, a byte a
+// pixel, row after row from the top: the first pixels name 0, 1 and the last, and each pixel
+// another than its neighbours.
+QByteArray indicesDeToutes(QSize taille, int bits)
+{
+    const int nombre = 1 << bits;
+    QByteArray indices(qsizetype(taille.width()) * taille.height(), '\0');
+    for (int y = 0; y < taille.height(); ++y) {
+        for (int x = 0; x < taille.width(); ++x)
+            indices[qsizetype(y) * taille.width() + x] = char((x * 37 + y * 91) % nombre);
+    }
+    indices[1] = 1;
+    indices[2] = char(nombre - 1);
+    return indices;
+}
+
+// A bitmap of `bits` a pixel without compression whose pixels are those indices, under this table.
+QByteArray bmpIndices(QSize taille, int bits, const QList<QRgb> &couleurs)
+{
+    const QByteArray indices = indicesDeToutes(taille, bits);
+    const qsizetype ligne = (qsizetype(taille.width()) * bits + 31) / 32 * 4;
+    QByteArray rangees;
+    for (int y = taille.height() - 1; y >= 0; --y) {
+        QByteArray rangee(ligne, '\0');
+        for (int x = 0; x < taille.width(); ++x) {
+            const int bit = x * bits;
+            const int indice = uchar(indices[qsizetype(y) * taille.width() + x]);
+            rangee[bit / 8] = char(uchar(rangee[bit / 8]) | indice << (8 - bits - bit % 8));
+        }
+        rangees += rangee;
+    }
+    return bmpBrut(taille, bits, 0, couleurs, rangees);
+}
+
+// The picture as the image library decodes it into memory of zeros, as the program has it decoded
+// (a bitmap by runs that jumps over pixels leaves them as they are), in the colours its own
+// conversion gives each of its pixels (those of a palette picture whose index is past its table,
+// black or, where the table has transparency, transparent).
+QImage couleursDuDecodeur(QByteArray octets)
+{
+    QBuffer tampon(&octets);
+    QImageReader lecteur(&tampon);
+    QImage image(lecteur.size(), lecteur.imageFormat());
+    image.fill(0);
+    lecteur.read(&image);
+    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
 }
 
 } // namespace
@@ -786,6 +835,64 @@ private slots:
         QCOMPARE(image.format(), attendue.format());
         QCOMPARE(image.dotsPerMeterX(), attendue.dotsPerMeterX());
         QCOMPARE(image.dotsPerMeterY(), attendue.dotsPerMeterY());
+    }
+
+    // A palette picture whose pixels name colours past its table (a damaged file's) is read with
+    // each pixel naming a colour of its table, those past the file's as the image library's
+    // conversion gives them: the painter reads the table at each pixel's index, past its end, so
+    // that the photo on its canvas (what the sheet saves), the screen and the zoom showed what the
+    // memory held there, where the member written, the page and a reduced picture showed black.
+    // Every format that can hold a palette, whether its decoder gives it as a palette or not.
+    void horsDeLaTable_data()
+    {
+        QTest::addColumn<QByteArray>("octets");
+        const QSize taille(16, 6);
+        const QList<QRgb> deux{qRgb(255, 0, 0), qRgb(0, 255, 0)};
+        QList<QRgb> sept;
+        for (int i = 0; i < 7; ++i)
+            sept.append(qRgb(30 * i, 255 - 30 * i, 100));
+        QTest::addRow("8-bit BMP, a table of 2") << bmpIndices(taille, 8, deux);
+        QTest::addRow("4-bit BMP, a table of 2") << bmpIndices(taille, 4, deux);
+        QTest::addRow("one-bit BMP, a table of 1") << bmpIndices(taille, 1, {qRgb(40, 80, 120)});
+        QTest::addRow("8-bit BMP by runs, a table of 7") << bmpBrut(
+            QSize(8, 3), 8, 1, sept,
+            QByteArray("\x03\x06\x05\xFF\x00\x00\x08\x80\x00\x00\x00\x04\x07\x10\xC8\x02\x04\x01\x00\x01", 20));
+        // As the fuzzing found it, made smaller: a bitmap by runs of 300 by 20 pixels and one
+        // colour, its runs naming indices up to 255.
+        QTest::addRow("8-bit BMP by runs, as the fuzzing found it")
+            << QByteArray::fromHex("424dcc3aee3900d0600000000000280000002c01000014000000010008000100000000000001"
+                                   "0060f000001a9c00010000000000010060f000001a9c0001");
+        QTest::addRow("4-bit BMP by runs, a table of 2")
+            << bmpBrut(QSize(8, 2), 4, 2, deux, QByteArray("\x08\x1F\x00\x00\x08\xE3\x00\x01", 8));
+        QTest::addRow("PNG, a palette of 2") << pngIndices(taille, deux, indicesDeToutes(taille, 8));
+        QTest::addRow("GIF, a table of 2") << gifIndices(taille, deux, indicesDeToutes(taille, 8));
+        QTest::addRow("icon of 8 bits, a table of 2") << icoDeBmp(bmpIndices(taille, 8, deux));
+        QTest::addRow("cursor of 4 bits, a table of 2") << icoDeBmp(bmpIndices(taille, 4, deux), true);
+        // Its table has as many colours as its bits can name.
+        QTest::addRow("8-bit OS/2 BMP") << bmpOs2(degrade(taille), 8);
+        QTest::addRow("XPM naming characters it does not define")
+            << QByteArray("/* XPM */\nstatic char *x[] = {\n\"4 2 2 1\",\n\"a c #ff0000\",\n\"b c #00ff00\",\n"
+                          "\"abcz\",\n\"zzab\"};\n");
+        QTest::addRow("PBM") << imageEncodee(degrade(taille).convertToFormat(QImage::Format_Mono), "pbm");
+    }
+    void horsDeLaTable()
+    {
+        QFETCH(QByteArray, octets);
+        const QImage attendue = couleursDuDecodeur(octets);
+        QVERIFY(!attendue.isNull());
+        const Resultat<QImage> lue = LectureImage::depuisOctets(octets, QStringLiteral("Pic0.Tmp"));
+        QVERIFY2(lue.ok(), qPrintable(lue.erreur.message(Langue::Fr)));
+        const QImage &image = *lue.valeur;
+        QVERIFY(indicesDansLaTable(image));
+        QCOMPARE(image.convertToFormat(attendue.format()), attendue);
+        QCOMPARE(Cadrage::photoSurToile(image), Cadrage::photoSurToile(attendue));
+        // Read as a photo larger than wanted: the means of the same colours.
+        const QSize moitie = attendue.size() / 2;
+        const Resultat<LectureImage::ImageLue> reduite =
+            LectureImage::depuisOctetsReduite(octets, QStringLiteral("photo.bmp"), [moitie](QSize) { return moitie; });
+        QVERIFY(reduite.ok());
+        QCOMPARE(reduite.valeur->image.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                 reductionDeReference(attendue, moitie));
     }
 
     // Pictures decoded one after another take the memory of those let go: each still comes out as
