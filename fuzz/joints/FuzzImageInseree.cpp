@@ -6,7 +6,9 @@
 // bytes without the orientation take it or refuse it alike. Turning changes nothing else: the
 // logo is the member's picture, turned a quarter or not, and the photo stands for the logo's
 // picture at its full size, whatever the file's header announced; the photo is no larger than its
-// drawing. On its canvas, saved as a sheet's member, it reads back at the canvas's size.
+// drawing. Each pixel of all three names a colour of its table, which the painter reads.
+// On its canvas, saved as a sheet's member, it reads back at the canvas's size.
+#include "IndicesDansLaTable.h"
 #include "ProgrammeFuzz.h"
 
 #include "joints/Cadrage.h"
@@ -73,6 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *donnees, std::size_t t
         return 0;
     exiger(LectureImage::tailleAdmise(logo->size()) && tourneeOuNon(logo->size(), membre.valeur->size()));
     const LectureImage::ImageLue &lue = *photo.valeur;
+    exiger(indicesDansLaTable(*logo) && indicesDansLaTable(*membre.valeur) && indicesDansLaTable(lue.image));
     exiger(memeImage(lue.taille, logo->size()));
     exiger(!lue.image.isNull() && lue.image.size().boundedTo(Cadrage::tailleSurToile(lue.taille)) == lue.image.size());
     const QImage toile = Cadrage::photoSurToile(lue.image, lue.taille);

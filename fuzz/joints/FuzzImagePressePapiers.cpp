@@ -2,10 +2,11 @@
 // type (PNG here; the bytes tell their format), pasted into the assembly photo by the window's own
 // paste command. The paste is offered when the bytes' header announces a size. A picture the
 // program cannot read or hold is refused, and said so, leaving the clipboard and the photo as they
-// were; any other is pasted, reduced as a file read would give it, through its work file, which it
-// then deletes, and the clipboard is emptied: the photo and the sheet's copy are there. A picture
-// that lies whole on the work canvas is the sheet's copy pixel for pixel where it has no
-// transparency.
+// were; any other is pasted, reduced as a file read would give it, each of its pixels naming a
+// colour of its table, through its work file, which it then deletes, and the clipboard is emptied:
+// the photo and the sheet's copy are there. A picture that lies whole on the work canvas is the
+// sheet's copy pixel for pixel where it has no transparency.
+#include "IndicesDansLaTable.h"
 #include "ProgrammeFuzz.h"
 
 #include "joints/Cadrage.h"
@@ -74,12 +75,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *donnees, std::size_t t
     exiger(!QFile::exists(travail) && (!reste || reste->formats().isEmpty()));
     exiger(!photo.image().isNull() && !gardee.isNull());
     const QImage &image = *attendue->valeur;
-    // The canvas is drawn from the picture's colours, as the paste writes them: the painter reads
-    // a palette picture's colour table at each pixel's index, past its end where the index is
-    // beyond it, as a damaged bitmap's may be.
-    const QImage couleurs =
-        image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-    const bool entiere = Cadrage::photoSurToile(couleurs).size() == image.size();
+    exiger(indicesDansLaTable(image));
+    const bool entiere = Cadrage::photoSurToile(image).size() == image.size();
     exiger(image.hasAlphaChannel() || !entiere || memesPixels(gardee, image));
     return 0;
 }
