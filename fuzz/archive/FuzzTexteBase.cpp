@@ -1,23 +1,30 @@
 // A database's text read from its container as the archive's commands read a database file, with
 // the memory the system grants cut to 32 MiB, so that a refusal comes as readily as a text.
 // Refused memory must turn into its message, which gives the text's size as its length field says
-// and names the file, never into a crash; and it may be said only of a text that, with the room
-// asked for after it, does not fit in the memory granted. A container is read exactly when its
-// stream, inflated here without keeping the text, is whole within its length field; a text read
-// keeps that room free after it; any other container is damaged, naming the file.
+// and names the file, never into a crash; and it may be said only of a text that, at its length
+// field's size, does not fit in the memory granted with all the reader asks for with it: the room
+// after it, the two large pages more that place a text of a megabyte and more on whole large
+// pages, and the header of Qt's array. A container is read exactly when its stream, inflated here
+// without keeping the text, is whole within its length field; a text read keeps that room free
+// after it; any other container is damaged, naming the file.
 // As the archive's searches do, each text is made in the memory of the one read before.
 // Input: one byte, the room kept after the text in kilobytes (archiving appends a record there),
 // then the container.
 #include "archive/FichierCompresse.h"
+#include "platform/GrandesPages.h"
 
 #include <QDir>
 #include <QtEndian>
 
 #include <zlib.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
+
+// The bytes the sanitizer's allocator gave for the allocation beginning at `p`, as asked for.
+extern "C" std::size_t __sanitizer_get_allocated_size(const volatile void *p);
 
 namespace {
 
@@ -34,8 +41,25 @@ constexpr qint64 memoireAccordee()
     return mio << 20;
 }
 
-// What an allocation takes beyond the bytes asked for: the array's header and its final NUL.
-constexpr qint64 EnteteTableau = 64;
+// What Qt asks of the allocator for an array beyond the bytes it is to hold (its header, the room
+// of its final NUL), as the sanitizer's allocator counts it.
+qint64 enteteTableau()
+{
+    constexpr qsizetype Octets = 1000;
+    QByteArray tableau;
+    tableau.reserve(Octets);
+    return qint64(__sanitizer_get_allocated_size(tableau.data_ptr().d_ptr())) - Octets;
+}
+
+// The one allocation the reader makes for a text of `octets` bytes with `place` bytes after it,
+// as it places them (placerEnGrandesPages): from a large page's half up, two large pages more, for
+// the text to begin on one and end on one.
+qint64 demandee(qint64 octets, qint64 place)
+{
+    const qint64 voulue = octets + place;
+    static const qint64 entete = enteteTableau();
+    return voulue + (voulue >= SeuilGrandesPages ? 2 * TailleGrandePage : 0) + entete;
+}
 
 const QString Chemin = QStringLiteral("/archives/ArchivePA.trvd");
 
@@ -103,7 +127,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *donnees, std::size_t t
     const Erreur &erreur = texte.erreur;
     exiger(erreur.detail() == QDir::toNativeSeparators(Chemin));
     if (erreur.cause() == Erreur::Cause::TropGrand)
-        exiger(longueur + 1 + place + EnteteTableau > memoireAccordee() && tailleDite(erreur, longueur));
+        exiger(demandee(longueur, place) > memoireAccordee() && tailleDite(erreur, longueur));
     else
         exiger(erreur.cause() == Erreur::Cause::FichierEndommage && !entier);
     return 0;

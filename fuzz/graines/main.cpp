@@ -16,6 +16,7 @@
 
 #include "archive/FichierCompresse.h"
 #include "platform/Cp1252.h"
+#include "platform/GrandesPages.h"
 #include "sheetfile/BlocDonnees.h"
 #include "sheetfile/ConteneurFiche.h"
 #include "sheetfile/ImageMembre.h"
@@ -266,9 +267,12 @@ QByteArray enregistrements(int nombre)
 // and of one of a megabyte; and two whose length fields say more than the 32 MiB FuzzTexteBase
 // grants, their streams long enough for the reader to ask for that much at once: one of 1.5 GB
 // over three letters, one of 40 MB over a text of 4 MB, whose length the field does not have to
-// give exactly.
+// give exactly. Two at the edge of the grant, counting the room after the text and the two large
+// pages that place it: one 64 bytes within it, the array's header included, which is read, and one
+// 64 bytes beyond it, which is refused.
 bool basesLues(const QDir &dossier, const QDir &textes)
 {
+    constexpr qint32 Bord = (qint32(32) << 20) - 2 * qint32(TailleGrandePage) - 1024;
     const QByteArray place(1, '\1');
     const auto base = [&dossier, &place](const QString &nom, const QByteArray &texte, qint32 longueur = -1,
                                          qsizetype remplissage = 0) {
@@ -279,7 +283,9 @@ bool basesLues(const QDir &dossier, const QDir &textes)
     };
     bool ok = base(QStringLiteral("vide"), {}) && base(QStringLiteral("un-mega"), enregistrements(4000))
         && base(QStringLiteral("longueur-annoncee"), "abc", 1'500'000'000, 40'000)
-        && base(QStringLiteral("longueur-au-dela-du-texte"), enregistrements(18000), 40'000'000);
+        && base(QStringLiteral("longueur-au-dela-du-texte"), enregistrements(18000), 40'000'000)
+        && base(QStringLiteral("au-bord-de-la-memoire"), "abc", Bord - 64, 40'000)
+        && base(QStringLiteral("au-dela-de-la-memoire"), "abc", Bord + 64, 40'000);
     for (const QString &nom : textes.entryList(QDir::Files))
         ok = ok && base(nom, lire(textes.filePath(nom)));
     return ok;
