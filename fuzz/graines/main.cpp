@@ -294,15 +294,18 @@ bool basesLues(const QDir &dossier, const QDir &textes)
 // Inputs of the database file readers: a byte of choices, then a file as it stands (lowest bit
 // set) or a text the target packs. Those of the database reading, whose byte 1 asks for the file as
 // it stands in the browser of PA, except its text of a megabyte, which each command here would
-// read at length: twenty records, more than the merge looks ahead in its table (sixteen), take the
+// read at length, and its two at the edge of its grant, whose text of 29 MB each command copies (a
+// second an input): twenty records, more than the merge looks ahead in its table (sixteen), take the
 // same paths, the fifteenth deleted; each text of the record parser packed by the target in the
 // browser of each position in turn; a database that holds the sheet the target archives, and one
 // of records of another position than the browser's.
 bool fichiersBase(const QDir &dossier, const QDir &lues, const QDir &textes)
 {
     bool ok = true;
+    const QStringList lentes{QStringLiteral("un-mega"), QStringLiteral("au-bord-de-la-memoire"),
+                             QStringLiteral("au-dela-de-la-memoire")};
     for (const QString &nom : lues.entryList(QDir::Files)) {
-        if (nom != QLatin1String("un-mega"))
+        if (!lentes.contains(nom))
             ok = ok && ecrire(dossier.filePath(nom), lire(lues.filePath(nom)));
     }
     // The choice's number above its lowest bit: 9 × 14 + 0, the fifteenth match in PA's browser.
