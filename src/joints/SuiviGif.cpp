@@ -151,6 +151,10 @@ void SuiviGif::Pixels::commencer(int tailleMin)
 
 void SuiviGif::Pixels::octet(uchar octet)
 {
+    // The decoder stops at the end code: the bytes after it give no pixel, and gathered, their bits
+    // would pass the word's width.
+    if (m_fini)
+        return;
     m_bits |= quint32(octet) << m_nbBits;
     m_nbBits += 8;
     while (!m_fini && m_nbBits >= m_largeur) {

@@ -580,6 +580,10 @@ private slots:
         QTest::addRow("GIF of three frames, cut in its first") << trois.first(trois.size() / 6) << false;
         const QByteArray gif = imageGif(degrade(QSize(120, 90)));
         QTest::addRow("GIF without its trailer") << gif.chopped(1) << true;
+        // A sub-block of bytes after the frame's end code, which the decoder passes over.
+        QByteArray apresFin = gif;
+        apresFin.insert(apresFin.size() - 2, QByteArray("\x08") + QByteArray(8, '\xFF'));
+        QTest::addRow("GIF, bytes after its end code") << apresFin << true;
         // The codes of 60 rows under a header of 90: the rows after them would be the background.
         QByteArray finTot = imageGif(degrade(QSize(120, 60)));
         qToLittleEndian<quint16>(90, finTot.data() + 8);
