@@ -3,6 +3,7 @@
 #include "joints/ImagesGardees.h"
 #include "joints/ImagesProgramme.h"
 #include "joints/MemoireImages.h"
+#include "platform/DossierExecution.h"
 #include "platform/ReglagesRegistre.h"
 #include "sheetfile/DossierTemp.h"
 #include "sheetfile/FichierFiche.h"
@@ -85,7 +86,10 @@ QByteArray lire(const QString &chemin)
 
 bool tempVide()
 {
-    return QDir(DossierTemp()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    QStringList entrees =
+        QDir(DossierTemp()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    entrees.removeOne(QLatin1String(DossierExecution::Marque));
+    return entrees.isEmpty();
 }
 
 void enregistrerEtRelire(FicheParametres fiche, const std::function<FicheParametres(const QString &)> &relire)

@@ -34,7 +34,8 @@ QString entree(const std::uint8_t *donnees, std::size_t taille);
 
 QByteArray lire(const QString &chemin);
 
-// Whether the working folder holds nothing, hidden files included.
+// Whether the working folder holds nothing but the run's mark (DossierExecution::Marque), hidden
+// files included.
 bool tempVide();
 
 // Saves the sheet and reads the file back with `relire`, three times over, each save from the
