@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 namespace {
 
@@ -46,8 +47,19 @@ qint64 AppareilImage::readLineData(char *data, qint64 longueur)
 }
 
 // Up to `longueur` bytes, up to the end of the line where `ligne`; a read that gets nothing is one
-// past the end.
+// past the end. Called from inside the decoders, which keep what they hold when an exception
+// passes through them: memory refused is a failed read, noted.
 qint64 AppareilImage::lire(char *data, qint64 longueur, bool ligne)
+{
+    try {
+        return lireMorceaux(data, longueur, ligne);
+    } catch (const std::bad_alloc &) {
+        m_memoireRefusee = true;
+        return -1;
+    }
+}
+
+qint64 AppareilImage::lireMorceaux(char *data, qint64 longueur, bool ligne)
 {
     qint64 donnes = 0;
     bool finLigne = false;

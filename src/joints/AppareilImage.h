@@ -33,6 +33,9 @@ public:
     // The size the header announced when the format's decoder refuses it for its size; invalid
     // otherwise.
     QSize horsLimite() const;
+    // Whether the system refused the memory of a piece the decoder asked for: the read failed,
+    // since no exception may pass through the decoders.
+    bool memoireRefusee() const { return m_memoireRefusee; }
 
 protected:
     qint64 readData(char *data, qint64 longueur) override;
@@ -43,6 +46,7 @@ protected:
 
 private:
     qint64 lire(char *data, qint64 longueur, bool ligne);
+    qint64 lireMorceaux(char *data, qint64 longueur, bool ligne);
     QByteArrayView disponibles(qint64 position);
     void suivre(QByteArrayView octets, qint64 position);
     void suivreJusqua(qint64 position);
@@ -52,6 +56,7 @@ private:
     qint64 m_fin;
     qint64 m_suivis = 0; // the bytes the follower has been given
     bool m_auBout = false;
+    bool m_memoireRefusee = false;
     // The piece of the bytes last read, from m_debut: decoders that read a byte at a time (text
     // pictures) take theirs from it.
     QByteArray m_piece;

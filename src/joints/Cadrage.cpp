@@ -2,6 +2,8 @@
 
 #include "LectureImage.h"
 
+#include "platform/MemoireRefusee.h"
+
 #include <QPainter>
 
 #include <cmath>
@@ -116,8 +118,9 @@ QImage photoSurToile(const QImage &photo, QSize taille)
         pixels = QSize(int(pixels.width() * echelle), int(pixels.height() * echelle));
         dessin = QRectF(dessin.topLeft() * echelle, dessin.size() * echelle);
     }
-    QImage canevas(pixels.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    QImage canevas = exigerImage(QImage(pixels.expandedTo(QSize(1, 1)), QImage::Format_RGB32));
     canevas.fill(Qt::white);
+    exigerMemoireQt();
     QPainter p(&canevas);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.drawImage(dessin, photo);

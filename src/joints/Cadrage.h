@@ -49,7 +49,8 @@ struct Toile
 };
 Toile toile(QSizeF photo);
 
-// The photo as the sheet keeps it: drawn on the white canvas of the size above, in pixels.
+// The photo as the sheet keeps it: drawn on the white canvas of the size above, in pixels. Memory
+// refused for the canvas throws std::bad_alloc.
 QImage photoSurToile(const QImage &photo);
 // The same for a photo decoded smaller than its file's size `taille`, which places it: the
 // canvas is the one of the file's picture.

@@ -41,17 +41,18 @@ bool avertir(const Erreur &erreur, Langue langue)
     return erreur.estErreur();
 }
 
-// The picture file chosen in the dialog once the command accepts it; empty when the dialog is
-// cancelled or the file is no picture, which the user is told.
-template <typename Accepter>
-QString choisirImage(const DialogueFichier &demande, Accepter accepter, Langue langue)
+// The picture file chosen in the dialog once the command has taken it (`prendre`, which shows it
+// and gives why it did not); empty when the dialog is cancelled or the file is not taken, which
+// the user is told.
+QString choisirImage(const DialogueFichier &demande, const std::function<Erreur(const QString &)> &prendre,
+                     Langue langue)
 {
     const QString chemin = dialogues().fichier(demande);
     if (chemin.isEmpty())
         return {};
     // The window repaints where the dialog stood before the picture is read.
     Horloge::attendre(Horloge::ApresDialogue);
-    if (avertir(accepter(chemin), langue))
+    if (avertir(prendre(chemin), langue))
         return {};
     return chemin;
 }
@@ -168,20 +169,21 @@ void CommandeImages::insererPhoto(EtatImages::Place place)
     if (m_hote.ficheValidee())
         return;
     const Langue langue = m_fenetre.langue();
-    const QString chemin = dialogues().fichier(CommandesImages::dialoguePhoto(place, langue));
-    if (chemin.isEmpty())
-        return;
-    // The window repaints where the dialog stood before a photo that may be large is read.
-    Horloge::attendre(Horloge::ApresDialogue);
     // The photo is decoded once, as the place keeps it; a file that is no picture changes nothing,
     // the user being told.
-    const Resultat<LectureImage::ImageLue> photo = CommandesImages::accepterPhoto(place, chemin);
-    if (avertir(photo.erreur, langue))
+    ImageRedim *controle = m_hote.placeImage(place);
+    const auto prendre = [&](const QString &chemin) {
+        return CommandesImages::accepterPhoto(place, chemin,
+                                              [&](const LectureImage::ImageLue &photo) {
+                                                  controle->etat().str_MemMenu = modePlace(place);
+                                                  controle->montrerPhotoLue(photo);
+                                              })
+            .erreur;
+    };
+    const QString chemin = choisirImage(CommandesImages::dialoguePhoto(place, langue), prendre, langue);
+    if (chemin.isEmpty())
         return;
     m_hote.poserCheminImage(place, chemin);
-    ImageRedim *controle = m_hote.placeImage(place);
-    controle->etat().str_MemMenu = modePlace(place);
-    controle->montrerPhotoLue(*photo.valeur);
     m_hote.imageChangee(place, true);
 }
 
@@ -244,11 +246,17 @@ void CommandeImages::mnuSupprimeLogo_Click()
 void CommandeImages::mnuInsertLogo_Click()
 {
     const Langue langue = m_fenetre.langue();
-    const QString chemin = choisirImage(CommandesImages::dialogueLogo(langue), &CommandesImages::accepterLogo, langue);
+    ImageRedim *controle = m_hote.placeImage(EtatImages::Logo);
+    const auto prendre = [&](const QString &chemin) {
+        return CommandesImages::accepterLogo(chemin, [&](const QImage &logo) {
+            controle->etat().str_MemMenu = modePlace(EtatImages::Logo);
+            controle->montrerImageLue(logo);
+        });
+    };
+    const QString chemin = choisirImage(CommandesImages::dialogueLogo(langue), prendre, langue);
     if (chemin.isEmpty())
         return;
     m_hote.poserCheminImage(EtatImages::Logo, chemin);
-    chargerImage(EtatImages::Logo, chemin);
     // The sheet repaints with its new logo before the question.
     Horloge::attendre(0);
     if (dialogues().message(CommandesImages::questionLogoParDefaut(langue)) != Reponse::Oui)

@@ -8,6 +8,7 @@
 #include "platform/DossierProgramme.h"
 #include "platform/EcritureAtomique.h"
 #include "platform/LectureFichier.h"
+#include "platform/MemoireRefusee.h"
 #include "platform/ReglagesRegistre.h"
 #include "sheetmodel/UtilitairesFichier.h"
 
@@ -114,6 +115,15 @@ Erreur collageIllisible()
 
 } // namespace
 
+Erreur collageSansMemoire()
+{
+    return {Erreur::memoireRefusee({}).cause(),
+            QStringLiteral("La mémoire de ce poste ne suffit pas pour coller l'image du presse-papiers : rien n'a été "
+                           "modifié."),
+            QStringLiteral("This computer's memory is not enough to paste the picture of the clipboard: nothing was "
+                           "changed.")};
+}
+
 std::optional<QImage> lireImage(const QString &chemin)
 {
     return ImagesGardees::lire(chemin);
@@ -135,13 +145,19 @@ Resultat<LectureImage::ImageLue> lirePhoto(const QString &chemin)
     return LectureImage::depuisFichierReduite(chemin, &Cadrage::tailleSurToile);
 }
 
-Resultat<LectureImage::ImageLue> accepterPhoto(EtatImages::Place place, const QString &chemin)
+Resultat<LectureImage::ImageLue> accepterPhoto(EtatImages::Place place, const QString &chemin,
+                                               const std::function<void(const LectureImage::ImageLue &)> &prendre)
 {
-    Resultat<LectureImage::ImageLue> photo = lirePhoto(chemin);
-    if (photo.ok())
+    return gererMemoireRefusee(chemin, [&]() -> Resultat<LectureImage::ImageLue> {
+        Resultat<LectureImage::ImageLue> photo = lirePhoto(chemin);
+        if (!photo.ok())
+            return photo;
+        if (prendre)
+            prendre(*photo.valeur);
         ReglagesRegistre::ecrire(place == EtatImages::Assemblage ? CleRegistre::PhotoAss : CleRegistre::PhotoMac,
                                  chemin);
-    return photo;
+        return photo;
+    });
 }
 
 DialogueFichier dialogueLogo(Langue langue)
@@ -150,12 +166,17 @@ DialogueFichier dialogueLogo(Langue langue)
                          QStringLiteral("Select a picture 'LOGO' to insert"), langue);
 }
 
-Erreur accepterLogo(const QString &chemin)
+Erreur accepterLogo(const QString &chemin, const std::function<void(const QImage &)> &prendre)
 {
-    Erreur erreur = LectureImage::depuisFichier(chemin, true).erreur;
-    if (!erreur)
+    return gererMemoireRefusee(chemin, [&]() -> Erreur {
+        const Resultat<QImage> logo = LectureImage::depuisFichier(chemin, true);
+        if (!logo.ok())
+            return logo.erreur;
+        if (prendre)
+            prendre(*logo.valeur);
         dialogue().dossier = RepertoireFichier(chemin);
-    return erreur;
+        return {};
+    });
 }
 
 QString cheminLogoDefaut()
@@ -170,12 +191,14 @@ Erreur remplacerLogoDefaut(const QString &source)
     if (actuel.exists() && choisi.canonicalFilePath() == actuel.canonicalFilePath())
         return {};
     // Copied whole through memory, within the most one reading of a picture may take.
-    const Resultat<QByteArray> contenu = lireFichier(choisi.filePath(), LectureImage::OctetsEntiersMax);
-    if (!contenu.ok()) {
-        const Erreur &lecture = contenu.erreur;
-        return echecLogo(lecture.cause(), lecture.message(Langue::Fr), lecture.message(Langue::En));
-    }
-    return ecrireLogoDefaut(*contenu.valeur);
+    return gererMemoireRefusee(source, [&]() -> Erreur {
+        const Resultat<QByteArray> contenu = lireFichier(choisi.filePath(), LectureImage::OctetsEntiersMax);
+        if (!contenu.ok()) {
+            const Erreur &lecture = contenu.erreur;
+            return echecLogo(lecture.cause(), lecture.message(Langue::Fr), lecture.message(Langue::En));
+        }
+        return ecrireLogoDefaut(*contenu.valeur);
+    });
 }
 
 QImage logoFabricant()
@@ -247,17 +270,25 @@ Message questionLogoFabricant(Langue langue)
 
 bool pressePapiersAImage()
 {
-    const QMimeData *donnees = QGuiApplication::clipboard()->mimeData();
-    if (!donnees)
-        return false;
-    const QByteArray octets = octetsImage(*donnees);
-    if (!octets.isEmpty())
-        return LectureImage::tailleAnnoncee(octets).isValid();
-    return donnees->hasImage() && !qvariant_cast<QImage>(donnees->imageData()).isNull();
+    // A picture memory is refused to look at is offered all the same: the paste says why it
+    // cannot be made.
+    return gererMemoireRefusee(
+        [] {
+            exigerMemoireQt();
+            const QMimeData *donnees = QGuiApplication::clipboard()->mimeData();
+            if (!donnees)
+                return false;
+            const QByteArray octets = octetsImage(*donnees);
+            if (!octets.isEmpty())
+                return LectureImage::tailleAnnoncee(octets).isValid();
+            return donnees->hasImage() && !qvariant_cast<QImage>(donnees->imageData()).isNull();
+        },
+        [] { return true; });
 }
 
 std::optional<Resultat<QImage>> imagePressePapiers()
 {
+    exigerMemoireQt();
     const QMimeData *donnees = QGuiApplication::clipboard()->mimeData();
     if (!donnees)
         return std::nullopt;

@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <new>
 
 namespace {
 
@@ -43,6 +44,17 @@ QSizeF ImageRedim::boite() const
 
 void ImageRedim::LoadImage(const QString &Filename)
 {
+    // The files loaded so are the program's pictures, which the fields show as they change: one
+    // whose memory is refused is as one that cannot be read, and a field's change goes on.
+    try {
+        charger(Filename);
+    } catch (const std::bad_alloc &) {
+        m_etat->str_MemMenu.clear();
+    }
+}
+
+void ImageRedim::charger(const QString &Filename)
+{
     const QImage *zoom = photoDuZoom(*m_etat);
     if (zoom) {
         montrerImageLue(*zoom);
@@ -60,18 +72,17 @@ void ImageRedim::LoadImage(const QString &Filename)
             return;
         }
     } else if (const std::optional<QImage> lue = CommandesImages::lireImage(Filename)) {
-        m_image = *lue;
-        m_taille = lue->size();
+        montrer(*lue, lue->size(), Stockage::SurToile);
+        return;
     }
-    placerSelonMode(Stockage::SurToile);
+    montrer(m_image, m_taille, Stockage::SurToile);
 }
 
 void ImageRedim::montrerImageLue(const QImage &image)
 {
     const QImage *zoom = photoDuZoom(*m_etat);
-    m_image = zoom ? *zoom : image;
-    m_taille = m_image.size();
-    placerSelonMode(Stockage::TelleQuelle);
+    const QImage montree = zoom ? *zoom : image;
+    montrer(montree, montree.size(), Stockage::TelleQuelle);
 }
 
 void ImageRedim::montrerPhotoLue(const LectureImage::ImageLue &photo)
@@ -81,10 +92,8 @@ void ImageRedim::montrerPhotoLue(const LectureImage::ImageLue &photo)
         montrerImageLue(QImage());
         return;
     }
-    m_image = photo.image;
-    m_taille = photo.taille;
     // A photo from a file is kept as reduced on the work canvas, so sheets stay small.
-    placerSelonMode(Stockage::SurToile);
+    montrer(photo.image, photo.taille, Stockage::SurToile);
 }
 
 bool ImageRedim::stockeSurToile() const
@@ -93,25 +102,27 @@ bool ImageRedim::stockeSurToile() const
 }
 
 // The picture shown placed by the mode of str_MemMenu, stored by a sheet place, and the mode
-// emptied.
-void ImageRedim::placerSelonMode(Stockage stockage)
+// emptied. What a photo place stores is made first: memory refused for it (std::bad_alloc) leaves
+// the place showing and storing what it had.
+void ImageRedim::montrer(QImage image, QSize taille, Stockage stockage)
 {
     const QString mode = m_etat->str_MemMenu;
     const bool logo = mode == ModeImage::LogoG;
-    const bool centre = mode == ModeImage::AvecCadre || mode == ModeImage::SansCadre || mode == ModeImage::Assemblage
-        || mode == ModeImage::Macro;
+    const bool photo = mode == ModeImage::Assemblage || mode == ModeImage::Macro;
+    const QImage stockee =
+        m_placeFiche && photo && stockage == Stockage::SurToile ? Cadrage::photoSurToile(image, taille) : image;
+    m_image = std::move(image);
+    m_taille = taille;
+    const bool centre = mode == ModeImage::AvecCadre || mode == ModeImage::SansCadre || photo;
     ajuster(logo ? Placement::HautGauche : centre ? Placement::Centre : Placement::Aucune, logo && m_placeFiche);
     if (mode == ModeImage::SansCadre || logo)
         m_cadre = false;
 
     if (m_placeFiche) {
-        if (mode == ModeImage::Assemblage || mode == ModeImage::Macro) {
-            const auto place = mode == ModeImage::Assemblage ? EtatImages::Assemblage : EtatImages::Macro;
-            m_etat->ImageSave[place] =
-                stockage == Stockage::SurToile ? Cadrage::photoSurToile(m_image, m_taille) : m_image;
-        } else if (logo) {
+        if (photo)
+            m_etat->ImageSave[mode == ModeImage::Assemblage ? EtatImages::Assemblage : EtatImages::Macro] = stockee;
+        else if (logo)
             m_etat->ImageSave[EtatImages::Logo] = m_image;
-        }
     }
     m_etat->str_MemMenu.clear();
     update();

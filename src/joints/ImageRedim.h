@@ -22,14 +22,16 @@ public:
     static QWidget *creer(QWidget *parent) { return new ImageRedim(parent); }
 
     // Loads a picture file (empty: no picture) by the mode in EtatImages::str_MemMenu, then
-    // empties the mode. A file that cannot be read leaves the picture as it was, silently. While
-    // the zoom window shows a stored photo, that photo is shown instead of the file.
+    // empties the mode. A file that cannot be read, or whose memory the system refuses, leaves
+    // the picture as it was, silently: the program's pictures are loaded so. While the zoom
+    // window shows a stored photo, that photo is shown instead of the file.
     void LoadImage(const QString &Filename);
     // Shows a picture already read from a file as LoadImage shows that file, the sheet place
     // storing it as it is: the sheet reader has each stored picture decoded once.
     void montrerImageLue(const QImage &image);
     // Shows a photo already read from its file (CommandesImages::lirePhoto) as LoadImage shows
-    // that file: the insert command has it decoded once.
+    // that file: the insert and paste commands have it decoded once. Memory refused for the photo
+    // the place keeps throws std::bad_alloc, the place as it was.
     void montrerPhotoLue(const LectureImage::ImageLue &photo);
 
     // Makes this control one of the sheet's picture places: its loads in the modes "Assemblage",
@@ -56,7 +58,8 @@ private:
     enum class Stockage { TelleQuelle, SurToile };
 
     bool stockeSurToile() const;
-    void placerSelonMode(Stockage stockage);
+    void charger(const QString &Filename);
+    void montrer(QImage image, QSize taille, Stockage stockage);
     QSizeF boite() const;
     QRectF placer(Placement placement, QSizeF taille, QPointF origine) const;
     void ajuster(Placement placement, bool calculerLogo);

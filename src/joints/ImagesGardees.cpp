@@ -3,6 +3,7 @@
 #include "LectureImage.h"
 
 #include "platform/EtatFichier.h"
+#include "platform/MemoireRefusee.h"
 
 #include <QList>
 #include <QMutex>
@@ -49,7 +50,8 @@ std::optional<QImage> lire(const QString &chemin)
             }
         }
     }
-    std::optional<QImage> image = LectureImage::depuisFichier(chemin, true).valeur;
+    std::optional<QImage> image =
+        gererMemoireRefusee(chemin, [&chemin] { return LectureImage::depuisFichier(chemin, true); }).valeur;
     if (etat && image && image->sizeInBytes() <= OctetsMax) {
         const QMutexLocker verrou(&m.garde);
         m.gardees.removeIf([&chemin](const Gardee &g) { return g.chemin == chemin; });

@@ -11,7 +11,8 @@
 namespace ImagesGardees {
 
 // The picture as LectureImage::depuisFichier(chemin, true) gives it; nothing when it cannot be
-// read.
+// read, its memory refused included: these are the program's pictures and the logos the windows
+// show, which a window shows none of then.
 std::optional<QImage> lire(const QString &chemin);
 
 // Lets every picture kept go: the fuzz targets do after each input, so that what an input leaves

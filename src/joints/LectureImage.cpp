@@ -8,6 +8,7 @@
 #include "joints/ReductionBoites.h"
 #include "joints/TableCouleurs.h"
 #include "platform/GrandesPages.h"
+#include "platform/MemoireRefusee.h"
 
 #include <QDir>
 #include <QImageReader>
@@ -85,12 +86,22 @@ Annonce annonce(QImageReader &lecteur, const AppareilImage &appareil)
     return {horsLimite, horsLimite.isValid()};
 }
 
-// The memory of a picture about to be decoded, asked for in large pages.
+// The device's pieces the decoder was refused memory for: refused memory, which a failed read of
+// the decoder's would otherwise pass for damage.
+void exigerPieces(const AppareilImage &appareil)
+{
+    if (appareil.memoireRefusee())
+        throw std::bad_alloc();
+}
+
+// The memory of a picture about to be decoded, asked for in large pages. A format its decoder does
+// not tell is left to the decoder, which takes the memory itself.
 QImage imagePrise(QSize taille, QImage::Format format)
 {
-    QImage image(taille, format);
-    if (!image.isNull())
-        conseillerGrandesPages(image.bits(), image.sizeInBytes());
+    if (format == QImage::Format_Invalid)
+        return {};
+    QImage image = exigerImage(QImage(taille, format));
+    conseillerGrandesPages(image.bits(), image.sizeInBytes());
     return image;
 }
 
@@ -144,29 +155,19 @@ Resultat<QImage> verifiee(QImage image, qint64 octets, const QString &nom)
     return image;
 }
 
-// A picture decoded at another size than wanted, made that size: refused when the memory of the
-// smaller picture cannot be had.
-Resultat<QImage> reduite(const QImage &image, QSize taille, const QString &nom)
+// A picture decoded at another size than wanted, made that size.
+QImage reduite(const QImage &image, QSize taille)
 {
-    if (image.size() == taille)
-        return image;
-    QImage petite = ReductionBoites::reduire(image, taille);
-    if (petite.isNull())
-        return illisible(nom);
-    return petite;
+    return image.size() == taille ? image : ReductionBoites::reduire(image, taille);
 }
 
 // A picture that stands for itself, no larger than the caller wants it.
-Resultat<LectureImage::ImageLue> pourElleMeme(const QImage &image, const LectureImage::TailleVoulue &voulue,
-                                              const QString &nom)
+LectureImage::ImageLue pourElleMeme(const QImage &image, const LectureImage::TailleVoulue &voulue)
 {
     const QSize taille = image.size();
     const QSize souhaitee = voulue ? voulue(taille) : taille;
     const bool plusPetite = !souhaitee.isEmpty() && souhaitee.boundedTo(taille) == souhaitee;
-    Resultat<QImage> montree = reduite(image, plusPetite ? souhaitee : taille, nom);
-    if (!montree.ok())
-        return montree.erreur;
-    return LectureImage::ImageLue{std::move(*montree.valeur), taille};
+    return {reduite(image, plusPetite ? souhaitee : taille), taille};
 }
 
 Resultat<LectureImage::ImageLue> lire(OctetsImage &octets, const QString &nom, bool orientationExif,
@@ -175,16 +176,20 @@ Resultat<LectureImage::ImageLue> lire(OctetsImage &octets, const QString &nom, b
     const QByteArray debut = octets.lire(0, LectureBmp::Entetes).toByteArray();
     if (const std::optional<LectureBmp::Entete> bmp = LectureBmp::entete(debut, octets.taille()))
         return bitmap(octets, *bmp, nom, voulue);
+    exigerMemoireQt();
     AppareilImage appareil(octets);
     QImageReader lecteur;
     ouvrir(lecteur, appareil, orientationExif);
     const bool jpeg = lecteur.format() == "jpeg";
-    if (!lecteur.canRead())
+    const bool lisible = lecteur.canRead();
+    exigerPieces(appareil);
+    if (!lisible)
         return illisible(nom);
     // A size beyond what the bytes can give is damage, which a sheet holding the picture is
     // refused for; bytes that stop before the picture's end, where the picture is cut short, are
     // not.
     const Annonce dite = annonce(lecteur, appareil);
+    exigerPieces(appareil);
     const QSize annoncee = dite.taille;
     if (annoncee.isValid() && !possible(annoncee, octets.taille()))
         return endommagee(nom);
@@ -193,6 +198,7 @@ Resultat<LectureImage::ImageLue> lire(OctetsImage &octets, const QString &nom, b
     if (!ImageEntiere::entiere(octets, lecteur.format()))
         return illisible(nom);
     QImage image;
+    QImage::Format format = QImage::Format_Invalid;
     QSize montree;
     QSize demandee; // as shown
     if (annoncee.isValid()) {
@@ -205,7 +211,7 @@ Resultat<LectureImage::ImageLue> lire(OctetsImage &octets, const QString &nom, b
         // format (a scanned page: one bit a pixel), reduced here once decoded, into memory taken
         // here for this reading alone: the image library's limit, which holds for the whole
         // program, is asked only of memory a decoder takes itself (a GIF's).
-        const QImage::Format format = lecteur.imageFormat();
+        format = lecteur.imageFormat();
         const QSize remplie = jpeg ? *cible : annoncee;
         if (octetsImage(remplie, format) > LectureImage::OctetsEntiersMax)
             return tropGrande(nom, annoncee);
@@ -223,26 +229,33 @@ Resultat<LectureImage::ImageLue> lire(OctetsImage &octets, const QString &nom, b
     }
     // Cut short, the picture is not taken: its decoder would report the part it missed as read.
     appareil.decodage();
-    if (!lecteur.read(&image) || !appareil.entiere())
+    exigerMemoireQt();
+    const bool lue = lecteur.read(&image);
+    exigerPieces(appareil);
+    if (!lue) {
+        // A decoder says no more of memory refused than of damage: a picture whose header it read
+        // and whose memory the system refuses now was refused for memory, said so by the
+        // exception every other refusal throws.
+        if (annoncee.isValid())
+            exigerMemoire(octetsImage(annoncee, format));
+        return illisible(nom);
+    }
+    if (!appareil.entiere())
         return illisible(nom);
     TableCouleurs::completer(image);
     // Decoded whole at the size announced, which the caps let through: reduced here.
-    if (!image.isNull() && image.size() == montree && montree != demandee) {
-        Resultat<QImage> petite = reduite(image, demandee, nom);
-        if (!petite.ok())
-            return petite.erreur;
-        image = std::move(*petite.valeur);
-    }
-    Resultat<QImage> lue = verifiee(std::move(image), octets.taille(), nom);
-    if (!lue.ok())
-        return lue.erreur;
-    if (lue.valeur->size() == demandee)
-        return LectureImage::ImageLue{std::move(*lue.valeur), montree};
+    if (!image.isNull() && image.size() == montree && montree != demandee)
+        image = reduite(image, demandee);
+    Resultat<QImage> verifie = verifiee(std::move(image), octets.taille(), nom);
+    if (!verifie.ok())
+        return verifie.erreur;
+    if (verifie.valeur->size() == demandee)
+        return LectureImage::ImageLue{std::move(*verifie.valeur), montree};
     // The decoder gave another picture than its header announced (a GIF on a screen 16,384 pixels
     // wide or more is announced at its first frame's width, and decoded at the screen's), or the
     // header announced none: what it gave is the picture, which the photo must not stand for at
     // other proportions, nor be kept whole.
-    return pourElleMeme(*lue.valeur, voulue, nom);
+    return pourElleMeme(*verifie.valeur, voulue);
 }
 
 Resultat<LectureImage::ImageLue> lireFichier(const QString &chemin, bool orientationExif,
@@ -299,11 +312,14 @@ QSize tailleAnnoncee(QByteArrayView octets)
 {
     if (const std::optional<LectureBmp::Entete> bmp = LectureBmp::entete(octets, octets.size()))
         return bmp->taille;
+    exigerMemoireQt();
     OctetsImage source(octets);
     AppareilImage appareil(source);
     QImageReader lecteur;
     ouvrir(lecteur, appareil, false);
-    return annonce(lecteur, appareil).taille;
+    const QSize taille = annonce(lecteur, appareil).taille;
+    exigerPieces(appareil);
+    return taille;
 }
 
 Resultat<QImage> depuisOctets(QByteArrayView octets, const QString &nom, bool orientationExif)

@@ -54,7 +54,8 @@ bool tailleAdmise(QSize taille);
 QString textePixels(QSize taille);
 
 // The size the header of these bytes announces, as the picture is stored (not turned), also where
-// its decoder refuses it for that size; an invalid size when they announce none.
+// its decoder refuses it for that size; an invalid size when they announce none. Memory refused
+// throws std::bad_alloc.
 QSize tailleAnnoncee(QByteArrayView octets);
 
 // The picture of these bytes, its format told by the content, reduced as tailleDecodee says (a
@@ -66,10 +67,14 @@ QSize tailleAnnoncee(QByteArrayView octets);
 // their last row, told from what the decoder reads, AppareilImage); with TropGrand, saying so
 // with its size: a picture beyond PixelsAnnoncesMax, one its decoder would fill whole beyond
 // OctetsEntiersMax, or one its decoder refuses for its size; with FichierEndommage: a size beyond
-// what the bytes can give, told from the header before anything is decoded. A picture that cannot be read, damaged or not, has one
-// message. A palette picture comes with a colour for every index its pixels can hold, those past
-// its file's table as the image library's conversion gives them (TableCouleurs). The bytes are
-// read where they are, not copied: a sheet's photos are megabytes.
+// what the bytes can give, told from the header before anything is decoded. A picture that cannot
+// be read, damaged or not, has one message. A palette picture comes with a colour for every index
+// its pixels can hold, those past its file's table as the image library's conversion gives them
+// (TableCouleurs). Memory the system refuses at any step (the picture decoded, the decoder's own,
+// the reduction's) throws std::bad_alloc, as Qt's containers do, for the command to say
+// (gererMemoireRefusee): a decoder that fails on a picture whose header it read and whose bytes
+// the system refuses now failed for memory, not for damage. The bytes are read where they are, not
+// copied: a sheet's photos are megabytes.
 Resultat<QImage> depuisOctets(QByteArrayView octets, const QString &nom, bool orientationExif = false);
 
 // The same for a file, a regular file only, read a piece at a time and never whole: the size of

@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 #include <limits>
+#include <memory>
+#include <new>
 #include <vector>
 
 namespace {
@@ -102,15 +104,24 @@ QImage prendre(QSize taille, QImage::Format format)
     const qint64 octets = ligne * taille.height();
     if (taille.isEmpty() || profondeur <= 0 || octets > std::numeric_limits<qsizetype>::max() / 2)
         return {};
-    auto *bloc = new Bloc(reserve().prendre(qsizetype(octets)));
-    if (!bloc->debut) {
-        delete bloc;
+    // The block's record first, so that no block is lost when memory for it is refused.
+    auto bloc = std::make_unique<Bloc>();
+    *bloc = reserve().prendre(qsizetype(octets));
+    if (!bloc->debut)
+        throw std::bad_alloc();
+    QImage image;
+    try {
+        image = QImage(static_cast<uchar *>(bloc->debut), taille.width(), taille.height(), qsizetype(ligne), format,
+                       rendre, bloc.get());
+    } catch (const std::bad_alloc &) {
+        reserve().rendre(*bloc);
+        throw;
+    }
+    if (image.isNull()) {
+        rendre(bloc.release());
         return {};
     }
-    QImage image(static_cast<uchar *>(bloc->debut), taille.width(), taille.height(), qsizetype(ligne), format, rendre,
-                 bloc);
-    if (image.isNull())
-        rendre(bloc);
+    bloc.release(); // the picture gives it back as it goes
     return image;
 }
 

@@ -10,7 +10,8 @@
 namespace MemoireImages {
 
 // A picture of this size and format whose pixels are those the memory last held (or anything):
-// for a decoder that writes every pixel. Null when no memory can be had.
+// for a decoder that writes every pixel. Null for a size or format that holds no picture; memory
+// the system refuses throws std::bad_alloc, as Qt's containers do.
 QImage prendre(QSize taille, QImage::Format format);
 
 // Gives the blocks kept back to the system: the fuzz targets do after each input, so that what an

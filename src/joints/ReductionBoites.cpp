@@ -2,6 +2,8 @@
 
 #include "MemoireImages.h"
 
+#include "platform/MemoireRefusee.h"
+
 #include <algorithm>
 #include <cstring>
 #include <utility>
@@ -185,8 +187,6 @@ QImage ReductionBoites::reduire(const QImage &image, QSize cible)
         sortie = opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied;
     }
     QImage petite = MemoireImages::prendre(cible, sortie);
-    if (petite.isNull())
-        return {};
     petite.setDotsPerMeterX(image.dotsPerMeterX());
     petite.setDotsPerMeterY(image.dotsPerMeterY());
     const Pixels pixels = !bits ? Pixels::Bgra32 : format == QImage::Format_Mono ? Pixels::Bits : Pixels::BitsLsb;
@@ -201,19 +201,14 @@ QImage ReductionBoites::reduire(const QImage &image, QSize cible)
             return image.constScanLine(y);
         if (bande.isNull() || y < debutBande || y >= debutBande + bande.height()) {
             debutBande = y;
-            bande = image.copy(0, y, image.width(), std::min(parBande, image.height() - y)).convertToFormat(sortie);
-            if (bande.isNull())
-                return nullptr;
+            bande = exigerImage(
+                image.copy(0, y, image.width(), std::min(parBande, image.height() - y)).convertToFormat(sortie));
         }
         return bande.constScanLine(y - debutBande);
     };
     for (int y = 0; y < cible.height(); ++y) {
-        for (int rangee = reduction.debutBloc(y); rangee < reduction.debutBloc(y + 1); ++rangee) {
-            const uchar *pixelsRangee = ligne(rangee);
-            if (!pixelsRangee)
-                return {};
-            reduction.ajouter(pixelsRangee);
-        }
+        for (int rangee = reduction.debutBloc(y); rangee < reduction.debutBloc(y + 1); ++rangee)
+            reduction.ajouter(ligne(rangee));
         reduction.terminer(reinterpret_cast<QRgb *>(petite.scanLine(y)));
     }
     return petite;

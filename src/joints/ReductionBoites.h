@@ -41,9 +41,8 @@ public:
     // Format_RGB32, or Format_ARGB32_Premultiplied where it has alpha; its resolution kept. A
     // format other than the ones above is turned into 32 bits a band of rows at a time. A picture
     // of one bit a pixel holds both its colours in its table, as every reading gives it
-    // (TableCouleurs). The smaller
-    // picture is made in the memory of pictures let go (MemoireImages); null when no memory can be
-    // had.
+    // (TableCouleurs). The smaller picture is made in the memory of pictures let go
+    // (MemoireImages); memory refused throws std::bad_alloc.
     static QImage reduire(const QImage &image, QSize cible);
 
 private:

@@ -1,5 +1,7 @@
 #include "TableCouleurs.h"
 
+#include "platform/MemoireRefusee.h"
+
 #include <numeric>
 
 namespace TableCouleurs {
@@ -14,7 +16,7 @@ void completer(QImage &image)
     // A row of the picture's format and table whose pixel i names index i, converted by the image
     // library as the program converts the picture (to 32 bits, with alpha where the table has it):
     // its colours are those the conversion gives each index.
-    QImage rangee(indices, 1, image.format());
+    QImage rangee = exigerImage(QImage(indices, 1, image.format()));
     rangee.setColorTable(table);
     if (indices == 2) {
         rangee.fill(0);
@@ -23,7 +25,7 @@ void completer(QImage &image)
         std::iota(rangee.bits(), rangee.bits() + indices, uchar(0));
     }
     const QImage couleurs =
-        rangee.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+        exigerImage(rangee.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32));
     for (int i = int(table.size()); i < indices; ++i)
         table.append(couleurs.pixel(i, 0));
     image.setColorTable(table);

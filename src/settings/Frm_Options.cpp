@@ -8,6 +8,7 @@
 #include "joints/LectureImage.h"
 
 #include "platform/Dialogues.h"
+#include "platform/MemoireRefusee.h"
 #include "platform/ReglagesRegistre.h"
 #include "sheetmodel/CouleurFiche.h"
 #include "sheetmodel/UtilitairesFichier.h"
@@ -613,8 +614,11 @@ void Frm_Options::afficherPrixLus(const ConfigurationPrix &prix)
 void Frm_Options::afficherLogo()
 {
     const bool personnel = LogoCordon::existe();
-    const QImage image =
-        personnel ? LectureImage::depuisFichier(LogoCordon::chemin()).valeur.value_or(QImage()) : QImage();
+    // The emblem the program keeps, shown or not: memory refused for it leaves the frame empty.
+    const QImage image = personnel
+        ? gererMemoireRefusee(LogoCordon::chemin(), [] { return LectureImage::depuisFichier(LogoCordon::chemin()); })
+              .valeur.value_or(QImage())
+        : QImage();
     // Fitted into the frame, proportions kept, the frame left visible around it.
     const QSize place = m_ImageRedim1->contentsRect().size() - QSize(4, 4);
     // clang-format off
@@ -642,7 +646,8 @@ void Frm_Options::CMD_Parcourir_Click()
     const QString choisi = dialogues().fichier(d);
     if (choisi.isEmpty())
         return;
-    const Resultat<QImage> image = LectureImage::depuisFichier(choisi);
+    const Resultat<QImage> image =
+        gererMemoireRefusee(choisi, [&choisi] { return LectureImage::depuisFichier(choisi); });
     if (!image.ok()) {
         message(image.erreur.message(langue), Icone::Exclamation);
         return;
