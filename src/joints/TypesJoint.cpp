@@ -1,6 +1,6 @@
 #include "TypesJoint.h"
 
-#include <QHash>
+#include <QMap>
 
 namespace Joint {
 
@@ -107,10 +107,12 @@ const QStringList kPFPG = {
 
 const QStringList k45 = {QStringLiteral("Tubes bout à bout")};
 
-const QHash<QString, const QStringList *> &listes()
+// A map, made at the first use, maybe by a sheet read where memory is short: it throws where the
+// system refuses the memory of an entry, where Qt's hash tables end the program.
+const QMap<QString, const QStringList *> &listes()
 {
     // clang-format off
-    static const QHash<QString, const QStringList *> parCle = {
+    static const QMap<QString, const QStringList *> parCle = {
         {QStringLiteral("PA"), &kPA},   {QStringLiteral("PB"), &kPB},   {QStringLiteral("PC"), &kPC},
         {QStringLiteral("PD"), &kPD},   {QStringLiteral("PE"), &kPE},   {QStringLiteral("PF"), &kPFPG},
         {QStringLiteral("PG"), &kPFPG}, {QStringLiteral("H-"), &k45},   {QStringLiteral("J-"), &k45}};

@@ -5,7 +5,7 @@
 #include "platform/Cp1252.h"
 #include "platform/RaisonSysteme.h"
 
-#include <QHash>
+#include <QMap>
 #include <QtEndian>
 
 #include <algorithm>
@@ -193,7 +193,9 @@ std::optional<QList<VueMembre>> vues(QByteArrayView octets, ErreurFiche *erreur)
         endommage(erreur);
         return std::nullopt;
     }
-    QHash<QString, qsizetype> places;
+    // A map, not a hash table: Qt's hash tables end the program where the system refuses the
+    // memory of an insertion, and a sheet is read where memory may be short.
+    QMap<QString, qsizetype> places;
     for (qint32 k = 0; k < *nombre; ++k) {
         const auto nomBrut = lecteur.bloc(NomMax);
         if (!nomBrut) {

@@ -110,15 +110,21 @@ bool Deconcatene(const QString &fichier, QStringList *membres, ErreurFiche *erre
         return false;
     QStringList ecrits;
     ErreurFiche raison;
-    if (!EcrireMembres(*lus, &ecrits, &raison)) {
+    // Memory refused while the members are written or read leaves none of them behind either.
+    try {
+        if (!EcrireMembres(*lus, &ecrits, &raison)) {
+            SupprimerMembres(ecrits);
+            if (erreur)
+                *erreur = raison;
+            return false;
+        }
+        // The caller reads the members from the bytes already in memory, not from the files.
+        if (lire)
+            lire(*lus);
+    } catch (const std::bad_alloc &) {
         SupprimerMembres(ecrits);
-        if (erreur)
-            *erreur = raison;
-        return false;
+        throw;
     }
-    // The caller reads the members from the bytes already in memory, not from the files.
-    if (lire)
-        lire(*lus);
     if (membres)
         *membres = ecrits;
     return true;

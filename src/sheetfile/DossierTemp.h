@@ -39,7 +39,8 @@ bool EcrireConteneur(const QString &chemin, const QList<MembreConteneur> &membre
 // working folder that cannot be made or a failed write is refused with the reason, and then
 // nothing is left in the folder. An empty file unpacks nothing. Once they are written, `lire`
 // gets the members' bytes, all at once and in the file's order, so that a caller need not read
-// the files again; it is not called when the unpacking is refused.
+// the files again; it is not called when the unpacking is refused. Memory refused (std::bad_alloc,
+// thrown on, `lire`'s included) leaves no member in the folder either.
 bool Deconcatene(const QString &fichier, QStringList *membres, ErreurFiche *erreur = nullptr,
                  const std::function<void(const QList<VueMembre> &)> &lire = {});
 

@@ -49,6 +49,13 @@ ErreurFiche ErreurFiche::travail(const Erreur &raison)
     return e;
 }
 
+ErreurFiche ErreurFiche::memoire(const QString &chemin)
+{
+    ErreurFiche e(Cause::MemoireRefusee);
+    e.m_raison = Erreur::memoireRefusee(chemin);
+    return e;
+}
+
 QString ErreurFiche::message(Langue langue) const
 {
     if (m_raison.estErreur())

@@ -21,6 +21,7 @@ public:
         DossierTempAbsent,  // the folder to pack is missing (detail: its path)
         EcritureImpossible, // a file cannot be written (detail: the system's reason)
         DossierTravail,     // no working folder can be made for the run (the platform's reason)
+        MemoireRefusee,     // the system refused the memory the reading needed (nothing changed)
     };
 
     ErreurFiche() = default;
@@ -36,6 +37,9 @@ public:
     // No working folder could be made: shown with the platform's message, which names each place
     // tried and the reason.
     static ErreurFiche travail(const Erreur &raison);
+    // The system refused the memory that working on the file needed: shown as every command that
+    // meets refused memory says it (Erreur::memoireRefusee), naming the file.
+    static ErreurFiche memoire(const QString &chemin);
 
     Cause cause() const { return m_cause; }
     const QString &detail() const { return m_detail; }

@@ -7,6 +7,7 @@
 
 #include "joints/LectureBmp.h"
 #include "joints/LectureImage.h"
+#include "platform/MemoireRefusee.h"
 
 #include <array>
 #include <utility>
@@ -54,27 +55,25 @@ ImagesLues decoderImages(const QList<VueMembre> &membres, std::array<bool, 3> &s
     return images;
 }
 
-} // namespace
-
 // The members still go through the working folder, as they always have, but the container is
 // built from their bytes in memory: only the sheet file itself needs the atomic, flushed write.
-bool EnregistrerFiche(const QString &chemin, const FicheParametres &fiche, ErreurFiche *erreur)
+bool enregistrer(const QString &chemin, const FicheParametres &fiche, QStringList &ecrits, ErreurFiche *erreur)
 {
     const auto membres = membresFiche(fiche, erreur);
     if (!membres)
         return false;
     // The working files first: the sheet file is replaced only once they are all written, so
     // that their failure leaves it whole and is the reason given.
-    QStringList ecrits;
     const bool ecrit =
         EcrireMembres(ConteneurFiche::vuesDe(*membres), &ecrits, erreur) && EcrireConteneur(chemin, *membres, erreur);
     SupprimerMembres(ecrits);
+    ecrits.clear();
     return ecrit;
 }
 
 // The block and the pictures are read from the bytes unpacked, not from the files just written,
 // with the same refusals as any file from outside.
-std::optional<LectureBloc> DeballerFiche(const QString &chemin, QStringList *membres, ErreurFiche *erreur)
+std::optional<LectureBloc> deballer(const QString &chemin, QStringList *membres, ErreurFiche *erreur)
 {
     std::optional<LectureBloc> lecture;
     ErreurFiche raison(Cause::FichierEndommage); // a file without a data block
@@ -114,6 +113,35 @@ std::optional<LectureBloc> DeballerFiche(const QString &chemin, QStringList *mem
             lecture->imagesIllisibles.append(i);
     }
     return lecture;
+}
+
+} // namespace
+
+std::nullopt_t refuserSansMemoire(const QString &chemin, QStringList *membres, ErreurFiche *erreur)
+{
+    SupprimerMembres(*membres);
+    membres->clear();
+    if (erreur)
+        *erreur = ErreurFiche::memoire(chemin);
+    return std::nullopt;
+}
+
+bool EnregistrerFiche(const QString &chemin, const FicheParametres &fiche, ErreurFiche *erreur)
+{
+    QStringList ecrits;
+    return gererMemoireRefusee([&] { return enregistrer(chemin, fiche, ecrits, erreur); },
+                               [&] {
+                                   SupprimerMembres(ecrits);
+                                   if (erreur)
+                                       *erreur = ErreurFiche::memoire(chemin);
+                                   return false;
+                               });
+}
+
+std::optional<LectureBloc> DeballerFiche(const QString &chemin, QStringList *membres, ErreurFiche *erreur)
+{
+    return gererMemoireRefusee([&] { return deballer(chemin, membres, erreur); },
+                               [&] { return refuserSansMemoire(chemin, membres, erreur); });
 }
 
 std::optional<LectureBloc> OuvrirFiche(const QString &chemin, ErreurFiche *erreur)

@@ -14,7 +14,8 @@ class ErreurFiche;
 
 // Writes the data block and each picture the sheet has (BMP) into the working folder, packs
 // exactly those members over the sheet file at once, and deletes them again. On failure the old
-// sheet file is whole and no member is left; the reason goes to *erreur.
+// sheet file is whole and no member is left; the reason goes to *erreur, memory the system
+// refuses included (ErreurFiche::memoire).
 bool EnregistrerFiche(const QString &chemin, const FicheParametres &fiche, ErreurFiche *erreur = nullptr);
 
 // Unpacks a sheet file into the working folder, reads its data block and its pictures
@@ -22,10 +23,15 @@ bool EnregistrerFiche(const QString &chemin, const FicheParametres &fiche, Erreu
 // or is too large to be, which imagesIllisibles then names) and deletes every member it unpacked.
 // A file that is refused by unpacking, holds no data block or one that cannot be read whole, or a
 // picture whose size is beyond what its bytes can give, gives nothing and the reason; the caller's
-// sheet is then still untouched.
+// sheet is then still untouched. So does memory the system refuses at any step, the pictures'
+// included (ErreurFiche::memoire): a sound picture is never left out for want of memory.
 std::optional<LectureBloc> OuvrirFiche(const QString &chemin, ErreurFiche *erreur = nullptr);
 
 // The same reading, for a caller that still loads the pictures from their files: the members
 // stay in the working folder, their names in *membres, and the caller deletes them
 // (SupprimerMembres). A refused file leaves nothing there.
 std::optional<LectureBloc> DeballerFiche(const QString &chemin, QStringList *membres, ErreurFiche *erreur = nullptr);
+
+// The refusal of a reading the system refused memory: the members unpacked deleted and
+// forgotten, the reason ErreurFiche::memoire naming the file.
+std::nullopt_t refuserSansMemoire(const QString &chemin, QStringList *membres, ErreurFiche *erreur);

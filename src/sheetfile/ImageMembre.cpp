@@ -3,6 +3,7 @@
 #include "joints/LectureBmp.h"
 #include "joints/LectureImage.h"
 #include "platform/GrandesPages.h"
+#include "platform/MemoireRefusee.h"
 #include "platform/TravailFond.h"
 
 #include <QPainter>
@@ -105,11 +106,12 @@ namespace ImageMembre {
 QImage surBlanc(const QImage &image)
 {
     if (!image.hasAlphaChannel())
-        return image.convertToFormat(QImage::Format_RGB32);
-    QImage fond(image.size(), QImage::Format_RGB32);
+        return exigerImage(image.convertToFormat(QImage::Format_RGB32));
+    QImage fond = exigerImage(QImage(image.size(), QImage::Format_RGB32));
     fond.setDotsPerMeterX(image.dotsPerMeterX());
     fond.setDotsPerMeterY(image.dotsPerMeterY());
     fond.fill(Qt::white);
+    exigerMemoireQt();
     QPainter peintre(&fond);
     peintre.drawImage(0, 0, image);
     return fond;

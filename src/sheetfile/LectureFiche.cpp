@@ -12,6 +12,7 @@
 #include "joints/TypesJoint.h"
 #include "platform/Chemins.h"
 #include "platform/DossierProgramme.h"
+#include "platform/MemoireRefusee.h"
 #include "sheetmodel/CouleurFiche.h"
 #include "sheetmodel/SensSoudage.h"
 #include "sheetmodel/TableChampsFiche.h"
@@ -105,9 +106,11 @@ FicheLue appliquerReglesLecture(LectureBloc lecture, QString &couleurReglages, c
     return lue;
 }
 
-std::optional<FicheLue> LireFiche(const QString &chemin, QString &couleurReglages, ErreurFiche *erreur)
+namespace {
+
+std::optional<FicheLue> lireFiche(const QString &chemin, QString &couleurReglages, QStringList &membres,
+                                  ErreurFiche *erreur)
 {
-    QStringList membres;
     std::optional<LectureBloc> lecture = DeballerFiche(chemin, &membres, erreur);
     if (!lecture)
         return std::nullopt;
@@ -119,5 +122,20 @@ std::optional<FicheLue> LireFiche(const QString &chemin, QString &couleurReglage
             tournees[std::size_t(i)] = LectureImage::depuisFichier(membre, true).valeur.value_or(QImage());
     }
     SupprimerMembres(membres);
+    membres.clear();
     return appliquerReglesLecture(std::move(*lecture), couleurReglages, tournees);
+}
+
+} // namespace
+
+std::optional<FicheLue> LireFiche(const QString &chemin, QString &couleurReglages, ErreurFiche *erreur)
+{
+    // The settings colour the reading takes changes only with a sheet read.
+    QString couleur = couleurReglages;
+    QStringList membres;
+    std::optional<FicheLue> lue = gererMemoireRefusee([&] { return lireFiche(chemin, couleur, membres, erreur); },
+                                                      [&] { return refuserSansMemoire(chemin, &membres, erreur); });
+    if (lue)
+        couleurReglages = couleur;
+    return lue;
 }

@@ -34,5 +34,7 @@ FicheLue appliquerReglesLecture(LectureBloc lecture, QString &couleurReglages,
                                 const std::array<QImage, 3> &tournees = {});
 
 // Reads a sheet file (OuvrirFiche) and applies the rules. A file that cannot be read gives
-// nothing and the reason; nothing of it is left in the working folder, whatever the outcome.
+// nothing and the reason, memory the system refuses at any step included (ErreurFiche::memoire),
+// and couleurReglages stays as it was; nothing of it is left in the working folder, whatever the
+// outcome.
 std::optional<FicheLue> LireFiche(const QString &chemin, QString &couleurReglages, ErreurFiche *erreur = nullptr);

@@ -63,7 +63,8 @@ Erreur TextesFichiers::refusOuverture(const QString &chemin, const ErreurFiche &
 {
     // clang-format off
     const Erreur::Cause cause = erreur.cause() == ErreurFiche::Cause::FichierIllisible ? Erreur::Cause::FichierIllisible
-                                                                                     : Erreur::Cause::FichierEndommage;
+                              : erreur.cause() == ErreurFiche::Cause::MemoireRefusee   ? Erreur::memoireRefusee(chemin).cause()
+                                                                                       : Erreur::Cause::FichierEndommage;
     // clang-format on
     const QString nom = QDir::toNativeSeparators(chemin);
     return Erreur::telleQuelle(
