@@ -6,6 +6,7 @@
 #include "platform/EcritureAtomique.h"
 #include "platform/LectureFichier.h"
 #include "platform/LienFichier.h"
+#include "platform/MemoireRefusee.h"
 #include "sheetfile/ConteneurFiche.h"
 #include "sheetfile/ElementBloc.h"
 #include "sheetfile/ErreurFiche.h"
@@ -154,14 +155,7 @@ Resultat<std::optional<QByteArray>> nouveauBloc(const QString &chemin, const QLi
     return std::optional<QByteArray>();
 }
 
-} // namespace
-
-QString cheminSauvegarde(const QString &chemin)
-{
-    return chemin + QStringLiteral(".bak");
-}
-
-IssueFichier RemplacerFichier(const QString &chemin, const ChoixRemplacement &choix)
+IssueFichier remplacerFichier(const QString &chemin, const ChoixRemplacement &choix)
 {
     const QFileInfo info(cheminNatif(chemin));
     if (info.isSymbolicLink())
@@ -207,6 +201,19 @@ IssueFichier RemplacerFichier(const QString &chemin, const ChoixRemplacement &ch
     if ((e = remplacer(chemin, *nouveau, droits)))
         return echec(chemin, e);
     return issue;
+}
+
+} // namespace
+
+QString cheminSauvegarde(const QString &chemin)
+{
+    return chemin + QStringLiteral(".bak");
+}
+
+IssueFichier RemplacerFichier(const QString &chemin, const ChoixRemplacement &choix)
+{
+    return gererMemoireRefusee([&] { return remplacerFichier(chemin, choix); },
+                               [&] { return echec(chemin, Erreur::memoireRefusee(chemin)); });
 }
 
 QList<IssueFichier> RemplacerFichiers(const QStringList &chemins, const ChoixRemplacement &choix,

@@ -2,6 +2,7 @@
 
 #include "LectureConteneur.h"
 
+#include "platform/MemoireRefusee.h"
 #include "sheetfile/BlocDonnees.h"
 #include "sheetfile/ElementBloc.h"
 #include "sheetmodel/NomsChamps.h"
@@ -85,8 +86,10 @@ ColonneComparaison colonneComparaison(QByteArrayView bloc)
 
 Resultat<ColonneComparaison> LireFichierCompare(const QString &chemin)
 {
-    const auto membres = LireMembresFiche(chemin);
-    if (!membres.ok())
-        return membres.erreur;
-    return colonneComparaison(blocDesMembres(*membres.valeur));
+    return gererMemoireRefusee(chemin, [&chemin]() -> Resultat<ColonneComparaison> {
+        const auto membres = LireMembresFiche(chemin);
+        if (!membres.ok())
+            return membres.erreur;
+        return colonneComparaison(blocDesMembres(*membres.valeur));
+    });
 }

@@ -32,5 +32,5 @@ struct ColonneComparaison
 ColonneComparaison colonneComparaison(QByteArrayView bloc);
 
 // Reads a sheet file in memory (no member is written anywhere) into its column. A file that
-// cannot be read, or is no sheet, gives the reason.
+// cannot be read, or is no sheet, gives the reason, and so does memory the system refuses.
 Resultat<ColonneComparaison> LireFichierCompare(const QString &chemin);

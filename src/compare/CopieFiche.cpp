@@ -6,6 +6,7 @@
 #include "platform/Chemins.h"
 #include "platform/Cp1252.h"
 #include "platform/EcritureAtomique.h"
+#include "platform/MemoireRefusee.h"
 #include "sheetfile/BlocDonnees.h"
 #include "sheetfile/ElementBloc.h"
 #include "sheetmodel/FormatBloc.h"
@@ -137,13 +138,16 @@ Erreur CopierFiche(const QString &source, const QString &destination, const QStr
     }
     if (Erreur refus = refuserCible(destination, fichiers, ProduitExport::Fiche))
         return refus;
-    const auto membres = LireMembresFiche(source);
-    if (!membres.ok())
-        return membres.erreur;
-    const QByteArray bloc = RecopierBlocDonnees(blocDesMembres(*membres.valeur), numero);
-    const auto octets = ConteneurFiche::assembler(membresCopie(*membres.valeur, bloc));
-    if (!octets)
-        return Erreur::endommage(source);
-    // A copy that does not read back as written is no copy: it never takes the destination's place.
-    return ecrireFichierAtomiqueRelu(destination, *octets);
+    return gererMemoireRefusee(source, [&]() -> Erreur {
+        const auto membres = LireMembresFiche(source);
+        if (!membres.ok())
+            return membres.erreur;
+        const QByteArray bloc = RecopierBlocDonnees(blocDesMembres(*membres.valeur), numero);
+        const auto octets = ConteneurFiche::assembler(membresCopie(*membres.valeur, bloc));
+        if (!octets)
+            return Erreur::endommage(source);
+        // A copy that does not read back as written is no copy: it never takes the destination's
+        // place.
+        return ecrireFichierAtomiqueRelu(destination, *octets);
+    });
 }

@@ -33,7 +33,7 @@ QList<MembreConteneur> membresCopie(const QList<MembreConteneur> &source, const 
 // Writes the copy of `source` to `destination` under the new number: built in memory, written to
 // a temporary file and renamed, then read back and compared. Refused: a destination that is the
 // source itself or a file no sheet copy may replace (refuserCible: the open sheet, an archive
-// database), a source that cannot be read or is no sheet. A failed write leaves the old
-// destination whole; a copy that does not read back as written is deleted.
+// database), a source that cannot be read or is no sheet, memory the system refuses. A failed
+// write leaves the old destination whole; a copy that does not read back as written is deleted.
 Erreur CopierFiche(const QString &source, const QString &destination, const QString &numero,
                    const FichiersProgramme &fichiers);

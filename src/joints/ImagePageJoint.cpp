@@ -3,7 +3,7 @@
 #include "Orientation.h"
 #include "TypesJoint.h"
 
-#include <QHash>
+#include <QMap>
 
 #include <vector>
 
@@ -18,20 +18,21 @@ struct Bornes
 };
 
 // How a position of the page turns a joint-type index into its group, which groups it accepts and
-// which orientations.
+// which orientations. Maps, made at the first page, maybe where memory is short: they throw where
+// the system refuses the memory of an entry, where Qt's hash tables end the program.
 struct RegleImagePage
 {
-    QHash<int, int> regroupement; // indexes that share another index's sketch
+    QMap<int, int> regroupement; // indexes that share another index's sketch
     int groupeMax;
     std::vector<Bornes> orientations; // empty: one sketch per group, whatever the orientation
-    QHash<int, int> groupeFixe;       // for the positions with one sketch per group
+    QMap<int, int> groupeFixe;        // for the positions with one sketch per group
 };
 
-const QHash<QString, RegleImagePage> &regles()
+const QMap<QString, RegleImagePage> &regles()
 {
-    static const QHash<int, int> fixesPFPG = {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 3},  {5, 3},
-                                              {6, 6}, {7, 6}, {8, 8}, {9, 9}, {10, 0}, {11, 11}};
-    static const QHash<QString, RegleImagePage> table = {
+    static const QMap<int, int> fixesPFPG = {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 3},  {5, 3},
+                                             {6, 6}, {7, 6}, {8, 8}, {9, 9}, {10, 0}, {11, 11}};
+    static const QMap<QString, RegleImagePage> table = {
         {QStringLiteral("PA"), {{{4, 3}, {5, 3}, {7, 6}, {8, 6}}, 16, {{-10, 10}, {20, 70}}, {}}},
         {QStringLiteral("PB"), {{{1, 0}, {2, 0}, {4, 3}, {5, 3}}, 15, {{-30, 20}}, {}}},
         {QStringLiteral("PC"), {{}, 13, {{-30, 75}}, {}}},

@@ -1,6 +1,6 @@
 #include "MetriquesAfm.h"
 
-#include <QHash>
+#include <QMultiMap>
 
 #include <cmath>
 
@@ -41,11 +41,13 @@ constexpr const char *kWinAnsi[256 - 32] = {
 };
 // clang-format on
 
-// The bytes of each glyph name; a few glyphs stand at two places (space, hyphen, bullet).
-const QMultiHash<QByteArray, int> &octetsParNom()
+// The bytes of each glyph name; a few glyphs stand at two places (space, hyphen, bullet). A map,
+// made at the first document, maybe where memory is short: it throws where the system refuses
+// the memory of an entry, where Qt's hash tables end the program.
+const QMultiMap<QByteArray, int> &octetsParNom()
 {
-    static const QMultiHash<QByteArray, int> table = [] {
-        QMultiHash<QByteArray, int> t;
+    static const QMultiMap<QByteArray, int> table = [] {
+        QMultiMap<QByteArray, int> t;
         for (int i = 0; i < int(std::size(kWinAnsi)); ++i)
             t.insert(QByteArray(kWinAnsi[i]), 32 + i);
         return t;

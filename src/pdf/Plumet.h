@@ -8,8 +8,8 @@
 #include "platform/DescriptionDialogues.h"
 
 #include <QByteArray>
-#include <QHash>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -354,14 +354,16 @@ private:
     QList<int> a_FontObjects;
     QList<JPEGImage> a_Images;
     // The bytes last read from each picture file: a document that places one picture on many
-    // pages holds it once.
-    QHash<QString, QByteArray> m_jpegsLus;
+    // pages holds it once. The writer's tables are maps, which throw where the system refuses
+    // the memory of an entry, as the rest of a document does, where Qt's hash tables end the
+    // program.
+    QMap<QString, QByteArray> m_jpegsLus;
     // The current page's content, each page in room of its own.
     TamponPdf str_Content;
 
     Etat m_etat = Etat::Reglage;
     // The widths of the fonts this document has used, by name (the files are parsed once per process).
-    QHash<QString, std::shared_ptr<const LargeursPolice>> m_metriques;
+    QMap<QString, std::shared_ptr<const LargeursPolice>> m_metriques;
     // The current font's resource number and widths, found once per choice of font.
     int m_numeroPolice = 0;
     const LargeursPolice *m_largeursCourantes = nullptr;

@@ -10,7 +10,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QHash>
+#include <QMap>
 
 namespace {
 
@@ -39,7 +39,9 @@ struct MetriquesLues
 std::shared_ptr<const LargeursPolice> metriquesFichier(const QString &chemin, CodagePolice codage)
 {
     Q_ASSERT(TravailFond::surFilPrincipal());
-    static QHash<QPair<QString, int>, MetriquesLues> dejaLues;
+    // A map, which throws where the system refuses the memory of an entry, where Qt's hash tables
+    // end the program.
+    static QMap<QPair<QString, int>, MetriquesLues> dejaLues;
     const QFileInfo info(chemin);
     const auto cle = qMakePair(chemin, int(codage));
     if (const auto lue = dejaLues.constFind(cle); lue != dejaLues.cend() && info.isFile() && info.size() == lue->taille

@@ -5,7 +5,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
-#include <QHash>
+#include <QMap>
 #include <QMutex>
 
 #include <chrono>
@@ -27,17 +27,19 @@ namespace {
 using Horloge = std::filesystem::file_time_type::clock;
 
 // A folder's names by their letters folded: of names that differ only in case, the first in name
-// order, whatever order the file system lists them in.
+// order, whatever order the file system lists them in. Maps, not hash tables: a sheet is read and
+// its page printed where memory may be short, and a map throws where the system refuses the
+// memory of an entry, where Qt's hash tables end the program.
 struct NomsDossier
 {
     std::filesystem::file_time_type modifie;
     Horloge::time_point lu;
-    QHash<QString, QString> noms;
+    QMap<QString, QString> noms;
 };
 
-QHash<QString, QString> lireNoms(const QString &dossier)
+QMap<QString, QString> lireNoms(const QString &dossier)
 {
-    QHash<QString, QString> noms;
+    QMap<QString, QString> noms;
     QDirIterator entrees(dossier, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     while (entrees.hasNext()) {
         entrees.next();
@@ -58,7 +60,7 @@ QHash<QString, QString> lireNoms(const QString &dossier)
 QString nomSansCasse(const QString &dossier, const QString &nom)
 {
     static QMutex garde;
-    static QHash<QString, NomsDossier> connus;
+    static QMap<QString, NomsDossier> connus;
     constexpr auto Tic = std::chrono::seconds(2);
     std::error_code ec;
     const auto modifie = std::filesystem::last_write_time(std::filesystem::path(dossier.toStdU16String()), ec);

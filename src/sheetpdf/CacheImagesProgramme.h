@@ -2,8 +2,8 @@
 
 #include <QByteArray>
 #include <QDateTime>
-#include <QHash>
 #include <QImage>
+#include <QMap>
 #include <QString>
 
 // The pictures of the program folder that sheet pages show (position, travel angle, joint, wire
@@ -29,7 +29,9 @@ private:
         QImage image;
         QByteArray jpeg;
     };
-    QHash<QString, Entree> m_entrees; // by path on disk
+    // By path on disk; a map, which throws where the system refuses the memory of an entry, as
+    // the page's other work does, where Qt's hash tables end the program.
+    QMap<QString, Entree> m_entrees;
 };
 
 // The cache of the running program.

@@ -78,11 +78,15 @@ void CommandeFichePDF::FichePDF_Fr()
     m_hote.definirCheminCreerPDF(cible);
 
     const EntreePage entree = m_hote.entreePage();
-    const ChargementImages images = chargerImagesPage(entree);
-    if (images.jointIntrouvable)
+    const Resultat<ChargementImages> images = chargerImagesPage(entree, cible);
+    if (!images.ok()) {
+        dialogues().message(TextesFichePdf::echecEcriture(langue, images.erreur));
+        return;
+    }
+    if (images.valeur->jointIntrouvable)
         dialogues().message(TextesFichePdf::imageJointIntrouvable());
     banniereFichePDF(TextesFichePdf::BanniereEnCours);
-    const Erreur erreur = ecrireFichePdf(cible, entree, images.images);
+    const Erreur erreur = ecrireFichePdf(cible, entree, images.valeur->images);
     if (erreur) {
         finFichePDF();
         dialogues().message(TextesFichePdf::echecEcriture(langue, erreur));

@@ -5,6 +5,7 @@
 #include "pdf/ErreurPlumet.h"
 #include "pdf/Plumet.h"
 #include "platform/DossierProgramme.h"
+#include "platform/MemoireRefusee.h"
 #include "sheetmodel/NomsChamps.h"
 #include "sheetmodel/UtilitairesFichier.h"
 
@@ -77,15 +78,17 @@ QString auteurDocument(const FicheParametres &fiche)
 
 Erreur ecrireFichePdf(const QString &cible, const EntreePage &entree, const ImagesPage &images)
 {
-    const JpegsPage jpegs = encoderImagesPage(images);
-    try {
-        Plumet p;
-        ecrireDocument(p, cible, entree, jpegs);
-    } catch (const ErreurPlumet &e) {
-        const QString nom = QDir::toNativeSeparators(cible);
-        return Erreur::telleQuelle(Erreur::Cause::EcritureImpossible,
-                                   QStringLiteral("La fiche PDF %1 n'a pas été créée : %2").arg(nom, e.texte()),
-                                   QStringLiteral("The PDF sheet %1 was not written: %2").arg(nom, e.texte()), nom);
-    }
-    return {};
+    return gererMemoireRefusee(cible, [&]() -> Erreur {
+        try {
+            const JpegsPage jpegs = encoderImagesPage(images);
+            Plumet p;
+            ecrireDocument(p, cible, entree, jpegs);
+        } catch (const ErreurPlumet &e) {
+            const QString nom = QDir::toNativeSeparators(cible);
+            return Erreur::telleQuelle(Erreur::Cause::EcritureImpossible,
+                                       QStringLiteral("La fiche PDF %1 n'a pas été créée : %2").arg(nom, e.texte()),
+                                       QStringLiteral("The PDF sheet %1 was not written: %2").arg(nom, e.texte()), nom);
+        }
+        return {};
+    });
 }

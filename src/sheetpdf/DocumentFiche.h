@@ -18,5 +18,6 @@ QString auteurDocument(const FicheParametres &fiche);
 
 // Writes the sheet's page as a PDF file at `cible` with the program folder's fonts. The file is
 // replaced only by a complete document: a failure (a file in use, a folder that cannot be written,
-// missing fonts) leaves the previous file whole, or none, and says why, naming the file.
+// missing fonts, memory the system refuses, a picture's encoding's included) leaves the previous
+// file whole, or none, and says why, naming the file.
 Erreur ecrireFichePdf(const QString &cible, const EntreePage &entree, const ImagesPage &images);

@@ -7,6 +7,7 @@
 #include "joints/NomsImages.h"
 #include "joints/TypesJoint.h"
 #include "platform/DossierProgramme.h"
+#include "platform/MemoireRefusee.h"
 #include "settings/ImagesOptions.h"
 #include "settings/LogoCordon.h"
 #include "sheetmodel/NomsChamps.h"
@@ -69,4 +70,9 @@ ChargementImages chargerImagesPage(const EntreePage &entree)
     }
     image(c.images, ImagePage::Impact) = imageProgramme(Joint::ImageImpactFil);
     return c;
+}
+
+Resultat<ChargementImages> chargerImagesPage(const EntreePage &entree, const QString &cible)
+{
+    return gererMemoireRefusee(cible, [&entree]() -> Resultat<ChargementImages> { return chargerImagesPage(entree); });
 }

@@ -2,6 +2,8 @@
 
 #include "EntreePage.h"
 
+#include "platform/Erreur.h"
+
 #include <QImage>
 
 #include <array>
@@ -30,4 +32,8 @@ struct ChargementImages
 // program folder chosen from its fields (position, safety bead, travel angle, joint, wire impact,
 // the "no photo" placeholder). A blank sheet (no parameter number) shows at most the logo and the
 // safety-bead emblem. A picture that is missing or cannot be read stays null: its box stays empty.
+// Memory the system refuses for them throws std::bad_alloc: a page is never made without a
+// picture for want of memory.
 ChargementImages chargerImagesPage(const EntreePage &entree);
+// The same for the PDF `cible`: memory refused is its refusal (Erreur::memoireRefusee).
+Resultat<ChargementImages> chargerImagesPage(const EntreePage &entree, const QString &cible);

@@ -51,16 +51,20 @@ BilanLot convertirLot(const QStringList &fiches, const FichiersProgramme &fichie
         }
         suivi.ficheLue(fiche, *lue);
         const EntreePage entree = entreePage(lue->lecture.fiche, lue->tailleLogo, reglages.page);
-        const ChargementImages images = chargerImagesPage(entree);
+        const Resultat<ChargementImages> images = chargerImagesPage(entree, cible);
+        if (!images.ok()) {
+            bilan.echouees.append({fiche, images.erreur});
+            continue;
+        }
         suivi.debutPdf(cible);
-        const Erreur erreur = ecrireFichePdf(cible, entree, images.images);
+        const Erreur erreur = ecrireFichePdf(cible, entree, images.valeur->images);
         suivi.finPdf(erreur);
         if (erreur) {
             bilan.echouees.append({fiche, erreur});
             continue;
         }
         bilan.ecrits.append(cible);
-        if (images.jointIntrouvable)
+        if (images.valeur->jointIntrouvable)
             bilan.sansImageJoint.append(fiche);
         if (!lue->lecture.imagesIllisibles.isEmpty())
             bilan.imagesIllisibles.append({fiche, lue->lecture.imagesIllisibles});

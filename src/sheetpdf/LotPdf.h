@@ -59,6 +59,8 @@ struct BilanLot
 // Converts the sheet files in order. A sheet that cannot be read is left out, never printed with
 // the values of the sheet before it, and so is a sheet whose PDF would replace one of the
 // program's files, a sheet or a database (refuserCible); a PDF is replaced only by a complete
-// one; nothing stops the run, nor asks anything: what went wrong is in the summary.
+// one; nothing stops the run, nor asks anything: what went wrong is in the summary. Memory the
+// system refuses for a sheet, read or printed, is said there too: it is never printed without a
+// picture of its own for want of memory.
 BilanLot convertirLot(const QStringList &fiches, const FichiersProgramme &fichiers, const ReglagesLot &reglages,
                       SuiviLotPdf &suivi);
