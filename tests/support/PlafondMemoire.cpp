@@ -6,12 +6,19 @@
 #include <malloc.h>
 #include <unistd.h>
 
+namespace {
+
+// Every thread of a program that caps its address space takes its memory from the one arena, from
+// its start: a thread's arena of its own is address space set aside already, where glibc serves
+// what the cap refuses the others (the program shares the arenas it has once it makes its
+// threads, TravailFond::preparerFils), so that the cap would bite differently from run to run.
+[[maybe_unused]] const int ArenaUnique = mallopt(M_ARENA_MAX, 1);
+
+} // namespace
+
 PlafondMemoire::PlafondMemoire(qint64 marge)
 {
-    // Fixed thresholds also stop glibc from raising them as blocks are freed, which would serve
-    // later large blocks from a heap the cap no longer reaches.
-    mallopt(M_MMAP_THRESHOLD, 64 * 1024);
-    mallopt(M_TRIM_THRESHOLD, 64 * 1024);
+    allouerAuSysteme();
     if (getrlimit(RLIMIT_AS, &m_avant) != 0)
         qFatal("getrlimit failed");
     rlimit reduite = m_avant;
@@ -31,4 +38,12 @@ qint64 PlafondMemoire::espaceUtilise()
     if (!statm.open(QIODevice::ReadOnly))
         qFatal("/proc/self/statm cannot be read");
     return statm.readAll().split(' ').constFirst().toLongLong() * sysconf(_SC_PAGESIZE);
+}
+
+void PlafondMemoire::allouerAuSysteme()
+{
+    // Fixed thresholds also stop glibc from raising them as blocks are freed, which would serve
+    // later large blocks from a heap the cap no longer reaches.
+    mallopt(M_MMAP_THRESHOLD, 64 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 64 * 1024);
 }

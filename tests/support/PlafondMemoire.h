@@ -19,7 +19,8 @@
 // brk fail, and with them Qt's containers and the standard library's. Put back as it was when it
 // goes. While any lives, blocks of 64 kB and more are asked of the system each time and given
 // back when freed, as a program's large buffers are once its heap is used up, so that a cap
-// bites the same at every run. Linux; under the sanitizers, whose shadow memory takes address
+// bites the same at every run; and every thread of the test's program takes its memory from one
+// arena, from its start. Linux; under the sanitizers, whose shadow memory takes address
 // space of its own, the tests that use it are skipped.
 class PlafondMemoire
 {
@@ -31,6 +32,11 @@ public:
 
     // The bytes of address space the process uses now.
     static qint64 espaceUtilise();
+
+    // Blocks of 64 kB and more asked of the system each time from now on, as while a cap lives:
+    // for a test whose fixtures make large buffers before its first cap, which the heap would
+    // otherwise keep, free, for the capped runs.
+    static void allouerAuSysteme();
 
 private:
     rlimit m_avant{};
