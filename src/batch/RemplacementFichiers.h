@@ -43,9 +43,9 @@ QString cheminSauvegarde(const QString &chemin);
 //
 // Refused, the sheet being left as it was: a symbolic link (the file it leads to lies elsewhere),
 // a damaged file or block (one not made of a block's items, FormeDeBloc, of any layout), any
-// failure, memory the system refuses included (Erreur::memoireRefusee). A sheet left unchanged keeps its former backup too;
-// nothing is written outside the file, its backup and their scratch files. The messages name the
-// file.
+// failure, memory the system refuses included (Erreur::memoireRefusee). A sheet left unchanged
+// keeps its former backup too; nothing is written outside the file, its backup and their scratch
+// files. The messages name the file.
 IssueFichier RemplacerFichier(const QString &chemin, const ChoixRemplacement &choix);
 
 // Every file in turn, one outcome per file in the same order. progression(fait, total) is called

@@ -117,7 +117,7 @@ Erreur collageIllisible()
 
 Erreur collageSansMemoire()
 {
-    return {Erreur::memoireRefusee({}).cause(),
+    return {Erreur::Cause::TropGrand, // as Erreur::memoireRefusee
             QStringLiteral("La mémoire de ce poste ne suffit pas pour coller l'image du presse-papiers : rien n'a été "
                            "modifié."),
             QStringLiteral("This computer's memory is not enough to paste the picture of the clipboard: nothing was "

@@ -1,5 +1,7 @@
 #include "SuiviGif.h"
 
+#include <QtEndian>
+
 #include <algorithm>
 
 namespace {
@@ -9,11 +11,6 @@ constexpr uchar Extension = 0x21, Image = 0x2C, Queue = 0x3B;
 // The most a code takes (12 bits), and a clear code more, for each pixel: a frame's codes, its
 // first clear code and its end code included, take no more.
 constexpr qint64 OctetsParPixel = 3;
-
-int u16(const QByteArray &octets, qsizetype p)
-{
-    return uchar(octets[p]) | uchar(octets[p + 1]) << 8;
-}
 
 // The colour table a descriptor's flags announce.
 qint64 table(uchar drapeaux)
@@ -115,7 +112,8 @@ void SuiviGif::finPartie()
         m_etat = Etat::Table;
         break;
     case Etat::Descripteur: {
-        const qint64 pixels = qint64(u16(m_entete, 4)) * u16(m_entete, 6);
+        const qint64 pixels = qint64(qFromLittleEndian<quint16>(m_entete.constData() + 4))
+            * qFromLittleEndian<quint16>(m_entete.constData() + 6);
         ++m_images;
         if (m_images == 1)
             m_attendus = pixels;

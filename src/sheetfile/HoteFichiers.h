@@ -32,8 +32,9 @@ public:
 
     // Why the sheet may not be written to that file, as the exports refuse their targets: it is one
     // of the program's own files or lies in one of its folders, it is the settings file, or it is
-    // an archive database (one of the archive folder's, or another under any name). Nothing when the sheet may replace it. The
-    // rule reads both file formats, which the window has and the file commands do not.
+    // an archive database (one of the archive folder's, or another under any name). Nothing when
+    // the sheet may replace it. The rule reads both file formats, which the window has and the
+    // file commands do not.
     virtual Erreur refusFichierFiche(const QString &chemin) const = 0;
 
     // Makes a sheet file the sheet of the window; a file that cannot be read is refused with a

@@ -61,9 +61,10 @@ Message TextesFichiers::echecOuverture(Langue langue, const QString &chemin, con
 
 Erreur TextesFichiers::refusOuverture(const QString &chemin, const ErreurFiche &erreur)
 {
+    // Memory refused is told as Erreur::memoireRefusee tells it: too large for this machine.
     // clang-format off
     const Erreur::Cause cause = erreur.cause() == ErreurFiche::Cause::FichierIllisible ? Erreur::Cause::FichierIllisible
-                              : erreur.cause() == ErreurFiche::Cause::MemoireRefusee   ? Erreur::memoireRefusee(chemin).cause()
+                              : erreur.cause() == ErreurFiche::Cause::MemoireRefusee   ? Erreur::Cause::TropGrand
                                                                                        : Erreur::Cause::FichierEndommage;
     // clang-format on
     const QString nom = QDir::toNativeSeparators(chemin);

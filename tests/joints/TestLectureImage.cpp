@@ -13,7 +13,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QImageWriter>
 #include <QTest>
 #include <QtEndian>
 
@@ -133,17 +132,6 @@ QImage reductionDeReference(const QImage &entiere, QSize taille)
         }
     }
     return reduite;
-}
-
-QByteArray jpegProgressif(const QImage &image)
-{
-    QByteArray jpeg;
-    QBuffer tampon(&jpeg);
-    tampon.open(QIODevice::WriteOnly);
-    QImageWriter ecrivain(&tampon, "jpeg");
-    ecrivain.setProgressiveScanWrite(true);
-    ecrivain.write(image);
-    return jpeg;
 }
 
 // A picture in a format the image library reads, whole.

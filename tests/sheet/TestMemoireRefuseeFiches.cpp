@@ -26,13 +26,11 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QBuffer>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
-#include <QImageWriter>
 #include <QMap>
 #include <QMenu>
 #include <QMimeData>
@@ -63,17 +61,6 @@ QImage photo(QSize taille, QColor couleur)
     p.fillRect(taille.width() / 4, taille.height() / 4, taille.width() / 2, taille.height() / 2, Qt::darkGray);
     p.drawLine(0, 0, taille.width() - 1, taille.height() - 1);
     return image;
-}
-
-QByteArray jpegProgressif(const QImage &image)
-{
-    QByteArray octets;
-    QBuffer tampon(&octets);
-    tampon.open(QIODevice::WriteOnly);
-    QImageWriter ecrivain(&tampon, "jpeg");
-    ecrivain.setProgressiveScanWrite(true);
-    ecrivain.write(image);
-    return octets;
 }
 
 // The sheets of the cases: a sheet as the window holds them, with its pictures.

@@ -19,6 +19,17 @@ QByteArray imageEncodee(const QImage &image, const char *format)
     return octets;
 }
 
+QByteArray jpegProgressif(const QImage &image)
+{
+    QByteArray octets;
+    QBuffer tampon(&octets);
+    tampon.open(QIODevice::WriteOnly);
+    QImageWriter ecrivain(&tampon, "jpeg");
+    ecrivain.setProgressiveScanWrite(true);
+    ecrivain.write(image);
+    return octets;
+}
+
 namespace {
 
 void segment(QByteArray &jpeg, char marqueur, const QByteArray &contenu)

@@ -7,6 +7,10 @@
 // The bytes of a picture file in a format Qt writes ("bmp", "png", "jpeg", "ico"...).
 QByteArray imageEncodee(const QImage &image, const char *format);
 
+// A progressive JPEG of the picture, its scans written one after the other as Qt's writer makes
+// them.
+QByteArray jpegProgressif(const QImage &image);
+
 // A GIF of the picture (Qt reads GIF but does not write it), coded as GIF writers code it: its
 // colours in a table of 256 (Qt's nearest indexed picture), its pixels in LZW codes growing from 9
 // to 12 bits, a clear code whenever the table is full. `entrelacee`: its rows in the four passes
