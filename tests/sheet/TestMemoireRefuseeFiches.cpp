@@ -11,6 +11,7 @@
 #include "joints/ImageRedim.h"
 #include "platform/ReglagesRegistre.h"
 #include "platform/TravailFond.h"
+#include "settings/Frm_Options.h"
 #include "sheetfile/ConteneurFiche.h"
 #include "sheetfile/DossierTemp.h"
 #include "sheetfile/ErreurFiche.h"
@@ -24,6 +25,7 @@
 #include "sheetpdf/JpegPage.h"
 #include "sheetpdf/LotPdf.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -412,7 +414,7 @@ void TestMemoireRefuseeFiches::travailSansMemoire()
 }
 
 // What each command is given in the window, and how the user gives it.
-enum class Commande { Ouvrir, Recent, Copie, Comparaison, Photo, Logo, Collage, PagePdf, LotPdf };
+enum class Commande { Ouvrir, Recent, Copie, Comparaison, Photo, Logo, Collage, PagePdf, LotPdf, Embleme };
 Q_DECLARE_METATYPE(Commande)
 
 void TestMemoireRefuseeFiches::fenetreSansMemoire_data()
@@ -427,6 +429,7 @@ void TestMemoireRefuseeFiches::fenetreSansMemoire_data()
     QTest::addRow("paste") << Commande::Collage;
     QTest::addRow("sheet PDF") << Commande::PagePdf;
     QTest::addRow("batch PDF") << Commande::LotPdf;
+    QTest::addRow("safety-bead emblem of the settings") << Commande::Embleme;
 }
 
 void TestMemoireRefuseeFiches::fenetreSansMemoire()
@@ -455,7 +458,8 @@ void TestMemoireRefuseeFiches::fenetreSansMemoire()
     const QString cheminAvant = t.s.str_CheminTravail[SlotTravail::FicheEnCours];
     const auto avant = d.fichiers();
 
-    // The batch dialog is the user's: the memory is capped once its choice is made.
+    // The batch dialog and the settings window are the user's: the memory is capped once the
+    // choice is made there.
     std::optional<PlafondMemoire> plafond;
     constexpr qint64 Marge = 512 * 1024;
     switch (commande) {
@@ -517,6 +521,19 @@ void TestMemoireRefuseeFiches::fenetreSansMemoire()
         });
         t.s.mnu(QStringLiteral("mnuPlusieursPDF"))->trigger();
         QVERIFY(plafond);
+        break;
+    case Commande::Embleme:
+        t.env.dialogues.choisir(d.image);
+        QTimer::singleShot(0, &t.f, [&] {
+            auto *options = qobject_cast<Frm_Options *>(QApplication::activeModalWidget());
+            QVERIFY(options);
+            plafond.emplace(Marge);
+            controle<QAbstractButton>(options, QStringLiteral("CMD_Parcourir"))->click();
+            plafond.reset();
+            options->close();
+        });
+        t.s.mnu(QStringLiteral("mnuCouleurFiche"))->trigger();
+        QVERIFY(t.env.dialogues.messages().size() > 0);
         break;
     }
     plafond.reset();
