@@ -1,6 +1,6 @@
 #include "PlancherPage.h"
 
-#include "joints/ReductionBoites.h"
+#include "images/ReductionBoites.h"
 #include "platform/GrandesPages.h"
 #include "platform/LectureFichier.h"
 

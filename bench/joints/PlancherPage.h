@@ -1,6 +1,6 @@
 #pragma once
 
-#include "joints/LectureImage.h"
+#include "images/LectureImage.h"
 
 #include <QString>
 

@@ -14,7 +14,7 @@
 #include "PhotoBruitee.h"
 #include "PlancherFichier.h"
 #include "SondeForm1.h"
-#include "joints/LectureBmp.h"
+#include "images/LectureBmp.h"
 #include "platform/LectureFichier.h"
 #include "sheetfile/ConteneurFiche.h"
 

@@ -1,6 +1,6 @@
 #include "PlancherFichier.h"
 
-#include "joints/LectureImage.h"
+#include "images/LectureImage.h"
 #include "platform/LectureFichier.h"
 #include "sheetfile/ConteneurFiche.h"
 

@@ -1,8 +1,8 @@
 #include "ImagesGraines.h"
 
+#include "images/LectureBmp.h"
+#include "images/LectureImage.h"
 #include "joints/Cadrage.h"
-#include "joints/LectureBmp.h"
-#include "joints/LectureImage.h"
 #include "sheetfile/ImageMembre.h"
 
 #include <QBuffer>

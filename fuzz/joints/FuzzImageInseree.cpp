@@ -11,9 +11,9 @@
 #include "IndicesDansLaTable.h"
 #include "ProgrammeFuzz.h"
 
+#include "images/LectureImage.h"
 #include "joints/Cadrage.h"
 #include "joints/CommandesImages.h"
-#include "joints/LectureImage.h"
 #include "sheetfile/ConteneurFiche.h"
 #include "sheetfile/ImageMembre.h"
 

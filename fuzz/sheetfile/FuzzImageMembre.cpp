@@ -5,7 +5,7 @@
 #include "IndicesDansLaTable.h"
 #include "ProgrammeFuzz.h"
 
-#include "joints/LectureImage.h"
+#include "images/LectureImage.h"
 #include "sheetfile/ImageMembre.h"
 
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 #include "ProgrammeFuzz.h"
 
-#include "joints/ImagesGardees.h"
+#include "images/ImagesGardees.h"
+#include "images/MemoireImages.h"
 #include "joints/ImagesProgramme.h"
-#include "joints/MemoireImages.h"
 #include "platform/DossierExecution.h"
 #include "platform/ReglagesRegistre.h"
 #include "sheetfile/DossierTemp.h"

@@ -1,6 +1,6 @@
 #include "Cadrage.h"
 
-#include "LectureImage.h"
+#include "images/LectureImage.h"
 
 #include "platform/MemoireRefusee.h"
 

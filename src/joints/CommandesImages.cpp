@@ -1,8 +1,8 @@
 #include "CommandesImages.h"
 
 #include "Cadrage.h"
-#include "ImagesGardees.h"
-#include "TableCouleurs.h"
+#include "images/ImagesGardees.h"
+#include "images/TableCouleurs.h"
 
 #include "platform/Chemins.h"
 #include "platform/DossierProgramme.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "EtatImages.h"
-#include "LectureImage.h"
+#include "images/LectureImage.h"
 #include "platform/Langue.h"
 
 #include "platform/DescriptionDialogues.h"

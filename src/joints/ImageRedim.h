@@ -1,7 +1,7 @@
 #pragma once
 
 #include "EtatImages.h"
-#include "LectureImage.h"
+#include "images/LectureImage.h"
 
 #include <QImage>
 #include <QRectF>

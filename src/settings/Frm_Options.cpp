@@ -5,7 +5,7 @@
 #include "ImagesOptions.h"
 #include "LogoCordon.h"
 #include "PrixValides.h"
-#include "joints/LectureImage.h"
+#include "images/LectureImage.h"
 
 #include "platform/Dialogues.h"
 #include "platform/MemoireRefusee.h"

@@ -5,8 +5,8 @@
 #include "ErreurFiche.h"
 #include "ImageMembre.h"
 
-#include "joints/LectureBmp.h"
-#include "joints/LectureImage.h"
+#include "images/LectureBmp.h"
+#include "images/LectureImage.h"
 #include "platform/MemoireRefusee.h"
 
 #include <array>

@@ -1,7 +1,7 @@
 #include "ImageMembre.h"
 
-#include "joints/LectureBmp.h"
-#include "joints/LectureImage.h"
+#include "images/LectureBmp.h"
+#include "images/LectureImage.h"
 #include "platform/GrandesPages.h"
 #include "platform/MemoireRefusee.h"
 #include "platform/TravailFond.h"

@@ -4,10 +4,10 @@
 #include "DossierTemp.h"
 #include "FichierFiche.h"
 
+#include "images/LectureImage.h"
 #include "joints/Cadrage.h"
 #include "joints/ConversionClin.h"
 #include "joints/ImageJoint.h"
-#include "joints/LectureImage.h"
 #include "joints/Orientation.h"
 #include "joints/TypesJoint.h"
 #include "platform/Chemins.h"

@@ -1,7 +1,7 @@
 #include "TextesFichiers.h"
 
 #include "ErreurFiche.h"
-#include "joints/LectureImage.h"
+#include "images/LectureImage.h"
 
 #include "platform/Chemins.h"
 

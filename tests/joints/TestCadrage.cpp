@@ -1,5 +1,5 @@
+#include "images/LectureImage.h"
 #include "joints/Cadrage.h"
-#include "joints/LectureImage.h"
 
 #include <QTest>
 

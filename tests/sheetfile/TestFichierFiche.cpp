@@ -4,7 +4,7 @@
 #include "ImageEncodee.h"
 #include "OctetsHostiles.h"
 
-#include "joints/LectureImage.h"
+#include "images/LectureImage.h"
 #include "platform/DossierExecution.h"
 #include "sheetfile/ConteneurFiche.h"
 #include "sheetfile/DossierTemp.h"

@@ -1,6 +1,6 @@
 #include "ImageEncodee.h"
 
-#include "joints/LectureBmp.h"
+#include "images/LectureBmp.h"
 
 #include <QBuffer>
 #include <QHash>

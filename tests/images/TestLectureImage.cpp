@@ -5,9 +5,9 @@
 #include "OctetsLus.h"
 #include "PlafondMemoire.h"
 
+#include "images/LectureBmp.h"
+#include "images/LectureImage.h"
 #include "joints/Cadrage.h"
-#include "joints/LectureBmp.h"
-#include "joints/LectureImage.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "EnvironnementTest.h"
 
-#include "joints/ImagesGardees.h"
+#include "images/ImagesGardees.h"
 
 #include <QDir>
 #include <QFile>
