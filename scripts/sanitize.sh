@@ -11,8 +11,11 @@
 # pool, and of the X server's events left once Qt's reader of them has ended, in functions that
 # have no name, are told to the sanitizer by the build itself (tests/support/PassagesQt.cpp); the
 # build runs Qt's pool on one thread, where Qt's bookkeeping of its idle threads would be reported
-# in a frame that has no name (docs/subsystems/tests.md). A
-# report in the program's own code, or on its memory where Qt's code touches it, fails its test.
+# in a frame that has no name (docs/subsystems/tests.md). A report fails its test. Neither build
+# sees into Qt's compiled code: each checks the code it compiles (the program's, and Qt's header
+# code the program includes) and the C library's copies, fills and allocations it intercepts; what
+# Qt's library reads or writes by itself is not checked (docs/subsystems/tests.md, "What the
+# sanitizers see").
 # -j is the build's job count, as for scripts/fuzz.sh; the tests run as many at once as there are
 # processors, unless a ctest option says otherwise (-j 4).
 set -euo pipefail
@@ -44,9 +47,8 @@ export UBSAN_OPTIONS=print_stacktrace=1
 export ASAN_OPTIONS=intercept_tls_get_addr=0
 # suppressions: the reports that come of Qt's own synchronisation, which the sanitizer cannot see
 # (scripts/tsan.supp says each one's reason); history_size: whole stacks for both sides of a race.
-# Nothing else is left out: what Qt's code reads or writes of the program's memory is checked too,
-# and the programs the tests start are started with posix_spawn (tests/support/ProgrammeExterne),
-# so that the sanitizer keeps checking the test after them.
+# Nothing else is left out; the programs the tests start are started with posix_spawn
+# (tests/support/ProgrammeExterne), so that the sanitizer keeps checking the test after them.
 export TSAN_OPTIONS="suppressions=$root/scripts/tsan.supp history_size=7 second_deadlock_stack=1"
 cd "$build"
 ctest --output-on-failure --timeout 1800 -j "$(nproc)" "$@"

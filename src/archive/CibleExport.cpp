@@ -24,6 +24,7 @@ namespace {
 enum class Sorte {
     DossierProgramme,
     FichierProgramme,
+    LienFichierProgramme,
     Reglages,
     BaseDuProgramme,
     NomDeBase,
@@ -40,6 +41,8 @@ constexpr std::pair<const char *, const char *> kRefus[] = {
      "The file %1 is in one of the program's folders: the program writes only its own files there."},
     {"Le fichier %1 porte le nom d'un fichier du programme : seul le programme l'écrit.",
      "The file %1 bears the name of one of the program's files: only the program writes it."},
+    {"Le fichier %1 mène à un fichier du programme : seul le programme l'écrit.",
+     "The file %1 leads to one of the program's files: only the program writes it."},
     {"Le fichier %1 est le fichier des réglages du programme : il n'est pas remplacé.",
      "The file %1 is the program's settings file: it is not replaced."},
     {"Le fichier %1 est une base de données d'archive du programme : il n'est pas remplacé.",
@@ -144,6 +147,8 @@ Erreur refuserCible(const QString &cible, const FichiersProgramme &fichiers, Pro
         return refus(Sorte::DossierProgramme, cible);
     case PartProgramme::Fichier:
         return refus(Sorte::FichierProgramme, cible);
+    case PartProgramme::LienFichier:
+        return refus(Sorte::LienFichierProgramme, cible);
     case PartProgramme::Aucune:
         break;
     }

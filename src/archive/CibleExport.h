@@ -24,11 +24,12 @@ FichiersProgramme fichiersProgramme(const FenetreFiche &fenetre);
 enum class ProduitExport { Document, Fiche, Base };
 
 // Why the file the user chose is not written, said before anything is written: it lies in one of
-// the program's folders or is one of its files (partDuProgramme: whatever the form of its path
-// and the letter case of their names, through a symbolic link too; a new name there as well; a
-// folder of the user's own under the program folder is the user's), it lies in the run's working
-// folder (DossierExecution, which may lie in the user's temporary area), it is the settings file
-// (there or not yet) or one of the program's files above (through a symbolic or a hard link too),
+// the program's folders, bears the name of one of its files or leads to one (partDuProgramme:
+// whatever the form of its path and the letter case of their names, through a symbolic link too;
+// a new name there as well; a folder of the user's own under the program folder is the user's),
+// it lies in the run's working folder (DossierExecution, which may lie in the user's temporary
+// area), it is the settings file (there or not yet) or one of the program's files above (through
+// a symbolic or a hard link too),
 // it takes the name of a position's database in the archive folder (there or not yet), it is no
 // plain file (a folder, a named pipe, a device, through links too), or it reads as a sheet file or
 // an archive database the command does not write. A refusal (Refus) naming the file; nothing for

@@ -39,6 +39,8 @@ QList<ListeDemarrage> construirePlanMag()
 QList<ListeChargee> charger(const QList<ListeDemarrage> &plan, CacheListes &cache, QStringList *erreurs)
 {
     QList<ListeChargee> chargees;
+    // A file the plan loads twice (Nom) fails twice the same way: its reason is given once.
+    QStringList enEchec;
     for (const ListeDemarrage &liste : plan) {
         CacheListes::Lecture lecture = cache.lire(liste.fichier);
         QString erreur = lecture.erreur;
@@ -46,8 +48,9 @@ QList<ListeChargee> charger(const QList<ListeDemarrage> &plan, CacheListes &cach
             && cache.ecrire(liste.fichier, contenuCree(liste.graines), &erreur))
             lecture = cache.lire(liste.fichier);
         if (lecture.etat != CacheListes::Etat::Lue) {
-            if (erreurs)
+            if (erreurs && !enEchec.contains(liste.fichier))
                 erreurs->append(CacheListes::nommer(liste.fichier, erreur));
+            enEchec.append(liste.fichier);
             continue;
         }
         for (const Champ &champ : liste.champs)

@@ -33,7 +33,7 @@ struct ListeChargee
 
 // The items of each field, in the order of the plan. A list that can be neither read nor
 // created is left out, and the others load all the same: its fields keep their designed entries.
-// The reasons of such failures go to *erreurs.
+// The reasons of such failures go to *erreurs, one for each file that failed.
 QList<ListeChargee> ChargCombo(CacheListes &cache, QStringList *erreurs = nullptr);
 QList<ListeChargee> ChargComboMag(CacheListes &cache, QStringList *erreurs = nullptr);
 

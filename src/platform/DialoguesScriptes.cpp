@@ -41,6 +41,8 @@ void DialoguesScriptes::oublier()
 int DialoguesScriptes::message(const Message &message)
 {
     m_messages.append(message);
+    if (m_pendantMessage)
+        m_pendantMessage(message);
     return m_reponses.isEmpty() ? reponseParDefaut(message.boutons, message.defaut) : m_reponses.dequeue();
 }
 

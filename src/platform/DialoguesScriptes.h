@@ -5,6 +5,9 @@
 #include <QList>
 #include <QQueue>
 
+#include <functional>
+#include <utility>
+
 // Dialogs that answer from a script and remember every question, for tests. A message with no
 // scripted answer takes its default button; a file dialog or an input box with no scripted answer
 // is cancelled. A save dialog that wants an existing folder refuses a path in a missing folder as
@@ -19,6 +22,9 @@ public:
     void choisir(const QString &chemin);      // "" cancels
     void choisir(const QStringList &chemins); // several files, or none to cancel
     void saisir(const QString &texte);        // "" cancels
+    // Runs at each message before it is answered, while the box would stand over the windows:
+    // what a test looks at in them meanwhile.
+    void pendantMessage(std::function<void(const Message &)> regard) { m_pendantMessage = std::move(regard); }
 
     const QList<Message> &messages() const { return m_messages; }
     const QList<DialogueFichier> &dialoguesFichier() const { return m_dialogues; }
@@ -41,4 +47,5 @@ private:
     QList<DialogueFichier> m_dialogues;
     QQueue<QString> m_textes;
     QList<BoiteSaisie> m_saisies;
+    std::function<void(const Message &)> m_pendantMessage;
 };

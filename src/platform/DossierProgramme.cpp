@@ -44,6 +44,15 @@ bool parmi(const QString &partie, const std::array<const char *, N> &noms)
     });
 }
 
+// One of the program's files, of that name, reached by the path: by its own name, or through a
+// symbolic link or under another name, which leads there.
+PartProgramme partFichier(const QString &chemin, const QString &nom)
+{
+    const QFileInfo fichier(cheminNatif(chemin));
+    const bool sonNom = !fichier.isSymLink() && fichier.fileName().compare(nom, Qt::CaseInsensitive) == 0;
+    return sonNom ? PartProgramme::Fichier : PartProgramme::LienFichier;
+}
+
 } // namespace
 
 PartProgramme partDuProgramme(const QString &chemin)
@@ -54,19 +63,22 @@ PartProgramme partDuProgramme(const QString &chemin)
                     [&chemin](const char *d) { return dansDossier(chemin, cheminProgramme(QLatin1String(d))); }))
         return PartProgramme::Dossier;
     const QString programme = executable();
-    if ((!programme.isEmpty() && memeFichier(chemin, programme))
-        || std::any_of(FichiersDuProgramme.begin(), FichiersDuProgramme.end(),
-                       [&chemin](const char *f) { return memeFichier(chemin, cheminProgramme(QLatin1String(f))); }))
-        return PartProgramme::Fichier;
+    if (!programme.isEmpty() && memeFichier(chemin, programme))
+        return partFichier(chemin, QFileInfo(programme).fileName());
+    for (const char *f : FichiersDuProgramme) {
+        if (memeFichier(chemin, cheminProgramme(QLatin1String(f))))
+            return partFichier(chemin, QLatin1String(f));
+    }
     // By their names, there or not yet, in any letter case, since the program takes any of them.
     const std::optional<QStringList> parties = partiesDansDossier(chemin, RepertoireProgramme());
     if (!parties || parties->isEmpty())
         return PartProgramme::Aucune;
-    if (parmi(parties->constFirst(), DossiersDuProgramme))
+    const QString &premiere = parties->constFirst();
+    if (parmi(premiere, DossiersDuProgramme))
         return PartProgramme::Dossier;
     const bool racine = parties->size() == 1;
-    const bool nomExecutable = !programme.isEmpty()
-        && parties->constFirst().compare(QFileInfo(programme).fileName(), Qt::CaseInsensitive) == 0;
-    return racine && (parmi(parties->constFirst(), FichiersDuProgramme) || nomExecutable) ? PartProgramme::Fichier
-                                                                                          : PartProgramme::Aucune;
+    const bool nomExecutable =
+        !programme.isEmpty() && premiere.compare(QFileInfo(programme).fileName(), Qt::CaseInsensitive) == 0;
+    return racine && (parmi(premiere, FichiersDuProgramme) || nomExecutable) ? partFichier(chemin, premiere)
+                                                                             : PartProgramme::Aucune;
 }

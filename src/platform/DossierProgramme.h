@@ -30,6 +30,8 @@ inline constexpr std::array<const char *, 1> FichiersDuProgramme{"ConfigurationP
 // Where a path, as the system reaches it (its links followed, "." and ".." gone), lies among the
 // program's own: in one of its folders (a new name too), or one of its files (there or not yet),
 // whatever the letter case of their names and whatever links lead there; Aucune elsewhere, a
-// folder of the user's own under the program folder included.
-enum class PartProgramme { Aucune, Dossier, Fichier };
+// folder of the user's own under the program folder included. A file is Fichier where the path
+// bears its name, LienFichier where it leads there under another name or through a symbolic link
+// of its own (a link to the executable in the user's folder).
+enum class PartProgramme { Aucune, Dossier, Fichier, LienFichier };
 PartProgramme partDuProgramme(const QString &chemin);

@@ -384,9 +384,9 @@ private:
     // --- Sheet files (Form1Fichiers.cpp, Form1LectureFiche.cpp, ---------------------
     // Form1NouvelleFiche.cpp; the File menu's commands are sheetfile/CommandeFichiers)
     // Makes a sheet file the sheet of the window. A file that is no sheet, or a damaged one, is
-    // refused with a message and false: the window, its sheet and its file stay as they were. A
-    // path that names no file gives an empty sheet under that name.
-    bool lisOpen(const QString &fichier) override;
+    // refused, its reason returned for the caller to say: the window, its sheet and its file stay
+    // as they were. A path that names no file gives an empty sheet under that name.
+    ErreurFiche lisOpen(const QString &fichier) override;
     // Makes a sheet read from the file `chemin` the sheet of the window.
     void poserFicheLue(const QString &chemin, const FicheLue &lue);
     // Empties the sheet's values, as the New command does first.

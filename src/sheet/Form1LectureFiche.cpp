@@ -41,7 +41,7 @@ const QString PlanDeJoint = QStringLiteral("Plan de joint");
 
 } // namespace
 
-bool Form1::lisOpen(const QString &fichier)
+ErreurFiche Form1::lisOpen(const QString &fichier)
 {
     // Callers pass str_CheminTravail[SlotTravail::FicheEnCours] itself, which the reading rewrites.
     const QString chemin = fichier;
@@ -49,10 +49,8 @@ bool Form1::lisOpen(const QString &fichier)
     if (QFileInfo::exists(cheminNatif(chemin))) {
         ErreurFiche erreur;
         lue = LireFiche(chemin, str_Couleur, &erreur);
-        if (!lue) {
-            dialogues().message(TextesFichiers::echecOuverture(str_Language, chemin, erreur));
-            return false;
-        }
+        if (!lue)
+            return erreur;
     } else {
         // A name given for a file still to be written (the command line) is an empty sheet.
         lue = appliquerReglesLecture(BlocDonnees::lire({}), str_Couleur);
@@ -61,7 +59,7 @@ bool Form1::lisOpen(const QString &fichier)
     if (!lue->lecture.imagesIllisibles.isEmpty())
         dialogues().message(TextesFichiers::imagesIllisibles(str_Language, chemin, lue->lecture.imagesIllisibles,
                                                              lue->lecture.imagesTropGrandes));
-    return true;
+    return {};
 }
 
 void Form1::poserFicheLue(const QString &chemin, const FicheLue &lue)

@@ -127,8 +127,12 @@ void CommandeFichiers::lireFiche(const QString &chemin)
     // The new caption shows, and the window where the dialog or the menu stood, before a reading
     // that may take seconds.
     Horloge::attendre(Horloge::ApresDialogue);
-    if (!m_hote.lisOpen(chemin))
-        m_hote.poserLienFiche(avant);
+    const ErreurFiche refus = m_hote.lisOpen(chemin);
+    if (!refus.estErreur())
+        return;
+    // Said once the window names the sheet it still shows: the refused file is none of its.
+    m_hote.poserLienFiche(avant);
+    dialogues().message(TextesFichiers::echecOuverture(m_fenetre.langue(), chemin, refus));
 }
 
 bool CommandeFichiers::continuerApresQuestion(QuestionSauvegarde question)

@@ -41,7 +41,7 @@ public:
     bool continuerApresQuestion(QuestionSauvegarde question);
 
     // Reads a sheet file into the window. The caption names the file while it is read; a file
-    // that is refused gives the window back its sheet, file and caption.
+    // that is refused gives the window back its sheet, file and caption, then says why.
     void lireFiche(const QString &chemin);
 
     // Opening the File menu lists the recent files, each entry the path it opens; false, with the

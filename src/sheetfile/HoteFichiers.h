@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ErreurFiche.h"
+
 #include "platform/Erreur.h"
 
 #include <QString>
@@ -37,10 +39,10 @@ public:
     // file commands do not.
     virtual Erreur refusFichierFiche(const QString &chemin) const = 0;
 
-    // Makes a sheet file the sheet of the window; a file that cannot be read is refused with a
-    // message and false, and the window keeps its sheet. A path that names no file gives an empty
-    // sheet under that name.
-    virtual bool lisOpen(const QString &fichier) = 0;
+    // Makes a sheet file the sheet of the window. A file that cannot be read is refused: the
+    // window keeps its sheet and the reason comes back unsaid, for the caller to say once the
+    // window names its sheet again. A path that names no file gives an empty sheet under that name.
+    [[nodiscard]] virtual ErreurFiche lisOpen(const QString &fichier) = 0;
 
     // Puts the empty sheet of New into the window: no file, the date placeholders, the default
     // units, logo and sketches, the colour of new sheets.

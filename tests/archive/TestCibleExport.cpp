@@ -5,6 +5,7 @@
 #include "archive/CibleExport.h"
 #include "archive/FichierCompresse.h"
 #include "platform/DossierExecution.h"
+#include "platform/LienFichier.h"
 #include "platform/ReglagesRegistre.h"
 
 #include <QCoreApplication>
@@ -19,6 +20,10 @@
 Q_DECLARE_METATYPE(ProduitExport)
 
 using Cible = CiblesProgramme::Cible;
+
+// How a test reaches one of the program's files: by its own path, or by a link of the user's.
+enum class Acces { Propre, Lien, LienDeLien, LienDur };
+Q_DECLARE_METATYPE(Acces)
 
 namespace {
 
@@ -121,6 +126,8 @@ private slots:
                            "fichiers.");
         const QString fichier =
             QStringLiteral("Le fichier %1 porte le nom d'un fichier du programme : seul le programme l'écrit.");
+        const QString lienFichier =
+            QStringLiteral("Le fichier %1 mène à un fichier du programme : seul le programme l'écrit.");
         // clang-format off
         const char *dansSesDossiers[] = {
             "Images/Angle0.jpg", "Images/ImpactFil.jpg", "Images/LogoDef.jpg", "Images/LogoSR1", "Images/LogoTemp",
@@ -141,7 +148,11 @@ private slots:
         QTest::addRow("a folder of the user's linked to the lists")
             << "Fiches/lien/nouvelle" << "Fiches/lien" << "Menu" << dossier;
         QTest::addRow("a link outside to the price file's name")
-            << "../dehors/prix" << "../dehors/prix" << "ConfigurationPrix" << fichier;
+            << "../dehors/prix" << "../dehors/prix" << "ConfigurationPrix" << lienFichier;
+        QTest::addRow("a link outside, named as the price file, to its name")
+            << "../dehors/ConfigurationPrix" << "../dehors/ConfigurationPrix" << "ConfigurationPrix" << lienFichier;
+        QTest::addRow("the price file's name through a folder linked to the program folder")
+            << "Fiches/racine/ConfigurationPrix" << "Fiches/racine" << "." << fichier;
         QTest::addRow("the program's lists, a link to a folder elsewhere")
             << "Menu/GAZ" << "Menu" << "../ListesAilleurs" << dossier;
         QTest::addRow("a folder of the user's") << "Fiches/nouvelle.trvx" << "" << "" << "";
@@ -183,17 +194,63 @@ private slots:
         QCOMPARE(erreur.message(Langue::Fr), refus.arg(QDir::toNativeSeparators(cible)));
     }
 
-    // The executable is the program's wherever it lies, through links too; the settings file is
-    // the program's by its name where it is not there yet, and so is the lock file the store may
-    // take beside it.
-    void executableEtReglages()
+    // The executable is the program's wherever it lies, through links too: by its own path the
+    // file bears its name, by a link of the user's it leads there.
+    void executable_data()
     {
+        QTest::addColumn<Acces>("acces");
+        QTest::addColumn<QString>("fr");
+        QTest::addColumn<QString>("en");
+        const QString porte = QStringLiteral("Le fichier %1 porte le nom d'un fichier du programme : seul le "
+                                             "programme l'écrit.");
+        const QString porteEn =
+            QStringLiteral("The file %1 bears the name of one of the program's files: only the program writes it.");
+        const QString mene =
+            QStringLiteral("Le fichier %1 mène à un fichier du programme : seul le programme l'écrit.");
+        const QString meneEn =
+            QStringLiteral("The file %1 leads to one of the program's files: only the program writes it.");
+        QTest::addRow("its own path") << Acces::Propre << porte << porteEn;
+        QTest::addRow("a symbolic link") << Acces::Lien << mene << meneEn;
+        QTest::addRow("a link to a link") << Acces::LienDeLien << mene << meneEn;
+        QTest::addRow("a hard link") << Acces::LienDur << mene << meneEn;
+    }
+    void executable()
+    {
+        QFETCH(Acces, acces);
+        QFETCH(QString, fr);
+        QFETCH(QString, en);
         EnvironnementTest env;
         const QString executable = QCoreApplication::applicationFilePath();
-        const QString lien = env.chemin(QStringLiteral("lien"));
-        QVERIFY(QFile::link(executable, lien));
-        for (const QString &cible : {executable, lien})
-            QVERIFY(refuserCible(cible, {}).message(Langue::En).contains(QStringLiteral("one of the program's files")));
+        const QString lien = env.chemin(QStringLiteral("Trevolux_12.trvx"));
+        const QString premier = env.chemin(QStringLiteral("premier"));
+        QString cible = lien;
+        switch (acces) {
+        case Acces::Propre:
+            cible = executable;
+            break;
+        case Acces::Lien:
+            QVERIFY(QFile::link(executable, lien));
+            break;
+        case Acces::LienDeLien:
+            QVERIFY(QFile::link(executable, premier));
+            QVERIFY(QFile::link(premier, lien));
+            break;
+        case Acces::LienDur:
+            if (!lierFichier(executable, lien))
+                QSKIP("the volume of the test's folder takes no hard link to the test's executable");
+            break;
+        }
+        const Erreur erreur = refuserCible(cible, {}, ProduitExport::Fiche);
+        QCOMPARE(erreur.cause(), Erreur::Cause::Refus);
+        QCOMPARE(erreur.message(Langue::Fr), fr.arg(QDir::toNativeSeparators(cible)));
+        QCOMPARE(erreur.message(Langue::En), en.arg(QDir::toNativeSeparators(cible)));
+    }
+
+    // The settings file is the program's by its name where it is not there yet, and so is the
+    // lock file the store may take beside it.
+    void reglages()
+    {
+        EnvironnementTest env;
         const QString reglages = env.dossierProgramme() + QStringLiteral("/Fiches/reglages.ini");
         ReglagesRegistre::utiliserFichier(reglages);
         for (const QString &cible : {reglages, reglages + QStringLiteral(".lock")}) {

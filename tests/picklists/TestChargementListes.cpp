@@ -1,3 +1,4 @@
+#include "DisquePlein.h"
 #include "EnvironnementTest.h"
 
 #include "picklists/CacheListes.h"
@@ -5,7 +6,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
+
+#include <optional>
 
 // Start-up: every list-fed field gets its file's items; a missing file is created with the
 // blank item and the designed entries; a list that fails does not keep the others from loading.
@@ -104,16 +108,44 @@ private slots:
         QCOMPARE(erreurs.size(), 2);
     }
 
-    void sansDossierMenu()
+    // No list can be read nor made, with no folder Menu (which the program never makes) or a
+    // read-only one: nothing loads, and the reasons name each file once, Nom too, which the plan
+    // loads for two fields.
+    void menuInutilisable_data()
     {
+        QTest::addColumn<bool>("lectureSeule");
+        QTest::addRow("no folder Menu") << false;
+        QTest::addRow("a read-only folder Menu") << true;
+    }
+    void menuInutilisable()
+    {
+        QFETCH(bool, lectureSeule);
         EnvironnementTest env;
-        QDir(env.dossierProgramme() + QStringLiteral("/Menu")).removeRecursively();
+        const QString menu = env.dossierProgramme() + QStringLiteral("/Menu");
+        std::optional<DisquePlein> disque;
+        if (lectureSeule) {
+            disque.emplace(menu);
+            SAUTER_SANS_DISQUE_PLEIN(*disque);
+            disque->figer();
+        } else {
+            QDir(menu).removeRecursively();
+        }
         CacheListes cache;
         QStringList erreurs;
         QVERIFY(ChargCombo(cache, &erreurs).isEmpty());
         QVERIFY(ChargComboMag(cache, &erreurs).isEmpty());
-        QCOMPARE(erreurs.size(), planChargCombo().size() + planChargComboMag().size());
-        QVERIFY(!QFile::exists(env.dossierProgramme() + QStringLiteral("/Menu")));
+        QStringList nommes;
+        for (const QList<ListeDemarrage> *plan : {&planChargCombo(), &planChargComboMag()}) {
+            for (const ListeDemarrage &l : *plan) {
+                const QString nom = env.fichierMenu(l.fichier) + QStringLiteral(" : ");
+                if (!nommes.contains(nom))
+                    nommes.append(nom);
+            }
+        }
+        QCOMPARE(erreurs.size(), nommes.size());
+        for (qsizetype i = 0; i < nommes.size(); ++i)
+            QVERIFY2(erreurs.at(i).startsWith(nommes.at(i)), qPrintable(erreurs.join(QLatin1Char('\n'))));
+        QCOMPARE(QFileInfo::exists(menu), lectureSeule);
     }
 };
 

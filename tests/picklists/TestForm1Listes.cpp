@@ -22,6 +22,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 
 // The pick lists in the main window: what start-up loads into the fields, a value joining its
 // list when a field is left, the brand lists, the list editor's menu commands and the names window.
@@ -92,6 +93,26 @@ private slots:
         s.ComboMAG[ChampMAG::Gaz]->setTexte(QStringLiteral("Argon"));
         s.EcrireListeComboMAG(ChampMAG::Gaz);
         QCOMPARE(t.env.dialogues.messages().size(), 1);
+    }
+
+    // An installed program whose folder Menu holds no list yet and may not be written: start-up
+    // says so once, naming each list that fails once, Nom too, which feeds two fields.
+    void menuEnLectureSeule()
+    {
+        std::optional<DisquePlein> disque;
+        FenetreTest t([&disque](EnvironnementTest &env) {
+            disque.emplace(env.dossierProgramme() + QStringLiteral("/Menu"));
+            if (disque->pret())
+                disque->figer();
+            return QString();
+        });
+        SAUTER_SANS_DISQUE_PLEIN(*disque);
+        QCOMPARE(t.env.dialogues.messages().size(), 1);
+        const QString avis = t.env.dialogues.dernierTexte();
+        for (const char *liste : {"Nom", "Usine", "Machine", "Produit"}) {
+            const QString nomme = t.env.fichierMenu(QLatin1String(liste)) + QStringLiteral(" : ");
+            QVERIFY2(avis.count(nomme) == 1, qPrintable(avis));
+        }
     }
 
     // Without its list file the first thickness offers its 22 designed entries, "1.0" to "11.5" in

@@ -204,8 +204,8 @@ private slots:
     void travailSansMemoire();
 
     // The same commands through the window, the memory refused as the sheet or the picture is
-    // read: the message says so, and the window keeps the sheet it had, its file, its title and
-    // its pictures.
+    // read: the message says so, and the window keeps the sheet it had, its file, its title (also
+    // while the message stands) and its pictures.
     void fenetreSansMemoire_data();
     void fenetreSansMemoire();
 };
@@ -457,6 +457,9 @@ void TestMemoireRefuseeFiches::fenetreSansMemoire()
     const QString titreAvant = t.f.windowTitle();
     const QString cheminAvant = t.s.str_CheminTravail[SlotTravail::FicheEnCours];
     const auto avant = d.fichiers();
+    QStringList titres;
+    titres.reserve(4); // its room taken before the memory is capped
+    t.env.dialogues.pendantMessage([&](const Message &) { titres.append(t.f.windowTitle()); });
 
     // The batch dialog and the settings window are the user's: the memory is capped once the
     // choice is made there.
@@ -537,10 +540,12 @@ void TestMemoireRefuseeFiches::fenetreSansMemoire()
         break;
     }
     plafond.reset();
+    t.env.dialogues.pendantMessage({});
 
     const QString dernier = t.env.dialogues.dernierTexte();
     QVERIFY2(dernier.contains(MemoireRefusee), qPrintable(dernier));
     QCOMPARE(t.env.dialogues.messages().size(), 1);
+    QCOMPARE(titres, QStringList{titreAvant});
     QVERIFY(t.f.ficheActuelle() == ficheAvant);
     QCOMPARE(t.f.windowTitle(), titreAvant);
     QCOMPARE(t.s.str_CheminTravail[SlotTravail::FicheEnCours], cheminAvant);

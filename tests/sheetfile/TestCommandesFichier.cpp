@@ -31,6 +31,7 @@
 #include <QSettings>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -51,6 +52,15 @@ bool ouvrirEchantillon(FenetreTest &t, const QString &echantillon)
     const auto conteneur =
         ConteneurFiche::assembler({{MembreFiche::Donnees, bloc(echantillon + QStringLiteral(".Tmp"))}});
     return conteneur && ecrireFichierAtomique(chemin, *conteneur) && t.s.lisOpen(chemin);
+}
+
+// The caption of the main window, also while it is being made.
+QString titreForm1()
+{
+    const QWidgetList fenetres = QApplication::topLevelWidgets();
+    const auto form1 = std::find_if(fenetres.cbegin(), fenetres.cend(),
+                                    [](const QWidget *w) { return w->objectName() == QLatin1String("Form1"); });
+    return form1 == fenetres.cend() ? QString() : (*form1)->windowTitle();
 }
 
 } // namespace
@@ -960,7 +970,8 @@ void TestCommandesFichier::dossierDuProgrammeEnLectureSeule()
 }
 
 // A file that is no sheet, or a damaged one, is refused with a message before anything of the
-// window changes; it does not enter the recent files and leaves nothing in the working folder.
+// window changes, the caption naming the sheet the window shows while the message stands; it does
+// not enter the recent files and leaves nothing in the working folder.
 void TestCommandesFichier::fichierRefuse_data()
 {
     QTest::addColumn<QByteArray>("octets");
@@ -1006,10 +1017,14 @@ void TestCommandesFichier::fichierRefuse()
 
     const QString mauvaise = t.env.chemin(QStringLiteral("mauvaise.trvx"));
     ecrireOctets(mauvaise, octets);
+    QStringList titres;
+    t.env.dialogues.pendantMessage([&](const Message &) { titres.append(f.windowTitle()); });
     t.env.dialogues.choisir(mauvaise);
     s.mnu(QStringLiteral("mnuOuvrir"))->trigger();
+    t.env.dialogues.pendantMessage({});
     QCOMPARE(t.env.dialogues.messages().size(), 1);
     QVERIFY(t.env.dialogues.dernierTexte().contains(mauvaise));
+    QCOMPARE(titres, QStringList{titre});
     QCOMPARE(f.ficheActuelle(), avant);
     QCOMPARE(s.str_CheminTravail[SlotTravail::FicheEnCours], bonne);
     QCOMPARE(f.windowTitle(), titre);
@@ -1021,7 +1036,7 @@ void TestCommandesFichier::fichierRefuse()
 }
 
 // The sheet named on the command line opens before the window shows; a damaged one leaves a new
-// sheet.
+// sheet, whose caption the window shows while the refusal is said.
 void TestCommandesFichier::ligneCommande()
 {
     const FicheParametres fiche = ficheTest();
@@ -1043,9 +1058,11 @@ void TestCommandesFichier::ligneCommande()
         QCOMPARE(f.DemandeSauvegarde(Q::Fermer), 0);
     }
     QString endommage;
-    FenetreTest t([&endommage](EnvironnementTest &env) {
+    QStringList titres;
+    FenetreTest t([&](EnvironnementTest &env) {
         endommage = env.chemin(QStringLiteral("endommage.trvx"));
         ecrireOctets(endommage, "not a sheet");
+        env.dialogues.pendantMessage([&titres](const Message &) { titres.append(titreForm1()); });
         return endommage;
     });
     Form1 &f = t.f;
@@ -1053,10 +1070,12 @@ void TestCommandesFichier::ligneCommande()
     QCOMPARE(s.str_CheminTravail[SlotTravail::FicheEnCours], QString());
     QCOMPARE(f.windowTitle(), QStringLiteral("Nouvelle Fiche - VORN International"));
     QVERIFY(t.env.dialogues.dernierTexte().contains(endommage));
+    QCOMPARE(titres, QStringList{f.windowTitle()});
 }
 
 // The same files opened from the recent files (another program changed them since): the window
-// keeps its sheet, the recent files stay in their order and the pick lists as they were.
+// keeps its sheet, and its caption while the refusal is said, the recent files stay in their order
+// and the pick lists as they were.
 void TestCommandesFichier::fichierRecentRefuse()
 {
     QFETCH(QByteArray, octets);
@@ -1070,14 +1089,20 @@ void TestCommandesFichier::fichierRecentRefuse()
     t.env.dialogues.choisir(bonne);
     s.mnu(QStringLiteral("mnuOuvrir"))->trigger();
     const FicheParametres avant = f.ficheActuelle();
+    const QString titre = f.windowTitle();
     const auto recents = LireFichiersRecents();
     const auto listes = fichiersListes(t.env);
 
     emit s.sousMenu(QStringLiteral("mnuFichier"))->aboutToShow();
     QCOMPARE(s.mnu(QStringLiteral("mnuFichier2"))->text(), QStringLiteral("&2- ") + mauvaise);
+    QStringList titres;
+    t.env.dialogues.pendantMessage([&](const Message &) { titres.append(f.windowTitle()); });
     s.mnu(QStringLiteral("mnuFichier2"))->trigger();
+    t.env.dialogues.pendantMessage({});
     QCOMPARE(t.env.dialogues.messages().size(), 1);
     QVERIFY(t.env.dialogues.dernierTexte().contains(mauvaise));
+    QCOMPARE(titres, QStringList{titre});
+    QCOMPARE(f.windowTitle(), titre);
     QCOMPARE(f.ficheActuelle(), avant);
     QCOMPARE(s.str_CheminTravail[SlotTravail::FicheEnCours], bonne);
     QCOMPARE(LireFichiersRecents(), recents);

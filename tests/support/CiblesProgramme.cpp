@@ -8,6 +8,7 @@
 #include "platform/ReglagesRegistre.h"
 #include "sheetfile/ConteneurFiche.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -125,6 +126,9 @@ QString CiblesProgramme::cible(Cible cas, const QString &nom) const
         return RepertoireProgramme() + QStringLiteral("/Fiches/") + nom;
     case Cible::PrixProgramme:
         return RepertoireProgramme() + QStringLiteral("/ConfigurationPrix");
+    case Cible::LienExecutable:
+        lier(QCoreApplication::applicationFilePath(), chemin, false);
+        break;
     case Cible::DossierCasse:
         QDir().mkpath(RepertoireProgramme() + QStringLiteral("/menu"));
         return RepertoireProgramme() + QStringLiteral("/menu/") + nom;
@@ -196,6 +200,8 @@ QList<CiblesProgramme::Ligne> CiblesProgramme::lignes(ProduitExport produit, boo
         {"a new file in a folder of the user's own in the program folder", Cible::DossierUtilisateur, QString()},
         {"the program's price file, not there yet", Cible::PrixProgramme,
          QStringLiteral("porte le nom d'un fichier du programme")},
+        {"a symbolic link to the program's executable", Cible::LienExecutable,
+         QStringLiteral("mène à un fichier du programme")},
         {"a new file in the program's list folder in another letter case", Cible::DossierCasse, dossierProgramme},
         {"the settings file", Cible::Reglages, reglages},
         {"a symbolic link to the settings file", Cible::LienReglages, reglages},

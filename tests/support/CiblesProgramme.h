@@ -13,8 +13,9 @@
 // sheet open in the window, another sheet, a database copy under another name, a plain old file,
 // a named pipe, a folder, and the program folder (RepertoireProgramme: a test's EnvironnementTest)
 // with its list file Menu/GAZ, its help Doc/Aide.pdf and its font Fonts/Helvetica.afm, the name of
-// its price file and a folder of the user's own there, and the settings file. Each target is reached as a user may reach it: the program's file by its own
-// path, a link to it (symbolic or hard), or a file of its kind under any name.
+// its price file and a folder of the user's own there, the executable, and the settings file.
+// Each target is reached as a user may reach it: the program's file by its own path, a link to it
+// (symbolic or hard), or a file of its kind under any name.
 class CiblesProgramme
 {
 public:
@@ -36,6 +37,7 @@ public:
         DossierLieProgramme,  // a new file in a folder that is a symbolic link to the program's TEMP
         DossierUtilisateur,   // a new file in a folder of the user's own in the program folder (Fiches)
         PrixProgramme,        // the program's price file ConfigurationPrix, by its name, not there yet
+        LienExecutable,       // a symbolic link to the program's executable (the test's)
         DossierCasse,         // a new file in the program's Menu spelled "menu", a folder of its own
         Reglages,             // the settings file, by its own path
         LienReglages,         // a symbolic link to the settings file

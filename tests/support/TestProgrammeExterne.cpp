@@ -4,6 +4,20 @@
 
 #include <csignal>
 
+#ifdef COURSE_APRES_DEMARRAGE
+namespace {
+
+// Whether the thread sanitizer reported something: each of its reports opens with a warning line
+// and closes with a summary line. Its other lines are no report: the suppressions a run matched,
+// which it lists where TSAN_OPTIONS asks for them (print_suppressions=1), name it too.
+bool rapportDeCourse(const QByteArray &erreurs)
+{
+    return erreurs.contains("WARNING: ThreadSanitizer:") || erreurs.contains("SUMMARY: ThreadSanitizer:");
+}
+
+} // namespace
+#endif
+
 class TestProgrammeExterne : public QObject
 {
     Q_OBJECT
@@ -96,7 +110,7 @@ private slots:
         QVERIFY(enfant.attendre(60000));
         const QByteArray &rapport = enfant.erreurs();
         if (signe.isEmpty()) {
-            QVERIFY2(enfant.code() == 0 && !rapport.contains("ThreadSanitizer"), rapport.constData());
+            QVERIFY2(enfant.code() == 0 && !rapportDeCourse(rapport), rapport.constData());
         } else {
             // 66: the sanitizer's exit code once it reported.
             QVERIFY2(enfant.code() == 66 && rapport.contains("WARNING: ThreadSanitizer: data race")

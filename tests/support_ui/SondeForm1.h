@@ -147,7 +147,8 @@ public:
     // Commands and what they have of the window
     CommandeArchive &commandeArchive() const { return m_fenetre.commandeArchive(); }
     CommandeFichiers &commandeFichiers() const { return *m_fenetre.m_commandeFichiers; }
-    bool lisOpen(const QString &fichier) const { return m_fenetre.lisOpen(fichier); }
+    // Whether the file was read; a refusal is not said.
+    bool lisOpen(const QString &fichier) const { return !m_fenetre.lisOpen(fichier).estErreur(); }
     ::Frm_SaveEnCours &Frm_SaveEnCours() const { return m_fenetre.Frm_SaveEnCours(); }
     EntreePage entreePage() const { return m_fenetre.entreePage(); }
     ReglagesPage reglagesPage() const { return m_fenetre.reglagesPage(); }
