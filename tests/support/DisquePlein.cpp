@@ -7,7 +7,6 @@
 #include <QTest>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 
@@ -65,7 +64,7 @@ const QString &raisonEspace()
 
 } // namespace
 
-DisquePlein::DisquePlein(const QString &dossier, Contenu contenu)
+DisquePlein::DisquePlein(const QString &dossier)
     : m_dossier(dossier.isEmpty() ? m_racine.filePath(QStringLiteral("disque")) : QDir::cleanPath(dossier))
     , m_raison(raisonEspace())
 {
@@ -83,16 +82,13 @@ DisquePlein::DisquePlein(const QString &dossier, Contenu contenu)
     }
     namespace fs = std::filesystem;
     std::error_code erreur;
-    if (contenu == Contenu::Garde)
-        fs::copy(nom(m_dossier).toStdString(), nom(point).toStdString(), fs::copy_options::recursive, erreur);
+    fs::copy(nom(m_dossier).toStdString(), nom(point).toStdString(), fs::copy_options::recursive, erreur);
     if (erreur || ::mount(nom(point).constData(), nom(m_dossier).constData(), nullptr, MS_MOVE, nullptr) != 0) {
         m_raison = erreur ? QString::fromStdString(erreur.message()) : systeme("mount --move");
         ::umount2(nom(point).constData(), MNT_DETACH);
         QFAIL(qPrintable(m_raison));
     }
     m_monte = true;
-#else
-    Q_UNUSED(contenu);
 #endif
 }
 
@@ -154,9 +150,4 @@ bool DisquePlein::redimensionner(quint64 octets)
     Q_UNUSED(octets);
 #endif
     return false;
-}
-
-QString dossierTemporaireDuSysteme()
-{
-    return QDir::cleanPath(QStringLiteral(P_tmpdir));
 }
