@@ -262,9 +262,16 @@ private slots:
 
     // The same commands through the window, the memory refused as the sheet or the picture is
     // read: the message says so, and the window keeps the sheet it had, its file, its title and
-    // its pictures.
-    void fenetreSansMemoire_data();
-    void fenetreSansMemoire();
+    // its pictures. Shared among functions too: each command's window and sheets are made anew.
+    void fenetreLectureSansMemoire_data();
+    void fenetreLectureSansMemoire() { fenetreSansMemoire(); }
+    void fenetreImageSansMemoire_data();
+    void fenetreImageSansMemoire() { fenetreSansMemoire(); }
+    void fenetrePdfSansMemoire_data();
+    void fenetrePdfSansMemoire() { fenetreSansMemoire(); }
+
+private:
+    static void fenetreSansMemoire();
 };
 
 TestMemoireRefuseeFiches::Lancement TestMemoireRefuseeFiches::lancement(Travail travail, Dossiers &d)
@@ -508,19 +515,29 @@ void TestMemoireRefuseeFiches::travailSansMemoire()
 enum class Commande { Ouvrir, Recent, Copie, Comparaison, Photo, Logo, Collage, PagePdf, LotPdf, Embleme };
 Q_DECLARE_METATYPE(Commande)
 
-void TestMemoireRefuseeFiches::fenetreSansMemoire_data()
+void TestMemoireRefuseeFiches::fenetreLectureSansMemoire_data()
 {
     QTest::addColumn<Commande>("commande");
     QTest::addRow("open") << Commande::Ouvrir;
     QTest::addRow("recent file") << Commande::Recent;
     QTest::addRow("copy") << Commande::Copie;
     QTest::addRow("comparison") << Commande::Comparaison;
+}
+
+void TestMemoireRefuseeFiches::fenetreImageSansMemoire_data()
+{
+    QTest::addColumn<Commande>("commande");
     QTest::addRow("insert photo") << Commande::Photo;
     QTest::addRow("insert logo") << Commande::Logo;
     QTest::addRow("paste") << Commande::Collage;
+    QTest::addRow("safety-bead emblem of the settings") << Commande::Embleme;
+}
+
+void TestMemoireRefuseeFiches::fenetrePdfSansMemoire_data()
+{
+    QTest::addColumn<Commande>("commande");
     QTest::addRow("sheet PDF") << Commande::PagePdf;
     QTest::addRow("batch PDF") << Commande::LotPdf;
-    QTest::addRow("safety-bead emblem of the settings") << Commande::Embleme;
 }
 
 void TestMemoireRefuseeFiches::fenetreSansMemoire()
