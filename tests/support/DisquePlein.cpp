@@ -2,8 +2,10 @@
 
 #include "EnvironnementTest.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 #include <cerrno>
@@ -29,6 +31,30 @@ QString systeme(const char *appel)
 QByteArray nom(const QString &chemin)
 {
     return QFile::encodeName(chemin);
+}
+
+QString reel(const QString &chemin)
+{
+    const QString canonique = QFileInfo(chemin).canonicalFilePath();
+    return canonique.isEmpty() ? QDir::cleanPath(QDir::current().absoluteFilePath(chemin)) : canonique;
+}
+
+// Why a disk over `dossier` would hide what is not the test's to hide, empty where nothing: the
+// test's own program and the folder it runs in (its data), which may lie anywhere, the system's
+// temporary folder included, or that folder itself, which every program shares.
+QString cacherait(const QString &dossier)
+{
+    const QString d = reel(dossier);
+    const auto dedans = [&d](const QString &chemin) { return chemin == d || chemin.startsWith(d + QLatin1Char('/')); };
+    if (dedans(reel(QCoreApplication::applicationFilePath())))
+        return QStringLiteral("a disk over %1 would hide the test's own program").arg(d);
+    if (dedans(reel(QDir::currentPath())))
+        return QStringLiteral("a disk over %1 would hide the folder the test runs in").arg(d);
+    if (d == reel(QStringLiteral(P_tmpdir)))
+        return QStringLiteral("a disk over %1 would hide the system's temporary folder from every program of the "
+                              "test, its own files included: name a folder of the test's (SystemeTemporaire)")
+            .arg(d);
+    return {};
 }
 
 #ifdef Q_OS_LINUX
@@ -68,6 +94,10 @@ DisquePlein::DisquePlein(const QString &dossier)
     : m_dossier(dossier.isEmpty() ? m_racine.filePath(QStringLiteral("disque")) : QDir::cleanPath(dossier))
     , m_raison(raisonEspace())
 {
+    if (const QString raison = cacherait(m_dossier); !raison.isEmpty()) {
+        m_raison = raison;
+        QFAIL(qPrintable(raison));
+    }
 #ifdef Q_OS_LINUX
     if (!pret())
         return;

@@ -14,8 +14,8 @@
 class DisquePlein
 {
 public:
-    // Mounted over `dossier`, holding a copy of what the folder holds; the folder's own files come
-    // back untouched when the disk goes. An empty path gives a fresh empty folder.
+    // Mounted over `dossier`, holding a copy of what it holds, given back untouched when the disk goes; an empty path
+    // gives a fresh empty folder. Fails the test over the system's temporary folder or the test's program or data.
     explicit DisquePlein(const QString &dossier = {});
     ~DisquePlein();
     DisquePlein(const DisquePlein &) = delete;
