@@ -64,6 +64,23 @@ bool nomDuBrouillon(QByteArrayView brouillon, QByteArrayView nom)
     return nom == brouillon || provisoireDe(brouillon, nom);
 }
 
+#ifndef Q_OS_WIN
+
+// The folder a test named in place of the system's, empty for the system's own.
+struct DossierSystemeNomme
+{
+    QMutex garde;
+    QString dossier;
+};
+
+DossierSystemeNomme &dossierSystemeNomme()
+{
+    static DossierSystemeNomme d;
+    return d;
+}
+
+#endif
+
 // Where the folder may go, in order: the program folder's TEMP, the user's temporary area, then
 // the system's temporary folder, where a TMPDIR naming no folder (or one the user may not write)
 // would leave the run none. The user's area is the folder TMPDIR names even when it does not
@@ -76,7 +93,7 @@ QStringList places()
     QStringList p{cheminProgramme(QStringLiteral("TEMP"))};
     if (const QString zone = qEnvironmentVariable("TMPDIR"); !zone.isEmpty())
         p.append(QDir::cleanPath(QDir::current().absoluteFilePath(zone)));
-    p.append(QDir::cleanPath(QStringLiteral(P_tmpdir)));
+    p.append(DossierExecution::dossierSysteme());
 #endif
     p.removeAll(QString());
     p.removeDuplicates();
@@ -511,6 +528,24 @@ void supprimer()
     const QMutexLocker garde(&e.garde);
     e.liberer();
 }
+
+#ifndef Q_OS_WIN
+
+void definirDossierSysteme(const QString &dossier)
+{
+    DossierSystemeNomme &d = dossierSystemeNomme();
+    const QMutexLocker garde(&d.garde);
+    d.dossier = dossier.isEmpty() ? QString() : QDir::cleanPath(dossier);
+}
+
+QString dossierSysteme()
+{
+    DossierSystemeNomme &d = dossierSystemeNomme();
+    const QMutexLocker garde(&d.garde);
+    return d.dossier.isEmpty() ? QDir::cleanPath(QStringLiteral(P_tmpdir)) : d.dossier;
+}
+
+#endif
 
 void nettoyerAbandonnes()
 {

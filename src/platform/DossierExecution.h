@@ -53,6 +53,16 @@ void oublierBrouillon(const QString &note);
 // window closed, the process ending normally). A later obtenir() makes a new one.
 void supprimer();
 
+#ifndef Q_OS_WIN
+// The system's temporary folder, the last place a run's folder may go: P_tmpdir unless a test
+// named a folder of its own. Every program shares the real one, and a test's own program, data
+// and build may lie in it: a test that makes it refuse, or looks at what a run leaves there,
+// names a folder of its own rather than covering the real one. An empty path gives the real one
+// back.
+void definirDossierSysteme(const QString &dossier);
+QString dossierSysteme();
+#endif
+
 // Removes the folders that runs killed before their end left in the places a run's folder may go:
 // only folders, never links, named as the program names them, owned by the user and readable by
 // the user alone, holding a run's mark, that no live run holds; their content is removed without

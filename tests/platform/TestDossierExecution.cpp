@@ -1,12 +1,13 @@
 // The run's own working folder. Runs are child processes (this program, TREVOLUX_EXECUTION_ENFANT
-// set): each makes its folder, writes a scratch file there (and, TREVOLUX_BROUILLON naming a path,
-// notes a scratch file of that path outside it and writes it, with the one the atomic writer would
-// name after it; TREVOLUX_BROUILLON_OUBLIE set, removes them and gives up the note), says the
-// folder's path and ends normally once its input ends; a killed run is killed by the system's
-// SIGKILL.
+// set, TREVOLUX_DOSSIER_SYSTEME naming the system's temporary folder the test gave them): each
+// makes its folder, writes a scratch file there (and, TREVOLUX_BROUILLON naming a path, notes a
+// scratch file of that path outside it and writes it, with the one the atomic writer would name
+// after it; TREVOLUX_BROUILLON_OUBLIE set, removes them and gives up the note), says the folder's
+// path and ends normally once its input ends; a killed run is killed by the system's SIGKILL.
 #include "DisquePlein.h"
 #include "EnvironnementTest.h"
 #include "ProgrammeExterne.h"
+#include "SystemeTemporaire.h"
 
 #include "platform/DossierExecution.h"
 #include "platform/EcritureAtomique.h"
@@ -29,6 +30,7 @@
 namespace {
 
 constexpr char VariableEnfant[] = "TREVOLUX_EXECUTION_ENFANT";
+constexpr char VariableSysteme[] = "TREVOLUX_DOSSIER_SYSTEME";
 constexpr char VariableBrouillon[] = "TREVOLUX_BROUILLON";
 constexpr char VariableOubli[] = "TREVOLUX_BROUILLON_OUBLIE";
 constexpr uid_t Personne = 65534;
@@ -58,6 +60,7 @@ Erreur ecrireBrouillonNote(const QString &brouillon)
 
 int executerEnfant()
 {
+    DossierExecution::definirDossierSysteme(qEnvironmentVariable(VariableSysteme));
     const Resultat<QString> fichier = DossierExecution::nouveauFichier(QStringLiteral("Donnees.Tmp"));
     if (!fichier.ok() || !ecrireFichierSimple(*fichier.valeur, "bloc")) {
         std::printf("refused: %s\n", qPrintable(fichier.erreur.message(Langue::En)));
@@ -89,6 +92,7 @@ std::unique_ptr<ProgrammeExterne> lancer(const QString &programme, const QString
 {
     const QStringList environnement =
         QStringList{QString::fromLatin1(VariableEnfant) + QStringLiteral("=1"),
+                    QString::fromLatin1(VariableSysteme) + QLatin1Char('=') + DossierExecution::dossierSysteme(),
                     QStringLiteral("TREVOLUX_HOME=") + programme, QStringLiteral("TMPDIR=") + zone}
         + autres;
     const QString moi = QCoreApplication::applicationFilePath();
@@ -124,7 +128,7 @@ QStringList setpriv()
 
 enum class Lieu { SansTemp, TempFichier, TempInterdit, NullePart };
 enum class Note { Tuee, Vivante, Dossier, Lien, Oubliee, AutreUtilisateur };
-enum class Systeme { SansTemp, TempInterdit, NullePart };
+enum class Systeme { SansTemp, Reel, TempInterdit, NullePart };
 enum class Sorte {
     Tuee,
     TueeDansLaZone,
@@ -219,17 +223,18 @@ private slots:
         if (lieu == Lieu::TempFichier)
             ecrireOctets(temp, "not a folder");
         if (lieu == Lieu::NullePart) {
-            DisquePlein systeme(dossierTemporaireDuSysteme(), DisquePlein::Contenu::Cache);
-            SAUTER_SANS_DISQUE_PLEIN(systeme);
+            const SystemeTemporaire systeme(env.chemin(QStringLiteral("systeme")));
+            DisquePlein disque(systeme.dossier());
+            SAUTER_SANS_DISQUE_PLEIN(disque);
             QVERIFY(QDir(zone.dossier()).removeRecursively());
-            systeme.figer();
+            disque.figer();
             const Resultat<QString> refus = DossierExecution::obtenir();
             QVERIFY(!refus.ok());
             const QString message = refus.erreur.message(Langue::Fr);
             for (const QString &place :
                  {QDir::toNativeSeparators(temp) + QStringLiteral(" (fichier introuvable)"),
                   QDir::toNativeSeparators(zone.dossier()) + QStringLiteral(" (fichier introuvable)"),
-                  dossierTemporaireDuSysteme() + QStringLiteral(" (système de fichiers en lecture seule)")})
+                  systeme.dossier() + QStringLiteral(" (système de fichiers en lecture seule)")})
                 QVERIFY2(message.contains(place), qPrintable(message));
             return;
         }
@@ -241,11 +246,13 @@ private slots:
 
     // Where TMPDIR names a folder that does not exist and the program may not write into TEMP
     // (an installed program, another user), the folder goes to the system's temporary folder;
-    // where that refuses it too, each place is named with the system's own reason.
+    // where that refuses it too, each place is named with the system's own reason. The system's
+    // folder is one of the test's own, but in one case, where a run takes the real one.
     void dansLeDossierDuSysteme_data()
     {
         QTest::addColumn<Systeme>("cas");
         QTest::addRow("no TEMP") << Systeme::SansTemp;
+        QTest::addRow("no TEMP, the system's real folder") << Systeme::Reel;
         QTest::addRow("TEMP the user may not write") << Systeme::TempInterdit;
         QTest::addRow("TEMP on a read-only volume, the system's folder read-only") << Systeme::NullePart;
     }
@@ -254,26 +261,31 @@ private slots:
         QFETCH(Systeme, cas);
         if (cas == Systeme::TempInterdit && ::geteuid() != 0)
             QSKIP("the test runs the program as another user, which needs the superuser");
-        // Made first: the test's folders may lie in the system's temporary folder.
-        DisquePlein systeme(dossierTemporaireDuSysteme(), DisquePlein::Contenu::Cache);
-        SAUTER_SANS_DISQUE_PLEIN(systeme);
         EnvironnementTest env;
         const QString temp = tempDe(env);
-        // Mounted while the temporary area, where the disk makes its mount point, exists.
+        std::optional<SystemeTemporaire> systeme;
+        if (cas != Systeme::Reel)
+            systeme.emplace(env.chemin(QStringLiteral("systeme")));
+        const QString lieuSysteme = systeme ? systeme->dossier() : QDir::cleanPath(QStringLiteral(P_tmpdir));
+        // Mounted while the temporary area, where a disk makes its mount point, exists.
         std::optional<DisquePlein> volume;
+        std::optional<DisquePlein> disqueSysteme;
         if (cas == Systeme::NullePart) {
             volume.emplace(temp);
             SAUTER_SANS_DISQUE_PLEIN(*volume);
+            disqueSysteme.emplace(lieuSysteme);
+            SAUTER_SANS_DISQUE_PLEIN(*disqueSysteme);
         }
         const QString absente = env.chemin(QStringLiteral("absente/x"));
         const ZoneTemporaire zone(absente);
         QVERIFY(QDir(env.chemin(QStringLiteral("absente"))).removeRecursively());
         switch (cas) {
-        case Systeme::SansTemp: {
+        case Systeme::SansTemp:
+        case Systeme::Reel: {
             QVERIFY(QDir(temp).removeRecursively());
             const Resultat<QString> dossier = DossierExecution::obtenir();
             QVERIFY2(dossier.ok(), qPrintable(dossier.erreur.message(Langue::En)));
-            QCOMPARE(QFileInfo(*dossier.valeur).path(), dossierTemporaireDuSysteme());
+            QCOMPARE(QFileInfo(*dossier.valeur).path(), lieuSysteme);
             QCOMPARE(etatDe(*dossier.valeur).st_mode & 07777, mode_t(0700));
             DossierExecution::supprimer();
             QVERIFY(!present(*dossier.valeur));
@@ -285,7 +297,7 @@ private slots:
             auto run = lancer(env.dossierProgramme(), absente, setpriv());
             const QString dossier = dossierDe(*run);
             QVERIFY2(!dossier.isEmpty(), run->erreurs().constData());
-            QCOMPARE(QFileInfo(dossier).path(), dossierTemporaireDuSysteme());
+            QCOMPARE(QFileInfo(dossier).path(), lieuSysteme);
             QCOMPARE(etatDe(dossier).st_uid, Personne);
             run->fermerEntree();
             QVERIFY(run->attendre(30000));
@@ -294,7 +306,7 @@ private slots:
         }
         case Systeme::NullePart: {
             volume->figer();
-            systeme.figer();
+            disqueSysteme->figer();
             const Resultat<QString> refus = DossierExecution::obtenir();
             QVERIFY(!refus.ok());
             const QString lectureSeule = QStringLiteral(" (système de fichiers en lecture seule)");
@@ -302,7 +314,7 @@ private slots:
                      QStringLiteral("Le dossier de travail ne peut pas être créé : %1 ; %2 ; %3")
                          .arg(QDir::toNativeSeparators(temp) + lectureSeule,
                               QDir::toNativeSeparators(absente) + QStringLiteral(" (fichier introuvable)"),
-                              dossierTemporaireDuSysteme() + lectureSeule));
+                              lieuSysteme + lectureSeule));
             break;
         }
         }
@@ -357,14 +369,9 @@ private slots:
     {
         QFETCH(Sorte, sorte);
         QFETCH(bool, supprime);
-        // Made first: the test's folders may lie in the system's temporary folder.
-        std::optional<DisquePlein> systeme;
-        if (sorte == Sorte::TueeDansLeSysteme) {
-            systeme.emplace(dossierTemporaireDuSysteme(), DisquePlein::Contenu::Cache);
-            SAUTER_SANS_DISQUE_PLEIN(*systeme);
-        }
         EnvironnementTest env;
         const ZoneTemporaire zone(env.chemin(QStringLiteral("zone")));
+        const SystemeTemporaire systeme(env.chemin(QStringLiteral("systeme")));
         const QString documents = env.chemin(QStringLiteral("documents"));
         const QString victime = documents + QStringLiteral("/lettre.txt");
         ecrireOctets(victime, "the user's letter");
@@ -386,7 +393,7 @@ private slots:
             entree = dossierDe(*run);
             QVERIFY2(!entree.isEmpty(), run->erreurs().constData());
             const QString attendu = sorte == Sorte::TueeDansLaZone ? zone.dossier()
-                : sorte == Sorte::TueeDansLeSysteme                ? dossierTemporaireDuSysteme()
+                : sorte == Sorte::TueeDansLeSysteme                ? systeme.dossier()
                                                                    : tempDe(env);
             QCOMPARE(QFileInfo(entree).path(), attendu);
             QVERIFY(QFile::link(victime, entree + QStringLiteral("/lien")));

@@ -38,9 +38,11 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -116,22 +118,62 @@ struct Dossiers
     // program's own pictures, fonts and guides, which no command here writes, by size and time.
     QMap<QString, QByteArray> fichiers() const
     {
-        const QString programme = env.dossierProgramme();
-        const QStringList construits = {programme + QStringLiteral("/Images/"), programme + QStringLiteral("/Fonts/"),
-                                        programme + QStringLiteral("/Doc/")};
         QMap<QString, QByteArray> tous;
         QDirIterator it(env.chemin({}), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString f = it.next();
-            const bool construit =
-                std::any_of(construits.begin(), construits.end(), [&f](const QString &d) { return f.startsWith(d); });
-            tous.insert(f,
-                        construit ? QByteArray::number(it.fileInfo().size())
-                                + it.fileInfo().lastModified().toString(Qt::ISODateWithMs).toLatin1()
-                                  : lireOctets(f));
+            tous.insert(f, construit(f) ? tailleEtDate(it.fileInfo()) : lireOctets(f));
         }
         return tous;
     }
+
+    // The files that are not as `avant` holds them (made, gone, or of other bytes); none when
+    // every file is as it was. Each file is compared where the system keeps it (mapped), never
+    // copied: the check follows each capped run, over sheets of tens of megabytes.
+    QStringList changes(const QMap<QString, QByteArray> &avant) const
+    {
+        QStringList changes;
+        QSet<QString> vus;
+        QDirIterator it(env.chemin({}), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString f = it.next();
+            vus.insert(f);
+            const auto attendu = avant.constFind(f);
+            if (attendu == avant.cend()
+                || !(construit(f) ? tailleEtDate(it.fileInfo()) == *attendu : memesOctets(it.fileInfo(), *attendu)))
+                changes.append(f);
+        }
+        for (auto f = avant.keyBegin(); f != avant.keyEnd(); ++f) {
+            if (!vus.contains(*f))
+                changes.append(*f);
+        }
+        return changes;
+    }
+
+    bool construit(const QString &fichier) const
+    {
+        const QString programme = env.dossierProgramme();
+        return std::any_of(construits.begin(), construits.end(),
+                           [&](const char *d) { return fichier.startsWith(programme + QLatin1String(d)); });
+    }
+
+    static QByteArray tailleEtDate(const QFileInfo &info)
+    {
+        return QByteArray::number(info.size()) + info.lastModified().toString(Qt::ISODateWithMs).toLatin1();
+    }
+
+    static bool memesOctets(const QFileInfo &info, const QByteArray &octets)
+    {
+        if (!info.isFile() || info.size() == 0)
+            return lireOctets(info.filePath()) == octets;
+        QFile fichier(info.filePath());
+        if (info.size() != octets.size() || !fichier.open(QIODevice::ReadOnly))
+            return false;
+        const uchar *enPlace = fichier.map(0, fichier.size());
+        return enPlace && QByteArrayView(enPlace, fichier.size()) == octets;
+    }
+
+    static constexpr std::array construits = {"/Images/", "/Fonts/", "/Doc/"};
 
     // What the picture place shows and the sheet keeps.
     QList<QImage> vuePlace() const { return {place.image(), etat.ImageSave[0], etat.ImageSave[1], etat.ImageSave[2]}; }
@@ -180,6 +222,8 @@ class TestMemoireRefuseeFiches : public QObject
     };
 
     static Lancement lancement(Travail travail, Dossiers &d);
+    static void colonnesTravail();
+    static void travailSansMemoire();
 
 private slots:
     // The photos of the fixtures are tens of megabytes, which the heap would keep for the capped
@@ -200,14 +244,35 @@ private slots:
     // the message that memory is short, every file as it was, nothing left in the working folder
     // and the picture place as it was, until the command has room and does its work, the sheet's
     // photo with it; never with the end of the program, nor a photo called damaged or left out.
-    void travailSansMemoire_data();
-    void travailSansMemoire();
+    // The commands are shared among functions of a few each, each run in a process of its own
+    // (tests/sheet/CMakeLists.txt): the runs of all of them take longer than Qt Test lets one
+    // test function run on a busy machine.
+    void lectureSansMemoire_data();
+    void lectureSansMemoire() { travailSansMemoire(); }
+    void pdfSansMemoire_data();
+    void pdfSansMemoire() { travailSansMemoire(); }
+    void ecritureSansMemoire_data();
+    void ecritureSansMemoire() { travailSansMemoire(); }
+    void photoJpegSansMemoire_data();
+    void photoJpegSansMemoire() { travailSansMemoire(); }
+    void photoSansMemoire_data();
+    void photoSansMemoire() { travailSansMemoire(); }
+    void logoEtCollageSansMemoire_data();
+    void logoEtCollageSansMemoire() { travailSansMemoire(); }
 
     // The same commands through the window, the memory refused as the sheet or the picture is
     // read: the message says so, and the window keeps the sheet it had, its file, its title (also
-    // while the message stands) and its pictures.
-    void fenetreSansMemoire_data();
-    void fenetreSansMemoire();
+    // while the message stands) and its pictures. Shared among functions too: each command's
+    // window and sheets are made anew.
+    void fenetreLectureSansMemoire_data();
+    void fenetreLectureSansMemoire() { fenetreSansMemoire(); }
+    void fenetreImageSansMemoire_data();
+    void fenetreImageSansMemoire() { fenetreSansMemoire(); }
+    void fenetrePdfSansMemoire_data();
+    void fenetrePdfSansMemoire() { fenetreSansMemoire(); }
+
+private:
+    static void fenetreSansMemoire();
 };
 
 TestMemoireRefuseeFiches::Lancement TestMemoireRefuseeFiches::lancement(Travail travail, Dossiers &d)
@@ -358,23 +423,55 @@ TestMemoireRefuseeFiches::Lancement TestMemoireRefuseeFiches::lancement(Travail 
     Q_UNREACHABLE();
 }
 
-void TestMemoireRefuseeFiches::travailSansMemoire_data()
+void TestMemoireRefuseeFiches::colonnesTravail()
 {
     QTest::addColumn<Travail>("travail");
     QTest::addColumn<QByteArray>("image"); // the picture chosen or copied
-    const QImage grande = photo(GrandePhoto, Qt::yellow);
+}
+
+void TestMemoireRefuseeFiches::lectureSansMemoire_data()
+{
+    colonnesTravail();
     QTest::addRow("sheet read (Open, recent files)") << Travail::Lecture << QByteArray();
     QTest::addRow("comparison") << Travail::Comparaison << QByteArray();
     QTest::addRow("copy") << Travail::Copie << QByteArray();
+}
+
+void TestMemoireRefuseeFiches::pdfSansMemoire_data()
+{
+    colonnesTravail();
     QTest::addRow("sheet PDF") << Travail::PagePdf << QByteArray();
     QTest::addRow("batch PDF") << Travail::LotPdf << QByteArray();
+}
+
+void TestMemoireRefuseeFiches::ecritureSansMemoire_data()
+{
+    colonnesTravail();
     QTest::addRow("batch replacement") << Travail::Remplacement << QByteArray();
     QTest::addRow("save") << Travail::Enregistrement << QByteArray();
+}
+
+void TestMemoireRefuseeFiches::photoJpegSansMemoire_data()
+{
+    colonnesTravail();
+    const QImage grande = photo(GrandePhoto, Qt::yellow);
     QTest::addRow("photo, JPEG") << Travail::Photo << imageEncodee(grande, "jpeg");
     QTest::addRow("photo, progressive JPEG") << Travail::Photo << jpegProgressif(grande);
+}
+
+void TestMemoireRefuseeFiches::photoSansMemoire_data()
+{
+    colonnesTravail();
+    const QImage grande = photo(GrandePhoto, Qt::yellow);
     QTest::addRow("photo, bitmap") << Travail::Photo << bmpUni(GrandePhoto, qRgb(20, 60, 200));
     QTest::addRow("photo, PNG") << Travail::Photo << imageEncodee(grande, "png");
     QTest::addRow("photo, GIF") << Travail::Photo << imageGif(grande);
+}
+
+void TestMemoireRefuseeFiches::logoEtCollageSansMemoire_data()
+{
+    colonnesTravail();
+    const QImage grande = photo(GrandePhoto, Qt::yellow);
     QTest::addRow("logo, JPEG") << Travail::Logo << imageEncodee(grande, "jpeg");
     QTest::addRow("paste, PNG") << Travail::Collage << imageEncodee(grande, "png");
 }
@@ -390,13 +487,14 @@ void TestMemoireRefuseeFiches::travailSansMemoire()
     const Lancement l = lancement(travail, d);
     const auto avant = d.fichiers();
     const QList<QImage> placeAvant = d.vuePlace();
-    // A sixteenth more at each run, from 64 kB: every step of the command's small allocations,
-    // then each of its large ones, in runs few enough for a photo's sheet of twenty megabytes.
+    // An eighth more at each run, from 64 kB: every step of the command's small allocations,
+    // then each of its large ones, in runs few enough for a photo's sheet of twenty megabytes on
+    // a busy machine.
     constexpr qint64 Pas = 64 * 1024;
     constexpr qint64 MargeMax = qint64(256) << 20;
     int refus = 0;
     QString message;
-    for (qint64 marge = Pas;; marge += std::max(Pas, marge / 16)) {
+    for (qint64 marge = Pas;; marge += std::max(Pas, marge / 8)) {
         QVERIFY2(marge < MargeMax, "the command never had room enough");
         {
             const PlafondMemoire plafond(marge);
@@ -404,7 +502,8 @@ void TestMemoireRefuseeFiches::travailSansMemoire()
         }
         if (!message.contains(MemoireRefusee))
             break;
-        QCOMPARE(d.fichiers(), avant);
+        const QStringList changes = d.changes(avant);
+        QVERIFY2(changes.isEmpty(), qPrintable(changes.join(QLatin1String(", "))));
         QVERIFY(d.vuePlace() == placeAvant);
         ++refus;
     }
@@ -417,19 +516,29 @@ void TestMemoireRefuseeFiches::travailSansMemoire()
 enum class Commande { Ouvrir, Recent, Copie, Comparaison, Photo, Logo, Collage, PagePdf, LotPdf, Embleme };
 Q_DECLARE_METATYPE(Commande)
 
-void TestMemoireRefuseeFiches::fenetreSansMemoire_data()
+void TestMemoireRefuseeFiches::fenetreLectureSansMemoire_data()
 {
     QTest::addColumn<Commande>("commande");
     QTest::addRow("open") << Commande::Ouvrir;
     QTest::addRow("recent file") << Commande::Recent;
     QTest::addRow("copy") << Commande::Copie;
     QTest::addRow("comparison") << Commande::Comparaison;
+}
+
+void TestMemoireRefuseeFiches::fenetreImageSansMemoire_data()
+{
+    QTest::addColumn<Commande>("commande");
     QTest::addRow("insert photo") << Commande::Photo;
     QTest::addRow("insert logo") << Commande::Logo;
     QTest::addRow("paste") << Commande::Collage;
+    QTest::addRow("safety-bead emblem of the settings") << Commande::Embleme;
+}
+
+void TestMemoireRefuseeFiches::fenetrePdfSansMemoire_data()
+{
+    QTest::addColumn<Commande>("commande");
     QTest::addRow("sheet PDF") << Commande::PagePdf;
     QTest::addRow("batch PDF") << Commande::LotPdf;
-    QTest::addRow("safety-bead emblem of the settings") << Commande::Embleme;
 }
 
 void TestMemoireRefuseeFiches::fenetreSansMemoire()

@@ -5,6 +5,7 @@
 #include "FenetreTest.h"
 #include "FichesTest.h"
 #include "ImageEncodee.h"
+#include "SystemeTemporaire.h"
 #include "VerrouAilleurs.h"
 
 #include "joints/ImageRedim.h"
@@ -495,8 +496,6 @@ void TestCommandesFichier::enregistrerSous()
 // sheet stays bound to the file it had, still changed.
 void TestCommandesFichier::enregistrementEchoue()
 {
-    // Made first: the test's folders may lie in the system's temporary folder.
-    DisquePlein systeme(dossierTemporaireDuSysteme(), DisquePlein::Contenu::Cache);
     FenetreTest t;
     Form1 &f = t.f;
     SondeForm1 &s = t.s;
@@ -519,13 +518,15 @@ void TestCommandesFichier::enregistrementEchoue()
 
     // No working folder can be made, neither in TEMP nor in the temporary area nor in the
     // system's temporary folder: reported, not passed over.
-    SAUTER_SANS_DISQUE_PLEIN(systeme);
+    const SystemeTemporaire systeme(t.env.chemin(QStringLiteral("systeme")));
+    DisquePlein disqueSysteme(systeme.dossier());
+    SAUTER_SANS_DISQUE_PLEIN(disqueSysteme);
     DossierExecution::supprimer();
     const QString temp = t.env.dossierProgramme() + QStringLiteral("/TEMP");
     QVERIFY(QDir(temp).removeRecursively());
     const ZoneTemporaire zone(t.env.chemin(QStringLiteral("zone")));
     QVERIFY(QDir(zone.dossier()).removeRecursively());
-    systeme.figer();
+    disqueSysteme.figer();
     t.env.dialogues.choisir(chemin);
     QCOMPARE(f.Save(), IssueSauvegarde::Echouee);
     QVERIFY(t.env.dialogues.dernierTexte().contains(QDir::toNativeSeparators(temp)));
@@ -934,13 +935,11 @@ void TestCommandesFichier::dossierDuProgrammeEnLectureSeule_data()
 void TestCommandesFichier::dossierDuProgrammeEnLectureSeule()
 {
     QFETCH(bool, zoneAbsente);
-    // Made first: the test's folders may lie in the system's temporary folder.
-    DisquePlein systeme(dossierTemporaireDuSysteme(), DisquePlein::Contenu::Cache);
-    SAUTER_SANS_DISQUE_PLEIN(systeme);
     FenetreTest t;
     Form1 &f = t.f;
     SondeForm1 &s = t.s;
     const ZoneTemporaire zone(t.env.chemin(QStringLiteral("zone")));
+    const SystemeTemporaire systeme(t.env.chemin(QStringLiteral("systeme")));
     const FicheParametres fiche = ficheTest();
     f.poserFiche(fiche);
     const QString chemin = t.env.chemin(QStringLiteral("a.trvx"));
@@ -959,7 +958,7 @@ void TestCommandesFichier::dossierDuProgrammeEnLectureSeule()
     s.mnu(QStringLiteral("mnuOuvrir"))->trigger();
     QVERIFY2(t.env.dialogues.messages().isEmpty(), qPrintable(t.env.dialogues.dernierTexte()));
     QCOMPARE(imagesEnRgb32(f.ficheActuelle()), fiche);
-    QCOMPARE(QFileInfo(DossierExecution::actuel()).path(), zoneAbsente ? dossierTemporaireDuSysteme() : zone.dossier());
+    QCOMPARE(QFileInfo(DossierExecution::actuel()).path(), zoneAbsente ? systeme.dossier() : zone.dossier());
 
     s.ComboMAG[ChampMAG::Gaz]->setTexte(QStringLiteral("M12"));
     s.mnu(QStringLiteral("mnuEnregistrer"))->trigger();

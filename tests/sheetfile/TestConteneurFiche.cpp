@@ -1,5 +1,6 @@
 #include "DisquePlein.h"
 #include "EnvironnementTest.h"
+#include "SystemeTemporaire.h"
 #include "TubeNomme.h"
 
 #include "sheetfile/ConteneurFiche.h"
@@ -305,8 +306,6 @@ private slots:
 
     void dossierOuFichierAbsent()
     {
-        // Made first: the test's folders may lie in the system's temporary folder.
-        DisquePlein systeme(dossierTemporaireDuSysteme(), DisquePlein::Contenu::Cache);
         EnvironnementTest env;
         ErreurFiche erreur;
         QVERIFY(!Deconcatene(env.chemin("absent.trvx"), nullptr, &erreur));
@@ -314,14 +313,16 @@ private slots:
 
         // No working folder can be made: neither TEMP nor a temporary area is there, and the
         // system's temporary folder refuses it.
-        SAUTER_SANS_DISQUE_PLEIN(systeme);
+        const SystemeTemporaire systeme(env.chemin("systeme"));
+        DisquePlein disqueSysteme(systeme.dossier());
+        SAUTER_SANS_DISQUE_PLEIN(disqueSysteme);
         const QString fiche = env.chemin("a.trvx");
         ecrireOctets(fiche, conteneur(1, {membre("Donnees.Tmp", "bloc")}));
         const QString temp = env.dossierProgramme() + QStringLiteral("/TEMP");
         QVERIFY(QDir(temp).removeRecursively());
         const ZoneTemporaire zone(env.chemin("zone"));
         QVERIFY(QDir(zone.dossier()).removeRecursively());
-        systeme.figer();
+        disqueSysteme.figer();
         QVERIFY(!Deconcatene(fiche, nullptr, &erreur));
         QCOMPARE(erreur.cause(), Cause::DossierTravail);
         QVERIFY(erreur.message(Langue::Fr).contains(QDir::toNativeSeparators(temp)));

@@ -3,6 +3,7 @@
 #include "FichesTest.h"
 #include "ImageEncodee.h"
 #include "OctetsHostiles.h"
+#include "SystemeTemporaire.h"
 
 #include "images/LectureImage.h"
 #include "platform/DossierExecution.h"
@@ -137,8 +138,6 @@ private slots:
 
     void enregistrementEchoue()
     {
-        // Made first: the test's folders may lie in the system's temporary folder.
-        DisquePlein systeme(dossierTemporaireDuSysteme(), DisquePlein::Contenu::Cache);
         EnvironnementTest env;
         FicheParametres fiche = ficheComplete();
         fiche.images = {};
@@ -155,12 +154,14 @@ private slots:
 
         // No working folder anywhere: neither TEMP nor a temporary area, and the system's
         // temporary folder refuses it.
-        SAUTER_SANS_DISQUE_PLEIN(systeme);
+        const SystemeTemporaire systeme(env.chemin("systeme"));
+        DisquePlein disqueSysteme(systeme.dossier());
+        SAUTER_SANS_DISQUE_PLEIN(disqueSysteme);
         DossierExecution::supprimer();
         QVERIFY(QDir(env.dossierProgramme() + QStringLiteral("/TEMP")).removeRecursively());
         const ZoneTemporaire zone(env.chemin("zone"));
         QVERIFY(QDir(zone.dossier()).removeRecursively());
-        systeme.figer();
+        disqueSysteme.figer();
         QVERIFY(!EnregistrerFiche(chemin, fiche, &erreur));
         QCOMPARE(erreur.cause(), Cause::DossierTravail);
         QVERIFY2(erreur.message(Langue::Fr).contains("TEMP (fichier introuvable)"),

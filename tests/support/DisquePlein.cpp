@@ -2,12 +2,13 @@
 
 #include "EnvironnementTest.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 
@@ -30,6 +31,30 @@ QString systeme(const char *appel)
 QByteArray nom(const QString &chemin)
 {
     return QFile::encodeName(chemin);
+}
+
+QString reel(const QString &chemin)
+{
+    const QString canonique = QFileInfo(chemin).canonicalFilePath();
+    return canonique.isEmpty() ? QDir::cleanPath(QDir::current().absoluteFilePath(chemin)) : canonique;
+}
+
+// Why a disk over `dossier` would hide what is not the test's to hide, empty where nothing: the
+// test's own program and the folder it runs in (its data), which may lie anywhere, the system's
+// temporary folder included, or that folder itself, which every program shares.
+QString cacherait(const QString &dossier)
+{
+    const QString d = reel(dossier);
+    const auto dedans = [&d](const QString &chemin) { return chemin == d || chemin.startsWith(d + QLatin1Char('/')); };
+    if (dedans(reel(QCoreApplication::applicationFilePath())))
+        return QStringLiteral("a disk over %1 would hide the test's own program").arg(d);
+    if (dedans(reel(QDir::currentPath())))
+        return QStringLiteral("a disk over %1 would hide the folder the test runs in").arg(d);
+    if (d == reel(QStringLiteral(P_tmpdir)))
+        return QStringLiteral("a disk over %1 would hide the system's temporary folder from every program of the "
+                              "test, its own files included: name a folder of the test's (SystemeTemporaire)")
+            .arg(d);
+    return {};
 }
 
 #ifdef Q_OS_LINUX
@@ -65,10 +90,14 @@ const QString &raisonEspace()
 
 } // namespace
 
-DisquePlein::DisquePlein(const QString &dossier, Contenu contenu)
+DisquePlein::DisquePlein(const QString &dossier)
     : m_dossier(dossier.isEmpty() ? m_racine.filePath(QStringLiteral("disque")) : QDir::cleanPath(dossier))
     , m_raison(raisonEspace())
 {
+    if (const QString raison = cacherait(m_dossier); !raison.isEmpty()) {
+        m_raison = raison;
+        QFAIL(qPrintable(raison));
+    }
 #ifdef Q_OS_LINUX
     if (!pret())
         return;
@@ -83,16 +112,13 @@ DisquePlein::DisquePlein(const QString &dossier, Contenu contenu)
     }
     namespace fs = std::filesystem;
     std::error_code erreur;
-    if (contenu == Contenu::Garde)
-        fs::copy(nom(m_dossier).toStdString(), nom(point).toStdString(), fs::copy_options::recursive, erreur);
+    fs::copy(nom(m_dossier).toStdString(), nom(point).toStdString(), fs::copy_options::recursive, erreur);
     if (erreur || ::mount(nom(point).constData(), nom(m_dossier).constData(), nullptr, MS_MOVE, nullptr) != 0) {
         m_raison = erreur ? QString::fromStdString(erreur.message()) : systeme("mount --move");
         ::umount2(nom(point).constData(), MNT_DETACH);
         QFAIL(qPrintable(m_raison));
     }
     m_monte = true;
-#else
-    Q_UNUSED(contenu);
 #endif
 }
 
@@ -154,9 +180,4 @@ bool DisquePlein::redimensionner(quint64 octets)
     Q_UNUSED(octets);
 #endif
     return false;
-}
-
-QString dossierTemporaireDuSysteme()
-{
-    return QDir::cleanPath(QStringLiteral(P_tmpdir));
 }

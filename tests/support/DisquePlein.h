@@ -14,15 +14,9 @@
 class DisquePlein
 {
 public:
-    // What a folder the disk is mounted over shows while it lives.
-    enum class Contenu {
-        Garde, // what it held, copied onto the disk
-        Cache, // nothing: a folder that other programs share (the system's temporary folder)
-    };
-
-    // Mounted over `dossier`; the folder's own files come back untouched when the disk goes. An
-    // empty path gives a fresh empty folder.
-    explicit DisquePlein(const QString &dossier = {}, Contenu contenu = Contenu::Garde);
+    // Mounted over `dossier`, holding a copy of what it holds, given back untouched when the disk goes; an empty path
+    // gives a fresh empty folder. Fails the test over the system's temporary folder or the test's program or data.
+    explicit DisquePlein(const QString &dossier = {});
     ~DisquePlein();
     DisquePlein(const DisquePlein &) = delete;
     DisquePlein &operator=(const DisquePlein &) = delete;
@@ -49,12 +43,6 @@ private:
     QString m_raison;
     bool m_monte = false;
 };
-
-// The system's temporary folder, where a run makes its working folder when neither TEMP nor the
-// user's temporary area takes it. Every program shares it: a test that makes it refuse, or looks
-// at what is made there, covers it first with a disk of its own (Contenu::Cache), before it
-// makes its folders, which may lie there.
-QString dossierTemporaireDuSysteme();
 
 // Skips the test, with the reason, where no small file system can be mounted.
 #define SAUTER_SANS_DISQUE_PLEIN(disque)                                                                               \
