@@ -22,8 +22,8 @@ if(DEFINED COMPTES)
     unites_cpp("${racine}" unites)
     foreach(unite IN LISTS unites)
         file(RELATIVE_PATH nom "${racine}" "${unite}")
-        execute_process(COMMAND "${COMPTEUR}" "${COMPTES}/arbre.commande" "${unite}" "${COMPTES}/${nom}.compte"
-                                "${COMPTES}/${nom}.d" RESULT_VARIABLE resultat)
+        execute_process(COMMAND "${COMPTEUR}" "${COMPTES}/arbre.commande" "${racine}" "${unite}"
+                                "${COMPTES}/${nom}.compte" "${COMPTES}/${nom}.d" RESULT_VARIABLE resultat)
         if(NOT resultat EQUAL 0)
             message(FATAL_ERROR "${COMPTEUR} could not give the account of ${unite}")
         endif()

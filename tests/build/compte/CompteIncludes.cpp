@@ -95,8 +95,9 @@ bool jumeaux(const QString &un, const QString &autre)
 class Lecture
 {
 public:
-    Lecture(const QString &unite, const QString &dossier, const Preprocesseur &preprocesseur)
+    Lecture(const QString &unite, const QString &racine, const QString &dossier, const Preprocesseur &preprocesseur)
         : unite_(unite.toUtf8())
+        , racine_(QFileInfo(racine).canonicalFilePath() + '/')
         , dossier_(dossier)
         , liste_(preprocesseur.liste)
         , recherche_(lireRecherche(preprocesseur.messages))
@@ -174,11 +175,14 @@ private:
         }
         ++suivante_;
         const QString chemin = reel(marque.nom);
+        // A file of the project is never the system's, though the compiler marks it so when a
+        // "#pragma GCC system_header" of a file including it, or a system include folder, says so.
+        const bool systeme = marque.systeme && !chemin.startsWith(racine_);
         if (!systemes_.last())
-            noter('E', chemin, marque.systeme);
-        lus_.insert(chemin, marque.systeme);
+            noter('E', chemin, systeme);
+        lus_.insert(chemin, systeme);
         ouverts_.append(marque.nom);
-        systemes_.append(marque.systeme);
+        systemes_.append(systeme);
         directive_.clear();
         return true;
     }
@@ -246,6 +250,7 @@ private:
     }
 
     QByteArray unite_;
+    QString racine_;
     QString dossier_;
     QByteArrayList liste_;
     Recherche recherche_;
@@ -270,9 +275,10 @@ QByteArray erreursCompilateur(const QByteArray &messages)
 
 } // namespace
 
-QByteArray compteIncludes(const QString &unite, const QString &dossier, const Preprocesseur &preprocesseur)
+QByteArray compteIncludes(const QString &unite, const QString &racine, const QString &dossier,
+                          const Preprocesseur &preprocesseur)
 {
-    Lecture lecture(unite, dossier, preprocesseur);
+    Lecture lecture(unite, racine, dossier, preprocesseur);
     for (const QByteArray &ligne : preprocesseur.lignes)
         if (!lecture.lire(ligne))
             break;

@@ -16,8 +16,8 @@ struct Preprocesseur
     bool reussi = false;
 };
 
-// The account of the includes of unite (its path as the compiler was given it, relative names
-// taken from dossier, where it ran), a line each, its fields apart by tabs:
+// The account of the includes of unite, a file under racine (its path as the compiler was given it,
+// relative names taken from dossier, where it ran), a line each, its fields apart by tabs:
 //   U <unit>                          the unit, where it really stands
 //   E <depth> <system> <file> <line>  a file the compiler entered, where it really stands (links
 //                                     followed), from the last file entered at depth - 1 (the unit
@@ -27,5 +27,7 @@ struct Preprocesseur
 //   M <depth> <line>                  an include whose file the compiler did not find
 //   X <message>                       what the compiler said when the unit did not preprocess, or
 //                                     why its output could not be read
-// What a system header includes is left out: it is the system's, never the project's.
-QByteArray compteIncludes(const QString &unite, const QString &dossier, const Preprocesseur &preprocesseur);
+// A system header (<system> 1) is one the compiler marks so that stands outside racine; what it
+// includes is left out: it is the system's, never the project's.
+QByteArray compteIncludes(const QString &unite, const QString &racine, const QString &dossier,
+                          const Preprocesseur &preprocesseur);

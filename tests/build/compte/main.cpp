@@ -1,9 +1,9 @@
 // Writes the compiler's account of the includes of one C++ file (CompteIncludes.h):
-//   trevolux_compte_includes <command> <unit> <account> <dependencies>
+//   trevolux_compte_includes <command> <root> <unit> <account> <dependencies>
 // The command file holds the folder the compiler runs in, then its arguments, one a line, without
-// the unit (compte_includes.cmake writes it). The compiler preprocesses the unit with them and
-// writes the files it read to <dependencies>, for the build to make the account again when one of
-// them changes.
+// the unit (compte_includes.cmake writes it); the unit is a file of the project under <root>. The
+// compiler preprocesses the unit with them and writes the files it read to <dependencies>, for the
+// build to make the account again when one of them changes.
 #include "CompteIncludes.h"
 
 #include <QCoreApplication>
@@ -62,8 +62,8 @@ int main(int argc, char *argv[])
     QCoreApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     QTextStream erreurs(stderr);
-    if (arguments.size() != 5) {
-        erreurs << "usage: trevolux_compte_includes <command> <unit> <account> <dependencies>\n";
+    if (arguments.size() != 6) {
+        erreurs << "usage: trevolux_compte_includes <command> <root> <unit> <account> <dependencies>\n";
         return 2;
     }
     QStringList commande = lignesFichier(arguments[1]);
@@ -71,15 +71,17 @@ int main(int argc, char *argv[])
         erreurs << arguments[1] << ": no command\n";
         return 1;
     }
-    const QString unite = arguments[2];
-    const QString compte = arguments[3];
+    const QString racine = arguments[2];
+    const QString unite = arguments[3];
+    const QString compte = arguments[4];
+    const QString dependances = arguments[5];
     const QString sortie = compte + QStringLiteral(".i");
     const QString dossier = commande.takeFirst();
     const QString compilateur = commande.takeFirst();
-    QFile::remove(arguments[4]);
+    QFile::remove(dependances);
     QDir().mkpath(QFileInfo(compte).absolutePath());
     commande << QStringLiteral("-E") << QStringLiteral("-dI") << QStringLiteral("-H") << QStringLiteral("-v")
-             << QStringLiteral("-MD") << QStringLiteral("-MF") << arguments[4] << QStringLiteral("-MT") << compte
+             << QStringLiteral("-MD") << QStringLiteral("-MF") << dependances << QStringLiteral("-MT") << compte
              << QStringLiteral("-o") << sortie << QStringLiteral("-x") << QStringLiteral("c++") << unite;
 
     QProcess compilation;
@@ -99,14 +101,15 @@ int main(int argc, char *argv[])
 
     QFile fichier(compte);
     if (!fichier.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        || fichier.write(compteIncludes(unite, dossier, preprocesseur)) < 0 || !fichier.flush()) {
+        || fichier.write(compteIncludes(unite, racine, dossier, preprocesseur)) < 0 || !fichier.flush()) {
         erreurs << compte << ": " << fichier.errorString() << '\n';
         return 1;
     }
-    if (!QFileInfo::exists(arguments[4])) {
-        QFile dependances(arguments[4]);
-        if (!dependances.open(QIODevice::WriteOnly) || dependances.write((compte + ": " + unite + '\n').toUtf8()) < 0) {
-            erreurs << arguments[4] << ": " << dependances.errorString() << '\n';
+    if (!QFileInfo::exists(dependances)) {
+        QFile fichierDependances(dependances);
+        if (!fichierDependances.open(QIODevice::WriteOnly)
+            || fichierDependances.write((compte + ": " + unite + '\n').toUtf8()) < 0) {
+            erreurs << dependances << ": " << fichierDependances.errorString() << '\n';
             return 1;
         }
     }
