@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QRegularExpression>
 
 #include <optional>
 #include <utility>
@@ -51,6 +50,25 @@ std::optional<Marque> lireMarque(const QByteArray &ligne)
 bool estDirective(const QByteArray &ligne)
 {
     return ligne.startsWith("#include ") || ligne.startsWith("#include_next ") || ligne.startsWith("#import ");
+}
+
+// The name an include line gives, as the compiler read it, whether between quotes, and whether the
+// search goes on after the includer's own folder (#include_next).
+struct NomInclus
+{
+    QByteArray nom;
+    bool guillemets = false;
+    bool suivant = false;
+};
+
+std::optional<NomInclus> nomInclus(const QByteArray &directive)
+{
+    const qsizetype espace = directive.indexOf(' ');
+    const QByteArray nom = directive.mid(espace + 1);
+    if (espace < 0 || nom.size() < 2
+        || !((nom.startsWith('"') && nom.endsWith('"')) || (nom.startsWith('<') && nom.endsWith('>'))))
+        return std::nullopt;
+    return NomInclus{nom.mid(1, nom.size() - 2), nom.startsWith('"'), directive.startsWith("#include_next ")};
 }
 
 // The folders the compiler searches (-v): those of "..." first, then those of <...>, where both look.
@@ -161,6 +179,7 @@ private:
             systemes_.append(false);
             lus_.insert(reel(unite_), false);
         }
+        directive_.clear();
         return true;
     }
 
@@ -174,6 +193,14 @@ private:
             return false;
         }
         ++suivante_;
+        // The compiler names a file it enters by the folder it found it in and the include's name. A
+        // line mark written in a file ("# 1 "name" 1") enters a file by no include: what follows it
+        // would be taken for that file's.
+        const std::optional<NomInclus> inclus = nomInclus(directive_);
+        if (!inclus || !(marque.nom == inclus->nom || marque.nom.endsWith('/' + inclus->nom))) {
+            erreur_ = "its line marks enter " + marque.nom + " by no include naming it";
+            return false;
+        }
         const QString chemin = reel(marque.nom);
         // A file of the project is never the system's, though the compiler marks it so when a
         // "#pragma GCC system_header" of a file including it, or a system include folder, says so.
@@ -190,7 +217,9 @@ private:
     // An include the compiler ran and entered no file for: the file it names was read already in
     // the unit (#pragma once, an include guard), or is the twin of one read under #pragma once. The
     // compiler finds it as it finds any, in the includer's folder for "...", then in its search
-    // folders. A line like an include that is text (in a raw string) names no such file.
+    // folders. A line like an include that is text (in a raw string) names no such file. An
+    // #include_next is left out: its search begins past the folder the includer was found in, which
+    // the output does not say.
     void sauter()
     {
         if (!directive_.isEmpty() && !ouverts_.isEmpty() && !systemes_.last()) {
@@ -210,16 +239,15 @@ private:
 
     QString trouver(const QByteArray &directive, const QByteArray &includer) const
     {
-        static const QRegularExpression forme(QStringLiteral(R"(^#(include|import) ([<"])(.*)[>"]$)"));
-        const QRegularExpressionMatch lue = forme.match(QString::fromUtf8(directive));
-        if (!lue.hasMatch())
+        const std::optional<NomInclus> inclus = nomInclus(directive);
+        if (!inclus || inclus->suivant)
             return {};
-        const QString nom = lue.captured(3);
+        const QString nom = QString::fromUtf8(inclus->nom);
         QStringList dossiers;
         if (QDir::isAbsolutePath(nom))
             dossiers << QString();
         else {
-            if (lue.captured(2) == QLatin1String("\""))
+            if (inclus->guillemets)
                 dossiers << QFileInfo(QString::fromUtf8(includer)).path() << recherche_.guillemets;
             dossiers << recherche_.chevrons;
         }
