@@ -49,14 +49,14 @@ function(lire_sources liste racine_donnee sortie)
     set(${sortie} "${sources}" PARENT_SCOPE)
 endfunction()
 
-# Follows the includes of the sources (under racine, where they really stand) through the headers
-# of the project, as the compiler entered them from each. For each include it
-# calls the function named by predicat with the name included, the project file it names (empty
-# for a system or Qt header, or one the compiler did not find) and the name of a variable to set to
-# what is wrong with it, left empty when nothing is. Sets sortie to one line per fault: the chain of
-# files from the source to the include, then the fault; a file the compiler could not read is one.
-# A faulty include is not followed further, and each include line of a file is judged once, from
-# the first source that reaches it.
+# Follows the includes of the sources (under racine, where they really stand) through the headers of
+# the project, as the compiler entered them from each. For each include it calls the function named
+# by predicat with the name included, the project file it names (empty for a system or Qt header, or
+# one the compiler did not find) and the name of a variable to set to what is wrong with it, left
+# empty when nothing is. Sets sortie to one line per fault: the chain of files from the source to
+# the include, then the fault; a file the compiler could not read is one. A faulty include is not
+# followed further, and each include line of a file is judged once, from the first source that
+# reaches it.
 function(suivre_includes sources racine_donnee predicat sortie)
     file(REAL_PATH "${racine_donnee}" racine)
     set(fautes "")
