@@ -1,11 +1,12 @@
 cmake_minimum_required(VERSION 3.25)
 
 # Follows the includes of every source of the core (SOURCES: one path a line) through the headers of
-# the project under RACINE and fails when one of them includes a header of a widget-based module of
-# Qt, by class name (<QComboBox>), by module path (<QtWidgets/QWidget>) or as a whole module
-# (<QtWidgets>), naming the chain of files that leads to it. ENTETES lists the headers of those
-# modules, one name a line, with each module's own name. The module path needs the check: the
-# core's include path holds the folder above every Qt module, so <QtWidgets/...> would compile.
+# the project under RACINE, as the compiler took them (its accounts, in COMPTES: includes.cmake),
+# and fails when one of them includes a header of a widget-based module of Qt, by class name
+# (<QComboBox>), by module path (<QtWidgets/QWidget>) or as a whole module (<QtWidgets>), naming the
+# chain of files that leads to it. ENTETES lists the headers of those modules, one name a line, with
+# each module's own name. The module path needs the check: the core's include path holds the folder
+# above every Qt module, so <QtWidgets/...> would compile.
 include(${CMAKE_CURRENT_LIST_DIR}/includes.cmake)
 
 file(STRINGS "${ENTETES}" entetes)

@@ -1,8 +1,9 @@
 cmake_minimum_required(VERSION 3.25)
 
 # Fails when the folders of RACINE include each other in a circle. A folder A depends on a folder B
-# when a file of A includes "B/...". Each circle is named with, for each of its steps, the first
-# file and include line that makes it; every step that lies on a circle is shown on one of them.
+# when the compiler, preprocessing a file of A, entered a file of B from it (its accounts, in
+# COMPTES: includes.cmake). Each circle is named with, for each of its steps, the first file and
+# include line that makes it; every step that lies on a circle is shown on one of them.
 include(${CMAKE_CURRENT_LIST_DIR}/includes.cmake)
 
 pas_dossiers("${RACINE}")

@@ -2,9 +2,9 @@ cmake_minimum_required(VERSION 3.25)
 
 # Fails when a folder of RACINE includes a folder it does not sit on in the order DOC gives: the
 # table headed "| folder | sits on |", one row per folder with the folders it sits on. A folder may
-# include those and, through them, every folder below them. Each fault is named with the first file
-# and include line that makes it; so is a folder the order does not place, and an order that goes
-# in a circle.
+# include those and, through them, every folder below them. The includes are those the compiler took
+# (its accounts, in COMPTES: includes.cmake). Each fault is named with the first file and include
+# line that makes it; so is a folder the order does not place, and an order that goes in a circle.
 include(${CMAKE_CURRENT_LIST_DIR}/includes.cmake)
 
 # The order: places lists the folders of the table, dessous_A the folders row A names.

@@ -1,8 +1,8 @@
 cmake_minimum_required(VERSION 3.25)
 
 # Follows the includes of every source of the core (SOURCES: one path a line) through the headers of
-# the project (found beside the including file or under RACINE, the core's include folder) and
-# fails when one of them reaches RACINE/INTERDIT, naming the chain of files that leads to it.
+# the project under RACINE, as the compiler took them (its accounts, in COMPTES: includes.cmake),
+# and fails when one of them reaches RACINE/INTERDIT, naming the chain of files that leads to it.
 include(${CMAKE_CURRENT_LIST_DIR}/includes.cmake)
 
 get_filename_component(interdit "${RACINE}/${INTERDIT}" ABSOLUTE)

@@ -1,4 +1,5 @@
 #include "modele/Modele.h"
+#include "platform/Dialogues.h"
 
 #include <QComboBox>
 #include <QtWidgets/QWidget>

@@ -1,0 +1,7 @@
+#pragma once
+
+// A raw string holding a double quote and a comment's opening mark, which are text in it.
+inline const char *const motif = R"(" /*)";
+#include "sheet/Form1.h"
+
+/* The end of the file. */

@@ -1,0 +1,5 @@
+#pragma once
+
+#if 0
+#include "sheet/Form1.h"
+#endif

@@ -1,0 +1,4 @@
+#pragma once
+
+// The dialogs' interface, which only windows use.
+class Dialogues;

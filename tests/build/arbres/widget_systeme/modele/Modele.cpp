@@ -1,0 +1,1 @@
+#include "modele/Modele.h"
