@@ -174,6 +174,14 @@ private:
     std::optional<QLockFile> m_verrou;
 };
 
+// The values the text does not hold yet; an empty value still makes a key that is missing.
+QHash<QString, QString> nonTenues(const TexteIni &texte, QHash<QString, QString> valeurs)
+{
+    valeurs.removeIf(
+        [&texte](const std::pair<const QString &, QString &> &v) { return texte.valeur(v.first) == v.second; });
+    return valeurs;
+}
+
 } // namespace
 
 namespace FichierReglages {
@@ -185,21 +193,22 @@ const TexteIni &texte(const QString &chemin)
     return suivi.ok() ? **suivi.valeur : illisible;
 }
 
-Erreur ecrire(const QString &chemin, const QHash<QString, QString> &valeurs, Attente attente)
+Erreur ecrire(const QString &chemin, const Valeurs &valeurs, Attente attente)
 {
+    // Nothing to set over the text as last read: no lock is waited for, and a change that finds
+    // its values there already is done.
+    if (const Resultat<const TexteIni *> suivi = texteSuivi(chemin);
+        suivi.ok() && nonTenues(**suivi.valeur, valeurs(**suivi.valeur)).isEmpty())
+        return {};
     FichierTenu tenu(chemin, attente);
     if (tenu.erreur)
         return tenu.erreur;
     TexteIni &texte = tenu.texte;
-    bool change = false;
-    for (auto v = valeurs.cbegin(); v != valeurs.cend(); ++v) {
-        if (texte.valeur(v.key()) == v.value())
-            continue;
-        texte.poser(v.key(), v.value());
-        change = true;
-    }
-    if (!change)
+    const QHash<QString, QString> nouvelles = nonTenues(texte, valeurs(texte));
+    if (nouvelles.isEmpty())
         return {};
+    for (auto v = nouvelles.cbegin(); v != nouvelles.cend(); ++v)
+        texte.poser(v.key(), v.value());
     QString raison;
     if (!ecrireFichierAtomique(chemin, texte.octets(), &raison))
         return Erreur::ecriture(chemin, raison);

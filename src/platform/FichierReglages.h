@@ -6,6 +6,8 @@
 #include <QHash>
 #include <QString>
 
+#include <functional>
+
 // The settings file as the program keeps it off Windows. Its text is read again only when the
 // file changed on disk (another copy of the program, a test). A change is made under a lock of
 // the file's folder that every copy of the program takes, from reading the file to replacing it,
@@ -21,12 +23,15 @@ const TexteIni &texte(const QString &chemin);
 // time again (Entiere).
 enum class Attente { Habituelle, Entiere };
 
-// Sets the values (keys in Qt's form); the file is written once for all of them, and not at all
-// when it holds every value already. The reason, naming the file, when the lock cannot be taken
-// (another program keeps it past a few seconds' wait: FichierEnUsage; at the tests' clock, at
-// once), the file cannot be read (it is then not written: its values would be lost) or the write
-// fails.
-[[nodiscard]] Erreur ecrire(const QString &chemin, const QHash<QString, QString> &valeurs,
-                            Attente attente = Attente::Habituelle);
+// The values to set (keys in Qt's form), given the file's text as it is under the lock: a change
+// that depends on what the file holds is made over what another copy of the program left there.
+using Valeurs = std::function<QHash<QString, QString>(const TexteIni &texte)>;
+
+// Sets the values; the file is written once for all of them, and not at all when it holds every
+// value already (then not even locked, when the text last read holds them). The reason, naming
+// the file, when the lock cannot be taken (another program keeps it past a few seconds' wait:
+// FichierEnUsage; at the tests' clock, at once), the file cannot be read (it is then not written:
+// its values would be lost) or the write fails.
+[[nodiscard]] Erreur ecrire(const QString &chemin, const Valeurs &valeurs, Attente attente = Attente::Habituelle);
 
 } // namespace FichierReglages

@@ -5,15 +5,16 @@
 
 #include <QDebug>
 #include <QHash>
+#include <QList>
 
+#include <memory>
+#include <optional>
 #include <utility>
 
 #ifdef Q_OS_WIN
 #include <QSettings>
 
 #include "RaisonSysteme.h"
-
-#include <memory>
 #else
 #include <QStandardPaths>
 #endif
@@ -55,18 +56,18 @@ bool tenue(const QSettings &reglages, const QString &cle, const QString &valeur)
 }
 #endif
 
-QString cleQt(QString cle)
-{
-    return cle.replace(QLatin1Char('\\'), QLatin1Char('/'));
-}
+using Changements = QList<ChangementReglages>;
 
-// The batch of the command under way: how many batches are open, and the values written since
-// the outermost began (keys in the Qt form). They are kept here rather than in a QSettings held
-// open, which would write itself out whenever the event loop runs.
+// The batch of the command under way: how many batches are open, and the changes made since the
+// outermost began. They are kept here rather than in a QSettings held open, which would write
+// itself out whenever the event loop runs. Its reads see the store as the first of them found it,
+// with the changes made over it as they come, rather than every change made again at each read:
+// a batch of a thousand sheets reads the settings after each.
 struct Lot
 {
     int profondeur = 0;
-    QHash<QString, QString> enAttente;
+    Changements enAttente;
+    std::optional<ValeursReglages> vue;
 };
 
 Lot &lot()
@@ -75,14 +76,15 @@ Lot &lot()
     return l;
 }
 
-// The values a write could not put into the store (another program kept its lock past the wait, a
-// full disk): kept for the run, seen by reads, and written with the next write that succeeds or at
-// quit. A value alone would not do: the recent files are a list rotated in place, so the next
-// rotation must carry the entry that could not be written as well as its own.
-QHash<QString, QString> &gardees()
+// The changes a write could not put into the store (another program kept its lock past the wait,
+// a full disk): kept for the run, in their order, seen by reads, and applied with the next write
+// that succeeds or at quit. Their values would not do: the recent files are a list rotated in
+// place, and the list another copy of the program wrote meanwhile would go if the list rotated
+// here were written over it.
+Changements &gardees()
 {
-    static QHash<QString, QString> valeurs;
-    return valeurs;
+    static Changements changements;
+    return changements;
 }
 
 // Who hears of a write that could not be made.
@@ -92,12 +94,54 @@ std::function<void(const Erreur &)> &signalement()
     return signaler;
 }
 
-// A value the store holds already (the same sheet opened again, the same recent files) is not
-// written again, and nothing at all is written when every value is held.
-Erreur ecrireValeurs(const QHash<QString, QString> &valeurs, [[maybe_unused]] FichierReglages::Attente attente)
+// The store's values as they are now, looked at once, at the first key no change set.
+ValeursReglages::Stockee stockee()
+{
+#ifdef Q_OS_WIN
+    return [reglages = std::shared_ptr<QSettings>()](const QString &cle) mutable {
+        if (!reglages)
+            reglages = ouvrir();
+        return reglages->value(cle).toString();
+    };
+#else
+    return [texte = std::shared_ptr<const TexteIni>()](const QString &cle) mutable {
+        if (!texte)
+            texte = std::make_shared<const TexteIni>(FichierReglages::texte(cheminFichier()));
+        return texte->valeur(cle).value_or(QString());
+    };
+#endif
+}
+
+// The store as it is, with the changes kept from failed writes and those of the batch under way
+// made over it: this copy's own values where it set them, another copy's elsewhere.
+ValeursReglages vueActuelle()
+{
+    ValeursReglages valeurs(stockee());
+    for (const Changements *changements : {&gardees(), &lot().enAttente}) {
+        for (const ChangementReglages &changement : *changements)
+            changement(valeurs);
+    }
+    return valeurs;
+}
+
+// What the changes, applied in their order over the store's values, set.
+QHash<QString, QString> appliquer(const Changements &changements, ValeursReglages::Stockee stockee)
+{
+    ValeursReglages valeurs(std::move(stockee));
+    for (const ChangementReglages &changement : changements)
+        changement(valeurs);
+    return valeurs.posees();
+}
+
+// The changes, made over the store as it is now. A value the store holds already (the same sheet
+// opened again, the same recent files) is not written again, and nothing at all is written when
+// every value is held.
+Erreur ecrireChangements(const Changements &changements, [[maybe_unused]] FichierReglages::Attente attente)
 {
 #ifdef Q_OS_WIN
     auto reglages = ouvrir();
+    const QHash<QString, QString> valeurs =
+        appliquer(changements, [&reglages](const QString &cle) { return reglages->value(cle).toString(); });
     bool change = false;
     for (auto v = valeurs.cbegin(); v != valeurs.cend(); ++v) {
         if (tenue(*reglages, v.key(), v.value()))
@@ -112,18 +156,23 @@ Erreur ecrireValeurs(const QHash<QString, QString> &valeurs, [[maybe_unused]] Fi
         return {};
     return Erreur::ecriture(reglages->fileName(), raisonSysteme(0, QFileDevice::WriteError));
 #else
-    return FichierReglages::ecrire(cheminFichier(), valeurs, attente);
+    return FichierReglages::ecrire(
+        cheminFichier(),
+        [&changements](const TexteIni &texte) {
+            return appliquer(changements,
+                             [&texte](const QString &cle) { return texte.valeur(cle).value_or(QString()); });
+        },
+        attente);
 #endif
 }
 
-// The values, written at once with those kept from the writes that failed (a newer value of a
-// key over its kept one); what fails is kept, and the failure goes to whoever hears of them, or
-// to the log.
-void ecrireOuSignaler(const QHash<QString, QString> &valeurs)
+// The changes, written at once after those kept from the writes that failed; what fails is kept,
+// and the failure goes to whoever hears of them, or to the log.
+void ecrireOuSignaler(const Changements &changements)
 {
-    QHash<QString, QString> tout = std::exchange(gardees(), {});
-    tout.insert(valeurs);
-    const Erreur erreur = ecrireValeurs(tout, FichierReglages::Attente::Habituelle);
+    Changements tout = std::exchange(gardees(), {});
+    tout.append(changements);
+    const Erreur erreur = ecrireChangements(tout, FichierReglages::Attente::Habituelle);
     if (!erreur)
         return;
     gardees() = std::move(tout);
@@ -135,8 +184,9 @@ void ecrireOuSignaler(const QHash<QString, QString> &valeurs)
 
 void ecrireLot()
 {
-    if (const QHash<QString, QString> valeurs = std::exchange(lot().enAttente, {}); !valeurs.isEmpty())
-        ecrireOuSignaler(valeurs);
+    lot().vue.reset();
+    if (const Changements changements = std::exchange(lot().enAttente, {}); !changements.isEmpty())
+        ecrireOuSignaler(changements);
 }
 
 } // namespace
@@ -170,45 +220,32 @@ QString ReglagesRegistre::lire(const QString &cle)
 QStringList ReglagesRegistre::lirePlusieurs(const QStringList &cles)
 {
     Q_ASSERT(TravailFond::surFilPrincipal());
-    // The store is looked at once, and only for a key that neither the batch under way nor the
-    // values kept from a failed write hold.
-#ifdef Q_OS_WIN
-    std::unique_ptr<QSettings> reglages;
-    const auto stockee = [&reglages](const QString &cle) {
-        if (!reglages)
-            reglages = ouvrir();
-        return reglages->value(cle).toString();
-    };
-#else
-    const TexteIni *texte = nullptr;
-    const auto stockee = [&texte](const QString &cle) {
-        if (!texte)
-            texte = &FichierReglages::texte(cheminFichier());
-        return texte->valeur(cle).value_or(QString());
-    };
-#endif
-    QStringList valeurs;
-    valeurs.reserve(cles.size());
-    for (const QString &cle : cles) {
-        const QString cleLue = cleQt(cle);
-        if (const auto enAttente = lot().enAttente.constFind(cleLue); enAttente != lot().enAttente.cend())
-            valeurs.append(*enAttente);
-        else if (const auto gardee = gardees().constFind(cleLue); gardee != gardees().cend())
-            valeurs.append(*gardee);
-        else
-            valeurs.append(stockee(cleLue));
-    }
-    return valeurs;
+    std::optional<ValeursReglages> horsLot;
+    if (lot().profondeur > 0 && !lot().vue)
+        lot().vue = vueActuelle();
+    const ValeursReglages &valeurs = lot().profondeur > 0 ? *lot().vue : horsLot.emplace(vueActuelle());
+    QStringList lues;
+    lues.reserve(cles.size());
+    for (const QString &cle : cles)
+        lues.append(valeurs.lire(cle));
+    return lues;
 }
 
 void ReglagesRegistre::ecrire(const QString &cle, const QString &valeur)
 {
+    changer([cle, valeur](ValeursReglages &valeurs) { valeurs.poser(cle, valeur); });
+}
+
+void ReglagesRegistre::changer(ChangementReglages changement)
+{
     Q_ASSERT(TravailFond::surFilPrincipal());
     if (lot().profondeur > 0) {
-        lot().enAttente.insert(cleQt(cle), valeur);
+        if (lot().vue)
+            changement(*lot().vue);
+        lot().enAttente.append(std::move(changement));
         return;
     }
-    ecrireOuSignaler({{cleQt(cle), valeur}});
+    ecrireOuSignaler({std::move(changement)});
 }
 
 Erreur ReglagesRegistre::ecrireGardees()
@@ -216,7 +253,7 @@ Erreur ReglagesRegistre::ecrireGardees()
     Q_ASSERT(TravailFond::surFilPrincipal());
     if (gardees().isEmpty())
         return {};
-    const Erreur erreur = ecrireValeurs(gardees(), FichierReglages::Attente::Entiere);
+    const Erreur erreur = ecrireChangements(gardees(), FichierReglages::Attente::Entiere);
     if (!erreur)
         gardees().clear();
     return erreur;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Erreur.h"
+#include "ValeursReglages.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,9 +12,13 @@
 // Windows way ("Paramètres\Langue") or the Qt way ("Paramètres/Langue"). A value that was never
 // stored reads as empty text. No setting is worth stopping the program for: a write that cannot
 // be made leaves the store as it was, and its reason goes to whoever hears of such failures
-// (signalerEchecs), the log otherwise. What it could not write is kept for the run: reads see it,
-// and the next write that succeeds writes it too, or the last one (ecrireGardees). The store keeps
-// its state without a lock: it is used from the program's main thread only.
+// (signalerEchecs), the log otherwise. What it could not write is kept for the run as the changes
+// it was made of, not as their values: reads see them applied over the store as it is, and the
+// next write that succeeds applies them over the store as it is then, or the last one
+// (ecrireGardees). So what another copy of the program wrote meanwhile stays, but for the values
+// this copy set itself: the recent files of both are in the list, a default this copy would have
+// given a value never stored does not replace the value another copy stored since. The store
+// keeps its state without a lock: it is used from the program's main thread only.
 class ReglagesRegistre
 {
 public:
@@ -31,6 +36,10 @@ public:
     // The values of the keys, in their order, with one look at the store for all of them.
     static QStringList lirePlusieurs(const QStringList &cles);
     static void ecrire(const QString &cle, const QString &valeur);
+    // A change that depends on what the store holds (a list rotated in place, a default for a
+    // value never stored), made over the store as it is when it is written: at once, or when the
+    // batch under way ends.
+    static void changer(ChangementReglages changement);
 
     // The values that no write could put into the store yet, written now, waiting again the whole
     // time for a lock another program keeps: the run's last chance, at quit. The reason, naming the
@@ -44,9 +53,10 @@ public:
 
 // The settings one command changes, written to the store once, when the command ends: each write
 // of the store rewrites the whole file, and opening a sheet alone changes six values. While a
-// batch lives, writes are kept in memory and reads see them; the store is written when the
-// outermost batch goes, also when the command leaves early or by an exception, so what was set
-// stays set and reaches the file before the command returns. Batches nest.
+// batch lives, changes are kept in memory and reads see them, made over the store as the batch's
+// first read found it; the store is written when the outermost batch goes, also when the command
+// leaves early or by an exception, so what was set stays set and reaches the file before the
+// command returns. Batches nest.
 class LotReglages
 {
 public:

@@ -7,11 +7,25 @@
 #include <array>
 #include <utility>
 
+namespace {
+
+// A default stands for a value never stored: written while another program kept the settings'
+// lock, it gives way to the value another copy stored meanwhile.
+void poserSiVide(const QString &cle, const QString &defaut)
+{
+    ReglagesRegistre::changer([cle, defaut](ValeursReglages &valeurs) {
+        if (valeurs.lire(cle).isEmpty())
+            valeurs.poser(cle, defaut);
+    });
+}
+
+} // namespace
+
 Langue lireLangueDemarrage()
 {
     const QString texte = ReglagesRegistre::lire(CleRegistre::Langue);
     if (texte.isEmpty()) {
-        ReglagesRegistre::ecrire(CleRegistre::Langue, texteLangue(Langue::Fr));
+        poserSiVide(CleRegistre::Langue, texteLangue(Langue::Fr));
         return Langue::Fr;
     }
     return langueDepuisTexte(texte);
@@ -40,7 +54,7 @@ ReglagesDemarrage lireReglagesDemarrage(const QString &dossierProgramme)
     const LotReglages lot;
     for (const auto &[cle, variable] : chemins) {
         if (variable->isEmpty())
-            ReglagesRegistre::ecrire(*cle, dossier);
+            poserSiVide(*cle, dossier);
     }
     if (r.couleur.isEmpty())
         r.couleur = QStringLiteral("jaune");

@@ -25,12 +25,17 @@ std::array<QString, 4> LireFichiersRecents()
 
 void AffectFichierRecent(const QString &fichier)
 {
-    const std::array<QString, 4> anciens = LireFichiersRecents();
-    if (std::find(anciens.begin(), anciens.end(), fichier) != anciens.end())
-        return;
-    const LotReglages lot;
-    ReglagesRegistre::ecrire(cles()[0], fichier);
-    for (std::size_t i = 1; i < anciens.size(); ++i)
-        ReglagesRegistre::ecrire(cles()[qsizetype(i)], anciens[i - 1]);
-    ReglagesRegistre::ecrire(CleRegistre::Ouvrir, fichier);
+    // Entered into the list as the store holds it when written: a file entered while another
+    // program kept the settings' lock joins the files another copy entered meanwhile.
+    ReglagesRegistre::changer([fichier](ValeursReglages &valeurs) {
+        std::array<QString, 4> anciens;
+        for (std::size_t i = 0; i < anciens.size(); ++i)
+            anciens[i] = valeurs.lire(cles()[qsizetype(i)]);
+        if (std::find(anciens.begin(), anciens.end(), fichier) != anciens.end())
+            return;
+        valeurs.poser(cles()[0], fichier);
+        for (std::size_t i = 1; i < anciens.size(); ++i)
+            valeurs.poser(cles()[qsizetype(i)], anciens[i - 1]);
+        valeurs.poser(CleRegistre::Ouvrir, fichier);
+    });
 }

@@ -5,9 +5,11 @@
 #include "FichiersOuverts.h"
 #include "ProgrammeExterne.h"
 #include "VerrouAilleurs.h"
+#include "export/OptionsXLS.h"
 #include "platform/Horloge.h"
 #include "platform/ReglagesRegistre.h"
 #include "settings/ReglagesDemarrage.h"
+#include "sheetfile/FichiersRecents.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -22,6 +24,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -31,6 +34,111 @@
 #include <unistd.h>
 
 enum class Verrou { Tue, Vivant, Etranger };
+
+namespace {
+
+// The write that takes what a copy kept under another program's lock into the file once the lock
+// is let go.
+enum class Ecriture {
+    Lot,       // the next command's batch
+    Quitter,   // the run's last write, at quit
+    EncoreTenu // a write made again under the lock, then the next one after it
+};
+
+using Valeurs = QList<std::pair<QString, QString>>;
+
+// Stands for the program folder in the values a first start gives.
+const QString kProgramme = QStringLiteral("<programme>");
+// A value of no setting of the program's, which the write after the lock sets.
+const QString kSuivante = QStringLiteral("Essai/Suivante");
+
+const QString kB0 = QStringLiteral("/fiches/b0.trvx");
+const QString kA1 = QStringLiteral("/fiches/a1.trvx");
+const QString kB1 = QStringLiteral("/fiches/b1.trvx");
+const QString kB2 = QStringLiteral("/fiches/b2.trvx");
+
+// A setting a copy of the program changes while another program keeps the settings' lock, and
+// what another copy changes meanwhile, kept as well and written once the lock goes, before this
+// copy writes.
+struct ChangementSousVerrou
+{
+    const char *nom;
+    Valeurs avant;                                       // the file's values before
+    std::function<void(const QString &programme)> faire; // the copy's change, by the program's code
+    bool ditGarde;     // the change sets values the file does not hold, so it is kept and said
+    QStringList autre; // the other copy's changes (EcrivainReglages)
+    Valeurs attendues; // what the copy reads once the other wrote, and the file after it writes
+};
+
+const std::vector<ChangementSousVerrou> &changementsSousVerrou()
+{
+    const auto ecrire = [](const QString &cle, const QString &valeur) {
+        return [cle, valeur](const QString &) { ReglagesRegistre::ecrire(cle, valeur); };
+    };
+    const auto entrer = [](const QString &fiche) { return [fiche](const QString &) { AffectFichierRecent(fiche); }; };
+    const Valeurs listeB0 = {{CleRegistre::Recent1, kB0}, {CleRegistre::Ouvrir, kB0}};
+    const QString recent = QStringLiteral("recent:");
+    // clang-format off
+    static const std::vector<ChangementSousVerrou> table = {
+        {"recent files", listeB0, entrer(kA1), true, {recent + kB1},
+         {{CleRegistre::Recent1, kA1}, {CleRegistre::Recent2, kB1}, {CleRegistre::Recent3, kB0},
+          {CleRegistre::Recent4, QString()}, {CleRegistre::Ouvrir, kA1}}},
+        {"recent file the other copy entered too", listeB0, entrer(kB1), true, {recent + kB1, recent + kB2},
+         {{CleRegistre::Recent1, kB2}, {CleRegistre::Recent2, kB1}, {CleRegistre::Recent3, kB0},
+          {CleRegistre::Ouvrir, kB2}}},
+        {"recent file listed already", listeB0, entrer(kB0), false, {recent + kB1},
+         {{CleRegistre::Recent1, kB1}, {CleRegistre::Recent2, kB0}, {CleRegistre::Ouvrir, kB1}}},
+        {"file dialogs' folders", {},
+         [](const QString &) {
+             ReglagesRegistre::ecrire(CleRegistre::CPDF, kA1);
+             ReglagesRegistre::ecrire(CleRegistre::Compare1, kA1);
+             ReglagesRegistre::ecrire(CleRegistre::PhotoAss, QStringLiteral("/photos/a1.jpg"));
+         }, true,
+         {CleRegistre::OPDF + QStringLiteral("=/pdf/b1.pdf"), CleRegistre::Copie1 + QLatin1Char('=') + kB1,
+          CleRegistre::PhotoMac + QStringLiteral("=/photos/b1.jpg")},
+         {{CleRegistre::CPDF, kA1}, {CleRegistre::Compare1, kA1}, {CleRegistre::PhotoAss, QStringLiteral("/photos/a1.jpg")},
+          {CleRegistre::OPDF, QStringLiteral("/pdf/b1.pdf")}, {CleRegistre::Copie1, kB1},
+          {CleRegistre::PhotoMac, QStringLiteral("/photos/b1.jpg")}}},
+        {"folders of a first start", {}, [](const QString &programme) { lireReglagesDemarrage(programme); }, true,
+         {recent + kB1, CleRegistre::Compare1 + QLatin1Char('=') + kB2},
+         {{CleRegistre::Recent1, kB1}, {CleRegistre::Ouvrir, kB1}, {CleRegistre::Compare1, kB2},
+          {CleRegistre::Compare2, kProgramme}, {CleRegistre::PhotoAss, kProgramme}, {CleRegistre::PhotoMac, kProgramme},
+          {CleRegistre::Copie1, kProgramme}, {CleRegistre::CPDF, kProgramme}, {CleRegistre::OPDF, kProgramme}}},
+        {"language chosen", {}, ecrire(CleRegistre::Langue, QStringLiteral("En")), true,
+         {CleRegistre::Couleur + QStringLiteral("=vert")},
+         {{CleRegistre::Langue, QStringLiteral("En")}, {CleRegistre::Couleur, QStringLiteral("vert")}}},
+        {"language of a first start, the other copy's chosen", {}, [](const QString &) { lireLangueDemarrage(); }, true,
+         {CleRegistre::Langue + QStringLiteral("=En")}, {{CleRegistre::Langue, QStringLiteral("En")}}},
+        {"language of a first start, none chosen", {}, [](const QString &) { lireLangueDemarrage(); }, true,
+         {CleRegistre::Couleur + QStringLiteral("=vert")},
+         {{CleRegistre::Langue, QStringLiteral("Fr")}, {CleRegistre::Couleur, QStringLiteral("vert")}}},
+        {"colour", {}, ecrire(CleRegistre::Couleur, QStringLiteral("bleu")), true,
+         {CleRegistre::Langue + QStringLiteral("=En")},
+         {{CleRegistre::Couleur, QStringLiteral("bleu")}, {CleRegistre::Langue, QStringLiteral("En")}}},
+        {"colour the other copy set too", {}, ecrire(CleRegistre::Couleur, QStringLiteral("bleu")), true,
+         {CleRegistre::Couleur + QStringLiteral("=vert")}, {{CleRegistre::Couleur, QStringLiteral("bleu")}}},
+        {"archive folder", {}, ecrire(CleRegistre::AdresseArchive, QStringLiteral("/srv/a")), true,
+         {CleRegistre::Separateur + QStringLiteral("=;")},
+         {{CleRegistre::AdresseArchive, QStringLiteral("/srv/a")}, {CleRegistre::Separateur, QStringLiteral(";")}}},
+        {"CSV separator", {}, ecrire(CleRegistre::Separateur, QStringLiteral(";")), true,
+         {CleRegistre::AdresseArchive + QStringLiteral("=/srv/b")},
+         {{CleRegistre::Separateur, QStringLiteral(";")}, {CleRegistre::AdresseArchive, QStringLiteral("/srv/b")}}},
+        {"column switches", {},
+         [](const QString &) {
+             OptionsXLS::Etats etats = OptionsXLS::toutesCochees();
+             etats[std::size_t(InterrupteurXLS::DebitGaz)] = OptionsXLS::Decoche;
+             OptionsXLS::ecrire(etats);
+         }, true,
+         {CleRegistre::Couleur + QStringLiteral("=vert")},
+         {{OptionsXLS::cle(InterrupteurXLS::DebitGaz), QStringLiteral("0")},
+          {OptionsXLS::cle(InterrupteurXLS::OrientJoint), QStringLiteral("1")},
+          {CleRegistre::Couleur, QStringLiteral("vert")}}},
+    };
+    // clang-format on
+    return table;
+}
+
+} // namespace
 
 class TestReglagesRegistre : public QObject
 {
@@ -206,6 +314,74 @@ private slots:
         QCOMPARE(ReglagesRegistre::lire(CleRegistre::Recent1), QStringLiteral("/ailleurs.trvx"));
         QVERIFY(!ReglagesRegistre::ecrireGardees());
         QCOMPARE(stockee(env, CleRegistre::Recent1), QStringLiteral("/ailleurs.trvx"));
+    }
+
+    // What a copy changes while another program keeps the settings' lock is kept as the change
+    // it is, and made over the file as it is once the lock goes: another copy's changes, kept and
+    // written meanwhile, stay, but for the values this copy set itself. The copy reads the same
+    // before it writes: its own values where it set them, the file's elsewhere.
+    void changementsGardesSurLeFichier_data()
+    {
+        QTest::addColumn<int>("cas");
+        QTest::addColumn<Ecriture>("ecriture");
+        const std::pair<const char *, Ecriture> ecritures[] = {
+            {"next command's batch", Ecriture::Lot},
+            {"at quit", Ecriture::Quitter},
+            {"a write under the lock again, then one after it", Ecriture::EncoreTenu}};
+        for (std::size_t cas = 0; cas < changementsSousVerrou().size(); ++cas) {
+            for (const auto &[nom, ecriture] : ecritures)
+                QTest::addRow("%s, %s", changementsSousVerrou()[cas].nom, nom) << int(cas) << ecriture;
+        }
+    }
+    void changementsGardesSurLeFichier()
+    {
+        QFETCH(int, cas);
+        QFETCH(Ecriture, ecriture);
+        const ChangementSousVerrou &changement = changementsSousVerrou()[std::size_t(cas)];
+        EnvironnementTest env;
+        const QString fichier = env.fichierReglages();
+        {
+            QSettings ecrites(fichier, QSettings::IniFormat);
+            for (const auto &[cle, valeur] : changement.avant)
+                ecrites.setValue(cle, valeur);
+        }
+        QList<Erreur> erreurs;
+        ReglagesRegistre::signalerEchecs([&erreurs](const Erreur &e) { erreurs.append(e); });
+        const auto retablir = qScopeGuard([] { ReglagesRegistre::signalerEchecs({}); });
+        VerrouAilleurs verrou(QFileInfo(fichier).absolutePath());
+        if (!verrou.tenu())
+            QSKIP(qPrintable(verrou.raison()));
+        const QByteArray avant = lireOctets(fichier);
+
+        changement.faire(env.dossierProgramme());
+        if (ecriture == Ecriture::EncoreTenu)
+            ReglagesRegistre::ecrire(kSuivante, QStringLiteral("0"));
+        QCOMPARE(!erreurs.isEmpty(), changement.ditGarde || ecriture == Ecriture::EncoreTenu);
+        ProgrammeExterne autre(QStringLiteral(TREVOLUX_ECRIVAIN_REGLAGES),
+                               QStringList{fichier, QStringLiteral("gardees")} + changement.autre);
+        QCOMPARE(autre.ligne(30000).value_or("(nothing)"), QByteArray("faits"));
+        QCOMPARE(lireOctets(fichier), avant);
+        verrou.lacher();
+        QVERIFY(verrou.fini(10000));
+        autre.fermerEntree();
+        QVERIFY(autre.attendre(30000));
+        QVERIFY2(autre.code() == 0, autre.erreurs().constData());
+
+        const QString programme = QDir::toNativeSeparators(env.dossierProgramme());
+        const auto attendue = [&programme](const QString &valeur) { return valeur == kProgramme ? programme : valeur; };
+        for (const auto &[cle, valeur] : changement.attendues)
+            QCOMPARE(ReglagesRegistre::lire(cle), attendue(valeur));
+        if (ecriture == Ecriture::Lot) {
+            const LotReglages lot;
+            ReglagesRegistre::ecrire(kSuivante, QStringLiteral("1"));
+        } else if (ecriture == Ecriture::EncoreTenu) {
+            ReglagesRegistre::ecrire(kSuivante, QStringLiteral("1"));
+        } else {
+            QVERIFY(!ReglagesRegistre::ecrireGardees());
+        }
+        for (const auto &[cle, valeur] : changement.attendues)
+            QCOMPARE(stockee(env, cle), attendue(valeur));
+        QCOMPARE(stockee(env, kSuivante), ecriture == Ecriture::Quitter ? QString() : QStringLiteral("1"));
     }
 
     // At quit the lock is waited for the whole time again, though a wait ran out before; a lock
@@ -506,6 +682,7 @@ private slots:
             }
             QCOMPARE(ReglagesRegistre::lire(QStringLiteral("Paramètres\\Couleur")), QStringLiteral("bleu"));
             ReglagesRegistre::ecrire(CleRegistre::Couleur, QStringLiteral("vert"));
+            QCOMPARE(ReglagesRegistre::lire(CleRegistre::Couleur), QStringLiteral("vert"));
             QCOMPARE(compte.nouvelles(), 0);
             QCOMPARE(stockee(env, CleRegistre::Couleur), couleurAvant);
         }

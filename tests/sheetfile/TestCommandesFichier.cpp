@@ -726,21 +726,27 @@ void TestCommandesFichier::enregistrerSousReglagesTenus()
 // What Save as could not write into the settings while another program kept their lock is kept,
 // and the message says so: File › Récent shows it at once, and the settings file gets it with the
 // next settings written once the lock is let go (the next Save as's recent files hold both sheets),
-// or at quit. A lock still kept at quit is said then, once, whatever was said before.
+// or at quit. A lock still kept at quit is said then, once, whatever was said before. A sheet
+// another copy of the program saved once the lock was let go stays in the recent files, after
+// those of this copy.
 void TestCommandesFichier::enregistrerSousReglagesGardes_data()
 {
-    QTest::addColumn<QString>("fin"); // how the run ends: "" goes on with a second Save as
-    QTest::addColumn<bool>("lache");  // the lock let go before
-    QTest::addRow("let go, then Save as") << "" << true;
-    QTest::addRow("let go, then Quit") << "quitter" << true;
-    QTest::addRow("still kept at Quit") << "quitter" << false;
-    QTest::addRow("still kept when the window closes") << "fermer" << false;
+    QTest::addColumn<QString>("fin");     // how the run ends: "" goes on with a second Save as
+    QTest::addColumn<bool>("lache");      // the lock let go before
+    QTest::addColumn<bool>("autreCopie"); // another copy saves a sheet once the lock is let go
+    QTest::addRow("let go, then Save as") << "" << true << false;
+    QTest::addRow("let go, then Quit") << "quitter" << true << false;
+    QTest::addRow("let go, another copy saves, then Save as") << "" << true << true;
+    QTest::addRow("let go, another copy saves, then Quit") << "quitter" << true << true;
+    QTest::addRow("still kept at Quit") << "quitter" << false << false;
+    QTest::addRow("still kept when the window closes") << "fermer" << false << false;
 }
 
 void TestCommandesFichier::enregistrerSousReglagesGardes()
 {
     QFETCH(QString, fin);
     QFETCH(bool, lache);
+    QFETCH(bool, autreCopie);
     FenetreTest t;
     SondeForm1 &s = t.s;
     s.ComboMAG[ChampMAG::NumeroParam]->setTexte(QStringLiteral("12"));
@@ -771,6 +777,18 @@ void TestCommandesFichier::enregistrerSousReglagesGardes()
         autre.lacher();
         QVERIFY(autre.fini(10000));
     }
+    const QString autreFiche = t.env.chemin(QStringLiteral("autre.trvx"));
+    if (autreCopie) {
+        {
+            QSettings copie(reglages, QSettings::IniFormat);
+            copie.setValue(CleRegistre::Recent2, copie.value(CleRegistre::Recent1));
+            copie.setValue(CleRegistre::Recent1, autreFiche);
+            copie.setValue(CleRegistre::Ouvrir, autreFiche);
+        }
+        emit fichier->aboutToShow();
+        QCOMPARE(s.mnu(QStringLiteral("mnuFichier1"))->text(), QStringLiteral("&1- ") + lock1);
+        QCOMPARE(s.mnu(QStringLiteral("mnuFichier2"))->text(), QStringLiteral("&2- ") + autreFiche);
+    }
     if (fin.isEmpty()) {
         const QString lock2 = t.env.chemin(QStringLiteral("lock2.trvx"));
         t.env.dialogues.choisir(lock2);
@@ -781,6 +799,7 @@ void TestCommandesFichier::enregistrerSousReglagesGardes()
         QCOMPARE(s.mnu(QStringLiteral("mnuFichier2"))->text(), QStringLiteral("&2- ") + lock1);
         QCOMPARE(stockee(CleRegistre::Recent1), lock2);
         QCOMPARE(stockee(CleRegistre::Recent2), lock1);
+        QCOMPARE(stockee(CleRegistre::Recent3), autreCopie ? autreFiche : QString());
         return;
     }
     // Inside the application's own loop, as a user quits: quitting closes the windows still shown.
@@ -795,6 +814,7 @@ void TestCommandesFichier::enregistrerSousReglagesGardes()
     if (lache) {
         QCOMPARE(t.env.dialogues.messages().size(), 1);
         QCOMPARE(stockee(CleRegistre::Recent1), lock1);
+        QCOMPARE(stockee(CleRegistre::Recent2), autreCopie ? autreFiche : QString());
         return;
     }
     QCOMPARE(t.env.dialogues.messages().size(), 2);
