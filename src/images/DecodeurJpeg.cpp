@@ -305,11 +305,13 @@ QImage::Format DecodeurJpeg::format() const
 
 QSize DecodeurJpeg::tailleDecodee(QSize voulue)
 {
-    const auto cote = [](JDIMENSION n, unsigned d) { return int((n + d - 1) / d); };
+    // As the image library chose it: the largest of 8, 4 and 2 that the size divides into at
+    // least as many times, in both directions.
+    const unsigned fois = voulue.isEmpty()
+        ? 1
+        : std::min(m->info.image_width / unsigned(voulue.width()), m->info.image_height / unsigned(voulue.height()));
     unsigned diviseur = 8;
-    while (diviseur > 1
-           && (cote(m->info.image_width, diviseur) < voulue.width()
-               || cote(m->info.image_height, diviseur) < voulue.height()))
+    while (diviseur > fois && diviseur > 1)
         diviseur /= 2;
     m->info.scale_num = 1;
     m->info.scale_denom = diviseur;

@@ -74,7 +74,8 @@ public:
     bool auBout() const;
 
     // The size the picture is decoded at to be at least `voulue` (its own size or less), reduced
-    // by the library by a half, a quarter or an eighth, and the format it is given in
+    // by the library by a half, a quarter or an eighth as the image library reduces it, and the
+    // format it is given in
     // (Format_Grayscale8 or Format_RGB32); Format_Invalid for components the program does not
     // show (two, or more than four).
     QSize tailleDecodee(QSize voulue);

@@ -225,7 +225,10 @@ Resultat<LectureImage::ImageLue> jpeg(OctetsImage &octets, const QString &nom, b
     exigerDecodeur(decodeur);
     if (issue != DecodeurJpeg::Issue::Entiere)
         return illisible(nom);
-    image = tournee(reduite(image, *cible), sens);
+    // Made the size wanted as the image library makes it, smoothly.
+    if (image.size() != *cible)
+        image = exigerImage(image.scaled(*cible, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    image = tournee(image, sens);
     return LectureImage::ImageLue{std::move(image), quart ? annoncee.transposed() : annoncee};
 }
 
