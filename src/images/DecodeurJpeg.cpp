@@ -247,8 +247,12 @@ DecodeurJpeg::DecodeurJpeg(OctetsImage &octets)
     m->erreurs.pub.error_exit = erreurFatale;
     m->erreurs.pub.emit_message = avertissement;
     m->erreurs.pub.output_message = silence;
-    jpeg_create_decompress(&m->info);
     m->info.client_data = m.get();
+    // The library's own memory is its first request: refused, the error ends it here.
+    if (!m->proteger([this] { jpeg_create_decompress(&m->info); })) {
+        jpeg_destroy_decompress(&m->info);
+        throw std::bad_alloc();
+    }
     m->source.init_source = debutSource;
     m->source.fill_input_buffer = remplir;
     m->source.skip_input_data = sauter;
