@@ -15,8 +15,10 @@
 #include <QDir>
 #include <QImageReader>
 #include <QTransform>
+#include <QtEndian>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -350,6 +352,23 @@ bool commePng(QByteArrayView debut)
     return debut.startsWith(QByteArrayView("\x89PNG\r\n\x1a\n", 8));
 }
 
+// An icon or a cursor whose picture the image library reads, its first, is a PNG: where its bytes
+// are in the file, as the icon's directory says.
+std::optional<std::pair<qint64, qint64>> pngDeLIcone(OctetsImage &octets)
+{
+    const QByteArray repertoire = octets.lire(0, 6 + 16).toByteArray();
+    const bool icone = repertoire.size() == 6 + 16
+        && (repertoire.startsWith(QByteArrayView("\0\0\1\0", 4))
+            || repertoire.startsWith(QByteArrayView("\0\0\2\0", 4)));
+    if (!icone || qFromLittleEndian<quint16>(repertoire.constData() + 4) == 0)
+        return std::nullopt;
+    const qint64 longueur = qFromLittleEndian<quint32>(repertoire.constData() + 6 + 8);
+    const qint64 debut = qFromLittleEndian<quint32>(repertoire.constData() + 6 + 12);
+    if (!commePng(octets.lire(debut, 8)))
+        return std::nullopt;
+    return std::make_pair(debut, longueur);
+}
+
 Resultat<LectureImage::ImageLue> lire(OctetsImage &octets, const QString &nom, bool orientationExif,
                                       const LectureImage::TailleVoulue &voulue)
 {
@@ -360,6 +379,11 @@ Resultat<LectureImage::ImageLue> lire(OctetsImage &octets, const QString &nom, b
         return jpeg(octets, nom, orientationExif, voulue);
     if (commePng(debut))
         return png(octets, nom, voulue);
+    // The PNG an icon holds is read by the PNG library too, within the bytes the icon gives it.
+    if (const std::optional<std::pair<qint64, qint64>> partie = pngDeLIcone(octets)) {
+        octets.restreindre(partie->first, partie->second);
+        return png(octets, nom, voulue);
+    }
     return parLaBibliotheque(octets, nom, orientationExif, voulue);
 }
 

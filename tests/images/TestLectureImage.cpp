@@ -773,6 +773,14 @@ private slots:
         // Image data beyond deflate's bound for the rows, which inflate past them.
         QTest::addRow("PNG whose image data hold their rows only") << pngGonflant(0) << true;
         QTest::addRow("PNG whose image data go on inflating past its rows") << pngGonflant(1 << 20) << false;
+        // An icon's PNG, read by the PNG library within the bytes the icon gives it.
+        const QByteArray icone = icoDePng(degrade(QSize(64, 48)));
+        QTest::addRow("icon holding a PNG without its end chunk") << icone.chopped(12) << true;
+        QTest::addRow("icon holding a PNG cut at half") << icone.first(icone.size() / 2) << false;
+        QByteArray gonflante = icoDePng(degrade(QSize(3, 3)));
+        gonflante = gonflante.first(22) + pngGonflant(1 << 20);
+        qToLittleEndian(quint32(gonflante.size() - 22), gonflante.data() + 14);
+        QTest::addRow("icon holding a PNG whose image data go on inflating past its rows") << gonflante << false;
     }
     void jugeeParSonDecodeur()
     {
