@@ -107,7 +107,8 @@ void avertissement(j_common_ptr info, int niveau)
         return;
     ++info->err->num_warnings;
     const int code = info->err->msg_code;
-    if (code == JWRN_HIT_MARKER || code == JWRN_MUST_RESYNC)
+    const bool avantLaFin = code == JWRN_EXTRANEOUS_DATA && info->err->msg_parm.i[1] == JPEG_EOI;
+    if (code == JWRN_HIT_MARKER || code == JWRN_MUST_RESYNC || avantLaFin)
         etat(info).coupee = true;
 }
 
@@ -362,14 +363,23 @@ DecodeurJpeg::Issue DecodeurJpeg::decoder(QImage &image)
     if (plusieurs && !e.coupee && !e.proteger([&e] { jpeg_start_output(&e.info, e.info.input_scan_number); }))
         return Issue::Illisible;
     e.lireLignes(image);
-    // Nothing is read after the last row: the end marker, or whatever follows, is not the picture's.
     const bool lignes = e.info.output_scanline == e.info.output_height;
     const bool erreur = e.codeErreur != 0;
+    // The last scan's data end at the end marker, or at the file's end: read up to it, within what
+    // the scan may take, and nothing after it; a structure the library refuses there takes nothing
+    // from the rows.
+    if (lignes && !plusieurs && !e.coupee && !erreur)
+        e.proteger([&e] { jpeg_finish_decompress(&e.info); });
     jpeg_abort_decompress(&e.info);
     if (erreur && !e.coupee)
         return Issue::Illisible;
     if (e.coupee || !lignes || !e.composantesCompletes())
         return Issue::Coupee;
+    if (e.info.saw_JFIF_marker && (e.info.density_unit == 1 || e.info.density_unit == 2)) {
+        const double parMetre = e.info.density_unit == 1 ? 100. / 2.54 : 100.;
+        image.setDotsPerMeterX(int(parMetre * e.info.X_density));
+        image.setDotsPerMeterY(int(parMetre * e.info.Y_density));
+    }
     return Issue::Entiere;
 }
 

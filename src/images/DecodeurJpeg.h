@@ -13,8 +13,10 @@ class OctetsImage;
 // whole when every row came from the file's data, whatever markers stand around them: a data
 // segment that ends before the blocks it must hold (the library then fills them, grey) or that
 // runs into a marker other than the restart it expects, a component no scan gave, a coefficient no
-// scan of a progressive picture gave, make it cut short; bytes between segments, or a file that
-// ends after its last row without its end marker, cost nothing.
+// scan of a progressive picture gave, make it cut short, and so do bytes the blocks do not take
+// between the last scan's data and the end (a download cut short and filled with zeros to its
+// length, whose zeros decode as blocks); bytes between segments, or a file that ends after its last
+// row without its end marker, cost nothing.
 //
 // What the library may read is bounded by what the picture needs: its markers before the first
 // scan up to EnteteMax, each scan's data up to what its blocks take at their worst, at most
@@ -52,7 +54,7 @@ public:
 
     // The most bytes of markers read before the first scan: a camera's metadata (Exif, colour
     // profiles, a depth map) hold a few megabytes.
-    static constexpr qint64 EnteteMax = qint64(16) << 20;
+    static constexpr qint64 EnteteMax = qint64(8) << 20;
     // The most scans a picture may have: each one is a pass over the blocks it holds, and the
     // encoders write a dozen or so.
     static constexpr int ScansMax = 100;
@@ -85,7 +87,8 @@ public:
     qint64 memoireInterne() const;
 
     // Decodes into `image`, of tailleDecodee()'s size and format() (a four-component picture
-    // turned into red, green and blue as the image library turns it).
+    // turned into red, green and blue as the image library turns it), its resolution the JFIF
+    // header's, as the image library sets it.
     Issue decoder(QImage &image);
 
     // Whether the library, or a piece of the bytes, was refused memory: whatever failed then

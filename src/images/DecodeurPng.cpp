@@ -60,7 +60,7 @@ struct DecodeurPng::Etat
         return true;
     }
 
-    qint64 octetsBruts() const;
+    qint64 donneesMax() const;
     void suivre(const uchar *lus, qint64 n);
     void enTete();
     Cas cas() const;
@@ -131,21 +131,27 @@ void lire(png_structp png, png_bytep data, size_t longueur)
 
 } // namespace
 
-// The rows' bytes as deflate is given them: each row of each interlace pass with its filter byte.
-qint64 DecodeurPng::Etat::octetsBruts() const
+// The most bytes the image data may take: deflate's own bound for the rows' raw bytes (each row of
+// each interlace pass with its filter byte), a sixty-fourth more for encoders of small stored
+// blocks, and ten bytes a row for those that flush after each row (an empty stored block, and the
+// row stored on its own).
+qint64 DecodeurPng::Etat::donneesMax() const
 {
     const png_uint_32 largeur = png_get_image_width(png, info);
     const png_uint_32 hauteur = png_get_image_height(png, info);
     const qint64 bits = qint64(png_get_bit_depth(png, info)) * png_get_channels(png, info);
     const bool entrelacee = png_get_interlace_type(png, info) == PNG_INTERLACE_ADAM7;
-    qint64 total = 0;
+    qint64 bruts = 0;
+    qint64 lignes = 0;
     for (int passe = 0; passe < (entrelacee ? 7 : 1); ++passe) {
         const qint64 colonnes = entrelacee ? PNG_PASS_COLS(qint64(largeur), passe) : largeur;
-        const qint64 lignes = entrelacee ? PNG_PASS_ROWS(qint64(hauteur), passe) : hauteur;
-        if (colonnes > 0)
-            total += lignes * (1 + (colonnes * bits + 7) / 8);
+        const qint64 rangees = entrelacee ? PNG_PASS_ROWS(qint64(hauteur), passe) : hauteur;
+        if (colonnes > 0) {
+            bruts += rangees * (1 + (colonnes * bits + 7) / 8);
+            lignes += rangees;
+        }
     }
-    return total;
+    return qint64(compressBound(uLong(bruts))) + bruts / 64 + 10 * lignes;
 }
 
 // The bytes the library has just read, followed through the chunks they make.
@@ -184,14 +190,14 @@ void DecodeurPng::Etat::enTete()
 {
     const qint64 longueur = qFromBigEndian<quint32>(entete.data());
     const bool image = std::memcmp(entete.data() + 4, "IDAT", 4) == 0;
-    const qint64 bruts = octetsBruts();
+    const qint64 donnees = donneesMax();
     if (image) {
         donneesImage += longueur;
-        if (donneesImage > qint64(compressBound(uLong(bruts))) + bruts / 64)
+        if (donneesImage > donnees)
             png_error(png, "Too much image data");
     } else {
         autres += longueur + 12;
-        if (autres > AutresMax + 4 * bruts)
+        if (autres > AutresMax + 4 * donnees)
             png_error(png, "Chunks too large");
     }
     partie = longueur > 0 ? Partie::Donnees : Partie::Crc;

@@ -14,9 +14,9 @@ class OctetsImage;
 // and image data that go on inflating past the rows are never inflated.
 //
 // What the library may read is bounded by what the rows need: the image data by deflate's own
-// bound for the rows' raw bytes (their filter bytes and interlace passes included), the other
-// chunks, which no decoder of the picture needs beyond a few hundred bytes, by AutresMax and as
-// much again as the raw rows take four times over. A chunk announcing more than is left is refused
+// bound for the rows' raw bytes (their filter bytes and interlace passes included, and what a
+// flush after each row adds), the other chunks, which no decoder of the picture needs beyond a few
+// hundred bytes, by AutresMax and four times that bound. A chunk announcing more than is left is refused
 // from its header, never read.
 class DecodeurPng
 {

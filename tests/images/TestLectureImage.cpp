@@ -856,11 +856,13 @@ private slots:
         const QByteArray gif = imageGif(photo);
         const QImage trait = photo.convertToFormat(QImage::Format_Mono);
         QTest::addRow("JPEG") << jpeg << true;
-        QTest::addRow("JPEG without its end marker") << jpeg.chopped(2) << true;
+        // Without its end marker, a JPEG's data run on into the zeros, which its blocks do not take:
+        // as a download cut short and filled to its length.
+        QTest::addRow("JPEG without its end marker") << jpeg.chopped(2) << false;
         QTest::addRow("JPEG cut at half") << jpeg.first(jpeg.size() / 2) << false;
         QTest::addRow("JPEG cut after its header") << apresEntete(jpeg) << false;
         QTest::addRow("JPEG cut in its header") << jpeg.first(100) << false;
-        QTest::addRow("progressive JPEG without its end marker") << jpegProgressif(photo).chopped(2) << true;
+        QTest::addRow("progressive JPEG without its end marker") << jpegProgressif(photo).chopped(2) << false;
         QTest::addRow("PNG without its end chunk") << imageEncodee(photo, "png").chopped(12) << true;
         QTest::addRow("GIF") << gif << true;
         QTest::addRow("GIF cut at half") << gif.first(gif.size() / 2) << false;
