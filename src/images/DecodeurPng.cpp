@@ -249,9 +249,11 @@ void DecodeurPng::Etat::transformer(Cas c)
             png_set_bgr(png);
         break;
     case Cas::Couleurs16:
-        if (couleur == PNG_COLOR_TYPE_GRAY)
-            png_set_expand(png);
-        else if (!(couleur & PNG_COLOR_MASK_ALPHA) && !transparence())
+        // A colour key becomes the alpha of every pixel, grey or colour: its four channels are
+        // what the picture's memory holds.
+        if (transparence())
+            png_set_tRNS_to_alpha(png);
+        else if (!(couleur & PNG_COLOR_MASK_ALPHA))
             png_set_filler(png, 0xffff, PNG_FILLER_AFTER);
         if (!(couleur & PNG_COLOR_MASK_COLOR))
             png_set_gray_to_rgb(png);
@@ -376,9 +378,10 @@ QImage::Format DecodeurPng::format() const
 bool DecodeurPng::decoder(QImage &image)
 {
     const Cas c = m->cas();
+    // The table from the file's own depth, before the transformations make every index a byte.
+    m->colorer(c, image);
     if (!m->proteger([this, c] { m->transformer(c); }))
         return false;
-    m->colorer(c, image);
     std::vector<png_bytep> lignes(size_t(image.height()));
     uchar *const pixels = image.bits();
     for (size_t y = 0; y < lignes.size(); ++y)

@@ -8,7 +8,9 @@
 class OctetsImage;
 
 // A PNG read by the PNG library itself, from where its bytes are (OctetsImage), into the picture
-// the image library makes of it (the same format, colour table and pixels), and judged by the
+// the image library makes of it (the same format, colour table and pixels; a colour of 16 bits a
+// channel with a colour key gets the key as its alpha, where the image library leaves its pixels
+// astray in the picture's memory), and judged by the
 // library's own account: whole when it gave every row, each from the file's image data; nothing
 // after the last row is read, so that a PNG without its end chunk after a whole picture is whole,
 // and image data that go on inflating past the rows are never inflated.

@@ -315,6 +315,27 @@ void ecrireChunksCreux(const QString &chemin, const QByteArray &avant, int nombr
     QVERIFY(fichier.write(apres) == apres.size());
 }
 
+// The first pixel where the picture read is not the one its file holds, told; empty where each one
+// is: the same alpha, and the same colour wherever it shows.
+QString premierPixelFaux(const QImage &lue, const QImage &attendue)
+{
+    if (lue.size() != attendue.size())
+        return QStringLiteral("read at another size");
+    for (int y = 0; y < lue.height(); ++y) {
+        for (int x = 0; x < lue.width(); ++x) {
+            const QRgba64 l = lue.pixelColor(x, y).rgba64();
+            const QRgba64 a = attendue.pixelColor(x, y).rgba64();
+            if (l.alpha() == a.alpha() && (a.alpha() == 0 || l == a))
+                continue;
+            return QStringLiteral("pixel (%1, %2): %3, not %4")
+                .arg(x)
+                .arg(y)
+                .arg(QString::number(quint64(l), 16), QString::number(quint64(a), 16));
+        }
+    }
+    return {};
+}
+
 // The picture of these bytes is read, from memory and from a file, or refused, with the one message
 // for a picture that cannot be read.
 void lueOuNon(const QByteArray &octets, bool lisible)
@@ -805,6 +826,49 @@ private slots:
         const QImage attendue = QImage::fromData(octets);
         QCOMPARE(lue.valeur->format(), attendue.format());
         QCOMPARE(lue.valeur->convertToFormat(QImage::Format_RGBA64), attendue.convertToFormat(QImage::Format_RGBA64));
+    }
+
+    // A PNG of every colour type, depth and transparency the format allows, interlaced or not, gives
+    // the pixels it holds: a colour key makes its pixels transparent, at 16 bits a channel as at 8,
+    // and leaves the others where they stand.
+    void chaqueSortePng_data()
+    {
+        QTest::addColumn<QByteArray>("octets");
+        QTest::addColumn<QImage>("pixels");
+        struct Sorte
+        {
+            const char *nom;
+            int couleur;
+            QList<int> profondeurs;
+            bool transparence; // whether a transparency chunk may go with it
+        };
+        const Sorte sortes[] = {
+            {"grey", 0, {1, 2, 4, 8, 16}, true},      {"colour", 2, {8, 16}, true},
+            {"palette", 3, {1, 2, 4, 8}, true},       {"grey with alpha", 4, {8, 16}, false},
+            {"colour with alpha", 6, {8, 16}, false},
+        };
+        for (const Sorte &s : sortes) {
+            for (const int profondeur : s.profondeurs) {
+                for (const bool transparence : s.transparence ? QList{false, true} : QList{false}) {
+                    for (const bool entrelacee : {false, true}) {
+                        const PngDeSorte png = pngDeSorte(s.couleur, profondeur, transparence, entrelacee);
+                        QTest::addRow("%s of %d bits%s%s", s.nom, profondeur,
+                                      transparence ? ", transparency chunk" : "", entrelacee ? ", interlaced" : "")
+                            << png.octets << png.pixels;
+                    }
+                }
+            }
+        }
+    }
+    void chaqueSortePng()
+    {
+        QFETCH(QByteArray, octets);
+        QFETCH(QImage, pixels);
+        QVERIFY(!octets.isEmpty());
+        const Resultat<QImage> lue = LectureImage::depuisOctets(octets, QStringLiteral("photo"));
+        QVERIFY2(lue.ok(), qPrintable(lue.erreur.message(Langue::En)));
+        const QString faux = premierPixelFaux(*lue.valeur, pixels);
+        QVERIFY2(faux.isEmpty(), qPrintable(faux));
     }
 
     // Checking a picture reads no more than its rows need, whatever its chunks or strings claim: a
