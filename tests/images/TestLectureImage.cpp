@@ -286,13 +286,19 @@ QList<Forme> formesPng()
     };
 }
 
-// A JPEG in each of its codings.
+// A JPEG whose blocks are coded arithmetically.
+QByteArray jpegArithmetique()
+{
+    return jpegLibrairie(degrade(QSize(160, 120)), CodageJpeg::Arithmetique);
+}
+
+// A JPEG in each of its codings whose decoder tells where its data end.
 QList<Forme> formesJpeg()
 {
     const QImage photo = degrade(QSize(160, 120));
     return {
         {"baseline JPEG", imageEncodee(photo, "jpeg")},
-        {"JPEG with restart markers", jpegAvecRedemarrages(photo)},
+        {"JPEG with restart markers", jpegLibrairie(photo, CodageJpeg::Redemarrages)},
         {"progressive JPEG", jpegProgressif(photo)},
         {"grey JPEG", imageEncodee(photo.convertToFormat(QImage::Format_Grayscale8), "jpeg")},
     };
@@ -784,6 +790,14 @@ private slots:
             << tramePlusGrande(grande, QSize(10000, 20000)) << false;
         QTest::addRow("progressive JPEG without its last scan")
             << sansDernierScan(jpegProgressif(degrade(QSize(160, 120)))) << false;
+        // Coded arithmetically, a scan's data may end before its blocks: the format lets the encoder
+        // drop its last zero bytes, which the decoder supplies, so that its decoder cannot tell one
+        // cut short from a whole one.
+        const QByteArray arithmetique = jpegArithmetique();
+        QTest::addRow("arithmetic JPEG") << arithmetique << true;
+        QTest::addRow("arithmetic JPEG without its end marker") << arithmetique.chopped(2) << true;
+        QTest::addRow("arithmetic JPEG, two bytes between its segments")
+            << avecOctetsEntreSegments(arithmetique) << true;
         for (const Forme &f : formesPng()) {
             const QByteArray moitie = f.octets.first(f.octets.size() / 2);
             QTest::addRow("%s", f.nom) << f.octets << true;
@@ -817,6 +831,7 @@ private slots:
         QTest::addColumn<QByteArray>("octets");
         for (const Forme &f : formesJpeg() + formesPng())
             QTest::addRow("%s", f.nom) << f.octets;
+        QTest::addRow("arithmetic JPEG") << jpegArithmetique();
     }
     void commeLaBibliotheque()
     {

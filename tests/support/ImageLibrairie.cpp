@@ -124,12 +124,12 @@ struct Sorte
     std::vector<int> cle;         // the samples of one pixel
 };
 
-// The PNG of these packed rows, of that kind.
-QByteArray ecrireSorte(const Sorte &sorte, std::vector<std::vector<unsigned char>> &rangees, bool entrelacee)
+// The PNG the library writes of these rows, packed as its header says (size, depth, colour type,
+// interlacing); `completer` sets the chunks the kind needs besides (a palette, a transparency).
+template <typename Completer>
+QByteArray ecrire(QSize taille, int profondeur, int couleur, bool entrelacee, std::vector<png_bytep> &lignes,
+                  Completer completer)
 {
-    std::vector<png_bytep> lignes;
-    for (std::vector<unsigned char> &r : rangees)
-        lignes.push_back(r.data());
     QByteArray octets;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png_create_info_struct(png);
@@ -138,30 +138,43 @@ QByteArray ecrireSorte(const Sorte &sorte, std::vector<std::vector<unsigned char
         return {};
     }
     png_set_write_fn(png, &octets, ecrirePng, viderPng);
-    png_set_IHDR(png, info, Sorte::LargeurSorte, Sorte::HauteurSorte, sorte.profondeur, sorte.couleur,
+    png_set_IHDR(png, info, png_uint_32(taille.width()), png_uint_32(taille.height()), profondeur, couleur,
                  entrelacee ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
-    if (sorte.palette)
-        png_set_PLTE(png, info, sorte.couleurs.data(), sorte.entrees);
-    if (sorte.palette && sorte.transparence)
-        png_set_tRNS(png, info, sorte.alphas.data(), int(sorte.alphas.size()), nullptr);
-    png_color_16 cle{};
-    if (sorte.avecCle()) {
-        const std::vector<int> &c = sorte.cle;
-        cle.gray = cle.red = png_uint_16(c[0]);
-        cle.green = png_uint_16(c[std::min<size_t>(1, c.size() - 1)]);
-        cle.blue = png_uint_16(c[std::min<size_t>(2, c.size() - 1)]);
-        png_set_tRNS(png, info, nullptr, 0, &cle);
-    }
+    completer(png, info);
     png_set_rows(png, info, lignes.data());
     png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
     png_destroy_write_struct(&png, &info);
     return octets;
 }
 
+// The PNG of these packed rows, of that kind.
+QByteArray ecrireSorte(const Sorte &sorte, std::vector<std::vector<unsigned char>> &rangees, bool entrelacee)
+{
+    std::vector<png_bytep> lignes;
+    for (std::vector<unsigned char> &r : rangees)
+        lignes.push_back(r.data());
+    const QSize taille(Sorte::LargeurSorte, Sorte::HauteurSorte);
+    return ecrire(taille, sorte.profondeur, sorte.couleur, entrelacee, lignes,
+                  [&sorte](png_structp png, png_infop info) {
+                      if (sorte.palette)
+                          png_set_PLTE(png, info, sorte.couleurs.data(), sorte.entrees);
+                      if (sorte.palette && sorte.transparence)
+                          png_set_tRNS(png, info, sorte.alphas.data(), int(sorte.alphas.size()), nullptr);
+                      if (!sorte.avecCle())
+                          return;
+                      const std::vector<int> &c = sorte.cle;
+                      png_color_16 cle{};
+                      cle.gray = cle.red = png_uint_16(c[0]);
+                      cle.green = png_uint_16(c[std::min<size_t>(1, c.size() - 1)]);
+                      cle.blue = png_uint_16(c[std::min<size_t>(2, c.size() - 1)]);
+                      png_set_tRNS(png, info, nullptr, 0, &cle);
+                  });
+}
+
 } // namespace
 
-QByteArray jpegAvecRedemarrages(const QImage &image)
+QByteArray jpegLibrairie(const QImage &image, CodageJpeg codage)
 {
     std::vector<unsigned char> rangees = rangeesRvb(image);
     jpeg_compress_struct info{};
@@ -176,7 +189,8 @@ QByteArray jpegAvecRedemarrages(const QImage &image)
     info.input_components = 3;
     info.in_color_space = JCS_RGB;
     jpeg_set_defaults(&info);
-    info.restart_in_rows = 1;
+    info.restart_in_rows = codage == CodageJpeg::Redemarrages ? 1 : 0;
+    info.arith_code = codage == CodageJpeg::Arithmetique ? TRUE : FALSE;
     jpeg_start_compress(&info, TRUE);
     while (info.next_scanline < info.image_height) {
         JSAMPROW ligne = rangees.data() + size_t(info.next_scanline) * 3 * info.image_width;
@@ -195,20 +209,7 @@ QByteArray pngEntrelace(const QImage &image)
     std::vector<png_bytep> lignes(size_t(image.height()));
     for (size_t y = 0; y < lignes.size(); ++y)
         lignes[y] = rangees.data() + y * 3 * size_t(image.width());
-    QByteArray octets;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png_create_info_struct(png);
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        return {};
-    }
-    png_set_write_fn(png, &octets, ecrirePng, viderPng);
-    png_set_IHDR(png, info, png_uint_32(image.width()), png_uint_32(image.height()), 8, PNG_COLOR_TYPE_RGB,
-                 PNG_INTERLACE_ADAM7, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_set_rows(png, info, lignes.data());
-    png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
-    png_destroy_write_struct(&png, &info);
-    return octets;
+    return ecrire(image.size(), 8, PNG_COLOR_TYPE_RGB, true, lignes, [](png_structp, png_infop) {});
 }
 
 PngDeSorte pngDeSorte(int couleur, int profondeur, bool transparence, bool entrelacee)

@@ -5,9 +5,11 @@
 
 // Pictures written by the format libraries themselves, in the forms Qt's writers do not make.
 
-// A baseline JPEG of the picture (in red, green and blue) with a restart marker after every row of
-// blocks, as cameras write them.
-QByteArray jpegAvecRedemarrages(const QImage &image);
+// A sequential JPEG of the picture (in red, green and blue) in a coding Qt's writer does not make:
+// a restart marker after every row of blocks, as cameras write them, or its blocks coded
+// arithmetically.
+enum class CodageJpeg { Redemarrages, Arithmetique };
+QByteArray jpegLibrairie(const QImage &image, CodageJpeg codage);
 
 // An interlaced PNG of the picture, in red, green and blue of 8 bits.
 QByteArray pngEntrelace(const QImage &image);
