@@ -23,6 +23,7 @@ PACKAGES=(
     qt6-translations-l10n                 # Qt's own words (file dialogs, input box) in French
     qt6-base-private-dev                  # the tests queue the user's input where Qt's platform layer does
     zlib1g-dev libdeflate-dev libisal-dev libxlsxwriter-dev  # archive compression, workbook export
+    libjpeg62-turbo-dev libpng-dev        # pictures: JPEG and PNG read by their own libraries
     ruby-prawn                            # AFM font metrics copied into the program folder
     xvfb xauth                            # a display for the program on a headless machine, and for the screen's tests
     poppler-utils qpdf fonts-urw-base35 fonts-dejavu-core  # PDF checks of the tests

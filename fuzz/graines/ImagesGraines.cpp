@@ -1,12 +1,13 @@
 #include "ImagesGraines.h"
 
+#include "ImageEncodee.h"
+#include "ImageLibrairie.h"
 #include "images/LectureBmp.h"
 #include "images/LectureImage.h"
 #include "joints/Cadrage.h"
 #include "sheetfile/ImageMembre.h"
 
 #include <QBuffer>
-#include <QImageReader>
 #include <QImageWriter>
 #include <QtEndian>
 
@@ -152,32 +153,6 @@ QByteArray png(QSize taille, const QByteArray &profondeur, const QByteArray &bru
     if (!commentaire.isEmpty())
         o += morceauPng("tEXt", QByteArray("Comment\0", 8) + commentaire);
     return o + morceauPng("IDAT", flux) + morceauPng("IEND", {});
-}
-
-// An interlaced PNG (Adam7), as some screenshot and web tools save them, made by hand: Qt's writer
-// does not interlace. Eight-bit RGB rows, unfiltered, pass after pass.
-QByteArray pngEntrelace(const QImage &image)
-{
-    // clang-format off
-    constexpr int passes[7][4] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
-                                  {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
-    // clang-format on
-    QByteArray brut;
-    for (const auto &[x0, y0, dx, dy] : passes) {
-        if (x0 >= image.width())
-            continue;
-        for (int y = y0; y < image.height(); y += dy) {
-            brut += '\0';
-            for (int x = x0; x < image.width(); x += dx) {
-                const QRgb p = image.pixel(x, y);
-                brut += char(qRed(p));
-                brut += char(qGreen(p));
-                brut += char(qBlue(p));
-            }
-        }
-    }
-    // 8 bits, RGB, deflate, no filter choice, Adam7.
-    return png(image.size(), QByteArray("\x08\x02\x00\x00\x01", 5), brut);
 }
 
 // A PNG's header announcing `taille` in `bits` a channel of the colour type `type`, a comment of
@@ -354,13 +329,12 @@ struct Graine
     QSize taille; // as decoded, not turned
 };
 
+// Read by the program, at the size its header announces: a picture without its end marker or
+// chunk is, where the image library refuses it.
 bool decodee(const Graine &g)
 {
-    QBuffer tampon;
-    tampon.setData(g.octets);
-    QImageReader lecteur(&tampon);
-    lecteur.setAutoTransform(false);
-    return lecteur.read().size() == g.taille;
+    return LectureImage::tailleAnnoncee(g.octets) == g.taille
+        && LectureImage::depuisOctets(g.octets, QString::fromLatin1(g.nom)).ok();
 }
 
 // A large picture and the size it stands for as shown (turned by its Exif orientation), and whether
@@ -438,6 +412,8 @@ QMap<QString, QByteArray> toutes()
     const QSize petite(48, 36);
     // A phone's photo, at the least size where even a sheet's member is decoded reduced.
     const QSize telephone = auDelaDuMembre({4, 3});
+    // The pictures the PNG library writes of every kind.
+    const QSize sorte = pngDeSorte(0, 1, false, false).pixels.size();
     // clang-format off
     const Graine graines[] = {
         {"photo.bmp",       ImageMembre::versBmp(photo({5, 3})),                            {5, 3}},
@@ -455,6 +431,14 @@ QMap<QString, QByteArray> toutes()
         {"gris16.png",      encoder(degrade(petite, QImage::Format_Grayscale16), "PNG"),   petite},
         {"palette.png",     encoder(palette(petite, 16), "PNG"),                            petite},
         {"entrelacee.png",  pngEntrelace(degrade({37, 21}, QImage::Format_RGB32)),          {37, 21}},
+        {"redemarrages.jpg", jpegLibrairie(degrade(petite, QImage::Format_RGB32), CodageJpeg::Redemarrages),   petite},
+        {"sans-fin.jpg",    encoder(degrade(petite, QImage::Format_RGB32), "JPG").chopped(2), petite},
+        {"progressive-sans-fin.jpg", encoder(degrade(petite, QImage::Format_RGB32), "JPG", true).chopped(2), petite},
+        {"sans-fin.png",    encoder(degrade(petite, QImage::Format_ARGB32), "PNG").chopped(12), petite},
+        {"cle16.png",       pngDeSorte(2, 16, true, false).octets,                          sorte},
+        {"gris2-cle.png",   pngDeSorte(0, 2, true, true).octets,                            sorte},
+        {"palette4-alpha.png", pngDeSorte(3, 4, true, false).octets,                        sorte},
+        {"icone-png.ico",   icoDePng(degrade(petite, QImage::Format_ARGB32)),              petite},
         {"palette.bmp",     encoder(palette(petite, 256), "BMP"),                           petite},
         {"trait.bmp",       encoder(photo(petite, QImage::Format_Mono), "BMP"),            petite},
         {"rle.bmp",         bmpRle8({300, 20}, 7),                                          {300, 20}},

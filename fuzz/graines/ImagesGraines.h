@@ -8,9 +8,11 @@
 
 // The picture files of the seeds, by file name: what a sheet's members hold (bitmaps as the
 // program writes them, one of a photo's size, PNG, JPEG, GIF, an icon) and what a user brings in
-// from a phone (a photo above twice the work canvas, turned by its Exif orientation), a scanner
-// (grey, CMYK and 16-bit pictures, palettes) or a screenshot (palette and interlaced PNG, RLE and
-// 32-bit bitmaps).
+// from a phone (a photo above twice the work canvas, turned by its Exif orientation), a camera (a
+// JPEG with restart markers), a scanner (grey, CMYK and 16-bit pictures, palettes, PNG of two or
+// four bits and with a colour key) or a screenshot (palette and interlaced PNG, RLE and 32-bit
+// bitmaps, an icon holding a PNG), and files whose rows are all there without their end marker or
+// chunk.
 namespace ImagesGraines {
 
 // A plain picture of one colour.
@@ -23,8 +25,8 @@ QByteArray encoder(const QImage &image, const char *format, bool progressive = f
 // quarter clockwise.
 QByteArray tournee(QByteArray jpeg);
 
-// Every picture kind, each checked to decode at the size it was made: a seed the decoder refuses
-// would only test the refusal. Empty when one is not.
+// Every picture kind, each checked to be read by the program at the size it was made: a seed the
+// reader refuses would only test the refusal. Empty when one is not.
 QMap<QString, QByteArray> toutes();
 
 // The targets that read a picture file alone, by what they read it as.

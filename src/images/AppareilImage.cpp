@@ -31,11 +31,6 @@ bool AppareilImage::entiere() const
     return !m_suivi || m_suivi->entiere(m_auBout);
 }
 
-QSize AppareilImage::horsLimite() const
-{
-    return m_suivi ? m_suivi->horsLimite() : QSize();
-}
-
 qint64 AppareilImage::readData(char *data, qint64 longueur)
 {
     return lire(data, longueur, false);
@@ -84,7 +79,7 @@ qint64 AppareilImage::lireMorceaux(char *data, qint64 longueur, bool ligne)
 // picture's; the piece from `position` is read where it does not hold it.
 QByteArrayView AppareilImage::disponibles(qint64 position)
 {
-    if (position >= m_fin)
+    if (position >= size())
         return {};
     if (position < m_debut || position >= m_debut + m_piece.size()) {
         suivreJusqua(position);
@@ -96,7 +91,7 @@ QByteArrayView AppareilImage::disponibles(qint64 position)
         m_debut = position;
         suivre(m_piece, position);
     }
-    const qint64 fin = std::min(m_debut + m_piece.size(), m_fin);
+    const qint64 fin = std::min(m_debut + m_piece.size(), size());
     return QByteArrayView(m_piece).sliced(qsizetype(position - m_debut),
                                           qsizetype(std::max<qint64>(fin - position, 0)));
 }
@@ -121,7 +116,7 @@ void AppareilImage::suivre(QByteArrayView octets, qint64 position)
 // order.
 void AppareilImage::suivreJusqua(qint64 position)
 {
-    while (m_suivi && m_suivis < std::min(position, m_fin)) {
+    while (m_suivi && m_suivis < std::min(position, size())) {
         const QByteArrayView piece = m_octets.lire(m_suivis, std::min(Piece, position - m_suivis));
         if (piece.isEmpty())
             return;

@@ -3,6 +3,7 @@
 #include <QIODevice>
 #include <QSize>
 
+#include <algorithm>
 #include <memory>
 
 class OctetsImage;
@@ -10,9 +11,10 @@ class SuiviImage;
 
 // A picture's bytes as the image reader reads them, a piece at a time from where they are
 // (OctetsImage), and no further than the picture's own, as its format's structure tells them
-// (SuiviImage): whatever follows in the file, the decoder reads no more than its picture could
-// need. Whether the picture decoded is whole is told from what its decoder was given and asked
-// for, never by reading the rest of the file.
+// (SuiviImage), nor than its reading allows: EnteteMax while its header is read, then what its
+// pixels may take (decodage). Whatever follows in the file, or whatever a header claims, the
+// decoder reads no more than its picture could need. Whether the picture decoded is whole is told
+// from what its decoder was given and asked for, never by reading the rest of the file.
 class AppareilImage final : public QIODevice
 {
 public:
@@ -20,19 +22,23 @@ public:
     explicit AppareilImage(OctetsImage &octets);
     ~AppareilImage() override;
 
-    bool isSequential() const override { return false; }
-    // The picture's bytes as far as they are known: fewer once their end is found.
-    qint64 size() const override { return m_fin; }
+    // The bytes a header may take: a camera's metadata hold a few megabytes.
+    static constexpr qint64 EnteteMax = qint64(16) << 20;
 
-    // The picture is about to be decoded: whether its decoder asks for bytes past their end is
-    // noted from now on (the image reader reads the whole of a GIF for its size, and the whole of
-    // an XBM to tell its format).
-    void decodage() { m_auBout = false; }
+    bool isSequential() const override { return false; }
+    // The picture's bytes as far as they are known and allowed: fewer once their end is found.
+    qint64 size() const override { return std::min(m_fin, m_permis); }
+
+    // The picture is about to be decoded, in at most `permis` bytes from its start: whether its
+    // decoder asks for bytes past their end is noted from now on (the image reader reads the
+    // whole of a GIF for its size, and the whole of an XBM to tell its format).
+    void decodage(qint64 permis)
+    {
+        m_auBout = false;
+        m_permis = permis;
+    }
     // Whether the picture decoded since is whole.
     bool entiere() const;
-    // The size the header announced when the format's decoder refuses it for its size; invalid
-    // otherwise.
-    QSize horsLimite() const;
     // Whether the system refused the memory of a piece the decoder asked for: the read failed,
     // since no exception may pass through the decoders.
     bool memoireRefusee() const { return m_memoireRefusee; }
@@ -54,6 +60,7 @@ private:
     OctetsImage &m_octets;
     std::unique_ptr<SuiviImage> m_suivi;
     qint64 m_fin;
+    qint64 m_permis = EnteteMax;
     qint64 m_suivis = 0; // the bytes the follower has been given
     bool m_auBout = false;
     bool m_memoireRefusee = false;

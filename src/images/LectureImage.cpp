@@ -1,6 +1,8 @@
 #include "LectureImage.h"
 
 #include "images/AppareilImage.h"
+#include "images/DecodeurJpeg.h"
+#include "images/DecodeurPng.h"
 #include "images/ImageEntiere.h"
 #include "images/LectureBmp.h"
 #include "images/MemoireImages.h"
@@ -12,8 +14,11 @@
 
 #include <QDir>
 #include <QImageReader>
+#include <QTransform>
+#include <QtEndian>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -55,6 +60,10 @@ bool possible(QSize taille, qint64 octets)
     return taille.width() > 0 && taille.height() > 0 && pixels(taille) <= octets * LectureImage::PixelsParOctetMax;
 }
 
+// The most bytes a pixel takes in a file of any format the image library decodes here, whole: a
+// text picture's characters and colour lines, an icon's PNG at deflate's worst.
+constexpr qint64 OctetsParPixelMax = 64;
+
 // The bytes of a picture of this size; a format its decoder does not tell counts four a pixel.
 qint64 octetsImage(QSize taille, QImage::Format format)
 {
@@ -67,23 +76,6 @@ void ouvrir(QImageReader &lecteur, QIODevice &appareil, bool orientationExif)
     lecteur.setDevice(&appareil);
     lecteur.setDecideFormatFromContent(true);
     lecteur.setAutoTransform(orientationExif);
-}
-
-// The size the header announces, and whether it is beyond what the format's decoder takes: the
-// decoder then announces none, as for a damaged picture, and the header's size is told.
-struct Annonce
-{
-    QSize taille;
-    bool horsLimite = false;
-};
-
-Annonce annonce(QImageReader &lecteur, const AppareilImage &appareil)
-{
-    const QSize taille = lecteur.size();
-    if (taille.isValid())
-        return {taille};
-    const QSize horsLimite = appareil.horsLimite();
-    return {horsLimite, horsLimite.isValid()};
 }
 
 // The device's pieces the decoder was refused memory for: refused memory, which a failed read of
@@ -170,17 +162,115 @@ LectureImage::ImageLue pourElleMeme(const QImage &image, const LectureImage::Tai
     return {reduite(image, plusPetite ? souhaitee : taille), taille};
 }
 
-Resultat<LectureImage::ImageLue> lire(OctetsImage &octets, const QString &nom, bool orientationExif,
+// A decoder's own refusal of memory, which it says no more of than of damage.
+template <typename Decodeur>
+void exigerDecodeur(const Decodeur &decodeur)
+{
+    if (decodeur.memoireRefusee())
+        throw std::bad_alloc();
+}
+
+// How the camera noted the photo is to be turned, as the image library reads it from the header.
+QImageIOHandler::Transformations sensExif(OctetsImage &octets)
+{
+    exigerMemoireQt();
+    AppareilImage appareil(octets);
+    QImageReader lecteur;
+    ouvrir(lecteur, appareil, true);
+    const QImageIOHandler::Transformations sens = lecteur.transformation();
+    exigerPieces(appareil);
+    return sens;
+}
+
+// The picture turned as noted: mirrored first, then turned a quarter clockwise, as the image
+// library turns it.
+QImage tournee(const QImage &image, QImageIOHandler::Transformations sens)
+{
+    using T = QImageIOHandler::Transformation;
+    QImage resultat = image.mirrored(sens.testFlag(T::TransformationMirror), sens.testFlag(T::TransformationFlip));
+    if (sens.testFlag(T::TransformationRotate90))
+        resultat = resultat.transformed(QTransform().rotate(90));
+    return resultat;
+}
+
+// A JPEG, decoded by its library reduced in its DCT, taken only when every row came from the
+// file's data.
+Resultat<LectureImage::ImageLue> jpeg(OctetsImage &octets, const QString &nom, bool orientationExif,
                                       const LectureImage::TailleVoulue &voulue)
 {
-    const QByteArray debut = octets.lire(0, LectureBmp::Entetes).toByteArray();
-    if (const std::optional<LectureBmp::Entete> bmp = LectureBmp::entete(debut, octets.taille()))
-        return bitmap(octets, *bmp, nom, voulue);
+    DecodeurJpeg decodeur(octets);
+    const bool lu = decodeur.lireEntete();
+    exigerDecodeur(decodeur);
+    const QSize annoncee = decodeur.entete().taille;
+    const bool horsLimite = decodeur.refus() == DecodeurJpeg::Refus::HorsLimite;
+    if (!lu && !horsLimite)
+        return illisible(nom);
+    if (!possible(annoncee, octets.taille()))
+        return endommagee(nom);
+    if (horsLimite)
+        return tropGrande(nom, annoncee);
+    const QImageIOHandler::Transformations sens =
+        orientationExif ? sensExif(octets) : QImageIOHandler::Transformations();
+    const bool quart = sens.testFlag(QImageIOHandler::TransformationRotate90);
+    const std::optional<QSize> cible = tailleCible(annoncee, quart, voulue);
+    if (!cible)
+        return tropGrande(nom, annoncee);
+    const QSize decodee = decodeur.tailleDecodee(*cible);
+    const QImage::Format format = decodeur.format();
+    exigerDecodeur(decodeur);
+    if (decodee.isEmpty() || format == QImage::Format_Invalid)
+        return illisible(nom);
+    if (octetsImage(decodee, format) + decodeur.memoireInterne() > LectureImage::OctetsEntiersMax)
+        return tropGrande(nom, annoncee);
+    QImage image = imagePrise(decodee, format);
+    const DecodeurJpeg::Issue issue = decodeur.decoder(image);
+    exigerDecodeur(decodeur);
+    if (issue != DecodeurJpeg::Issue::Entiere)
+        return illisible(nom);
+    // Made the size wanted as the image library makes it, smoothly.
+    if (image.size() != *cible)
+        image = exigerImage(image.scaled(*cible, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    image = tournee(image, sens);
+    return LectureImage::ImageLue{std::move(image), quart ? annoncee.transposed() : annoncee};
+}
+
+// A PNG, decoded whole by its library in its own format, taken only when every row came from the
+// file's image data, then reduced.
+Resultat<LectureImage::ImageLue> png(OctetsImage &octets, const QString &nom, const LectureImage::TailleVoulue &voulue)
+{
+    DecodeurPng decodeur(octets);
+    const bool lu = decodeur.lireEntete();
+    exigerDecodeur(decodeur);
+    if (!lu)
+        return illisible(nom);
+    const QSize annoncee = decodeur.taille();
+    if (!possible(annoncee, octets.taille()))
+        return endommagee(nom);
+    const auto cote = [](int n) { return quint32(n) > DecodeurPng::CoteMax; };
+    if (cote(annoncee.width()) || cote(annoncee.height()))
+        return tropGrande(nom, annoncee);
+    const std::optional<QSize> cible = tailleCible(annoncee, false, voulue);
+    const QImage::Format format = decodeur.format();
+    if (!cible || octetsImage(annoncee, format) > LectureImage::OctetsEntiersMax)
+        return tropGrande(nom, annoncee);
+    QImage image = imagePrise(annoncee, format);
+    const bool entiere = decodeur.decoder(image);
+    exigerDecodeur(decodeur);
+    if (!entiere)
+        return illisible(nom);
+    TableCouleurs::completer(image);
+    return LectureImage::ImageLue{reduite(image, *cible), annoncee};
+}
+
+// Any other format, decoded by the image library through a device that gives it the picture's
+// bytes only (AppareilImage).
+Resultat<LectureImage::ImageLue> parLaBibliotheque(OctetsImage &octets, const QString &nom, bool orientationExif,
+                                                   const LectureImage::TailleVoulue &voulue)
+{
     exigerMemoireQt();
     AppareilImage appareil(octets);
     QImageReader lecteur;
     ouvrir(lecteur, appareil, orientationExif);
-    const bool jpeg = lecteur.format() == "jpeg";
     const bool lisible = lecteur.canRead();
     exigerPieces(appareil);
     if (!lisible)
@@ -188,47 +278,41 @@ Resultat<LectureImage::ImageLue> lire(OctetsImage &octets, const QString &nom, b
     // A size beyond what the bytes can give is damage, which a sheet holding the picture is
     // refused for; bytes that stop before the picture's end, where the picture is cut short, are
     // not.
-    const Annonce dite = annonce(lecteur, appareil);
+    const QSize annoncee = lecteur.size();
     exigerPieces(appareil);
-    const QSize annoncee = dite.taille;
     if (annoncee.isValid() && !possible(annoncee, octets.taille()))
         return endommagee(nom);
-    if (dite.horsLimite)
-        return tropGrande(nom, annoncee);
     if (!ImageEntiere::entiere(octets, lecteur.format()))
         return illisible(nom);
     QImage image;
     QImage::Format format = QImage::Format_Invalid;
     QSize montree;
     QSize demandee; // as shown
+    qint64 permis = AppareilImage::EnteteMax;
     if (annoncee.isValid()) {
         const bool quart =
             orientationExif && lecteur.transformation().testFlag(QImageIOHandler::TransformationRotate90);
         const std::optional<QSize> cible = tailleCible(annoncee, quart, voulue);
         if (!cible)
             return tropGrande(nom, annoncee);
-        // The JPEG decoder reduces as it reads; the others fill the whole picture in its own
-        // format (a scanned page: one bit a pixel), reduced here once decoded, into memory taken
-        // here for this reading alone: the image library's limit, which holds for the whole
-        // program, is asked only of memory a decoder takes itself (a GIF's).
+        // The picture is filled whole in its own format (a scanned page: one bit a pixel), reduced
+        // here once decoded, into memory taken here for this reading alone: the image library's
+        // limit, which holds for the whole program, is asked only of memory a decoder takes itself
+        // (a GIF's).
         format = lecteur.imageFormat();
-        const QSize remplie = jpeg ? *cible : annoncee;
-        if (octetsImage(remplie, format) > LectureImage::OctetsEntiersMax)
+        if (octetsImage(annoncee, format) > LectureImage::OctetsEntiersMax)
             return tropGrande(nom, annoncee);
-        if (jpeg && *cible != annoncee)
-            lecteur.setScaledSize(*cible);
-        image = imagePrise(remplie, format);
-        // Only the JPEG decoder writes every pixel: a bitmap compressed by runs that jumps over
-        // pixels, or ends early, leaves them as it finds them, which must be zero, never what the
-        // memory held before (another picture, or anything of the program's, which a sheet saved
-        // with it would keep).
-        if (!jpeg)
-            image.fill(0);
+        image = imagePrise(annoncee, format);
+        // A bitmap compressed by runs that jumps over pixels, or ends early, leaves them as it
+        // finds them, which must be zero, never what the memory held before (another picture, or
+        // anything of the program's, which a sheet saved with it would keep).
+        image.fill(0);
         montree = quart ? annoncee.transposed() : annoncee;
         demandee = quart ? cible->transposed() : *cible;
+        permis += pixels(annoncee) * OctetsParPixelMax;
     }
     // Cut short, the picture is not taken: its decoder would report the part it missed as read.
-    appareil.decodage();
+    appareil.decodage(permis);
     exigerMemoireQt();
     const bool lue = lecteur.read(&image);
     exigerPieces(appareil);
@@ -256,6 +340,51 @@ Resultat<LectureImage::ImageLue> lire(OctetsImage &octets, const QString &nom, b
     // header announced none: what it gave is the picture, which the photo must not stand for at
     // other proportions, nor be kept whole.
     return pourElleMeme(*verifie.valeur, voulue);
+}
+
+bool commeJpeg(QByteArrayView debut)
+{
+    return debut.startsWith(QByteArrayView("\xFF\xD8", 2));
+}
+
+bool commePng(QByteArrayView debut)
+{
+    return debut.startsWith(QByteArrayView("\x89PNG\r\n\x1a\n", 8));
+}
+
+// An icon or a cursor whose picture the image library reads, its first, is a PNG: where its bytes
+// are in the file, as the icon's directory says.
+std::optional<std::pair<qint64, qint64>> pngDeLIcone(OctetsImage &octets)
+{
+    const QByteArray repertoire = octets.lire(0, 6 + 16).toByteArray();
+    const bool icone = repertoire.size() == 6 + 16
+        && (repertoire.startsWith(QByteArrayView("\0\0\1\0", 4))
+            || repertoire.startsWith(QByteArrayView("\0\0\2\0", 4)));
+    if (!icone || qFromLittleEndian<quint16>(repertoire.constData() + 4) == 0)
+        return std::nullopt;
+    const qint64 longueur = qFromLittleEndian<quint32>(repertoire.constData() + 6 + 8);
+    const qint64 debut = qFromLittleEndian<quint32>(repertoire.constData() + 6 + 12);
+    if (!commePng(octets.lire(debut, 8)))
+        return std::nullopt;
+    return std::make_pair(debut, longueur);
+}
+
+Resultat<LectureImage::ImageLue> lire(OctetsImage &octets, const QString &nom, bool orientationExif,
+                                      const LectureImage::TailleVoulue &voulue)
+{
+    const QByteArray debut = octets.lire(0, LectureBmp::Entetes).toByteArray();
+    if (const std::optional<LectureBmp::Entete> bmp = LectureBmp::entete(debut, octets.taille()))
+        return bitmap(octets, *bmp, nom, voulue);
+    if (commeJpeg(debut))
+        return jpeg(octets, nom, orientationExif, voulue);
+    if (commePng(debut))
+        return png(octets, nom, voulue);
+    // The PNG an icon holds is read by the PNG library too, within the bytes the icon gives it.
+    if (const std::optional<std::pair<qint64, qint64>> partie = pngDeLIcone(octets)) {
+        octets.restreindre(partie->first, partie->second);
+        return png(octets, nom, voulue);
+    }
+    return parLaBibliotheque(octets, nom, orientationExif, voulue);
 }
 
 Resultat<LectureImage::ImageLue> lireFichier(const QString &chemin, bool orientationExif,
@@ -312,12 +441,24 @@ QSize tailleAnnoncee(QByteArrayView octets)
 {
     if (const std::optional<LectureBmp::Entete> bmp = LectureBmp::entete(octets, octets.size()))
         return bmp->taille;
-    exigerMemoireQt();
     OctetsImage source(octets);
+    if (commeJpeg(octets)) {
+        DecodeurJpeg decodeur(source);
+        const bool lu = decodeur.lireEntete();
+        exigerDecodeur(decodeur);
+        return lu || decodeur.refus() == DecodeurJpeg::Refus::HorsLimite ? decodeur.entete().taille : QSize();
+    }
+    if (commePng(octets)) {
+        DecodeurPng decodeur(source);
+        const bool lu = decodeur.lireEntete();
+        exigerDecodeur(decodeur);
+        return lu ? decodeur.taille() : QSize();
+    }
+    exigerMemoireQt();
     AppareilImage appareil(source);
     QImageReader lecteur;
     ouvrir(lecteur, appareil, false);
-    const QSize taille = annonce(lecteur, appareil).taille;
+    const QSize taille = lecteur.size();
     exigerPieces(appareil);
     return taille;
 }

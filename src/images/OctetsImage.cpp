@@ -52,13 +52,21 @@ Resultat<OctetsImage> OctetsImage::ouvrir(const QString &chemin)
     return octets;
 }
 
+void OctetsImage::restreindre(qint64 debut, qint64 longueur)
+{
+    const qint64 reste = std::max<qint64>(m_taille - debut, 0);
+    m_debut += std::min(debut, m_taille);
+    m_taille = std::clamp<qint64>(longueur, 0, reste);
+}
+
 QByteArrayView OctetsImage::lire(qint64 position, qint64 longueur)
 {
     const qint64 n = std::clamp<qint64>(std::min(longueur, m_taille - position), 0, m_taille);
     if (!m_fichier)
-        return m_memoire.sliced(qsizetype(std::min(position, m_taille)), qsizetype(n));
+        return m_memoire.sliced(qsizetype(m_debut + std::min(position, m_taille)), qsizetype(n));
     // Read one after the other, the pieces a decoder asks for come from the file's buffer.
-    if (n == 0 || (m_fichier->pos() != position && !m_fichier->seek(position)))
+    const qint64 ici = m_debut + position;
+    if (n == 0 || (m_fichier->pos() != ici && !m_fichier->seek(ici)))
         return {};
     if (m_lus.size() < n)
         m_lus = QByteArray(qsizetype(n), Qt::Uninitialized);

@@ -29,6 +29,10 @@ public:
 
     qint64 taille() const { return m_taille; }
 
+    // The bytes narrowed to the `longueur` from `debut`, which then read from 0: a picture inside
+    // another file's (an icon's PNG).
+    void restreindre(qint64 debut, qint64 longueur);
+
     // The `longueur` bytes from `position`, fewer where the bytes end (or a file can be read no
     // further); valid until the next call. In memory they are the bytes themselves; from a file,
     // a buffer as large as the longest piece asked. The image reader reads them through
@@ -39,6 +43,7 @@ private:
     OctetsImage() = default;
 
     QByteArrayView m_memoire;
+    qint64 m_debut = 0; // of the bytes read, in the memory or the file
     qint64 m_taille = 0;
     std::unique_ptr<QFile> m_fichier;
     QByteArray m_lus; // the last piece read from the file

@@ -1,8 +1,6 @@
 #include "SuiviImage.h"
 
 #include "SuiviGif.h"
-#include "SuiviJpeg.h"
-#include "SuiviPng.h"
 #include "SuiviTexte.h"
 
 #include <array>
@@ -22,10 +20,8 @@ struct Signature
 };
 
 // As the decoders tell their formats.
-const std::array<Signature, 3> Signatures{{
-    {QByteArrayView("\xFF\xD8", 2), &faire<SuiviJpeg>},
+const std::array<Signature, 1> Signatures{{
     {QByteArrayView("GIF8"), &faire<SuiviGif>},
-    {QByteArrayView("\x89PNG\r\n\x1a\n", 8), &faire<SuiviPng>},
 }};
 
 } // namespace

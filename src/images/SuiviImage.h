@@ -1,17 +1,18 @@
 #pragma once
 
 #include <QByteArrayView>
-#include <QSize>
 
 #include <memory>
 
 // A picture's bytes followed by their format's own structure as its decoder reads them
 // (AppareilImage), so that the decoder is given none past the picture's, whatever follows in
 // the file: a download cut short and filled with zeros to its length, a sparse tail of
-// gigabytes. Some decoders read on until their input ends where the picture's data stop (the
-// JPEG one looks for the next marker through anything at all), and report the picture as read,
-// what they missed filled in: the follower also tells whether the data reach the picture's last
-// row, from what the decoder was given and never from the rest of the file.
+// gigabytes. Only for the formats whose decoder gives no account of what it read: the image
+// library's GIF decoder leaves the pixels its codes do not reach as the background, and its XBM
+// and XPM decoders take the end of their input for the picture's, and both report the picture as
+// read. The follower tells whether the data reach the picture's last row, from what the decoder
+// was given and never from the rest of the file. JPEG and PNG are read by their own libraries,
+// which say it themselves (DecodeurJpeg, DecodeurPng).
 class SuiviImage
 {
 public:
@@ -25,13 +26,9 @@ public:
     // end (`auBout`) or not.
     virtual bool entiere(bool auBout) const = 0;
 
-    // The size the header announced when it is beyond what the format's decoder takes (which
-    // then announces none, as for a damaged picture); an invalid size otherwise.
-    virtual QSize horsLimite() const { return {}; }
-
     // The follower of the format the bytes begin as (`debut`, their first bytes); nothing for a
     // format whose decoder reads no more than its picture and fails on one cut short (BMP is
-    // judged by its header, ImageEntiere).
+    // judged by its header, ImageEntiere; icons and PBM, PGM, PPM by their decoders).
     static std::unique_ptr<SuiviImage> pour(QByteArrayView debut);
 
     // The most bytes `pour` looks at.

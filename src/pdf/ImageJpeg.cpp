@@ -1,5 +1,8 @@
 #include "ImageJpeg.h"
 
+#include "images/DecodeurJpeg.h"
+#include "images/OctetsImage.h"
+
 namespace {
 
 int octet(QByteArrayView o, qsizetype p)
@@ -12,13 +15,6 @@ int JPEGWord(QByteArrayView o, qsizetype p)
     return octet(o, p) * 256 + octet(o, p + 1);
 }
 
-bool estEnteteDeTrame(int marqueur)
-{
-    // Start-of-frame markers; C4 (Huffman tables) and C8 to CF (arithmetic coding and reserved)
-    // are not among them.
-    return (marqueur >= 0xC0 && marqueur <= 0xC3) || (marqueur >= 0xC5 && marqueur <= 0xC7);
-}
-
 QByteArray espaceCouleur(int composantes)
 {
     switch (composantes) {
@@ -29,6 +25,25 @@ QByteArray espaceCouleur(int composantes)
     default: return {};
         // clang-format on
     }
+}
+
+// The density units of the JFIF header, by their byte.
+const QString Unites[] = {QStringLiteral("Dots"), QStringLiteral("Dots/inch (DPI)"), QStringLiteral("Dots/cm")};
+
+// Why the JPEG library refused the header, in the words the user is shown.
+QString refusDuLecteur(const DecodeurJpeg &lecteur)
+{
+    if (!lecteur.auBout()) {
+        switch (lecteur.refus()) {
+        case DecodeurJpeg::Refus::SansTrame:
+            return QStringLiteral("En-tête d'image JPEG introuvable.");
+        case DecodeurJpeg::Refus::TailleNulle:
+            return QStringLiteral("Image JPEG sans largeur ou sans hauteur.");
+        default:
+            break;
+        }
+    }
+    return QStringLiteral("Fichier image JPEG tronqué.");
 }
 
 } // namespace
@@ -44,74 +59,38 @@ bool lireEnteteJpeg(QByteArrayView o, JPEGImage &image, QString &raison)
         raison = QStringLiteral("Marqueur de début JPEG ou marqueur de fin JPEG non valide.");
         return false;
     }
-    const QString tronque = QStringLiteral("Fichier image JPEG tronqué.");
-    bool trame = false;
-    bool balayage = false;
-    int composantes = 0;
-    // Segments follow each other up to the first scan, whose compressed data are not segments;
-    // the frame header always comes before it. Every field is checked against the end.
-    qsizetype p = 2;
-    while (p < taille - 2) {
-        if (p + 4 > taille) {
-            raison = tronque;
+    // The header as the JPEG library reads it, up to the first scan: its frame, and each APP0
+    // segment's unit, in their order.
+    OctetsImage octets(o);
+    DecodeurJpeg lecteur(octets);
+    // Samples of 12 bits are embedded as they are: the header is read, only their decoding is not.
+    const bool lu = lecteur.lireEntete() || lecteur.refus() == DecodeurJpeg::Refus::Precision;
+    const DecodeurJpeg::Entete &entete = lecteur.entete();
+    for (const int unite : entete.unitesApp0) {
+        if (unite > 2) {
+            raison = QStringLiteral("Erreur de résolution d'image , l'Opcode est %1\r\n"
+                                    "Les Opcodes valides sont  0, 1, 2.")
+                         .arg(unite);
             return false;
         }
-        while (JPEGWord(o, p) == 0xFFFF && p + 5 < taille)
-            ++p; // fill bytes before a marker
-        const int marqueur = JPEGWord(o, p);
-        const int longueur = JPEGWord(o, p + 2);
-        if (marqueur == 0xFFDA) {
-            balayage = true;
-            break;
+        image.str_DensityUnit = Unites[unite];
+    }
+    // A frame header read before the bytes ran out tells its components, even where the library
+    // refuses the rest.
+    const bool trameLue = entete.composantes > 0 && (lu || !lecteur.auBout());
+    if (trameLue) {
+        image.str_ColorSpace = espaceCouleur(entete.composantes);
+        if (image.str_ColorSpace.isEmpty()) {
+            raison = QStringLiteral("Nombre de composantes de couleur non supporté : %1.").arg(entete.composantes);
+            return false;
         }
-        if (marqueur == 0xFFE0) {
-            if (p + 11 >= taille) {
-                raison = tronque;
-                return false;
-            }
-            static const QString unites[] = {QStringLiteral("Dots"), QStringLiteral("Dots/inch (DPI)"),
-                                             QStringLiteral("Dots/cm")};
-            const int unite = octet(o, p + 11);
-            if (unite > 2) {
-                raison = QStringLiteral("Erreur de résolution d'image , l'Opcode est %1\r\n"
-                                        "Les Opcodes valides sont  0, 1, 2.")
-                             .arg(unite);
-                return false;
-            }
-            image.str_DensityUnit = unites[unite];
-        } else if (marqueur >> 8 == 0xFF && estEnteteDeTrame(marqueur & 0xFF)) {
-            if (p + 9 >= taille) {
-                raison = tronque;
-                return false;
-            }
-            image.l_Height = JPEGWord(o, p + 5);
-            image.l_Width = JPEGWord(o, p + 7);
-            composantes = octet(o, p + 9);
-            trame = true;
-        }
-        p += 2 + longueur;
     }
-    if (!balayage && p != taille - 2) {
-        raison = tronque; // the segments run past the end
+    if (!lu) {
+        raison = refusDuLecteur(lecteur);
         return false;
     }
-    if (!trame) {
-        raison = QStringLiteral("En-tête d'image JPEG introuvable.");
-        return false;
-    }
-    image.str_ColorSpace = espaceCouleur(composantes);
-    if (image.str_ColorSpace.isEmpty()) {
-        raison = QStringLiteral("Nombre de composantes de couleur non supporté : %1.").arg(composantes);
-        return false;
-    }
-    if (!balayage) {
-        raison = tronque;
-        return false;
-    }
-    if (image.l_Width == 0 || image.l_Height == 0) {
-        raison = QStringLiteral("Image JPEG sans largeur ou sans hauteur.");
-        return false;
-    }
+    image.l_Width = entete.taille.width();
+    image.l_Height = entete.taille.height();
     image.l_FileSize = taille;
     image.i_BitsPerComponent = 8;
     image.str_Filter = QByteArrayLiteral("DCTDecode");

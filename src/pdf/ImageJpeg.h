@@ -22,7 +22,8 @@ constexpr qint64 kTailleMiniJpeg = 250;
 // The largest JPEG file the writer reads whole: a page holds photos of a few megabytes.
 constexpr qint64 kTailleMaxiJpeg = qint64(64) << 20;
 
-// Walks the segments of a JPEG file held in memory up to its first scan and fills the size,
-// colour space and density unit of *image. False when the file cannot be embedded; the reason,
-// in the words the user is shown, in *raison. Never reads outside `octets`.
+// Reads the header of a JPEG file held in memory up to its first scan, as the JPEG library reads
+// it (DecodeurJpeg), and fills the size, colour space and density unit of *image. False when the
+// file cannot be embedded; the reason, in the words the user is shown, in *raison. Never reads
+// outside `octets`.
 bool lireEnteteJpeg(QByteArrayView octets, JPEGImage &image, QString &raison);

@@ -1,5 +1,6 @@
 #include "EnvironnementTest.h"
 #include "ImageEncodee.h"
+#include "ImageLibrairie.h"
 #include "IndicesDansLaTable.h"
 #include "OctetsHostiles.h"
 #include "OctetsLus.h"
@@ -173,6 +174,174 @@ QList<Forme> formes()
     };
 }
 
+// Where the segment of this marker begins in a JPEG's header (its 0xFF), walked from segment to
+// segment; -1 where none comes before the first scan.
+qsizetype segmentJpeg(const QByteArray &jpeg, int marqueur)
+{
+    for (qsizetype p = 2; p + 3 < jpeg.size();) {
+        const int m = uchar(jpeg[p + 1]);
+        if (m == marqueur)
+            return p;
+        if (m == 0xDA)
+            return -1;
+        p += 2 + (uchar(jpeg[p + 2]) << 8) + uchar(jpeg[p + 3]);
+    }
+    return -1;
+}
+
+// The frame header of a baseline or progressive JPEG.
+qsizetype trameJpeg(const QByteArray &jpeg)
+{
+    const qsizetype base = segmentJpeg(jpeg, 0xC0);
+    return base >= 0 ? base : segmentJpeg(jpeg, 0xC2);
+}
+
+// Bytes that are no segment's between two segments of the header, which the JPEG library passes
+// over with a warning.
+QByteArray avecOctetsEntreSegments(QByteArray jpeg)
+{
+    return jpeg.insert(trameJpeg(jpeg), QByteArray("\x12\x34", 2));
+}
+
+// The frame header announcing this size over the data of the picture's own.
+QByteArray tramePlusGrande(QByteArray jpeg, QSize taille)
+{
+    const qsizetype p = trameJpeg(jpeg);
+    qToBigEndian(quint16(taille.height()), jpeg.data() + p + 5);
+    qToBigEndian(quint16(taille.width()), jpeg.data() + p + 7);
+    return jpeg;
+}
+
+QByteArray fermeeJpeg(const QByteArray &octets)
+{
+    return octets + QByteArray("\xFF\xD9", 2);
+}
+
+// A progressive JPEG without its last scan, closed by its end marker where the scan began.
+QByteArray sansDernierScan(const QByteArray &jpeg)
+{
+    return fermeeJpeg(jpeg.first(jpeg.lastIndexOf(QByteArray("\xFF\xDA", 2))));
+}
+
+// A PNG's chunk: its length, type, data and checksum.
+QByteArray chunkPng(const char *type, const QByteArray &donnees)
+{
+    QByteArray chunk(4, '\0');
+    qToBigEndian(quint32(donnees.size()), chunk.data());
+    const QByteArray corps = QByteArray(type, 4) + donnees;
+    QByteArray crc(4, '\0');
+    qToBigEndian(quint32(crc32(0, reinterpret_cast<const Bytef *>(corps.constData()), uInt(corps.size()))), crc.data());
+    return chunk + corps + crc;
+}
+
+QByteArray fermeePng(const QByteArray &octets)
+{
+    return octets + chunkPng("IEND", {});
+}
+
+// Where a PNG's image data begin: the length of its first IDAT chunk.
+qsizetype donneesPng(const QByteArray &png)
+{
+    return png.indexOf("IDAT") - 4;
+}
+
+// A PNG of three by three pixels in red, green and blue whose deflate stream holds `apres` bytes of
+// zeros more than its rows: data that go on inflating past them.
+QByteArray pngGonflant(qsizetype apres)
+{
+    QByteArray entete(13, '\0');
+    qToBigEndian(quint32(3), entete.data());
+    qToBigEndian(quint32(3), entete.data() + 4);
+    entete[8] = 8;
+    entete[9] = 2;
+    QByteArray bruts;
+    for (int y = 0; y < 3; ++y)
+        bruts += QByteArray(1, '\0') + QByteArray(9, char(y * 40));
+    bruts += QByteArray(apres, '\0');
+    QByteArray donnees(qsizetype(compressBound(uLong(bruts.size()))), '\0');
+    uLongf taille = uLongf(donnees.size());
+    compress2(reinterpret_cast<Bytef *>(donnees.data()), &taille, reinterpret_cast<const Bytef *>(bruts.constData()),
+              uLong(bruts.size()), 9);
+    donnees.truncate(qsizetype(taille));
+    return fermeePng(QByteArray("\x89PNG\r\n\x1a\n") + chunkPng("IHDR", entete) + chunkPng("IDAT", donnees));
+}
+
+// A PNG of every kind the image library turns into a picture its own way, and interlaced.
+QList<Forme> formesPng()
+{
+    const QImage photo = degrade(QSize(120, 90));
+    QImage transparente = photo.convertToFormat(QImage::Format_ARGB32);
+    for (int x = 0; x < transparente.width(); ++x)
+        transparente.setPixel(x, 3, qRgba(x, 20, 30, x * 2));
+    return {
+        {"one-bit PNG", imageEncodee(pageScannee(QSize(120, 90)), "png")},
+        {"grey PNG", imageEncodee(photo.convertToFormat(QImage::Format_Grayscale8), "png")},
+        {"16-bit grey PNG", imageEncodee(photo.convertToFormat(QImage::Format_Grayscale16), "png")},
+        {"PNG of a palette", imageEncodee(photo.convertToFormat(QImage::Format_Indexed8), "png")},
+        {"PNG", imageEncodee(photo, "png")},
+        {"PNG with transparency", imageEncodee(transparente, "png")},
+        {"16-bit PNG", imageEncodee(photo.convertToFormat(QImage::Format_RGBX64), "png")},
+        {"16-bit PNG with transparency", imageEncodee(transparente.convertToFormat(QImage::Format_RGBA64), "png")},
+        {"interlaced PNG", pngEntrelace(photo)},
+    };
+}
+
+// A JPEG whose blocks are coded arithmetically.
+QByteArray jpegArithmetique()
+{
+    return jpegLibrairie(degrade(QSize(160, 120)), CodageJpeg::Arithmetique);
+}
+
+// A JPEG in each of its codings whose decoder tells where its data end.
+QList<Forme> formesJpeg()
+{
+    const QImage photo = degrade(QSize(160, 120));
+    return {
+        {"baseline JPEG", imageEncodee(photo, "jpeg")},
+        {"JPEG with restart markers", jpegLibrairie(photo, CodageJpeg::Redemarrages)},
+        {"progressive JPEG", jpegProgressif(photo)},
+        {"grey JPEG", imageEncodee(photo.convertToFormat(QImage::Format_Grayscale8), "jpeg")},
+    };
+}
+
+// A file of these bytes, then `nombre` chunks each announcing `longueur` bytes that a hole fills
+// (it reads as zeros and costs the disk nothing), then the bytes after.
+void ecrireChunksCreux(const QString &chemin, const QByteArray &avant, int nombre, qint64 longueur,
+                       const QByteArray &apres)
+{
+    QFile fichier(chemin);
+    QVERIFY(fichier.open(QIODevice::WriteOnly));
+    QVERIFY(fichier.write(avant) == avant.size());
+    QByteArray entete(4, '\0');
+    qToBigEndian(quint32(longueur), entete.data());
+    for (int i = 0; i < nombre; ++i) {
+        QVERIFY(fichier.write(entete + "teXt") == 8);
+        QVERIFY(fichier.seek(fichier.pos() + longueur + 4));
+    }
+    QVERIFY(fichier.write(apres) == apres.size());
+}
+
+// The first pixel where the picture read is not the one its file holds, told; empty where each one
+// is: the same alpha, and the same colour wherever it shows.
+QString premierPixelFaux(const QImage &lue, const QImage &attendue)
+{
+    if (lue.size() != attendue.size())
+        return QStringLiteral("read at another size");
+    for (int y = 0; y < lue.height(); ++y) {
+        for (int x = 0; x < lue.width(); ++x) {
+            const QRgba64 l = lue.pixelColor(x, y).rgba64();
+            const QRgba64 a = attendue.pixelColor(x, y).rgba64();
+            if (l.alpha() == a.alpha() && (a.alpha() == 0 || l == a))
+                continue;
+            return QStringLiteral("pixel (%1, %2): %3, not %4")
+                .arg(x)
+                .arg(y)
+                .arg(QString::number(quint64(l), 16), QString::number(quint64(a), 16));
+        }
+    }
+    return {};
+}
+
 // The picture of these bytes is read, from memory and from a file, or refused, with the one message
 // for a picture that cannot be read.
 void lueOuNon(const QByteArray &octets, bool lisible)
@@ -181,8 +350,16 @@ void lueOuNon(const QByteArray &octets, bool lisible)
     const QString chemin = env.chemin(QStringLiteral("photo"));
     ecrireOctets(chemin, octets);
     const QString nonLue = QStringLiteral(" ne peut pas être lue : le fichier est endommagé ou n'est pas une image.");
+    const auto photo = [](const Resultat<LectureImage::ImageLue> &lue) -> Resultat<QImage> {
+        if (!lue.ok())
+            return lue.erreur;
+        return lue.valeur->image;
+    };
+    const LectureImage::TailleVoulue voulue = [](QSize taille) { return taille / 2; };
     for (const Resultat<QImage> &lue :
-         {LectureImage::depuisOctets(octets, QStringLiteral("Pic0.Tmp")), LectureImage::depuisFichier(chemin)}) {
+         {LectureImage::depuisOctets(octets, QStringLiteral("Pic0.Tmp")), LectureImage::depuisFichier(chemin),
+          photo(LectureImage::depuisOctetsReduite(octets, QStringLiteral("Pic0.Tmp"), voulue)),
+          photo(LectureImage::depuisFichierReduite(chemin, voulue))}) {
         QVERIFY2(lue.ok() == lisible, qPrintable(lue.erreur.message(Langue::Fr)));
         if (!lisible) {
             QCOMPARE(lue.erreur.cause(), Erreur::Cause::FichierIllisible);
@@ -578,7 +755,7 @@ private slots:
         qToLittleEndian<quint16>(90, finTot.data() + 6 + 7 + 3 * 256 + 8 + 7);
         QTest::addRow("GIF whose codes end before its last row") << finTot << false;
         const QByteArray jpeg = imageEncodee(degrade(QSize(120, 90)), "jpeg");
-        QTest::addRow("JPEG without its end marker") << jpeg.chopped(2) << false;
+        QTest::addRow("JPEG without its end marker") << jpeg.chopped(2) << true;
         QTest::addRow("JPEG, bytes after its end marker") << jpeg + QByteArray(5000, '\x11') << true;
         // The last line, holding the last values, without a line break.
         QByteArray xbm = imageEncodee(degrade(QSize(40, 8)).convertToFormat(QImage::Format_Mono), "xbm");
@@ -589,6 +766,160 @@ private slots:
         QFETCH(QByteArray, octets);
         QFETCH(bool, lisible);
         lueOuNon(octets, lisible);
+    }
+
+    // A picture is judged by what its decoder got: whole when every row came from the file's data,
+    // whatever markers stand around them; cut short when its decoder had to fill a row. A JPEG in
+    // each of its codings, a PNG of every kind, read from memory and from a file, whole or reduced.
+    void jugeeParSonDecodeur_data()
+    {
+        QTest::addColumn<QByteArray>("octets");
+        QTest::addColumn<bool>("lisible");
+        for (const Forme &f : formesJpeg()) {
+            const QByteArray moitie = f.octets.first(f.octets.size() / 2);
+            QTest::addRow("%s", f.nom) << f.octets << true;
+            QTest::addRow("%s cut at half", f.nom) << moitie << false;
+            QTest::addRow("%s cut at half, closed by its end marker", f.nom) << fermeeJpeg(moitie) << false;
+            QTest::addRow("%s without its end marker", f.nom) << f.octets.chopped(2) << true;
+            QTest::addRow("%s, two bytes between its segments", f.nom) << avecOctetsEntreSegments(f.octets) << true;
+            QTest::addRow("%s whose frame is four times its data", f.nom)
+                << tramePlusGrande(f.octets, QSize(640, 480)) << false;
+        }
+        const QByteArray grande = imageEncodee(degrade(QSize(800, 600)), "jpeg");
+        QTest::addRow("JPEG whose frame declares 10000 by 20000 over 800 by 600")
+            << tramePlusGrande(grande, QSize(10000, 20000)) << false;
+        QTest::addRow("progressive JPEG without its last scan")
+            << sansDernierScan(jpegProgressif(degrade(QSize(160, 120)))) << false;
+        // Coded arithmetically, a scan's data may end before its blocks: the format lets the encoder
+        // drop its last zero bytes, which the decoder supplies, so that its decoder cannot tell one
+        // cut short from a whole one.
+        const QByteArray arithmetique = jpegArithmetique();
+        QTest::addRow("arithmetic JPEG") << arithmetique << true;
+        QTest::addRow("arithmetic JPEG without its end marker") << arithmetique.chopped(2) << true;
+        QTest::addRow("arithmetic JPEG, two bytes between its segments")
+            << avecOctetsEntreSegments(arithmetique) << true;
+        for (const Forme &f : formesPng()) {
+            const QByteArray moitie = f.octets.first(f.octets.size() / 2);
+            QTest::addRow("%s", f.nom) << f.octets << true;
+            QTest::addRow("%s without its end chunk", f.nom) << f.octets.chopped(12) << true;
+            QTest::addRow("%s cut at half", f.nom) << moitie << false;
+            QTest::addRow("%s cut at half, closed by its end chunk", f.nom) << fermeePng(moitie) << false;
+        }
+        // Image data beyond deflate's bound for the rows, which inflate past them.
+        QTest::addRow("PNG whose image data hold their rows only") << pngGonflant(0) << true;
+        QTest::addRow("PNG whose image data go on inflating past its rows") << pngGonflant(1 << 20) << false;
+        // An icon's PNG, read by the PNG library within the bytes the icon gives it.
+        const QByteArray icone = icoDePng(degrade(QSize(64, 48)));
+        QTest::addRow("icon holding a PNG without its end chunk") << icone.chopped(12) << true;
+        QTest::addRow("icon holding a PNG cut at half") << icone.first(icone.size() / 2) << false;
+        QByteArray gonflante = icoDePng(degrade(QSize(3, 3)));
+        gonflante = gonflante.first(22) + pngGonflant(1 << 20);
+        qToLittleEndian(quint32(gonflante.size() - 22), gonflante.data() + 14);
+        QTest::addRow("icon holding a PNG whose image data go on inflating past its rows") << gonflante << false;
+    }
+    void jugeeParSonDecodeur()
+    {
+        QFETCH(QByteArray, octets);
+        QFETCH(bool, lisible);
+        lueOuNon(octets, lisible);
+    }
+
+    // A JPEG or a PNG read by its own library is the picture the image library makes of it: the
+    // same format, the same pixels.
+    void commeLaBibliotheque_data()
+    {
+        QTest::addColumn<QByteArray>("octets");
+        for (const Forme &f : formesJpeg() + formesPng())
+            QTest::addRow("%s", f.nom) << f.octets;
+        QTest::addRow("arithmetic JPEG") << jpegArithmetique();
+    }
+    void commeLaBibliotheque()
+    {
+        QFETCH(QByteArray, octets);
+        const Resultat<QImage> lue = LectureImage::depuisOctets(octets, QStringLiteral("photo"));
+        QVERIFY2(lue.ok(), qPrintable(lue.erreur.message(Langue::En)));
+        const QImage attendue = QImage::fromData(octets);
+        QCOMPARE(lue.valeur->format(), attendue.format());
+        QCOMPARE(lue.valeur->convertToFormat(QImage::Format_RGBA64), attendue.convertToFormat(QImage::Format_RGBA64));
+    }
+
+    // A PNG of every colour type, depth and transparency the format allows, interlaced or not, gives
+    // the pixels it holds: a colour key makes its pixels transparent, at 16 bits a channel as at 8,
+    // and leaves the others where they stand.
+    void chaqueSortePng_data()
+    {
+        QTest::addColumn<QByteArray>("octets");
+        QTest::addColumn<QImage>("pixels");
+        struct Sorte
+        {
+            const char *nom;
+            int couleur;
+            QList<int> profondeurs;
+            bool transparence; // whether a transparency chunk may go with it
+        };
+        const Sorte sortes[] = {
+            {"grey", 0, {1, 2, 4, 8, 16}, true},      {"colour", 2, {8, 16}, true},
+            {"palette", 3, {1, 2, 4, 8}, true},       {"grey with alpha", 4, {8, 16}, false},
+            {"colour with alpha", 6, {8, 16}, false},
+        };
+        for (const Sorte &s : sortes) {
+            for (const int profondeur : s.profondeurs) {
+                for (const bool transparence : s.transparence ? QList{false, true} : QList{false}) {
+                    for (const bool entrelacee : {false, true}) {
+                        const PngDeSorte png = pngDeSorte(s.couleur, profondeur, transparence, entrelacee);
+                        QTest::addRow("%s of %d bits%s%s", s.nom, profondeur,
+                                      transparence ? ", transparency chunk" : "", entrelacee ? ", interlaced" : "")
+                            << png.octets << png.pixels;
+                    }
+                }
+            }
+        }
+    }
+    void chaqueSortePng()
+    {
+        QFETCH(QByteArray, octets);
+        QFETCH(QImage, pixels);
+        QVERIFY(!octets.isEmpty());
+        const Resultat<QImage> lue = LectureImage::depuisOctets(octets, QStringLiteral("photo"));
+        QVERIFY2(lue.ok(), qPrintable(lue.erreur.message(Langue::En)));
+        const QString faux = premierPixelFaux(*lue.valeur, pixels);
+        QVERIFY2(faux.isEmpty(), qPrintable(faux));
+    }
+
+    // Checking a picture reads no more than its rows need, whatever its chunks or strings claim: a
+    // chunk of 2 GiB over a hole of a file that holds 7 kB, or a string that never closes, is
+    // refused from what was read of it, or passed over when it follows the last row.
+    void lectureBornee_data()
+    {
+        QTest::addColumn<int>("cas");
+        QTest::addColumn<bool>("lisible");
+        QTest::addRow("PNG, a chunk of 2 GiB before its image data") << 0 << false;
+        QTest::addRow("PNG, four chunks of 2 GiB before its image data") << 1 << false;
+        QTest::addRow("PNG, a chunk of 2 GiB after its image data") << 2 << true;
+        QTest::addRow("XPM whose first string never closes") << 3 << false;
+    }
+    void lectureBornee()
+    {
+        QFETCH(int, cas);
+        QFETCH(bool, lisible);
+        EnvironnementTest env;
+        const QString chemin = env.chemin(QStringLiteral("photo"));
+        const QByteArray png = imageEncodee(degrade(QSize(120, 90)), "png");
+        const qint64 Chunk = 0x7fffffff;
+        const qsizetype entetePng = donneesPng(png);
+        if (cas == 0 || cas == 1)
+            ecrireChunksCreux(chemin, png.first(entetePng), cas == 0 ? 1 : 4, Chunk, png.sliced(entetePng));
+        else if (cas == 2)
+            ecrireChunksCreux(chemin, png.chopped(12), 1, Chunk, png.last(12));
+        else
+            ecrireOctets(chemin, QByteArray("/* XPM */\nstatic char *x[] = {\n\"") + QByteArray(48 << 20, 'a'));
+        const qint64 avant = octetsLusParLeProcessus();
+        if (avant < 0)
+            QSKIP("the system does not tell the bytes a process reads");
+        const Resultat<QImage> lue = LectureImage::depuisFichier(chemin);
+        const qint64 lus = octetsLusParLeProcessus() - avant;
+        QVERIFY2(lus < qint64(20) << 20, qPrintable(QString::number(lus)));
+        QVERIFY2(lue.ok() == lisible, qPrintable(lue.erreur.message(Langue::Fr)));
     }
 
     // A picture file followed by hundreds of megabytes that are not its own (a sparse tail, as a
@@ -604,11 +935,14 @@ private slots:
         const QByteArray gif = imageGif(photo);
         const QImage trait = photo.convertToFormat(QImage::Format_Mono);
         QTest::addRow("JPEG") << jpeg << true;
+        // Without its end marker, a JPEG's data run on into the zeros, which its blocks do not take:
+        // as a download cut short and filled to its length.
         QTest::addRow("JPEG without its end marker") << jpeg.chopped(2) << false;
         QTest::addRow("JPEG cut at half") << jpeg.first(jpeg.size() / 2) << false;
         QTest::addRow("JPEG cut after its header") << apresEntete(jpeg) << false;
         QTest::addRow("JPEG cut in its header") << jpeg.first(100) << false;
         QTest::addRow("progressive JPEG without its end marker") << jpegProgressif(photo).chopped(2) << false;
+        QTest::addRow("PNG without its end chunk") << imageEncodee(photo, "png").chopped(12) << true;
         QTest::addRow("GIF") << gif << true;
         QTest::addRow("GIF cut at half") << gif.first(gif.size() / 2) << false;
         QTest::addRow("XBM cut at half") << imageEncodee(trait, "xbm").first(1000) << false;

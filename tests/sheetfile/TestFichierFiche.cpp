@@ -354,7 +354,9 @@ private slots:
         QTest::addRow("500 by 131,472, holding 400 rows") << bmpPlusHautQueSesLignes();
         QTest::addRow("GIF at half its bytes") << gif.first(gif.size() / 2);
         QTest::addRow("OS/2 bitmap cut below its first row") << apresEntete(bmpOs2(image, 24));
-        QTest::addRow("JPEG without its end marker") << imageEncodee(image, "jpeg").chopped(2);
+        const QByteArray jpeg = imageEncodee(image, "jpeg");
+        QTest::addRow("JPEG at half its bytes, closed by its end marker")
+            << jpeg.first(jpeg.size() / 2) + QByteArray("\xFF\xD9", 2);
     }
     void imageIllisible()
     {
@@ -367,6 +369,31 @@ private slots:
         QCOMPARE(lu->fiche.comboMAG[ChampMAG::NumeroParam], QStringLiteral("12"));
         QVERIFY(lu->fiche.images[1].isNull());
         QCOMPARE(lu->imagesIllisibles, (QList<int>{1, 2}));
+        QVERIFY(contenuTemp().isEmpty());
+    }
+
+    // A picture member whose every row is there is read, whatever end its format's marker, chunk or
+    // trailer would have made: the sheet opens with it, where it was left out and the next Save
+    // dropped it.
+    void imageSansSaFin_data()
+    {
+        const QImage image = photoTest(40, 30, Qt::green);
+        QTest::addColumn<QByteArray>("membre");
+        QTest::addRow("JPEG without its end marker") << imageEncodee(image, "jpeg").chopped(2);
+        QTest::addRow("progressive JPEG without its end marker") << jpegProgressif(image).chopped(2);
+        QTest::addRow("PNG without its end chunk") << imageEncodee(image, "png").chopped(12);
+        QTest::addRow("GIF without its trailer") << imageGif(image).chopped(1);
+    }
+    void imageSansSaFin()
+    {
+        QFETCH(QByteArray, membre);
+        EnvironnementTest env;
+        const QString chemin = env.chemin("photo.trvx");
+        ecrireOctets(chemin, ficheDe({{"Donnees.Tmp", blocSimple()}, {"Pic1.Tmp", membre}}));
+        const auto lu = OuvrirFiche(chemin);
+        QVERIFY(lu);
+        QVERIFY(!lu->fiche.images[1].isNull());
+        QVERIFY(lu->imagesIllisibles.isEmpty());
         QVERIFY(contenuTemp().isEmpty());
     }
 

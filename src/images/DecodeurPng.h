@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+
+#include <memory>
+
+class OctetsImage;
+
+// A PNG read by the PNG library itself, from where its bytes are (OctetsImage), into the picture
+// the image library makes of it (the same format, colour table and pixels; a colour of 16 bits a
+// channel with a colour key gets the key as its alpha, where the image library leaves its pixels
+// astray in the picture's memory), and judged by the
+// library's own account: whole when it gave every row, each from the file's image data; nothing
+// after the last row is read, so that a PNG without its end chunk after a whole picture is whole,
+// and image data that go on inflating past the rows are never inflated.
+//
+// What the library may read is bounded by what the rows need: the image data by deflate's own
+// bound for the rows' raw bytes (their filter bytes and interlace passes included, and what a
+// flush after each row adds), the other chunks, which no decoder of the picture needs beyond a few
+// hundred bytes, by AutresMax and four times that bound. A chunk announcing more than is left is refused
+// from its header, never read.
+class DecodeurPng
+{
+public:
+    // The bytes the chunks other than the image data may take, besides the rows' share.
+    static constexpr qint64 AutresMax = qint64(16) << 20;
+    // The most rows and columns the library takes of its own.
+    static constexpr quint32 CoteMax = 1000000;
+
+    // `octets` outlives the decoder.
+    explicit DecodeurPng(OctetsImage &octets);
+    ~DecodeurPng();
+    DecodeurPng(const DecodeurPng &) = delete;
+    DecodeurPng &operator=(const DecodeurPng &) = delete;
+
+    // Reads the chunks up to the image data; false when the library refuses them.
+    bool lireEntete();
+    // The header's size, also where lireEntete() failed after it (invalid before it).
+    QSize taille() const;
+    // The format the image library gives the picture in.
+    QImage::Format format() const;
+
+    // Decodes every row into `image`, of taille() and format(), its colour table set: true when
+    // each came from the file's image data.
+    bool decoder(QImage &image);
+
+    // Whether the library, or a piece of the bytes, was refused memory: whatever failed then
+    // failed for memory.
+    bool memoireRefusee() const;
+
+    // The library's state, which its callbacks reach.
+    struct Etat;
+
+private:
+    std::unique_ptr<Etat> m;
+};
