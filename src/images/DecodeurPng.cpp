@@ -1,5 +1,6 @@
 #include "DecodeurPng.h"
 
+#include "LecturePngBits.h"
 #include "OctetsImage.h"
 
 #include <QSysInfo>
@@ -11,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <optional>
 #include <vector>
 
 #include <png.h>
@@ -67,6 +69,8 @@ struct DecodeurPng::Etat
     bool transparence() const { return png_get_valid(png, info, PNG_INFO_tRNS) != 0; }
     void transformer(Cas c);
     void colorer(Cas c, QImage &image) const;
+    std::optional<LecturePngBits::Debut> debutBits(Cas c) const;
+    bool decoder(QImage &image, bool bits);
 
     OctetsImage &octets;
     png_structp png = nullptr;
@@ -312,6 +316,58 @@ void DecodeurPng::Etat::colorer(Cas c, QImage &image) const
     }
 }
 
+// Where the rows of a picture of one bit a pixel, not interlaced, are read from without the
+// library: right after the header of the first image data chunk, which the library has just read.
+std::optional<LecturePngBits::Debut> DecodeurPng::Etat::debutBits(Cas c) const
+{
+    const bool bits = c == Cas::Bits || (c == Cas::Palette && png_get_bit_depth(png, info) == 1);
+    const qint64 longueur = qFromBigEndian<quint32>(entete.data());
+    const bool auDebut = std::memcmp(entete.data() + 4, "IDAT", 4) == 0
+        && (partie == Partie::Donnees ? reste == longueur : partie == Partie::Crc && longueur == 0);
+    if (!bits || !auDebut || png_get_interlace_type(png, info) != PNG_INTERLACE_NONE)
+        return std::nullopt;
+    // The longest image data chunk the library takes: at least its limit of a chunk's memory, and
+    // at least a byte a pixel and a byte a row (its own bound is a little more).
+    const qint64 largeur = png_get_image_width(png, info);
+    const qint64 hauteur = png_get_image_height(png, info);
+    const qint64 memoire = png_get_chunk_malloc_max(png);
+    const qint64 chunkMax = std::max(memoire > 0 ? std::min<qint64>(memoire, PNG_UINT_31_MAX) : PNG_UINT_31_MAX,
+                                     std::min<qint64>(hauteur * (largeur + 1), PNG_UINT_31_MAX));
+    return LecturePngBits::Debut{position, longueur, donneesMax(), chunkMax, c == Cas::Bits};
+}
+
+// Every row into `image`; `bits`: those of one bit a pixel read without the library where it
+// would take them whole.
+bool DecodeurPng::Etat::decoder(QImage &image, bool bits)
+{
+    const Cas c = cas();
+    // The table from the file's own depth, before the transformations make every index a byte.
+    colorer(c, image);
+    if (!proteger([this, c] { transformer(c); }))
+        return false;
+    const std::optional<LecturePngBits::Debut> debut = bits ? debutBits(c) : std::nullopt;
+    if (!debut || !LecturePngBits::lire(octets, *debut, image)) {
+        std::vector<png_bytep> lignes(size_t(image.height()));
+        uchar *const pixels = image.bits();
+        for (size_t y = 0; y < lignes.size(); ++y)
+            lignes[y] = pixels + qsizetype(y) * image.bytesPerLine();
+        // Nothing is read after the last row: the end chunk, and image data past the rows, are
+        // not the picture's.
+        if (!proteger([this, &lignes] { png_read_image(png, lignes.data()); }))
+            return false;
+        // As the image library does: a pixel naming a colour past the palette names its first.
+        if (c == Cas::Palette && image.format() == QImage::Format_Indexed8) {
+            const int couleurs = image.colorCount();
+            for (png_bytep ligne : lignes)
+                std::replace_if(
+                    ligne, ligne + image.width(), [couleurs](uchar i) { return i >= couleurs; }, uchar(0));
+        }
+    }
+    image.setDotsPerMeterX(int(png_get_x_pixels_per_meter(png, info)));
+    image.setDotsPerMeterY(int(png_get_y_pixels_per_meter(png, info)));
+    return true;
+}
+
 DecodeurPng::DecodeurPng(OctetsImage &octets)
     : m(std::make_unique<Etat>(octets))
 {
@@ -377,29 +433,12 @@ QImage::Format DecodeurPng::format() const
 
 bool DecodeurPng::decoder(QImage &image)
 {
-    const Cas c = m->cas();
-    // The table from the file's own depth, before the transformations make every index a byte.
-    m->colorer(c, image);
-    if (!m->proteger([this, c] { m->transformer(c); }))
-        return false;
-    std::vector<png_bytep> lignes(size_t(image.height()));
-    uchar *const pixels = image.bits();
-    for (size_t y = 0; y < lignes.size(); ++y)
-        lignes[y] = pixels + qsizetype(y) * image.bytesPerLine();
-    // Nothing is read after the last row: the end chunk, and image data past the rows, are not the
-    // picture's.
-    if (!m->proteger([this, &lignes] { png_read_image(m->png, lignes.data()); }))
-        return false;
-    // As the image library does: a pixel naming a colour past the palette names its first.
-    if (c == Cas::Palette && image.format() == QImage::Format_Indexed8) {
-        const int couleurs = image.colorCount();
-        for (png_bytep ligne : lignes)
-            std::replace_if(
-                ligne, ligne + image.width(), [couleurs](uchar i) { return i >= couleurs; }, uchar(0));
-    }
-    image.setDotsPerMeterX(int(png_get_x_pixels_per_meter(m->png, m->info)));
-    image.setDotsPerMeterY(int(png_get_y_pixels_per_meter(m->png, m->info)));
-    return true;
+    return m->decoder(image, true);
+}
+
+bool DecodeurPng::decoderParLaBibliotheque(QImage &image)
+{
+    return m->decoder(image, false);
 }
 
 bool DecodeurPng::memoireRefusee() const

@@ -42,8 +42,11 @@ public:
     QImage::Format format() const;
 
     // Decodes every row into `image`, of taille() and format(), its colour table set: true when
-    // each came from the file's image data.
+    // each came from the file's image data. The rows of one bit a pixel, not interlaced, are read
+    // without the library where it would take them whole, as it would (LecturePngBits).
     bool decoder(QImage &image);
+    // The same, every row by the library.
+    bool decoderParLaBibliotheque(QImage &image);
 
     // Whether the library, or a piece of the bytes, was refused memory: whatever failed then
     // failed for memory.

@@ -69,6 +69,8 @@ ReductionBoites::ReductionBoites(QSize source, QSize cible, Pixels pixels, std::
     static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN);
     if (pixels == Pixels::Bits || pixels == Pixels::BitsLsb) {
         m_compteurs.resize(std::size_t(source.width() + 7) / 8);
+        m_touches.resize((m_compteurs.size() + 7) / 8);
+        m_blocs.resize(std::size_t(source.width()));
         // The bits of the darker colour are counted, the ink, rarer on a page than its paper:
         // where that is 0, the bits are counted inverted and the colours taken the other way.
         m_inverserBits = qGray(couleurs[0]) < qGray(couleurs[1]);
@@ -77,6 +79,8 @@ ReductionBoites::ReductionBoites(QSize source, QSize cible, Pixels pixels, std::
     }
     for (int x = 0; x <= cible.width(); ++x)
         m_colonnes[std::size_t(x)] = int(qint64(x) * source.width() / cible.width());
+    for (std::size_t x = 0; !m_blocs.empty() && x + 1 < m_colonnes.size(); ++x)
+        std::fill(m_blocs.begin() + m_colonnes[x], m_blocs.begin() + m_colonnes[x + 1], int(x));
 }
 
 int ReductionBoites::debutBloc(int y) const
@@ -107,32 +111,42 @@ void ReductionBoites::ajouterBits(const uchar *ligne, bool lsb)
     const quint64 inversion = m_inverserBits ? ~quint64(0) : 0;
     const std::size_t octets = m_compteurs.size();
     std::size_t octet = 0;
-    // Eight bytes at a time: sixty-four pixels of paper, without ink, add nothing.
+    // Eight bytes at a time: sixty-four pixels of paper, without ink, add nothing and leave their
+    // counters untouched.
     for (; octet + 8 <= octets; octet += 8) {
         quint64 mot;
         std::memcpy(&mot, ligne + octet, 8);
         mot ^= inversion;
+        if (mot)
+            m_touches[octet / 8] = 1;
         for (std::size_t k = 0; mot; ++k, mot >>= 8)
             m_compteurs[octet + k] += table[mot & 0xff];
     }
-    for (; octet < octets; ++octet)
-        m_compteurs[octet] += table[uchar(ligne[octet] ^ inversion)];
+    for (; octet < octets; ++octet) {
+        const uchar bits = uchar(ligne[octet] ^ inversion);
+        m_touches[octet / 8] |= uchar(bits != 0);
+        m_compteurs[octet] += table[bits];
+    }
     if (++m_lignesCompteurs == LignesCompteurs)
         viderCompteurs();
 }
 
 void ReductionBoites::viderCompteurs()
 {
-    // The counter of column c is the c-th byte of the counters.
+    // The counter of column c is the c-th byte of the counters; only those of the sixty-four
+    // columns a touched mark stands for may hold anything.
     const auto *colonne = reinterpret_cast<const uchar *>(m_compteurs.data());
-    quint64 *somme = m_sommes.data();
-    for (std::size_t x = 0; x + 1 < m_colonnes.size(); ++x, somme += 4) {
-        quint64 n = 0;
-        for (int c = m_colonnes[x]; c < m_colonnes[x + 1]; ++c)
-            n += colonne[c];
-        *somme += n;
+    const std::size_t colonnes = m_blocs.size();
+    for (std::size_t groupe = 0; groupe < m_touches.size(); ++groupe) {
+        if (!m_touches[groupe])
+            continue;
+        const std::size_t fin = std::min(colonnes, 64 * groupe + 64);
+        for (std::size_t c = 64 * groupe; c < fin; ++c)
+            m_sommes[4 * std::size_t(m_blocs[c])] += colonne[c];
+        const auto debut = m_compteurs.begin() + qsizetype(8 * groupe);
+        std::fill(debut, debut + std::min<qsizetype>(8, m_compteurs.end() - debut), 0);
+        m_touches[groupe] = 0;
     }
-    std::fill(m_compteurs.begin(), m_compteurs.end(), 0);
     m_lignesCompteurs = 0;
 }
 
@@ -147,7 +161,10 @@ void ReductionBoites::terminer(QRgb *cible)
     quint64 *somme = m_sommes.data();
     for (std::size_t x = 0; x + 1 < m_colonnes.size(); ++x, somme += 4) {
         const quint64 n = quint64(m_lignes) * quint64(m_colonnes[x + 1] - m_colonnes[x]);
-        if (bits) {
+        if (bits && (somme[0] == 0 || somme[0] == n)) {
+            // A block all of one colour is that colour, which its means would give.
+            cible[x] = m_couleurs[somme[0] == 0 ? 0 : 1];
+        } else if (bits) {
             // Each channel, the colour of 1 for the bits set and that of 0 for the others.
             const quint64 uns = somme[0];
             QRgb pixel = 0;

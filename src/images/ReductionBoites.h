@@ -60,6 +60,10 @@ private:
     // For bits: the bits counted in each column of the rows added since the sums last took them,
     // a byte a column; those of the darker colour, inverted where that is 0.
     std::vector<quint64> m_compteurs;
+    // Whether a group of sixty-four columns (eight bytes of a row) counted a bit since the sums
+    // last took the counters: only those are summed and cleared.
+    std::vector<uchar> m_touches;
+    std::vector<int> m_blocs; // the block of columns each column belongs to
     int m_lignesCompteurs = 0;
     bool m_inverserBits = false;
 };

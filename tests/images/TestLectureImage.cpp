@@ -6,8 +6,12 @@
 #include "OctetsLus.h"
 #include "PlafondMemoire.h"
 
+#include "images/DecodeurPng.h"
 #include "images/LectureBmp.h"
 #include "images/LectureImage.h"
+#include "images/LecturePngBits.h"
+#include "images/OctetsImage.h"
+#include "images/ReductionBoites.h"
 #include "joints/Cadrage.h"
 
 #include <QBuffer>
@@ -264,6 +268,151 @@ QByteArray pngGonflant(qsizetype apres)
               uLong(bruts.size()), 9);
     donnees.truncate(qsizetype(taille));
     return fermeePng(QByteArray("\x89PNG\r\n\x1a\n") + chunkPng("IHDR", entete) + chunkPng("IDAT", donnees));
+}
+
+// A PNG taken apart around its image data: the chunks before them, their data joined, the chunks
+// after them.
+struct PartiesPng
+{
+    QByteArray avant;
+    QByteArray flux;
+    QByteArray apres;
+};
+
+PartiesPng parties(const QByteArray &png)
+{
+    PartiesPng p{png.first(8), {}, {}};
+    for (qsizetype i = 8; i + 12 <= png.size();) {
+        const qsizetype longueur = qFromBigEndian<quint32>(png.constData() + i);
+        const QByteArray chunk = png.mid(i, longueur + 12);
+        if (chunk.mid(4, 4) == "IDAT")
+            p.flux += chunk.mid(8, longueur);
+        else
+            (p.flux.isEmpty() ? p.avant : p.apres) += chunk;
+        i += longueur + 12;
+    }
+    return p;
+}
+
+// The PNG of these parts with `flux` as its image data, in chunks of `morceau` bytes.
+QByteArray assemblee(const PartiesPng &p, const QByteArray &flux, qsizetype morceau = 1 << 30)
+{
+    QByteArray png = p.avant;
+    for (qsizetype i = 0; i < flux.size(); i += morceau)
+        png += chunkPng("IDAT", flux.mid(i, morceau));
+    return png + p.apres;
+}
+
+// The bytes of a zlib stream, and a stream of these bytes.
+QByteArray inflee(const QByteArray &flux, qsizetype taille)
+{
+    QByteArray bruts(taille, '\0');
+    uLongf n = uLongf(taille);
+    uncompress(reinterpret_cast<Bytef *>(bruts.data()), &n, reinterpret_cast<const Bytef *>(flux.constData()),
+               uLong(flux.size()));
+    return bruts;
+}
+
+QByteArray deflatee(const QByteArray &bruts, int niveau = 9)
+{
+    QByteArray flux(qsizetype(compressBound(uLong(bruts.size()))), '\0');
+    uLongf n = uLongf(flux.size());
+    compress2(reinterpret_cast<Bytef *>(flux.data()), &n, reinterpret_cast<const Bytef *>(bruts.constData()),
+              uLong(bruts.size()), niveau);
+    return flux.first(qsizetype(n));
+}
+
+// What each filter of PNG rows predicts a byte from: the one before it (a), the one above it (b)
+// and the one above that (c).
+int prediction(int filtre, int a, int b, int c)
+{
+    const int p = a + b - c;
+    const int pa = std::abs(p - a);
+    const int pb = std::abs(p - b);
+    const int pc = std::abs(p - c);
+    const std::array<int, 5> predictions{0, a, b, (a + b) / 2, pa <= pb && pa <= pc ? a : pb <= pc ? b : c};
+    return predictions[std::size_t(filtre)];
+}
+
+// Unfiltered rows of `pas` bytes (a filter's byte, then the row's) filtered by each filter in turn,
+// None to Paeth, the rows above each included.
+QByteArray filtreesTour(const QByteArray &bruts, qsizetype pas)
+{
+    QByteArray filtrees = bruts;
+    for (qsizetype y = 0; y * pas < bruts.size(); ++y) {
+        const int filtre = int(y % 5);
+        const auto octet = [&](qsizetype rangee, qsizetype i) {
+            return rangee < 0 || i < 1 ? 0 : int(uchar(bruts[rangee * pas + i]));
+        };
+        filtrees[y * pas] = char(filtre);
+        for (qsizetype i = 1; i < pas; ++i)
+            filtrees[y * pas + i] =
+                char(octet(y, i) - prediction(filtre, octet(y, i - 1), octet(y - 1, i), octet(y - 1, i - 1)));
+    }
+    return filtrees;
+}
+
+// A PNG of one bit a pixel in every way it may stand or fail around its image data: the bytes, and
+// whether its rows are read without the PNG library (which takes them then as they are read).
+struct FautePng
+{
+    const char *nom;
+    QByteArray octets;
+    bool sansBibliotheque;
+};
+
+QList<FautePng> fautesPngBits(const QByteArray &png)
+{
+    const PartiesPng p = parties(png);
+    const qsizetype largeur = qFromBigEndian<quint32>(p.avant.constData() + 16);
+    const qsizetype hauteur = qFromBigEndian<quint32>(p.avant.constData() + 20);
+    const qsizetype pas = 1 + (largeur + 7) / 8;
+    const QByteArray bruts = inflee(p.flux, pas * hauteur);
+    const qsizetype donnees = p.avant.size() + 8;
+    QByteArray mauvaisCrc = chunkPng("tEXt", "Comment\0scan");
+    mauvaisCrc[mauvaisCrc.size() - 1] = char(mauvaisCrc.back() ^ 1);
+    QByteArray crcFaux = png;
+    crcFaux[donnees + p.flux.size()] = char(crcFaux[donnees + p.flux.size()] ^ 1);
+    QByteArray adlerFaux = p.flux;
+    adlerFaux[adlerFaux.size() - 1] = char(adlerFaux.back() ^ 1);
+    QByteArray filtreInconnu = bruts;
+    filtreInconnu[pas * (hauteur / 2)] = 5;
+    QByteArray menteuse = png;
+    qToBigEndian(quint32(p.flux.size() + 1000), menteuse.data() + p.avant.size());
+    const QByteArray moitie = p.flux.first(p.flux.size() / 2);
+    const QByteArray avecTexte = p.avant + chunkPng("IDAT", moitie) + chunkPng("tEXt", "Comment\0scan")
+        + chunkPng("IDAT", p.flux.sliced(moitie.size())) + p.apres;
+    return {
+        {"", png, true},
+        {" without its end chunk", png.chopped(12), true},
+        {", cut in its image data", png.first(donnees + p.flux.size() / 2), false},
+        {", cut before its image data's CRC", png.first(donnees + p.flux.size()), false},
+        {", its image data's CRC wrong", crcFaux, false},
+        {", a text's CRC wrong before its image data", assemblee({p.avant + mauvaisCrc, {}, p.apres}, p.flux), true},
+        {", a text's CRC wrong after its image data", assemblee({p.avant, {}, mauvaisCrc + p.apres}, p.flux), true},
+        {", its image data inflating past its rows", assemblee(p, deflatee(bruts + QByteArray(3 * pas, '\0'))), false},
+        {", its image data short of its last row", assemblee(p, deflatee(bruts.chopped(pas))), false},
+        {", its stream's Adler-32 wrong", assemblee(p, adlerFaux), false},
+        {", its rows filtered by every filter", assemblee(p, deflatee(filtreesTour(bruts, pas))), true},
+        {", a row's filter one the format has not", assemblee(p, deflatee(filtreInconnu)), false},
+        {", its image data stored", assemblee(p, deflatee(bruts, 0)), true},
+        {", its image data in chunks of 7 bytes", assemblee(p, p.flux, 7), true},
+        {", an empty image data chunk after them", assemblee({p.avant, {}, chunkPng("IDAT", {}) + p.apres}, p.flux),
+         true},
+        {", a text among its image data", avecTexte, false},
+        {", image data after its stream's end", assemblee({p.avant, {}, chunkPng("IDAT", "....") + p.apres}, p.flux),
+         false},
+        {", its image data chunk announcing more than the file holds", menteuse, false},
+    };
+}
+
+// Where the rows of a PNG of one bit a pixel begin, for its rows read without the PNG library: the
+// first image data chunk's data, all the bytes the reading may take.
+LecturePngBits::Debut debutBits(const QByteArray &png)
+{
+    const qsizetype avant = parties(png).avant.size();
+    return {avant + 8, qFromBigEndian<quint32>(png.constData() + avant), qint64(1) << 30, qint64(1) << 30,
+            png[25] == 0};
 }
 
 // A PNG of every kind the image library turns into a picture its own way, and interlaced.
@@ -841,6 +990,107 @@ private slots:
         const QImage attendue = QImage::fromData(octets);
         QCOMPARE(lue.valeur->format(), attendue.format());
         QCOMPARE(lue.valeur->convertToFormat(QImage::Format_RGBA64), attendue.convertToFormat(QImage::Format_RGBA64));
+    }
+
+    // The rows of a PNG of one bit a pixel, grey or of a palette, transparent or not, are read
+    // without the PNG library only where it would take them whole, and then as it gives them: every
+    // PNG of the kind, sound or failing around its image data, is read or refused as the library
+    // alone reads or refuses it, its pixels, table and resolution the same, from memory and from a
+    // file.
+    void pngBitsCommeLaBibliotheque_data()
+    {
+        QTest::addColumn<QByteArray>("octets");
+        QTest::addColumn<bool>("sansBibliotheque");
+        const Forme sortes[] = {
+            {"grey", pngDeSorte(0, 1, false, false).octets},
+            {"grey with a transparent grey", pngDeSorte(0, 1, true, false).octets},
+            {"palette", pngDeSorte(3, 1, false, false).octets},
+            {"palette with transparency", pngDeSorte(3, 1, true, false).octets},
+            // Rows a filter's byte short of their words, and rows filling them.
+            {"page 120 wide", imageEncodee(pageScannee(QSize(120, 90)), "png")},
+            {"page 128 wide", imageEncodee(pageScannee(QSize(128, 40)), "png")},
+        };
+        for (const Forme &sorte : sortes) {
+            for (const FautePng &faute : fautesPngBits(sorte.octets))
+                QTest::addRow("%s%s", sorte.nom, faute.nom) << faute.octets << faute.sansBibliotheque;
+        }
+    }
+    void pngBitsCommeLaBibliotheque()
+    {
+        QFETCH(QByteArray, octets);
+        QFETCH(bool, sansBibliotheque);
+        const auto decodee = [&octets](bool parLaBibliotheque) -> std::optional<QImage> {
+            OctetsImage source(octets);
+            DecodeurPng decodeur(source);
+            if (!decodeur.lireEntete())
+                return std::nullopt;
+            QImage image(decodeur.taille(), decodeur.format());
+            const bool lue = parLaBibliotheque ? decodeur.decoderParLaBibliotheque(image) : decodeur.decoder(image);
+            return lue ? std::optional(image) : std::nullopt;
+        };
+        const std::optional<QImage> lue = decodee(false);
+        const std::optional<QImage> attendue = decodee(true);
+        QCOMPARE(lue.has_value(), attendue.has_value());
+        if (lue) {
+            QCOMPARE(lue->format(), QImage::Format_Mono);
+            QCOMPARE(lue->colorTable(), attendue->colorTable());
+            QCOMPARE(*lue, *attendue);
+            QCOMPARE(lue->dotsPerMeterX(), attendue->dotsPerMeterX());
+            QCOMPARE(lue->dotsPerMeterY(), attendue->dotsPerMeterY());
+        }
+        lueOuNon(octets, attendue.has_value());
+        // Which of the two read it.
+        OctetsImage source(octets);
+        QImage bits(int(qFromBigEndian<quint32>(octets.constData() + 16)),
+                    int(qFromBigEndian<quint32>(octets.constData() + 20)), QImage::Format_Mono);
+        QCOMPARE(LecturePngBits::lire(source, debutBits(octets), bits), sansBibliotheque);
+        if (sansBibliotheque) {
+            bits.setColorTable(attendue->colorTable());
+            QCOMPARE(bits, *attendue);
+        }
+    }
+
+    // A picture of one bit a pixel is reduced by the means of its blocks as the reference reduction
+    // gives them, whatever its blocks hold: paper only, ink only, both, at its edges, more rows than
+    // the counters of a byte hold.
+    void reductionDesBits_data()
+    {
+        QTest::addColumn<QImage>("page");
+        QTest::addColumn<QSize>("voulue");
+        const QSize taille(203, 157);
+        const auto unie = [taille](uint bit) {
+            QImage page(taille, QImage::Format_Mono);
+            page.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
+            page.fill(bit);
+            return page;
+        };
+        const QImage page = pageScannee(taille);
+        QImage bord = unie(0);
+        for (int y = 0; y < taille.height(); ++y) {
+            for (int x = 190; x < taille.width(); ++x)
+                bord.setPixel(x, y, uint((x + y) % 3 == 0));
+        }
+        QImage noirAZero = page;
+        noirAZero.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+        QImage transparente = page;
+        transparente.setColorTable({qRgba(255, 255, 255, 0), qRgb(20, 40, 200)});
+        QTest::addRow("paper") << unie(0) << QSize(37, 29);
+        QTest::addRow("ink") << unie(1) << QSize(37, 29);
+        QTest::addRow("paper and ink, uneven blocks") << page << QSize(37, 29);
+        QTest::addRow("paper and ink, blocks of 8") << page.copy(0, 0, 200, 152) << QSize(25, 19);
+        QTest::addRow("ink in the last columns only") << bord << QSize(37, 29);
+        QTest::addRow("one block") << page << QSize(1, 1);
+        QTest::addRow("blocks of 550 rows") << pageScannee(QSize(70, 1100)) << QSize(7, 2);
+        QTest::addRow("bits from the lowest") << page.convertToFormat(QImage::Format_MonoLSB) << QSize(37, 29);
+        QTest::addRow("black as 0") << noirAZero << QSize(37, 29);
+        QTest::addRow("transparent paper") << transparente << QSize(37, 29);
+    }
+    void reductionDesBits()
+    {
+        QFETCH(QImage, page);
+        QFETCH(QSize, voulue);
+        QCOMPARE(ReductionBoites::reduire(page, voulue).convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                 reductionDeReference(page, voulue));
     }
 
     // A PNG of every colour type, depth and transparency the format allows, interlaced or not, gives
