@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
 
 int main(int argc, char *argv[])
 {
@@ -33,5 +34,12 @@ int main(int argc, char *argv[])
     }
     const int code = QApplication::exec();
     installerDialogues(nullptr);
+    // The application's end waits for the threads of Qt's pool, for good where the system refused
+    // to start one the pool wanted: the program then ends here, its working folder removed.
+    if (!TravailFond::laisserFils()) {
+        DossierExecution::supprimer();
+        std::fflush(nullptr);
+        std::_Exit(code);
+    }
     return code;
 }
