@@ -8,11 +8,15 @@
 #include "sheetmodel/TitreFenetre.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QImage>
 #include <QStandardPaths>
 #include <QTest>
 
+#include <algorithm>
 #include <csignal>
+
+#include <unistd.h>
 
 namespace {
 
@@ -20,6 +24,19 @@ namespace {
 QStringList dossiersDe(const QString &temp)
 {
     return QDir(temp).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+}
+
+// The folder and all it holds made the user's, as the files of a user's own are: whether all are.
+bool donnerA(const QString &dossier, uid_t utilisateur)
+{
+    QStringList chemins{dossier};
+    QDirIterator it(dossier, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        chemins.append(it.next());
+    return std::all_of(chemins.cbegin(), chemins.cend(), [utilisateur](const QString &chemin) {
+        return ::lchown(QFile::encodeName(chemin).constData(), utilisateur, gid_t(utilisateur)) == 0;
+    });
 }
 
 QImage photo(int largeur, int hauteur)
@@ -79,6 +96,53 @@ private slots:
         QVERIFY2(programme.code() == 0, programme.erreurs().constData());
         QCOMPARE(QString::fromLocal8Bit(programme.sortie()).trimmed(),
                  QStringLiteral("grande.trvx") + TitreFenetre::Suffixe);
+    }
+
+    // Started by a user whose processes are capped at those the program starts with (the
+    // user's `ulimit -u`, or a container's pids limit, which count threads alike), so that the
+    // system starts none of the threads of Qt's pool: the program reaches its event loop with the
+    // sheet shown, closes, ends, and its working folder goes.
+    void sousUnPlafondDeProcessus()
+    {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+        QSKIP("a sanitizer's own threads (the thread sanitizer's from the start, the leak checker's at the end) "
+              "count against the cap");
+#endif
+        EnvironnementTest env;
+        FicheParametres fiche;
+        fiche.comboMAG[ChampMAG::NumeroParam] = QStringLiteral("42");
+        fiche.images[0] = photo(1280, 960);
+        fiche.images[1] = photo(1024, 768);
+        const QString chemin = env.chemin(QStringLiteral("grande.trvx"));
+        QVERIFY(EnregistrerFiche(chemin, fiche));
+        // This test's own working folder goes: TEMP then holds the run's alone.
+        DossierExecution::supprimer();
+        const QString temp = env.dossierProgramme() + QStringLiteral("/TEMP");
+        const QString prlimit = QStandardPaths::findExecutable(QStringLiteral("prlimit"));
+        QVERIFY2(!prlimit.isEmpty(), "prlimit (util-linux) is missing");
+        // Offscreen, the program starts with its main thread alone.
+        QStringList arguments{QStringLiteral("--nproc=1:1")};
+        if (::geteuid() == 0) {
+            // A user of the test's own, whom no other process counts against the cap; the
+            // superuser's processes are not capped.
+            const uid_t utilisateur = uid_t(2000000 + ::getpid());
+            QVERIFY(donnerA(env.chemin(QString()), utilisateur));
+            const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+            QVERIFY2(!setpriv.isEmpty(), "setpriv (util-linux) is missing");
+            arguments << setpriv << QStringLiteral("--reuid=%1").arg(utilisateur)
+                      << QStringLiteral("--regid=%1").arg(utilisateur) << QStringLiteral("--clear-groups");
+        }
+        arguments << QStringLiteral(TREVOLUX_PROGRAMME) << chemin;
+        ProgrammeExterne programme(prlimit, arguments,
+                                   {QStringLiteral("XDG_CONFIG_HOME=") + env.chemin(QStringLiteral("config")),
+                                    QStringLiteral("TREVOLUX_DEMARRAGE_SEUL=1")});
+        QVERIFY2(programme.attendre(60000), ("the program did not end: " + programme.erreurs()).constData());
+        QVERIFY2(programme.code() == 0, programme.erreurs().constData());
+        QCOMPARE(QString::fromLocal8Bit(programme.sortie()).trimmed(),
+                 QStringLiteral("grande.trvx") + TitreFenetre::Suffixe);
+        // Nor did it ask the system for a thread the cap refused.
+        QVERIFY2(!programme.erreurs().contains("Thread creation error"), programme.erreurs().constData());
+        QCOMPARE(dossiersDe(temp), QStringList());
     }
 
     // A run killed while it shows a sheet leaves its working folder in TEMP: the next start
