@@ -22,6 +22,7 @@
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -189,6 +190,43 @@ bool placePourUnFil(const QThreadPool &pool)
     return true;
 }
 
+// The threads the pool wants once its first is started, until the others are.
+int voulusEnsuite = 0;
+
+// Starts up to `voulus` threads of the pool, each once the system has shown room for it, and keeps
+// them for the run: how many it started. Each task keeps its thread until every thread is
+// started, so that each start makes a thread of its own (or takes one the pool had idle).
+int demarrerFils(QThreadPool &pool, int voulus)
+{
+    pool.setExpiryTimeout(-1);
+#if defined(__GLIBC__)
+    // glibc gives each thread that asks it for memory an arena of its own, 64 MB of address space
+    // set aside: kept threads would hold most of a gigabyte of it for nothing, which a user who
+    // caps the program's address space (ulimit -v) loses for his databases. The threads share
+    // the arenas already made.
+    mallopt(M_ARENA_MAX, 1);
+#endif
+    struct Depart
+    {
+        std::mutex verrou;
+        std::condition_variable fini;
+        bool tousPartis = false;
+    };
+    const auto depart = std::make_shared<Depart>();
+    int partis = 0;
+    while (partis < voulus && placePourUnFil(pool)) {
+        pool.start([depart] {
+            std::unique_lock verrou(depart->verrou);
+            depart->fini.wait(verrou, [&] { return depart->tousPartis; });
+        });
+        ++partis;
+    }
+    const std::lock_guard verrou(depart->verrou);
+    depart->tousPartis = true;
+    depart->fini.notify_all();
+    return partis;
+}
+
 // How long the end of the program waits for the threads of the pool to go idle: nothing of the
 // program's runs on them by then, so a thread still counted busy after that is one that never
 // started.
@@ -235,42 +273,34 @@ void ensemble(const QList<std::function<void()>> &taches)
     }
 }
 
+Erreur preparerPremierFil()
+{
+    Q_ASSERT(surFilPrincipal());
+    QThreadPool &pool = *QThreadPool::globalInstance();
+    voulusEnsuite = pool.maxThreadCount();
+    pool.setMaxThreadCount(1);
+    if (demarrerFils(pool, 1) == 1)
+        return {};
+    return Erreur(Erreur::Cause::Refus,
+                  QStringLiteral("Le système refuse au programme un fil d'exécution de plus (processus ou mémoire à "
+                                 "leur limite) : sans lui, les fenêtres ne peuvent pas être dessinées. Le programme "
+                                 "s'arrête."),
+                  QStringLiteral("The system refuses the program one more thread (processes or memory at their "
+                                 "limit): without it the windows cannot be drawn. The program stops."));
+}
+
 void preparerFils()
 {
+    Q_ASSERT(surFilPrincipal());
     QThreadPool &pool = *QThreadPool::globalInstance();
-    pool.setExpiryTimeout(-1);
-#if defined(__GLIBC__)
-    // glibc gives each thread that asks it for memory an arena of its own, 64 MB of address space
-    // set aside: kept threads would hold most of a gigabyte of it for nothing, which a user who
-    // caps the program's address space (ulimit -v) loses for his databases. The threads share
-    // the arenas already made.
-    mallopt(M_ARENA_MAX, 1);
-#endif
-    // Each task keeps its thread until every thread is started, so that each start makes a thread
-    // of its own, which the system has shown it has room for.
-    struct Depart
-    {
-        std::mutex verrou;
-        std::condition_variable fini;
-        bool tousPartis = false;
-    };
-    const auto depart = std::make_shared<Depart>();
-    const int voulus = pool.maxThreadCount();
-    int partis = 0;
-    while (partis < voulus && placePourUnFil(pool)) {
-        pool.start([depart] {
-            std::unique_lock verrou(depart->verrou);
-            depart->fini.wait(verrou, [&] { return depart->tousPartis; });
-        });
-        ++partis;
-    }
+    const int voulus = std::exchange(voulusEnsuite, 0);
+    if (voulus > 0)
+        pool.setMaxThreadCount(voulus);
+    const int partis = demarrerFils(pool, pool.maxThreadCount());
     // The pool keeps to the threads it has: Qt's own work never asks it for one the system may
     // refuse.
-    if (partis < voulus)
+    if (partis < pool.maxThreadCount())
         pool.setMaxThreadCount(std::max(partis, 1));
-    const std::lock_guard verrou(depart->verrou);
-    depart->tousPartis = true;
-    depart->fini.notify_all();
 }
 
 bool laisserFils()
