@@ -98,16 +98,27 @@ private slots:
                  QStringLiteral("grande.trvx") + TitreFenetre::Suffixe);
     }
 
-    // Started by a user whose processes are capped at those the program starts with (the
-    // user's `ulimit -u`, or a container's pids limit, which count threads alike), so that the
-    // system starts none of the threads of Qt's pool: the program reaches its event loop with the
-    // sheet shown, closes, ends, and its working folder goes.
+    // Started by a user whose processes are capped (the user's `ulimit -u`, or a container's pids
+    // limit, which count threads alike). Offscreen, the program starts with its main thread alone:
+    // with room for one thread more, Qt's pool gets it and the program reaches its event loop with
+    // the sheet shown, closes and ends; with none, Qt could never paint the window, and the
+    // program says so and stops. Either way it asks the system for no thread the cap refuses, and
+    // leaves no working folder.
+    void sousUnPlafondDeProcessus_data()
+    {
+        QTest::addColumn<int>("processus");
+        QTest::addColumn<bool>("demarre");
+        QTest::addRow("room for one thread") << 2 << true;
+        QTest::addRow("no room") << 1 << false;
+    }
     void sousUnPlafondDeProcessus()
     {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
         QSKIP("a sanitizer's own threads (the thread sanitizer's from the start, the leak checker's at the end) "
               "count against the cap");
 #endif
+        QFETCH(int, processus);
+        QFETCH(bool, demarre);
         EnvironnementTest env;
         FicheParametres fiche;
         fiche.comboMAG[ChampMAG::NumeroParam] = QStringLiteral("42");
@@ -120,8 +131,7 @@ private slots:
         const QString temp = env.dossierProgramme() + QStringLiteral("/TEMP");
         const QString prlimit = QStandardPaths::findExecutable(QStringLiteral("prlimit"));
         QVERIFY2(!prlimit.isEmpty(), "prlimit (util-linux) is missing");
-        // Offscreen, the program starts with its main thread alone.
-        QStringList arguments{QStringLiteral("--nproc=1:1")};
+        QStringList arguments{QStringLiteral("--nproc=%1:%1").arg(processus)};
         if (::geteuid() == 0) {
             // A user of the test's own, whom no other process counts against the cap; the
             // superuser's processes are not capped.
@@ -131,17 +141,27 @@ private slots:
             QVERIFY2(!setpriv.isEmpty(), "setpriv (util-linux) is missing");
             arguments << setpriv << QStringLiteral("--reuid=%1").arg(utilisateur)
                       << QStringLiteral("--regid=%1").arg(utilisateur) << QStringLiteral("--clear-groups");
+        } else if (processus > 1) {
+            // The user's other processes count against the cap too.
+            QSKIP("room for a thread is left to a user of the test's own, which needs the superuser");
         }
         arguments << QStringLiteral(TREVOLUX_PROGRAMME) << chemin;
         ProgrammeExterne programme(prlimit, arguments,
                                    {QStringLiteral("XDG_CONFIG_HOME=") + env.chemin(QStringLiteral("config")),
                                     QStringLiteral("TREVOLUX_DEMARRAGE_SEUL=1")});
         QVERIFY2(programme.attendre(60000), ("the program did not end: " + programme.erreurs()).constData());
-        QVERIFY2(programme.code() == 0, programme.erreurs().constData());
-        QCOMPARE(QString::fromLocal8Bit(programme.sortie()).trimmed(),
-                 QStringLiteral("grande.trvx") + TitreFenetre::Suffixe);
-        // Nor did it ask the system for a thread the cap refused.
-        QVERIFY2(!programme.erreurs().contains("Thread creation error"), programme.erreurs().constData());
+        const QByteArray &erreurs = programme.erreurs();
+        if (demarre) {
+            QVERIFY2(programme.code() == 0, erreurs.constData());
+            QCOMPARE(QString::fromLocal8Bit(programme.sortie()).trimmed(),
+                     QStringLiteral("grande.trvx") + TitreFenetre::Suffixe);
+        } else {
+            QCOMPARE(programme.code(), 1);
+            QVERIFY2(erreurs.contains("Le système refuse au programme un fil d'exécution de plus"),
+                     erreurs.constData());
+            QCOMPARE(programme.sortie(), QByteArray());
+        }
+        QVERIFY2(!erreurs.contains("Thread creation error"), erreurs.constData());
         QCOMPARE(dossiersDe(temp), QStringList());
     }
 

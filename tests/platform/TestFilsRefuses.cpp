@@ -117,8 +117,9 @@ QByteArray confieeAuPool()
     return "handed to the pool";
 }
 
-// When the pool's threads are started: not at all, before the cap, under it.
-enum class Preparation { Aucune, Avant, Sous };
+// When the pool's threads are started: not at all; as the program starts them (its first thread,
+// then the others), before the cap or under it; all at once under the cap.
+enum class Preparation { Aucune, Avant, Demarrage, Sous };
 
 struct Cas
 {
@@ -134,16 +135,19 @@ struct Cas
 const std::vector<Cas> &cas()
 {
     static const std::vector<Cas> liste{
-        {"tasks handed over",                             Preparation::Aucune, 0, taches,         "each task once",      false},
-        {"tasks handed over, the pool's threads started", Preparation::Avant,  0, taches,         "each task once",      false},
-        {"the pool's threads started under the cap",      Preparation::Sous,   0, taillePool,     "pool of 1",           false},
-        {"the pool's threads started, room for two",      Preparation::Sous,   2, taillePool,     "pool of 2",           false},
-        {"Qt's scaling, the pool's threads started",      Preparation::Avant,  0, reduction,      "600x600",             false},
-        {"Qt's scaling, room for two threads",            Preparation::Sous,   2, reduction,      "600x600",             false},
-        {"the sheet page's pictures",                     Preparation::Aucune, 0, imagesPage,     "3 JPEG pictures",     false},
-        {"the merge of two databases",                    Preparation::Aucune, 0, fusion,         "merged",              false},
-        {"the widths of the browser's lists",             Preparation::Aucune, 0, largeursListes, "longest items found", false},
-        {"a thread Qt's pool could not start",            Preparation::Aucune, 0, confieeAuPool,  "handed to the pool",  true},
+        {"tasks handed over",                                      Preparation::Aucune,    0, taches,         "each task once",       false},
+        {"tasks handed over, the pool's threads started",          Preparation::Avant,     0, taches,         "each task once",       false},
+        {"the program's start",                                    Preparation::Demarrage, 0, taillePool,     "first thread refused", false},
+        {"the program's start, room for one thread",               Preparation::Demarrage, 1, taillePool,     "pool of 1",            false},
+        {"the pool's threads started under the cap",               Preparation::Sous,      0, taillePool,     "pool of 1",            false},
+        {"the pool's threads started, room for two",               Preparation::Sous,      2, taillePool,     "pool of 2",            false},
+        {"Qt's scaling, the pool's threads started",               Preparation::Avant,     0, reduction,      "600x600",              false},
+        {"Qt's scaling, the program's start, room for one thread", Preparation::Demarrage, 1, reduction,      "600x600",              false},
+        {"Qt's scaling, room for two threads",                     Preparation::Sous,      2, reduction,      "600x600",              false},
+        {"the sheet page's pictures",                              Preparation::Aucune,    0, imagesPage,     "3 JPEG pictures",      false},
+        {"the merge of two databases",                             Preparation::Aucune,    0, fusion,         "merged",               false},
+        {"the widths of the browser's lists",                      Preparation::Aucune,    0, largeursListes, "longest items found",  false},
+        {"a thread Qt's pool could not start",                     Preparation::Aucune,    0, confieeAuPool,  "handed to the pool",   true},
     };
     return liste;
 }
@@ -180,14 +184,23 @@ void releverPlafond()
 }
 #endif
 
+// The pool's threads started as the program starts them: whether its first was.
+bool commeLeProgramme()
+{
+    if (TravailFond::preparerPremierFil())
+        return false;
+    TravailFond::preparerFils();
+    return true;
+}
+
 // The child: its user's processes capped, then the case's work, then the program's end.
 int executerCas(const QByteArray &nom)
 {
     const auto trouve = std::find_if(cas().cbegin(), cas().cend(), [&nom](const Cas &c) { return nom == c.nom; });
     if (trouve == cas().cend())
         return 2;
-    if (trouve->preparation == Preparation::Avant)
-        TravailFond::preparerFils();
+    if (trouve->preparation == Preparation::Avant && !commeLeProgramme())
+        return 3;
     // The threads the process has now, and every process of its user, count against the cap.
     rlimit limite{};
     getrlimit(RLIMIT_NPROC, &limite);
@@ -204,7 +217,10 @@ int executerCas(const QByteArray &nom)
     }
     if (trouve->preparation == Preparation::Sous)
         TravailFond::preparerFils();
-    std::printf("%s\n", trouve->travail().constData());
+    if (trouve->preparation == Preparation::Demarrage && !commeLeProgramme())
+        std::printf("first thread refused\n");
+    else
+        std::printf("%s\n", trouve->travail().constData());
     std::fflush(stdout);
     if (!TravailFond::laisserFils()) {
         std::printf("%s\n", FinSansLePool);
