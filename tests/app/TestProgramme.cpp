@@ -1,5 +1,6 @@
 #include "EnvironnementTest.h"
 #include "ProgrammeExterne.h"
+#include "UtilisateurAPart.h"
 
 #include "platform/DossierExecution.h"
 #include "sheetfile/ErreurFiche.h"
@@ -8,12 +9,10 @@
 #include "sheetmodel/TitreFenetre.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QImage>
 #include <QStandardPaths>
 #include <QTest>
 
-#include <algorithm>
 #include <csignal>
 
 #include <unistd.h>
@@ -24,19 +23,6 @@ namespace {
 QStringList dossiersDe(const QString &temp)
 {
     return QDir(temp).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
-}
-
-// The folder and all it holds made the user's, as the files of a user's own are: whether all are.
-bool donnerA(const QString &dossier, uid_t utilisateur)
-{
-    QStringList chemins{dossier};
-    QDirIterator it(dossier, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-        chemins.append(it.next());
-    return std::all_of(chemins.cbegin(), chemins.cend(), [utilisateur](const QString &chemin) {
-        return ::lchown(QFile::encodeName(chemin).constData(), utilisateur, gid_t(utilisateur)) == 0;
-    });
 }
 
 QImage photo(int largeur, int hauteur)
@@ -133,14 +119,11 @@ private slots:
         QVERIFY2(!prlimit.isEmpty(), "prlimit (util-linux) is missing");
         QStringList arguments{QStringLiteral("--nproc=%1:%1").arg(processus)};
         if (::geteuid() == 0) {
-            // A user of the test's own, whom no other process counts against the cap; the
-            // superuser's processes are not capped.
-            const uid_t utilisateur = uid_t(2000000 + ::getpid());
+            const uid_t utilisateur = utilisateurAPart();
             QVERIFY(donnerA(env.chemin(QString()), utilisateur));
-            const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
-            QVERIFY2(!setpriv.isEmpty(), "setpriv (util-linux) is missing");
-            arguments << setpriv << QStringLiteral("--reuid=%1").arg(utilisateur)
-                      << QStringLiteral("--regid=%1").arg(utilisateur) << QStringLiteral("--clear-groups");
+            const QStringList lanceur = commeUtilisateur(utilisateur);
+            QVERIFY2(!lanceur.first().isEmpty(), "setpriv (util-linux) is missing");
+            arguments << lanceur;
         } else if (processus > 1) {
             // The user's other processes count against the cap too.
             QSKIP("room for a thread is left to a user of the test's own, which needs the superuser");

@@ -7,6 +7,7 @@
 #include "BasesLettres.h"
 
 #include "ProgrammeExterne.h"
+#include "UtilisateurAPart.h"
 
 #include "archive/BaseArchive.h"
 #include "archive/BoitesRecherche.h"
@@ -19,7 +20,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThreadPool>
@@ -261,14 +261,9 @@ private slots:
         QVERIFY(zone.isValid());
         QStringList lanceur;
         if (::geteuid() == 0) {
-            // A user of the test's own, whom no other process counts against the cap.
-            const QString utilisateur = QString::number(2000000 + ::getpid());
-            QVERIFY(::chown(QFile::encodeName(zone.path()).constData(), uid_t(utilisateur.toUInt()),
-                            gid_t(utilisateur.toUInt()))
-                    == 0);
-            lanceur = QStringList{QStandardPaths::findExecutable(QStringLiteral("setpriv")),
-                                  QStringLiteral("--reuid=") + utilisateur, QStringLiteral("--regid=") + utilisateur,
-                                  QStringLiteral("--clear-groups")};
+            const uid_t utilisateur = utilisateurAPart();
+            QVERIFY(donnerA(zone.path(), utilisateur));
+            lanceur = commeUtilisateur(utilisateur);
             QVERIFY2(!lanceur.first().isEmpty(), "setpriv (util-linux) is missing");
         } else if (place > 0) {
             // The user's other processes count against the cap too.
