@@ -279,7 +279,9 @@ Erreur preparerPremierFil()
     QThreadPool &pool = *QThreadPool::globalInstance();
     voulusEnsuite = pool.maxThreadCount();
     pool.setMaxThreadCount(1);
-    if (demarrerFils(pool, 1) == 1)
+    // Qt starts a thread of its own for the session bus as the window makes its menu bar, and waits
+    // for good for it where the system refuses it: the room for it is looked for here too.
+    if (demarrerFils(pool, 1) == 1 && placePourUnFil(pool))
         return {};
     return Erreur(Erreur::Cause::Refus,
                   QStringLiteral("Le système refuse au programme un fil d'exécution de plus (processus ou mémoire à "

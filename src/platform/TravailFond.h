@@ -48,8 +48,9 @@ void ensemble(const QList<std::function<void()>> &taches);
 // them for the rest of the run.
 //
 // The first thread, once the application is made and before anything is painted; the pool keeps
-// to it until preparerFils(), so that Qt's own threads made with the window (its session bus's)
-// still have room. Refused, the program cannot draw its windows: the error says so.
+// to it until preparerFils(), so that Qt's own thread made with the window (its session bus's, for
+// the menu bar) still has room, which is looked for too. Refused either, the program cannot make
+// or draw its windows: the error says so.
 Erreur preparerPremierFil();
 
 // The others, at the first pass of the event loop, once the window is made and before the user's

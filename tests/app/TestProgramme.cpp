@@ -86,15 +86,17 @@ private slots:
 
     // Started by a user whose processes are capped (the user's `ulimit -u`, or a container's pids
     // limit, which count threads alike). Offscreen, the program starts with its main thread alone:
-    // with room for one thread more, Qt's pool gets it and the program reaches its event loop with
-    // the sheet shown, closes and ends; with none, Qt could never paint the window, and the
-    // program says so and stops. Either way it asks the system for no thread the cap refuses, and
-    // leaves no working folder.
+    // with room for two threads more, Qt's pool gets one, the other is left to the thread Qt makes
+    // for the session bus on a desktop, and the program reaches its event loop with the sheet shown,
+    // closes and ends; with less, Qt could never make or paint the window, and the program says so
+    // and stops. Either way it asks the system for no thread the cap refuses, and leaves no working
+    // folder.
     void sousUnPlafondDeProcessus_data()
     {
         QTest::addColumn<int>("processus");
         QTest::addColumn<bool>("demarre");
-        QTest::addRow("room for one thread") << 2 << true;
+        QTest::addRow("room for two threads") << 3 << true;
+        QTest::addRow("room for one thread") << 2 << false;
         QTest::addRow("no room") << 1 << false;
     }
     void sousUnPlafondDeProcessus()
