@@ -48,8 +48,11 @@ void preparerProgramme(const QString &racine)
 int enfant(qint64 depart, const QString &racine, int argc, char **argv)
 {
     QApplication application(argc, argv);
-    // As the program starts (src/app/main.cpp): the threads of Qt's pool are started at the first
-    // pass of the event loop, which the measure runs until the window is shown.
+    // As the program starts (src/app/main.cpp): the first thread of Qt's pool once the application
+    // is made, the others at the first pass of the event loop, which the measure runs until the
+    // window is shown.
+    if (TravailFond::preparerPremierFil())
+        return 1;
     QTimer::singleShot(0, &application, &TravailFond::preparerFils);
     qputenv("TREVOLUX_HOME", QFile::encodeName(racine + QStringLiteral("/programme")));
     ReglagesRegistre::utiliserFichier(racine + QStringLiteral("/reglages.ini"));

@@ -1,5 +1,6 @@
 #include "platform/DialoguesQt.h"
 #include "platform/DossierExecution.h"
+#include "platform/ReglagesRegistre.h"
 #include "platform/TravailFond.h"
 #include "sheet/Form1.h"
 #include "sheetmodel/LigneCommande.h"
@@ -8,10 +9,18 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
 
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
+    // Qt paints large areas on the threads of its pool: without one, the window would wait for good
+    // as it first paints.
+    if (const Erreur refus = TravailFond::preparerPremierFil()) {
+        const Langue langue = langueDepuisTexte(ReglagesRegistre::lire(CleRegistre::Langue));
+        std::fprintf(stderr, "%s\n", qPrintable(refus.message(langue)));
+        return 1;
+    }
     // The working folders of runs that were killed go before this run makes its own.
     DossierExecution::nettoyerAbandonnes();
     DialoguesQt dialoguesQt;
@@ -19,8 +28,8 @@ int main(int argc, char *argv[])
 
     Form1 fenetre(ligneCommande(QCoreApplication::arguments()));
     fenetre.showMaximized();
-    // The pool's threads are started at the first pass of the event loop: once the window is made,
-    // which needs none of them, and before the user can give a first command.
+    // The pool's other threads are started at the first pass of the event loop: once the window is
+    // made, with Qt's own threads, and before the user can give a first command.
     QTimer::singleShot(0, &application, &TravailFond::preparerFils);
     // For the program's end-to-end test: once the event loop runs, the window's title (the sheet
     // shown) goes to the standard output and the window is closed as a user closes it.
@@ -33,5 +42,12 @@ int main(int argc, char *argv[])
     }
     const int code = QApplication::exec();
     installerDialogues(nullptr);
+    // The application's end waits for the threads of Qt's pool, for good where the system refused
+    // to start one the pool wanted: the program then ends here, its working folder removed.
+    if (!TravailFond::laisserFils()) {
+        DossierExecution::supprimer();
+        std::fflush(nullptr);
+        std::_Exit(code);
+    }
     return code;
 }

@@ -1,6 +1,8 @@
 #include "TravailFond.h"
 
+#include <QByteArray>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QRunnable>
 #include <QThread>
 #include <QThreadPool>
@@ -8,24 +10,33 @@
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
-#if defined(Q_OS_UNIX)
+#if defined(Q_OS_LINUX)
 #include <pthread.h>
-#include <sys/mman.h>
+#include <sched.h>
+#include <unistd.h>
 #endif
 
+#include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <condition_variable>
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 namespace {
 
 class Confiees;
 
-// A task handed to the pool, which the caller owns and may take back before it starts.
+// A task handed to the pool. Whoever takes it first runs it: a thread of the pool that starts it,
+// or the caller, which takes back every task no thread has started by the time its own is done.
+// So the caller never waits for a task that is only queued, nor for one the pool gave to a thread
+// the system refused to start, which never runs.
+//
+// The caller owns the task, but one it took after a thread of the pool had taken it off the queue:
+// that thread may still come to it, finds it taken and deletes it; a thread that never started
+// keeps it for good.
 //
 // The hand-overs between a caller and its tasks are told to the thread sanitizer, not only made
 // through the pool's queue: the queue orders the same, but in Qt's own locks the sanitizer sees
@@ -44,17 +55,28 @@ public:
         setAutoDelete(false);
     }
 
-    void publier() { m_publiee.store(true, std::memory_order_release); }
+    void publier() { m_etat.store(Publiee, std::memory_order_release); }
+
+    // Whether the caller takes the task: none of the pool's threads took it.
+    bool reprendre()
+    {
+        int attendu = Publiee;
+        return m_etat.compare_exchange_strong(attendu, Reprise, std::memory_order_release, std::memory_order_relaxed);
+    }
+
+    void executer() { m_travail(); }
 
     void run() override;
 
 private:
-    std::atomic<bool> m_publiee = false;
+    enum Etat { Nouvelle, Publiee, SurLePool, Reprise };
+
+    std::atomic<int> m_etat = Nouvelle;
     const std::function<void()> &m_travail;
     Confiees &m_confiees;
 };
 
-// The tasks given to the pool, waited for when they go: whatever the caller did meanwhile, no
+// The tasks given to the pool, each run once when they go: whatever the caller did meanwhile, no
 // task outlives what it captured.
 class Confiees
 {
@@ -82,15 +104,22 @@ public:
         m_fin.notify_one();
     }
 
-    // The tasks not started yet run here; those started are waited for.
+    // The tasks no thread started run here; those started are waited for.
     ~Confiees()
     {
-        for (const auto &tache : m_taches) {
-            if (m_pool.tryTake(tache.get()))
-                tache->run();
+        std::size_t surLePool = 0;
+        for (std::unique_ptr<Tache> &tache : m_taches) {
+            if (m_pool.tryTake(tache.get())) {
+                tache->executer();
+            } else if (tache->reprendre()) {
+                tache->executer();
+                static_cast<void>(tache.release());
+            } else {
+                ++surLePool;
+            }
         }
         std::unique_lock verrou(m_verrou);
-        m_fin.wait(verrou, [this] { return m_finies == m_taches.size(); });
+        m_fin.wait(verrou, [this, surLePool] { return m_finies == surLePool; });
     }
 
 private:
@@ -103,38 +132,105 @@ private:
 
 void Tache::run()
 {
-    // What the caller wrote before it handed the task over is seen from here on.
-    const bool publiee = m_publiee.load(std::memory_order_acquire);
-    Q_ASSERT(publiee);
-    m_travail();
-    m_confiees.finir();
+    // What the caller wrote before it handed the task over is seen from here on; or, where the
+    // caller took the task back, that it let it go.
+    int attendu = Publiee;
+    if (m_etat.compare_exchange_strong(attendu, SurLePool, std::memory_order_acquire)) {
+        m_travail();
+        m_confiees.finir();
+        return;
+    }
+    Q_ASSERT(attendu == Reprise);
+    delete this;
 }
 
-// A thread the pool starts needs room for its stack. Where the system has none to give, Qt's pool
-// keeps the task for a thread that never starts: the caller would wait for it for good, and so
-// would the program at its end, which waits for the pool. The tasks then run on the calling
-// thread. The room is looked for, and given back, just before the tasks are handed over.
+#if defined(Q_OS_LINUX)
+// The system counts a thread against the limits on processes (the user's, the container's) until
+// it has let it go, a little after the thread's end is seen: once its number is gone from the
+// process's threads.
+void attendreLibere(pid_t fil)
+{
+    const QByteArray entree = QByteArrayLiteral("/proc/self/task/") + QByteArray::number(fil);
+    const QDeadlineTimer echeance(1000);
+    while (::access(entree.constData(), F_OK) == 0 && !echeance.hasExpired())
+        sched_yield();
+}
+
+// A thread that only says its number, as the system counts it.
+void *noterNumero(void *numero)
+{
+    *static_cast<pid_t *>(numero) = gettid();
+    return nullptr;
+}
+#endif
+
+// Whether the system lets the program start one more thread, with the stack the pool gives its
+// own: one is started, and let go before the pool starts its. Qt's pool keeps a task for a thread
+// the system refused (no room left for its stack, the limit on processes reached): the thread never
+// starts and the pool waits for it for good, and with it the program at its end. So the pool is
+// asked to start a thread only once the system has shown it has room for one.
 bool placePourUnFil(const QThreadPool &pool)
 {
-#if defined(Q_OS_UNIX)
-    std::size_t pile = std::size_t(pool.stackSize());
-    if (pile == 0) {
-        pthread_attr_t attributs;
-        pthread_attr_init(&attributs);
-        pthread_attr_getstacksize(&attributs, &pile);
-        pthread_attr_destroy(&attributs);
-    }
-    // The thread's own data and its guard beside the stack.
-    const std::size_t taille = pile + (std::size_t(1) << 20);
-    void *place = mmap(nullptr, taille, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-    if (place == MAP_FAILED)
+#if defined(Q_OS_LINUX)
+    pthread_attr_t attributs;
+    pthread_attr_init(&attributs);
+    pid_t numero = 0;
+    pthread_t fil;
+    // A stack size the system refuses, it refuses Qt's thread too.
+    const bool pile = pool.stackSize() == 0 || pthread_attr_setstacksize(&attributs, pool.stackSize()) == 0;
+    const bool parti = pile && pthread_create(&fil, &attributs, noterNumero, &numero) == 0;
+    pthread_attr_destroy(&attributs);
+    if (!parti)
         return false;
-    munmap(place, taille);
+    pthread_join(fil, nullptr);
+    attendreLibere(numero);
 #else
     Q_UNUSED(pool);
 #endif
     return true;
 }
+
+// The threads the pool wants once its first is started, until the others are.
+int voulusEnsuite = 0;
+
+// Starts up to `voulus` threads of the pool, each once the system has shown room for it, and keeps
+// them for the run: how many it started. Each task keeps its thread until every thread is
+// started, so that each start makes a thread of its own (or takes one the pool had idle).
+int demarrerFils(QThreadPool &pool, int voulus)
+{
+    pool.setExpiryTimeout(-1);
+#if defined(__GLIBC__)
+    // glibc gives each thread that asks it for memory an arena of its own, 64 MB of address space
+    // set aside: kept threads would hold most of a gigabyte of it for nothing, which a user who
+    // caps the program's address space (ulimit -v) loses for his databases. The threads share
+    // the arenas already made.
+    mallopt(M_ARENA_MAX, 1);
+#endif
+    struct Depart
+    {
+        std::mutex verrou;
+        std::condition_variable fini;
+        bool tousPartis = false;
+    };
+    const auto depart = std::make_shared<Depart>();
+    int partis = 0;
+    while (partis < voulus && placePourUnFil(pool)) {
+        pool.start([depart] {
+            std::unique_lock verrou(depart->verrou);
+            depart->fini.wait(verrou, [&] { return depart->tousPartis; });
+        });
+        ++partis;
+    }
+    const std::lock_guard verrou(depart->verrou);
+    depart->tousPartis = true;
+    depart->fini.notify_all();
+    return partis;
+}
+
+// How long the end of the program waits for the threads of the pool to go idle: nothing of the
+// program's runs on them by then, so a thread still counted busy after that is one that never
+// started.
+constexpr int DelaiFin = 5000;
 
 } // namespace
 
@@ -157,14 +253,19 @@ void ensemble(const QList<std::function<void()>> &taches)
         });
     }
     QThreadPool &pool = *QThreadPool::globalInstance();
-    if (taches.size() < 2 || pool.contains(QThread::currentThread()) || !placePourUnFil(pool)) {
+    if (taches.size() < 2 || pool.contains(QThread::currentThread())) {
         for (const std::function<void()> &tache : std::as_const(gardees))
             tache();
     } else {
-        Confiees confiees(pool);
-        for (qsizetype i = 1; i < gardees.size(); ++i)
-            confiees.confier(gardees[i]);
-        gardees.first()();
+        qsizetype suivante = 1;
+        {
+            Confiees confiees(pool);
+            for (; suivante < gardees.size() && placePourUnFil(pool); ++suivante)
+                confiees.confier(gardees[suivante]);
+            gardees.first()();
+        }
+        for (; suivante < gardees.size(); ++suivante)
+            gardees[suivante]();
     }
     for (const std::exception_ptr &exception : exceptions) {
         if (exception)
@@ -172,37 +273,41 @@ void ensemble(const QList<std::function<void()>> &taches)
     }
 }
 
+Erreur preparerPremierFil()
+{
+    Q_ASSERT(surFilPrincipal());
+    QThreadPool &pool = *QThreadPool::globalInstance();
+    voulusEnsuite = pool.maxThreadCount();
+    pool.setMaxThreadCount(1);
+    // Qt starts a thread of its own for the session bus as the window makes its menu bar, and waits
+    // for good for it where the system refuses it: the room for it is looked for here too.
+    if (demarrerFils(pool, 1) == 1 && placePourUnFil(pool))
+        return {};
+    return Erreur(Erreur::Cause::Refus,
+                  QStringLiteral("Le système refuse au programme un fil d'exécution de plus (processus ou mémoire à "
+                                 "leur limite) : sans lui, les fenêtres ne peuvent pas être dessinées. Le programme "
+                                 "s'arrête."),
+                  QStringLiteral("The system refuses the program one more thread (processes or memory at their "
+                                 "limit): without it the windows cannot be drawn. The program stops."));
+}
+
 void preparerFils()
 {
+    Q_ASSERT(surFilPrincipal());
     QThreadPool &pool = *QThreadPool::globalInstance();
-    pool.setExpiryTimeout(-1);
-    const int fils = pool.maxThreadCount();
-    if (fils < 2)
-        return;
-#if defined(__GLIBC__)
-    // glibc gives each thread that asks it for memory an arena of its own, 64 MB of address space
-    // set aside: kept threads would hold most of a gigabyte of it for nothing, which a user who
-    // caps the program's address space (ulimit -v) loses for his databases. The threads share
-    // the arenas already made.
-    mallopt(M_ARENA_MAX, 1);
-#endif
-    // Each task keeps its thread until every task has one, so that each runs on a thread of its
-    // own; none waits long, should the pool start fewer.
-    struct RendezVous
-    {
-        std::mutex verrou;
-        std::condition_variable tous;
-        int arrives = 0;
-    };
-    const auto rendezVous = std::make_shared<RendezVous>();
-    for (int i = 0; i < fils; ++i) {
-        pool.start([rendezVous, fils] {
-            std::unique_lock verrou(rendezVous->verrou);
-            ++rendezVous->arrives;
-            rendezVous->tous.notify_all();
-            rendezVous->tous.wait_for(verrou, std::chrono::seconds(2), [&] { return rendezVous->arrives == fils; });
-        });
-    }
+    const int voulus = std::exchange(voulusEnsuite, 0);
+    if (voulus > 0)
+        pool.setMaxThreadCount(voulus);
+    const int partis = demarrerFils(pool, pool.maxThreadCount());
+    // The pool keeps to the threads it has: Qt's own work never asks it for one the system may
+    // refuse.
+    if (partis < pool.maxThreadCount())
+        pool.setMaxThreadCount(std::max(partis, 1));
+}
+
+bool laisserFils()
+{
+    return QThreadPool::globalInstance()->waitForDone(DelaiFin);
 }
 
 bool surFilPrincipal()

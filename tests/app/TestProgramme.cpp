@@ -1,5 +1,6 @@
 #include "EnvironnementTest.h"
 #include "ProgrammeExterne.h"
+#include "UtilisateurAPart.h"
 
 #include "platform/DossierExecution.h"
 #include "sheetfile/ErreurFiche.h"
@@ -13,6 +14,8 @@
 #include <QTest>
 
 #include <csignal>
+
+#include <unistd.h>
 
 namespace {
 
@@ -79,6 +82,72 @@ private slots:
         QVERIFY2(programme.code() == 0, programme.erreurs().constData());
         QCOMPARE(QString::fromLocal8Bit(programme.sortie()).trimmed(),
                  QStringLiteral("grande.trvx") + TitreFenetre::Suffixe);
+    }
+
+    // Started by a user whose processes are capped (the user's `ulimit -u`, or a container's pids
+    // limit, which count threads alike). Offscreen, the program starts with its main thread alone:
+    // with room for two threads more, Qt's pool gets one, the other is left to the thread Qt makes
+    // for the session bus on a desktop, and the program reaches its event loop with the sheet shown,
+    // closes and ends; with less, Qt could never make or paint the window, and the program says so
+    // and stops. Either way it asks the system for no thread the cap refuses, and leaves no working
+    // folder.
+    void sousUnPlafondDeProcessus_data()
+    {
+        QTest::addColumn<int>("processus");
+        QTest::addColumn<bool>("demarre");
+        QTest::addRow("room for two threads") << 3 << true;
+        QTest::addRow("room for one thread") << 2 << false;
+        QTest::addRow("no room") << 1 << false;
+    }
+    void sousUnPlafondDeProcessus()
+    {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+        QSKIP("a sanitizer's own threads (the thread sanitizer's from the start, the leak checker's at the end) "
+              "count against the cap");
+#endif
+        QFETCH(int, processus);
+        QFETCH(bool, demarre);
+        EnvironnementTest env;
+        FicheParametres fiche;
+        fiche.comboMAG[ChampMAG::NumeroParam] = QStringLiteral("42");
+        fiche.images[0] = photo(1280, 960);
+        fiche.images[1] = photo(1024, 768);
+        const QString chemin = env.chemin(QStringLiteral("grande.trvx"));
+        QVERIFY(EnregistrerFiche(chemin, fiche));
+        // This test's own working folder goes: TEMP then holds the run's alone.
+        DossierExecution::supprimer();
+        const QString temp = env.dossierProgramme() + QStringLiteral("/TEMP");
+        const QString prlimit = QStandardPaths::findExecutable(QStringLiteral("prlimit"));
+        QVERIFY2(!prlimit.isEmpty(), "prlimit (util-linux) is missing");
+        QStringList arguments{QStringLiteral("--nproc=%1:%1").arg(processus)};
+        if (::geteuid() == 0) {
+            const uid_t utilisateur = utilisateurAPart();
+            QVERIFY(donnerA(env.chemin(QString()), utilisateur));
+            const QStringList lanceur = commeUtilisateur(utilisateur);
+            QVERIFY2(!lanceur.first().isEmpty(), "setpriv (util-linux) is missing");
+            arguments << lanceur;
+        } else if (processus > 1) {
+            // The user's other processes count against the cap too.
+            QSKIP("room for a thread is left to a user of the test's own, which needs the superuser");
+        }
+        arguments << QStringLiteral(TREVOLUX_PROGRAMME) << chemin;
+        ProgrammeExterne programme(prlimit, arguments,
+                                   {QStringLiteral("XDG_CONFIG_HOME=") + env.chemin(QStringLiteral("config")),
+                                    QStringLiteral("TREVOLUX_DEMARRAGE_SEUL=1")});
+        QVERIFY2(programme.attendre(60000), ("the program did not end: " + programme.erreurs()).constData());
+        const QByteArray &erreurs = programme.erreurs();
+        if (demarre) {
+            QVERIFY2(programme.code() == 0, erreurs.constData());
+            QCOMPARE(QString::fromLocal8Bit(programme.sortie()).trimmed(),
+                     QStringLiteral("grande.trvx") + TitreFenetre::Suffixe);
+        } else {
+            QCOMPARE(programme.code(), 1);
+            QVERIFY2(erreurs.contains("Le système refuse au programme un fil d'exécution de plus"),
+                     erreurs.constData());
+            QCOMPARE(programme.sortie(), QByteArray());
+        }
+        QVERIFY2(!erreurs.contains("Thread creation error"), erreurs.constData());
+        QCOMPARE(dossiersDe(temp), QStringList());
     }
 
     // A run killed while it shows a sheet leaves its working folder in TEMP: the next start
