@@ -111,7 +111,6 @@ std::optional<LectureBloc> deballer(const QString &chemin, QStringList *membres,
         images = decoderImages(lus, simples, tropGrandes, membresImages);
     };
     membres->clear();
-    ImageMembre::oublierMembresLus();
     if (!Deconcatene(chemin, membres, erreur, lire))
         return std::nullopt;
     const auto refuser = [&](const ErreurFiche &cause) {

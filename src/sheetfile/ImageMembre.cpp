@@ -258,11 +258,6 @@ void garderMembresLus(const QByteArray &fichier, const QList<std::pair<QImage, Q
     membresLus() = std::move(lus);
 }
 
-void oublierMembresLus()
-{
-    membresLus() = {};
-}
-
 std::optional<MembreLu> membreLu(const QImage &image)
 {
     if (image.isNull())

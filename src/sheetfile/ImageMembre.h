@@ -35,15 +35,13 @@ struct MembreLu
 
 // The pictures of the sheet file just read, each with the member it was decoded from: those whose
 // member is byte for byte the bitmap versBmp makes of the picture are kept, with the file's bytes,
-// until another sheet is read. A picture that the reading gave in another form than its member,
-// or whose member is written otherwise (another format, other headers, padding that is not zeros,
-// bytes after its rows), is not: a save makes its bitmap. Memory refused throws std::bad_alloc.
+// in place of those of the sheet read before, until another sheet is read. The bytes of the sheet
+// read before are let go only now, once the new ones are read: the memory the allocator gets back
+// then is what the next reading takes, as it took a reading's bytes let go as it ended. A picture
+// that the reading gave in another form than its member, or whose member is written otherwise
+// (another format, other headers, padding that is not zeros, bytes after its rows), is not kept:
+// a save makes its bitmap. Memory refused throws std::bad_alloc.
 void garderMembresLus(const QByteArray &fichier, const QList<std::pair<QImage, QByteArrayView>> &images);
-
-// The members kept let go with their file's bytes, as another sheet is about to be read, so that
-// its bytes may take their memory. A reading that is then refused leaves none kept: the sheet
-// still shown has its bitmaps made by its next save.
-void oublierMembresLus();
 
 // The member the picture was read from, when the picture is unchanged since (its pixels and its
 // resolution) and the member is the bitmap versBmp would make of it: a save writes those bytes
