@@ -180,6 +180,12 @@ void TestCommandesFichier::premierEnregistrementApresOuverture_data()
         });
     };
     QTest::addRow("unchanged") << Geste([](FenetreTest &) {}) << QList<int>{} << -1;
+    // The sheet shown keeps its members read when another file's reading is refused.
+    QTest::addRow("another file refused in between") << Geste([](FenetreTest &t) {
+        const QString autre = t.env.chemin(QStringLiteral("autre.trvx"));
+        ecrireOctets(autre, "no sheet");
+        QVERIFY(!t.s.lisOpen(autre));
+    }) << QList<int>{} << -1;
     QTest::addRow("assembly photo shown in the zoom") << Geste([](FenetreTest &t) {
         ::Frm_Zoom *zoom = &t.s.commandeImages().Frm_Zoom();
         QTimer::singleShot(0, zoom, [zoom] { zoom->Command1->click(); });
