@@ -32,6 +32,11 @@
 namespace {
 
 constexpr int Enregistrements = 100000;
+// The pairs of the merge file to file: each side syncs its file once, and a turn of either side
+// varies with the disk and with the memory the host gives back (docs/PERFORMANCE.md), so that a
+// median of a few pairs moves from run to run.
+constexpr int Paires = 31;
+// The pairs on one processor, each a process of its own.
 constexpr int Essais = 7;
 
 // Record n differs from every other by its first specific value.
@@ -173,14 +178,14 @@ int main(int argc, char **argv)
     fusion.creer();
     std::vector<double> produit;
     std::vector<double> plancher;
-    for (int essai = 0; essai < Essais; ++essai) {
+    for (int paire = 0; paire < Paires; ++paire) {
         const Comparaison c = fusion.tour();
         produit.push_back(c.produit);
         plancher.push_back(c.plancher);
     }
     std::printf("Merging two databases of %d records (%.1f MB merged) against inflating both, deflating the result "
                 "and writing it atomically; medians of %d alternating runs:\n",
-                Enregistrements, double(fusion.taille()) / 1e6, Essais);
+                Enregistrements, double(fusion.taille()) / 1e6, Paires);
     imprimerComparaison("merge, file to file", {mediane(produit), mediane(plancher)}, 1.3);
     const Comparaison un = surUnProcesseur(dossier.path());
     std::printf("The same, each pair in a process of its own on one processor:\n");

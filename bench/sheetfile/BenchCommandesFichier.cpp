@@ -1,10 +1,10 @@
 // Saving and reading a sheet with three photos through the main window, as the File menu does
 // it: the controls to the file and back, with the events the fields fire. Saving is against the
-// sheet file's bytes written atomically and flushed (PlancherFichier.h). Reading has its goal
-// against the second floor (PlancherFenetre.h: the file read, its working files written, its
-// photos decoded, each field's text laid out; the sheet shown read again leaves the settings as
-// they are), and is printed against the first floor, without the photos and the fields, without a
-// goal.
+// sheet file's working files written and its bytes written atomically and flushed
+// (PlancherFichier.h). Reading has its goal against the second floor (PlancherFenetre.h: the file
+// read, its working files written, its photos decoded, each field's text laid out; the sheet shown
+// read again leaves the settings as they are), and is printed against the first floor, without
+// the photos and the fields, without a goal.
 //   build-rel/bench/sheetfile/BenchCommandesFichier [-platform offscreen]
 
 #include "Alternance.h"
@@ -42,7 +42,7 @@ int main(int argc, char *argv[])
     std::printf("Sheet with two 727 x 545 photos and a logo, %.1f MB, through the window, medians of %d turns each\n",
                 double(octets.size()) / 1e6, Tours);
     imprimerComparaison("save through the window",
-                        alterner(Tours, enregistrer, [&] { ecrireCommeEnregistrement(octets, copie); }), 1.8);
+                        alterner(Tours, enregistrer, PlancherEnregistrement(octets, banc.dossierTemp(), copie)), 1.8);
     const auto lire = [&s, &chemin] {
         if (!s.lisOpen(chemin))
             qFatal("the reading failed");

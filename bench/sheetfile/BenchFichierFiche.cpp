@@ -1,7 +1,8 @@
 // Time to save and to open a sheet file with its three pictures (the data block, the working
 // folder, the container and the BMP members, as Save and Open do them without the window) against
-// their floors: for saving, the file's bytes written atomically and flushed; for opening, the file
-// read and its working files written, unflushed (see PlancherFichier.h).
+// their floors: for saving, the working files written, unflushed, and the file's bytes written
+// atomically and flushed; for opening, the file read and its working files written, unflushed
+// (see PlancherFichier.h).
 //   build-rel/bench/sheetfile/BenchFichierFiche
 #include "Alternance.h"
 #include "PhotoBruitee.h"
@@ -63,14 +64,13 @@ int main(int argc, char **argv)
         QFile fichier(chemin);
         if (!fichier.open(QIODevice::ReadOnly))
             qFatal("the sheet could not be read back");
-        const QByteArray octets = fichier.readAll();
         const Comparaison enregistrer = alterner(
             Tours,
             [&] {
                 if (!EnregistrerFiche(chemin, f, &erreur))
                     qFatal("the sheet could not be saved");
             },
-            [&] { ecrireCommeEnregistrement(octets, copie); });
+            PlancherEnregistrement(fichier.readAll(), temp, copie));
         imprimerComparaison(("save " + titre).constData(), enregistrer, 1.8);
         const Comparaison ouvrir = alterner(
             Tours,

@@ -3,7 +3,8 @@
 // opening. The goal is against the second floor (PlancherFenetre.h): reading each file, writing its
 // working files, decoding its photos, laying out each field's text and replacing the settings
 // file. The first floor, reading and writing the working files only, is printed beside it without
-// a goal.
+// a goal: it syncs nothing where each opening syncs the settings file, so its ratio follows how
+// long the disk takes to sync, which changes with the machine's other writes from run to run.
 //   build-rel/bench/sheetfile/BenchOuvertureFiches [-platform offscreen]
 
 #include "Alternance.h"

@@ -3,10 +3,10 @@
 // which the other save benchmarks, saving the same pictures every turn, never time. Each turn of
 // the product is made the first by an insertion, or an opening, before it, untimed. The floor is
 // the least such a save needs: the sheet file's bytes, kept from turn to turn as the product keeps
-// its pictures' bytes, written atomically and flushed (PlancherFichier.h), after the photo
-// inserted is turned into its member's rows by the fastest loop of the machine. The pictures of a
-// sheet just opened are those its members hold: the floor turns none of them. Each floor's file
-// is checked to hold the bytes the product saved.
+// its pictures' bytes, written as the working files and then atomically and flushed
+// (PlancherFichier.h), after the photo inserted is turned into its member's rows by the fastest
+// loop of the machine. The pictures of a sheet just opened are those its members hold: neither
+// side turns any of them. Each floor's file is checked to hold the bytes the product saved.
 //   build-bench/bench/sheetfile/BenchPremierEnregistrement [-platform offscreen]
 
 #include "Alternance.h"
@@ -71,20 +71,15 @@ void rangeesBmp(const QImage &image, uchar *rangees)
 class PlancherPremierEnregistrement
 {
 public:
-    PlancherPremierEnregistrement(const QString &fiche, const QString &destination)
+    PlancherPremierEnregistrement(const QString &fiche, const QString &dossier, const QString &destination)
         : m_destination(destination)
+        , m_octets(lu(fiche))
+        , m_travail(m_octets, dossier)
     {
-        Resultat<QByteArray> lu = lireFichier(fiche, ConteneurFiche::TailleMax);
-        if (!lu.ok())
-            qFatal("the sheet could not be read back");
-        m_octets = std::move(*lu.valeur);
-        const auto vues = ConteneurFiche::vues(m_octets);
-        if (!vues)
-            qFatal("the sheet is no sheet file");
         for (int i = 0; i < 3; ++i) {
-            for (const VueMembre &v : *vues) {
-                if (v.nom == MembreFiche::image(i))
-                    m_rangees[std::size_t(i)] = v.donnees.data() - m_octets.constData() + LectureBmp::Entetes;
+            for (const FichiersTravail::Membre &m : m_travail.membres()) {
+                if (m.nom == MembreFiche::image(i))
+                    m_rangees[std::size_t(i)] = m.debut + LectureBmp::Entetes;
             }
         }
         m_octets.detach();
@@ -96,7 +91,7 @@ public:
     {
         for (const auto &[membre, image] : nouvelles)
             rangeesBmp(image, reinterpret_cast<uchar *>(m_octets.data() + m_rangees[std::size_t(membre)]));
-        ecrireCommeEnregistrement(m_octets, m_destination);
+        ecrireCommeEnregistrement(m_octets, m_travail, m_destination);
     }
 
     // The bytes the floor wrote last are those of the product's last save, `enregistree`.
@@ -108,8 +103,17 @@ public:
     }
 
 private:
+    static QByteArray lu(const QString &fiche)
+    {
+        Resultat<QByteArray> lu = lireFichier(fiche, ConteneurFiche::TailleMax);
+        if (!lu.ok())
+            qFatal("the sheet could not be read back");
+        return std::move(*lu.valeur);
+    }
+
     QString m_destination;
     QByteArray m_octets;
+    FichiersTravail m_travail;
     std::array<qsizetype, 3> m_rangees{};
 };
 
@@ -138,7 +142,8 @@ int main(int argc, char *argv[])
     ecrirePhoto(4);
     insererPhoto();
     enregistrer();
-    PlancherPremierEnregistrement plancher(chemin, fenetre.banc.chemin(QStringLiteral("Copie.trvx")));
+    PlancherPremierEnregistrement plancher(chemin, fenetre.banc.dossierTemp(),
+                                           fenetre.banc.chemin(QStringLiteral("Copie.trvx")));
     ecrirePhoto(3);
     const auto images = [&s](std::initializer_list<int> membres) {
         std::vector<std::pair<int, QImage>> nouvelles;

@@ -32,37 +32,64 @@ bool estImage(const QString &nom)
 
 } // namespace
 
-PlancherOuverture::PlancherOuverture(const QString &fichier, const QString &dossier, Photos photos)
-    : m_fichier(fichier)
+FichiersTravail::FichiersTravail(QByteArrayView octets, const QString &dossier)
 {
-    const QByteArray octets = lire(fichier);
     const auto vues = ConteneurFiche::vues(octets);
     if (!vues)
-        qFatal("%s is no sheet file", qPrintable(fichier));
+        qFatal("the bytes are no sheet file");
     for (const VueMembre &v : *vues)
-        m_membres.append({v.nom, dossier + QLatin1Char('/') + v.nom, v.donnees.data() - octets.data(), v.donnees.size(),
-                          photos == Photos::Decodees && estImage(v.nom)});
+        m_membres.append(
+            {v.nom, dossier + QLatin1Char('/') + v.nom, v.donnees.data() - octets.data(), v.donnees.size()});
+}
+
+void FichiersTravail::ecrire(QByteArrayView octets) const
+{
+    for (const Membre &m : m_membres) {
+        QFile ecrit(m.chemin);
+        if (!ecrit.open(QIODevice::WriteOnly) || ecrit.write(octets.data() + m.debut, m.taille) != m.taille)
+            qFatal("cannot write %s", qPrintable(m.chemin));
+    }
+}
+
+void FichiersTravail::supprimer() const
+{
+    for (const Membre &m : m_membres)
+        QFile::remove(m.chemin);
+}
+
+PlancherOuverture::PlancherOuverture(const QString &fichier, const QString &dossier, Photos photos)
+    : m_fichier(fichier)
+    , m_travail(lire(fichier), dossier)
+{
+    for (const FichiersTravail::Membre &m : m_travail.membres()) {
+        if (photos == Photos::Decodees && estImage(m.nom))
+            m_photos.append(m);
+    }
 }
 
 void PlancherOuverture::operator()() const
 {
     const QByteArray octets = lire(m_fichier);
-    for (const Membre &m : m_membres) {
-        QFile ecrit(m.chemin);
-        if (!ecrit.open(QIODevice::WriteOnly) || ecrit.write(octets.constData() + m.debut, m.taille) != m.taille)
-            qFatal("cannot write %s", qPrintable(m.chemin));
-    }
-    for (const Membre &m : m_membres) {
-        if (m.photo && !LectureImage::depuisOctets(QByteArrayView(octets).sliced(m.debut, m.taille), m.nom).ok())
+    m_travail.ecrire(octets);
+    for (const FichiersTravail::Membre &m : m_photos) {
+        if (!LectureImage::depuisOctets(QByteArrayView(octets).sliced(m.debut, m.taille), m.nom).ok())
             qFatal("cannot decode %s", qPrintable(m.nom));
     }
-    for (const Membre &m : m_membres)
-        QFile::remove(m.chemin);
+    m_travail.supprimer();
 }
 
-void ecrireCommeEnregistrement(const QByteArray &octets, const QString &destination)
+void ecrireCommeEnregistrement(const QByteArray &octets, const FichiersTravail &travail, const QString &destination)
 {
+    travail.ecrire(octets);
     QSaveFile ecrit(destination);
     if (!ecrit.open(QIODevice::WriteOnly) || ecrit.write(octets) != octets.size() || !ecrit.commit())
         qFatal("cannot write %s", qPrintable(destination));
+    travail.supprimer();
 }
+
+PlancherEnregistrement::PlancherEnregistrement(const QByteArray &octets, const QString &dossier,
+                                               const QString &destination)
+    : m_octets(octets)
+    , m_travail(octets, dossier)
+    , m_destination(destination)
+{}

@@ -1,16 +1,44 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 
 // The floors of the sheet-file benchmarks: the least that saving and opening a sheet file cost.
+// Both go through the working folder, as the product must: an opening writes each member there
+// before it is read, a save each member before it is packed, and both remove them after.
 
-// Opening: the file read whole as the product reads it (lireFichier) and its members written into
-// the working folder as plain files, unflushed (opening flushes nothing), then removed, as opening
-// leaves the folder. Where each member lies in the file is found once, before the turns: cutting
-// the container is the product's work. Where the floor is that of a window, which cannot show the
-// sheet without its photos, the picture members are decoded too, by the product's own decoder.
+// The working files of a sheet file: where each member lies in the file's bytes, found once,
+// before the turns (cutting the container is the product's work), and its file in the working
+// folder.
+class FichiersTravail
+{
+public:
+    FichiersTravail(QByteArrayView octets, const QString &dossier);
+
+    // Each member written from the file's bytes as a plain file, unflushed: working files, which
+    // no one relies on after a crash, and which neither a save nor an opening flushes.
+    void ecrire(QByteArrayView octets) const;
+    void supprimer() const;
+
+    struct Membre
+    {
+        QString nom;
+        QString chemin;
+        qsizetype debut;
+        qsizetype taille;
+    };
+    const QList<Membre> &membres() const { return m_membres; }
+
+private:
+    QList<Membre> m_membres;
+};
+
+// Opening: the file read whole as the product reads it (lireFichier) and its working files
+// written, then removed, as opening leaves the folder. Where the floor is that of a window, which
+// cannot show the sheet without its photos, the picture members are decoded too, by the product's
+// own decoder.
 class PlancherOuverture
 {
 public:
@@ -20,18 +48,25 @@ public:
     void operator()() const;
 
 private:
-    struct Membre
-    {
-        QString nom;
-        QString chemin;
-        qsizetype debut;
-        qsizetype taille;
-        bool photo;
-    };
     QString m_fichier;
-    QList<Membre> m_membres;
+    FichiersTravail m_travail;
+    QList<FichiersTravail::Membre> m_photos; // decoded
 };
 
-// Saving: the bytes of the sheet file written atomically and flushed, the one write a save must
-// make. Nothing is read: a save makes its bytes from the sheet it holds.
-void ecrireCommeEnregistrement(const QByteArray &octets, const QString &destination);
+// Saving: the sheet file's working files written, then its bytes written atomically and flushed,
+// the one write a save must make, then the working files removed. Nothing is read: a save makes
+// its bytes from the sheet it holds.
+void ecrireCommeEnregistrement(const QByteArray &octets, const FichiersTravail &travail, const QString &destination);
+
+// The same for bytes whose working files are found here, once, before the turns.
+class PlancherEnregistrement
+{
+public:
+    PlancherEnregistrement(const QByteArray &octets, const QString &dossier, const QString &destination);
+    void operator()() const { ecrireCommeEnregistrement(m_octets, m_travail, m_destination); }
+
+private:
+    QByteArray m_octets;
+    FichiersTravail m_travail;
+    QString m_destination;
+};

@@ -2,7 +2,7 @@
 #include "platform/DossierExecution.h"
 #include "platform/ReglagesRegistre.h"
 #include "platform/TravailFond.h"
-#include "sheet/Form1.h"
+#include "sheet/DemarrageProgramme.h"
 #include "sheetmodel/LigneCommande.h"
 
 #include <QApplication>
@@ -26,8 +26,9 @@ int main(int argc, char *argv[])
     DialoguesQt dialoguesQt;
     installerDialogues(&dialoguesQt);
 
-    Form1 fenetre(ligneCommande(QCoreApplication::arguments()));
-    fenetre.showMaximized();
+    DemarrageProgramme demarrage(ligneCommande(QCoreApplication::arguments()));
+    Form1 &fenetre = demarrage.fenetre();
+    demarrage.montrer();
     // The pool's other threads are started at the first pass of the event loop: once the window is
     // made, with Qt's own threads, and before the user can give a first command.
     QTimer::singleShot(0, &application, &TravailFond::preparerFils);

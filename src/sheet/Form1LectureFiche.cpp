@@ -65,7 +65,8 @@ ErreurFiche Form1::lisOpen(const QString &fichier)
 void Form1::poserFicheLue(const QString &chemin, const FicheLue &lue)
 {
     b_open = true;
-    // The recent files reach the settings file in one write, before the reading returns.
+    // The recent files reach the settings file in one write, as the reading returns (at start-up,
+    // with the start's own, once the window shows: DemarrageProgramme).
     LotReglages lot;
     AffectFichierRecent(chemin);
     ReglagesRegistre::ecrire(CleRegistre::CPDF, chemin);

@@ -100,7 +100,7 @@ bool EcrireConteneur(const QString &chemin, const QList<MembreConteneur> &membre
 }
 
 bool Deconcatene(const QString &fichier, QStringList *membres, ErreurFiche *erreur,
-                 const std::function<void(const QList<VueMembre> &)> &lire)
+                 const std::function<void(const QList<VueMembre> &, const QByteArray &)> &lire)
 {
     const auto octets = lireConteneur(fichier, erreur);
     if (!octets)
@@ -120,7 +120,7 @@ bool Deconcatene(const QString &fichier, QStringList *membres, ErreurFiche *erre
         }
         // The caller reads the members from the bytes already in memory, not from the files.
         if (lire)
-            lire(*lus);
+            lire(*lus, *octets);
     } catch (const std::bad_alloc &) {
         SupprimerMembres(ecrits);
         throw;

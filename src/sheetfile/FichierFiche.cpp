@@ -16,36 +16,56 @@ namespace {
 
 using Cause = ErreurFiche::Cause;
 
-// The members of the sheet: the data block, then each picture it has, as BMP.
-std::optional<QList<MembreConteneur>> membresFiche(const FicheParametres &fiche, ErreurFiche *erreur)
+// The members of a sheet being saved, and the bytes of the sheet file read that hold those of
+// its pictures unchanged since, as long as the members are written.
+struct MembresEnregistres
 {
-    QList<MembreConteneur> membres{{MembreFiche::Donnees, BlocDonnees::ecrire(fiche)}};
+    QList<MembreConteneur> membres;
+    QList<QByteArray> fichiersLus;
+};
+
+// A picture unchanged since its sheet was read is written as its member came, when that is the
+// bitmap the save makes: a photo's conversion is a pass over all its pixels.
+QByteArray membreImage(const QImage &image, QList<QByteArray> &fichiersLus)
+{
+    if (const std::optional<ImageMembre::MembreLu> lu = ImageMembre::membreLu(image)) {
+        fichiersLus.append(lu->fichier);
+        return QByteArray::fromRawData(lu->octets.data(), lu->octets.size());
+    }
+    return ImageMembre::versBmp(image);
+}
+
+// The members of the sheet: the data block, then each picture it has, as BMP.
+std::optional<MembresEnregistres> membresFiche(const FicheParametres &fiche, ErreurFiche *erreur)
+{
+    MembresEnregistres m{{{MembreFiche::Donnees, BlocDonnees::ecrire(fiche)}}, {}};
     for (int i = 0; i < int(fiche.images.size()); ++i) {
         const QImage &image = fiche.images[static_cast<std::size_t>(i)];
         if (image.isNull())
             continue;
         const QString nom = MembreFiche::image(i);
-        QByteArray bmp = ImageMembre::versBmp(image);
+        QByteArray bmp = membreImage(image, m.fichiersLus);
         if (bmp.isEmpty()) {
             ErreurFiche::signaler(erreur, Cause::EcritureImpossible, nom);
             return std::nullopt;
         }
-        membres.append({nom, std::move(bmp)});
+        m.membres.append({nom, std::move(bmp)});
     }
-    return membres;
+    return m;
 }
 
 using ImagesLues = std::array<std::optional<Resultat<QImage>>, 3>;
 
-// `tropGrandes`: the size of each picture refused as too large.
+// `tropGrandes`: the size of each picture refused as too large; `vues`: each picture's member.
 ImagesLues decoderImages(const QList<VueMembre> &membres, std::array<bool, 3> &simples,
-                         std::array<QSize, 3> &tropGrandes)
+                         std::array<QSize, 3> &tropGrandes, std::array<QByteArrayView, 3> &vues)
 {
     ImagesLues images;
     for (const VueMembre &m : membres) {
         for (std::size_t i = 0; i < simples.size(); ++i) {
             if (m.nom != MembreFiche::image(int(i)))
                 continue;
+            vues[i] = m.donnees;
             simples[i] = LectureBmp::commeBmpSimple(m.donnees);
             images[i] = LectureImage::depuisOctets(m.donnees, m.nom);
             if (images[i]->erreur.cause() == Erreur::Cause::TropGrand)
@@ -59,13 +79,13 @@ ImagesLues decoderImages(const QList<VueMembre> &membres, std::array<bool, 3> &s
 // built from their bytes in memory: only the sheet file itself needs the atomic, flushed write.
 bool enregistrer(const QString &chemin, const FicheParametres &fiche, QStringList &ecrits, ErreurFiche *erreur)
 {
-    const auto membres = membresFiche(fiche, erreur);
-    if (!membres)
+    const auto m = membresFiche(fiche, erreur);
+    if (!m)
         return false;
     // The working files first: the sheet file is replaced only once they are all written, so
     // that their failure leaves it whole and is the reason given.
-    const bool ecrit =
-        EcrireMembres(ConteneurFiche::vuesDe(*membres), &ecrits, erreur) && EcrireConteneur(chemin, *membres, erreur);
+    const bool ecrit = EcrireMembres(ConteneurFiche::vuesDe(m->membres), &ecrits, erreur)
+        && EcrireConteneur(chemin, m->membres, erreur);
     SupprimerMembres(ecrits);
     ecrits.clear();
     return ecrit;
@@ -80,12 +100,15 @@ std::optional<LectureBloc> deballer(const QString &chemin, QStringList *membres,
     ImagesLues images;
     std::array<bool, 3> simples{};
     std::array<QSize, 3> tropGrandes{};
-    const auto lire = [&](const QList<VueMembre> &lus) {
+    QByteArray fichier;
+    std::array<QByteArrayView, 3> membresImages;
+    const auto lire = [&](const QList<VueMembre> &lus, const QByteArray &octets) {
+        fichier = octets;
         for (const VueMembre &m : lus) {
             if (m.nom == MembreFiche::Donnees)
                 lecture = BlocDonnees::lireEntier(m.donnees, &raison);
         }
-        images = decoderImages(lus, simples, tropGrandes);
+        images = decoderImages(lus, simples, tropGrandes, membresImages);
     };
     membres->clear();
     if (!Deconcatene(chemin, membres, erreur, lire))
@@ -112,6 +135,13 @@ std::optional<LectureBloc> deballer(const QString &chemin, QStringList *membres,
         else
             lecture->imagesIllisibles.append(i);
     }
+    // A save of the pictures unchanged writes the members read, kept with the file's bytes.
+    QList<std::pair<QImage, QByteArrayView>> decodees;
+    for (std::size_t i = 0; i < membresImages.size(); ++i) {
+        if (!lecture->fiche.images[i].isNull())
+            decodees.append({lecture->fiche.images[i], membresImages[i]});
+    }
+    ImageMembre::garderMembresLus(fichier, decodees);
     return lecture;
 }
 

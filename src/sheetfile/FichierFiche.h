@@ -13,9 +13,10 @@ class ErreurFiche;
 // sheet file do between the dialog and the controls.
 
 // Writes the data block and each picture the sheet has (BMP) into the working folder, packs
-// exactly those members over the sheet file at once, and deletes them again. On failure the old
-// sheet file is whole and no member is left; the reason goes to *erreur, memory the system
-// refuses included (ErreurFiche::memoire).
+// exactly those members over the sheet file at once, and deletes them again. A picture unchanged
+// since its sheet was read, whose member was already that BMP, is written as the member came
+// (ImageMembre::membreLu). On failure the old sheet file is whole and no member is left; the
+// reason goes to *erreur, memory the system refuses included (ErreurFiche::memoire).
 bool EnregistrerFiche(const QString &chemin, const FicheParametres &fiche, ErreurFiche *erreur = nullptr);
 
 // Unpacks a sheet file into the working folder, reads its data block and its pictures
@@ -24,7 +25,8 @@ bool EnregistrerFiche(const QString &chemin, const FicheParametres &fiche, Erreu
 // A file that is refused by unpacking, holds no data block or one that cannot be read whole, or a
 // picture whose size is beyond what its bytes can give, gives nothing and the reason; the caller's
 // sheet is then still untouched. So does memory the system refuses at any step, the pictures'
-// included (ErreurFiche::memoire): a sound picture is never left out for want of memory.
+// included (ErreurFiche::memoire): a sound picture is never left out for want of memory. The
+// pictures' members of a sheet read are kept for its next save (ImageMembre::garderMembresLus).
 std::optional<LectureBloc> OuvrirFiche(const QString &chemin, ErreurFiche *erreur = nullptr);
 
 // The same reading, for a caller that still loads the pictures from their files: the members

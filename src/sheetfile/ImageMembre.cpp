@@ -10,6 +10,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <limits>
 #include <optional>
@@ -38,8 +39,74 @@ struct CleBmp
     int pointsParMetreX;
     int pointsParMetreY;
 
+    explicit CleBmp(const QImage &image)
+        : pixels(image.cacheKey())
+        , pointsParMetreX(image.dotsPerMeterX())
+        , pointsParMetreY(image.dotsPerMeterY())
+    {}
+
     bool operator==(const CleBmp &) const = default;
 };
+
+using Entetes = std::array<uchar, LectureBmp::Entetes>;
+
+// The file and picture headers of the 24-bit bitmap of a picture, `taille` bytes in all.
+Entetes entetesBmp(const QImage &image, qsizetype taille)
+{
+    Entetes entetes;
+    uchar *p = entetes.data();
+    const auto entier = [&p](auto valeur) {
+        qToLittleEndian(valeur, p);
+        p += sizeof(valeur);
+    };
+    entier(quint16(0x4D42)); // "BM"
+    entier(qint32(taille));
+    entier(qint32(0));
+    entier(qint32(LectureBmp::Entetes));
+    entier(qint32(40));
+    entier(qint32(image.width()));
+    entier(qint32(image.height()));
+    entier(qint16(1));  // planes
+    entier(qint16(24)); // bits per pixel
+    entier(qint32(0));  // no compression
+    entier(qint32(taille - LectureBmp::Entetes));
+    entier(qint32(image.dotsPerMeterX()));
+    entier(qint32(image.dotsPerMeterY()));
+    entier(qint32(0)); // colours used
+    entier(qint32(0)); // important colours
+    return entetes;
+}
+
+// The size of the bitmap of a picture; nothing beyond what its headers can say.
+std::optional<qsizetype> tailleBmp(const QImage &image)
+{
+    const qsizetype taille = LectureBmp::Entetes + LectureBmp::octetsParLigne(image.width()) * image.height();
+    if (taille > std::numeric_limits<qint32>::max())
+        return std::nullopt;
+    return taille;
+}
+
+// Whether the bytes a picture was decoded from are the bitmap versBmp makes of it: the same
+// headers (size and resolution), as many bytes, and zeros where the rows are padded. The colours
+// are then the picture's own: three bytes a pixel give the picture's pixels and nothing else
+// (a picture with transparency, which versBmp lays on white, has other headers).
+bool commeVersBmp(const QImage &image, QByteArrayView octets)
+{
+    const std::optional<qsizetype> taille = tailleBmp(image);
+    if (image.isNull() || image.hasAlphaChannel() || !taille || octets.size() != *taille)
+        return false;
+    const Entetes entetes = entetesBmp(image, *taille);
+    if (std::memcmp(octets.data(), entetes.data(), entetes.size()) != 0)
+        return false;
+    const qsizetype ligne = LectureBmp::octetsParLigne(image.width());
+    const qsizetype pixels = qsizetype(image.width()) * 3;
+    const char *rangee = octets.data() + LectureBmp::Entetes;
+    for (int y = 0; y < image.height(); ++y, rangee += ligne) {
+        if (std::any_of(rangee + pixels, rangee + ligne, [](char octet) { return octet != 0; }))
+            return false;
+    }
+    return true;
+}
 
 // The BMP bytes of the pictures last written, one per picture of a sheet. Saving a sheet again
 // writes the same pictures more often than not, and a photo is megabytes: making them again, in
@@ -99,6 +166,27 @@ MemoireBmp &memoire()
     return m;
 }
 
+quint64 &nombreConversions()
+{
+    static quint64 n = 0;
+    return n;
+}
+
+// The members of the sheet read last that are already the bitmaps of their pictures, and the
+// file's bytes that hold them. Read and saved on the main thread alone, as MemoireBmp.
+struct MembresLus
+{
+    QByteArray fichier;
+    std::vector<std::pair<CleBmp, QByteArrayView>> membres;
+};
+
+MembresLus &membresLus()
+{
+    Q_ASSERT(TravailFond::surFilPrincipal());
+    static MembresLus m;
+    return m;
+}
+
 } // namespace
 
 namespace ImageMembre {
@@ -123,38 +211,20 @@ QImage surBlanc(const QImage &image)
 // final size rather than row by row through a device.
 QByteArray versBmp(const QImage &image)
 {
-    if (image.isNull())
+    const std::optional<qsizetype> taille = tailleBmp(image);
+    if (image.isNull() || !taille)
         return {};
-    const qsizetype ligne = LectureBmp::octetsParLigne(image.width());
-    const qsizetype taille = LectureBmp::Entetes + ligne * image.height();
-    if (taille > std::numeric_limits<qint32>::max())
-        return {};
-    const CleBmp cle{image.cacheKey(), image.dotsPerMeterX(), image.dotsPerMeterY()};
+    const CleBmp cle(image);
     if (const std::optional<QByteArray> deja = memoire().trouver(cle))
         return *deja;
     const QImage pixels = surBlanc(image);
-    QByteArray octets = memoire().tampon(taille);
+    ++nombreConversions();
+    QByteArray octets = memoire().tampon(*taille);
     uchar *p = reinterpret_cast<uchar *>(octets.data());
-    const auto entier = [&p](auto valeur) {
-        qToLittleEndian(valeur, p);
-        p += sizeof(valeur);
-    };
-    entier(quint16(0x4D42)); // "BM"
-    entier(qint32(taille));
-    entier(qint32(0));
-    entier(qint32(LectureBmp::Entetes));
-    entier(qint32(40));
-    entier(qint32(pixels.width()));
-    entier(qint32(pixels.height()));
-    entier(qint16(1));  // planes
-    entier(qint16(24)); // bits per pixel
-    entier(qint32(0));  // no compression
-    entier(qint32(taille - LectureBmp::Entetes));
-    entier(qint32(pixels.dotsPerMeterX()));
-    entier(qint32(pixels.dotsPerMeterY()));
-    entier(qint32(0)); // colours used
-    entier(qint32(0)); // important colours
+    const Entetes entetes = entetesBmp(pixels, *taille);
+    p = std::copy(entetes.begin(), entetes.end(), p);
     static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN);
+    const qsizetype ligne = LectureBmp::octetsParLigne(image.width());
     const int largeur = pixels.width();
     for (int y = pixels.height() - 1; y >= 0; --y) {
         const uchar *source = pixels.constScanLine(y);
@@ -169,6 +239,36 @@ QByteArray versBmp(const QImage &image)
     }
     memoire().garder(cle, octets);
     return octets;
+}
+
+quint64 conversions()
+{
+    return nombreConversions();
+}
+
+void garderMembresLus(const QByteArray &fichier, const QList<std::pair<QImage, QByteArrayView>> &images)
+{
+    MembresLus lus;
+    for (const auto &[image, octets] : images) {
+        if (commeVersBmp(image, octets))
+            lus.membres.emplace_back(CleBmp(image), octets);
+    }
+    if (!lus.membres.empty())
+        lus.fichier = fichier;
+    membresLus() = std::move(lus);
+}
+
+std::optional<MembreLu> membreLu(const QImage &image)
+{
+    if (image.isNull())
+        return std::nullopt;
+    const MembresLus &lus = membresLus();
+    const CleBmp cle(image);
+    for (const auto &[cleLue, octets] : lus.membres) {
+        if (cleLue == cle)
+            return MembreLu{lus.fichier, octets};
+    }
+    return std::nullopt;
 }
 
 QImage depuisFichier(const QString &chemin)

@@ -8,6 +8,8 @@
 #include "SystemeTemporaire.h"
 #include "VerrouAilleurs.h"
 
+#include "joints/CommandeImages.h"
+#include "joints/Frm_Zoom.h"
 #include "joints/ImageRedim.h"
 #include "platform/DossierExecution.h"
 #include "platform/DossierProgramme.h"
@@ -16,6 +18,7 @@
 #include "sheetfile/CommandeFichiers.h"
 #include "sheetfile/ConteneurFiche.h"
 #include "sheetfile/FichiersRecents.h"
+#include "sheetfile/ImageMembre.h"
 #include "sheetmodel/CouleurFiche.h"
 #include "widgets/BoiteCombo.h"
 #include "widgets/BoutonOption.h"
@@ -25,15 +28,19 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QSettings>
 #include <QTimer>
+#include <QToolButton>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -74,6 +81,8 @@ private slots:
     void cleanup();
 
     void enregistrerPuisOuvrir();
+    void premierEnregistrementApresOuverture_data();
+    void premierEnregistrementApresOuverture();
     void photoAOrientation();
     void imagesIllisibles_data();
     void imagesIllisibles();
@@ -162,6 +171,95 @@ void TestCommandesFichier::enregistrerPuisOuvrir()
     s.mnu(QStringLiteral("mnuEnregistrer"))->trigger();
     QCOMPARE(t.env.dialogues.dialoguesFichier().size(), 2); // the file is known: no dialog
     QCOMPARE(lireOctets(chemin), octets);
+}
+
+void TestCommandesFichier::premierEnregistrementApresOuverture_data()
+{
+    using Geste = std::function<void(FenetreTest &)>;
+    QTest::addColumn<Geste>("changer");
+    QTest::addColumn<QList<int>>("refaites"); // the pictures whose member is made anew
+    QTest::addColumn<int>("supprimee");       // the picture deleted; -1 none
+    // `question`: a logo chosen asks whether it becomes the next sheets' default, answered No.
+    const auto inserer = [](const char *commande, const char *fichier, QColor couleur, bool question = false) {
+        return Geste([=](FenetreTest &t) {
+            const QString chemin = t.env.chemin(QString::fromLatin1(fichier));
+            ecrireOctets(chemin, imageEncodee(photoTest(64, 48, couleur), "PNG"));
+            t.env.dialogues.choisir(chemin);
+            if (question)
+                t.env.dialogues.repondre(7);
+            t.s.mnu(QString::fromLatin1(commande))->trigger();
+        });
+    };
+    QTest::addRow("unchanged") << Geste([](FenetreTest &) {}) << QList<int>{} << -1;
+    // The sheet shown keeps its members read when another file's reading is refused.
+    QTest::addRow("another file refused in between") << Geste([](FenetreTest &t) {
+        const QString autre = t.env.chemin(QStringLiteral("autre.trvx"));
+        ecrireOctets(autre, "no sheet");
+        QVERIFY(!t.s.lisOpen(autre));
+    }) << QList<int>{} << -1;
+    QTest::addRow("assembly photo shown in the zoom") << Geste([](FenetreTest &t) {
+        ::Frm_Zoom *zoom = &t.s.commandeImages().Frm_Zoom();
+        QTimer::singleShot(0, zoom, [zoom] { zoom->Command1->click(); });
+        t.s.Cmd_ZoomAssemblage->click();
+    }) << QList<int>{} << -1;
+    QTest::addRow("assembly photo inserted")
+        << inserer("mnuImageAssemblage", "assemblage.png", Qt::red) << QList<int>{0} << -1;
+    QTest::addRow("macro-cut photo pasted") << Geste([](FenetreTest &t) {
+        QGuiApplication::clipboard()->setImage(photoTest(50, 40, Qt::magenta));
+        emit t.s.sousMenu(QStringLiteral("mnuInsertion"))->aboutToShow();
+        t.s.mnu(QStringLiteral("mnuCollerImageCoupeMacro"))->trigger();
+    }) << QList<int>{1} << -1;
+    QTest::addRow("logo inserted") << inserer("mnuInsertLogo", "logo.png", Qt::darkGreen, true) << QList<int>{2} << -1;
+    QTest::addRow("the maker's logo") << Geste([](FenetreTest &t) {
+        t.env.dialogues.repondre(6);
+        t.s.mnu(QStringLiteral("mnuLogoDefaut"))->trigger();
+    }) << QList<int>{2} << -1;
+    QTest::addRow("assembly photo deleted") << Geste([](FenetreTest &t) {
+        t.env.dialogues.repondre(6);
+        t.s.mnu(QStringLiteral("mnuSupprimeAssemblage"))->trigger();
+    }) << QList<int>{} << 0;
+}
+
+// The first save after an opening writes each picture unchanged since as its member came, byte
+// for byte, without making its bitmap again; a picture inserted, pasted or replaced is made
+// anew, one deleted is no longer a member.
+void TestCommandesFichier::premierEnregistrementApresOuverture()
+{
+    QFETCH(std::function<void(FenetreTest &)>, changer);
+    QFETCH(QList<int>, refaites);
+    QFETCH(int, supprimee);
+    FenetreTest t;
+    SondeForm1 &s = t.s;
+    const QString chemin = t.env.chemin(QStringLiteral("Trevolux_12.trvx"));
+    FicheParametres fiche = ficheTest();
+    fiche.cordonConforme = false; // its photos may be changed
+    QVERIFY(EnregistrerFiche(chemin, fiche));
+    const auto lus = ConteneurFiche::desassembler(lireOctets(chemin)).value();
+    t.env.dialogues.choisir(chemin);
+    s.mnu(QStringLiteral("mnuOuvrir"))->trigger();
+    changer(t);
+    QGuiApplication::clipboard()->clear();
+    const quint64 avant = ImageMembre::conversions();
+    s.mnu(QStringLiteral("mnuEnregistrer"))->trigger();
+
+    QCOMPARE(ImageMembre::conversions() - avant, quint64(refaites.size()));
+    const auto ecrits = ConteneurFiche::desassembler(lireOctets(chemin)).value();
+    const auto membre = [](const QList<MembreConteneur> &membres, int i) {
+        for (const MembreConteneur &m : membres) {
+            if (m.nom == MembreFiche::image(i))
+                return std::optional<QByteArray>(m.donnees);
+        }
+        return std::optional<QByteArray>();
+    };
+    for (int i = 0; i < 3; ++i) {
+        const std::optional<QByteArray> ecrit = membre(ecrits, i);
+        QCOMPARE(ecrit.has_value(), i != supprimee);
+        if (i == supprimee)
+            continue;
+        const QImage image = s.Frm_Donnees.ImageSave[std::size_t(i)];
+        QCOMPARE(*ecrit, imageEncodee(ImageMembre::surBlanc(image), "BMP"));
+        QCOMPARE(*ecrit == *membre(lus, i), !refaites.contains(i));
+    }
 }
 
 // A photo another tool stored as a JPEG that asks to be turned shows turned, as picture files

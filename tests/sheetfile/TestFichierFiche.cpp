@@ -18,6 +18,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QTest>
+#include <QtEndian>
 
 #include <functional>
 #include <sys/stat.h>
@@ -512,6 +513,109 @@ private slots:
         QCOMPARE(ImageMembre::versBmp(image), octetsBmp(image));
         // The bytes handed out first are still the caller's, whatever was written since.
         QCOMPARE(premier, avant);
+    }
+
+    // A sheet read and saved again: a picture whose member was the bitmap the save makes, and
+    // that is unchanged since, is written as the member came, without being made again; any
+    // other member, and a picture changed since, is made anew, as the save makes it.
+    void membreLuGarde_data()
+    {
+        using Membre = std::function<QByteArray(const QImage &)>;
+        using Changement = std::function<void(QImage &)>;
+        QTest::addColumn<QImage>("image");
+        QTest::addColumn<Membre>("membre");      // the member of the file read
+        QTest::addColumn<Changement>("changer"); // after the reading
+        QTest::addColumn<bool>("garde");         // written as it came
+        const Changement rien = [](QImage &) {};
+        const Membre sauve = [](const QImage &i) { return ImageMembre::versBmp(i); };
+        // The save's bitmap with a 32-bit value set at a place of its headers.
+        const auto entete = [](int place, qint32 valeur) {
+            return Membre([=](const QImage &i) {
+                QByteArray b = ImageMembre::versBmp(i);
+                qToLittleEndian(valeur, b.data() + place);
+                return b;
+            });
+        };
+        const QImage rembourree = photoTest(41, 23, Qt::green); // rows padded by a byte
+        QImage resolution = photoTest(44, 20, Qt::cyan);
+        resolution.setDotsPerMeterX(2835);
+        resolution.setDotsPerMeterY(1417);
+        QTest::addRow("as the save writes it, rows padded") << rembourree << sauve << rien << true;
+        QTest::addRow("as the save writes it, rows unpadded") << photoTest(44, 20, Qt::cyan) << sauve << rien << true;
+        QTest::addRow("its own resolution") << resolution << sauve << rien << true;
+        QTest::addRow("a pixel changed since")
+            << rembourree << sauve << Changement([](QImage &i) { i.setPixel(3, 2, qRgb(1, 2, 3)); }) << false;
+        QTest::addRow("pixels changed through the bits")
+            << rembourree << sauve << Changement([](QImage &i) { i.bits()[5] ^= 0x40; }) << false;
+        QTest::addRow("resolution changed since")
+            << rembourree << sauve << Changement([](QImage &i) { i.setDotsPerMeterX(5000); }) << false;
+        QTest::addRow("no resolution") << rembourree << entete(38, 0) << rien << false;
+        QTest::addRow("padding not zeros") << rembourree << Membre([](const QImage &i) {
+            QByteArray b = ImageMembre::versBmp(i);
+            b[54 + 123] = 0x5a;
+            return b;
+        }) << rien << false;
+        QTest::addRow("bytes after the rows")
+            << rembourree << Membre([](const QImage &i) { return ImageMembre::versBmp(i) + QByteArray(4, '\0'); })
+            << rien << false;
+        QTest::addRow("no size of the pixels") << rembourree << entete(34, 0) << rien << false;
+        QTest::addRow("another file size") << rembourree << entete(2, 60000) << rien << false;
+        QTest::addRow("important colours named") << rembourree << entete(50, 1) << rien << false;
+        QTest::addRow("rows from the top down") << rembourree << Membre([](const QImage &i) {
+            const QByteArray b = ImageMembre::versBmp(i);
+            const qsizetype ligne = (i.width() * 3 + 3) / 4 * 4;
+            QByteArray haut = b.first(54);
+            qToLittleEndian(qint32(-i.height()), haut.data() + 22);
+            for (int y = i.height() - 1; y >= 0; --y)
+                haut += b.sliced(54 + y * ligne, ligne);
+            return haut;
+        }) << rien << false;
+        QTest::addRow("32 bits a pixel") << rembourree << Membre([](const QImage &i) {
+            const QImage pixels = i.convertToFormat(QImage::Format_RGB32);
+            const qsizetype ligne = 4 * qsizetype(i.width());
+            QByteArray b = ImageMembre::versBmp(i).first(54);
+            qToLittleEndian(qint32(54 + ligne * i.height()), b.data() + 2);
+            qToLittleEndian(qint16(32), b.data() + 28);
+            qToLittleEndian(qint32(ligne * i.height()), b.data() + 34);
+            for (int y = i.height() - 1; y >= 0; --y)
+                b.append(reinterpret_cast<const char *>(pixels.constScanLine(y)), ligne);
+            return b;
+        }) << rien << false;
+        QTest::addRow("a colour table") << rembourree << Membre([](const QImage &i) {
+            return imageEncodee(i.convertToFormat(QImage::Format_Indexed8), "BMP");
+        }) << rien << false;
+        QTest::addRow("OS/2 headers") << rembourree << Membre([](const QImage &i) { return bmpOs2(i, 24); }) << rien
+                                      << false;
+        QTest::addRow("PNG") << rembourree << Membre([](const QImage &i) { return imageEncodee(i, "PNG"); }) << rien
+                             << false;
+        QTest::addRow("JPEG") << rembourree << Membre([](const QImage &i) { return imageEncodee(i, "JPEG"); }) << rien
+                              << false;
+    }
+    void membreLuGarde()
+    {
+        QFETCH(QImage, image);
+        QFETCH(std::function<QByteArray(const QImage &)>, membre);
+        QFETCH(std::function<void(QImage &)>, changer);
+        QFETCH(bool, garde);
+        EnvironnementTest env;
+        const QString lue = env.chemin("lue.trvx");
+        const QString enregistree = env.chemin("enregistree.trvx");
+        const QByteArray octets = membre(image);
+        ecrireOctets(lue, ficheDe({{MembreFiche::Donnees, blocSimple()}, {MembreFiche::image(1), octets}}));
+        auto lu = OuvrirFiche(lue);
+        QVERIFY(lu);
+        QImage &lueImage = lu->fiche.images[FicheParametres::Macro];
+        QVERIFY(!lueImage.isNull());
+        changer(lueImage);
+        const quint64 avant = ImageMembre::conversions();
+        QVERIFY(EnregistrerFiche(enregistree, lu->fiche));
+        QCOMPARE(ImageMembre::conversions() - avant, quint64(garde ? 0 : 1));
+        const auto membres = ConteneurFiche::desassembler(lireOctets(enregistree)).value();
+        QCOMPARE(membres.size(), 2);
+        QCOMPARE(membres[1].nom, MembreFiche::image(1));
+        QCOMPARE(membres[1].donnees, octetsBmp(lueImage));
+        if (garde)
+            QCOMPARE(membres[1].donnees, octets);
     }
 
     void bmpSurBlanc()
