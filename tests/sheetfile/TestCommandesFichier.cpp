@@ -97,6 +97,8 @@ private slots:
     void fichierRefuse();
     void fichierRecentRefuse_data() { fichierRefuse_data(); }
     void fichierRecentRefuse();
+    void blocDAutreOutil_data();
+    void blocDAutreOutil();
     void ligneCommande();
     void menuRecent();
     void ouvertureEcritReglagesUneFois_data();
@@ -1018,6 +1020,50 @@ void TestCommandesFichier::fichierRefuse()
     QVERIFY(contenuTemp().isEmpty());
     QVERIFY(!QFile::exists(t.env.dossierProgramme() + QStringLiteral("/Donnees.Tmp")));
     QCOMPARE(f.DemandeSauvegarde(Q::Ouvrir), 0);
+}
+
+// A sheet whose block another tool wrote opens by Open (Ctrl+O) and from the command line without
+// a word, as the window's sheet: the options its words give, the other fields as they stand.
+void TestCommandesFichier::blocDAutreOutil_data()
+{
+    QTest::addColumn<QByteArray>("bloc");
+    QTest::addColumn<bool>("ligneCommande");
+    QTest::addColumn<QString>("options"); // phase, direction, safety bead
+    for (const BlocDAutreOutil &b : blocsDAutresOutils()) {
+        const QString options = b.phase + b.sens + b.sr;
+        QTest::addRow("%s, Open", qPrintable(b.nom)) << b.bloc << false << options;
+        QTest::addRow("%s, command line", qPrintable(b.nom)) << b.bloc << true << options;
+    }
+}
+
+void TestCommandesFichier::blocDAutreOutil()
+{
+    QFETCH(QByteArray, bloc);
+    QFETCH(bool, ligneCommande);
+    QFETCH(QString, options);
+    QString chemin;
+    FenetreTest t([&](EnvironnementTest &env) {
+        chemin = env.chemin(QStringLiteral("Poste 12.trvx"));
+        ecrireFiche(chemin, bloc);
+        return ligneCommande ? chemin : QString();
+    });
+    SondeForm1 &s = t.s;
+    if (!ligneCommande) {
+        t.env.dialogues.choisir(chemin);
+        s.mnu(QStringLiteral("mnuOuvrir"))->trigger();
+    }
+    QVERIFY2(t.env.dialogues.messages().isEmpty(), qPrintable(t.env.dialogues.dernierTexte()));
+    QCOMPARE(s.str_CheminTravail[SlotTravail::FicheEnCours], chemin);
+    QString lues;
+    for (const auto &groupe : {QList<BoutonOption *>(s.Option_Phase.begin(), s.Option_Phase.end()),
+                               QList<BoutonOption *>(s.Option_Sens.begin(), s.Option_Sens.end()),
+                               QList<BoutonOption *>(s.Opt_SR.begin(), s.Opt_SR.end())}) {
+        for (const BoutonOption *b : groupe)
+            lues += b->valeur() ? QLatin1Char('1') : QLatin1Char('0');
+    }
+    QCOMPARE(lues, options);
+    QCOMPARE(s.ComboMAG[ChampMAG::Gaz]->texte(), QStringLiteral("M21 82% Argon 18% CO2"));
+    QCOMPARE(s.Combo[ChampEntete::Usine]->texte(), QStringLiteral("Usine Nord"));
 }
 
 // The sheet named on the command line opens before the window shows; a damaged one leaves a new
