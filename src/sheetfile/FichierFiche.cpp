@@ -4,6 +4,7 @@
 #include "DossierTemp.h"
 #include "ErreurFiche.h"
 #include "ImageMembre.h"
+#include "MembresJoints.h"
 
 #include "images/LectureBmp.h"
 #include "images/LectureImage.h"
@@ -16,8 +17,10 @@ namespace {
 
 using Cause = ErreurFiche::Cause;
 
-// The members of the sheet: the data block, then each picture it has, as BMP.
-std::optional<QList<MembreConteneur>> membresFiche(const FicheParametres &fiche, ErreurFiche *erreur)
+// The members of the sheet: the data block, then each picture it has, as BMP, then the members
+// that join its saves as they came.
+std::optional<QList<MembreConteneur>> membresFiche(const FicheParametres &fiche, const QList<MembreConteneur> &joints,
+                                                   ErreurFiche *erreur)
 {
     QList<MembreConteneur> membres{{MembreFiche::Donnees, BlocDonnees::ecrire(fiche)}};
     for (int i = 0; i < int(fiche.images.size()); ++i) {
@@ -32,7 +35,7 @@ std::optional<QList<MembreConteneur>> membresFiche(const FicheParametres &fiche,
         }
         membres.append({nom, std::move(bmp)});
     }
-    return membres;
+    return membres + joints;
 }
 
 using ImagesLues = std::array<std::optional<Resultat<QImage>>, 3>;
@@ -57,9 +60,10 @@ ImagesLues decoderImages(const QList<VueMembre> &membres, std::array<bool, 3> &s
 
 // The members still go through the working folder, as they always have, but the container is
 // built from their bytes in memory: only the sheet file itself needs the atomic, flushed write.
-bool enregistrer(const QString &chemin, const FicheParametres &fiche, QStringList &ecrits, ErreurFiche *erreur)
+bool enregistrer(const QString &chemin, const FicheParametres &fiche, const QList<MembreConteneur> &joints,
+                 QStringList &ecrits, ErreurFiche *erreur)
 {
-    const auto membres = membresFiche(fiche, erreur);
+    const auto membres = membresFiche(fiche, joints, erreur);
     if (!membres)
         return false;
     // The working files first: the sheet file is replaced only once they are all written, so
@@ -80,10 +84,13 @@ std::optional<LectureBloc> deballer(const QString &chemin, QStringList *membres,
     ImagesLues images;
     std::array<bool, 3> simples{};
     std::array<QSize, 3> tropGrandes{};
+    QList<MembreConteneur> autres;
     const auto lire = [&](const QList<VueMembre> &lus) {
         for (const VueMembre &m : lus) {
             if (m.nom == MembreFiche::Donnees)
                 lecture = BlocDonnees::lireEntier(m.donnees, &raison);
+            else if (MembresJoints::candidat(m.nom))
+                autres.append({m.nom, m.donnees.toByteArray()});
         }
         images = decoderImages(lus, simples, tropGrandes);
     };
@@ -100,6 +107,7 @@ std::optional<LectureBloc> deballer(const QString &chemin, QStringList *membres,
     if (!lecture)
         return refuser(raison);
     lecture->imagesSimples = simples;
+    lecture->autresMembres = std::move(autres);
     lecture->imagesTropGrandes = tropGrandes;
     for (int i = 0; i < int(images.size()); ++i) {
         std::optional<Resultat<QImage>> &image = images[std::size_t(i)];
@@ -126,10 +134,11 @@ std::nullopt_t refuserSansMemoire(const QString &chemin, QStringList *membres, E
     return std::nullopt;
 }
 
-bool EnregistrerFiche(const QString &chemin, const FicheParametres &fiche, ErreurFiche *erreur)
+bool EnregistrerFiche(const QString &chemin, const FicheParametres &fiche, ErreurFiche *erreur,
+                      const QList<MembreConteneur> &joints)
 {
     QStringList ecrits;
-    return gererMemoireRefusee([&] { return enregistrer(chemin, fiche, ecrits, erreur); },
+    return gererMemoireRefusee([&] { return enregistrer(chemin, fiche, joints, ecrits, erreur); },
                                [&] {
                                    SupprimerMembres(ecrits);
                                    if (erreur)
