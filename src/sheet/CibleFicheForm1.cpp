@@ -15,6 +15,8 @@
 void CibleFicheForm1::nouvelleFiche()
 {
     f.str_CheminTravail[SlotTravail::FicheEnCours].clear();
+    // The record's sheet is another sheet: none of the read file's members joins its saves.
+    f.Frm_Donnees.Joints.clear();
     // The sheet window, under the browser, repaints before the record fills it.
     Horloge::attendre(0);
 }

@@ -502,6 +502,7 @@ private:
     void montrerNumeroParametre() override;
     Erreur refusFichierFiche(const QString &chemin) const override;
     void nouvelleFiche() override;
+    QList<MembreConteneur> membresJoints() const override;
     void ficheEnregistree() override;
     void archiverFicheEnregistree() override;
     void montrerBanniereSauvegarde() override;

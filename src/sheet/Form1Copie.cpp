@@ -41,6 +41,9 @@ bool Form1::OuvrirFicheCopiee(const QString &chemin)
     corrigerMinutesCopie(lue->lecture);
     viderImagesLecture();
     str_CheminTravail[SlotTravail::FicheEnCours] = chemin;
+    // The opening of a copy deletes only its data block and its logo: every other "*.Tmp" member
+    // joins the copy's saves.
+    Frm_Donnees.Joints = lue->lecture.autresMembres;
     b_open = true;
     viderChampsLecture(lue->lecture);
     appliquerLecture(lue->lecture);

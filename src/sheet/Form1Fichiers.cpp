@@ -115,6 +115,11 @@ Erreur Form1::refusFichierFiche(const QString &chemin) const
     return refuserCible(chemin, {str_AdresseArchive, {}, {}}, ProduitExport::Fiche);
 }
 
+QList<MembreConteneur> Form1::membresJoints() const
+{
+    return Frm_Donnees.Joints;
+}
+
 void Form1::ficheEnregistree()
 {
     MemoriserFiche();

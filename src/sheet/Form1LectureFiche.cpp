@@ -14,6 +14,7 @@
 #include "sheetfile/ErreurFiche.h"
 #include "sheetfile/FichiersRecents.h"
 #include "sheetfile/LectureFiche.h"
+#include "sheetfile/MembresJoints.h"
 #include "sheetfile/TextesFichiers.h"
 #include "sheetmodel/CouleurFiche.h"
 #include "sheetmodel/TitreFiche.h"
@@ -73,6 +74,7 @@ void Form1::poserFicheLue(const QString &chemin, const FicheLue &lue)
     str_CheminCreerPDF = chemin;
     viderImagesLecture();
     str_CheminTravail[SlotTravail::FicheEnCours] = chemin;
+    Frm_Donnees.Joints = MembresJoints::apresLecture(lue.lecture.autresMembres);
     viderChampsLecture(lue.lecture);
     appliquerLecture(lue.lecture);
     libelleCorrectionArc();

@@ -41,6 +41,7 @@ void Form1::nouvelleFiche()
     montrerCommandesPhoto(FicheParametres::Assemblage, false);
     str_CheminImage[SlotImage::LogoDefaut] = cheminProgramme(Joint::ImageLogoDefaut);
     Frm_Donnees.ImageSave = {};
+    Frm_Donnees.Joints.clear();
     str_MemMenu = ModeImage::LogoG;
     LoadImage(ImageRedim2, str_CheminImage[SlotImage::LogoDefaut]);
     if (const auto titre = TitreFiche::titre(str_Language, {}))

@@ -2,14 +2,17 @@
 
 #include "joints/EtatImages.h"
 #include "sheet/PileAnnulation.h"
+#include "sheetfile/ConteneurFiche.h"
 
 #include <QImage>
+#include <QList>
 #include <QString>
 
 #include <array>
 
-// The hidden store of the main window, never shown: the undo stack and the sheet's three pictures
-// as they will be saved. It lives as long as the main window.
+// The hidden store of the main window, never shown: the undo stack, the sheet's three pictures
+// as they will be saved and the other members its saves take along. It lives as long as the main
+// window.
 struct Frm_Donnees
 {
     // Undo stack (TB_Cancel and TB_CancelControl), slot 0 the most recent.
@@ -18,4 +21,9 @@ struct Frm_Donnees
     // Assembly photo, macro-cut photo, header logo (FicheParametres::Image order): the pictures
     // the picture controls keep for the sheet, so this is their store under the window's name.
     std::array<QImage, 3> &ImageSave = EtatImages::programme().ImageSave;
+
+    // The members of the file the sheet was read from that join each of its saves as they came
+    // (MembresJoints), where the product left them in its working folder: none for a sheet that
+    // was not read from a file, never another sheet's.
+    QList<MembreConteneur> Joints;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sheetfile/ConteneurFiche.h"
 #include "sheetmodel/FicheParametres.h"
 #include "sheetmodel/FormatBloc.h"
 
@@ -45,6 +46,9 @@ struct LectureBloc
     // The pictures whose bytes are a plain bitmap, known from their header: shown as decoded,
     // never turned.
     std::array<bool, 3> imagesSimples{};
+    // The file's other members that may join the sheet's saves (MembresJoints::candidat), in
+    // their order: the caller keeps those its reading leaves with the sheet.
+    QList<MembreConteneur> autresMembres;
 
     // The layout holds the field at all (the colour of FormatV6Court counts, though optional).
     bool tient(ChampBloc champ) const { return FormatsBloc::position(format, champ).has_value(); }

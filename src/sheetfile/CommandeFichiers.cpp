@@ -180,6 +180,7 @@ IssueSauvegarde CommandeFichiers::Save()
     // What is written is the sheet Save was given, taken before the banner's wait. A failed save
     // leaves the sheet bound to the file it had, under its caption.
     const FicheParametres fiche = m_fenetre.ficheActuelle();
+    const QList<MembreConteneur> joints = m_hote.membresJoints();
     ErreurFiche erreur;
     bool ecrit = false;
     {
@@ -188,7 +189,7 @@ IssueSauvegarde CommandeFichiers::Save()
         m_hote.poserLienFiche(lienVers(chemin));
         // The banner stays long enough to be read, however quick the disk.
         Horloge::attendre(1000);
-        ecrit = EnregistrerFiche(chemin, fiche, &erreur);
+        ecrit = EnregistrerFiche(chemin, fiche, &erreur, joints);
         m_fenetre.cacherBanniere();
     }
     if (!ecrit) {

@@ -1,9 +1,11 @@
 #include "ElementBloc.h"
 
+#include "MotsBooleens.h"
+
 #include "platform/Cp1252.h"
+#include "sheetmodel/FormatBloc.h"
 
 #include <algorithm>
-#include <array>
 
 namespace {
 
@@ -44,61 +46,117 @@ qsizetype prochaineFinDeLigne(QByteArrayView octets, qsizetype pos)
     return pos;
 }
 
-// The words the sheet's writers put without quotes, spelt as they write them: the Booleans of the
-// save and the copy, and the locale's word a batch run writes for an option.
-constexpr std::array<QByteArrayView, 6> MotsEcrits{"#TRUE#", "#FALSE#", "True", "False", "Vrai", "Faux"};
-
-// An unquoted item as a writer gives it: nothing (a name never given), digits (the tick item, a
-// batch run's "0"), or one of its words. No writer puts a sign, a decimal point or a blank there.
-bool motDeBloc(QByteArrayView mot)
+QByteArrayView sansBlancs(QByteArrayView octets)
 {
-    return std::all_of(mot.begin(), mot.end(), [](char c) { return c >= '0' && c <= '9'; })
-        || std::find(MotsEcrits.begin(), MotsEcrits.end(), mot) != MotsEcrits.end();
+    while (!octets.isEmpty() && blanc(octets.front()))
+        octets = octets.sliced(1);
+    while (!octets.isEmpty() && blanc(octets.back()))
+        octets.chop(1);
+    return octets;
 }
 
-// Past the delimiter that must follow an item ending at `fin`: a comma, CR LF or the block's end;
-// -1 for anything else. Every writer ends its lines with CR LF, so a lone CR or LF is damage.
-qsizetype apresFin(QByteArrayView octets, qsizetype fin)
+// A number as a sequential write gives it: a sign, digits, a decimal point.
+bool estNombre(QStringView mot)
 {
-    if (fin == octets.size())
-        return fin;
-    if (octets[fin] == ',')
-        return fin + 1;
-    if (octets.sliced(fin).startsWith("\r\n"))
-        return fin + 2;
-    return -1;
+    if (!mot.isEmpty() && (mot.front() == u'-' || mot.front() == u'+'))
+        mot = mot.sliced(1);
+    bool chiffre = false;
+    bool point = false;
+    for (const QChar c : mot) {
+        if (c >= u'0' && c <= u'9')
+            chiffre = true;
+        else if (c == u'.' && !point)
+            point = true;
+        else
+            return false;
+    }
+    return chiffre;
 }
 
-// A quoted item from pos, which is its opening quote: -1 when no writer gives it. A text runs to
-// its closing quote, line ends included. No writer leaves one open, and a whole container holds a
-// whole block, so a text that never closes is damage: read, it would take every byte after it.
-qsizetype apresTexte(QByteArrayView octets, qsizetype pos)
+// Where a reader reads a Boolean or the tick: a word there that is none leaves only its field as
+// emptied, and reaches no list.
+bool placeDeValeur(const ChampBloc &champ)
+{
+    using C = ChampBloc::Contenu;
+    return champ.contenu == C::OptionPhase || champ.contenu == C::OptionSens || champ.contenu == C::OptSR
+        || champ.contenu == C::CordonOK;
+}
+
+// An unquoted item, its blanks dropped. Anywhere, what a writer of some generation puts bare:
+// nothing (a name never given), a number, a Boolean word. Where a Boolean or the tick is read, any
+// word, as long as it holds no control character: bytes of another kind of file are no word.
+bool motDeBloc(QByteArrayView octets, bool placeDeValeur)
+{
+    const QString mot = Cp1252::decode(octets);
+    if (mot.isEmpty() || estNombre(mot) || MotsBooleens::valeur(mot))
+        return true;
+    return placeDeValeur && std::none_of(mot.cbegin(), mot.cend(), [](QChar c) { return Cp1252::estControle(c); });
+}
+
+// A quoted item from pos, which is its opening quote; pos moves past it and its delimiter. A text
+// runs to its closing quote, line ends included, and blanks may follow it. No writer leaves one
+// open, and a whole container holds a whole block, so a text that never closes is damage: read,
+// it would take every byte after it into its field and the field's list.
+bool texteDeBloc(QByteArrayView octets, qsizetype &pos)
 {
     const qsizetype fermant = octets.indexOf(Guillemet, pos + 1);
     if (fermant < 0)
-        return -1;
+        return false;
     // The rest of its line ended by a double quote: the text held one (the layout has no escape),
     // and a comma after it too, maybe. Such a line is the text's, whatever it holds.
     const qsizetype finLigne = prochaineFinDeLigne(octets, fermant + 1);
-    if (finLigne > fermant + 1 && octets[finLigne - 1] == Guillemet)
-        return apresFin(octets, finLigne);
-    return apresFin(octets, fermant + 1);
+    const QByteArrayView reste = sansBlancs(octets.sliced(fermant + 1, finLigne - fermant - 1));
+    if (!reste.isEmpty() && reste.back() == Guillemet) {
+        pos = apresDelimiteur(octets, finLigne);
+        return true;
+    }
+    const qsizetype fin = prochainDelimiteur(octets, fermant + 1);
+    pos = apresDelimiteur(octets, fin);
+    return sansBlancs(octets.sliced(fermant + 1, fin - fermant - 1)).isEmpty();
 }
 
 // One item of a block and its delimiter, from pos, which moves past them: false when the item is
-// of no form a writer gives.
-bool elementDeBloc(QByteArrayView octets, qsizetype &pos)
+// of no form a block holds.
+bool elementDeBloc(QByteArrayView octets, qsizetype &pos, bool placeDeValeur)
 {
-    if (pos < octets.size() && octets[pos] == Guillemet) {
-        pos = apresTexte(octets, pos);
-        return pos >= 0;
-    }
+    while (pos < octets.size() && blanc(octets[pos]))
+        ++pos;
+    if (pos < octets.size() && octets[pos] == Guillemet)
+        return texteDeBloc(octets, pos);
     const qsizetype fin = prochainDelimiteur(octets, pos);
-    if (!motDeBloc(octets.sliced(pos, fin - pos)))
-        return false;
-    pos = apresFin(octets, fin);
-    return pos >= 0;
+    const QByteArrayView mot = sansBlancs(octets.sliced(pos, fin - pos));
+    pos = apresDelimiteur(octets, fin);
+    return motDeBloc(mot, placeDeValeur);
 }
+
+// The items as the readers see them, one after the other, with the place each takes in the
+// layout its first item names.
+class PlacesLues
+{
+public:
+    explicit PlacesLues(QByteArrayView octets)
+        : m_octets(octets)
+    {
+        qsizetype pos = 0;
+        m_plan = &FormatsBloc::elements(FormatsBloc::reconnaitre(LireElement(octets, pos).texte));
+    }
+
+    // Whether the item the readers read at pos stands where a Boolean or the tick is read.
+    bool placeDeValeurA(qsizetype pos)
+    {
+        while (m_fin <= pos && m_fin < m_octets.size()) {
+            LireElement(m_octets, m_fin);
+            ++m_element;
+        }
+        return m_element < m_plan->size() && placeDeValeur(m_plan->at(m_element));
+    }
+
+private:
+    QByteArrayView m_octets;
+    const QList<ChampBloc> *m_plan = nullptr;
+    qsizetype m_fin = 0;      // the end of the item read last
+    qsizetype m_element = -1; // its number
+};
 
 } // namespace
 
@@ -125,16 +183,14 @@ ElementBloc ElementBloc::vide()
 std::optional<bool> ElementBloc::booleen() const
 {
     const QString t = texte.trimmed();
-    for (const auto *vrai : {"#TRUE#", "True", "Vrai"}) {
-        if (t.compare(QLatin1String(vrai), Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    for (const auto *faux : {"#FALSE#", "False", "Faux"}) {
-        if (t.compare(QLatin1String(faux), Qt::CaseInsensitive) == 0)
-            return false;
-    }
-    if (const auto n = entier())
-        return *n != 0;
+    if (const auto mot = MotsBooleens::valeur(t))
+        return mot;
+    // A number is true when it is not zero, as the platform's conversion takes it (-1 is its own
+    // true); an empty item is false.
+    if (t.isEmpty())
+        return false;
+    if (estNombre(t))
+        return t.toDouble() != 0;
     return std::nullopt;
 }
 
@@ -181,9 +237,10 @@ QList<ElementBloc> DecouperElements(QByteArrayView octets)
 
 bool FormeDeBloc(QByteArrayView octets)
 {
+    PlacesLues places(octets);
     qsizetype pos = 0;
     while (pos < octets.size()) {
-        if (!elementDeBloc(octets, pos))
+        if (!elementDeBloc(octets, pos, places.placeDeValeurA(pos)))
             return false;
     }
     return true;

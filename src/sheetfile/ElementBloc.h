@@ -23,9 +23,9 @@ struct ElementBloc
     static ElementBloc dEntier(int valeur);
     static ElementBloc vide();
 
-    // The item as an option's value: #TRUE#/#FALSE#, the words True/False and Vrai/Faux (older
-    // tools wrote the locale's word), a number (non-zero is true) or an empty item (false), in
-    // quotes or not. Anything else has no Boolean value.
+    // The item as an option's value: a word of MotsBooleens (#TRUE#/#FALSE# and the words the
+    // usual locales write, in any case), a number (non-zero is true) or an empty item (false), in
+    // quotes or not. Any other word has no Boolean value.
     std::optional<bool> booleen() const;
 
     // The item as a whole number (an empty item is 0); nothing for any other text.
@@ -44,15 +44,16 @@ QList<ElementBloc> DecouperElements(QByteArrayView octets);
 // rewrite that keeps bytes as they were checks with it where the readers see each item end.
 ElementBloc LireElement(QByteArrayView octets, qsizetype &pos);
 
-// Whether the bytes are made of items as the sheet's writers of every generation (the save, the
-// copy, the batch run) write them: items apart by commas or CR LF, each a quoted text, a word
-// that reads as a Boolean as a writer spells it (#TRUE#, #FALSE#, or the word a batch run wrote:
-// True, False, Vrai, Faux), digits, or nothing, with no blank around it. A quoted text runs to
-// its closing quote, line ends included, as the readers take it; one that held a double quote
-// (the layout has no escape) leaves the rest of its line after that quote, which must end with
-// its real closing quote. A text that never closes (a block cut short: a whole container never
-// holds one), random bytes, a text file or a block behind a byte order mark are not, though
-// DecouperElements reads them too.
+// Whether the bytes are made of a block's items, as its readers take them: items apart by commas
+// or line ends (CR LF, or a lone CR or LF), blanks around an item not counting; each a quoted text,
+// or bare: nothing, a number (a sign, digits, a decimal point) or a Boolean word (MotsBooleens).
+// Where a reader reads a Boolean or the tick (the places the layout named by the first item gives
+// them, counted as the readers count items), any word without control characters is an item too:
+// it leaves only its field as emptied. A quoted text runs to its closing quote, line ends
+// included; one that held a double quote (the layout has no escape) leaves the rest of its line
+// after that quote, which must end with its real closing quote. A text that never closes (a block
+// cut short: a whole container never holds one), bytes after a closing quote, random bytes, a text
+// file or a block behind a byte order mark are not, though DecouperElements reads them too.
 bool FormeDeBloc(QByteArrayView octets);
 
 // The items one per line, Windows-1252, each line ended by CR LF. A double quote cannot stand

@@ -4,6 +4,7 @@
 #include "DossierTemp.h"
 #include "ErreurFiche.h"
 #include "ImageMembre.h"
+#include "MembresJoints.h"
 
 #include "images/LectureBmp.h"
 #include "images/LectureImage.h"
@@ -35,8 +36,10 @@ QByteArray membreImage(const QImage &image, QList<QByteArray> &fichiersLus)
     return ImageMembre::versBmp(image);
 }
 
-// The members of the sheet: the data block, then each picture it has, as BMP.
-std::optional<MembresEnregistres> membresFiche(const FicheParametres &fiche, ErreurFiche *erreur)
+// The members of the sheet: the data block, then each picture it has, as BMP, then the members
+// that join its saves as they came.
+std::optional<MembresEnregistres> membresFiche(const FicheParametres &fiche, const QList<MembreConteneur> &joints,
+                                               ErreurFiche *erreur)
 {
     MembresEnregistres m{{{MembreFiche::Donnees, BlocDonnees::ecrire(fiche)}}, {}};
     for (int i = 0; i < int(fiche.images.size()); ++i) {
@@ -51,6 +54,7 @@ std::optional<MembresEnregistres> membresFiche(const FicheParametres &fiche, Err
         }
         m.membres.append({nom, std::move(bmp)});
     }
+    m.membres += joints;
     return m;
 }
 
@@ -77,9 +81,10 @@ ImagesLues decoderImages(const QList<VueMembre> &membres, std::array<bool, 3> &s
 
 // The members still go through the working folder, as they always have, but the container is
 // built from their bytes in memory: only the sheet file itself needs the atomic, flushed write.
-bool enregistrer(const QString &chemin, const FicheParametres &fiche, QStringList &ecrits, ErreurFiche *erreur)
+bool enregistrer(const QString &chemin, const FicheParametres &fiche, const QList<MembreConteneur> &joints,
+                 QStringList &ecrits, ErreurFiche *erreur)
 {
-    const auto m = membresFiche(fiche, erreur);
+    const auto m = membresFiche(fiche, joints, erreur);
     if (!m)
         return false;
     // The working files first: the sheet file is replaced only once they are all written, so
@@ -102,11 +107,14 @@ std::optional<LectureBloc> deballer(const QString &chemin, QStringList *membres,
     std::array<QSize, 3> tropGrandes{};
     QByteArray fichier;
     std::array<QByteArrayView, 3> membresImages;
+    QList<MembreConteneur> autres;
     const auto lire = [&](const QList<VueMembre> &lus, const QByteArray &octets) {
         fichier = octets;
         for (const VueMembre &m : lus) {
             if (m.nom == MembreFiche::Donnees)
                 lecture = BlocDonnees::lireEntier(m.donnees, &raison);
+            else if (MembresJoints::candidat(m.nom))
+                autres.append({m.nom, m.donnees.toByteArray()});
         }
         images = decoderImages(lus, simples, tropGrandes, membresImages);
     };
@@ -123,6 +131,7 @@ std::optional<LectureBloc> deballer(const QString &chemin, QStringList *membres,
     if (!lecture)
         return refuser(raison);
     lecture->imagesSimples = simples;
+    lecture->autresMembres = std::move(autres);
     lecture->imagesTropGrandes = tropGrandes;
     for (int i = 0; i < int(images.size()); ++i) {
         std::optional<Resultat<QImage>> &image = images[std::size_t(i)];
@@ -156,10 +165,11 @@ std::nullopt_t refuserSansMemoire(const QString &chemin, QStringList *membres, E
     return std::nullopt;
 }
 
-bool EnregistrerFiche(const QString &chemin, const FicheParametres &fiche, ErreurFiche *erreur)
+bool EnregistrerFiche(const QString &chemin, const FicheParametres &fiche, ErreurFiche *erreur,
+                      const QList<MembreConteneur> &joints)
 {
     QStringList ecrits;
-    return gererMemoireRefusee([&] { return enregistrer(chemin, fiche, ecrits, erreur); },
+    return gererMemoireRefusee([&] { return enregistrer(chemin, fiche, joints, ecrits, erreur); },
                                [&] {
                                    SupprimerMembres(ecrits);
                                    if (erreur)

@@ -12,12 +12,14 @@ class ErreurFiche;
 // The file work of saving and of reading a sheet, without the window: what Save and reading a
 // sheet file do between the dialog and the controls.
 
-// Writes the data block and each picture the sheet has (BMP) into the working folder, packs
-// exactly those members over the sheet file at once, and deletes them again. A picture unchanged
-// since its sheet was read, whose member was already that BMP, is written as the member came
+// Writes the data block and each picture the sheet has (BMP) into the working folder, with the
+// members that join the sheet's saves (`joints`: its own, MembresJoints), packs exactly those
+// members over the sheet file at once, and deletes them again. A picture unchanged since its sheet
+// was read, whose member was already that BMP, is written as the member came
 // (ImageMembre::membreLu). On failure the old sheet file is whole and no member is left; the
 // reason goes to *erreur, memory the system refuses included (ErreurFiche::memoire).
-bool EnregistrerFiche(const QString &chemin, const FicheParametres &fiche, ErreurFiche *erreur = nullptr);
+bool EnregistrerFiche(const QString &chemin, const FicheParametres &fiche, ErreurFiche *erreur = nullptr,
+                      const QList<MembreConteneur> &joints = {});
 
 // Unpacks a sheet file into the working folder, reads its data block and its pictures
 // (fiche.images: a null picture for a member the file does not hold, or one that cannot be decoded

@@ -3,7 +3,9 @@
 #include "ErreurFiche.h"
 
 #include "platform/Erreur.h"
+#include "sheetfile/ConteneurFiche.h"
 
+#include <QList>
 #include <QString>
 
 // The file a sheet in the window belongs to, as the window shows it: its path (empty for a new
@@ -47,6 +49,10 @@ public:
     // Puts the empty sheet of New into the window: no file, the date placeholders, the default
     // units, logo and sketches, the colour of new sheets.
     virtual void nouvelleFiche() = 0;
+
+    // The members of the sheet's file that join its saves as they came (MembresJoints): those
+    // the reading of the sheet in the window left with it, none for a sheet that was not read.
+    virtual QList<MembreConteneur> membresJoints() const = 0;
 
     // The sheet was written: it is unchanged from here.
     virtual void ficheEnregistree() = 0;

@@ -15,6 +15,7 @@
 #include "platform/DossierProgramme.h"
 #include "platform/VerrouFichier.h"
 #include "sheetfile/BlocDonnees.h"
+#include "sheetfile/ConteneurFiche.h"
 #include "sheetfile/Frm_SaveEnCours.h"
 #include "sheetmodel/NomsChamps.h"
 #include "widgets/BoiteCombo.h"
@@ -570,6 +571,33 @@ private slots:
         b.ComboBase[11]->setIndexListe(0);
         b.mnu(QStringLiteral("mnuCreerFiche"))->trigger();
         QCOMPARE(a.s.ComboMAG[M::Intensite]->texte(), QStringLiteral("220"));
+    }
+
+    // The sheet made from a record is a sheet of its own: the members of the file read before,
+    // which join that file's saves, join none of its.
+    void ficheDepuisResultatSansMembresDuFichierLu()
+    {
+        Archives a(baseDeTest());
+        const QString lue = a.env.chemin(QStringLiteral("Poste 12.trvx"));
+        const auto conteneur = ConteneurFiche::assembler(
+            {{MembreFiche::Donnees, BlocDonnees::ecrire(ficheArchivee())}, {QStringLiteral("Notes.Tmp"), "notes"}});
+        QVERIFY(conteneur);
+        ecrireOctets(lue, *conteneur);
+        a.env.dialogues.choisir(lue);
+        a.s.mnu(QStringLiteral("mnuOuvrir"))->trigger();
+        Frm_Base &b = a.chercher();
+        b.ComboBase[11]->setIndexListe(0);
+        b.mnu(QStringLiteral("mnuCreerFiche"))->trigger();
+        a.s.ComboMAG[M::NumeroParam]->setTexte(QStringLiteral("5"));
+        const QString nouvelle = a.env.chemin(QStringLiteral("Trevolux_5.trvx"));
+        a.env.dialogues.choisir(nouvelle);
+        a.s.mnu(QStringLiteral("mnuEnregistrer"))->trigger();
+        const QList<MembreConteneur> membres = ConteneurFiche::desassembler(lireOctets(nouvelle)).value();
+        QStringList noms;
+        for (const MembreConteneur &m : membres)
+            noms.append(m.nom);
+        QVERIFY2(!noms.contains(QStringLiteral("Notes.Tmp")), qPrintable(noms.join(u' ')));
+        QVERIFY(noms.contains(MembreFiche::Donnees));
     }
 
     // A record that another tool or a hand edit left with control characters gives a sheet that

@@ -1,3 +1,4 @@
+#include "Echantillons.h"
 #include "EnvironnementTest.h"
 #include "OctetsHostiles.h"
 #include "PasUnFichier.h"
@@ -205,10 +206,6 @@ private slots:
         QTest::addRow("a block cut short") << fiche({{MembreFiche::Donnees, court}}) << int(Etat::Echec)
                                            << int(Cause::FichierEndommage);
         QTest::addRow("deleted since chosen") << QByteArray() << int(Etat::Echec) << int(Cause::FichierAbsent);
-        QByteArray mot = blocFiche(QStringLiteral("M21"));
-        mot.replace(mot.indexOf("#FALSE#"), 7, "bof");
-        QTest::addRow("a word no reader takes") << fiche({{MembreFiche::Donnees, mot}}) << int(Etat::Echec)
-                                                << int(Cause::FichierEndommage);
         // A photo after the member the count names last, which a rewrite from the count would drop.
         QTest::addRow("a member after the last one counted")
             << fiche({{MembreFiche::Donnees, blocFiche(QStringLiteral("M21"))}}) + membreHorsDuCompte()
@@ -251,6 +248,46 @@ private slots:
             QCOMPARE(int(issues[i].etat), int(Etat::Remplace));
             QCOMPARE(lireOctets(chemins[i] + ".bak"), bon);
             QVERIFY(donneesDe(chemins[i]).contains("\"C1\""));
+        }
+    }
+
+    // A sheet whose block another tool wrote is replaced as any other: the gas replaced, every
+    // other line as it was. A block whose lines do not each hold one item as the readers read them
+    // cannot be rewritten line by line and is left as it was.
+    void blocDAutreOutil_data()
+    {
+        QTest::addColumn<QByteArray>("bloc");
+        QTest::addColumn<bool>("remplace");
+        for (const BlocDAutreOutil &b : blocsDAutresOutils())
+            QTest::addRow("%s", qPrintable(b.nom)) << b.bloc << b.uneValeurParLigne;
+    }
+    void blocDAutreOutil()
+    {
+        QFETCH(QByteArray, bloc);
+        QFETCH(bool, remplace);
+        const QString p = chemin("P12.trvx");
+        const QByteArray origine = fiche({{MembreFiche::Donnees, bloc}, {MembreFiche::image(2), "BM logo"}});
+        ecrireOctets(p, origine);
+        const IssueFichier issue = RemplacerFichier(p, choixGaz(QStringLiteral("C1")));
+        if (!remplace) {
+            QCOMPARE(int(issue.etat), int(Etat::Echec));
+            QCOMPARE(int(issue.erreur.cause()), int(Cause::FichierEndommage));
+            QCOMPARE(lireOctets(p), origine);
+            return;
+        }
+        QVERIFY2(issue.etat == Etat::Remplace, qPrintable(issue.erreur.message(Langue::En)));
+        QCOMPARE(lireOctets(p + ".bak"), origine);
+        // The gas line and the validation it clears, nothing else.
+        const QList<QByteArray> avant = bloc.split('\n');
+        const QList<QByteArray> apres = donneesDe(p).split('\n');
+        QCOMPARE(apres.size(), avant.size());
+        for (int i = 0; i < avant.size(); ++i) {
+            if (i == 13 + ChampMAG::Gaz)
+                QVERIFY(apres[i].startsWith("\"C1\""));
+            else if (i == 90)
+                QVERIFY(apres[i].startsWith("0"));
+            else
+                QCOMPARE(apres[i], avant[i]);
         }
     }
 

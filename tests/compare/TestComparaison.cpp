@@ -19,14 +19,6 @@ using C = ChampBloc::Contenu;
 const ChampBloc Verificateur{C::Verificateur, 0};
 const ChampBloc Approbateur{C::Approbateur, 0};
 
-QString drapeaux(const auto &groupe)
-{
-    QString s;
-    for (bool b : groupe)
-        s += b ? QLatin1Char('1') : QLatin1Char('0');
-    return s;
-}
-
 QByteArray coupe(const QByteArray &bloc, int elements)
 {
     return EcrireElements(DecouperElements(bloc).first(elements));
@@ -55,6 +47,8 @@ private slots:
     void marquage();
     void lectureRefusee_data();
     void lectureRefusee();
+    void blocDAutreOutil_data();
+    void blocDAutreOutil();
     void lectureEnMemoire();
 };
 
@@ -273,6 +267,32 @@ void TestComparaison::lectureRefusee()
     QCOMPARE(lu.erreur.cause(), cause);
     QVERIFY2(lu.erreur.message(Langue::Fr).contains(QStringLiteral("Poste 12.trvx")),
              qPrintable(lu.erreur.message(Langue::Fr)));
+}
+
+// A sheet whose block another tool wrote is compared as the window opens it: the phase and the
+// safety bead its words give, any other word leaving the option as it starts.
+void TestComparaison::blocDAutreOutil_data()
+{
+    QTest::addColumn<QByteArray>("bloc");
+    QTest::addColumn<QString>("phase");
+    QTest::addColumn<QString>("sr");
+    for (const BlocDAutreOutil &b : blocsDAutresOutils())
+        QTest::addRow("%s", qPrintable(b.nom)) << b.bloc << b.phase << b.sr;
+}
+
+void TestComparaison::blocDAutreOutil()
+{
+    QFETCH(QByteArray, bloc);
+    QFETCH(QString, phase);
+    QFETCH(QString, sr);
+    EnvironnementTest env;
+    const QString chemin = env.chemin(QStringLiteral("Poste 12.trvx"));
+    ecrireFiche(chemin, bloc);
+    const Resultat<ColonneComparaison> lu = LireFichierCompare(chemin);
+    QVERIFY2(lu.ok(), qPrintable(lu.erreur.message(Langue::En)));
+    QCOMPARE(drapeaux(lu.valeur->phase), phase);
+    QCOMPARE(drapeaux(lu.valeur->sr), sr);
+    QCOMPARE(lu.valeur->texte(mag(ChampMAG::Gaz)), QStringLiteral("M21 82% Argon 18% CO2"));
 }
 
 // A sheet file is read where it lies: nothing of it enters the working folder.

@@ -6,6 +6,7 @@
 #include "compare/CopieFiche.h"
 #include "sheetfile/BlocDonnees.h"
 #include "sheetfile/DossierTemp.h"
+#include "sheetfile/FichierFiche.h"
 
 #include <QDir>
 #include <QFile>
@@ -148,6 +149,8 @@ private slots:
     void copieAlteree();
     void sourceIllisible_data();
     void sourceIllisible();
+    void blocDAutreOutil_data();
+    void blocDAutreOutil();
 };
 
 void TestCopieFiche::numero_data()
@@ -514,6 +517,34 @@ void TestCopieFiche::sourceIllisible()
     ecrireOctets(source, octets);
     QCOMPARE(CopierFiche(source, copie, QStringLiteral("7"), {}).cause(), Erreur::Cause::FichierEndommage);
     QVERIFY(!QFile::exists(copie));
+}
+
+// A sheet whose block another tool wrote is copied: the copy reads with the options of its
+// source and the new number.
+void TestCopieFiche::blocDAutreOutil_data()
+{
+    QTest::addColumn<QByteArray>("bloc");
+    QTest::addColumn<QString>("options"); // phase, direction, safety bead
+    for (const BlocDAutreOutil &b : blocsDAutresOutils())
+        QTest::addRow("%s", qPrintable(b.nom)) << b.bloc << b.phase + b.sens + b.sr;
+}
+
+void TestCopieFiche::blocDAutreOutil()
+{
+    QFETCH(QByteArray, bloc);
+    QFETCH(QString, options);
+    EnvironnementTest env;
+    const QString source = env.chemin(QStringLiteral("Poste 12.trvx"));
+    const QString copie = env.chemin(QStringLiteral("Trevolux_7.trvx"));
+    ecrireFiche(source, bloc);
+    const Erreur e = CopierFiche(source, copie, QStringLiteral("7"), {});
+    QVERIFY2(!e, qPrintable(e.message(Langue::En)));
+    const auto lue = OuvrirFiche(copie);
+    QVERIFY(lue);
+    const FicheParametres &f = lue->fiche;
+    QCOMPARE(drapeaux(f.optionPhase) + drapeaux(f.optionSens) + drapeaux(f.optSR), options);
+    QCOMPARE(f.comboMAG[ChampMAG::NumeroParam], QStringLiteral("7"));
+    QCOMPARE(f.comboMAG[ChampMAG::Gaz], QStringLiteral("M21 82% Argon 18% CO2"));
 }
 
 QTEST_GUILESS_MAIN(TestCopieFiche)

@@ -77,6 +77,7 @@ private slots:
     void minutes_data();
     void minutes();
     void copieIllisible();
+    void membresJoints();
 
 private:
     // Scripts the command's dialogs (an empty text cancels) and runs it.
@@ -449,6 +450,32 @@ void TestForm1Copie::copieIllisible()
     QVERIFY(m_t->env.dialogues.dernierTexte().contains(QStringLiteral("abime.trvx")));
     QCOMPARE(s.str_CheminTravail[SlotTravail::FicheEnCours], m_source);
     QCOMPARE(f.windowTitle(), legende);
+}
+
+// The copy keeps the source's other "*.Tmp" members but the old work files the copy drops, and
+// the opened copy's saves keep them all, byte for byte, where an opened sheet's reading would
+// delete "Soud.Tmp".
+void TestForm1Copie::membresJoints()
+{
+    const QList<MembreConteneur> autres = {{QStringLiteral("Notes.Tmp"), QByteArray("notes\r\n\x00", 8)},
+                                           {QStringLiteral("Soud.Tmp"), QByteArray("soudure")}};
+    ecrireFiche(m_source, echantillon(QStringLiteral("V6Long")),
+                QList<MembreConteneur>{{QStringLiteral("Copie de Donnees.Tmp"), "dropped by the copy"}} + autres);
+    m_t->env.dialogues.repondre(Reponse::Oui);
+    copier(m_source, QStringLiteral("7"), m_copie);
+    QVERIFY(copieOuverteDansFenetre());
+    m_t->s.ComboMAG[ChampMAG::Designation]->setTexte(QStringLiteral("changed after the copy"));
+    m_t->s.mnu(QStringLiteral("mnuEnregistrer"))->trigger();
+
+    QList<MembreConteneur> membres = ConteneurFiche::desassembler(lireOctets(m_copie)).value();
+    membres.removeIf([](const MembreConteneur &m) {
+        return m.nom == MembreFiche::Donnees || m.nom.startsWith(QLatin1String("Pic"));
+    });
+    QCOMPARE(membres, autres);
+    QVERIFY(BlocDonnees::lire(ConteneurFiche::desassembler(lireOctets(m_copie))->first().donnees)
+                .fiche.comboMAG[ChampMAG::Designation]
+            == QLatin1String("changed after the copy"));
+    QCOMPARE(QDir(DossierTemp()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 QTEST_MAIN(TestForm1Copie)

@@ -36,14 +36,6 @@ QByteArray variante(const QString &nom, const QMap<int, ElementBloc> &remplaceme
     return EcrireElements(elements);
 }
 
-QString drapeaux(const auto &groupe)
-{
-    QString s;
-    for (bool b : groupe)
-        s += b ? QLatin1Char('1') : QLatin1Char('0');
-    return s;
-}
-
 // A field of a reading by the name the window gives its control.
 QString valeur(const LectureBloc &l, const QString &nom)
 {
@@ -413,6 +405,35 @@ private slots:
         QCOMPARE(l.fiche.cordonConforme, cordon);
     }
 
+    // Blocks written by other tools open as sheets: the options give what their words say, any
+    // other word leaves its option as emptied, and every other field is read as it stands.
+    void blocDAutreOutil_data()
+    {
+        QTest::addColumn<QByteArray>("bloc");
+        QTest::addColumn<QString>("phase");
+        QTest::addColumn<QString>("sens");
+        QTest::addColumn<QString>("sr");
+        for (const BlocDAutreOutil &b : blocsDAutresOutils())
+            QTest::addRow("%s", qPrintable(b.nom)) << b.bloc << b.phase << b.sens << b.sr;
+    }
+    void blocDAutreOutil()
+    {
+        QFETCH(QByteArray, bloc);
+        QFETCH(QString, phase);
+        QFETCH(QString, sens);
+        QFETCH(QString, sr);
+        ErreurFiche erreur;
+        const std::optional<LectureBloc> l = BlocDonnees::lireEntier(bloc, &erreur);
+        QVERIFY2(l, qPrintable(erreur.message(Langue::En)));
+        QCOMPARE(valeur(*l, QStringLiteral("Option_Phase")), phase);
+        QCOMPARE(valeur(*l, QStringLiteral("Option_Sens")), sens);
+        QCOMPARE(valeur(*l, QStringLiteral("Opt_SR")), sr);
+        const LectureBloc echantillonLu = BlocDonnees::lire(lireEchantillon(QStringLiteral("V6Long.Tmp")));
+        QCOMPARE(l->fiche.combo, echantillonLu.fiche.combo);
+        QCOMPARE(l->fiche.comboMAG, echantillonLu.fiche.comboMAG);
+        QCOMPARE(l->fiche.couleur, echantillonLu.fiche.couleur);
+    }
+
     void blocCourtOuEtranger_data()
     {
         QTest::addColumn<QByteArray>("bloc");
@@ -569,8 +590,7 @@ private slots:
     }
 
     // A block is read leniently, items that fall out of their places included, but only when it
-    // is made of the items the sheet's writers make, spelt as they write them: other bytes are no
-    // sheet's.
+    // is made of a block's items as its readers take them: other bytes are no sheet's.
     void formeDeBloc_data()
     {
         QTest::addColumn<QByteArray>("bloc");
@@ -590,12 +610,15 @@ private slots:
                                        {79, mot("False")}}) << true;
         QTest::addRow("numbers") << variante("V6Long.Tmp", {{ElementCordon, mot("2")}, {ElementSR, mot("0")},
                                                             {ElementSR + 1, mot("10")}}) << true;
-        QTest::addRow("blanks around a word") << ligne(ElementSR, "  #TRUE#\t") << false;
-        QTest::addRow("a blank before a text") << ligne(13 + 8, " \"M21\"") << false;
-        QTest::addRow("a blank after a text") << ligne(13 + 8, "\"M21\" ") << false;
-        QTest::addRow("a signed number") << variante("V6Long.Tmp", {{ElementSR, mot("-1")}}) << false;
-        QTest::addRow("a decimal number") << variante("V6Long.Tmp", {{ElementCordon, mot("0.5")}}) << false;
-        QTest::addRow("a Boolean word in another case") << variante("V6Long.Tmp", {{ElementSR, mot("faux")}}) << false;
+        // The readers drop the blanks around an item, take a sign, a decimal point and a Boolean word
+        // in any case, and end an item at a lone CR or LF as at CR LF: such a block is a sheet's,
+        // written by another tool or edited by hand.
+        QTest::addRow("blanks around a word") << ligne(ElementSR, "  #TRUE#\t") << true;
+        QTest::addRow("a blank before a text") << ligne(13 + 8, " \"M21\"") << true;
+        QTest::addRow("a blank after a text") << ligne(13 + 8, "\"M21\" ") << true;
+        QTest::addRow("a signed number") << variante("V6Long.Tmp", {{ElementSR, mot("-1")}}) << true;
+        QTest::addRow("a decimal number") << variante("V6Long.Tmp", {{ElementCordon, mot("0.5")}}) << true;
+        QTest::addRow("a Boolean word in another case") << variante("V6Long.Tmp", {{ElementSR, mot("faux")}}) << true;
         QTest::addRow("a text that held a double quote") << ligne(13 + 14, "\"Tube 1/2\"\"") << true;
         QTest::addRow("a text that held a double quote and a comma")
             << ligne(13 + 14, "\"Soudure 1/2\", angle 45\"") << true;
@@ -603,10 +626,10 @@ private slots:
         QTest::addRow("a text that held two double quotes") << ligne(13 + 14, "\"a \"b\" c\"") << true;
         QTest::addRow("control characters in a text")
             << ligne(13 + 14, QByteArray("\"a\tb\x1B") + '\0' + "\rc\nd\"") << true;
-        QTest::addRow("a line ended CR CR LF") << ligne(1, "\" \"\r") << false;
+        QTest::addRow("a line ended CR CR LF") << ligne(1, "\" \"\r") << true;
         QTest::addRow("a line ended LF alone") << QByteArray(v6).replace("\"Usine Nord\"\r\n", "\"Usine Nord\"\n")
-                                               << false;
-        QTest::addRow("a line ended CR alone") << QByteArray(v6).replace("#TRUE#\r\n", "#TRUE#\r") << false;
+                                               << true;
+        QTest::addRow("a line ended CR alone") << QByteArray(v6).replace("#TRUE#\r\n", "#TRUE#\r") << true;
         // Kept: a block shorter than its layout (the readers count no items), one whose last line
         // has no line end (a batch run takes it and gives it one).
         QTest::addRow("cut after an item") << variante("V6Long.Tmp", {}, 35) << true;
@@ -616,7 +639,10 @@ private slots:
         QTest::addRow("a text never closed, 3,000 random bytes") << texteJamaisFerme(3000) << false;
         QTest::addRow("nothing") << QByteArray() << true;
         QTest::addRow("random bytes") << octetsAuHasard(3000) << false;
-        QTest::addRow("a word no reader takes") << variante("V6Long.Tmp", {{ElementSR, mot("bof")}}) << false;
+        // Where an option or the tick is read, a word that is none leaves only its field as emptied.
+        QTest::addRow("a word no option takes") << variante("V6Long.Tmp", {{ElementSR, mot("bof")}}) << true;
+        QTest::addRow("a word the tick does not take") << variante("V6Long.Tmp", {{ElementCordon, mot("oui")}}) << true;
+        QTest::addRow("a word where a text is read") << ligne(13 + 8, "Arcal") << false;
         QTest::addRow("a text without its quotes") << ligne(13 + 8, "M21 Arcal") << false;
         QTest::addRow("bytes after a text") << ligne(13 + 8, "\"M21\"Arcal") << false;
         QTest::addRow("a word after a text") << ligne(13 + 8, "\"M21\", Arcal") << false;

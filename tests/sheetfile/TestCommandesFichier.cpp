@@ -117,6 +117,10 @@ private slots:
     void fichierRefuse();
     void fichierRecentRefuse_data() { fichierRefuse_data(); }
     void fichierRecentRefuse();
+    void blocDAutreOutil_data();
+    void blocDAutreOutil();
+    void membresJoints_data();
+    void membresJoints();
     void ligneCommande();
     void menuRecent();
     void ouvertureEcritReglagesUneFois_data();
@@ -1150,6 +1154,116 @@ void TestCommandesFichier::fichierRefuse()
     QVERIFY(contenuTemp().isEmpty());
     QVERIFY(!QFile::exists(t.env.dossierProgramme() + QStringLiteral("/Donnees.Tmp")));
     QCOMPARE(f.DemandeSauvegarde(Q::Ouvrir), 0);
+}
+
+// A sheet whose block another tool wrote opens by Open (Ctrl+O) and from the command line without
+// a word, as the window's sheet: the options its words give, the other fields as they stand.
+void TestCommandesFichier::blocDAutreOutil_data()
+{
+    QTest::addColumn<QByteArray>("bloc");
+    QTest::addColumn<bool>("ligneCommande");
+    QTest::addColumn<QString>("options"); // phase, direction, safety bead
+    for (const BlocDAutreOutil &b : blocsDAutresOutils()) {
+        const QString options = b.phase + b.sens + b.sr;
+        QTest::addRow("%s, Open", qPrintable(b.nom)) << b.bloc << false << options;
+        QTest::addRow("%s, command line", qPrintable(b.nom)) << b.bloc << true << options;
+    }
+}
+
+void TestCommandesFichier::blocDAutreOutil()
+{
+    QFETCH(QByteArray, bloc);
+    QFETCH(bool, ligneCommande);
+    QFETCH(QString, options);
+    QString chemin;
+    FenetreTest t([&](EnvironnementTest &env) {
+        chemin = env.chemin(QStringLiteral("Poste 12.trvx"));
+        ecrireFiche(chemin, bloc);
+        return ligneCommande ? chemin : QString();
+    });
+    SondeForm1 &s = t.s;
+    if (!ligneCommande) {
+        t.env.dialogues.choisir(chemin);
+        s.mnu(QStringLiteral("mnuOuvrir"))->trigger();
+    }
+    QVERIFY2(t.env.dialogues.messages().isEmpty(), qPrintable(t.env.dialogues.dernierTexte()));
+    QCOMPARE(s.str_CheminTravail[SlotTravail::FicheEnCours], chemin);
+    QString lues;
+    for (const auto &groupe : {QList<BoutonOption *>(s.Option_Phase.begin(), s.Option_Phase.end()),
+                               QList<BoutonOption *>(s.Option_Sens.begin(), s.Option_Sens.end()),
+                               QList<BoutonOption *>(s.Opt_SR.begin(), s.Opt_SR.end())}) {
+        for (const BoutonOption *b : groupe)
+            lues += b->valeur() ? QLatin1Char('1') : QLatin1Char('0');
+    }
+    QCOMPARE(lues, options);
+    QCOMPARE(s.ComboMAG[ChampMAG::Gaz]->texte(), QStringLiteral("M21 82% Argon 18% CO2"));
+    QCOMPARE(s.Combo[ChampEntete::Usine]->texte(), QStringLiteral("Usine Nord"));
+}
+
+// The members of the file a sheet was read from that are no part of the sheet, named "*.Tmp",
+// join each of its saves byte for byte, under whatever name it is saved; the old work files a
+// reading deletes do not, nor a member of another kind. A sheet that is no longer the one read
+// (a new sheet, another file opened) takes none; a file refused leaves the window its sheet.
+void TestCommandesFichier::membresJoints_data()
+{
+    QTest::addColumn<QString>("entre"); // what the user does between the opening and Save
+    QTest::addColumn<bool>("joints");
+    QTest::addRow("Save") << "" << true;
+    QTest::addRow("Save as") << "mnuEnregistrerSous" << true;
+    QTest::addRow("a second save") << "mnuEnregistrer" << true;
+    QTest::addRow("a file refused") << "refus" << true;
+    QTest::addRow("New") << "mnuNouvelleFiche" << false;
+    QTest::addRow("another sheet opened") << "mnuOuvrir" << false;
+}
+
+void TestCommandesFichier::membresJoints()
+{
+    QFETCH(QString, entre);
+    QFETCH(bool, joints);
+    FenetreTest t;
+    SondeForm1 &s = t.s;
+    const QString chemin = t.env.chemin(QStringLiteral("Poste 12.trvx"));
+    const QList<MembreConteneur> propres = {{QStringLiteral("Notes.Tmp"), QByteArray("notes\r\n\x00\xFF", 9)},
+                                            {QStringLiteral("RELEVE.TMP"), QByteArray("12,5 mm")}};
+    ecrireFiche(chemin, echantillon(QStringLiteral("V6Long")),
+                QList<MembreConteneur>{{QStringLiteral("Soud.Tmp"), "old work file"}} + propres
+                    + QList<MembreConteneur>{{QStringLiteral("notes.txt"), "no .Tmp"}});
+    t.env.dialogues.choisir(chemin);
+    s.mnu(QStringLiteral("mnuOuvrir"))->trigger();
+    QVERIFY(t.env.dialogues.messages().isEmpty());
+
+    QString enregistree = chemin;
+    if (entre == QLatin1String("refus")) {
+        const QString mauvaise = t.env.chemin(QStringLiteral("mauvaise.trvx"));
+        ecrireOctets(mauvaise, "not a sheet");
+        t.env.dialogues.choisir(mauvaise);
+        s.mnu(QStringLiteral("mnuOuvrir"))->trigger();
+        QCOMPARE(t.env.dialogues.messages().size(), 1);
+    } else if (entre == QLatin1String("mnuOuvrir")) {
+        enregistree = ficheSurDisque(t.env, QStringLiteral("8"));
+        t.env.dialogues.choisir(enregistree);
+        s.mnu(entre)->trigger();
+    } else if (entre == QLatin1String("mnuNouvelleFiche")) {
+        s.mnu(entre)->trigger();
+        s.ComboMAG[ChampMAG::NumeroParam]->setTexte(QStringLiteral("9"));
+        enregistree = t.env.chemin(QStringLiteral("Nouvelle.trvx"));
+        t.env.dialogues.choisir(enregistree);
+    } else if (entre == QLatin1String("mnuEnregistrerSous")) {
+        enregistree = t.env.chemin(QStringLiteral("Poste 13.trvx"));
+        t.env.dialogues.choisir(enregistree);
+        s.mnu(entre)->trigger();
+    } else if (!entre.isEmpty()) {
+        s.mnu(entre)->trigger();
+    }
+    s.mnu(QStringLiteral("mnuEnregistrer"))->trigger();
+
+    QCOMPARE(s.str_CheminTravail[SlotTravail::FicheEnCours], enregistree);
+    QList<MembreConteneur> autres = ConteneurFiche::desassembler(lireOctets(enregistree)).value();
+    autres.removeIf([](const MembreConteneur &m) {
+        return m.nom == MembreFiche::Donnees || m.nom.startsWith(QLatin1String("Pic"));
+    });
+    QCOMPARE(autres, joints ? propres : QList<MembreConteneur>());
+    QVERIFY(contenuTemp().isEmpty());
 }
 
 // The sheet named on the command line opens before the window shows; a damaged one leaves a new

@@ -13,6 +13,7 @@
 #include "sheetfile/FichierFiche.h"
 #include "sheetfile/ImageMembre.h"
 #include "sheetfile/LectureFiche.h"
+#include "sheetfile/MembresJoints.h"
 #include "sheetmodel/NomsChamps.h"
 
 #include <QBuffer>
@@ -135,6 +136,56 @@ private slots:
         QCOMPARE(nomsMembres(chemin), membres);
         const QStringList reste = images.contains(1) ? QStringList{"NOTES.TMP", "Soud.Tmp"} : etrangers;
         QCOMPARE(contenuTemp(), reste);
+    }
+
+    // The members of a file that are no part of the sheet join its saves when they are named
+    // "*.Tmp", in any case, byte for byte; the members a save writes itself never do, in any case,
+    // and neither do the old work files a reading of the window deletes, which the opening of a
+    // copy keeps.
+    void membresJoints_data()
+    {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<bool>("apresLecture");
+        QTest::addColumn<bool>("apresCopie");
+        QTest::addRow("Notes.Tmp") << "Notes.Tmp" << true << true;
+        QTest::addRow("its name in capitals") << "NOTES.TMP" << true << true;
+        QTest::addRow("its ending in small letters") << "Releve.tmp" << true << true;
+        QTest::addRow("Copie.Tmp") << "Copie.Tmp" << true << true;
+        QTest::addRow("Copie (7) de Donnees.Tmp") << "Copie (7) de Donnees.Tmp" << true << true;
+        QTest::addRow("Soud.Tmp") << "Soud.Tmp" << false << true;
+        QTest::addRow("Copie de Donnees.Tmp") << "Copie de Donnees.Tmp" << false << true;
+        QTest::addRow("Copie (6) de Donnees.Tmp, in small letters") << "copie (6) de donnees.tmp" << false << true;
+        QTest::addRow("not a .Tmp file") << "notes.txt" << false << false;
+        QTest::addRow("a picture's name in small letters") << "pic0.tmp" << false << false;
+        QTest::addRow("the data block's name in capitals") << "DONNEES.TMP" << false << false;
+    }
+    void membresJoints()
+    {
+        QFETCH(QString, nom);
+        QFETCH(bool, apresLecture);
+        QFETCH(bool, apresCopie);
+        EnvironnementTest env;
+        const FicheParametres fiche = ficheComplete();
+        const QString chemin = env.chemin("a.trvx");
+        const MembreConteneur membre{nom, QByteArray("\x00notes\r\n\xFF", 10)};
+        ecrireOctets(chemin,
+                     ficheDe({{MembreFiche::Donnees, BlocDonnees::ecrire(fiche)},
+                              membre,
+                              {MembreFiche::image(2), octetsBmp(fiche.images[2])}}));
+        const auto lue = OuvrirFiche(chemin);
+        QVERIFY(lue);
+        QVERIFY(contenuTemp().isEmpty());
+        const QList<MembreConteneur> joints = MembresJoints::apresLecture(lue->autresMembres);
+        QCOMPARE(joints, apresLecture ? QList<MembreConteneur>{membre} : QList<MembreConteneur>{});
+        QCOMPARE(lue->autresMembres, apresCopie ? QList<MembreConteneur>{membre} : QList<MembreConteneur>{});
+
+        const QString enregistree = env.chemin("b.trvx");
+        QVERIFY(EnregistrerFiche(enregistree, lue->fiche, nullptr, joints));
+        const auto membres = ConteneurFiche::desassembler(lireOctets(enregistree)).value();
+        QCOMPARE(membres.contains(membre), apresLecture);
+        QCOMPARE(nomsMembres(enregistree),
+                 QStringList({"Donnees.Tmp", "Pic2.Tmp"}) + (apresLecture ? QStringList{nom} : QStringList()));
+        QVERIFY(contenuTemp().isEmpty());
     }
 
     void enregistrementEchoue()

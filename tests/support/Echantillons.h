@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QTest>
 
+#include <functional>
 #include <utility>
 
 // The frozen data blocks of the sheet files, one per layout ("V6Long"), the same blocks with
@@ -34,6 +35,15 @@ inline QByteArray texteJamaisFerme(qsizetype octets)
     for (int element = 0; element <= 34; ++element)
         fin = v6.indexOf("\r\n", fin) + 2;
     return v6.first(fin) + '"' + octetsAuHasard(octets).replace('"', '\'');
+}
+
+// An option group as the tests write it: "010" when the second of three is set.
+inline QString drapeaux(const auto &groupe)
+{
+    QString s;
+    for (bool b : groupe)
+        s += b ? QLatin1Char('1') : QLatin1Char('0');
+    return s;
 }
 
 using Changement = std::pair<ChampBloc, ElementBloc>;
@@ -80,4 +90,86 @@ inline void ecrireFiche(const QString &chemin, const QByteArray &bloc, const QLi
     if (!octets)
         qFatal("cannot build the sheet file");
     ecrireOctets(chemin, *octets);
+}
+
+// A "Version 6.8" block as a tool other than the save writes it, which every reader of a block
+// takes (the window, the comparison, the copy, the batch replacement), with the options its
+// reading gives ("010": Option_Phase, Option_Sens, Opt_SR) and whether each of its first 92 lines
+// holds one item as the readers read them, which a rewrite line by line needs.
+struct BlocDAutreOutil
+{
+    QString nom;
+    QByteArray bloc;
+    QString phase;
+    QString sens;
+    QString sr;
+    bool uneValeurParLigne = true;
+};
+
+// The "Version 6.8" sample with its eight option lines (Proto, Démarrage, Série, Tiré, Poussé,
+// Neutre, Oui, Non) holding these bare words.
+inline QByteArray avecOptions(const QStringList &mots)
+{
+    using C = ChampBloc::Contenu;
+    const ChampBloc options[] = {{C::OptionPhase, 0}, {C::OptionPhase, 1}, {C::OptionPhase, 2}, {C::OptionSens, 0},
+                                 {C::OptionSens, 1},  {C::OptionSens, 2},  {C::OptSR, 0},       {C::OptSR, 1}};
+    QList<Changement> changements;
+    for (int i = 0; i < 8; ++i)
+        changements.append({options[i], ElementBloc{ElementBloc::Forme::Mot, mots.at(i)}});
+    return avecChamps(echantillon(QStringLiteral("V6Long")), changements);
+}
+
+// The block with each line (ended by CR LF) given to `changer` with its number.
+inline QByteArray avecLignes(const QByteArray &bloc, const std::function<QByteArray(int, QByteArray)> &changer)
+{
+    QList<QByteArray> lignes = bloc.split('\n');
+    QByteArray resultat;
+    for (int i = 0; i < lignes.size(); ++i) {
+        if (lignes[i].isEmpty())
+            continue;
+        resultat += changer(i, lignes[i].chopped(1));
+    }
+    return resultat;
+}
+
+inline QList<BlocDAutreOutil> blocsDAutresOutils()
+{
+    const QStringList allemand = {"Falsch", "Wahr", "Falsch", "Wahr", "Falsch", "Falsch", "Falsch", "Wahr"};
+    const auto fin = [](const char *finLigne) {
+        return [finLigne](int, const QByteArray &ligne) { return ligne + finLigne; };
+    };
+    const int couleur = 91;
+    // clang-format off
+    return {
+        {"German words", avecOptions(allemand), "010", "100", "01"},
+        {"Spanish words", avecOptions({"Verdadero", "Falso", "Falso", "Falso", "Falso", "Verdadero", "Verdadero",
+                                       "Falso"}), "100", "001", "10"},
+        {"Italian words", avecOptions({"Falso", "Falso", "Vero", "Falso", "Vero", "Falso", "Vero", "Falso"}),
+         "001", "010", "10"},
+        {"Portuguese words", avecOptions({"Falso", "Verdadeiro", "Falso", "Verdadeiro", "Falso", "Falso", "Falso",
+                                          "Verdadeiro"}), "010", "100", "01"},
+        {"Dutch words", avecOptions({"Onwaar", "Onwaar", "Waar", "Onwaar", "Waar", "Onwaar", "Waar", "Onwaar"}),
+         "001", "010", "10"},
+        {"Swedish, Danish, Norwegian and Finnish words",
+         avecOptions({"Sant", "Falskt", "Falsk", "Usann", "Tosi", "Epätosi", "Falsk", "Sann"}), "100", "010", "01"},
+        {"Boolean words in another case", avecOptions({"FALSCH", "wahr", "falsch", "vrai", "FAUX", "faux", "TRUE",
+                                                       "false"}), "010", "100", "10"},
+        {"numbers, signed and decimal", avecOptions({"0", "-1", "0", "0.5", "+0", "0.0", "0", "1"}),
+         "010", "100", "01"},
+        // What no option takes leaves that option as emptied, and only that one.
+        {"words no option takes", avecOptions({"Ja", "Nein", "Ja", "Wahr", "Nein", "non défini", "bof", "Falsch"}),
+         "000", "100", "00"},
+        {"blanks around the items", avecLignes(avecOptions(allemand), [](int i, const QByteArray &ligne) {
+             return (i % 2 ? " \t" + ligne + "  " : ligne + "\t") + "\r\n";
+         }), "010", "100", "01"},
+        {"lines ended by LF alone", avecLignes(avecOptions(allemand), fin("\n")), "010", "100", "01"},
+        {"the last line ended by CR alone", avecLignes(avecOptions(allemand), [&](int i, const QByteArray &ligne) {
+             return ligne + (i == couleur ? "\r" : "\r\n");
+         }), "010", "100", "01"},
+        {"lines ended by CR alone", avecLignes(avecOptions(allemand), fin("\r")), "010", "100", "01", false},
+        {"the last line ended CR CR LF", avecLignes(avecOptions(allemand), [&](int i, const QByteArray &ligne) {
+             return ligne + (i == couleur ? "\r\r\n" : "\r\n");
+         }), "010", "100", "01", false},
+    };
+    // clang-format on
 }

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "ConteneurFiche.h"
+
+#include <QList>
+#include <QString>
+
+// The members of a sheet file that stay with the sheet read from it and join each of its saves,
+// byte for byte: the "*.Tmp" files the product left in its working folder after a reading, which
+// its next save packed. They are the sheet's own: the window keeps them with the sheet it read,
+// and a save never takes what another sheet or command left in the working folder.
+namespace MembresJoints {
+
+// Whether a member may join a save: its name ends in ".Tmp", in any case (the save packed every
+// "*.Tmp" file), and is none of the members a save writes itself from the sheet (the data block,
+// the three pictures), in any case either.
+bool candidat(const QString &nom);
+
+// The candidates that a reading of the window leaves for the next save: all but the work files
+// of older versions that it deletes after reading ("Copie de Donnees.Tmp" to "Copie (6) de
+// Donnees.Tmp", "Soud.Tmp"). The opening of a copy deletes none of them: every candidate joins.
+QList<MembreConteneur> apresLecture(const QList<MembreConteneur> &candidats);
+
+} // namespace MembresJoints
