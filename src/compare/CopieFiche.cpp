@@ -9,6 +9,7 @@
 #include "platform/MemoireRefusee.h"
 #include "sheetfile/BlocDonnees.h"
 #include "sheetfile/ElementBloc.h"
+#include "sheetfile/MembresJoints.h"
 #include "sheetmodel/FormatBloc.h"
 #include "sheetmodel/NombreTexte.h"
 #include "sheetmodel/NomsChamps.h"
@@ -81,17 +82,9 @@ void separerMatieres(QList<ElementBloc> &copie, FormatBloc format)
 // Work files of the folder the copy was once built in, never members of a copy.
 bool membreGarde(const QString &nom)
 {
-    static const QStringList ecartes = {
-        MembreFiche::image(0),
-        MembreFiche::image(1),
-        QStringLiteral("Copie.Tmp"),
-        QStringLiteral("Copie de Donnees.Tmp"),
-        QStringLiteral("Copie (2) de Donnees.Tmp"),
-        QStringLiteral("Copie (3) de Donnees.Tmp"),
-        QStringLiteral("Copie (4) de Donnees.Tmp"),
-        QStringLiteral("Copie (5) de Donnees.Tmp"),
-        QStringLiteral("Copie (6) de Donnees.Tmp"),
-    };
+    static const QStringList ecartes =
+        QStringList{MembreFiche::image(0), MembreFiche::image(1), QStringLiteral("Copie.Tmp")}
+        + MembresJoints::copiesDuBloc();
     return nom.endsWith(QLatin1String(".Tmp"), Qt::CaseInsensitive) && !ecartes.contains(nom, Qt::CaseInsensitive);
 }
 

@@ -2,26 +2,17 @@
 
 #include <algorithm>
 
-namespace {
+namespace MembresJoints {
 
-// The work files a reading deletes, besides the members it reads.
-const QStringList &supprimesALaLecture()
+const QStringList &copiesDuBloc()
 {
     static const QStringList noms = {
-        QStringLiteral("Copie de Donnees.Tmp"),
-        QStringLiteral("Copie (2) de Donnees.Tmp"),
-        QStringLiteral("Copie (3) de Donnees.Tmp"),
-        QStringLiteral("Copie (4) de Donnees.Tmp"),
-        QStringLiteral("Copie (5) de Donnees.Tmp"),
-        QStringLiteral("Copie (6) de Donnees.Tmp"),
-        QStringLiteral("Soud.Tmp"),
+        QStringLiteral("Copie de Donnees.Tmp"),     QStringLiteral("Copie (2) de Donnees.Tmp"),
+        QStringLiteral("Copie (3) de Donnees.Tmp"), QStringLiteral("Copie (4) de Donnees.Tmp"),
+        QStringLiteral("Copie (5) de Donnees.Tmp"), QStringLiteral("Copie (6) de Donnees.Tmp"),
     };
     return noms;
 }
-
-} // namespace
-
-namespace MembresJoints {
 
 bool candidat(const QString &nom)
 {
@@ -33,8 +24,13 @@ bool candidat(const QString &nom)
 QList<MembreConteneur> apresLecture(const QList<MembreConteneur> &candidats)
 {
     QList<MembreConteneur> gardes;
+    // Besides the members it reads, a reading deletes the work files of older versions.
+    const auto supprime = [](const QString &nom) {
+        return copiesDuBloc().contains(nom, Qt::CaseInsensitive)
+            || nom.compare(QLatin1String("Soud.Tmp"), Qt::CaseInsensitive) == 0;
+    };
     std::copy_if(candidats.cbegin(), candidats.cend(), std::back_inserter(gardes),
-                 [](const MembreConteneur &m) { return !supprimesALaLecture().contains(m.nom, Qt::CaseInsensitive); });
+                 [&](const MembreConteneur &m) { return !supprime(m.nom); });
     return gardes;
 }
 

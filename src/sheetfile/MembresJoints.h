@@ -11,6 +11,10 @@
 // and a save never takes what another sheet or command left in the working folder.
 namespace MembresJoints {
 
+// The copies of the data block that older versions left in the working folder ("Copie de
+// Donnees.Tmp" to "Copie (6) de Donnees.Tmp"): work files, never a sheet's own members.
+const QStringList &copiesDuBloc();
+
 // Whether a member may join a save: its name ends in ".Tmp", in any case (the save packed every
 // "*.Tmp" file), and is none of the members a save writes itself from the sheet (the data block,
 // the three pictures), in any case either.
