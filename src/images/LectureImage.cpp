@@ -449,10 +449,11 @@ QSize tailleAnnoncee(QByteArrayView octets)
         return lu || decodeur.refus() == DecodeurJpeg::Refus::HorsLimite ? decodeur.entete().taille : QSize();
     }
     if (commePng(octets)) {
+        // The header's size stands where a later chunk is refused.
         DecodeurPng decodeur(source);
-        const bool lu = decodeur.lireEntete();
+        decodeur.lireEntete();
         exigerDecodeur(decodeur);
-        return lu ? decodeur.taille() : QSize();
+        return decodeur.taille();
     }
     exigerMemoireQt();
     AppareilImage appareil(source);

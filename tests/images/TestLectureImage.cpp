@@ -1096,6 +1096,31 @@ private slots:
     // A PNG of every colour type, depth and transparency the format allows, interlaced or not, gives
     // the pixels it holds: a colour key makes its pixels transparent, at 16 bits a channel as at 8,
     // and leaves the others where they stand.
+    // The size a header announces stands where the decoder refuses what comes after it: the paste
+    // is offered, and says the picture cannot be read, rather than greyed without a word.
+    void tailleAnnoncee_data()
+    {
+        QTest::addColumn<QByteArray>("octets");
+        QTest::addColumn<QSize>("taille");
+        const QByteArray png = pngGonflant(0);
+        const PartiesPng p = parties(png);
+        QByteArray geant(4, '\0');
+        qToBigEndian(quint32(0x7fffffff), geant.data());
+        QTest::addRow("PNG") << png << QSize(3, 3);
+        QTest::addRow("PNG whose image data are past deflate's bound")
+            << assemblee(p, p.flux + octetsAuHasard(1 << 16)) << QSize(3, 3);
+        QTest::addRow("PNG announcing a chunk of 2 GiB before its image data")
+            << p.avant + geant + QByteArray("tEXt") + octetsAuHasard(64) << QSize(3, 3);
+        QTest::addRow("PNG cut in its header") << png.first(20) << QSize();
+        QTest::addRow("bytes that are no picture") << octetsAuHasard(200) << QSize();
+    }
+    void tailleAnnoncee()
+    {
+        QFETCH(QByteArray, octets);
+        QFETCH(QSize, taille);
+        QCOMPARE(LectureImage::tailleAnnoncee(octets), taille);
+    }
+
     void chaqueSortePng_data()
     {
         QTest::addColumn<QByteArray>("octets");
