@@ -8,6 +8,7 @@
 #include "EnvironnementTest.h"
 #include "ProgrammeExterne.h"
 #include "SystemeTemporaire.h"
+#include "UtilisateurAPart.h"
 
 #include "platform/DossierExecution.h"
 #include "platform/EcritureAtomique.h"
@@ -16,7 +17,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QScopeGuard>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -33,7 +33,6 @@ constexpr char VariableEnfant[] = "TREVOLUX_EXECUTION_ENFANT";
 constexpr char VariableSysteme[] = "TREVOLUX_DOSSIER_SYSTEME";
 constexpr char VariableBrouillon[] = "TREVOLUX_BROUILLON";
 constexpr char VariableOubli[] = "TREVOLUX_BROUILLON_OUBLIE";
-constexpr uid_t Personne = 65534;
 
 // The name the atomic writer would give its file beside a scratch file.
 QString provisoire(const QString &brouillon)
@@ -120,12 +119,6 @@ bool present(const QString &chemin)
     return QFileInfo::exists(chemin) || QFileInfo(chemin).isSymLink();
 }
 
-QStringList setpriv()
-{
-    return {QStandardPaths::findExecutable(QStringLiteral("setpriv")), QStringLiteral("--reuid=65534"),
-            QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups")};
-}
-
 enum class Lieu { SansTemp, TempFichier, TempInterdit, NullePart };
 enum class Note { Tuee, Vivante, Dossier, Lien, Oubliee, AutreUtilisateur };
 enum class Systeme { SansTemp, Reel, TempInterdit, NullePart };
@@ -208,7 +201,7 @@ private slots:
             for (const QString &d : {env.chemin(QString()), env.dossierProgramme(), temp})
                 QVERIFY(QFile::setPermissions(d, lecture));
             QVERIFY(QFile::setPermissions(zone.dossier(), QFile::Permissions(0x7777)));
-            auto run = lancer(env.dossierProgramme(), zone.dossier(), setpriv());
+            auto run = lancer(env.dossierProgramme(), zone.dossier(), commeUtilisateur(Personne));
             const QString dossier = dossierDe(*run);
             QVERIFY2(!dossier.isEmpty(), run->erreurs().constData());
             QCOMPARE(QFileInfo(dossier).path(), zone.dossier());
@@ -294,7 +287,7 @@ private slots:
         case Systeme::TempInterdit: {
             for (const QString &d : {env.chemin(QString()), env.dossierProgramme(), temp})
                 QVERIFY(QFile::setPermissions(d, QFile::Permissions(0x7755)));
-            auto run = lancer(env.dossierProgramme(), absente, setpriv());
+            auto run = lancer(env.dossierProgramme(), absente, commeUtilisateur(Personne));
             const QString dossier = dossierDe(*run);
             QVERIFY2(!dossier.isEmpty(), run->erreurs().constData());
             QCOMPARE(QFileInfo(dossier).path(), lieuSysteme);

@@ -4,6 +4,7 @@
 #include "EnvironnementTest.h"
 #include "FichiersOuverts.h"
 #include "ProgrammeExterne.h"
+#include "UtilisateurAPart.h"
 #include "VerrouAilleurs.h"
 #include "export/OptionsXLS.h"
 #include "platform/Horloge.h"
@@ -16,7 +17,6 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -423,12 +423,12 @@ private slots:
         const QByteArray avant = "[Param%E8tres]\nLangue=En\n";
         ecrireOctets(fichier, avant);
         QVERIFY(QFile::setPermissions(fichier, QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther));
-        const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
-        QVERIFY2(!setpriv.isEmpty(), "setpriv (util-linux) is missing");
-        ProgrammeExterne autre(setpriv,
-                               {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
-                                QStringLiteral("--clear-groups"), QStringLiteral(TREVOLUX_ECRIVAIN_REGLAGES), fichier,
-                                QStringLiteral("Copie"), QStringLiteral("1")});
+        const QStringList personne = commeUtilisateur(Personne);
+        QVERIFY2(!personne.first().isEmpty(), "setpriv (util-linux) is missing");
+        ProgrammeExterne autre(personne.first(),
+                               personne.mid(1)
+                                   + QStringList{QStringLiteral(TREVOLUX_ECRIVAIN_REGLAGES), fichier,
+                                                 QStringLiteral("Copie"), QStringLiteral("1")});
         QVERIFY(autre.attendre(60000));
         QVERIFY2(autre.code() == 0, autre.erreurs().constData());
         QCOMPARE(lireOctets(fichier), avant);
@@ -453,10 +453,10 @@ private slots:
         QFETCH(bool, pris);
         if (::geteuid() != 0)
             QSKIP("the test runs the writer as another user, which needs the superuser");
-        const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
-        QVERIFY2(!setpriv.isEmpty(), "setpriv (util-linux) is missing");
-        const QStringList autreUtilisateur{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
-                                           QStringLiteral("--clear-groups")};
+        const QStringList personne = commeUtilisateur(Personne);
+        QVERIFY2(!personne.first().isEmpty(), "setpriv (util-linux) is missing");
+        const QString setpriv = personne.first();
+        const QStringList autreUtilisateur = personne.mid(1);
         // A program of the writer's user that lives on, its record as Qt's lock writes one.
         std::optional<ProgrammeExterne> vivant;
         if (sorte == Verrou::Vivant) {
