@@ -370,10 +370,13 @@ DecodeurJpeg::Issue DecodeurJpeg::decoder(QImage &image)
     // from the rows.
     if (lignes && !plusieurs && !e.coupee && !erreur)
         e.proteger([&e] { jpeg_finish_decompress(&e.info); });
+    // The coefficients' account lies in the picture's memory, which the end of decoding frees:
+    // read before it.
+    const bool completes = lignes && !e.coupee && !erreur && e.composantesCompletes();
     jpeg_abort_decompress(&e.info);
     if (erreur && !e.coupee)
         return Issue::Illisible;
-    if (e.coupee || !lignes || !e.composantesCompletes())
+    if (!completes)
         return Issue::Coupee;
     if (e.info.saw_JFIF_marker && (e.info.density_unit == 1 || e.info.density_unit == 2)) {
         const double parMetre = e.info.density_unit == 1 ? 100. / 2.54 : 100.;
