@@ -11,6 +11,7 @@
 // changes records without breaking the stream's checksum. The bits above, a number: the position
 // of the browser, among the nine, and the nines in it, which match of the search is deleted.
 #include "FicheArchivee.h"
+#include "OptionsAsan.h"
 
 #include "archive/Archivage.h"
 #include "archive/BaseArchive.h"
@@ -36,10 +37,11 @@
 
 namespace {
 
-// The sanitizer refuses any one allocation above this many MiB and hands back null, which Qt
-// turns into std::bad_alloc, as when the system refuses: a length field of two gigabytes is read
+// The sanitizer's options, every target's and then its own: it refuses any one allocation above
+// this many MiB and hands back null, which Qt turns into std::bad_alloc, as when the system
+// refuses: a length field of two gigabytes is read
 // as the commands read it, and refused memory is said.
-constexpr std::string_view OptionsAsan = "allocator_may_return_null=1:max_allocation_size_mb=32";
+constexpr std::string_view OptionsAsan = TREVOLUX_OPTIONS_ASAN ":allocator_may_return_null=1:max_allocation_size_mb=32";
 
 // A text whose length field says less than this fits in the memory granted, with every copy a
 // command makes of it.

@@ -10,6 +10,8 @@
 // As the archive's searches do, each text is made in the memory of the one read before.
 // Input: one byte, the room kept after the text in kilobytes (archiving appends a record there),
 // then the container.
+#include "OptionsAsan.h"
+
 #include "archive/FichierCompresse.h"
 #include "platform/GrandesPages.h"
 
@@ -28,10 +30,10 @@ extern "C" std::size_t __sanitizer_get_allocated_size(const volatile void *p);
 
 namespace {
 
-// The sanitizer refuses any one allocation above this many MiB and hands back null, which Qt
-// turns into std::bad_alloc, as when the system refuses. libFuzzer takes some 20 MiB at once as it
-// starts, which sets the least.
-constexpr std::string_view OptionsAsan = "allocator_may_return_null=1:max_allocation_size_mb=32";
+// The sanitizer's options, every target's and then its own: it refuses any one allocation above
+// this many MiB and hands back null, which Qt turns into std::bad_alloc, as when the system
+// refuses. libFuzzer takes some 20 MiB at once as it starts, which sets the least.
+constexpr std::string_view OptionsAsan = TREVOLUX_OPTIONS_ASAN ":allocator_may_return_null=1:max_allocation_size_mb=32";
 
 constexpr qint64 memoireAccordee()
 {
