@@ -7,6 +7,6 @@
 // that the blocks of a megabyte and more that the program asks and frees at every input (the
 // pictures' rows, the memory a reading asks for first, a database's buffers) do not fault in fresh
 // pages of shadow each time, which cost more than the work done in them.
-// A target with options of its own defines __asan_default_options itself, returning these followed
-// by its own; its definition takes the place of the common one.
+// A target with options of its own (trevolux_add_fuzzer(... OWN_ASAN_OPTIONS)) defines
+// __asan_default_options itself, returning these followed by its own.
 #define TREVOLUX_OPTIONS_ASAN "clear_shadow_mmap_threshold=1099511627776:allocator_release_to_os_interval_ms=-1"
