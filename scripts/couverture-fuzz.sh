@@ -47,6 +47,8 @@ for cible in "${cibles[@]}"; do
         chemin=$(realpath "$source")
         # "COVERED_FUNC: hits: n edges: a/b name file:line", then "UNCOVERED_PC: file:line" for
         # each edge of it not reached (a line holds an edge for each way out of it); "UNCOVERED_FUNC" for a function never entered.
+        # The files are named as the compiler was given them, "build-fuzz/../src/..." where the
+        # build ran through ccache with a base folder: each "folder/.." is taken out first.
         awk -v cible="$cible" -v source="$source" -v chemin="$chemin:" -v detail="$detail" '
             function vider() {
                 if (fonction != "") printf "  %s%s\n", fonction, lignes == "" ? "" : "; lines with an edge not reached:" lignes
@@ -65,6 +67,6 @@ for cible in "${cibles[@]}"; do
                 if ($2 > 0 && !($2 in vues)) { vues[$2] = 1; lignes = lignes " " $2 }
             }
             END { vider(); printf "%s %s: %d of %d edges\n", cible, source, atteintes, toutes }
-' "$journal"
+' < <(sed -E ':a; s#/[^/]+/\.\./#/#; ta' "$journal")
     done
 done
