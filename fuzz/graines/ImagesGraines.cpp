@@ -239,6 +239,46 @@ QByteArray bmp32(const QImage &image)
     return enteteFichierBmp(TailleV5, 0, pixels.size()) + entete + pixels;
 }
 
+// The picture in a portable anymap written as text, as scanners' and converters' tools write it
+// besides the binary forms Qt's writer makes: "P1" one bit a pixel, "P2" grey, "P3" red, green and
+// blue, of `maximum` levels a sample.
+QByteArray anymapTexte(const QImage &image, char sorte, int maximum = 255)
+{
+    QByteArray o = QByteArray("P") + sorte + '\n' + QByteArray::number(image.width()) + ' '
+        + QByteArray::number(image.height()) + '\n';
+    if (sorte != '1')
+        o += QByteArray::number(maximum) + '\n';
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb c = image.pixel(x, y);
+            const auto niveau = [maximum](int v) { return QByteArray::number(v * maximum / 255) + ' '; };
+            if (sorte == '1')
+                o += qGray(c) < 128 ? "1 " : "0 ";
+            else if (sorte == '2')
+                o += niveau(qGray(c));
+            else
+                o += niveau(qRed(c)) + niveau(qGreen(c)) + niveau(qBlue(c));
+        }
+        o += '\n';
+    }
+    return o;
+}
+
+// A binary anymap of red, green and blue in 16 bits a sample ("P6", 65,535 levels), as scanners
+// write deep colour.
+QByteArray anymap16(const QImage &image)
+{
+    QByteArray o = "P6\n" + QByteArray::number(image.width()) + ' ' + QByteArray::number(image.height()) + "\n65535\n";
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb c = image.pixel(x, y);
+            for (const int v : {qRed(c), qGreen(c), qBlue(c)})
+                ajouterBe16(o, v * 257);
+        }
+    }
+    return o;
+}
+
 // A photo's content: light that changes across the picture and a fine texture, so that its JPEG
 // has coefficients in every block as a camera's has.
 QImage photoReelle(QSize taille)
@@ -443,12 +483,32 @@ QMap<QString, QByteArray> toutes()
         {"trait.bmp",       encoder(photo(petite, QImage::Format_Mono), "BMP"),            petite},
         {"rle.bmp",         bmpRle8({300, 20}, 7),                                          {300, 20}},
         {"alpha32.bmp",     bmp32(degrade(petite, QImage::Format_ARGB32)),                  petite},
+        {"os2-trait.bmp",   bmpOs2(degrade(petite, QImage::Format_RGB32), 1),               petite},
+        {"os2-palette.bmp", bmpOs2(degrade(petite, QImage::Format_RGB32), 8),               petite},
+        {"os2.bmp",         bmpOs2(degrade(petite, QImage::Format_RGB32), 24),              petite},
+        {"curseur.cur",     encoder(degrade({32, 32}, QImage::Format_ARGB32), "CUR"),      {32, 32}},
+        {"curseur-trait.cur", icoDeBmp(encoder(palette({16, 16}, 2), "BMP"), true),        {16, 16}},
+        {"degrade.gif",     imageGif(degrade(petite, QImage::Format_RGB32)),                petite},
+        {"entrelacee.gif",  imageGif(degrade({37, 21}, QImage::Format_RGB32), true),        {37, 21}},
+        {"animee.gif",      imageGif(degrade({20, 12}, QImage::Format_RGB32), false, 3),    {20, 12}},
+        {"trait.xbm",       encoder(degrade(petite, QImage::Format_Mono), "XBM"),           petite},
+        {"palette.xpm",     encoder(palette(petite, 16), "XPM"),                            petite},
+        {"couleurs.xpm",    encoder(degrade({20, 12}, QImage::Format_ARGB32), "XPM"),      {20, 12}},
+        {"trait.pbm",       encoder(degrade(petite, QImage::Format_Mono), "PBM"),           petite},
+        {"gris.pgm",        encoder(degrade(petite, QImage::Format_Grayscale8), "PGM"),    petite},
+        {"couleur.ppm",     encoder(degrade(petite, QImage::Format_RGB32), "PPM"),          petite},
+        {"trait-texte.pbm", anymapTexte(degrade({20, 12}, QImage::Format_RGB32), '1'),      {20, 12}},
+        {"gris-texte.pgm",  anymapTexte(degrade({20, 12}, QImage::Format_RGB32), '2'),      {20, 12}},
+        {"couleur-texte.ppm", anymapTexte(degrade({20, 12}, QImage::Format_RGB32), '3', 15), {20, 12}},
+        {"couleur16.ppm",   anymap16(degrade({20, 12}, QImage::Format_RGB32)),              {20, 12}},
     };
     // clang-format on
     QMap<QString, QByteArray> images;
     for (const Graine &g : graines) {
-        if (!decodee(g))
+        if (!decodee(g)) {
+            qWarning("fuzz_graines: the picture %s does not read as it should", g.nom);
             return {};
+        }
         images.insert(QString::fromLatin1(g.nom), g.octets);
     }
     return images;
