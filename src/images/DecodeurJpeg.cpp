@@ -8,6 +8,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <new>
+#include <optional>
 
 #include <jpeglib.h>
 // After jpeglib.h, which it needs.
@@ -63,6 +64,7 @@ struct DecodeurJpeg::Etat
     qint64 blocs() const;
     void noterScan();
     bool composantesCompletes() const;
+    std::optional<QSize> pointsParMetre() const;
     void lireLignes(QImage &image);
 
     OctetsImage &octets;
@@ -77,6 +79,7 @@ struct DecodeurJpeg::Etat
     int codeErreur = 0;
     int scans = 0;
     unsigned composantesVues = 0; // a bit for each component a scan held
+    std::optional<QSize> resolution; // in dots a metre
     Entete entete;
 };
 
@@ -219,6 +222,15 @@ bool DecodeurJpeg::Etat::composantesCompletes() const
     return true;
 }
 
+// The resolution its JFIF header gives, in dots a metre; nothing without one or without a unit.
+std::optional<QSize> DecodeurJpeg::Etat::pointsParMetre() const
+{
+    if (!info.saw_JFIF_marker || (info.density_unit != 1 && info.density_unit != 2))
+        return std::nullopt;
+    const double parMetre = info.density_unit == 1 ? 100. / 2.54 : 100.;
+    return QSize(int(parMetre * info.X_density), int(parMetre * info.Y_density));
+}
+
 // The rows into the picture's own memory, until the last or until the library says data are
 // missing; four components turned into red, green and blue as the image library turns them.
 void DecodeurJpeg::Etat::lireLignes(QImage &image)
@@ -280,6 +292,9 @@ bool DecodeurJpeg::lireEntete()
         if (s->marker == JPEG_APP0 && s->data_length > 7)
             m->entete.unitesApp0.append(s->data[7]);
     }
+    // The header's own: the decoder reads on to the end marker, where another JFIF header would
+    // overwrite it.
+    m->resolution = m->pointsParMetre();
     if (lue)
         m->noterScan();
     return lue;
@@ -365,23 +380,23 @@ DecodeurJpeg::Issue DecodeurJpeg::decoder(QImage &image)
     e.lireLignes(image);
     const bool lignes = e.info.output_scanline == e.info.output_height;
     const bool erreur = e.codeErreur != 0;
+    // What the frame and its scans said, taken before the end of decoding: it reads on past the
+    // last scan, where a frame header the library then refuses overwrites the frame's count of
+    // components, and frees the coefficients' account.
+    const bool composantes = lignes && !erreur && e.composantesCompletes();
     // The last scan's data end at the end marker, or at the file's end: read up to it, within what
     // the scan may take, and nothing after it; a structure the library refuses there takes nothing
     // from the rows.
-    if (lignes && !plusieurs && !e.coupee && !erreur)
+    if (composantes && !plusieurs && !e.coupee)
         e.proteger([&e] { jpeg_finish_decompress(&e.info); });
-    // The coefficients' account lies in the picture's memory, which the end of decoding frees:
-    // read before it.
-    const bool completes = lignes && !e.coupee && !erreur && e.composantesCompletes();
     jpeg_abort_decompress(&e.info);
     if (erreur && !e.coupee)
         return Issue::Illisible;
-    if (!completes)
+    if (e.coupee || !composantes)
         return Issue::Coupee;
-    if (e.info.saw_JFIF_marker && (e.info.density_unit == 1 || e.info.density_unit == 2)) {
-        const double parMetre = e.info.density_unit == 1 ? 100. / 2.54 : 100.;
-        image.setDotsPerMeterX(int(parMetre * e.info.X_density));
-        image.setDotsPerMeterY(int(parMetre * e.info.Y_density));
+    if (e.resolution) {
+        image.setDotsPerMeterX(e.resolution->width());
+        image.setDotsPerMeterY(e.resolution->height());
     }
     return Issue::Entiere;
 }

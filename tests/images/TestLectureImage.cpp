@@ -973,6 +973,38 @@ private slots:
         lueOuNon(octets, lisible);
     }
 
+    // A JPEG is what its header, frame and scans say: segments after its last scan, which the
+    // decoder reads on to the end marker, change nothing of it, neither a frame header the decoder
+    // refuses there (a count of components over the frame's) nor a JFIF header of another
+    // resolution. A progressive picture's scans are all read before its rows, where a frame header
+    // the decoder refuses refuses the picture.
+    void segmentsApresLeScan_data()
+    {
+        QTest::addColumn<QByteArray>("jpeg");
+        QTest::addColumn<QByteArray>("segment");
+        QByteArray trame = QByteArray::fromHex("ffc000d7080078" "00a045");
+        for (char composante = 1; composante <= 69; ++composante)
+            trame += QByteArray(1, composante) + QByteArray("\x11\x00", 2);
+        const QByteArray jfif = QByteArray::fromHex("ffe000104a46494600010101012c012c0000");
+        for (const Forme &f : formesJpeg()) {
+            if (!f.octets.contains("\xFF\xC2"))
+                QTest::addRow("%s, a frame header of 69 components after its scan", f.nom) << f.octets << trame;
+            QTest::addRow("%s, a JFIF header of 300 dpi after its scans", f.nom) << f.octets << jfif;
+        }
+    }
+    void segmentsApresLeScan()
+    {
+        QFETCH(QByteArray, jpeg);
+        QFETCH(QByteArray, segment);
+        const QImage seule = LectureImage::depuisOctets(jpeg, QStringLiteral("photo")).valeur.value();
+        const Resultat<QImage> lue =
+            LectureImage::depuisOctets(jpeg.chopped(2) + segment + QByteArray("\xFF\xD9", 2), QStringLiteral("photo"));
+        QVERIFY2(lue.ok(), qPrintable(lue.erreur.message(Langue::En)));
+        QCOMPARE(*lue.valeur, seule);
+        QCOMPARE(lue.valeur->dotsPerMeterX(), seule.dotsPerMeterX());
+        QCOMPARE(lue.valeur->dotsPerMeterY(), seule.dotsPerMeterY());
+    }
+
     // A JPEG or a PNG read by its own library is the picture the image library makes of it: the
     // same format, the same pixels.
     void commeLaBibliotheque_data()
