@@ -982,7 +982,7 @@ private slots:
     {
         QTest::addColumn<QByteArray>("jpeg");
         QTest::addColumn<QByteArray>("segment");
-        QByteArray trame = QByteArray::fromHex("ffc000d7080078" "00a045");
+        QByteArray trame = QByteArray::fromHex("ffc000d708007800a045");
         for (char composante = 1; composante <= 69; ++composante)
             trame += QByteArray(1, composante) + QByteArray("\x11\x00", 2);
         const QByteArray jfif = QByteArray::fromHex("ffe000104a46494600010101012c012c0000");
