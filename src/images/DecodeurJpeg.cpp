@@ -78,7 +78,7 @@ struct DecodeurJpeg::Etat
     bool memoireRefusee = false;
     int codeErreur = 0;
     int scans = 0;
-    unsigned composantesVues = 0; // a bit for each component a scan held
+    unsigned composantesVues = 0;    // a bit for each component a scan held
     std::optional<QSize> resolution; // in dots a metre
     Entete entete;
 };
