@@ -5,6 +5,7 @@
 
 #include <QSysInfo>
 #include <QtEndian>
+#include <QtNumeric>
 
 #include <algorithm>
 #include <array>
@@ -138,9 +139,12 @@ void lire(png_structp png, png_bytep data, size_t longueur)
 // The most bytes the image data may take: deflate's own bound for the rows' raw bytes (each row of
 // each interlace pass with its filter byte), a sixty-fourth more for encoders of small stored
 // blocks, and ten bytes a row for those that flush after each row (an empty stored block, and the
-// row stored on its own).
+// row stored on its own). A header may announce rows of more raw bytes than a qint64 counts, read
+// before its size is judged: the bound then stops at more than any file holds, low enough that
+// the chunks' accounts against it stay in a qint64.
 qint64 DecodeurPng::Etat::donneesMax() const
 {
+    constexpr qint64 SansBorne = qint64(1) << 60;
     const png_uint_32 largeur = png_get_image_width(png, info);
     const png_uint_32 hauteur = png_get_image_height(png, info);
     const qint64 bits = qint64(png_get_bit_depth(png, info)) * png_get_channels(png, info);
@@ -150,10 +154,13 @@ qint64 DecodeurPng::Etat::donneesMax() const
     for (int passe = 0; passe < (entrelacee ? 7 : 1); ++passe) {
         const qint64 colonnes = entrelacee ? PNG_PASS_COLS(qint64(largeur), passe) : largeur;
         const qint64 rangees = entrelacee ? PNG_PASS_ROWS(qint64(hauteur), passe) : hauteur;
-        if (colonnes > 0) {
-            bruts += rangees * (1 + (colonnes * bits + 7) / 8);
-            lignes += rangees;
-        }
+        if (colonnes == 0)
+            continue;
+        qint64 passeBrute = 0;
+        if (qMulOverflow(rangees, 1 + (colonnes * bits + 7) / 8, &passeBrute) || passeBrute > SansBorne - bruts)
+            return SansBorne;
+        bruts += passeBrute;
+        lignes += rangees;
     }
     return qint64(compressBound(uLong(bruts))) + bruts / 64 + 10 * lignes;
 }

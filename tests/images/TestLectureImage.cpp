@@ -1153,6 +1153,45 @@ private slots:
         QCOMPARE(LectureImage::tailleAnnoncee(octets), taille);
     }
 
+    // A PNG header may announce rows of more raw bytes than a 64-bit count holds, and the chunks
+    // before the image data are weighed against the bound of those rows before the size is
+    // judged: the picture is refused for a size its bytes cannot give, its size still told.
+    void enteteDemesure_data()
+    {
+        QTest::addColumn<quint32>("largeur");
+        QTest::addColumn<quint32>("hauteur");
+        QTest::addColumn<int>("profondeur");
+        QTest::addColumn<int>("couleur");
+        QTest::addColumn<int>("entrelacement");
+        constexpr quint32 Plus = 0x7fffffff;
+        constexpr int Rgb = 2, Rgba = 6, Gris = 0;
+        QTest::addRow("16-bit colour, a billion rows of 620 million") << 620757005u << 1073741835u << 16 << Rgb << 0;
+        QTest::addRow("16-bit colour and alpha, the most rows of the most") << Plus << Plus << 16 << Rgba << 0;
+        QTest::addRow("the same, interlaced") << Plus << Plus << 16 << Rgba << 1;
+        QTest::addRow("one bit of grey, the most rows of the most") << Plus << Plus << 1 << Gris << 0;
+    }
+    void enteteDemesure()
+    {
+        QFETCH(quint32, largeur);
+        QFETCH(quint32, hauteur);
+        QFETCH(int, profondeur);
+        QFETCH(int, couleur);
+        QFETCH(int, entrelacement);
+        QByteArray entete(13, '\0');
+        qToBigEndian(largeur, entete.data());
+        qToBigEndian(hauteur, entete.data() + 4);
+        entete[8] = char(profondeur);
+        entete[9] = char(couleur);
+        entete[12] = char(entrelacement);
+        const QByteArray png = fermeePng(QByteArray("\x89PNG\r\n\x1a\n") + chunkPng("IHDR", entete)
+                                         + chunkPng("tEXt", QByteArray("Title\0page", 10))
+                                         + chunkPng("IDAT", QByteArray::fromHex("789c030000000001")));
+        const QSize taille{int(largeur), int(hauteur)};
+        QCOMPARE(LectureImage::tailleAnnoncee(png), taille);
+        const Resultat<QImage> lue = LectureImage::depuisOctets(png, QStringLiteral("photo"));
+        QCOMPARE(lue.erreur.cause(), Erreur::Cause::FichierEndommage);
+    }
+
     void chaqueSortePng_data()
     {
         QTest::addColumn<QByteArray>("octets");
