@@ -193,6 +193,16 @@ bool placePourUnFil(const QThreadPool &pool)
 // The threads the pool wants once its first is started, until the others are.
 int voulusEnsuite = 0;
 
+// Until the pool's threads have ended their tasks, at most a second. A thread still ending one
+// (the first thread's, released just before) is no idle thread the next start can take: the pool
+// would make another, and the starts would count fewer threads than it holds.
+void attendreInactifs(const QThreadPool &pool)
+{
+    const QDeadlineTimer echeance(1000);
+    while (pool.activeThreadCount() > 0 && !echeance.hasExpired())
+        QThread::yieldCurrentThread();
+}
+
 // Starts up to `voulus` threads of the pool, each once the system has shown room for it, and keeps
 // them for the run: how many it started. Each task keeps its thread until every thread is
 // started, so that each start makes a thread of its own (or takes one the pool had idle).
@@ -214,6 +224,7 @@ int demarrerFils(QThreadPool &pool, int voulus)
     };
     const auto depart = std::make_shared<Depart>();
     int partis = 0;
+    attendreInactifs(pool);
     while (partis < voulus && placePourUnFil(pool)) {
         pool.start([depart] {
             std::unique_lock verrou(depart->verrou);
