@@ -248,10 +248,10 @@ QByteArray anymapTexte(const QImage &image, char sorte, int maximum = 255)
         + QByteArray::number(image.height()) + '\n';
     if (sorte != '1')
         o += QByteArray::number(maximum) + '\n';
+    const auto niveau = [maximum](int v) { return QByteArray::number(v * maximum / 255) + ' '; };
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             const QRgb c = image.pixel(x, y);
-            const auto niveau = [maximum](int v) { return QByteArray::number(v * maximum / 255) + ' '; };
             if (sorte == '1')
                 o += qGray(c) < 128 ? "1 " : "0 ";
             else if (sorte == '2')

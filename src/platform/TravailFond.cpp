@@ -12,7 +12,6 @@
 #endif
 #if defined(Q_OS_LINUX)
 #include <pthread.h>
-#include <sched.h>
 #include <unistd.h>
 #endif
 
@@ -144,6 +143,16 @@ void Tache::run()
     delete this;
 }
 
+// Yields until `fait()` holds, `ms` milliseconds at most: for what another thread or the system
+// settles within moments.
+template <typename Condition>
+void attendreQue(Condition fait, int ms)
+{
+    const QDeadlineTimer echeance(ms);
+    while (!fait() && !echeance.hasExpired())
+        QThread::yieldCurrentThread();
+}
+
 #if defined(Q_OS_LINUX)
 // The system counts a thread against the limits on processes (the user's, the container's) until
 // it has let it go, a little after the thread's end is seen: once its number is gone from the
@@ -151,9 +160,7 @@ void Tache::run()
 void attendreLibere(pid_t fil)
 {
     const QByteArray entree = QByteArrayLiteral("/proc/self/task/") + QByteArray::number(fil);
-    const QDeadlineTimer echeance(1000);
-    while (::access(entree.constData(), F_OK) == 0 && !echeance.hasExpired())
-        sched_yield();
+    attendreQue([&entree] { return ::access(entree.constData(), F_OK) != 0; }, 1000);
 }
 
 // A thread that only says its number, as the system counts it.
@@ -193,16 +200,6 @@ bool placePourUnFil(const QThreadPool &pool)
 // The threads the pool wants once its first is started, until the others are.
 int voulusEnsuite = 0;
 
-// Until the pool's threads have ended their tasks, at most a second. A thread still ending one
-// (the first thread's, released just before) is no idle thread the next start can take: the pool
-// would make another, and the starts would count fewer threads than it holds.
-void attendreInactifs(const QThreadPool &pool)
-{
-    const QDeadlineTimer echeance(1000);
-    while (pool.activeThreadCount() > 0 && !echeance.hasExpired())
-        QThread::yieldCurrentThread();
-}
-
 // Starts up to `voulus` threads of the pool, each once the system has shown room for it, and keeps
 // them for the run: how many it started. Each task keeps its thread until every thread is
 // started, so that each start makes a thread of its own (or takes one the pool had idle).
@@ -224,7 +221,10 @@ int demarrerFils(QThreadPool &pool, int voulus)
     };
     const auto depart = std::make_shared<Depart>();
     int partis = 0;
-    attendreInactifs(pool);
+    // A thread still ending a task (the first thread's, released just before) is no idle thread a
+    // start can take: the pool would make another, and the starts would count fewer threads than
+    // it holds.
+    attendreQue([&pool] { return pool.activeThreadCount() == 0; }, 1000);
     while (partis < voulus && placePourUnFil(pool)) {
         pool.start([depart] {
             std::unique_lock verrou(depart->verrou);

@@ -249,15 +249,23 @@ qsizetype donneesPng(const QByteArray &png)
     return png.indexOf("IDAT") - 4;
 }
 
+// A PNG's header chunk's data: its size, bits a sample, colour type and interlace.
+QByteArray entetePng(quint32 largeur, quint32 hauteur, int profondeur, int couleur, int entrelacement = 0)
+{
+    QByteArray entete(13, '\0');
+    qToBigEndian(largeur, entete.data());
+    qToBigEndian(hauteur, entete.data() + 4);
+    entete[8] = char(profondeur);
+    entete[9] = char(couleur);
+    entete[12] = char(entrelacement);
+    return entete;
+}
+
 // A PNG of three by three pixels in red, green and blue whose deflate stream holds `apres` bytes of
 // zeros more than its rows: data that go on inflating past them.
 QByteArray pngGonflant(qsizetype apres)
 {
-    QByteArray entete(13, '\0');
-    qToBigEndian(quint32(3), entete.data());
-    qToBigEndian(quint32(3), entete.data() + 4);
-    entete[8] = 8;
-    entete[9] = 2;
+    const QByteArray entete = entetePng(3, 3, 8, 2);
     QByteArray bruts;
     for (int y = 0; y < 3; ++y)
         bruts += QByteArray(1, '\0') + QByteArray(9, char(y * 40));
@@ -1177,12 +1185,7 @@ private slots:
         QFETCH(int, profondeur);
         QFETCH(int, couleur);
         QFETCH(int, entrelacement);
-        QByteArray entete(13, '\0');
-        qToBigEndian(largeur, entete.data());
-        qToBigEndian(hauteur, entete.data() + 4);
-        entete[8] = char(profondeur);
-        entete[9] = char(couleur);
-        entete[12] = char(entrelacement);
+        const QByteArray entete = entetePng(largeur, hauteur, profondeur, couleur, entrelacement);
         const QByteArray png = fermeePng(QByteArray("\x89PNG\r\n\x1a\n") + chunkPng("IHDR", entete)
                                          + chunkPng("tEXt", QByteArray("Title\0page", 10))
                                          + chunkPng("IDAT", QByteArray::fromHex("789c030000000001")));

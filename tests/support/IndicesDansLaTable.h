@@ -14,9 +14,10 @@ inline bool indicesDansLaTable(const QImage &image)
     // A byte a pixel, read from the rows themselves: asked of the picture pixel by pixel, the check
     // took longer than the reading it checks.
     if (image.format() == QImage::Format_Indexed8) {
+        const int couleurs = image.colorCount();
         for (int y = 0; y < image.height(); ++y) {
             const uchar *ligne = image.constScanLine(y);
-            if (std::any_of(ligne, ligne + image.width(), [&image](uchar i) { return i >= image.colorCount(); }))
+            if (std::any_of(ligne, ligne + image.width(), [couleurs](uchar i) { return i >= couleurs; }))
                 return false;
         }
         return true;
