@@ -16,8 +16,9 @@ constexpr qint64 Piece = qint64(64) << 10;
 
 AppareilImage::AppareilImage(OctetsImage &octets)
     : m_octets(octets)
-    , m_suivi(SuiviImage::pour(octets.lire(0, SuiviImage::Debut)))
+    , m_suivi(SuiviImage::pour(octets.lire(0, SuiviImage::Debut, m_tampon)))
     , m_fin(octets.taille())
+    , m_permis(permisEntete())
 {
     // Unbuffered: each read of the decoder is one read here, and one that gets nothing is one
     // the decoder asked for.
@@ -25,6 +26,11 @@ AppareilImage::AppareilImage(OctetsImage &octets)
 }
 
 AppareilImage::~AppareilImage() = default;
+
+qint64 AppareilImage::permisEntete() const
+{
+    return m_suivi && m_suivi->suitSesBlocs() ? m_octets.taille() : EnteteMax;
+}
 
 bool AppareilImage::entiere() const
 {
@@ -83,17 +89,12 @@ QByteArrayView AppareilImage::disponibles(qint64 position)
         return {};
     if (position < m_debut || position >= m_debut + m_piece.size()) {
         suivreJusqua(position);
-        // Copied: the bytes a reader of the picture's header reads meanwhile take the place of
-        // a file's.
-        const QByteArrayView lus = m_octets.lire(position, Piece);
-        m_piece.resize(lus.size());
-        std::memcpy(m_piece.data(), lus.data(), size_t(lus.size()));
+        m_piece = m_octets.lire(position, Piece, m_tampon);
         m_debut = position;
         suivre(m_piece, position);
     }
     const qint64 fin = std::min(m_debut + m_piece.size(), size());
-    return QByteArrayView(m_piece).sliced(qsizetype(position - m_debut),
-                                          qsizetype(std::max<qint64>(fin - position, 0)));
+    return m_piece.sliced(qsizetype(position - m_debut), qsizetype(std::max<qint64>(fin - position, 0)));
 }
 
 // The bytes from `position` on that the follower has not been given yet.
@@ -116,8 +117,10 @@ void AppareilImage::suivre(QByteArrayView octets, qint64 position)
 // order.
 void AppareilImage::suivreJusqua(qint64 position)
 {
+    // In a buffer of their own: the device's piece stays what it was until it is read again.
+    QByteArray tampon;
     while (m_suivi && m_suivis < std::min(position, size())) {
-        const QByteArrayView piece = m_octets.lire(m_suivis, std::min(Piece, position - m_suivis));
+        const QByteArrayView piece = m_octets.lire(m_suivis, std::min(Piece, position - m_suivis), tampon);
         if (piece.isEmpty())
             return;
         suivre(piece, m_suivis);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QIODevice>
 #include <QSize>
 
@@ -11,8 +13,8 @@ class SuiviImage;
 
 // A picture's bytes as the image reader reads them, a piece at a time from where they are
 // (OctetsImage), and no further than the picture's own, as its format's structure tells them
-// (SuiviImage), nor than its reading allows: EnteteMax while its header is read, then what its
-// pixels may take (decodage). Whatever follows in the file, or whatever a header claims, the
+// (SuiviImage), nor than its reading allows: permisEntete() while its header is read, then that
+// and what its pixels may take (decodage). Whatever follows in the file, or whatever a header claims, the
 // decoder reads no more than its picture could need. Whether the picture decoded is whole is told
 // from what its decoder was given and asked for, never by reading the rest of the file.
 class AppareilImage final : public QIODevice
@@ -22,8 +24,13 @@ public:
     explicit AppareilImage(OctetsImage &octets);
     ~AppareilImage() override;
 
-    // The bytes a header may take: a camera's metadata hold a few megabytes.
+    // The bytes a header may take where its decoder takes memory in proportion to what it reads
+    // (a text picture whose first string never closes): a camera's metadata hold a few megabytes.
     static constexpr qint64 EnteteMax = qint64(16) << 20;
+
+    // The bytes the header may take: all of them where the format's follower follows every block
+    // to the picture's end (a GIF's), EnteteMax otherwise.
+    qint64 permisEntete() const;
 
     bool isSequential() const override { return false; }
     // The picture's bytes as far as they are known and allowed: fewer once their end is found.
@@ -58,14 +65,16 @@ private:
     void suivreJusqua(qint64 position);
 
     OctetsImage &m_octets;
+    // Before the follower, whose first bytes it holds.
+    QByteArray m_tampon;
     std::unique_ptr<SuiviImage> m_suivi;
     qint64 m_fin;
-    qint64 m_permis = EnteteMax;
+    qint64 m_permis;
     qint64 m_suivis = 0; // the bytes the follower has been given
     bool m_auBout = false;
     bool m_memoireRefusee = false;
     // The piece of the bytes last read, from m_debut: decoders that read a byte at a time (text
-    // pictures) take theirs from it.
-    QByteArray m_piece;
+    // pictures) take theirs from it. From a file it lies in the device's own buffer.
+    QByteArrayView m_piece;
     qint64 m_debut = 0;
 };

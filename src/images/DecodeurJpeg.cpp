@@ -1,18 +1,23 @@
 #include "DecodeurJpeg.h"
 
 #include "OctetsImage.h"
+#include "SensExif.h"
 
 #include <QRgb>
 
 #include <algorithm>
+#include <array>
 #include <csetjmp>
 #include <cstdio>
+#include <cstring>
 #include <new>
 #include <optional>
 
 #include <jpeglib.h>
-// After jpeglib.h, which it needs.
+// After jpeglib.h, which they need: the marker reader's state, which the library leaves open to
+// the readers of segments, tells the bytes it passed over between segments.
 #include <jerror.h>
+#include <jpegint.h>
 
 namespace {
 
@@ -28,6 +33,12 @@ constexpr qint64 OctetsBlocArithmetique = 2 * 64 * 32 * 16 / 8 + 2;
 // The tables and comments a scan may have before it.
 constexpr qint64 SegmentsScan = qint64(1) << 20;
 
+// The most bytes of no segment the library passes over in a row, looking for the next marker: a
+// few stand between segments or before the end marker of some files; many are a download cut
+// short and filled with zeros, or a file's sparse tail, which the segments' own bound (the file's
+// size) would have the library read to its end.
+constexpr unsigned EtrangersMax = 1u << 20;
+
 // What the source gives once the bytes, or those the picture may take, are read: an end marker,
 // after which the library fills whatever it still misses, and says so.
 const JOCTET FinFactice[2] = {0xFF, JPEG_EOI};
@@ -38,6 +49,7 @@ struct DecodeurJpeg::Etat
 {
     explicit Etat(OctetsImage &o)
         : octets(o)
+        , limite(o.taille())
     {}
 
     struct Erreurs
@@ -68,11 +80,12 @@ struct DecodeurJpeg::Etat
     void lireLignes(QImage &image);
 
     OctetsImage &octets;
+    QByteArray tampon; // the pieces read from a file, the library's own
     jpeg_decompress_struct info{};
     Erreurs erreurs{};
     jpeg_source_mgr source{};
     qint64 position = 0; // of the next byte the source reads
-    qint64 limite = DecodeurJpeg::EnteteMax;
+    qint64 limite;       // the bytes' end until the first scan: segments cost a read of their bytes
     bool coupee = false;
     bool auBout = false;
     bool memoireRefusee = false;
@@ -80,6 +93,7 @@ struct DecodeurJpeg::Etat
     int scans = 0;
     unsigned composantesVues = 0;    // a bit for each component a scan held
     std::optional<QSize> resolution; // in dots a metre
+    QByteArray exif;                 // the first Exif segment's data, its identifier included
     Entete entete;
 };
 
@@ -103,16 +117,20 @@ DecodeurJpeg::Etat &etat(j_decompress_ptr info)
 
 // Its warnings are its account of the picture: the data of a scan ending before its blocks (which
 // it fills), or running into another marker than the restart it expects, mean rows not from the
-// file. Bytes between segments, a file ending after its data, cost nothing.
+// file; so do bytes its blocks did not take before an end marker the file does not hold, the one
+// the source gives once the bytes end (a download cut short and filled with zeros to its length,
+// whose zeros decode as blocks). Bytes between segments, a file ending after its data, and bytes
+// before the file's own end marker (many webcams write a few after their last row) cost nothing.
 void avertissement(j_common_ptr info, int niveau)
 {
     if (niveau >= 0)
         return;
     ++info->err->num_warnings;
+    DecodeurJpeg::Etat &e = etat(info);
     const int code = info->err->msg_code;
-    const bool avantLaFin = code == JWRN_EXTRANEOUS_DATA && info->err->msg_parm.i[1] == JPEG_EOI;
-    if (code == JWRN_HIT_MARKER || code == JWRN_MUST_RESYNC || avantLaFin)
-        etat(info).coupee = true;
+    const bool avantLaFinFactice = code == JWRN_EXTRANEOUS_DATA && info->err->msg_parm.i[1] == JPEG_EOI && e.auBout;
+    if (code == JWRN_HIT_MARKER || code == JWRN_MUST_RESYNC || avantLaFinFactice)
+        e.coupee = true;
 }
 
 void silence(j_common_ptr) {}
@@ -128,9 +146,9 @@ boolean remplir(j_decompress_ptr info)
     DecodeurJpeg::Etat &e = etat(info);
     QByteArrayView lus;
     const qint64 n = std::min(Piece, e.limite - e.position);
-    if (n > 0) {
+    if (n > 0 && info->marker->discarded_bytes <= EtrangersMax) {
         try {
-            lus = e.octets.lire(e.position, n);
+            lus = e.octets.lire(e.position, n, e.tampon);
         } catch (const std::bad_alloc &) {
             e.memoireRefusee = true;
         }
@@ -161,6 +179,112 @@ void sauter(j_decompress_ptr info, long n)
     }
     etat(info).position += qint64(n) - qint64(source.bytes_in_buffer);
     source.bytes_in_buffer = 0;
+}
+
+// The next byte, as the library's own readers take it: the source never suspends, and gives its
+// end marker once the bytes end.
+JOCTET octet(j_decompress_ptr info)
+{
+    jpeg_source_mgr &source = *info->src;
+    if (source.bytes_in_buffer == 0)
+        source.fill_input_buffer(info);
+    --source.bytes_in_buffer;
+    return *source.next_input_byte++;
+}
+
+// The next `n` bytes into `data`, a piece at a time.
+void copier(j_decompress_ptr info, char *data, qint64 n)
+{
+    jpeg_source_mgr &source = *info->src;
+    while (n > 0) {
+        if (source.bytes_in_buffer == 0)
+            source.fill_input_buffer(info);
+        const qint64 pris = std::min<qint64>(n, qint64(source.bytes_in_buffer));
+        std::memcpy(data, source.next_input_byte, size_t(pris));
+        data += pris;
+        n -= pris;
+        source.next_input_byte += pris;
+        source.bytes_in_buffer -= size_t(pris);
+    }
+}
+
+// The bytes of a segment after its length word; fewer than none for a length word that counts less
+// than itself, which the library takes for a segment of no bytes.
+qint64 longueurSegment(j_decompress_ptr info)
+{
+    const qint64 haut = octet(info);
+    return (haut << 8) + octet(info) - 2;
+}
+
+void passer(j_decompress_ptr info, qint64 n)
+{
+    if (n > 0)
+        info->src->skip_input_data(info, long(n));
+}
+
+// Memory refused for the list of units is noted, never thrown through the library.
+void noterUnite(DecodeurJpeg::Etat &e, int unite)
+{
+    try {
+        e.entete.unitesApp0.append(unite);
+    } catch (const std::bad_alloc &) {
+        e.memoireRefusee = true;
+    }
+}
+
+// An APP0 segment, as the library reads one, but without keeping it: its unit byte noted, and a
+// JFIF header taken as the library takes it (the last one before the frame stands). Read by the
+// program because the library keeps the segments it is asked to save in a list it walks to the
+// end for each new one: a file of a hundred thousand empty segments froze the window.
+boolean segmentApp0(j_decompress_ptr info)
+{
+    constexpr qint64 Jfif = 14; // the identifier, version, unit, densities and thumbnail's size
+    const qint64 longueur = longueurSegment(info);
+    std::array<JOCTET, Jfif> d{};
+    const qint64 lus = std::clamp<qint64>(longueur, 0, Jfif);
+    copier(info, reinterpret_cast<char *>(d.data()), lus);
+    if (lus > 7)
+        noterUnite(etat(info), d[7]);
+    if (lus == Jfif && std::memcmp(d.data(), "JFIF", 5) == 0) {
+        info->saw_JFIF_marker = TRUE;
+        info->JFIF_major_version = d[5];
+        info->JFIF_minor_version = d[6];
+        info->density_unit = d[7];
+        info->X_density = UINT16((d[8] << 8) + d[9]);
+        info->Y_density = UINT16((d[10] << 8) + d[11]);
+    }
+    passer(info, longueur - lus);
+    return TRUE;
+}
+
+// An APP1 segment: the first one of Exif kept whole (64 kB at most), where the camera notes how
+// the photo is to be turned; any other passed over. Memory refused for it is noted, never thrown
+// through the library.
+boolean segmentApp1(j_decompress_ptr info)
+{
+    constexpr qint64 Identifiant = 6;
+    DecodeurJpeg::Etat &e = etat(info);
+    const qint64 longueur = longueurSegment(info);
+    if (!e.exif.isEmpty() || longueur < Identifiant) {
+        passer(info, longueur);
+        return TRUE;
+    }
+    std::array<char, Identifiant> debut{};
+    copier(info, debut.data(), Identifiant);
+    if (std::memcmp(debut.data(), "Exif\0\0", Identifiant) != 0) {
+        passer(info, longueur - Identifiant);
+        return TRUE;
+    }
+    try {
+        e.exif.resize(qsizetype(longueur));
+    } catch (const std::bad_alloc &) {
+        e.memoireRefusee = true;
+        passer(info, longueur - Identifiant);
+        return TRUE;
+    }
+    std::memcpy(e.exif.data(), debut.data(), Identifiant);
+    copier(info, e.exif.data() + Identifiant, longueur - Identifiant);
+    return TRUE;
 }
 
 DecodeurJpeg::Refus refusDe(int code)
@@ -272,6 +396,8 @@ DecodeurJpeg::DecodeurJpeg(OctetsImage &octets)
     m->source.resync_to_restart = jpeg_resync_to_restart;
     m->source.term_source = finSource;
     m->info.src = &m->source;
+    jpeg_set_marker_processor(&m->info, JPEG_APP0, segmentApp0);
+    jpeg_set_marker_processor(&m->info, JPEG_APP0 + 1, segmentApp1);
 }
 
 DecodeurJpeg::~DecodeurJpeg()
@@ -281,17 +407,9 @@ DecodeurJpeg::~DecodeurJpeg()
 
 bool DecodeurJpeg::lireEntete()
 {
-    const bool lue = m->proteger([this] {
-        jpeg_save_markers(&m->info, JPEG_APP0, 0xFFFF);
-        jpeg_read_header(&m->info, TRUE);
-    });
+    const bool lue = m->proteger([this] { jpeg_read_header(&m->info, TRUE); });
     m->entete.taille = QSize(int(m->info.image_width), int(m->info.image_height));
     m->entete.composantes = m->info.num_components;
-    // Its seventh byte after the identifier's place: where the JFIF header holds its unit.
-    for (jpeg_saved_marker_ptr s = m->info.marker_list; s; s = s->next) {
-        if (s->marker == JPEG_APP0 && s->data_length > 7)
-            m->entete.unitesApp0.append(s->data[7]);
-    }
     // The header's own: the decoder reads on to the end marker, where another JFIF header would
     // overwrite it.
     m->resolution = m->pointsParMetre();
@@ -404,6 +522,11 @@ DecodeurJpeg::Issue DecodeurJpeg::decoder(QImage &image)
 bool DecodeurJpeg::auBout() const
 {
     return m->auBout;
+}
+
+QImageIOHandler::Transformations DecodeurJpeg::sens() const
+{
+    return SensExif::depuisSegment(m->exif);
 }
 
 bool DecodeurJpeg::memoireRefusee() const

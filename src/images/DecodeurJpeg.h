@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QImageIOHandler>
 #include <QList>
 #include <QSize>
 
@@ -18,10 +19,11 @@ class OctetsImage;
 // length, whose zeros decode as blocks); bytes between segments, or a file that ends after its last
 // row without its end marker, cost nothing.
 //
-// What the library may read is bounded by what the picture needs: its markers before the first
-// scan up to EnteteMax, each scan's data up to what its blocks take at their worst, at most
-// ScansMax scans, and nothing after the last row: a file of gigabytes after a picture of kilobytes
-// is read no further than the picture.
+// What the library may read is bounded by what the picture needs: its segments before the first
+// scan, which cost a read of their bytes and are kept only where the picture needs them (the JFIF
+// header's resolution, the first Exif segment's orientation), each scan's data up to what its
+// blocks take at their worst, at most ScansMax scans, and nothing after the last row: a file of
+// gigabytes after a picture of kilobytes is read no further than the picture.
 class DecodeurJpeg
 {
 public:
@@ -52,9 +54,6 @@ public:
         Illisible, // the library refused the picture
     };
 
-    // The most bytes of markers read before the first scan: a camera's metadata (Exif, colour
-    // profiles, a depth map) hold a few megabytes.
-    static constexpr qint64 EnteteMax = qint64(8) << 20;
     // The most scans a picture may have: each one is a pass over the blocks it holds, and the
     // encoders write a dozen or so.
     static constexpr int ScansMax = 100;
@@ -90,6 +89,10 @@ public:
     // turned into red, green and blue as the image library turns it), its resolution the JFIF
     // header's, as the image library sets it.
     Issue decoder(QImage &image);
+
+    // How the camera noted the photo is to be turned, as the first Exif segment before the frame
+    // says (SensExif); none without one.
+    QImageIOHandler::Transformations sens() const;
 
     // Whether the library, or a piece of the bytes, was refused memory: whatever failed then
     // failed for memory.

@@ -74,6 +74,7 @@ struct DecodeurPng::Etat
     bool decoder(QImage &image, bool bits);
 
     OctetsImage &octets;
+    QByteArray tampon; // the pieces read from a file, the library's own
     png_structp png = nullptr;
     png_infop info = nullptr;
     qint64 position = 0;
@@ -86,7 +87,6 @@ struct DecodeurPng::Etat
     std::array<uchar, 8> entete{};
     int enteteLus = 0;
     qint64 donneesImage = 0;
-    qint64 autres = 0;
 };
 
 namespace {
@@ -123,7 +123,7 @@ void lire(png_structp png, png_bytep data, size_t longueur)
     DecodeurPng::Etat &e = etat(png);
     QByteArrayView lus;
     try {
-        lus = e.octets.lire(e.position, qint64(longueur));
+        lus = e.octets.lire(e.position, qint64(longueur), e.tampon);
     } catch (const std::bad_alloc &) {
         e.memoireRefusee = true;
     }
@@ -195,21 +195,19 @@ void DecodeurPng::Etat::suivre(const uchar *lus, qint64 n)
     }
 }
 
-// A chunk's header: the image data within deflate's bound for the rows, any other chunk within
-// what is left to them; refused before its data are read otherwise.
+// A chunk's header: the image data within deflate's bound for the rows; any other chunk, which
+// costs a read of its bytes and no more (texts, profiles and the like are passed over), within
+// the bytes left, which it could not be read past. Refused before its data are read otherwise.
 void DecodeurPng::Etat::enTete()
 {
     const qint64 longueur = qFromBigEndian<quint32>(entete.data());
     const bool image = std::memcmp(entete.data() + 4, "IDAT", 4) == 0;
-    const qint64 donnees = donneesMax();
     if (image) {
         donneesImage += longueur;
-        if (donneesImage > donnees)
+        if (donneesImage > donneesMax())
             png_error(png, "Too much image data");
-    } else {
-        autres += longueur + 12;
-        if (autres > AutresMax + 4 * donnees)
-            png_error(png, "Chunks too large");
+    } else if (longueur + 4 > octets.taille() - position) {
+        png_error(png, "Chunk past the end");
     }
     partie = longueur > 0 ? Partie::Donnees : Partie::Crc;
     reste = longueur > 0 ? longueur : 4;
@@ -286,6 +284,20 @@ void DecodeurPng::Etat::transformer(Cas c)
     png_read_update_info(png, info);
 }
 
+namespace {
+
+// A table of `n` colours, black. Grown rather than made at its size: a list made at its size
+// checks no memory, and a refused one would be written through a null pointer, where growing it
+// throws std::bad_alloc, which the reading says as memory refused.
+QList<QRgb> tableCouleurs(int n)
+{
+    QList<QRgb> table;
+    table.resize(n);
+    return table;
+}
+
+} // namespace
+
 // The colour table the image library gives a picture of a table.
 void DecodeurPng::Etat::colorer(Cas c, QImage &image) const
 {
@@ -302,7 +314,7 @@ void DecodeurPng::Etat::colorer(Cas c, QImage &image) const
     } else if (c == Cas::GrisIndexe) {
         const int profondeur = png_get_bit_depth(png, info);
         const int nombre = profondeur < 8 ? 1 << profondeur : 256;
-        QList<QRgb> table(nombre);
+        QList<QRgb> table = tableCouleurs(nombre);
         for (int i = 0; i < nombre; ++i) {
             const int g = i * 255 / (nombre - 1);
             table[i] = qRgba(g, g, g, 255);
@@ -314,7 +326,7 @@ void DecodeurPng::Etat::colorer(Cas c, QImage &image) const
         png_colorp palette = nullptr;
         int couleurs = 0;
         png_get_PLTE(png, info, &palette, &couleurs);
-        QList<QRgb> table(image.format() == QImage::Format_Mono ? 2 : couleurs);
+        QList<QRgb> table = tableCouleurs(image.format() == QImage::Format_Mono ? 2 : couleurs);
         for (int i = 0; i < couleurs && i < table.size(); ++i) {
             const int alpha = alphas && i < transparents ? alphas[i] : 255;
             table[i] = qRgba(palette[i].red, palette[i].green, palette[i].blue, alpha);
@@ -386,14 +398,22 @@ DecodeurPng::DecodeurPng(OctetsImage &octets)
         png_destroy_read_struct(&m->png, nullptr, nullptr);
         throw std::bad_alloc();
     }
-    png_set_read_fn(m->png, m.get(), lire);
-    // The sizes are the reader's to judge, which tells a picture too large from a damaged one.
-    png_set_user_limits(m->png, PNG_UINT_31_MAX, PNG_UINT_31_MAX);
-    // As the image library reads them: some encoders let their data refer further back than the
-    // window their header announces.
-    png_set_option(m->png, PNG_MAXIMUM_INFLATE_WINDOW, PNG_OPTION_ON);
-    png_set_keep_unknown_chunks(m->png, PNG_HANDLE_CHUNK_NEVER, nullptr, 0);
-    png_set_keep_unknown_chunks(m->png, PNG_HANDLE_CHUNK_NEVER, Inutiles.data(), int(Inutiles.size() / 5));
+    // Under the error handler, as every call that may allocate: the list of chunks passed over is
+    // the library's memory, and an allocation refused without a handler makes it abort the program.
+    const bool pret = m->proteger([this] {
+        png_set_read_fn(m->png, m.get(), lire);
+        // The sizes are the reader's to judge, which tells a picture too large from a damaged one.
+        png_set_user_limits(m->png, PNG_UINT_31_MAX, PNG_UINT_31_MAX);
+        // As the image library reads them: some encoders let their data refer further back than
+        // the window their header announces.
+        png_set_option(m->png, PNG_MAXIMUM_INFLATE_WINDOW, PNG_OPTION_ON);
+        png_set_keep_unknown_chunks(m->png, PNG_HANDLE_CHUNK_NEVER, nullptr, 0);
+        png_set_keep_unknown_chunks(m->png, PNG_HANDLE_CHUNK_NEVER, Inutiles.data(), int(Inutiles.size() / 5));
+    });
+    if (!pret) {
+        png_destroy_read_struct(&m->png, &m->info, nullptr);
+        throw std::bad_alloc();
+    }
 }
 
 DecodeurPng::~DecodeurPng()

@@ -17,14 +17,13 @@ class OctetsImage;
 //
 // What the library may read is bounded by what the rows need: the image data by deflate's own
 // bound for the rows' raw bytes (their filter bytes and interlace passes included, and what a
-// flush after each row adds), the other chunks, which no decoder of the picture needs beyond a few
-// hundred bytes, by AutresMax and four times that bound. A chunk announcing more than is left is refused
+// flush after each row adds); the other chunks, which no decoder of the picture needs beyond a few
+// hundred bytes, cost a read of their bytes: those the pixels do not depend on (texts, profiles)
+// are passed over, never decoded nor kept. A chunk announcing more than the bytes hold is refused
 // from its header, never read.
 class DecodeurPng
 {
 public:
-    // The bytes the chunks other than the image data may take, besides the rows' share.
-    static constexpr qint64 AutresMax = qint64(16) << 20;
     // The most rows and columns the library takes of its own.
     static constexpr quint32 CoteMax = 1000000;
 

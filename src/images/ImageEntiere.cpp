@@ -22,7 +22,7 @@ public:
     bool octet(uchar &o)
     {
         if (m_position < m_debutPiece || m_position >= m_debutPiece + m_piece.size()) {
-            m_piece = m_octets.lire(m_position, Piece);
+            m_piece = m_octets.lire(m_position, Piece, m_tampon);
             m_debutPiece = m_position;
             if (m_piece.isEmpty())
                 return false;
@@ -43,6 +43,7 @@ private:
     static constexpr qint64 Piece = qint64(64) << 10;
     OctetsImage &m_octets;
     qint64 m_position;
+    QByteArray m_tampon;
     QByteArrayView m_piece;
     qint64 m_debutPiece = 0;
 };
@@ -97,7 +98,8 @@ bool runsEntiers(Flux flux, qint64 largeur, qint64 hauteur, bool quatreBits)
 bool bmpEntier(OctetsImage &octets)
 {
     constexpr quint32 Rgb = 0, Rle8 = 1, Rle4 = 2, Champs = 3;
-    const QByteArray e = octets.lire(0, 14 + 40).toByteArray();
+    QByteArray tampon;
+    const QByteArray e = octets.lire(0, 14 + 40, tampon).toByteArray();
     if (e.size() < 14 + 4)
         return true;
     const auto u16 = [&e](int p) { return qFromLittleEndian<quint16>(e.constData() + p); };

@@ -76,11 +76,11 @@ int rangeesParBande(qsizetype ligne)
 }
 
 // The rows [premiere, premiere + nombre) as stored (the first one the bottom row of the picture),
-// one after the other; null when the bytes stop short of them.
-const uchar *rangees(OctetsImage &octets, qsizetype ligne, int premiere, int nombre)
+// one after the other, from a file in `tampon`; null when the bytes stop short of them.
+const uchar *rangees(OctetsImage &octets, QByteArray &tampon, qsizetype ligne, int premiere, int nombre)
 {
     const qint64 longueur = qint64(nombre) * ligne;
-    const QByteArrayView lues = octets.lire(LectureBmp::Entetes + qint64(premiere) * ligne, longueur);
+    const QByteArrayView lues = octets.lire(LectureBmp::Entetes + qint64(premiere) * ligne, longueur, tampon);
     return lues.size() == longueur ? reinterpret_cast<const uchar *>(lues.data()) : nullptr;
 }
 
@@ -114,11 +114,12 @@ bool decoder(OctetsImage &octets, const Entete &entete, uchar *pixels, qsizetype
     const int hauteur = entete.taille.height();
     const qsizetype ligne = octetsParLigne(largeur);
     const int parBande = rangeesParBande(ligne);
+    QByteArray tampon;
     // The bitmap's rows go from the bottom up: the band of the picture's rows [haut, bas) is
     // stored from row hauteur - bas on.
     for (int haut = 0; haut < hauteur; haut += parBande) {
         const int bas = std::min(hauteur, haut + parBande);
-        const uchar *source = rangees(octets, ligne, hauteur - bas, bas - haut);
+        const uchar *source = rangees(octets, tampon, ligne, hauteur - bas, bas - haut);
         if (!source)
             return false;
         for (int y = bas - 1; y >= haut; --y, source += ligne)
@@ -133,12 +134,13 @@ bool reduire(OctetsImage &octets, const Entete &entete, QSize taille, uchar *pix
     const qsizetype ligne = octetsParLigne(entete.taille.width());
     const int parBande = rangeesParBande(ligne);
     ReductionBoites reduction(entete.taille, taille, ReductionBoites::Pixels::Bgr24);
+    QByteArray tampon;
     for (int y = 0; y < taille.height(); ++y) {
         // The block's rows, stored from the bottom up, a band at a time.
         const int fin = hauteur - reduction.debutBloc(y);
         for (int premiere = hauteur - reduction.debutBloc(y + 1); premiere < fin; premiere += parBande) {
             const int nombre = std::min(parBande, fin - premiere);
-            const uchar *source = rangees(octets, ligne, premiere, nombre);
+            const uchar *source = rangees(octets, tampon, ligne, premiere, nombre);
             if (!source)
                 return false;
             for (int k = 0; k < nombre; ++k)

@@ -170,18 +170,6 @@ void exigerDecodeur(const Decodeur &decodeur)
         throw std::bad_alloc();
 }
 
-// How the camera noted the photo is to be turned, as the image library reads it from the header.
-QImageIOHandler::Transformations sensExif(OctetsImage &octets)
-{
-    exigerMemoireQt();
-    AppareilImage appareil(octets);
-    QImageReader lecteur;
-    ouvrir(lecteur, appareil, true);
-    const QImageIOHandler::Transformations sens = lecteur.transformation();
-    exigerPieces(appareil);
-    return sens;
-}
-
 // The picture turned as noted: mirrored first, then turned a quarter clockwise, as the image
 // library turns it.
 QImage tournee(const QImage &image, QImageIOHandler::Transformations sens)
@@ -209,8 +197,9 @@ Resultat<LectureImage::ImageLue> jpeg(OctetsImage &octets, const QString &nom, b
         return endommagee(nom);
     if (horsLimite)
         return tropGrande(nom, annoncee);
+    // The decoder's own account of the photo's first Exif segment: the bytes are read once.
     const QImageIOHandler::Transformations sens =
-        orientationExif ? sensExif(octets) : QImageIOHandler::Transformations();
+        orientationExif ? decodeur.sens() : QImageIOHandler::Transformations();
     const bool quart = sens.testFlag(QImageIOHandler::TransformationRotate90);
     const std::optional<QSize> cible = tailleCible(annoncee, quart, voulue);
     if (!cible)
@@ -288,7 +277,7 @@ Resultat<LectureImage::ImageLue> parLaBibliotheque(OctetsImage &octets, const QS
     QImage::Format format = QImage::Format_Invalid;
     QSize montree;
     QSize demandee; // as shown
-    qint64 permis = AppareilImage::EnteteMax;
+    qint64 permis = appareil.permisEntete();
     if (annoncee.isValid()) {
         const bool quart =
             orientationExif && lecteur.transformation().testFlag(QImageIOHandler::TransformationRotate90);
@@ -356,7 +345,8 @@ bool commePng(QByteArrayView debut)
 // are in the file, as the icon's directory says.
 std::optional<std::pair<qint64, qint64>> pngDeLIcone(OctetsImage &octets)
 {
-    const QByteArray repertoire = octets.lire(0, 6 + 16).toByteArray();
+    QByteArray tampon;
+    const QByteArray repertoire = octets.lire(0, 6 + 16, tampon).toByteArray();
     const bool icone = repertoire.size() == 6 + 16
         && (repertoire.startsWith(QByteArrayView("\0\0\1\0", 4))
             || repertoire.startsWith(QByteArrayView("\0\0\2\0", 4)));
@@ -364,7 +354,7 @@ std::optional<std::pair<qint64, qint64>> pngDeLIcone(OctetsImage &octets)
         return std::nullopt;
     const qint64 longueur = qFromLittleEndian<quint32>(repertoire.constData() + 6 + 8);
     const qint64 debut = qFromLittleEndian<quint32>(repertoire.constData() + 6 + 12);
-    if (!commePng(octets.lire(debut, 8)))
+    if (!commePng(octets.lire(debut, 8, tampon)))
         return std::nullopt;
     return std::make_pair(debut, longueur);
 }
@@ -372,7 +362,8 @@ std::optional<std::pair<qint64, qint64>> pngDeLIcone(OctetsImage &octets)
 Resultat<LectureImage::ImageLue> lire(OctetsImage &octets, const QString &nom, bool orientationExif,
                                       const LectureImage::TailleVoulue &voulue)
 {
-    const QByteArray debut = octets.lire(0, LectureBmp::Entetes).toByteArray();
+    QByteArray tampon;
+    const QByteArray debut = octets.lire(0, LectureBmp::Entetes, tampon).toByteArray();
     if (const std::optional<LectureBmp::Entete> bmp = LectureBmp::entete(debut, octets.taille()))
         return bitmap(octets, *bmp, nom, voulue);
     if (commeJpeg(debut))

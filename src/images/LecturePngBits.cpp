@@ -33,13 +33,14 @@ quint32 mot(const char *p)
 std::optional<QByteArray> donneesImage(OctetsImage &octets, const LecturePngBits::Debut &debut)
 {
     QByteArray flux;
+    QByteArray tampon;
     qint64 position = debut.position;
     qint64 longueur = debut.longueur;
     for (;;) {
         if (longueur > debut.chunkMax || flux.size() + longueur > debut.donneesMax)
             return std::nullopt;
         // The chunk's data and CRC, and the next chunk's header where there is one.
-        const QByteArrayView lus = octets.lire(position, longueur + CrcChunk + EnteteChunk);
+        const QByteArrayView lus = octets.lire(position, longueur + CrcChunk + EnteteChunk, tampon);
         if (lus.size() < longueur + CrcChunk)
             return std::nullopt;
         const quint32 crc = libdeflate_crc32(libdeflate_crc32(0, Idat, 4), lus.data(), std::size_t(longueur));

@@ -59,7 +59,7 @@ void OctetsImage::restreindre(qint64 debut, qint64 longueur)
     m_taille = std::clamp<qint64>(longueur, 0, reste);
 }
 
-QByteArrayView OctetsImage::lire(qint64 position, qint64 longueur)
+QByteArrayView OctetsImage::lire(qint64 position, qint64 longueur, QByteArray &tampon)
 {
     const qint64 n = std::clamp<qint64>(std::min(longueur, m_taille - position), 0, m_taille);
     if (!m_fichier)
@@ -68,8 +68,8 @@ QByteArrayView OctetsImage::lire(qint64 position, qint64 longueur)
     const qint64 ici = m_debut + position;
     if (n == 0 || (m_fichier->pos() != ici && !m_fichier->seek(ici)))
         return {};
-    if (m_lus.size() < n)
-        m_lus = QByteArray(qsizetype(n), Qt::Uninitialized);
-    const qint64 lus = m_fichier->read(m_lus.data(), n);
-    return QByteArrayView(m_lus.constData(), qsizetype(std::max<qint64>(lus, 0)));
+    if (tampon.size() < n)
+        tampon = QByteArray(qsizetype(n), Qt::Uninitialized);
+    const qint64 lus = m_fichier->read(tampon.data(), n);
+    return QByteArrayView(tampon.constData(), qsizetype(std::max<qint64>(lus, 0)));
 }

@@ -34,10 +34,12 @@ public:
     void restreindre(qint64 debut, qint64 longueur);
 
     // The `longueur` bytes from `position`, fewer where the bytes end (or a file can be read no
-    // further); valid until the next call. In memory they are the bytes themselves; from a file,
-    // a buffer as large as the longest piece asked. The image reader reads them through
-    // AppareilImage.
-    QByteArrayView lire(qint64 position, qint64 longueur);
+    // further). In memory they are the bytes themselves; from a file, they are read into
+    // `tampon`, the caller's own, grown to the longest piece it asks for: each reading of the
+    // same bytes keeps its pieces in a buffer of its own, so that none replaces the bytes another
+    // still reads (the JPEG library keeps reading from its last piece while the reading's other
+    // steps read theirs). The image reader reads them through AppareilImage.
+    QByteArrayView lire(qint64 position, qint64 longueur, QByteArray &tampon);
 
 private:
     OctetsImage() = default;
@@ -46,5 +48,4 @@ private:
     qint64 m_debut = 0; // of the bytes read, in the memory or the file
     qint64 m_taille = 0;
     std::unique_ptr<QFile> m_fichier;
-    QByteArray m_lus; // the last piece read from the file
 };

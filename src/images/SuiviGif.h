@@ -16,6 +16,7 @@ class SuiviGif final : public SuiviImage
 public:
     qint64 suivre(QByteArrayView octets, qint64 position) override;
     bool entiere(bool auBout) const override;
+    bool suitSesBlocs() const override { return true; }
 
 private:
     enum class Etat { Entete, Table, Bloc, Etiquette, Descripteur, TailleCode, SousBloc, Donnees };

@@ -26,6 +26,11 @@ public:
     // end (`auBout`) or not.
     virtual bool entiere(bool auBout) const = 0;
 
+    // Whether it follows every block of its format, those no decoder needs included (a GIF's
+    // comments and application data), and ends the bytes where they stop being the picture's:
+    // then they need no other bound than theirs, and cost a read of their bytes.
+    virtual bool suitSesBlocs() const = 0;
+
     // The follower of the format the bytes begin as (`debut`, their first bytes); nothing for a
     // format whose decoder reads no more than its picture and fails on one cut short (BMP is
     // judged by its header, ImageEntiere; icons and PBM, PGM, PPM by their decoders).

@@ -11,6 +11,8 @@ class SuiviTexte final : public SuiviImage
 public:
     qint64 suivre(QByteArrayView octets, qint64 position) override;
     bool entiere(bool auBout) const override { return !auBout; }
+    // A text picture's decoder takes memory in proportion to its first strings.
+    bool suitSesBlocs() const override { return false; }
 
     // Whether bytes beginning so are text, as the pictures written as C source begin: with a
     // preprocessor line or a comment, after blanks.

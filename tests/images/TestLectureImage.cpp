@@ -461,10 +461,11 @@ QList<Forme> formesJpeg()
     };
 }
 
-// A file of these bytes, then `nombre` chunks each announcing `longueur` bytes that a hole fills
-// (it reads as zeros and costs the disk nothing), then the bytes after.
+// A file of these bytes, then `nombre` chunks each announcing `longueur` bytes that a hole of
+// `creux` bytes fills (it reads as zeros and costs the disk nothing; by default the chunk's data
+// and checksum), then the bytes after.
 void ecrireChunksCreux(const QString &chemin, const QByteArray &avant, int nombre, qint64 longueur,
-                       const QByteArray &apres)
+                       const QByteArray &apres, std::optional<qint64> creux = std::nullopt)
 {
     QFile fichier(chemin);
     QVERIFY(fichier.open(QIODevice::WriteOnly));
@@ -473,7 +474,7 @@ void ecrireChunksCreux(const QString &chemin, const QByteArray &avant, int nombr
     qToBigEndian(quint32(longueur), entete.data());
     for (int i = 0; i < nombre; ++i) {
         QVERIFY(fichier.write(entete + "teXt") == 8);
-        QVERIFY(fichier.seek(fichier.pos() + longueur + 4));
+        QVERIFY(fichier.seek(fichier.pos() + creux.value_or(longueur + 4)));
     }
     QVERIFY(fichier.write(apres) == apres.size());
 }
@@ -939,6 +940,15 @@ private slots:
             QTest::addRow("%s cut at half, closed by its end marker", f.nom) << fermeeJpeg(moitie) << false;
             QTest::addRow("%s without its end marker", f.nom) << f.octets.chopped(2) << true;
             QTest::addRow("%s, two bytes between its segments", f.nom) << avecOctetsEntreSegments(f.octets) << true;
+            // As many webcams write them: a few bytes its blocks do not take before its own end
+            // marker. Without one of its own, they are a download filled up to its length.
+            for (const int n : {4, 20}) {
+                const QByteArray octets(n, '\x5A');
+                QTest::addRow("%s, %d bytes before its end marker", f.nom, n)
+                    << f.octets.chopped(2) + octets + QByteArray("\xFF\xD9", 2) << true;
+            }
+            QTest::addRow("%s, zeros after its data and no end marker", f.nom)
+                << f.octets.chopped(2) + QByteArray(4096, '\0') << false;
             QTest::addRow("%s whose frame is four times its data", f.nom)
                 << tramePlusGrande(f.octets, QSize(640, 480)) << false;
         }
@@ -1236,14 +1246,16 @@ private slots:
     }
 
     // Checking a picture reads no more than its rows need, whatever its chunks or strings claim: a
-    // chunk of 2 GiB over a hole of a file that holds 7 kB, or a string that never closes, is
-    // refused from what was read of it, or passed over when it follows the last row.
+    // chunk announcing more than its file holds, or a string that never closes, is refused from
+    // what was read of it, and a chunk after the last row is passed over.
     void lectureBornee_data()
     {
         QTest::addColumn<int>("cas");
         QTest::addColumn<bool>("lisible");
-        QTest::addRow("PNG, a chunk of 2 GiB before its image data") << 0 << false;
-        QTest::addRow("PNG, four chunks of 2 GiB before its image data") << 1 << false;
+        // A chunk is read only as far as the file holds it: one announcing more is refused from
+        // its header, never read.
+        QTest::addRow("PNG, a chunk of 2 GiB where the file ends") << 0 << false;
+        QTest::addRow("PNG, a chunk of 2 GiB over a hole a byte short of it") << 1 << false;
         QTest::addRow("PNG, a chunk of 2 GiB after its image data") << 2 << true;
         QTest::addRow("XPM whose first string never closes") << 3 << false;
     }
@@ -1257,7 +1269,7 @@ private slots:
         const qint64 Chunk = 0x7fffffff;
         const qsizetype entetePng = donneesPng(png);
         if (cas == 0 || cas == 1)
-            ecrireChunksCreux(chemin, png.first(entetePng), cas == 0 ? 1 : 4, Chunk, png.sliced(entetePng));
+            ecrireChunksCreux(chemin, png.first(entetePng), 1, Chunk, {}, cas == 0 ? 0 : Chunk + 4 - 1);
         else if (cas == 2)
             ecrireChunksCreux(chemin, png.chopped(12), 1, Chunk, png.last(12));
         else
