@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 
@@ -26,7 +27,10 @@ struct EtatImages
     int l_LargeurImage = 0; // header logo on the printed page, in points
     int l_HauteurImage = 0;
     std::array<QImage, 3> ImageSave; // the sheet's assembly photo, macro-cut photo and logo
-    QString tagZoom;                 // "assemblage" or "macro" while the zoom window shows that photo
+    // The member of the sheet file read that could not be decoded, by place: the sheet keeps it,
+    // byte for byte, for its saves until that place gets another picture or none.
+    std::array<QByteArray, 3> membresIllisibles;
+    QString tagZoom; // "assemblage" or "macro" while the zoom window shows that photo
 
     static EtatImages &programme();
 };

@@ -118,11 +118,12 @@ void ImageRedim::montrer(QImage image, QSize taille, Stockage stockage)
     if (mode == ModeImage::SansCadre || logo)
         m_cadre = false;
 
-    if (m_placeFiche) {
-        if (photo)
-            m_etat->ImageSave[mode == ModeImage::Assemblage ? EtatImages::Assemblage : EtatImages::Macro] = stockee;
-        else if (logo)
-            m_etat->ImageSave[EtatImages::Logo] = m_image;
+    if (m_placeFiche && (photo || logo)) {
+        const EtatImages::Place place = logo ? EtatImages::Logo
+            : mode == ModeImage::Assemblage  ? EtatImages::Assemblage
+                                             : EtatImages::Macro;
+        m_etat->ImageSave[place] = logo ? m_image : stockee;
+        m_etat->membresIllisibles[place].clear();
     }
     m_etat->str_MemMenu.clear();
     update();

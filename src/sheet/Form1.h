@@ -360,6 +360,8 @@ private:
     // Shows or hides a photo place's zoom and delete buttons and enables its delete item, as
     // whatever puts a photo in or takes it out does (the logo place has none of these).
     void AfficherCommandesPhoto(EtatImages::Place place, bool presente);
+    // Its delete button and item alone: a photo the sheet file holds and the program cannot read.
+    void afficherSuppressionPhoto(EtatImages::Place place, bool possible);
 
     // --- Settings and captions (Form1Reglages.cpp) ----------------------------------------
     void ChoixLangue();

@@ -250,6 +250,13 @@ void Form1::chargerImagesLues(const FicheLue &lue)
         if (i != FicheParametres::Logo)
             montrerCommandesPhoto(i, presente);
     }
+    // After the pictures shown, each of which let go of its place's kept member. A photo kept so
+    // can be deleted, though its zoom has nothing to show.
+    Frm_Donnees.MembresIllisibles = lue.lecture.membresIllisibles;
+    for (const EtatImages::Place photo : {EtatImages::Assemblage, EtatImages::Macro}) {
+        if (!Frm_Donnees.MembresIllisibles[photo].isEmpty())
+            afficherSuppressionPhoto(photo, true);
+    }
 }
 
 // The zoom and delete commands of a photo exist only while the sheet has that photo.

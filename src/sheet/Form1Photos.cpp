@@ -64,11 +64,16 @@ void Form1::AfficherCommandesPhoto(EtatImages::Place place, bool presente)
 {
     if (place == EtatImages::Logo)
         return;
+    (place == EtatImages::Assemblage ? Cmd_ZoomAssemblage : Cmd_ZoomMacro)->setVisible(presente);
+    afficherSuppressionPhoto(place, presente);
+}
+
+void Form1::afficherSuppressionPhoto(EtatImages::Place place, bool possible)
+{
     const bool assemblage = place == EtatImages::Assemblage;
-    (assemblage ? Cmd_ZoomAssemblage : Cmd_ZoomMacro)->setVisible(presente);
-    (assemblage ? Cmd_SupprimePhotoAssemblage : Cmd_SupprimePhotoCoupeMacro)->setVisible(presente);
+    (assemblage ? Cmd_SupprimePhotoAssemblage : Cmd_SupprimePhotoCoupeMacro)->setVisible(possible);
     mnu(assemblage ? QStringLiteral("mnuSupprimeAssemblage") : QStringLiteral("mnuSupprimeMacro"))
-        ->setEnabled(presente);
+        ->setEnabled(possible);
 }
 
 ImageRedim *Form1::placeImage(EtatImages::Place place)

@@ -43,6 +43,8 @@ struct LectureBloc
     // goes without them, and the window says which, giving the size of one too large to be.
     QList<int> imagesIllisibles;
     std::array<QSize, 3> imagesTropGrandes{}; // the size of each such picture too large, or none
+    // Each such picture's member as the file held it, which the sheet's saves keep.
+    std::array<QByteArray, 3> membresIllisibles;
     // The pictures whose bytes are a plain bitmap, known from their header: shown as decoded,
     // never turned.
     std::array<bool, 3> imagesSimples{};

@@ -10,6 +10,7 @@
 #include "images/LectureImage.h"
 #include "platform/MemoireRefusee.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -36,17 +37,24 @@ QByteArray membreImage(const QImage &image, QList<QByteArray> &fichiersLus)
     return ImageMembre::versBmp(image);
 }
 
+bool joint(const QList<MembreConteneur> &joints, const QString &nom)
+{
+    return std::any_of(joints.begin(), joints.end(),
+                       [&nom](const MembreConteneur &m) { return m.nom.compare(nom, Qt::CaseInsensitive) == 0; });
+}
+
 // The members of the sheet: the data block, then each picture it has, as BMP, then the members
-// that join its saves as they came.
+// that join its saves as they came. A picture member that joins as it came (one the program could
+// not decode, which the sheet keeps) stands for that picture.
 std::optional<MembresEnregistres> membresFiche(const FicheParametres &fiche, const QList<MembreConteneur> &joints,
                                                ErreurFiche *erreur)
 {
     MembresEnregistres m{{{MembreFiche::Donnees, BlocDonnees::ecrire(fiche)}}, {}};
     for (int i = 0; i < int(fiche.images.size()); ++i) {
         const QImage &image = fiche.images[static_cast<std::size_t>(i)];
-        if (image.isNull())
-            continue;
         const QString nom = MembreFiche::image(i);
+        if (image.isNull() || joint(joints, nom))
+            continue;
         QByteArray bmp = membreImage(image, m.fichiersLus);
         if (bmp.isEmpty()) {
             ErreurFiche::signaler(erreur, Cause::EcritureImpossible, nom);
@@ -141,8 +149,10 @@ std::optional<LectureBloc> deballer(const QString &chemin, QStringList *membres,
             lecture->fiche.images[std::size_t(i)] = std::move(*image->valeur);
         else if (image->erreur.cause() == Erreur::Cause::FichierEndommage)
             return refuser(ErreurFiche(Cause::FichierEndommage));
-        else
+        else {
             lecture->imagesIllisibles.append(i);
+            lecture->membresIllisibles[std::size_t(i)] = membresImages[std::size_t(i)].toByteArray();
+        }
     }
     // A save of the pictures unchanged writes the members read, kept with the file's bytes.
     QList<std::pair<QImage, QByteArrayView>> decodees;

@@ -38,6 +38,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -71,6 +72,56 @@ QString titreForm1()
     return form1 == fenetres.cend() ? QString() : (*form1)->windowTitle();
 }
 
+using Geste = std::function<void(FenetreTest &)>;
+
+// What the user does to a sheet's pictures between its opening and its save, with the pictures
+// whose member is then made anew and the one deleted.
+void gestesImages()
+{
+    QTest::addColumn<Geste>("changer");
+    QTest::addColumn<QList<int>>("refaites"); // the pictures whose member is made anew
+    QTest::addColumn<int>("supprimee");       // the picture deleted; -1 none
+    // `question`: a logo chosen asks whether it becomes the next sheets' default, answered No.
+    const auto inserer = [](const char *commande, const char *fichier, QColor couleur, bool question = false) {
+        return Geste([=](FenetreTest &t) {
+            const QString chemin = t.env.chemin(QString::fromLatin1(fichier));
+            ecrireOctets(chemin, imageEncodee(photoTest(64, 48, couleur), "PNG"));
+            t.env.dialogues.choisir(chemin);
+            if (question)
+                t.env.dialogues.repondre(7);
+            t.s.mnu(QString::fromLatin1(commande))->trigger();
+        });
+    };
+    QTest::addRow("unchanged") << Geste([](FenetreTest &) {}) << QList<int>{} << -1;
+    // The sheet shown keeps its members read when another file's reading is refused.
+    QTest::addRow("another file refused in between") << Geste([](FenetreTest &t) {
+        const QString autre = t.env.chemin(QStringLiteral("autre.trvx"));
+        ecrireOctets(autre, "no sheet");
+        QVERIFY(!t.s.lisOpen(autre));
+    }) << QList<int>{} << -1;
+    QTest::addRow("assembly photo shown in the zoom") << Geste([](FenetreTest &t) {
+        ::Frm_Zoom *zoom = &t.s.commandeImages().Frm_Zoom();
+        QTimer::singleShot(0, zoom, [zoom] { zoom->Command1->click(); });
+        t.s.Cmd_ZoomAssemblage->click();
+    }) << QList<int>{} << -1;
+    QTest::addRow("assembly photo inserted")
+        << inserer("mnuImageAssemblage", "assemblage.png", Qt::red) << QList<int>{0} << -1;
+    QTest::addRow("macro-cut photo pasted") << Geste([](FenetreTest &t) {
+        QGuiApplication::clipboard()->setImage(photoTest(50, 40, Qt::magenta));
+        emit t.s.sousMenu(QStringLiteral("mnuInsertion"))->aboutToShow();
+        t.s.mnu(QStringLiteral("mnuCollerImageCoupeMacro"))->trigger();
+    }) << QList<int>{1} << -1;
+    QTest::addRow("logo inserted") << inserer("mnuInsertLogo", "logo.png", Qt::darkGreen, true) << QList<int>{2} << -1;
+    QTest::addRow("the maker's logo") << Geste([](FenetreTest &t) {
+        t.env.dialogues.repondre(6);
+        t.s.mnu(QStringLiteral("mnuLogoDefaut"))->trigger();
+    }) << QList<int>{2} << -1;
+    QTest::addRow("assembly photo deleted") << Geste([](FenetreTest &t) {
+        t.env.dialogues.repondre(6);
+        t.s.mnu(QStringLiteral("mnuSupprimeAssemblage"))->trigger();
+    }) << QList<int>{} << 0;
+}
+
 } // namespace
 
 class TestCommandesFichier : public QObject
@@ -83,6 +134,8 @@ private slots:
     void enregistrerPuisOuvrir();
     void premierEnregistrementApresOuverture_data();
     void premierEnregistrementApresOuverture();
+    void imagesIllisiblesGardees_data();
+    void imagesIllisiblesGardees();
     void photoAOrientation();
     void imagesIllisibles_data();
     void imagesIllisibles();
@@ -179,54 +232,9 @@ void TestCommandesFichier::enregistrerPuisOuvrir()
 
 void TestCommandesFichier::premierEnregistrementApresOuverture_data()
 {
-    using Geste = std::function<void(FenetreTest &)>;
-    QTest::addColumn<Geste>("changer");
-    QTest::addColumn<QList<int>>("refaites"); // the pictures whose member is made anew
-    QTest::addColumn<int>("supprimee");       // the picture deleted; -1 none
-    // `question`: a logo chosen asks whether it becomes the next sheets' default, answered No.
-    const auto inserer = [](const char *commande, const char *fichier, QColor couleur, bool question = false) {
-        return Geste([=](FenetreTest &t) {
-            const QString chemin = t.env.chemin(QString::fromLatin1(fichier));
-            ecrireOctets(chemin, imageEncodee(photoTest(64, 48, couleur), "PNG"));
-            t.env.dialogues.choisir(chemin);
-            if (question)
-                t.env.dialogues.repondre(7);
-            t.s.mnu(QString::fromLatin1(commande))->trigger();
-        });
-    };
-    QTest::addRow("unchanged") << Geste([](FenetreTest &) {}) << QList<int>{} << -1;
-    // The sheet shown keeps its members read when another file's reading is refused.
-    QTest::addRow("another file refused in between") << Geste([](FenetreTest &t) {
-        const QString autre = t.env.chemin(QStringLiteral("autre.trvx"));
-        ecrireOctets(autre, "no sheet");
-        QVERIFY(!t.s.lisOpen(autre));
-    }) << QList<int>{} << -1;
-    QTest::addRow("assembly photo shown in the zoom") << Geste([](FenetreTest &t) {
-        ::Frm_Zoom *zoom = &t.s.commandeImages().Frm_Zoom();
-        QTimer::singleShot(0, zoom, [zoom] { zoom->Command1->click(); });
-        t.s.Cmd_ZoomAssemblage->click();
-    }) << QList<int>{} << -1;
-    QTest::addRow("assembly photo inserted")
-        << inserer("mnuImageAssemblage", "assemblage.png", Qt::red) << QList<int>{0} << -1;
-    QTest::addRow("macro-cut photo pasted") << Geste([](FenetreTest &t) {
-        QGuiApplication::clipboard()->setImage(photoTest(50, 40, Qt::magenta));
-        emit t.s.sousMenu(QStringLiteral("mnuInsertion"))->aboutToShow();
-        t.s.mnu(QStringLiteral("mnuCollerImageCoupeMacro"))->trigger();
-    }) << QList<int>{1} << -1;
-    QTest::addRow("logo inserted") << inserer("mnuInsertLogo", "logo.png", Qt::darkGreen, true) << QList<int>{2} << -1;
-    QTest::addRow("the maker's logo") << Geste([](FenetreTest &t) {
-        t.env.dialogues.repondre(6);
-        t.s.mnu(QStringLiteral("mnuLogoDefaut"))->trigger();
-    }) << QList<int>{2} << -1;
-    QTest::addRow("assembly photo deleted") << Geste([](FenetreTest &t) {
-        t.env.dialogues.repondre(6);
-        t.s.mnu(QStringLiteral("mnuSupprimeAssemblage"))->trigger();
-    }) << QList<int>{} << 0;
+    gestesImages();
 }
 
-// The first save after an opening writes each picture unchanged since as its member came, byte
-// for byte, without making its bitmap again; a picture inserted, pasted or replaced is made
-// anew, one deleted is no longer a member.
 void TestCommandesFichier::premierEnregistrementApresOuverture()
 {
     QFETCH(std::function<void(FenetreTest &)>, changer);
@@ -268,6 +276,56 @@ void TestCommandesFichier::premierEnregistrementApresOuverture()
 
 // A photo another tool stored as a JPEG that asks to be turned shows turned, as picture files
 // are shown; the sheet keeps the file's picture as it is.
+// A picture the program cannot decode stays in the sheet file: the saves keep its member byte for
+// byte until the user puts another picture, or none, in its place.
+void TestCommandesFichier::imagesIllisiblesGardees_data()
+{
+    gestesImages();
+}
+
+void TestCommandesFichier::imagesIllisiblesGardees()
+{
+    QFETCH(Geste, changer);
+    QFETCH(QList<int>, refaites);
+    QFETCH(int, supprimee);
+    FenetreTest t;
+    SondeForm1 &s = t.s;
+    const QString chemin = t.env.chemin(QStringLiteral("Trevolux_12.trvx"));
+    FicheParametres fiche = ficheTest();
+    fiche.cordonConforme = false; // its photos may be changed
+    const QByteArray jpeg = imageEncodee(photoTest(160, 120, Qt::yellow), "jpeg");
+    const QByteArray png = imageEncodee(photoTest(80, 60, Qt::cyan), "png");
+    const std::array<QByteArray, 3> illisibles{jpeg.first(jpeg.size() / 2), png.first(png.size() / 2), "logo?"};
+    // clang-format off
+    ecrireOctets(chemin, ConteneurFiche::assembler({{MembreFiche::Donnees, BlocDonnees::ecrire(fiche)},
+                                                    {MembreFiche::image(0), illisibles[0]},
+                                                    {MembreFiche::image(1), illisibles[1]},
+                                                    {MembreFiche::image(2), illisibles[2]}})
+                             .value());
+    // clang-format on
+    t.env.dialogues.choisir(chemin);
+    s.mnu(QStringLiteral("mnuOuvrir"))->trigger();
+    QCOMPARE(t.env.dialogues.messages().size(), 1);
+    changer(t);
+    QGuiApplication::clipboard()->clear();
+    s.mnu(QStringLiteral("mnuEnregistrer"))->trigger();
+
+    const auto ecrits = ConteneurFiche::desassembler(lireOctets(chemin)).value();
+    for (int i = 0; i < 3; ++i) {
+        const auto membre = std::find_if(ecrits.begin(), ecrits.end(),
+                                         [i](const MembreConteneur &m) { return m.nom == MembreFiche::image(i); });
+        QCOMPARE(std::count_if(ecrits.begin(), ecrits.end(),
+                               [i](const MembreConteneur &m) { return m.nom == MembreFiche::image(i); }),
+                 i == supprimee ? 0 : 1);
+        if (i == supprimee)
+            continue;
+        const QByteArray attendu = refaites.contains(i)
+            ? imageEncodee(ImageMembre::surBlanc(s.Frm_Donnees.ImageSave[std::size_t(i)]), "BMP")
+            : illisibles[std::size_t(i)];
+        QVERIFY2(membre->donnees == attendu, qPrintable(MembreFiche::image(i)));
+    }
+}
+
 void TestCommandesFichier::photoAOrientation()
 {
     FenetreTest t;
