@@ -379,12 +379,17 @@ class TestLectureImageComparee : public QObject
 {
     Q_OBJECT
 
+    // One folder for every picture written: making it copies the program's thousand pictures.
     std::optional<EnvironnementTest> m_env;
 
-    QString chemin() const { return m_env->chemin(QStringLiteral("photo")); }
+    QString chemin()
+    {
+        if (!m_env)
+            m_env.emplace();
+        return m_env->chemin(QStringLiteral("photo"));
+    }
 
 private slots:
-    void initTestCase() { m_env.emplace(); }
     void cleanupTestCase() { m_env.reset(); }
 
     // Every format the program takes, written as cameras, phones, webcams, editors and the usual
