@@ -5,6 +5,7 @@
 #include "OctetsHostiles.h"
 #include "OctetsLus.h"
 #include "PlafondMemoire.h"
+#include "PremierPixelFaux.h"
 
 #include "images/DecodeurPng.h"
 #include "images/LectureBmp.h"
@@ -477,27 +478,6 @@ void ecrireChunksCreux(const QString &chemin, const QByteArray &avant, int nombr
         QVERIFY(fichier.seek(fichier.pos() + creux.value_or(longueur + 4)));
     }
     QVERIFY(fichier.write(apres) == apres.size());
-}
-
-// The first pixel where the picture read is not the one its file holds, told; empty where each one
-// is: the same alpha, and the same colour wherever it shows.
-QString premierPixelFaux(const QImage &lue, const QImage &attendue)
-{
-    if (lue.size() != attendue.size())
-        return QStringLiteral("read at another size");
-    for (int y = 0; y < lue.height(); ++y) {
-        for (int x = 0; x < lue.width(); ++x) {
-            const QRgba64 l = lue.pixelColor(x, y).rgba64();
-            const QRgba64 a = attendue.pixelColor(x, y).rgba64();
-            if (l.alpha() == a.alpha() && (a.alpha() == 0 || l == a))
-                continue;
-            return QStringLiteral("pixel (%1, %2): %3, not %4")
-                .arg(x)
-                .arg(y)
-                .arg(QString::number(quint64(l), 16), QString::number(quint64(a), 16));
-        }
-    }
-    return {};
 }
 
 // The picture of these bytes is read, from memory and from a file, or refused, with the one message

@@ -13,14 +13,50 @@
 
 namespace {
 
-// The picture's rows in red, green and blue, three bytes a pixel.
-std::vector<unsigned char> rangeesRvb(const QImage &image)
+// The picture's rows in grey, a byte a pixel, or in red, green and blue, three bytes a pixel.
+std::vector<unsigned char> rangees(const QImage &image, bool gris)
 {
-    const QImage rvb = image.convertToFormat(QImage::Format_RGB888);
+    const QImage source = image.convertToFormat(gris ? QImage::Format_Grayscale8 : QImage::Format_RGB888);
+    const qsizetype ligne = (gris ? 1 : 3) * qsizetype(source.width());
     std::vector<unsigned char> octets;
-    for (int y = 0; y < rvb.height(); ++y)
-        octets.insert(octets.end(), rvb.constScanLine(y), rvb.constScanLine(y) + 3 * rvb.width());
+    for (int y = 0; y < source.height(); ++y)
+        octets.insert(octets.end(), source.constScanLine(y), source.constScanLine(y) + ligne);
     return octets;
+}
+
+// The JPEG the library writes of the picture, in grey or in colour, with its defaults as `regler`
+// changes them, and these segments after its start.
+template <typename Regler>
+QByteArray compresserJpeg(const QImage &image, bool gris, Regler regler, const QList<SegmentJpeg> &segments = {})
+{
+    std::vector<unsigned char> pixels = rangees(image, gris);
+    jpeg_compress_struct info{};
+    jpeg_error_mgr erreurs{};
+    info.err = jpeg_std_error(&erreurs);
+    jpeg_create_compress(&info);
+    unsigned char *sortie = nullptr;
+    unsigned long taille = 0;
+    jpeg_mem_dest(&info, &sortie, &taille);
+    info.image_width = JDIMENSION(image.width());
+    info.image_height = JDIMENSION(image.height());
+    info.input_components = gris ? 1 : 3;
+    info.in_color_space = gris ? JCS_GRAYSCALE : JCS_RGB;
+    jpeg_set_defaults(&info);
+    regler(info);
+    jpeg_start_compress(&info, TRUE);
+    for (const SegmentJpeg &s : segments)
+        jpeg_write_marker(&info, s.marqueur, reinterpret_cast<const JOCTET *>(s.donnees.constData()),
+                          unsigned(s.donnees.size()));
+    const size_t ligne = size_t(info.input_components) * info.image_width;
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW rangee = pixels.data() + size_t(info.next_scanline) * ligne;
+        jpeg_write_scanlines(&info, &rangee, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    QByteArray jpeg(reinterpret_cast<const char *>(sortie), qsizetype(taille));
+    std::free(sortie);
+    return jpeg;
 }
 
 void ecrirePng(png_structp png, png_bytep donnees, size_t longueur)
@@ -56,6 +92,36 @@ void emballer(std::vector<unsigned char> &ligne, const std::vector<int> &echanti
             ligne[bit / 8] |= (unsigned char)(v << (8 - profondeur - int(bit % 8)));
         }
     }
+}
+
+// The picture in the format its samples are taken from for a PNG of that colour type: 16 bits a
+// channel, or its indices.
+QImage sourcePng(const QImage &image, int couleur)
+{
+    if (couleur == PNG_COLOR_TYPE_PALETTE)
+        return image;
+    return image.convertToFormat(couleur == PNG_COLOR_TYPE_GRAY ? QImage::Format_Grayscale16 : QImage::Format_RGBA64);
+}
+
+// The samples of row y of that picture, scaled to the depth: its grey, its colour and alpha, or
+// its indices.
+std::vector<int> echantillonsPng(const QImage &source, int y, int couleur, int profondeur)
+{
+    const int decalage = 16 - profondeur;
+    std::vector<int> s;
+    for (int x = 0; x < source.width(); ++x) {
+        if (couleur == PNG_COLOR_TYPE_PALETTE) {
+            s.push_back(source.pixelIndex(x, y));
+        } else if (couleur == PNG_COLOR_TYPE_GRAY) {
+            s.push_back(reinterpret_cast<const quint16 *>(source.constScanLine(y))[x] >> decalage);
+        } else {
+            const QRgba64 p = reinterpret_cast<const QRgba64 *>(source.constScanLine(y))[x];
+            s.insert(s.end(), {p.red() >> decalage, p.green() >> decalage, p.blue() >> decalage});
+            if (couleur == PNG_COLOR_TYPE_RGB_ALPHA)
+                s.push_back(p.alpha() >> decalage);
+        }
+    }
+    return s;
 }
 
 // A kind of PNG: its header's colour type and depth, its palette and transparency, and what its
@@ -176,40 +242,66 @@ QByteArray ecrireSorte(const Sorte &sorte, std::vector<std::vector<unsigned char
 
 QByteArray jpegLibrairie(const QImage &image, CodageJpeg codage)
 {
-    std::vector<unsigned char> rangees = rangeesRvb(image);
-    jpeg_compress_struct info{};
-    jpeg_error_mgr erreurs{};
-    info.err = jpeg_std_error(&erreurs);
-    jpeg_create_compress(&info);
-    unsigned char *sortie = nullptr;
-    unsigned long taille = 0;
-    jpeg_mem_dest(&info, &sortie, &taille);
-    info.image_width = JDIMENSION(image.width());
-    info.image_height = JDIMENSION(image.height());
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&info);
-    info.restart_in_rows = codage == CodageJpeg::Redemarrages ? 1 : 0;
-    info.arith_code = codage == CodageJpeg::Arithmetique ? TRUE : FALSE;
-    jpeg_start_compress(&info, TRUE);
-    while (info.next_scanline < info.image_height) {
-        JSAMPROW ligne = rangees.data() + size_t(info.next_scanline) * 3 * info.image_width;
-        jpeg_write_scanlines(&info, &ligne, 1);
-    }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    QByteArray jpeg(reinterpret_cast<const char *>(sortie), qsizetype(taille));
-    std::free(sortie);
-    return jpeg;
+    return compresserJpeg(image, false, [codage](jpeg_compress_struct &info) {
+        info.restart_in_rows = codage == CodageJpeg::Redemarrages ? 1 : 0;
+        info.arith_code = codage == CodageJpeg::Arithmetique ? TRUE : FALSE;
+    });
+}
+
+QByteArray jpegAvecSegments(const QImage &image, ScansJpeg scans, const QList<SegmentJpeg> &segments, bool jfif,
+                            int qualite)
+{
+    const auto regler = [scans, jfif, qualite](jpeg_compress_struct &info) {
+        jpeg_set_quality(&info, qualite, TRUE);
+        info.write_JFIF_header = jfif ? TRUE : FALSE;
+        info.restart_in_rows = scans == ScansJpeg::Redemarrages ? 1 : 0;
+        if (scans == ScansJpeg::Progressifs)
+            jpeg_simple_progression(&info);
+    };
+    return compresserJpeg(image, image.format() == QImage::Format_Grayscale8, regler, segments);
 }
 
 QByteArray pngEntrelace(const QImage &image)
 {
-    std::vector<unsigned char> rangees = rangeesRvb(image);
-    std::vector<png_bytep> lignes(size_t(image.height()));
-    for (size_t y = 0; y < lignes.size(); ++y)
-        lignes[y] = rangees.data() + y * 3 * size_t(image.width());
-    return ecrire(image.size(), 8, PNG_COLOR_TYPE_RGB, true, lignes, [](png_structp, png_infop) {});
+    return pngAvecChunks(image, PNG_COLOR_TYPE_RGB, 8, true);
+}
+
+QByteArray pngAvecChunks(const QImage &image, int couleur, int profondeur, bool entrelacee, const ChunksPng &chunks)
+{
+    const QImage source = sourcePng(image, couleur);
+    std::vector<std::vector<unsigned char>> rangees(size_t(source.height()));
+    std::vector<png_bytep> lignes;
+    for (int y = 0; y < source.height(); ++y) {
+        emballer(rangees[size_t(y)], echantillonsPng(source, y, couleur, profondeur), profondeur);
+        lignes.push_back(rangees[size_t(y)].data());
+    }
+    std::vector<png_color> palette;
+    for (const QRgb c : source.colorTable())
+        palette.push_back({png_byte(qRed(c)), png_byte(qGreen(c)), png_byte(qBlue(c))});
+    char vide[] = "";
+    std::vector<png_text> textes;
+    for (const ChunksPng::Texte &t : chunks.textes) {
+        png_text texte{};
+        texte.compression = t.compression;
+        texte.key = const_cast<char *>(t.cle.constData());
+        texte.text = const_cast<char *>(t.texte.constData());
+        texte.lang = vide;
+        texte.lang_key = vide;
+        textes.push_back(texte);
+    }
+    return ecrire(source.size(), profondeur, couleur, entrelacee, lignes, [&](png_structp png, png_infop info) {
+        if (couleur == PNG_COLOR_TYPE_PALETTE)
+            png_set_PLTE(png, info, palette.data(), int(palette.size()));
+        if (!textes.empty())
+            png_set_text(png, info, textes.data(), int(textes.size()));
+        if (!chunks.profil.isEmpty())
+            png_set_iCCP(png, info, "ICC profile", PNG_COMPRESSION_TYPE_BASE,
+                         reinterpret_cast<png_const_bytep>(chunks.profil.constData()),
+                         png_uint_32(chunks.profil.size()));
+        if (!chunks.exif.isEmpty())
+            png_set_eXIf_1(png, info, png_uint_32(chunks.exif.size()),
+                           reinterpret_cast<png_bytep>(const_cast<char *>(chunks.exif.constData())));
+    });
 }
 
 PngDeSorte pngDeSorte(int couleur, int profondeur, bool transparence, bool entrelacee)
