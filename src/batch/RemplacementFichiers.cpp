@@ -45,6 +45,20 @@ IssueFichier echec(const QString &chemin, const Erreur &erreur)
     return {chemin, Etat::Echec, erreur};
 }
 
+// A member whose name cannot be a file's: the sheet opens without it, but a rewrite in place
+// would lose it without the user ever seeing the sheet.
+Erreur membreGarde(const QString &chemin, const QString &nom)
+{
+    return surFichier(chemin,
+                      {Cause::Refus,
+                       QStringLiteral("la fiche contient l'élément « %1 », dont le nom ne peut pas être "
+                                      "celui d'un fichier : elle est laissée telle quelle pour ne pas le "
+                                      "perdre."),
+                       QStringLiteral("the sheet holds the member \"%1\", whose name cannot be a file's: it "
+                                      "is left as it was, so as not to lose it."),
+                       nom});
+}
+
 // These bytes, one piece after another, under a scratch name, read back, then given these
 // permissions; cible is the file they are meant for.
 Erreur ecrireBrouillon(const BrouillonLot &brouillon, const QList<QByteArrayView> &morceaux, QFile::Permissions droits,
@@ -172,9 +186,12 @@ IssueFichier remplacerFichier(const QString &chemin, const ChoixRemplacement &ch
         return echec(chemin, ancien.erreur);
 
     ErreurFiche erreurFiche;
-    const auto membres = ConteneurFiche::vues(*ancien.valeur, &erreurFiche);
+    QStringList ecartes;
+    const auto membres = ConteneurFiche::vues(*ancien.valeur, &erreurFiche, &ecartes);
     if (!membres)
         return echec(chemin, depuisErreurFiche(chemin, erreurFiche));
+    if (!ecartes.isEmpty())
+        return echec(chemin, membreGarde(chemin, ecartes.constFirst()));
     IssueFichier issue{chemin, Etat::Remplace, {}};
     const Resultat<std::optional<QByteArray>> bloc = nouveauBloc(chemin, *membres, choix, issue);
     if (!bloc.ok())

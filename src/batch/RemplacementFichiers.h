@@ -42,8 +42,9 @@ QString cheminSauvegarde(const QString &chemin);
 // through scratch names (BrouillonLot) and never leave one behind.
 //
 // Refused, the sheet being left as it was: a symbolic link (the file it leads to lies elsewhere),
-// a damaged file or block (one not made of a block's items, FormeDeBloc, of any layout), any
-// failure, memory the system refuses included (Erreur::memoireRefusee). A sheet left unchanged
+// a damaged file or block (one whose bytes cannot be a block, FormeDeBloc, of any layout), a
+// member whose name cannot be a file's (ConteneurFiche::nomValide: the opening leaves it out, the
+// rewrite would lose it), any failure, memory the system refuses included (Erreur::memoireRefusee). A sheet left unchanged
 // keeps its former backup too; nothing is written outside the file, its backup and their scratch
 // files. The messages name the file.
 IssueFichier RemplacerFichier(const QString &chemin, const ChoixRemplacement &choix);

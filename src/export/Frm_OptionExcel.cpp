@@ -126,11 +126,12 @@ void Frm_OptionExcel::ChargOptionsXLS()
     OptionsXLS::Etats e = etats();
     OptionsXLS::charger(e);
     definirEtats(e);
+    m_montres = e;
 }
 
 void Frm_OptionExcel::EcrireOptionsXLS()
 {
-    OptionsXLS::ecrire(etats());
+    OptionsXLS::ecrire(etats(), m_montres);
 }
 
 void Frm_OptionExcel::Cmd_Valider_Click()

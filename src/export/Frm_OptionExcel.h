@@ -29,7 +29,8 @@ public:
     OptionsXLS::Etats etats() const;
     void definirEtats(const OptionsXLS::Etats &etats);
 
-    // The stored states laid over the boxes; the boxes' states stored.
+    // The stored states laid over the boxes; the boxes' states stored, those the user changed
+    // since as this copy's choice (OptionsXLS::ecrire).
     void ChargOptionsXLS();
     void EcrireOptionsXLS();
 
@@ -44,4 +45,7 @@ protected:
 private:
     // Valider is enabled while at least one box is ticked; a greyed box does not count.
     void activerValider();
+
+    // The boxes' states once the stored values were last laid over them.
+    OptionsXLS::Etats m_montres = OptionsXLS::toutesCochees();
 };

@@ -46,9 +46,19 @@ void OptionsXLS::charger(Etats &etats)
     }
 }
 
-void OptionsXLS::ecrire(const Etats &etats)
+void OptionsXLS::ecrire(const Etats &etats, const Etats &montres)
 {
     const LotReglages lot;
-    for (int i = 0; i < InterrupteurXLS::Nombre; ++i)
-        ReglagesRegistre::ecrire(cle(i), QString::number(etats[std::size_t(i)]));
+    for (std::size_t i = 0; i < etats.size(); ++i) {
+        const QString nom = cle(int(i));
+        const QString valeur = QString::number(etats[i]);
+        if (etats[i] != montres[i]) {
+            ReglagesRegistre::ecrire(nom, valeur);
+            continue;
+        }
+        ReglagesRegistre::changer([nom, valeur](ValeursReglages &valeurs) {
+            if (!etatStocke(valeurs.lire(nom)))
+                valeurs.poser(nom, valeur);
+        });
+    }
 }

@@ -73,7 +73,11 @@ std::optional<int> etatStocke(const QString &texte);
 // stored value, or with one that is no state, keeps the state it has.
 void charger(Etats &etats);
 
-// EcrireOptionsXLS: all 45 states stored ("0", "1", "2"), changed or not.
-void ecrire(const Etats &etats);
+// EcrireOptionsXLS, as changes made over the settings as they are when written: a switch whose
+// state differs from the one its box showed once the stored values were last laid over it
+// (`montres`) is stored as this copy's choice ("0", "1", "2"); any other only where no state is
+// stored yet. So after a first Valider every switch has its state stored, and what another copy of
+// the program stored meanwhile for a switch this copy left as it showed stays.
+void ecrire(const Etats &etats, const Etats &montres);
 
 } // namespace OptionsXLS

@@ -99,8 +99,8 @@ std::pair<QString, QString> matieresV4(const QString &matieres);
 bool texteAdmis(const QString &texte);
 
 // The block of a sheet file, read as lire() reads it; refused as too large (BlocTropGrand) above
-// TailleMax, and as no sheet's (FichierEndommage) when it is not made of a block's items
-// (FormeDeBloc): bytes of another kind would fill every field and the pick lists with garbage.
+// TailleMax, and as no sheet's (FichierEndommage) when its bytes cannot be a block (FormeDeBloc):
+// read, they would fill every field and the pick lists with garbage.
 std::optional<LectureBloc> lireEntier(QByteArrayView octets, ErreurFiche *erreur = nullptr);
 
 // The sheet as emptied before reading: the state a field keeps when the block does not give it.

@@ -3,6 +3,7 @@
 #include "ErreurFiche.h"
 
 #include "platform/Cp1252.h"
+#include "platform/DossierExecution.h"
 #include "platform/RaisonSysteme.h"
 
 #include <QMap>
@@ -82,7 +83,8 @@ QList<VueMembre> vuesDe(const QList<MembreConteneur> &membres)
 
 bool nomValide(const QString &nom)
 {
-    if (nom.isEmpty() || nom.size() > NomMax || nom == QLatin1String(".") || nom.contains(QLatin1String("..")))
+    if (nom.isEmpty() || nom.size() > NomMax || nom == QLatin1String(".") || nom == QLatin1String("..")
+        || nom.compare(QLatin1String(DossierExecution::Marque), Qt::CaseInsensitive) == 0)
         return false;
     for (const QChar c : nom) {
         if (c == u'/' || c == u'\\' || c == u':' || c.category() == QChar::Other_Control)
@@ -178,7 +180,7 @@ std::optional<QByteArray> assembler(const QList<MembreConteneur> &membres, Erreu
     return octets;
 }
 
-std::optional<QList<VueMembre>> vues(QByteArrayView octets, ErreurFiche *erreur)
+std::optional<QList<VueMembre>> vues(QByteArrayView octets, ErreurFiche *erreur, QStringList *ecartes)
 {
     QList<VueMembre> membres;
     if (octets.isEmpty())
@@ -203,14 +205,17 @@ std::optional<QList<VueMembre>> vues(QByteArrayView octets, ErreurFiche *erreur)
             return std::nullopt;
         }
         const QString nom = Cp1252::decode(*nomBrut);
-        if (!nomValide(nom)) {
-            ErreurFiche::signaler(erreur, Cause::NomRefuse, nom);
-            return std::nullopt;
-        }
         const auto donnees = lecteur.bloc(std::numeric_limits<qint32>::max());
         if (!donnees) {
             endommage(erreur);
             return std::nullopt;
+        }
+        // A name the working folder cannot hold is no file the sheet can have: only that member
+        // is left out, where the product's unpacking stopped and lost every member after it.
+        if (!nomValide(nom)) {
+            if (ecartes)
+                ecartes->append(nom);
+            continue;
         }
         const VueMembre membre{nom, *donnees};
         if (const auto meme = places.constFind(nom); meme != places.cend()) {
@@ -237,16 +242,15 @@ bool commenceCommeFiche(QByteArrayView debut, qint64 taille)
     const auto nombre = lecteur.entier();
     if (!nombre || *nombre < 1 || *nombre > MembresMax || *nombre > (taille - 4) / MembreMin)
         return false;
-    const auto nom = lecteur.bloc(NomMax);
-    if (!nom || !nomValide(Cp1252::decode(*nom)))
+    if (!lecteur.bloc(NomMax))
         return false;
     const auto longueur = lecteur.entier();
     return longueur && *longueur >= 1 && *longueur <= taille - lecteur.position();
 }
 
-std::optional<QList<MembreConteneur>> desassembler(QByteArrayView octets, ErreurFiche *erreur)
+std::optional<QList<MembreConteneur>> desassembler(QByteArrayView octets, ErreurFiche *erreur, QStringList *ecartes)
 {
-    const auto lues = vues(octets, erreur);
+    const auto lues = vues(octets, erreur, ecartes);
     if (!lues)
         return std::nullopt;
     QList<MembreConteneur> membres;

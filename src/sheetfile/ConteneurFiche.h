@@ -5,6 +5,7 @@
 #include <QIODevice>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -46,8 +47,10 @@ inline constexpr qint64 TailleMax = qint64(512) << 20;
 // The members as views of their bytes, valid as long as the members are.
 QList<VueMembre> vuesDe(const QList<MembreConteneur> &membres);
 
-// A member name is a bare file name: not empty, no folder, drive or parent part ("/", "\", ":",
-// ".."), no control character, "." refused, at most 255 characters, all of them in Windows-1252.
+// A member name the working folder can hold as a file of its own: a bare file name, not empty,
+// no folder or drive part ("/", "\", ":"), neither "." nor "..", not the working folder's own mark
+// (DossierExecution::Marque, in any case), no control character, at most 255 characters, all of
+// them in Windows-1252. Dots inside a name are the name's ("Notes..Tmp").
 bool nomValide(const QString &nom);
 
 // Whether the members make a container: refused, with the reason in *erreur, for a refused name,
@@ -81,21 +84,24 @@ std::optional<QByteArray> assembler(const QList<MembreConteneur> &membres, Erreu
 
 // The members of a container as views into its bytes, without copying them. Zero bytes are an
 // empty container. Every count and length is checked against the bytes: a damaged or foreign
-// file, or one with a refused name, gives nothing and the reason; so does one with bytes after its
-// last member, which no writer leaves. A later member of the same name replaces an earlier one, at
-// its place.
-std::optional<QList<VueMembre>> vues(QByteArrayView octets, ErreurFiche *erreur = nullptr);
+// file gives nothing and the reason; so does one with bytes after its last member, which no writer
+// leaves. A member whose name the working folder cannot hold (nomValide: "sub/x.Tmp",
+// "..\x.Tmp") is passed over, its name put into *ecartes: the sheet's other members are read
+// all the same. A later member of the same name replaces an earlier one, at its place.
+std::optional<QList<VueMembre>> vues(QByteArrayView octets, ErreurFiche *erreur = nullptr,
+                                     QStringList *ecartes = nullptr);
 
 // The bytes a look at a file's beginning needs to tell whether it is a sheet file.
 inline constexpr qint64 DebutLu = 4 + 4 + 255 + 4;
 
 // Whether a file of `taille` bytes that begins with `debut` (at least its first DebutLu bytes)
-// begins as a sheet file: a member count the file can hold, then a first member with a valid name
+// begins as a sheet file: a member count the file can hold, then a first member with a name
 // whose data fits in the file. Enough to tell a sheet file from a text, a PDF or a database
 // without reading it whole; an empty container is no sheet.
 bool commenceCommeFiche(QByteArrayView debut, qint64 taille);
 
-// The same members as copies of their bytes.
-std::optional<QList<MembreConteneur>> desassembler(QByteArrayView octets, ErreurFiche *erreur = nullptr);
+// The same members as copies of their bytes, those passed over left out.
+std::optional<QList<MembreConteneur>> desassembler(QByteArrayView octets, ErreurFiche *erreur = nullptr,
+                                                   QStringList *ecartes = nullptr);
 
 } // namespace ConteneurFiche

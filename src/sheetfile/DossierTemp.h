@@ -35,7 +35,8 @@ bool EcrireConteneur(const QString &chemin, const QList<MembreConteneur> &membre
 
 // Unpacks a sheet file into the working folder, each member replacing a file of its name, and
 // puts the names written into *membres: the caller reads them and deletes them
-// (SupprimerMembres). A file that cannot be read, a damaged or foreign file, a refused name, a
+// (SupprimerMembres). A member whose name the folder cannot hold is left out, the others
+// unpacked (ConteneurFiche::vues). A file that cannot be read, a damaged or foreign file, a
 // working folder that cannot be made or a failed write is refused with the reason, and then
 // nothing is left in the folder. An empty file unpacks nothing. Once they are written, `lire`
 // gets the members' bytes, all at once and in the file's order, so that a caller need not read

@@ -3,14 +3,17 @@
 #include "MotsBooleens.h"
 
 #include "platform/Cp1252.h"
-#include "sheetmodel/FormatBloc.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace {
 
 constexpr char Guillemet = '"';
 constexpr QChar GuillemetFermant(0x201D);
+// A text editor's mark of a file in UTF-8: the block was converted, its first item no longer a mark.
+constexpr QByteArrayView MarqueOrdreOctets("\xEF\xBB\xBF");
 
 bool finDeLigne(char c)
 {
@@ -35,13 +38,6 @@ qsizetype apresDelimiteur(QByteArrayView octets, qsizetype pos)
 qsizetype prochainDelimiteur(QByteArrayView octets, qsizetype pos)
 {
     while (pos < octets.size() && octets[pos] != ',' && !finDeLigne(octets[pos]))
-        ++pos;
-    return pos;
-}
-
-qsizetype prochaineFinDeLigne(QByteArrayView octets, qsizetype pos)
-{
-    while (pos < octets.size() && !finDeLigne(octets[pos]))
         ++pos;
     return pos;
 }
@@ -73,90 +69,48 @@ bool estNombre(QStringView mot)
     return chiffre;
 }
 
-// Where a reader reads a Boolean or the tick: a word there that is none leaves only its field as
-// emptied, and reaches no list.
-bool placeDeValeur(const ChampBloc &champ)
+// Where one item lies, as the readers see it from pos, which moves past its delimiter.
+struct Bornes
 {
-    using C = ChampBloc::Contenu;
-    return champ.contenu == C::OptionPhase || champ.contenu == C::OptionSens || champ.contenu == C::OptSR
-        || champ.contenu == C::CordonOK;
-}
+    bool entreGuillemets = false;
+    bool ferme = true;     // a quoted text met its closing quote
+    QByteArrayView texte;  // the quoted text's bytes, or the bare word's
+    QByteArrayView dehors; // the bytes outside quotes: the bare word, or what follows the closing
+                           // quote up to the delimiter, which the readers pass over; no blanks
+                           // around them
+};
 
-// An unquoted item, its blanks dropped. Anywhere, what a writer of some generation puts bare:
-// nothing (a name never given), a number, a Boolean word. Where a Boolean or the tick is read, any
-// word, as long as it holds no control character: bytes of another kind of file are no word.
-bool motDeBloc(QByteArrayView octets, bool placeDeValeur)
-{
-    const QString mot = Cp1252::decode(octets);
-    if (mot.isEmpty() || estNombre(mot) || MotsBooleens::valeur(mot))
-        return true;
-    return placeDeValeur && std::none_of(mot.cbegin(), mot.cend(), [](QChar c) { return Cp1252::estControle(c); });
-}
-
-// A quoted item from pos, which is its opening quote; pos moves past it and its delimiter. A text
-// runs to its closing quote, line ends included, and blanks may follow it. No writer leaves one
-// open, and a whole container holds a whole block, so a text that never closes is damage: read,
-// it would take every byte after it into its field and the field's list.
-bool texteDeBloc(QByteArrayView octets, qsizetype &pos)
-{
-    const qsizetype fermant = octets.indexOf(Guillemet, pos + 1);
-    if (fermant < 0)
-        return false;
-    // The rest of its line ended by a double quote: the text held one (the layout has no escape),
-    // and a comma after it too, maybe. Such a line is the text's, whatever it holds.
-    const qsizetype finLigne = prochaineFinDeLigne(octets, fermant + 1);
-    const QByteArrayView reste = sansBlancs(octets.sliced(fermant + 1, finLigne - fermant - 1));
-    if (!reste.isEmpty() && reste.back() == Guillemet) {
-        pos = apresDelimiteur(octets, finLigne);
-        return true;
-    }
-    const qsizetype fin = prochainDelimiteur(octets, fermant + 1);
-    pos = apresDelimiteur(octets, fin);
-    return sansBlancs(octets.sliced(fermant + 1, fin - fermant - 1)).isEmpty();
-}
-
-// One item of a block and its delimiter, from pos, which moves past them: false when the item is
-// of no form a block holds.
-bool elementDeBloc(QByteArrayView octets, qsizetype &pos, bool placeDeValeur)
+Bornes bornes(QByteArrayView octets, qsizetype &pos)
 {
     while (pos < octets.size() && blanc(octets[pos]))
         ++pos;
-    if (pos < octets.size() && octets[pos] == Guillemet)
-        return texteDeBloc(octets, pos);
-    const qsizetype fin = prochainDelimiteur(octets, pos);
-    const QByteArrayView mot = sansBlancs(octets.sliced(pos, fin - pos));
+    Bornes b;
+    qsizetype dehors = pos;
+    if (pos < octets.size() && octets[pos] == Guillemet) {
+        const qsizetype debut = pos + 1;
+        qsizetype fermant = octets.indexOf(Guillemet, debut);
+        b.entreGuillemets = true;
+        b.ferme = fermant >= 0;
+        if (!b.ferme)
+            fermant = octets.size();
+        b.texte = octets.sliced(debut, fermant - debut);
+        dehors = std::min(fermant + 1, octets.size());
+    }
+    const qsizetype fin = prochainDelimiteur(octets, dehors);
     pos = apresDelimiteur(octets, fin);
-    return motDeBloc(mot, placeDeValeur);
+    b.dehors = sansBlancs(octets.sliced(dehors, fin - dehors));
+    if (!b.entreGuillemets)
+        b.texte = b.dehors;
+    return b;
 }
 
-// The items as the readers see them, one after the other, with the place each takes in the
-// layout its first item names.
-class PlacesLues
+// Only bytes of another kind of file put a control character outside quotes: no writer does, and
+// no text typed into a sheet holds one.
+bool sansControle(QByteArrayView octets)
 {
-public:
-    explicit PlacesLues(QByteArrayView octets)
-        : m_octets(octets)
-    {
-        qsizetype pos = 0;
-        m_plan = &FormatsBloc::elements(FormatsBloc::reconnaitre(LireElement(octets, pos).texte));
-    }
-
-    // Whether the item the readers read at pos stands where a Boolean or the tick is read.
-    bool placeDeValeurA(qsizetype pos)
-    {
-        while (m_fin <= pos && m_fin < m_octets.size()) {
-            LireElement(m_octets, m_fin);
-            ++m_element;
-        }
-        return m_element < m_plan->size() && placeDeValeur(m_plan->at(m_element));
-    }
-
-private:
-    QByteArrayView m_octets;
-    const QList<ChampBloc> *m_plan = nullptr;
-    qsizetype m_fin = 0;      // the end of the item read last
-    qsizetype m_element = -1; // its number
-};
+    const QString texte = Cp1252::decode(octets);
+    return std::none_of(texte.cbegin(), texte.cend(), [](QChar c) { return Cp1252::estControle(c); });
+}
 
 } // namespace
 
@@ -199,31 +153,23 @@ std::optional<int> ElementBloc::entier() const
     const QString t = texte.trimmed();
     if (t.isEmpty())
         return 0;
-    bool ok = false;
-    const int n = t.toInt(&ok, 10);
-    return ok ? std::optional<int>(n) : std::nullopt;
+    if (!estNombre(t))
+        return std::nullopt;
+    // The platform's conversion rounds to the nearest whole number, a half to the even one.
+    const double n = std::nearbyint(t.toDouble());
+    if (!(n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max()))
+        return std::nullopt;
+    return int(n);
 }
 
 ElementBloc LireElement(QByteArrayView octets, qsizetype &pos)
 {
-    while (pos < octets.size() && blanc(octets[pos]))
-        ++pos;
-    if (pos < octets.size() && octets[pos] == Guillemet) {
-        const qsizetype debut = pos + 1;
-        qsizetype fin = octets.indexOf(Guillemet, debut);
-        if (fin < 0)
-            fin = octets.size();
-        pos = apresDelimiteur(octets, prochainDelimiteur(octets, fin));
-        return ElementBloc::deTexte(Cp1252::decode(octets.sliced(debut, fin - debut)));
-    }
-    const qsizetype debut = pos;
-    qsizetype fin = prochainDelimiteur(octets, pos);
-    pos = apresDelimiteur(octets, fin);
-    while (fin > debut && blanc(octets[fin - 1]))
-        --fin;
-    if (fin == debut)
+    const Bornes b = bornes(octets, pos);
+    if (b.entreGuillemets)
+        return ElementBloc::deTexte(Cp1252::decode(b.texte));
+    if (b.texte.isEmpty())
         return ElementBloc::vide();
-    return {ElementBloc::Forme::Mot, Cp1252::decode(octets.sliced(debut, fin - debut))};
+    return {ElementBloc::Forme::Mot, Cp1252::decode(b.texte)};
 }
 
 QList<ElementBloc> DecouperElements(QByteArrayView octets)
@@ -237,10 +183,12 @@ QList<ElementBloc> DecouperElements(QByteArrayView octets)
 
 bool FormeDeBloc(QByteArrayView octets)
 {
-    PlacesLues places(octets);
+    if (octets.startsWith(MarqueOrdreOctets))
+        return false;
     qsizetype pos = 0;
     while (pos < octets.size()) {
-        if (!elementDeBloc(octets, pos, places.placeDeValeurA(pos)))
+        const Bornes b = bornes(octets, pos);
+        if (!b.ferme || !sansControle(b.dehors))
             return false;
     }
     return true;

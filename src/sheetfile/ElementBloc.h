@@ -28,7 +28,9 @@ struct ElementBloc
     // quotes or not. Any other word has no Boolean value.
     std::optional<bool> booleen() const;
 
-    // The item as a whole number (an empty item is 0); nothing for any other text.
+    // The item as a whole number, as the platform's integer conversion gives it: a number (a
+    // sign, digits, a decimal point) rounded to the nearest, a half to the even one ("1.0" and
+    // "0.6" give 1, "0.5" gives 0); an empty item is 0; nothing for any other text.
     std::optional<int> entier() const;
 
     bool operator==(const ElementBloc &) const = default;
@@ -44,16 +46,14 @@ QList<ElementBloc> DecouperElements(QByteArrayView octets);
 // rewrite that keeps bytes as they were checks with it where the readers see each item end.
 ElementBloc LireElement(QByteArrayView octets, qsizetype &pos);
 
-// Whether the bytes are made of a block's items, as its readers take them: items apart by commas
-// or line ends (CR LF, or a lone CR or LF), blanks around an item not counting; each a quoted text,
-// or bare: nothing, a number (a sign, digits, a decimal point) or a Boolean word (MotsBooleens).
-// Where a reader reads a Boolean or the tick (the places the layout named by the first item gives
-// them, counted as the readers count items), any word without control characters is an item too:
-// it leaves only its field as emptied. A quoted text runs to its closing quote, line ends
-// included; one that held a double quote (the layout has no escape) leaves the rest of its line
-// after that quote, which must end with its real closing quote. A text that never closes (a block
-// cut short: a whole container never holds one), bytes after a closing quote, random bytes, a text
-// file or a block behind a byte order mark are not, though DecouperElements reads them too.
+// Whether the bytes can be a block, read item by item as DecouperElements reads them, which is
+// how the readers take any item in any place: a quoted text, a bare word up to its delimiter (a
+// text written without its quotes is that text), what follows a closing quote up to the delimiter
+// passed over. Not a block: a text that never closes (a block cut short, which a whole container
+// never holds: read, it would take every byte after it into one field and its list), a control
+// character outside quotes (no writer puts one there, and no text typed into a sheet holds one:
+// random bytes, a binary file), a block behind a byte order mark (converted to UTF-8 by an
+// editor: its first item is no longer its layout mark, and every field would shift).
 bool FormeDeBloc(QByteArrayView octets);
 
 // The items one per line, Windows-1252, each line ended by CR LF. A double quote cannot stand

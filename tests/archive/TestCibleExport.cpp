@@ -303,7 +303,9 @@ private slots:
         QTest::addRow("a database longer than its length field")
             << QByteArray("\x01\x00\x00\x00", 4) + base.mid(4) << QString();
         QTest::addRow("a sheet whose member runs past the end") << ficheUnMembre("Donnees.Tmp", 64) << QString();
-        QTest::addRow("a sheet whose member name is refused") << ficheUnMembre("..", 1) << QString();
+        // The readers leave out such a member alone and read the sheet's others: a sheet still.
+        QTest::addRow("a sheet whose first member's name can be no file's")
+            << ficheUnMembre("..\\x.Tmp", 1) << "fiche paramètre";
         QTest::addRow("no member") << QByteArray(4, '\0') << QString();
         QTest::addRow("the smallest sheet") << ficheUnMembre("Donnees.Tmp", 1) << "fiche paramètre";
     }

@@ -16,7 +16,6 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QtEndian>
 
 #include <csignal>
 
@@ -46,20 +45,6 @@ QList<MembreConteneur> membresFiche(const QString &gaz)
 QByteArray fiche(const QList<MembreConteneur> &membres)
 {
     return *ConteneurFiche::assembler(membres);
-}
-
-// A container built byte by byte, for members the program never writes (an empty block).
-QByteArray conteneurBrut(const QList<MembreConteneur> &membres)
-{
-    const auto entier = [](qsizetype n) {
-        QByteArray o(4, '\0');
-        qToLittleEndian(qint32(n), o.data());
-        return o;
-    };
-    QByteArray o = entier(membres.size());
-    for (const MembreConteneur &m : membres)
-        o += entier(m.nom.size()) + m.nom.toLatin1() + entier(m.donnees.size()) + m.donnees;
-    return o;
 }
 
 ChoixRemplacement choixGaz(const QString &gaz)
@@ -289,6 +274,45 @@ private slots:
             else
                 QCOMPARE(apres[i], avant[i]);
         }
+    }
+
+    // A member whose name the working folder cannot hold would be lost to a rewrite (the opening
+    // leaves it out): the sheet is left as it was, and the outcome names the member. One it can
+    // hold is kept byte for byte, at its place, as any other member.
+    void nomsDeMembres_data()
+    {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<bool>("tenu");
+        for (const NomDeMembre &n : nomsStockes())
+            QTest::addRow("%s", n.cas) << n.nom << n.tenu;
+    }
+    void nomsDeMembres()
+    {
+        QFETCH(QString, nom);
+        QFETCH(bool, tenu);
+        const QString p = chemin("P12.trvx");
+        const MembreConteneur membre{nom, "x"};
+        const MembreConteneur apres{QStringLiteral("Apres.Tmp"), "after it"};
+        const QByteArray origine =
+            conteneurBrut({{MembreFiche::Donnees, blocFiche(QStringLiteral("M21"))}, membre, apres});
+        ecrireOctets(p, origine);
+        const IssueFichier issue = RemplacerFichier(p, choixGaz(QStringLiteral("C1")));
+        if (!tenu) {
+            QCOMPARE(int(issue.etat), int(Etat::Echec));
+            QCOMPARE(int(issue.erreur.cause()), int(Cause::Refus));
+            for (Langue langue : {Langue::Fr, Langue::En})
+                QVERIFY2(issue.erreur.message(langue).contains(nom), qPrintable(issue.erreur.message(langue)));
+            QCOMPARE(lireOctets(p), origine);
+            QVERIFY(!QFile::exists(p + ".bak"));
+            return;
+        }
+        QVERIFY2(issue.etat == Etat::Remplace, qPrintable(issue.erreur.message(Langue::En)));
+        QCOMPARE(lireOctets(p + ".bak"), origine);
+        const QList<MembreConteneur> membres = membresDe(p);
+        QCOMPARE(membres.size(), 3);
+        QVERIFY(membres[0].donnees.contains("\"C1\""));
+        QCOMPARE(membres[1], membre);
+        QCOMPARE(membres[2], apres);
     }
 
     // A sheet is named as it is in its outcome, also when its name holds what a placeholder looks

@@ -49,6 +49,8 @@ private slots:
     void lectureRefusee();
     void blocDAutreOutil_data();
     void blocDAutreOutil();
+    void nomsDeMembres_data();
+    void nomsDeMembres();
     void lectureEnMemoire();
 };
 
@@ -292,6 +294,28 @@ void TestComparaison::blocDAutreOutil()
     QVERIFY2(lu.ok(), qPrintable(lu.erreur.message(Langue::En)));
     QCOMPARE(drapeaux(lu.valeur->phase), phase);
     QCOMPARE(drapeaux(lu.valeur->sr), sr);
+    QCOMPARE(lu.valeur->texte(mag(ChampMAG::Gaz)), QStringLiteral("M21 82% Argon 18% CO2"));
+    QCOMPARE(lu.valeur->texte({ChampBloc::Contenu::Combo, ChampEntete::Auteur}), QStringLiteral("DUPONT"));
+    QCOMPARE(lu.valeur->texte({ChampBloc::Contenu::Verificateur, 0}), QStringLiteral("LEROY"));
+}
+
+// A member whose name the working folder cannot hold is left out, as the opening leaves it out:
+// the sheet is compared all the same.
+void TestComparaison::nomsDeMembres_data()
+{
+    QTest::addColumn<QString>("nom");
+    for (const NomDeMembre &n : nomsStockes())
+        QTest::addRow("%s", n.cas) << n.nom;
+}
+
+void TestComparaison::nomsDeMembres()
+{
+    QFETCH(QString, nom);
+    EnvironnementTest env;
+    const QString chemin = env.chemin(QStringLiteral("Poste 12.trvx"));
+    ecrireOctets(chemin, conteneurBrut({{MembreFiche::Donnees, echantillon(QStringLiteral("V6Long"))}, {nom, "x"}}));
+    const Resultat<ColonneComparaison> lu = LireFichierCompare(chemin);
+    QVERIFY2(lu.ok(), qPrintable(lu.erreur.message(Langue::En)));
     QCOMPARE(lu.valeur->texte(mag(ChampMAG::Gaz)), QStringLiteral("M21 82% Argon 18% CO2"));
 }
 

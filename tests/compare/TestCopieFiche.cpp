@@ -139,6 +139,8 @@ private slots:
     void trouvailles();
     void membres();
     void fichierCopie();
+    void nomsDeMembres_data();
+    void nomsDeMembres();
     void destinationSource_data();
     void destinationSource();
     void fichiersDuProgramme_data();
@@ -377,6 +379,36 @@ void TestCopieFiche::fichierCopie()
     QCOMPARE(QDir(DossierTemp()).entryList(QDir::Files | QDir::Hidden), QStringList{"Stray.Tmp"});
 }
 
+// A member whose name the working folder cannot hold is left out of the copy, alone, as the
+// opening of the source leaves it out; one it can hold is copied as any other.
+void TestCopieFiche::nomsDeMembres_data()
+{
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<bool>("tenu");
+    for (const NomDeMembre &n : nomsStockes())
+        QTest::addRow("%s", n.cas) << n.nom << n.tenu;
+}
+
+void TestCopieFiche::nomsDeMembres()
+{
+    QFETCH(QString, nom);
+    QFETCH(bool, tenu);
+    EnvironnementTest env;
+    const QString source = env.chemin(QStringLiteral("Poste 12.trvx"));
+    const QString copie = env.chemin(QStringLiteral("Trevolux_7.trvx"));
+    const MembreConteneur membre{nom, "x"};
+    const MembreConteneur apres{QStringLiteral("Apres.Tmp"), "after it"};
+    ecrireOctets(source, conteneurBrut({{MembreFiche::Donnees, echantillon(QStringLiteral("V6Long"))}, membre, apres}));
+    const Erreur e = CopierFiche(source, copie, QStringLiteral("7"), {});
+    QVERIFY2(!e, qPrintable(e.message(Langue::En)));
+    const auto membres = ConteneurFiche::desassembler(lireOctets(copie));
+    QVERIFY(membres);
+    QCOMPARE(noms(*membres),
+             tenu ? (QStringList{"Donnees.Tmp", nom, "Apres.Tmp"}) : (QStringList{"Donnees.Tmp", "Apres.Tmp"}));
+    QCOMPARE(membres->last(), apres);
+    QCOMPARE(OuvrirFiche(copie)->fiche.comboMAG[ChampMAG::NumeroParam], QStringLiteral("7"));
+}
+
 void TestCopieFiche::destinationSource_data()
 {
     QTest::addColumn<QString>("destination"); // relative to the temporary folder
@@ -545,6 +577,8 @@ void TestCopieFiche::blocDAutreOutil()
     QCOMPARE(drapeaux(f.optionPhase) + drapeaux(f.optionSens) + drapeaux(f.optSR), options);
     QCOMPARE(f.comboMAG[ChampMAG::NumeroParam], QStringLiteral("7"));
     QCOMPARE(f.comboMAG[ChampMAG::Gaz], QStringLiteral("M21 82% Argon 18% CO2"));
+    QCOMPARE(f.combo[ChampEntete::Auteur], QStringLiteral("DUPONT"));
+    QVERIFY(f.cordonConforme);
 }
 
 QTEST_GUILESS_MAIN(TestCopieFiche)

@@ -64,7 +64,7 @@ void TestFrmBaseEcran::navigateurSousLeDialogue()
     // A workbook of one column costs the test little.
     OptionsXLS::Etats seulGaz{};
     seulGaz[I::TypeGaz] = OptionsXLS::Coche;
-    OptionsXLS::ecrire(seulGaz);
+    OptionsXLS::ecrire(seulGaz, OptionsXLS::toutesCochees());
 
     DialoguesScriptes &d = n.env.dialogues;
     const QString dossier = n.env.chemin(QStringLiteral("exports"));

@@ -325,7 +325,7 @@ private slots:
         Navigateur n(Langue::Fr, 0, texte);
         OptionsXLS::Etats seulGaz{};
         seulGaz[I::TypeGaz] = OptionsXLS::Coche;
-        OptionsXLS::ecrire(seulGaz);
+        OptionsXLS::ecrire(seulGaz, OptionsXLS::toutesCochees());
         const QString cible = n.env.chemin(QStringLiteral("export.xlsx"));
         n.env.dialogues.choisir(cible);
         n.env.dialogues.repondre(Reponse::OK);

@@ -40,7 +40,8 @@ private slots:
 
         OptionsXLS::Etats etats{};
         etats[I::Self] = OptionsXLS::Grise;
-        OptionsXLS::ecrire(etats);
+        // Every switch changed from a window all ticked: all stored.
+        OptionsXLS::ecrire(etats, OptionsXLS::toutesCochees());
         n.dansLaFenetre<Frm_OptionExcel>("mnuOptionsXLS", [](Frm_OptionExcel &o) {
             QCOMPARE(o.Check_Param[I::Self]->checkState(), Qt::PartiallyChecked);
             QVERIFY(!o.Cmd_Valider->isEnabled());
@@ -54,6 +55,25 @@ private slots:
         QCOMPARE(stocke(I::Self), QStringLiteral("2"));
         QCOMPARE(stocke(I::Tension), QStringLiteral("1"));
         QCOMPARE(stocke(I::TypeGaz), QStringLiteral("0"));
+    }
+
+    // Two copies of the program, each with its window open on the same stored switches: each
+    // stores the switch its user changed, and neither puts the other's back as its window showed
+    // it.
+    void deuxCopies()
+    {
+        Navigateur n;
+        Frm_OptionExcel autreCopie;
+        n.dansLaFenetre<Frm_OptionExcel>("mnuOptionsXLS", [&autreCopie](Frm_OptionExcel &o) {
+            autreCopie.ChargOptionsXLS();
+            o.Check_Param[I::Intensite]->click();
+            o.Cmd_Valider->click();
+        });
+        QCOMPARE(autreCopie.Check_Param[I::Intensite]->checkState(), Qt::Checked);
+        autreCopie.Check_Param[I::Tension]->click();
+        autreCopie.Cmd_Valider->click();
+        for (int i = 0; i < I::Nombre; ++i)
+            QCOMPARE(stocke(i), QString(i == I::Intensite || i == I::Tension ? "0" : "1"));
     }
 
     // A click ticks a greyed box; the user only ticks and unticks.

@@ -41,21 +41,47 @@ private slots:
         QCOMPARE(etats[InterrupteurXLS::TypeGaz], OptionsXLS::Decoche);
     }
 
-    // All 45 values under their names, as the program has always spelled them.
+    // Under their names, as the program has always spelled them: what this copy changed since
+    // the stored values were laid over its boxes is its own; any other switch goes only where no
+    // state is stored yet, so what another copy stored meanwhile stays.
     void ecrire()
     {
+        namespace I = InterrupteurXLS;
         EnvironnementTest env;
-        OptionsXLS::Etats etats = OptionsXLS::toutesCochees();
-        etats[InterrupteurXLS::Intensite] = OptionsXLS::Decoche;
-        etats[InterrupteurXLS::OrientJoint] = OptionsXLS::Grise;
-        OptionsXLS::ecrire(etats);
-        QCOMPARE(ReglagesRegistre::lire(QStringLiteral("Paramètres\\OptionsXLS\\Intesite")), QStringLiteral("0"));
-        QCOMPARE(ReglagesRegistre::lire(QStringLiteral("Paramètres\\OptionsXLS\\OrientJoint")), QStringLiteral("2"));
-        QCOMPARE(ReglagesRegistre::lire(QStringLiteral("Paramètres\\OptionsXLS\\TypeGaz")), QStringLiteral("1"));
-        QCOMPARE(ReglagesRegistre::lire(QStringLiteral("Paramètres\\OptionsXLS\\Data6")), QStringLiteral("1"));
+        const auto stocker = [](int interrupteur, const char *valeur) {
+            ReglagesRegistre::ecrire(OptionsXLS::cle(interrupteur), QString::fromLatin1(valeur));
+        };
+        stocker(I::TypeGaz, "0");
+        stocker(I::DebitGaz, "7"); // no state
+        OptionsXLS::Etats montres = OptionsXLS::toutesCochees();
+        OptionsXLS::charger(montres);
+        OptionsXLS::Etats etats = montres;
+        etats[I::Intensite] = OptionsXLS::Decoche;
+        etats[I::OrientJoint] = OptionsXLS::Grise;
+        etats[I::Self] = OptionsXLS::Decoche;
+        // Another copy stores its own choices meanwhile, one of them for a switch this one changes.
+        stocker(I::TypeGaz, "1");
+        stocker(I::Tension, "0");
+        stocker(I::Intensite, "2");
+        stocker(I::Self, "0");
+        OptionsXLS::ecrire(etats, montres);
+
+        const auto stocke = [](const char *nom) {
+            return ReglagesRegistre::lire(QStringLiteral("Paramètres\\OptionsXLS\\") + QString::fromLatin1(nom));
+        };
+        QCOMPARE(stocke("Intesite"), QStringLiteral("0"));
+        QCOMPARE(stocke("OrientJoint"), QStringLiteral("2"));
+        QCOMPARE(stocke("TypeGaz"), QStringLiteral("1"));
+        QCOMPARE(stocke("DebitGaz"), QStringLiteral("1"));
+        QCOMPARE(stocke("Data6"), QStringLiteral("1"));
+        OptionsXLS::Etats attendus = OptionsXLS::toutesCochees();
+        attendus[I::Intensite] = OptionsXLS::Decoche;
+        attendus[I::OrientJoint] = OptionsXLS::Grise;
+        attendus[I::Self] = OptionsXLS::Decoche;
+        attendus[I::Tension] = OptionsXLS::Decoche;
         OptionsXLS::Etats relus{};
         OptionsXLS::charger(relus);
-        QCOMPARE(relus, etats);
+        QCOMPARE(relus, attendus);
     }
 };
 

@@ -127,7 +127,7 @@ const std::vector<ChangementSousVerrou> &changementsSousVerrou()
          [](const QString &) {
              OptionsXLS::Etats etats = OptionsXLS::toutesCochees();
              etats[std::size_t(InterrupteurXLS::DebitGaz)] = OptionsXLS::Decoche;
-             OptionsXLS::ecrire(etats);
+             OptionsXLS::ecrire(etats, OptionsXLS::toutesCochees());
          }, true,
          {CleRegistre::Couleur + QStringLiteral("=vert")},
          {{OptionsXLS::cle(InterrupteurXLS::DebitGaz), QStringLiteral("0")},

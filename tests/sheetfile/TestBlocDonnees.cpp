@@ -391,6 +391,13 @@ private slots:
         QTest::addRow("two true: the last") << QStringList{"#TRUE#", "#TRUE#", "0"} << "01" << false;
         QTest::addRow("tick as Boolean is refused") << QStringList{"#TRUE#", "#FALSE#", "#TRUE#"} << "10" << false;
         QTest::addRow("tick 2 is refused") << QStringList{"#TRUE#", "#FALSE#", "2"} << "10" << false;
+        // The tick is an integer as the platform converts a number: rounded, a half to the even one.
+        QTest::addRow("tick 1.0") << QStringList{"#TRUE#", "#FALSE#", "1.0"} << "10" << true;
+        QTest::addRow("tick +1") << QStringList{"#TRUE#", "#FALSE#", "+1"} << "10" << true;
+        QTest::addRow("tick 0.6 is 1") << QStringList{"#TRUE#", "#FALSE#", "0.6"} << "10" << true;
+        QTest::addRow("tick 0.5 is 0") << QStringList{"#TRUE#", "#FALSE#", "0.5"} << "10" << false;
+        QTest::addRow("tick 1.5 is 2, refused") << QStringList{"#TRUE#", "#FALSE#", "1.5"} << "10" << false;
+        QTest::addRow("tick Vrai is refused") << QStringList{"#TRUE#", "#FALSE#", "Vrai"} << "10" << false;
     }
     void optionsEtCoche()
     {
@@ -406,7 +413,8 @@ private slots:
     }
 
     // Blocks written by other tools open as sheets: the options give what their words say, any
-    // other word leaves its option as emptied, and every other field is read as it stands.
+    // other word leaves its option as emptied, and every other field is read as it stands, a
+    // text without its quotes or with bytes after them included.
     void blocDAutreOutil_data()
     {
         QTest::addColumn<QByteArray>("bloc");
@@ -428,6 +436,7 @@ private slots:
         QCOMPARE(valeur(*l, QStringLiteral("Option_Phase")), phase);
         QCOMPARE(valeur(*l, QStringLiteral("Option_Sens")), sens);
         QCOMPARE(valeur(*l, QStringLiteral("Opt_SR")), sr);
+        QVERIFY(l->fiche.cordonConforme);
         const LectureBloc echantillonLu = BlocDonnees::lire(lireEchantillon(QStringLiteral("V6Long.Tmp")));
         QCOMPARE(l->fiche.combo, echantillonLu.fiche.combo);
         QCOMPARE(l->fiche.comboMAG, echantillonLu.fiche.comboMAG);
@@ -589,8 +598,8 @@ private slots:
         QCOMPARE(erreurFichier.cause(), cause);
     }
 
-    // A block is read leniently, items that fall out of their places included, but only when it
-    // is made of a block's items as its readers take them: other bytes are no sheet's.
+    // A block is read as its readers take it, whatever the form of its items and wherever they
+    // fall: only bytes that cannot be a block are no sheet's.
     void formeDeBloc_data()
     {
         QTest::addColumn<QByteArray>("bloc");
@@ -642,13 +651,19 @@ private slots:
         // Where an option or the tick is read, a word that is none leaves only its field as emptied.
         QTest::addRow("a word no option takes") << variante("V6Long.Tmp", {{ElementSR, mot("bof")}}) << true;
         QTest::addRow("a word the tick does not take") << variante("V6Long.Tmp", {{ElementCordon, mot("oui")}}) << true;
-        QTest::addRow("a word where a text is read") << ligne(13 + 8, "Arcal") << false;
-        QTest::addRow("a text without its quotes") << ligne(13 + 8, "M21 Arcal") << false;
-        QTest::addRow("bytes after a text") << ligne(13 + 8, "\"M21\"Arcal") << false;
-        QTest::addRow("a word after a text") << ligne(13 + 8, "\"M21\", Arcal") << false;
+        // A text is what stands bare up to its delimiter; what follows a closing quote up to it is
+        // passed over.
+        QTest::addRow("a word where a text is read") << ligne(13 + 8, "Arcal") << true;
+        QTest::addRow("a text without its quotes") << ligne(13 + 8, "M21 Arcal") << true;
+        QTest::addRow("the layout mark without its quotes") << ligne(0, "Version 6.8") << true;
+        QTest::addRow("bytes after a text") << ligne(13 + 8, "\"M21\"Arcal") << true;
+        QTest::addRow("a word after a text") << ligne(13 + 8, "\"M21\" x") << true;
+        QTest::addRow("a word after a text, then a comma") << ligne(13 + 8, "\"M21\", Arcal") << true;
+        QTest::addRow("a text file") << QByteArray("Soudure MIG, r\xE9glages\r\n") << true;
         QTest::addRow("a control character outside quotes") << ligne(ElementSR, QByteArray("#TRUE#\0", 7)) << false;
+        QTest::addRow("a control character in a bare word") << ligne(13 + 8, "M21\x1B Arcal") << false;
+        QTest::addRow("a control character after a text") << ligne(13 + 8, QByteArray("\"M21\" \0", 7)) << false;
         QTest::addRow("a mark behind a byte order mark") << QByteArray("\xEF\xBB\xBF") + v6 << false;
-        QTest::addRow("a text file") << QByteArray("Soudure MIG, r\xE9glages\r\n") << false;
         // clang-format on
     }
     void formeDeBloc()

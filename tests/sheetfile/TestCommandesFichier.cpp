@@ -174,6 +174,8 @@ private slots:
     void blocDAutreOutil();
     void membresJoints_data();
     void membresJoints();
+    void nomsDeMembres_data();
+    void nomsDeMembres();
     void ligneCommande();
     void menuRecent();
     void ouvertureEcritReglagesUneFois_data();
@@ -1256,6 +1258,9 @@ void TestCommandesFichier::blocDAutreOutil()
     QCOMPARE(lues, options);
     QCOMPARE(s.ComboMAG[ChampMAG::Gaz]->texte(), QStringLiteral("M21 82% Argon 18% CO2"));
     QCOMPARE(s.Combo[ChampEntete::Usine]->texte(), QStringLiteral("Usine Nord"));
+    QCOMPARE(s.Combo[ChampEntete::Auteur]->texte(), QStringLiteral("DUPONT"));
+    QCOMPARE(s.ComboMAG[ChampMAG::MarqueGenerateur]->texte(), QStringLiteral("FRONIUS"));
+    QVERIFY(s.Check_CordonOK->isChecked());
 }
 
 // The members of the file a sheet was read from that are no part of the sheet, named "*.Tmp",
@@ -1321,6 +1326,43 @@ void TestCommandesFichier::membresJoints()
         return m.nom == MembreFiche::Donnees || m.nom.startsWith(QLatin1String("Pic"));
     });
     QCOMPARE(autres, joints ? propres : QList<MembreConteneur>());
+    QVERIFY(contenuTemp().isEmpty());
+}
+
+// A member whose name the working folder cannot hold leaves only itself out: the sheet opens
+// without a word, with its data and its other members, which join its save; one it can hold
+// ("Notes..Tmp") joins too.
+void TestCommandesFichier::nomsDeMembres_data()
+{
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<bool>("tenu");
+    for (const NomDeMembre &n : nomsStockes())
+        QTest::addRow("%s", n.cas) << n.nom << n.tenu;
+}
+
+void TestCommandesFichier::nomsDeMembres()
+{
+    QFETCH(QString, nom);
+    QFETCH(bool, tenu);
+    FenetreTest t;
+    SondeForm1 &s = t.s;
+    const QString chemin = t.env.chemin(QStringLiteral("Poste 12.trvx"));
+    const MembreConteneur membre{nom, "x"};
+    const MembreConteneur apres{QStringLiteral("Apres.Tmp"), "after it"};
+    ecrireOctets(chemin, conteneurBrut({{MembreFiche::Donnees, echantillon(QStringLiteral("V6Long"))}, membre, apres}));
+    t.env.dialogues.choisir(chemin);
+    s.mnu(QStringLiteral("mnuOuvrir"))->trigger();
+    QVERIFY2(t.env.dialogues.messages().isEmpty(), qPrintable(t.env.dialogues.dernierTexte()));
+    QCOMPARE(s.str_CheminTravail[SlotTravail::FicheEnCours], chemin);
+    QCOMPARE(s.Combo[ChampEntete::Usine]->texte(), QStringLiteral("Usine Nord"));
+
+    s.mnu(QStringLiteral("mnuEnregistrer"))->trigger();
+    QVERIFY2(t.env.dialogues.messages().isEmpty(), qPrintable(t.env.dialogues.dernierTexte()));
+    QList<MembreConteneur> autres = ConteneurFiche::desassembler(lireOctets(chemin)).value();
+    autres.removeIf([](const MembreConteneur &m) {
+        return m.nom == MembreFiche::Donnees || m.nom.startsWith(QLatin1String("Pic"));
+    });
+    QCOMPARE(autres, tenu ? (QList<MembreConteneur>{membre, apres}) : (QList<MembreConteneur>{apres}));
     QVERIFY(contenuTemp().isEmpty());
 }
 

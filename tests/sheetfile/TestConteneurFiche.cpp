@@ -1,4 +1,5 @@
 #include "DisquePlein.h"
+#include "Echantillons.h"
 #include "EnvironnementTest.h"
 #include "SystemeTemporaire.h"
 #include "TubeNomme.h"
@@ -159,19 +160,8 @@ private slots:
         QTest::addColumn<QByteArray>("octets");
         QTest::addColumn<int>("cause");
         const QByteArray bon = membre("Donnees.Tmp", "bloc");
-        const auto nom = [&](const QByteArray &n) { return conteneur(2, {bon, membre(n, "x")}); };
         const int endommage = int(Cause::FichierEndommage);
-        const int refuse = int(Cause::NomRefuse);
         // clang-format off
-        QTest::addRow("parent folder") << nom("../Donnees.Tmp") << refuse;
-        QTest::addRow("dots alone") << nom("..") << refuse;
-        QTest::addRow("dot") << nom(".") << refuse;
-        QTest::addRow("slash") << nom("sous/Pic0.Tmp") << refuse;
-        QTest::addRow("backslash") << nom("..\\..\\autoexec.bat") << refuse;
-        QTest::addRow("drive") << nom("C:Pic0.Tmp") << refuse;
-        QTest::addRow("absolute") << nom("/tmp/x") << refuse;
-        QTest::addRow("control character") << nom("Pic\n0.Tmp") << refuse;
-        QTest::addRow("NUL") << nom(QByteArray("Pic0\0.Tmp", 9)) << refuse;
         QTest::addRow("empty name") << conteneur(2, {bon, membre("", "x")}) << endommage;
         QTest::addRow("count beyond members") << conteneur(3, {bon, membre("Pic0.Tmp", "x")}) << endommage;
         QTest::addRow("negative count") << conteneur(-1, {bon}) << endommage;
@@ -205,6 +195,51 @@ private slots:
         QCOMPARE(contenuTemp(), QStringList{"Donnees.Tmp"});
         QCOMPARE(lireOctets(dansTemp("Donnees.Tmp")), QByteArray("previous"));
         QVERIFY(QDir(env.dossierProgramme()).entryList({"Donnees.Tmp", "autoexec.bat", "x"}).isEmpty());
+    }
+
+    // A member whose name the working folder cannot hold (a folder or drive part, the parent,
+    // the folder's own mark) is left out alone: the members before and after it are unpacked,
+    // and nothing is written outside the folder. Any other name is the member's, dots and all.
+    void nomsDeMembres_data()
+    {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<bool>("tenu");
+        for (const NomDeMembre &n : nomsStockes())
+            QTest::addRow("%s", n.cas) << n.nom << n.tenu;
+    }
+    void nomsDeMembres()
+    {
+        QFETCH(QString, nom);
+        QFETCH(bool, tenu);
+        const QList<MembreConteneur> avant = {{"Donnees.Tmp", "bloc"}, {"Pic0.Tmp", "BM"}};
+        const MembreConteneur apres{"Apres.Tmp", "after it"};
+        const QByteArray fichier = conteneurBrut(avant + QList<MembreConteneur>{{nom, "x"}, apres});
+        const QList<MembreConteneur> lus =
+            tenu ? avant + QList<MembreConteneur>{{nom, "x"}, apres} : avant + QList<MembreConteneur>{apres};
+        QStringList ecartes;
+        ErreurFiche erreur;
+        QCOMPARE(ConteneurFiche::desassembler(fichier, &erreur, &ecartes), lus);
+        QCOMPARE(erreur.cause(), Cause::Aucune);
+        QCOMPARE(ecartes, tenu ? QStringList() : QStringList{nom});
+        QCOMPARE(ConteneurFiche::verifier(lus), true);
+
+        EnvironnementTest env;
+        const QString fiche = env.chemin("a.trvx");
+        ecrireOctets(fiche, fichier);
+        QStringList membres;
+        QVERIFY(Deconcatene(fiche, &membres, &erreur));
+        QStringList noms;
+        for (const MembreConteneur &m : lus)
+            noms.append(m.nom);
+        QCOMPARE(membres, noms);
+        noms.sort();
+        QCOMPARE(contenuTemp(), noms);
+        for (const MembreConteneur &m : lus)
+            QCOMPARE(lireOctets(dansTemp(m.nom)), m.donnees);
+        for (const QString &dossier : {env.dossierProgramme(), QFileInfo(DossierTemp()).absolutePath()})
+            QCOMPARE(QDir(dossier).entryList({"*.Tmp"}, QDir::Files), QStringList());
+        QVERIFY(SupprimerMembres(membres));
+        QVERIFY(contenuTemp().isEmpty());
     }
 
     void nombreDeMembres_data()

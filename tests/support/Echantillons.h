@@ -3,6 +3,7 @@
 #include "EnvironnementTest.h"
 #include "OctetsHostiles.h"
 
+#include "platform/Cp1252.h"
 #include "sheetfile/ConteneurFiche.h"
 #include "sheetfile/ElementBloc.h"
 #include "sheetmodel/FormatBloc.h"
@@ -10,6 +11,7 @@
 
 #include <QFile>
 #include <QTest>
+#include <QtEndian>
 
 #include <functional>
 #include <utility>
@@ -92,6 +94,52 @@ inline void ecrireFiche(const QString &chemin, const QByteArray &bloc, const QLi
     ecrireOctets(chemin, *octets);
 }
 
+// A sheet file built byte by byte, for members the program never writes (an empty block, a name
+// no working folder holds).
+inline QByteArray conteneurBrut(const QList<MembreConteneur> &membres)
+{
+    const auto entier = [](qsizetype n) {
+        QByteArray o(4, '\0');
+        qToLittleEndian(qint32(n), o.data());
+        return o;
+    };
+    QByteArray o = entier(membres.size());
+    for (const MembreConteneur &m : membres) {
+        const QByteArray nom = Cp1252::encode(m.nom);
+        o += entier(nom.size()) + nom + entier(m.donnees.size()) + m.donnees;
+    }
+    return o;
+}
+
+// Member names another tool may have stored, and whether the working folder can hold each as a
+// file of its own. Every reader of a sheet file takes those it can, and leaves out only the others.
+struct NomDeMembre
+{
+    const char *cas;
+    QString nom;
+    bool tenu;
+};
+
+inline QList<NomDeMembre> nomsStockes()
+{
+    // clang-format off
+    return {
+        {"two dots inside", QStringLiteral("Notes..Tmp"), true},
+        {"dots first", QStringLiteral("...Tmp"), true},
+        {"a folder", QStringLiteral("sous/x.Tmp"), false},
+        {"the parent folder", QStringLiteral("../x.Tmp"), false},
+        {"the parent folder, the Windows way", QStringLiteral("..\\x.Tmp"), false},
+        {"absolute", QStringLiteral("/tmp/x.Tmp"), false},
+        {"a drive", QStringLiteral("C:x.Tmp"), false},
+        {"two dots alone", QStringLiteral(".."), false},
+        {"a dot alone", QStringLiteral("."), false},
+        {"the working folder's mark", QStringLiteral("..Trevolux"), false},
+        {"a line end", QStringLiteral("x\n.Tmp"), false},
+        {"a NUL", QStringLiteral("x") + QChar(0) + QStringLiteral(".Tmp"), false},
+    };
+    // clang-format on
+}
+
 // A "Version 6.8" block as a tool other than the save writes it, which every reader of a block
 // takes (the window, the comparison, the copy, the batch replacement), with the options its
 // reading gives ("010": Option_Phase, Option_Sens, Opt_SR) and whether each of its first 92 lines
@@ -132,6 +180,14 @@ inline QByteArray avecLignes(const QByteArray &bloc, const std::function<QByteAr
     return resultat;
 }
 
+// A quoted text as the readers take it bare: one whose text holds no comma (which would end it)
+// and no blank at either end (which they drop).
+inline bool texteNu(const QByteArray &ligne)
+{
+    return ligne.size() >= 2 && ligne.startsWith('"') && ligne.endsWith('"') && !ligne.contains(',')
+        && ligne.count('"') == 2 && (ligne.size() == 2 || (ligne[1] != ' ' && ligne[ligne.size() - 2] != ' '));
+}
+
 inline QList<BlocDAutreOutil> blocsDAutresOutils()
 {
     const QStringList allemand = {"Falsch", "Wahr", "Falsch", "Wahr", "Falsch", "Falsch", "Falsch", "Wahr"};
@@ -139,6 +195,10 @@ inline QList<BlocDAutreOutil> blocsDAutresOutils()
         return [finLigne](int, const QByteArray &ligne) { return ligne + finLigne; };
     };
     const int couleur = 91;
+    const int cordon = 90;
+    const QByteArray v6 = echantillon(QStringLiteral("V6Long"));
+    // What the readers pass over after a closing quote, up to the line end.
+    const QByteArray apresGuillemet[] = {"x", " x", "\t; fin", " \"autre\""};
     // clang-format off
     return {
         {"German words", avecOptions(allemand), "010", "100", "01"},
@@ -170,6 +230,18 @@ inline QList<BlocDAutreOutil> blocsDAutresOutils()
         {"the last line ended CR CR LF", avecLignes(avecOptions(allemand), [&](int i, const QByteArray &ligne) {
              return ligne + (i == couleur ? "\r\r\n" : "\r\n");
          }), "010", "100", "01", false},
+        // The layout mark and every text as bare words (S355, TPS 4000, DUPONT): a bare word up to
+        // its delimiter is the text.
+        {"texts without their quotes", avecLignes(v6, [](int, const QByteArray &ligne) {
+             return (texteNu(ligne) ? ligne.sliced(1, ligne.size() - 2) : ligne) + "\r\n";
+         }), "001", "010", "01"},
+        {"bytes after the closing quotes", avecLignes(v6, [&](int i, const QByteArray &ligne) {
+             return (ligne.endsWith('"') ? ligne + apresGuillemet[i % 4] : ligne) + "\r\n";
+         }), "001", "010", "01"},
+        // The tick an integer as the platform converts "1.0".
+        {"\"Cordon conforme\" as 1.0", avecLignes(v6, [&](int i, const QByteArray &ligne) {
+             return (i == cordon ? QByteArray("1.0") : ligne) + "\r\n";
+         }), "001", "010", "01"},
     };
     // clang-format on
 }
