@@ -1,18 +1,19 @@
 // Merging two databases of 100,000 records that share half of them, held in another order, next
-// to the work no merge can avoid, done with the fastest inflater and deflater of the machine
-// (PlancherBase): inflating both files, deflating the result and replacing the database with it,
-// written whole and synced before it takes the old file's place, as every file the program
+// to the least a merge can cost on as many threads (PlancherFusion): both files inflated, their
+// lines hashed and matched, the result deflated in two parts side by side and the database replaced
+// with it, written whole and synced before it takes the old file's place, as every file the program
 // replaces is. The merge (reading, checking every record's position, joining, packing and
-// replacing the file) should cost at most 1.3 times that. Each turn of either starts from the
-// memory given back, as a merge among a user's other commands meets it. Then the same on one
-// processor, without a goal: each pair in a process of its own kept on one processor, the
-// processors this run may use taken in turn, after one merge and one floor that make what a
-// process makes once (the deflaters' states, the pool's thread).
+// replacing the file) should cost at most 1.3 times that, on the processors of the run and on one:
+// each turn of either starts from the memory given back, as a merge among a user's other commands
+// meets it. On one processor each pair runs in a process of its own kept there, the processors
+// this run may use taken in turn, after one merge and one floor that make what a process makes once
+// (the deflaters' states); the pool then has no thread, and both sides run their tasks one after
+// the other. `taskset -c 0 BenchConcatenationArchive` keeps both parts on processor 0.
 //   build-bench/bench/archive/BenchConcatenationArchive
 #include "Alternance.h"
 #include "FicheArchivee.h"
 #include "Mesures.h"
-#include "PlancherBase.h"
+#include "PlancherFusion.h"
 #include "ProcessusBanc.h"
 #include "archive/BaseArchive.h"
 #include "archive/ConcatenationArchive.h"
@@ -27,17 +28,19 @@
 
 #include <cstdio>
 #include <limits>
+#include <optional>
 #include <vector>
 
 namespace {
 
 constexpr int Enregistrements = 100000;
+constexpr double Objectif = 1.3;
 // The pairs of the merge file to file: each side syncs its file once, and a turn of either side
 // varies with the disk and with the memory the host gives back (docs/PERFORMANCE.md), so that a
 // median of a few pairs moves from run to run.
 constexpr int Paires = 31;
 // The pairs on one processor, each a process of its own.
-constexpr int Essais = 7;
+constexpr int Essais = 15;
 
 // Record n differs from every other by its first specific value.
 FicheParametres fiche(int n)
@@ -78,19 +81,21 @@ public:
     }
 
     // One turn of each, the database shown as it was: the merge's time and the floor's, in
-    // milliseconds.
+    // milliseconds. Both files are checked to hold the same text.
     Comparaison tour()
     {
         remettre();
         const double tempsPlancher = plancher();
-        return {fusion(), tempsPlancher};
+        const Comparaison c{fusion(), tempsPlancher};
+        const std::optional<QByteArray> texte = FichierCompresse::lire(m_base);
+        verifier(texte && texte == FichierCompresse::lire(m_remplacement));
+        m_taille = texte->size();
+        return c;
     }
 
     qsizetype taille() const { return m_taille; }
 
 private:
-    static const BaseArchive::Position &position() { return BaseArchive::Positions[0]; }
-
     void remettre()
     {
         if (m_conteneur.isEmpty())
@@ -100,33 +105,23 @@ private:
         verifier(sortie.open(QIODevice::WriteOnly) && sortie.write(m_conteneur) == m_conteneur.size());
     }
 
-    // Each side's turn starts from the memory given back, its own let go when it ends. The floor
-    // writes the merge's text, made untimed.
-    double plancher()
+    // Each side's turn starts from the memory given back, its own let go when it ends.
+    double plancher() const
     {
         rendreMemoireLibre();
         QElapsedTimer chrono;
         chrono.start();
-        const QByteArray a = PlancherBase::lire(m_base);
-        const QByteArray b = PlancherBase::lire(m_choisi);
-        const qint64 lecture = chrono.nsecsElapsed();
-        const auto resultat = ConcatenationArchive::concatener(a, b, position(), m_choisi);
-        verifier(resultat.ok());
-        m_taille = resultat.valeur->size();
-        chrono.start();
-        PlancherBase::ecrire(m_remplacement, *resultat.valeur);
-        return double(lecture + chrono.nsecsElapsed()) / 1e6;
+        PlancherFusion::fusionner(m_base, m_choisi, m_remplacement);
+        return millisecondes(chrono);
     }
 
-    double fusion()
+    double fusion() const
     {
         rendreMemoireLibre();
         QElapsedTimer chrono;
         chrono.start();
-        verifier(!ConcatenationArchive::concatenerBases(m_base, m_choisi, position(), [] {}));
-        const qint64 fusion = chrono.nsecsElapsed();
-        verifier(FichierCompresse::lire(m_base)->size() == m_taille);
-        return double(fusion) / 1e6;
+        verifier(!ConcatenationArchive::concatenerBases(m_base, m_choisi, BaseArchive::Positions[0], [] {}));
+        return millisecondes(chrono);
     }
 
     QString m_base;
@@ -183,12 +178,13 @@ int main(int argc, char **argv)
         produit.push_back(c.produit);
         plancher.push_back(c.plancher);
     }
-    std::printf("Merging two databases of %d records (%.1f MB merged) against inflating both, deflating the result "
-                "and writing it atomically; medians of %d alternating runs:\n",
+    std::printf("Merging two databases of %d records (%.1f MB merged) against the least merge on as many "
+                "threads: both inflated, their lines hashed and matched, the result deflated in two parts and "
+                "written atomically; medians of %d alternating runs:\n",
                 Enregistrements, double(fusion.taille()) / 1e6, Paires);
-    imprimerComparaison("merge, file to file", {mediane(produit), mediane(plancher)}, 1.3);
+    imprimerComparaison("merge, file to file", {mediane(produit), mediane(plancher)}, Objectif);
     const Comparaison un = surUnProcesseur(dossier.path());
-    std::printf("The same, each pair in a process of its own on one processor:\n");
-    imprimerComparaison("merge, file to file, on one processor", un, 0);
+    std::printf("The same, each pair in a process of its own on one processor, medians of %d:\n", Essais);
+    imprimerComparaison("merge, file to file, on one processor", un, Objectif);
     return 0;
 }

@@ -14,10 +14,10 @@ class SondeForm1;
 
 // The second floor of an opening through the window: what no opening of a sheet can skip, whatever
 // the window does. The first floor (PlancherOuverture: the file read, its working files written and
-// removed) with the photos decoded, which the window must show, then each field's text laid out in
-// its box, and, where the opening changes the
-// settings (another sheet than the one shown joins the recent files), the settings file replaced
-// as the program must replace it: written beside, synced, renamed.
+// removed) with the photos the window must show decoded by the image library's own reading, then
+// each field's text laid out in its box, and, where the opening changes the settings (another
+// sheet than the one shown joins the recent files), the settings file replaced as the program must
+// replace it: written beside, synced, renamed.
 class PlancherFenetre
 {
 public:

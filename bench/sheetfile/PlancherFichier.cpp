@@ -5,6 +5,7 @@
 #include "sheetfile/ConteneurFiche.h"
 
 #include <QFile>
+#include <QImage>
 #include <QSaveFile>
 
 namespace {
@@ -28,6 +29,12 @@ bool estImage(const QString &nom)
             return true;
     }
     return false;
+}
+
+// A picture member read by the image library itself, its format told by its bytes.
+QImage decoder(const QByteArray &octets, const FichiersTravail::Membre &m)
+{
+    return QImage::fromData(QByteArrayView(octets).sliced(m.debut, m.taille));
 }
 
 } // namespace
@@ -61,9 +68,17 @@ PlancherOuverture::PlancherOuverture(const QString &fichier, const QString &doss
     : m_fichier(fichier)
     , m_travail(lire(fichier), dossier)
 {
+    if (photos == Photos::Laissees)
+        return;
+    const QByteArray octets = lire(fichier);
     for (const FichiersTravail::Membre &m : m_travail.membres()) {
-        if (photos == Photos::Decodees && estImage(m.nom))
-            m_photos.append(m);
+        if (!estImage(m.nom))
+            continue;
+        const Resultat<QImage> lue =
+            LectureImage::depuisOctets(QByteArrayView(octets).sliced(m.debut, m.taille), m.nom);
+        if (!lue.ok() || decoder(octets, m) != *lue.valeur)
+            qFatal("the image library does not give the program's picture of %s", qPrintable(m.nom));
+        m_photos.append(m);
     }
 }
 
@@ -72,7 +87,7 @@ void PlancherOuverture::operator()() const
     const QByteArray octets = lire(m_fichier);
     m_travail.ecrire(octets);
     for (const FichiersTravail::Membre &m : m_photos) {
-        if (!LectureImage::depuisOctets(QByteArrayView(octets).sliced(m.debut, m.taille), m.nom).ok())
+        if (decoder(octets, m).isNull())
             qFatal("cannot decode %s", qPrintable(m.nom));
     }
     m_travail.supprimer();

@@ -37,8 +37,9 @@ private:
 
 // Opening: the file read whole as the product reads it (lireFichier) and its working files
 // written, then removed, as opening leaves the folder. Where the floor is that of a window, which
-// cannot show the sheet without its photos, the picture members are decoded too, by the product's
-// own decoder.
+// cannot show the sheet without its photos, the picture members are decoded too, by the image
+// library's own reading, not the program's (LectureImage), so that what the program's reading
+// adds or saves shows; the library's pictures are checked once to be the program's.
 class PlancherOuverture
 {
 public:
