@@ -279,13 +279,7 @@ private slots:
     // A member whose name the working folder cannot hold would be lost to a rewrite (the opening
     // leaves it out): the sheet is left as it was, and the outcome names the member. One it can
     // hold is kept byte for byte, at its place, as any other member.
-    void nomsDeMembres_data()
-    {
-        QTest::addColumn<QString>("nom");
-        QTest::addColumn<bool>("tenu");
-        for (const NomDeMembre &n : nomsStockes())
-            QTest::addRow("%s", n.cas) << n.nom << n.tenu;
-    }
+    void nomsDeMembres_data() { lignesNomsStockes(); }
     void nomsDeMembres()
     {
         QFETCH(QString, nom);

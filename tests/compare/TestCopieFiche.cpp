@@ -383,10 +383,7 @@ void TestCopieFiche::fichierCopie()
 // opening of the source leaves it out; one it can hold is copied as any other.
 void TestCopieFiche::nomsDeMembres_data()
 {
-    QTest::addColumn<QString>("nom");
-    QTest::addColumn<bool>("tenu");
-    for (const NomDeMembre &n : nomsStockes())
-        QTest::addRow("%s", n.cas) << n.nom << n.tenu;
+    lignesNomsStockes();
 }
 
 void TestCopieFiche::nomsDeMembres()

@@ -15,16 +15,6 @@
 
 namespace {
 
-QImage degrade(QSize taille)
-{
-    QImage image(taille, QImage::Format_RGB32);
-    for (int y = 0; y < taille.height(); ++y) {
-        for (int x = 0; x < taille.width(); ++x)
-            image.setPixel(x, y, qRgb(x * 7 % 256, y * 11 % 256, (x * y) % 256));
-    }
-    return image;
-}
-
 // What one reading by a decoder gave: the picture whole, or its memory refused (thrown or noted
 // by the decoder), or neither: a failure the decoder took for damage.
 struct Issue

@@ -38,17 +38,6 @@ QImage uni(QSize taille, QImage::Format format = QImage::Format_RGB32)
     return image;
 }
 
-// Every pixel different from its neighbours, as in a photo.
-QImage degrade(QSize taille)
-{
-    QImage image(taille, QImage::Format_RGB32);
-    for (int y = 0; y < taille.height(); ++y) {
-        for (int x = 0; x < taille.width(); ++x)
-            image.setPixel(x, y, qRgb(x * 7 % 256, y * 11 % 256, (x * y) % 256));
-    }
-    return image;
-}
-
 // A 24-bit BMP of the picture as Qt writes it, then changed in place: `modifier` gets the bytes.
 template <typename Modification>
 QByteArray bmp24(const QImage &image, Modification modifier)

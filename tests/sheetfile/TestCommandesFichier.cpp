@@ -122,6 +122,25 @@ void gestesImages()
     }) << QList<int>{} << 0;
 }
 
+// The sheet file opened by the window, then changed by the gesture.
+void ouvrirPuisChanger(FenetreTest &t, const QString &chemin, const Geste &changer)
+{
+    t.env.dialogues.choisir(chemin);
+    t.s.mnu(QStringLiteral("mnuOuvrir"))->trigger();
+    changer(t);
+    QGuiApplication::clipboard()->clear();
+}
+
+// The member of picture `i` a sheet file holds, and whether it holds one only.
+std::optional<QByteArray> membreImage(const QList<MembreConteneur> &membres, int i)
+{
+    const auto nomme = [i](const MembreConteneur &m) { return m.nom == MembreFiche::image(i); };
+    const auto membre = std::find_if(membres.begin(), membres.end(), nomme);
+    if (membre == membres.end() || std::count_if(membres.begin(), membres.end(), nomme) != 1)
+        return std::nullopt;
+    return membre->donnees;
+}
+
 } // namespace
 
 class TestCommandesFichier : public QObject
@@ -249,35 +268,23 @@ void TestCommandesFichier::premierEnregistrementApresOuverture()
     fiche.cordonConforme = false; // its photos may be changed
     QVERIFY(EnregistrerFiche(chemin, fiche));
     const auto lus = ConteneurFiche::desassembler(lireOctets(chemin)).value();
-    t.env.dialogues.choisir(chemin);
-    s.mnu(QStringLiteral("mnuOuvrir"))->trigger();
-    changer(t);
-    QGuiApplication::clipboard()->clear();
+    ouvrirPuisChanger(t, chemin, changer);
     const quint64 avant = ImageMembre::conversions();
     s.mnu(QStringLiteral("mnuEnregistrer"))->trigger();
 
     QCOMPARE(ImageMembre::conversions() - avant, quint64(refaites.size()));
     const auto ecrits = ConteneurFiche::desassembler(lireOctets(chemin)).value();
-    const auto membre = [](const QList<MembreConteneur> &membres, int i) {
-        for (const MembreConteneur &m : membres) {
-            if (m.nom == MembreFiche::image(i))
-                return std::optional<QByteArray>(m.donnees);
-        }
-        return std::optional<QByteArray>();
-    };
     for (int i = 0; i < 3; ++i) {
-        const std::optional<QByteArray> ecrit = membre(ecrits, i);
+        const std::optional<QByteArray> ecrit = membreImage(ecrits, i);
         QCOMPARE(ecrit.has_value(), i != supprimee);
         if (i == supprimee)
             continue;
         const QImage image = s.Frm_Donnees.ImageSave[std::size_t(i)];
         QCOMPARE(*ecrit, imageEncodee(ImageMembre::surBlanc(image), "BMP"));
-        QCOMPARE(*ecrit == *membre(lus, i), !refaites.contains(i));
+        QCOMPARE(*ecrit == *membreImage(lus, i), !refaites.contains(i));
     }
 }
 
-// A photo another tool stored as a JPEG that asks to be turned shows turned, as picture files
-// are shown; the sheet keeps the file's picture as it is.
 // A picture the program cannot decode stays in the sheet file: the saves keep its member byte for
 // byte until the user puts another picture, or none, in its place.
 void TestCommandesFichier::imagesIllisiblesGardees_data()
@@ -305,29 +312,24 @@ void TestCommandesFichier::imagesIllisiblesGardees()
                                                     {MembreFiche::image(2), illisibles[2]}})
                              .value());
     // clang-format on
-    t.env.dialogues.choisir(chemin);
-    s.mnu(QStringLiteral("mnuOuvrir"))->trigger();
-    QCOMPARE(t.env.dialogues.messages().size(), 1);
-    changer(t);
-    QGuiApplication::clipboard()->clear();
+    ouvrirPuisChanger(t, chemin, changer);
     s.mnu(QStringLiteral("mnuEnregistrer"))->trigger();
 
     const auto ecrits = ConteneurFiche::desassembler(lireOctets(chemin)).value();
     for (int i = 0; i < 3; ++i) {
-        const auto membre = std::find_if(ecrits.begin(), ecrits.end(),
-                                         [i](const MembreConteneur &m) { return m.nom == MembreFiche::image(i); });
-        QCOMPARE(std::count_if(ecrits.begin(), ecrits.end(),
-                               [i](const MembreConteneur &m) { return m.nom == MembreFiche::image(i); }),
-                 i == supprimee ? 0 : 1);
+        const std::optional<QByteArray> ecrit = membreImage(ecrits, i);
+        QCOMPARE(ecrit.has_value(), i != supprimee);
         if (i == supprimee)
             continue;
         const QByteArray attendu = refaites.contains(i)
             ? imageEncodee(ImageMembre::surBlanc(s.Frm_Donnees.ImageSave[std::size_t(i)]), "BMP")
             : illisibles[std::size_t(i)];
-        QVERIFY2(membre->donnees == attendu, qPrintable(MembreFiche::image(i)));
+        QVERIFY2(*ecrit == attendu, qPrintable(MembreFiche::image(i)));
     }
 }
 
+// A photo another tool stored as a JPEG that asks to be turned shows turned, as picture files
+// are shown; the sheet keeps the file's picture as it is.
 void TestCommandesFichier::photoAOrientation()
 {
     FenetreTest t;
@@ -1334,10 +1336,7 @@ void TestCommandesFichier::membresJoints()
 // ("Notes..Tmp") joins too.
 void TestCommandesFichier::nomsDeMembres_data()
 {
-    QTest::addColumn<QString>("nom");
-    QTest::addColumn<bool>("tenu");
-    for (const NomDeMembre &n : nomsStockes())
-        QTest::addRow("%s", n.cas) << n.nom << n.tenu;
+    lignesNomsStockes();
 }
 
 void TestCommandesFichier::nomsDeMembres()

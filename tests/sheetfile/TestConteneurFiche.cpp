@@ -200,13 +200,7 @@ private slots:
     // A member whose name the working folder cannot hold (a folder or drive part, the parent,
     // the folder's own mark) is left out alone: the members before and after it are unpacked,
     // and nothing is written outside the folder. Any other name is the member's, dots and all.
-    void nomsDeMembres_data()
-    {
-        QTest::addColumn<QString>("nom");
-        QTest::addColumn<bool>("tenu");
-        for (const NomDeMembre &n : nomsStockes())
-            QTest::addRow("%s", n.cas) << n.nom << n.tenu;
-    }
+    void nomsDeMembres_data() { lignesNomsStockes(); }
     void nomsDeMembres()
     {
         QFETCH(QString, nom);

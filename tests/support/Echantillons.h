@@ -140,6 +140,15 @@ inline QList<NomDeMembre> nomsStockes()
     // clang-format on
 }
 
+// The rows of a test over those names: the name and whether the working folder holds it.
+inline void lignesNomsStockes()
+{
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<bool>("tenu");
+    for (const NomDeMembre &n : nomsStockes())
+        QTest::addRow("%s", n.cas) << n.nom << n.tenu;
+}
+
 // A "Version 6.8" block as a tool other than the save writes it, which every reader of a block
 // takes (the window, the comparison, the copy, the batch replacement), with the options its
 // reading gives ("010": Option_Phase, Option_Sens, Opt_SR) and whether each of its first 92 lines

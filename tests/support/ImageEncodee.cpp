@@ -10,6 +10,16 @@
 
 #include <zlib.h>
 
+QImage degrade(QSize taille)
+{
+    QImage image(taille, QImage::Format_RGB32);
+    for (int y = 0; y < taille.height(); ++y) {
+        for (int x = 0; x < taille.width(); ++x)
+            image.setPixel(x, y, qRgb(x * 7 % 256, y * 11 % 256, (x * y) % 256));
+    }
+    return image;
+}
+
 QByteArray imageEncodee(const QImage &image, const char *format)
 {
     QByteArray octets;

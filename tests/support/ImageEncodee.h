@@ -4,6 +4,9 @@
 #include <QImage>
 #include <QSize>
 
+// A picture whose every pixel differs from its neighbours, as in a photo.
+QImage degrade(QSize taille);
+
 // The bytes of a picture file in a format Qt writes ("bmp", "png", "jpeg", "ico"...).
 QByteArray imageEncodee(const QImage &image, const char *format);
 
