@@ -1,14 +1,35 @@
-#include "widgets/FinFenetre.h"
+#include "Clavier.h"
+#include "EnvironnementTest.h"
+#include "SondeForm1.h"
 
+#include "sheet/Form1.h"
+#include "widgets/FinFenetre.h"
+#include "widgets/Touches.h"
+
+#include <QApplication>
+#include <QDirIterator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
 namespace {
+
+// Every file under a folder with its bytes.
+QMap<QString, QByteArray> contenu(const QString &dossier)
+{
+    QMap<QString, QByteArray> fichiers;
+    for (QDirIterator it(dossier, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+        const QString chemin = it.next();
+        fichiers.insert(chemin, lireOctets(chemin));
+    }
+    return fichiers;
+}
 
 // What of a window's own code reaches it: its filter, its slots, its timer, and those of a part of
 // it held outside its objects (a command held by a member), each counted.
@@ -59,10 +80,67 @@ class TestFinFenetre : public QObject
     Q_OBJECT
 
 private slots:
+    void champAuDepart_data();
+    void champAuDepart();
     void codeCoupe_data();
     void codeCoupe();
     void liensDesAutresGardes();
 };
+
+// The program ends, by Quit or the close box, and its window is destroyed after, as the program's
+// main does, with a field entered and typed into: ended at the first pass of the event loop after
+// the window shows, as the program's start-only run ends it, the window is made active once hidden,
+// its field focused. The focus that field gives up as it goes sets off none of its leave rules,
+// whose window is being destroyed: no pick list takes the value, no message about it shows.
+void TestFinFenetre::champAuDepart_data()
+{
+    QTest::addColumn<QString>("champ");
+    QTest::addColumn<QString>("tape");
+    QTest::addColumn<QString>("fin"); // the menu item that ends the program, "" for the close box
+    // clang-format off
+    QTest::addRow("header field, Quit")         << "Combo(8)"       << "USINESUD" << "mnuQuitter";
+    QTest::addRow("header field, close box")    << "Combo(8)"       << "USINESUD" << "";
+    QTest::addRow("welding field")              << "ComboMAG(8)"    << "HELIUM"   << "mnuQuitter";
+    QTest::addRow("welding field out of range") << "ComboMAG(23)"   << "45"       << "mnuQuitter";
+    QTest::addRow("circuit box")                << "TB_Resistivite" << "15"       << "mnuQuitter";
+    // clang-format on
+}
+
+void TestFinFenetre::champAuDepart()
+{
+    QFETCH(QString, champ);
+    QFETCH(QString, tape);
+    QFETCH(QString, fin);
+    EnvironnementTest env;
+    auto f = std::make_unique<Form1>();
+    SondeForm1 s(*f);
+    f->show();
+    QTimer::singleShot(0, f.get(), [&] {
+        if (fin.isEmpty())
+            f->close();
+        else
+            s.mnu(fin)->trigger();
+    });
+    QApplication::exec();
+    QVERIFY(!f->isVisible());
+    QCOMPARE(QApplication::activeWindow(), f.get());
+    auto *controle = f->centralWidget()->findChild<QWidget *>(champ);
+    QVERIFY(controle);
+    Clavier::entrer(controle);
+    QLineEdit *ligne = Touches::ligne(controle);
+    ligne->selectAll();
+    Clavier::frapper(controle, tape);
+    QCOMPARE(ligne->text(), tape);
+    QCOMPARE(Clavier::focus(), champ);
+    const QString menu = env.dossierProgramme() + QStringLiteral("/Menu");
+    const QMap<QString, QByteArray> listes = contenu(menu);
+    const qsizetype messages = env.dialogues.messages().size();
+
+    f.reset();
+
+    QCOMPARE(env.dialogues.messages().size(), messages);
+    QCOMPARE(contenu(menu), listes);
+}
 
 // Once its destructor has cut it off, nothing of the window's code is reached: neither its filter
 // nor a part's, its slots, a part's, nor its timer's tick. Each link reaches it before the cut.
