@@ -1,21 +1,27 @@
 #include "Form1.h"
 
 #include "archive/CommandeArchive.h"
+#include "batch/CommandeRemplacement.h"
+#include "compare/CommandeComparaison.h"
+#include "compare/CommandeCopie.h"
 #include "joints/CommandeImages.h"
 #include "joints/ImageRedim.h"
 #include "platform/DossierProgramme.h"
 #include "platform/ReglagesRegistre.h"
 #include "settings/Frm_Options.h"
 #include "settings/HoteOptions.h"
+#include "sheet/EvenementsChamps.h"
 #include "sheet/Frm_Start.h"
 #include "sheet/HoteArchiveForm1.h"
 #include "sheetfile/CommandeFichiers.h"
 #include "sheetmodel/TableChampsFiche.h"
+#include "sheetpdf/CommandeFichePDF.h"
 #include "widgets/BoiteCombo.h"
 #include "widgets/BoutonOption.h"
 #include "widgets/ConstructionConception.h"
 #include "widgets/DessinsConception.h"
 #include "widgets/Etiquette.h"
+#include "widgets/FinFenetre.h"
 #include "widgets/Twips.h"
 
 #include <QAction>
@@ -170,6 +176,11 @@ void Form1::construireControles()
 
 Form1::~Form1()
 {
+    // Its parts: the filter of its fields, made after the controls, outlives them, and so do the
+    // commands made as its children; the others go with the members, before the controls.
+    FinFenetre::couper(*this,
+                       {m_evenements, m_fichePDF, m_comparaison, m_copie, m_remplacement, m_commandeFichiers.get(),
+                        m_commandeArchive.get(), m_commandeImages.get()});
     ReglagesRegistre::signalerEchecs({});
     delete Frm_Start;
     // Unload: the PDF's working picture goes with the window.
