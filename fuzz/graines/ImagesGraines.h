@@ -9,7 +9,7 @@
 // The picture files of the seeds, by file name: what a sheet's members hold (bitmaps as the
 // program writes them, one of a photo's size, PNG, JPEG, GIF, an icon) and what a user brings in
 // from a phone (a photo above twice the work canvas, turned by its Exif orientation), a camera (a
-// JPEG with restart markers), a scanner (grey, CMYK and 16-bit pictures, palettes, PNG of two or
+// JPEG with restart markers, one whose metadata pass 64 KiB), a scanner (grey, CMYK and 16-bit pictures, palettes, PNG of two or
 // four bits and with a colour key, portable anymaps binary and as text, of 16 bits too) or a
 // screenshot (palette and interlaced PNG, RLE and 32-bit bitmaps, an icon holding a PNG), older
 // programs' files (OS/2 bitmaps of 1, 8 and 24 bits, cursors, GIF of many colours, interlaced and
