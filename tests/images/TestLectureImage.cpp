@@ -998,9 +998,11 @@ private slots:
             // Rows a filter's byte short of their words, and rows filling them.
             {"page 120 wide", imageEncodee(pageScannee(QSize(120, 90)), "png")},
             {"page 128 wide", imageEncodee(pageScannee(QSize(128, 40)), "png")},
-            // Rows filtered by every filter over bytes that meet each of their cases.
+            // Rows filtered by every filter over bytes that meet each of their cases, the first by
+            // None, Up or Paeth (a row above of zeros).
             {"grey, every filter's cases", pngBitsFiltres(QSize(120, 25), 0, 9)},
-            {"palette 128 wide, every filter's cases", pngBitsFiltres(QSize(128, 25), 3, 9)},
+            {"palette 128 wide, every filter's cases from Up", pngBitsFiltres(QSize(128, 25), 3, 9, 2)},
+            {"grey 64 wide, every filter's cases from Paeth", pngBitsFiltres(QSize(64, 25), 0, 9, 4)},
         };
         for (const Forme &sorte : sortes) {
             for (const FautePng &faute : fautesPngBits(sorte.octets))

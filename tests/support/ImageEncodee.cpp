@@ -243,11 +243,11 @@ int prediction(int filtre, int a, int b, int c)
 
 } // namespace
 
-QByteArray lignesFiltrees(const QByteArray &bruts, qsizetype pas)
+QByteArray lignesFiltrees(const QByteArray &bruts, qsizetype pas, int premier)
 {
     QByteArray filtrees = bruts;
     for (qsizetype y = 0; y * pas < bruts.size(); ++y) {
-        const int filtre = int(y % 5);
+        const int filtre = int((premier + y) % 5);
         const auto octet = [&](qsizetype rangee, qsizetype i) {
             return rangee < 0 || i < 1 ? 0 : int(uchar(bruts[rangee * pas + i]));
         };
@@ -259,7 +259,7 @@ QByteArray lignesFiltrees(const QByteArray &bruts, qsizetype pas)
     return filtrees;
 }
 
-QByteArray pngBitsFiltres(QSize taille, int couleur, int niveau)
+QByteArray pngBitsFiltres(QSize taille, int couleur, int niveau, int premier)
 {
     constexpr std::array<char, 6> Valeurs{0, 1, 2, 3, 4, char(255)};
     const qsizetype pas = 1 + (qsizetype(taille.width()) + 7) / 8;
@@ -268,15 +268,16 @@ QByteArray pngBitsFiltres(QSize taille, int couleur, int niveau)
         char *ligne = bruts.data() + y * pas + 1;
         for (qsizetype i = 0; i + 1 < pas; ++i)
             ligne[i] = Valeurs[std::size_t((i * i + y * i + 3 * y) % qsizetype(Valeurs.size()))];
-        // Paeth's tie at the second byte of every row it filters: every fifth, from the fifth.
-        if (y % 5 == 3 && pas > 2) {
+        // Paeth's tie at the second byte of every row it filters below another.
+        const qsizetype filtre = (premier + y) % 5;
+        if (filtre == 3 && pas > 2) {
             ligne[0] = 1;
             ligne[1] = 3;
         }
-        if (y % 5 == 4)
+        if (filtre == 4)
             ligne[0] = 0;
     }
-    const QByteArray filtrees = lignesFiltrees(bruts, pas);
+    const QByteArray filtrees = lignesFiltrees(bruts, pas, premier);
     QByteArray flux(qsizetype(compressBound(uLong(filtrees.size()))), '\0');
     uLongf longueur = uLongf(flux.size());
     compress2(reinterpret_cast<Bytef *>(flux.data()), &longueur, reinterpret_cast<const Bytef *>(filtrees.constData()),
