@@ -136,16 +136,16 @@ QByteArray sansDernierScan(const QByteArray &jpeg)
     return jpeg.first(jpeg.lastIndexOf(QByteArrayView("\xFF\xDA", 2))) + QByteArray("\xFF\xD9", 2);
 }
 
-// The JPEG turned by its Exif orientation, its metadata passing the first 64 KiB of the file as a
-// camera's may: after the Exif segment, a colour profile of 128 KiB in two APP2 segments
-// ("ICC_PROFILE", each its number and their count).
-QByteArray metadonnees(QByteArray jpeg)
+// A JPEG of the picture turned by its Exif orientation, its metadata passing the first 64 KiB of
+// the file as a camera's may: after the Exif segment, a colour profile of 128 KiB in two APP2
+// segments ("ICC_PROFILE", each its number and their count).
+QByteArray metadonnees(const QImage &image)
 {
-    QByteArray profil;
+    QList<SegmentJpeg> profil;
     for (char partie = 1; partie <= 2; ++partie)
-        segmentJpeg(profil, 0xE2,
-                    QByteArray("ICC_PROFILE\0", 12) + partie + char(2) + QByteArray(65519, char(37 * partie)));
-    return ImagesGraines::tournee(jpeg.insert(2, profil));
+        profil.append(
+            {0xE2, QByteArray("ICC_PROFILE\0", 12) + partie + char(2) + QByteArray(65519, char(37 * partie))});
+    return ImagesGraines::tournee(jpegAvecSegments(image, ScansJpeg::Sequentiels, profil));
 }
 
 // A grey JPEG's header announcing `taille`, made by hand, its comments filling `remplissage` bytes
@@ -520,7 +520,7 @@ QMap<QString, QByteArray> toutes()
         {"sans-fin.jpg",    encoder(degrade(petite, QImage::Format_RGB32), "JPG").chopped(2), petite},
         {"progressive-sans-fin.jpg", encoder(degrade(petite, QImage::Format_RGB32), "JPG", true).chopped(2), petite},
         {"sans-fin.png",    encoder(degrade(petite, QImage::Format_ARGB32), "PNG").chopped(12), petite},
-        {"metadonnees.jpg", metadonnees(encoder(degrade(petite, QImage::Format_RGB32), "JPG")),     petite},
+        {"metadonnees.jpg", metadonnees(degrade(petite, QImage::Format_RGB32)),             petite},
         {"scans-separes.jpg", jpegScansSepares(petite, 3),                                  petite},
         {"bits-filtres.png", pngBitsFiltres({120, 25}, 0, 0),                               {120, 25}},
         {"bits-filtres-palette.png", pngBitsFiltres({128, 25}, 3, 0, 2),                    {128, 25}},
