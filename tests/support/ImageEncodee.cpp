@@ -277,12 +277,7 @@ QByteArray pngBitsFiltres(QSize taille, int couleur, int niveau, int premier)
         if (filtre == 4)
             ligne[0] = 0;
     }
-    const QByteArray filtrees = lignesFiltrees(bruts, pas, premier);
-    QByteArray flux(qsizetype(compressBound(uLong(filtrees.size()))), '\0');
-    uLongf longueur = uLongf(flux.size());
-    compress2(reinterpret_cast<Bytef *>(flux.data()), &longueur, reinterpret_cast<const Bytef *>(filtrees.constData()),
-              uLong(filtrees.size()), niveau);
-    flux.truncate(qsizetype(longueur));
+    const QByteArray flux = qCompress(lignesFiltrees(bruts, pas, premier), niveau).sliced(4);
     QByteArray entete(13, '\0');
     qToBigEndian(quint32(taille.width()), entete.data());
     qToBigEndian(quint32(taille.height()), entete.data() + 4);
