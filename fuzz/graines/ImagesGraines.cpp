@@ -103,6 +103,51 @@ QByteArray jpegCmjn(QSize taille)
     return o + QByteArray("\xFF\xD9", 2);
 }
 
+// A picture of three components, each in a scan of its own one after the other, as encoders may
+// write a sequential JPEG, made by hand as jpegCmjn is (each block two bits, the picture flat):
+// `scans` of them, all three or fewer.
+QByteArray jpegScansSepares(QSize taille, int scans)
+{
+    QByteArray o("\xFF\xD8", 2);
+    const auto segment = [&o](int marqueur, const QByteArray &corps) { segmentJpeg(o, marqueur, corps); };
+    segment(0xDB, QByteArray(1, '\0') + QByteArray(64, '\1'));
+    QByteArray trame("\x08", 1);
+    ajouterBe16(trame, taille.height());
+    ajouterBe16(trame, taille.width());
+    trame += char(3);
+    for (char composante = 1; composante <= 3; ++composante)
+        trame += QByteArray(1, composante) + QByteArray("\x11\x00", 2);
+    segment(0xC0, trame);
+    const QByteArray unCode = QByteArray(1, '\1') + QByteArray(15, '\0') + QByteArray(1, '\0');
+    segment(0xC4, QByteArray(1, '\x00') + unCode);
+    segment(0xC4, QByteArray(1, '\x10') + unCode);
+    const qsizetype blocs = qsizetype((taille.width() + 7) / 8) * ((taille.height() + 7) / 8);
+    for (char composante = 1; composante <= scans; ++composante) {
+        segment(0xDA, QByteArray("\x01", 1) + composante + QByteArray("\x00\x00\x3F\x00", 4));
+        o += QByteArray((2 * blocs + 7) / 8, '\0');
+    }
+    return o + QByteArray("\xFF\xD9", 2);
+}
+
+// A progressive JPEG without its last scan, closed by its end marker where that scan began: its
+// coefficients short of their last bits.
+QByteArray sansDernierScan(const QByteArray &jpeg)
+{
+    return jpeg.first(jpeg.lastIndexOf(QByteArrayView("\xFF\xDA", 2))) + QByteArray("\xFF\xD9", 2);
+}
+
+// A JPEG of the picture turned by its Exif orientation, its metadata passing the first 64 KiB of
+// the file as a camera's may: after the Exif segment, a colour profile of 128 KiB in two APP2
+// segments ("ICC_PROFILE", each its number and their count).
+QByteArray metadonnees(const QImage &image)
+{
+    QList<SegmentJpeg> profil;
+    for (char partie = 1; partie <= 2; ++partie)
+        profil.append(
+            {0xE2, QByteArray("ICC_PROFILE\0", 12) + partie + char(2) + QByteArray(65519, char(37 * partie))});
+    return ImagesGraines::tournee(jpegAvecSegments(image, ScansJpeg::Sequentiels, profil));
+}
+
 // A grey JPEG's header announcing `taille`, made by hand, its comments filling `remplissage` bytes
 // so that the file is large enough to give that many pixels, then a scan of a few bytes and the end
 // marker: a file no reader may decode, refused as too large from its header.
@@ -475,6 +520,11 @@ QMap<QString, QByteArray> toutes()
         {"sans-fin.jpg",    encoder(degrade(petite, QImage::Format_RGB32), "JPG").chopped(2), petite},
         {"progressive-sans-fin.jpg", encoder(degrade(petite, QImage::Format_RGB32), "JPG", true).chopped(2), petite},
         {"sans-fin.png",    encoder(degrade(petite, QImage::Format_ARGB32), "PNG").chopped(12), petite},
+        {"metadonnees.jpg", metadonnees(degrade(petite, QImage::Format_RGB32)),             petite},
+        {"scans-separes.jpg", jpegScansSepares(petite, 3),                                  petite},
+        {"bits-filtres.png", pngBitsFiltres({120, 25}, 0, 0),                               {120, 25}},
+        {"bits-filtres-palette.png", pngBitsFiltres({128, 25}, 3, 0, 2),                    {128, 25}},
+        {"bits-filtres-paeth.png", pngBitsFiltres({64, 25}, 0, 0, 4),                       {64, 25}},
         {"cle16.png",       pngDeSorte(2, 16, true, false).octets,                          sorte},
         {"gris2-cle.png",   pngDeSorte(0, 2, true, true).octets,                            sorte},
         {"palette4-alpha.png", pngDeSorte(3, 4, true, false).octets,                        sorte},
@@ -571,6 +621,10 @@ QMap<Lecteur, QMap<QString, QByteArray>> grandes()
         {"coupee.png",           T,  pngCoupe(encoder(photo(membre, Mono), "PNG")),               {}, false, Endommage},
         {"coupee.jpg",           T,  jpegCoupe(encoder(photo(membre), "JPG")),                    {}, false, Endommage},
         {"coupee.bmp",           T,  enteteBmp(membre),                                           {}, false, Endommage},
+        // Short of a scan: a component that none held, a progressive picture's last bits.
+        {"composante-sans-scan.jpg", T, jpegScansSepares({48, 36}, 2),                            {}, false, Illisible},
+        {"progressive-sans-dernier-scan.jpg", T,
+         sansDernierScan(encoder(degrade({48, 36}, QImage::Format_RGB32), "JPG", true)),          {}, false, Illisible},
     };
     // clang-format on
     QMap<Lecteur, QMap<QString, QByteArray>> images;

@@ -9,12 +9,13 @@
 // The picture files of the seeds, by file name: what a sheet's members hold (bitmaps as the
 // program writes them, one of a photo's size, PNG, JPEG, GIF, an icon) and what a user brings in
 // from a phone (a photo above twice the work canvas, turned by its Exif orientation), a camera (a
-// JPEG with restart markers), a scanner (grey, CMYK and 16-bit pictures, palettes, PNG of two or
-// four bits and with a colour key, portable anymaps binary and as text, of 16 bits too) or a
-// screenshot (palette and interlaced PNG, RLE and 32-bit bitmaps, an icon holding a PNG), older
-// programs' files (OS/2 bitmaps of 1, 8 and 24 bits, cursors, GIF of many colours, interlaced and
-// of several frames, XBM and XPM written as C source), and files whose rows are all there without
-// their end marker or chunk.
+// JPEG with restart markers, one whose metadata pass 64 KiB), a scanner (grey, CMYK and 16-bit
+// pictures, palettes, PNG of two or four bits and with a colour key, portable anymaps binary and
+// as text, of 16 bits too) or a screenshot (palette and interlaced PNG, RLE and 32-bit bitmaps, an
+// icon holding a PNG), older programs' files (OS/2 bitmaps of 1, 8 and 24 bits, cursors, GIF of
+// many colours, interlaced and of several frames, XBM and XPM written as C source), files whose
+// rows are all there without their end marker or chunk, a JPEG of a scan a component, and PNG of
+// one bit whose rows, stored, are filtered by every filter.
 namespace ImagesGraines {
 
 // A plain picture of one colour.
@@ -46,8 +47,9 @@ enum class Lecteur {
 // twice the canvas, a PNG of one bit a pixel that a member's reading reduces too; for every
 // target, headers announcing more than the caps (the pixels a picture may announce, the memory of a
 // decoder that fills the whole picture), checksums valid, each checked to be refused as too large,
-// and pictures cut short where their pixels begin, each checked to be refused as damaged. Empty
-// when one is not.
+// pictures cut short where their pixels begin, each checked to be refused as damaged, and JPEG
+// short of a scan (a component none held, a progressive picture's last bits), each checked to be
+// refused as cut short. Empty when one is not.
 QMap<Lecteur, QMap<QString, QByteArray>> grandes();
 
 } // namespace ImagesGraines

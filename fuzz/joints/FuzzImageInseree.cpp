@@ -7,8 +7,11 @@
 // logo is the member's picture, turned a quarter or not, and the photo stands for the logo's
 // picture at its full size, whatever the file's header announced; the photo is no larger than its
 // drawing. Each pixel of all three names a colour of its table, which the painter reads.
-// On its canvas, saved as a sheet's member, it reads back at the canvas's size.
+// On its canvas, saved as a sheet's member, it reads back at the canvas's size. The same bytes
+// read from memory give each of the three as the file gave it, the same verdict and the same
+// picture; a PNG of one bit a pixel gives the same rows without the PNG library as with it alone.
 #include "IndicesDansLaTable.h"
+#include "LecturesComparees.h"
 #include "ProgrammeFuzz.h"
 
 #include "images/LectureImage.h"
@@ -70,6 +73,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *donnees, std::size_t t
     const std::optional<QImage> logo = CommandesImages::lireImage(fichier);
     const Resultat<QImage> membre = LectureImage::depuisFichier(fichier);
     QFile::remove(fichier);
+    const Resultat<LectureImage::ImageLue> photoEnMemoire =
+        LectureImage::depuisOctetsReduite(octets, fichier, &Cadrage::tailleSurToile);
+    const Resultat<QImage> logoEnMemoire = LectureImage::depuisOctets(octets, fichier, true);
+    exiger(LecturesComparees::memes(photo, photoEnMemoire) && logo.has_value() == logoEnMemoire.ok()
+           && (!logo || LecturesComparees::memesImages(*logo, *logoEnMemoire.valeur))
+           && LecturesComparees::memes(membre, LectureImage::depuisOctets(octets, fichier)));
+    exiger(LecturesComparees::pngBitsCommeLaBibliotheque(octets));
     exiger(photo.ok() == logo.has_value() && logo.has_value() == membre.ok());
     if (!logo)
         return 0;

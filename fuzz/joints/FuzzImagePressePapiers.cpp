@@ -5,8 +5,10 @@
 // were; any other is pasted, reduced as a file read would give it, each of its pixels naming a
 // colour of its table, through its work file, which it then deletes, and the clipboard is emptied:
 // the photo and the sheet's copy are there. A picture that lies whole on the work canvas is the
-// sheet's copy pixel for pixel where it has no transparency.
+// sheet's copy pixel for pixel where it has no transparency. A PNG of one bit a pixel gives the
+// same rows without the PNG library as with it alone.
 #include "IndicesDansLaTable.h"
+#include "LecturesComparees.h"
 #include "ProgrammeFuzz.h"
 
 #include "joints/Cadrage.h"
@@ -52,6 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *donnees, std::size_t t
 {
     const ProgrammeFuzz::OubliImages oubli;
     const QByteArray octets(reinterpret_cast<const char *>(donnees), qsizetype(taille));
+    exiger(LecturesComparees::pngBitsCommeLaBibliotheque(octets));
     auto *offre = new QMimeData;
     offre->setData(TypeImage, octets);
     QClipboard *pressePapiers = QGuiApplication::clipboard();

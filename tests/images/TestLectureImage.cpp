@@ -320,36 +320,6 @@ QByteArray deflatee(const QByteArray &bruts, int niveau = 9)
     return flux.first(qsizetype(n));
 }
 
-// What each filter of PNG rows predicts a byte from: the one before it (a), the one above it (b)
-// and the one above that (c).
-int prediction(int filtre, int a, int b, int c)
-{
-    const int p = a + b - c;
-    const int pa = std::abs(p - a);
-    const int pb = std::abs(p - b);
-    const int pc = std::abs(p - c);
-    const std::array<int, 5> predictions{0, a, b, (a + b) / 2, pa <= pb && pa <= pc ? a : pb <= pc ? b : c};
-    return predictions[std::size_t(filtre)];
-}
-
-// Unfiltered rows of `pas` bytes (a filter's byte, then the row's) filtered by each filter in turn,
-// None to Paeth, the rows above each included.
-QByteArray filtreesTour(const QByteArray &bruts, qsizetype pas)
-{
-    QByteArray filtrees = bruts;
-    for (qsizetype y = 0; y * pas < bruts.size(); ++y) {
-        const int filtre = int(y % 5);
-        const auto octet = [&](qsizetype rangee, qsizetype i) {
-            return rangee < 0 || i < 1 ? 0 : int(uchar(bruts[rangee * pas + i]));
-        };
-        filtrees[y * pas] = char(filtre);
-        for (qsizetype i = 1; i < pas; ++i)
-            filtrees[y * pas + i] =
-                char(octet(y, i) - prediction(filtre, octet(y, i - 1), octet(y - 1, i), octet(y - 1, i - 1)));
-    }
-    return filtrees;
-}
-
 // A PNG of one bit a pixel in every way it may stand or fail around its image data: the bytes, and
 // whether its rows are read without the PNG library (which takes them then as they are read).
 struct FautePng
@@ -391,7 +361,7 @@ QList<FautePng> fautesPngBits(const QByteArray &png)
         {", its image data inflating past its rows", assemblee(p, deflatee(bruts + QByteArray(3 * pas, '\0'))), false},
         {", its image data short of its last row", assemblee(p, deflatee(bruts.chopped(pas))), false},
         {", its stream's Adler-32 wrong", assemblee(p, adlerFaux), false},
-        {", its rows filtered by every filter", assemblee(p, deflatee(filtreesTour(bruts, pas))), true},
+        {", its rows filtered by every filter", assemblee(p, deflatee(lignesFiltrees(bruts, pas))), true},
         {", a row's filter one the format has not", assemblee(p, deflatee(filtreInconnu)), false},
         {", its image data stored", assemblee(p, deflatee(bruts, 0)), true},
         {", its image data in chunks of 7 bytes", assemblee(p, p.flux, 7), true},
@@ -1028,6 +998,11 @@ private slots:
             // Rows a filter's byte short of their words, and rows filling them.
             {"page 120 wide", imageEncodee(pageScannee(QSize(120, 90)), "png")},
             {"page 128 wide", imageEncodee(pageScannee(QSize(128, 40)), "png")},
+            // Rows filtered by every filter over bytes that meet each of their cases, the first by
+            // None, Up or Paeth (a row above of zeros).
+            {"grey, every filter's cases", pngBitsFiltres(QSize(120, 25), 0, 9)},
+            {"palette 128 wide, every filter's cases from Up", pngBitsFiltres(QSize(128, 25), 3, 9, 2)},
+            {"grey 64 wide, every filter's cases from Paeth", pngBitsFiltres(QSize(64, 25), 0, 9, 4)},
         };
         for (const Forme &sorte : sortes) {
             for (const FautePng &faute : fautesPngBits(sorte.octets))

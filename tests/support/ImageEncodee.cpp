@@ -8,6 +8,9 @@
 #include <QSize>
 #include <QtEndian>
 
+#include <array>
+#include <cstdlib>
+
 #include <zlib.h>
 
 QImage degrade(QSize taille)
@@ -222,6 +225,68 @@ QByteArray pngIndices(QSize taille, const QList<QRgb> &couleurs, const QByteArra
         rangees += '\0' + indices.sliced(qsizetype(y) * taille.width(), taille.width());
     return QByteArray("\x89PNG\r\n\x1a\n", 8) + morceauPng("IHDR", entete) + morceauPng("PLTE", palette)
         + morceauPng("IDAT", qCompress(rangees).sliced(4)) + morceauPng("IEND", {});
+}
+
+namespace {
+
+// What each filter of PNG rows predicts a byte from: the one before it (a), the one above it (b)
+// and the one above that (c).
+int prediction(int filtre, int a, int b, int c)
+{
+    const int p = a + b - c;
+    const int pa = std::abs(p - a);
+    const int pb = std::abs(p - b);
+    const int pc = std::abs(p - c);
+    const std::array<int, 5> predictions{0, a, b, (a + b) / 2, pa <= pb && pa <= pc ? a : pb <= pc ? b : c};
+    return predictions[std::size_t(filtre)];
+}
+
+} // namespace
+
+QByteArray lignesFiltrees(const QByteArray &bruts, qsizetype pas, int premier)
+{
+    QByteArray filtrees = bruts;
+    for (qsizetype y = 0; y * pas < bruts.size(); ++y) {
+        const int filtre = int((premier + y) % 5);
+        const auto octet = [&](qsizetype rangee, qsizetype i) {
+            return rangee < 0 || i < 1 ? 0 : int(uchar(bruts[rangee * pas + i]));
+        };
+        filtrees[y * pas] = char(filtre);
+        for (qsizetype i = 1; i < pas; ++i)
+            filtrees[y * pas + i] =
+                char(octet(y, i) - prediction(filtre, octet(y, i - 1), octet(y - 1, i), octet(y - 1, i - 1)));
+    }
+    return filtrees;
+}
+
+QByteArray pngBitsFiltres(QSize taille, int couleur, int niveau, int premier)
+{
+    constexpr std::array<char, 6> Valeurs{0, 1, 2, 3, 4, char(255)};
+    const qsizetype pas = 1 + (qsizetype(taille.width()) + 7) / 8;
+    QByteArray bruts(pas * taille.height(), '\0');
+    for (qsizetype y = 0; y < taille.height(); ++y) {
+        char *ligne = bruts.data() + y * pas + 1;
+        for (qsizetype i = 0; i + 1 < pas; ++i)
+            ligne[i] = Valeurs[std::size_t((i * i + y * i + 3 * y) % qsizetype(Valeurs.size()))];
+        // Paeth's tie at the second byte of every row it filters below another.
+        const qsizetype filtre = (premier + y) % 5;
+        if (filtre == 3 && pas > 2) {
+            ligne[0] = 1;
+            ligne[1] = 3;
+        }
+        if (filtre == 4)
+            ligne[0] = 0;
+    }
+    const QByteArray flux = qCompress(lignesFiltrees(bruts, pas, premier), niveau).sliced(4);
+    QByteArray entete(13, '\0');
+    qToBigEndian(quint32(taille.width()), entete.data());
+    qToBigEndian(quint32(taille.height()), entete.data() + 4);
+    entete[8] = 1;
+    entete[9] = char(couleur);
+    QByteArray png = QByteArray("\x89PNG\r\n\x1a\n", 8) + morceauPng("IHDR", entete);
+    if (couleur == 3)
+        png += morceauPng("PLTE", QByteArray("\x20\x40\x60\xF0\xE0\xD0", 6));
+    return png + morceauPng("IDAT", flux) + morceauPng("IEND", {});
 }
 
 QByteArray icoDeBmp(const QByteArray &bmp, bool curseur)

@@ -30,6 +30,19 @@ QByteArray gifIndices(QSize taille, const QList<QRgb> &couleurs, const QByteArra
 // top), which may name colours past the palette, as a damaged PNG's do.
 QByteArray pngIndices(QSize taille, const QList<QRgb> &couleurs, const QByteArray &indices);
 
+// Rows of a PNG of `pas` bytes each (a filter's byte, then the row's bytes as they stand) filtered
+// by each filter in turn, None to Paeth (0 to 4), the first row by `premier`, the rows above each
+// included.
+QByteArray lignesFiltrees(const QByteArray &bruts, qsizetype pas, int premier = 0);
+
+// A PNG of one bit a pixel of this size, grey (`couleur` 0) or of a palette of two colours (3),
+// whose rows' bytes (each 0 to 4 or 255, in an order that changes from row to row) meet every case
+// of the filters' predictors, each of Paeth's ties included (among them the byte before 0, the one
+// above 3, the one above before 1: above and above before equally near, above taken), filtered as
+// lignesFiltrees does from `premier` and packed at zlib's `niveau` (0: stored, each byte of the
+// rows as it stands in the file).
+QByteArray pngBitsFiltres(QSize taille, int couleur, int niveau, int premier = 0);
+
 // An icon holding the picture as a PNG, as icons of 256 pixels and more hold theirs.
 QByteArray icoDePng(const QImage &image);
 
