@@ -4,18 +4,20 @@
 # suite there. Not part of CI: the instrumented suite takes several times as long.
 #   scripts/sanitize.sh [-j build jobs] address|thread [ctest options...]
 # address: AddressSanitizer and UndefinedBehaviorSanitizer; a report, undefined behaviour
-# included, fails its test. thread: ThreadSanitizer. Qt is not instrumented, so the sanitizer
-# cannot see the locks Qt takes in its own code (its mutexes and semaphores are futexes):
+# included, fails its test, but the leaks of a library the program does not call itself, which
+# scripts/lsan.supp names with its reason. thread: ThreadSanitizer. Qt is not instrumented, so the
+# sanitizer cannot see the locks Qt takes in its own code (its mutexes and semaphores are futexes):
 # scripts/tsan.supp suppresses what comes of them, by the functions of Qt the reports name, each
 # line with its reason; the hand-overs of the parts of a picture Qt's GUI library splits over Qt's
 # pool, and of the X server's events left once Qt's reader of them has ended, in functions that
 # have no name, are told to the sanitizer by the build itself (tests/support/PassagesQt.cpp); the
 # build runs Qt's pool on one thread, where Qt's bookkeeping of its idle threads would be reported
-# in a frame that has no name (docs/subsystems/tests.md). A report fails its test. Neither build
-# sees into Qt's compiled code: each checks the code it compiles (the program's, and Qt's header
-# code the program includes) and the C library's copies, fills and allocations it intercepts; what
-# Qt's library reads or writes by itself is not checked (docs/subsystems/tests.md, "What the
-# sanitizers see").
+# in a frame that has no name, and runs the tests of the pool a second time on several threads,
+# with room for that bookkeeping given ahead (tests/support/ListesPoolQt.cpp,
+# docs/subsystems/tests.md). A report fails its test. Neither build sees into Qt's compiled code:
+# each checks the code it compiles (the program's, and Qt's header code the program includes) and
+# the C library's copies, fills and allocations it intercepts; what Qt's library reads or writes by
+# itself is not checked (docs/subsystems/tests.md, "What the sanitizers see").
 # -j is the build's job count, as for scripts/fuzz.sh; the tests run as many at once as there are
 # processors, unless a ctest option says otherwise (-j 4).
 set -euo pipefail
@@ -38,17 +40,7 @@ thread) build=${TREVOLUX_TSAN_BUILD_DIR:-$root/build-tsan} ;;
 esac
 shift
 "$root/scripts/setup.sh" "--$sorte"
-export UBSAN_OPTIONS=print_stacktrace=1
-# intercept_tls_get_addr=0: the leak checker of gcc 12 records the ranges of dynamic thread-local
-# storage from glibc's __tls_get_addr, and with Debian 12's glibc one such range can be garbage
-# (an end far past its start); the checker's own thread then faults reading it at the program's
-# exit and the test fails with no leak found. Unintercepted, those blocks are still heap blocks
-# the checker scans, reached from the threads' static storage: a leak is still reported.
-export ASAN_OPTIONS=intercept_tls_get_addr=0
-# suppressions: the reports that come of Qt's own synchronisation, which the sanitizer cannot see
-# (scripts/tsan.supp says each one's reason); history_size: whole stacks for both sides of a race.
-# Nothing else is left out; the programs the tests start are started with posix_spawn
-# (tests/support/ProgrammeExterne), so that the sanitizer keeps checking the test after them.
-export TSAN_OPTIONS="suppressions=$root/scripts/tsan.supp history_size=7 second_deadlock_stack=1"
+# The sanitizers' options, which the program run by hand from these builds gets too (scripts/run.sh).
+. "$root/scripts/options-sanitiseurs.sh"
 cd "$build"
 ctest --output-on-failure --timeout 1800 -j "$(nproc)" "$@"

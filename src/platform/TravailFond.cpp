@@ -14,6 +14,9 @@
 #include <pthread.h>
 #include <unistd.h>
 #endif
+#if defined(__SANITIZE_THREAD__)
+#include <sanitizer/tsan_interface.h>
+#endif
 
 #include <algorithm>
 #include <atomic>
@@ -44,6 +47,12 @@ class Confiees;
 // would order two tasks of one call through a call of their own made meanwhile, and hide their race.
 // The caller publishes the task once it is made (release); the task reads that first (acquire),
 // before anything else of its own, so that it sees what the caller wrote before the call.
+//
+// The sanitizer checks that first read itself against the task's making before it takes the order
+// the read gives: a thread of the pool that took the task off the queue as it ended another,
+// without waiting to be woken (a wait it sees, through the C library), had that read reported
+// against the allocation of the task. The publication is told to it as well, on the task's own
+// address, ahead of the read.
 class Tache final : public QRunnable
 {
 public:
@@ -54,16 +63,30 @@ public:
         setAutoDelete(false);
     }
 
-    void publier() { m_etat.store(Publiee, std::memory_order_release); }
-
-    // Whether the caller takes the task: none of the pool's threads took it.
-    bool reprendre()
+    void publier()
     {
-        int attendu = Publiee;
-        return m_etat.compare_exchange_strong(attendu, Reprise, std::memory_order_release, std::memory_order_relaxed);
+        m_etat.store(Publiee, std::memory_order_release);
+#if defined(__SANITIZE_THREAD__)
+        __tsan_release(this);
+#endif
     }
 
-    void executer() { m_travail(); }
+    // The task's work, where the caller takes the task: none of the pool's threads took it; null
+    // otherwise. Read before the task is let go: from then on, a thread of the pool that took it off
+    // the queue may come to it and delete it.
+    const std::function<void()> *reprendre()
+    {
+        const std::function<void()> &travail = m_travail;
+        int attendu = Publiee;
+        if (m_etat.compare_exchange_strong(attendu, Reprise, std::memory_order_release, std::memory_order_relaxed))
+            return &travail;
+        return nullptr;
+    }
+
+    void executer()
+    {
+        m_travail();
+    }
 
     void run() override;
 
@@ -110,9 +133,9 @@ public:
         for (std::unique_ptr<Tache> &tache : m_taches) {
             if (m_pool.tryTake(tache.get())) {
                 tache->executer();
-            } else if (tache->reprendre()) {
-                tache->executer();
+            } else if (const std::function<void()> *travail = tache->reprendre()) {
                 static_cast<void>(tache.release());
+                (*travail)();
             } else {
                 ++surLePool;
             }
@@ -131,6 +154,9 @@ private:
 
 void Tache::run()
 {
+#if defined(__SANITIZE_THREAD__)
+    __tsan_acquire(this);
+#endif
     // What the caller wrote before it handed the task over is seen from here on; or, where the
     // caller took the task back, that it let it go.
     int attendu = Publiee;

@@ -44,20 +44,31 @@ class TestProgramme : public QObject
 
 private slots:
     // The program started on a sheet given on its command line reaches its event loop with the
-    // sheet shown, then closes as a user closes it: on one processor as on all of them.
+    // sheet shown, then closes as a user closes it: on one processor as on all of them, and on X as
+    // a user starts it by hand on a machine without a desktop, where no session bus is named: there
+    // the address sanitizer's build, with the suppressions of its script, fails on any leak, and the
+    // thread sanitizer's, which reports Qt's own hand-overs with the bus's thread, skips it.
     void demarreSurUneFiche_data()
     {
-        QTest::addColumn<QStringList>("processeurs");
+        QTest::addColumn<QStringList>("lanceur"); // what starts the program
         QTest::addColumn<QList<QSize>>("photos");
         const QList<QSize> grandes{{1280, 960}, {1024, 768}};
-        QTest::addRow("large photos, one processor") << QStringList{"-c", "0"} << grandes;
-        QTest::addRow("usual photos, one processor") << QStringList{"-c", "0"} << QList<QSize>{{727, 545}};
+        const QStringList unProcesseur{"taskset", "-c", "0"};
+        QTest::addRow("large photos, one processor") << unProcesseur << grandes;
+        QTest::addRow("usual photos, one processor") << unProcesseur << QList<QSize>{{727, 545}};
         QTest::addRow("large photos, every processor") << QStringList() << grandes;
+        QTest::addRow("large photos, on X without a session bus")
+            << QStringList{TREVOLUX_ECRAN_X, "env", "-u", "DBUS_SESSION_BUS_ADDRESS", "QT_QPA_PLATFORM=xcb"} << grandes;
     }
     void demarreSurUneFiche()
     {
-        QFETCH(QStringList, processeurs);
+        QFETCH(QStringList, lanceur);
         QFETCH(QList<QSize>, photos);
+#if defined(__SANITIZE_THREAD__)
+        if (lanceur.value(0) == QLatin1String(TREVOLUX_ECRAN_X))
+            QSKIP(
+                "the thread sanitizer reports Qt's own hand-overs with its session bus's thread, unseen in Qt's locks");
+#endif
         EnvironnementTest env;
         FicheParametres fiche;
         fiche.comboMAG[ChampMAG::NumeroParam] = QStringLiteral("42");
@@ -70,14 +81,10 @@ private slots:
         // The program folder is the test's (TREVOLUX_HOME), and so is the settings file.
         const QStringList environnement{QStringLiteral("XDG_CONFIG_HOME=") + env.chemin(QStringLiteral("config")),
                                         QStringLiteral("TREVOLUX_DEMARRAGE_SEUL=1")};
-        QString lanceur = QStringLiteral(TREVOLUX_PROGRAMME);
-        QStringList arguments{chemin};
-        if (!processeurs.isEmpty()) {
-            lanceur = QStandardPaths::findExecutable(QStringLiteral("taskset"));
-            QVERIFY2(!lanceur.isEmpty(), "taskset (util-linux) is missing");
-            arguments = processeurs + QStringList{QStringLiteral(TREVOLUX_PROGRAMME), chemin};
-        }
-        ProgrammeExterne programme(lanceur, arguments, environnement);
+        lanceur << QStringLiteral(TREVOLUX_PROGRAMME) << chemin;
+        QVERIFY2(!QStandardPaths::findExecutable(lanceur.first()).isEmpty(),
+                 qPrintable(lanceur.first() + " is missing"));
+        ProgrammeExterne programme(lanceur.first(), lanceur.mid(1), environnement);
         QVERIFY2(programme.attendre(60000), "the program did not reach its event loop");
         QVERIFY2(programme.code() == 0, programme.erreurs().constData());
         QCOMPARE(QString::fromLocal8Bit(programme.sortie()).trimmed(),

@@ -18,10 +18,13 @@
 #include "sheetpdf/EncodageImagesPage.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QThreadPool>
 
 #include <algorithm>
@@ -165,6 +168,30 @@ void *rien(void *)
     return nullptr;
 }
 
+void *noterNumero(void *numero)
+{
+    *static_cast<pid_t *>(numero) = gettid();
+    return nullptr;
+}
+
+// The thread sanitizer starts a thread of its own, kept for the run, as the process starts its first:
+// under the cap, it took the room the case leaves for the pool. One thread started and let go before
+// the count starts it there; the system lets that thread go a little after its end is seen, once
+// its number is gone from the process's threads.
+bool filDuSanitiseurDemarre()
+{
+    pid_t numero = 0;
+    pthread_t fil;
+    if (pthread_create(&fil, nullptr, noterNumero, &numero) != 0)
+        return false;
+    pthread_join(fil, nullptr);
+    const QString entree = QStringLiteral("/proc/self/task/") + QString::number(numero);
+    const QDeadlineTimer echeance(10000);
+    while (QFileInfo::exists(entree) && !echeance.hasExpired())
+        QThread::msleep(1);
+    return !QFileInfo::exists(entree);
+}
+
 // Whether the system starts one thread more.
 bool unFilDePlus()
 {
@@ -201,6 +228,8 @@ int executerCas(const QByteArray &nom)
     if (trouve == cas().cend())
         return 2;
     if (trouve->preparation == Preparation::Avant && !commeLeProgramme())
+        return 3;
+    if (!filDuSanitiseurDemarre())
         return 3;
     // The threads the process has now, and every process of its user, count against the cap.
     rlimit limite{};

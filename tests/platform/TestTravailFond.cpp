@@ -1,4 +1,5 @@
 #include "PlafondMemoire.h"
+#include "PoolUnFil.h"
 
 #include "platform/TravailFond.h"
 
@@ -155,16 +156,13 @@ private:
 
 // The thread sanitizer's build runs on a pool of one thread (tests/support/PoolUnFil.cpp): pooled
 // threads of Qt that go idle in turn are reported there, in Qt's own bookkeeping, which the
-// sanitizer cannot follow. The other builds test the pools of several threads.
-#if defined(__SANITIZE_THREAD__)
+// sanitizer cannot follow. It tests the pools of several threads in this test's second run, where
+// it is told of that bookkeeping, as the other builds do in every run.
 #define SAUTER_PLUSIEURS_FILS(fils)                                                                                    \
     do {                                                                                                               \
-        if ((fils) > 1)                                                                                                \
-            QSKIP("the thread sanitizer reports Qt's own bookkeeping of several pooled threads");                      \
+        if ((fils) > 1 && !PoolUnFil::plusieursFils())                                                                 \
+            QSKIP("this run keeps Qt's pool to one thread");                                                           \
     } while (false)
-#else
-#define SAUTER_PLUSIEURS_FILS(fils) static_cast<void>(fils)
-#endif
 
 class TestTravailFond : public QObject
 {
@@ -254,9 +252,10 @@ private slots:
     // With no room left for the stack of a new thread, the call runs its tasks on the calling
     // thread: Qt's pool would keep a task for a thread that never starts, and the call, then the
     // program's end, would wait for it for good. No thread of the pool is left to take the tasks.
+    // The sanitizers' own memory is set aside as they start: the cap refuses the thread's stack in
+    // their builds too.
     void sansPlacePourUnFil()
     {
-        SAUTER_SOUS_SANITISEUR();
         const PoolLimite limite(4);
         QThreadPool::globalInstance()->waitForDone();
         std::vector<int> runs(3, 0);
@@ -266,14 +265,18 @@ private slots:
             TravailFond::ensemble(compteurs(runs));
         }
         QCOMPARE(runs, std::vector<int>(3, 1));
+        QVERIFY2(QThreadPool::globalInstance()->waitForDone(5000), "the pool holds a task for a thread never started");
     }
 
     // Qt's own work on the pool (the smooth scaling of a large picture, as windows paint) waits
     // for the threads it hands its parts to: started ahead and kept, they take the parts even
-    // when the system has no room left for a new thread's stack.
+    // when the system has no room left for a new thread's stack. The thread sanitizer's build
+    // checks the threads started ahead under a cap on processes instead (TestFilsRefuses).
     void filsPrepares()
     {
-        SAUTER_SOUS_SANITISEUR();
+#if defined(__SANITIZE_THREAD__)
+        QSKIP("the thread sanitizer's own allocator stops the program where the system refuses it memory");
+#endif
         const PoolLimite limite(4);
         QThreadPool *pool = QThreadPool::globalInstance();
         const int expiration = pool->expiryTimeout();

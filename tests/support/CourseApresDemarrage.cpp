@@ -6,12 +6,15 @@
 //   CourseApresDemarrage qt       a task writes a buffer that Qt's code reads on the other thread
 //   CourseApresDemarrage image    a task writes the pixels of a picture of the program's while
 //                                 Qt's code copies the picture on the other thread
+//   CourseApresDemarrage fils     two tasks, each on a thread of the pool, write one number
 //   CourseApresDemarrage aucune   each task writes its own number: nothing to report
 //   CourseApresDemarrage pool [n] rounds of tasks that each write their own number, on Qt's pool as
 //                                 the build sets it or on a pool of n threads: nothing races but
-//                                 Qt's own bookkeeping of its idle pooled threads
+//                                 Qt's own bookkeeping of its idle pooled threads, which the runs
+//                                 with TREVOLUX_POOL_PLUSIEURS_FILS make the sanitizer see ordered
 // Exits 0, or 2 when the program did not run, 3 when the second task never started (pool: when no
-// task ran beside the calling thread), 4 on another argument.
+// task ran beside the calling thread; fils: when the two did not run on two threads of the pool),
+// 4 on another argument.
 #include "ProgrammeExterne.h"
 
 #include "platform/TravailFond.h"
@@ -24,6 +27,7 @@
 #include <QThread>
 #include <QThreadPool>
 
+#include <array>
 #include <atomic>
 #include <cstddef>
 #include <functional>
@@ -55,16 +59,53 @@ bool planter(const std::function<void()> &premier, const std::function<void()> &
     return rejointe;
 }
 
+// Three tasks: the caller's waits until the two others have started, so that it takes neither
+// back. The first writes one number, says so, and waits until the second has started, so that its
+// thread cannot take the second; the second, once started, waits for that word, then writes the
+// number too. The words are read relaxed: nothing orders the two writes, and the second comes well
+// after the first (two tasks writing at one instant were let through unseen in one run of four).
+// Whether they ran on two threads of the pool.
+bool courseEntreFils()
+{
+    std::atomic<bool> ecrit = false;
+    std::atomic<bool> partie = false;
+    const auto attendre = [](const std::atomic<bool> &mot) {
+        const QDeadlineTimer echeance(10000);
+        while (!mot.load(std::memory_order_relaxed) && !echeance.hasExpired())
+            QThread::msleep(1);
+    };
+    std::array<const QThread *, 2> fils{};
+    int partage = 0;
+    TravailFond::ensemble({[&] {
+                               attendre(ecrit);
+                               attendre(partie);
+                           },
+                           [&] {
+                               fils[0] = QThread::currentThread();
+                               partage = 1;
+                               ecrit.store(true, std::memory_order_relaxed);
+                               attendre(partie);
+                           },
+                           [&] {
+                               fils[1] = QThread::currentThread();
+                               partie.store(true, std::memory_order_relaxed);
+                               attendre(ecrit);
+                               partage = 2;
+                           }});
+    const QThread *appelant = QThread::currentThread();
+    return fils[0] != fils[1] && fils[0] != appelant && fils[1] != appelant;
+}
+
 // Tasks in rounds, as the program's background work hands them over: a first round that starts
-// every thread of the pool, then rounds of two, one of which goes to the pool. The pool takes its
-// idle threads in turn, and each, once done, goes back on the list of idle threads behind the
-// others. Whether any task ran on a thread of the pool.
+// every thread of the pool, then rounds of eight, more than the pool of four has threads, so that
+// each round busies them all and they go back on the list of idle threads together, in turn.
+// Whether any task ran on a thread of the pool.
 bool tours()
 {
     const QThread *appelant = QThread::currentThread();
     bool ailleurs = false;
     for (int tour = 0; tour < 100; ++tour) {
-        std::vector<const QThread *> fils(tour == 0 ? 16 : 2, nullptr);
+        std::vector<const QThread *> fils(tour == 0 ? 16 : 8, nullptr);
         QList<std::function<void()>> taches;
         for (std::size_t i = 0; i < fils.size(); ++i) {
             taches.append([&fils, i] {
@@ -160,6 +201,8 @@ int main(int argc, char **argv)
                                for (qsizetype i = 0; i < octets; ++i)
                                    pixels[i] = uchar(i);
                            });
+    } else if (sorte == "fils") {
+        rejointe = courseEntreFils();
     } else if (sorte == "aucune") {
         int premier = 0;
         int second = 0;

@@ -4,9 +4,13 @@
 
 #include <sys/resource.h>
 
-// The tests that cap the address space are skipped under the sanitizers.
+// The tests whose cap refuses the program's allocations are skipped under the sanitizers, whose
+// allocators stop the program where the system refuses them memory. A cap that refuses a new
+// thread's stack only bites in the address sanitizer's build too: the sanitizer's own memory is
+// set aside as it starts, and counts in what the process uses below the cap.
 #if defined(__SANITIZE_ADDRESS__)
-#define SAUTER_SOUS_SANITISEUR() QSKIP("the address sanitizer's shadow memory takes the address space this test caps")
+#define SAUTER_SOUS_SANITISEUR()                                                                                       \
+    QSKIP("the address sanitizer's allocator stops the program where the system refuses memory")
 #elif defined(__SANITIZE_THREAD__)
 #define SAUTER_SOUS_SANITISEUR()                                                                                       \
     QSKIP("the thread sanitizer's allocator stops the program where the system refuses memory")
@@ -20,8 +24,7 @@
 // goes. While any lives, blocks of 64 kB and more are asked of the system each time and given
 // back when freed, as a program's large buffers are once its heap is used up, so that a cap
 // bites the same at every run; and every thread of the test's program takes its memory from one
-// arena, from its start. Linux; under the sanitizers, whose shadow memory takes address
-// space of its own, the tests that use it are skipped.
+// arena, from its start. Linux.
 class PlafondMemoire
 {
 public:

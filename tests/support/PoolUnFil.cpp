@@ -12,18 +12,40 @@
 // can name it (see docs/subsystems/tests.md). With one thread, no other pooled thread writes the
 // list, and the list it slides back is empty; a task on the calling thread and one on the pool
 // still run side by side, and a race between them is reported (TestProgrammeExterne).
+//
+// The tests of the pool itself run a second time there (PLUSIEURS_FILS), with
+// TREVOLUX_POOL_PLUSIEURS_FILS set: the pool keeps its threads, and its lists of threads get their
+// room ahead (ListesPoolQt.h), so that the sanitizer sees their writes ordered, and two tasks on two
+// pooled threads are checked against each other.
+#include "PoolUnFil.h"
+
+#if defined(__SANITIZE_THREAD__)
+#include "ListesPoolQt.h"
+#endif
+
 #include <QThreadPool>
 #include <QtGlobal>
 
 namespace {
 
-[[maybe_unused]] const bool poolLimite = [] {
-#if !defined(__SANITIZE_THREAD__)
+const bool g_plusieursFils = [] {
+    QThreadPool &pool = *QThreadPool::globalInstance();
+#if defined(__SANITIZE_THREAD__)
+    if (qEnvironmentVariableIsSet("TREVOLUX_POOL_PLUSIEURS_FILS")) {
+        ListesPoolQt::preparer(pool);
+        return true;
+    }
+#else
     if (!qEnvironmentVariableIsSet("TREVOLUX_POOL_UN_FIL"))
-        return false;
+        return true;
 #endif
-    QThreadPool::globalInstance()->setMaxThreadCount(1);
-    return true;
+    pool.setMaxThreadCount(1);
+    return false;
 }();
 
 } // namespace
+
+bool PoolUnFil::plusieursFils()
+{
+    return g_plusieursFils;
+}

@@ -83,29 +83,41 @@ private slots:
     // process, on the pool of one thread that the sanitizer's build gives every program of its
     // tests: between a task on the calling thread and one on the pool, and where Qt's code reads
     // what a task writes (a buffer, a picture's pixels). Several pooled threads going idle in turn
-    // are reported too, in Qt's own bookkeeping, which the one thread spares.
+    // are reported too, in Qt's own bookkeeping, which the one thread spares; on the pool of
+    // several threads of the runs PLUSIEURS_FILS, whose bookkeeping has its room ahead, they are
+    // not, and two tasks on two pooled threads are.
     void courseApresDemarrage_data()
     {
         QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("environnement");
         QTest::addColumn<QByteArray>("signe"); // what the report names
-        QTest::addRow("between two tasks") << QStringList{"taches"} << QByteArray("CourseApresDemarrage.cpp");
+        const QStringList plusieursFils{QStringLiteral("TREVOLUX_POOL_PLUSIEURS_FILS=1")};
+        QTest::addRow("between two tasks")
+            << QStringList{"taches"} << QStringList() << QByteArray("CourseApresDemarrage.cpp");
         QTest::addRow("between two tasks, the first making a call of its own")
-            << QStringList{"imbriquee"} << QByteArray("courseImbriquee");
-        QTest::addRow("a task's buffer read by Qt") << QStringList{"qt"} << QByteArray("QByteArray::insert");
+            << QStringList{"imbriquee"} << QStringList() << QByteArray("courseImbriquee");
+        QTest::addRow("a task's buffer read by Qt")
+            << QStringList{"qt"} << QStringList() << QByteArray("QByteArray::insert");
         // The copy is Qt's GUI library's; the pixels are the program's, and stay checked.
-        QTest::addRow("a picture's pixels copied by Qt") << QStringList{"image"} << QByteArray("QImage::copy");
-        QTest::addRow("no race") << QStringList{"aucune"} << QByteArray();
-        QTest::addRow("rounds of tasks on the build's pool") << QStringList{"pool"} << QByteArray();
+        QTest::addRow("a picture's pixels copied by Qt")
+            << QStringList{"image"} << QStringList() << QByteArray("QImage::copy");
+        QTest::addRow("no race") << QStringList{"aucune"} << QStringList() << QByteArray();
+        QTest::addRow("rounds of tasks on the build's pool") << QStringList{"pool"} << QStringList() << QByteArray();
         // A frame of Qt's core library without a name: the idle threads' list moved by memmove.
         QTest::addRow("rounds of tasks on a pool of four threads")
-            << QStringList{"pool", "4"} << QByteArray("<null> <null> (libQt6Core.so.6+");
+            << QStringList{"pool", "4"} << QStringList() << QByteArray("<null> <null> (libQt6Core.so.6+");
+        QTest::addRow("rounds of tasks on a pool of four threads, its lists' room ahead")
+            << QStringList{"pool", "4"} << plusieursFils << QByteArray();
+        QTest::addRow("between two tasks on two pooled threads")
+            << QStringList{"fils"} << plusieursFils << QByteArray("courseEntreFils");
     }
     void courseApresDemarrage()
     {
 #ifdef COURSE_APRES_DEMARRAGE
         QFETCH(QStringList, arguments);
+        QFETCH(QStringList, environnement);
         QFETCH(QByteArray, signe);
-        ProgrammeExterne enfant(QStringLiteral(COURSE_APRES_DEMARRAGE), arguments);
+        ProgrammeExterne enfant(QStringLiteral(COURSE_APRES_DEMARRAGE), arguments, environnement);
         enfant.fermerEntree();
         QVERIFY(enfant.attendre(60000));
         const QByteArray &rapport = enfant.erreurs();
