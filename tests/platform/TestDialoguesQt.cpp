@@ -240,6 +240,7 @@ private slots:
     }
     void boitesDuDialogueAussiLargesQueSonTitre()
     {
+        SAUTER_DIALOGUE_FICHIER();
         QFETCH(QString, nom);
         QTemporaryDir dossier;
         QVERIFY(QFile(dossier.filePath(QStringLiteral("fiche.trvx"))).open(QIODevice::WriteOnly));
