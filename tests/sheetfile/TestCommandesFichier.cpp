@@ -258,7 +258,7 @@ void TestCommandesFichier::premierEnregistrementApresOuverture_data()
 
 void TestCommandesFichier::premierEnregistrementApresOuverture()
 {
-    QFETCH(std::function<void(FenetreTest &)>, changer);
+    QFETCH(Geste, changer);
     QFETCH(QList<int>, refaites);
     QFETCH(int, supprimee);
     FenetreTest t;
