@@ -6,6 +6,7 @@
 #include "platform/DossierExecution.h"
 #include "platform/RaisonSysteme.h"
 
+#include <QFile>
 #include <QMap>
 #include <QtEndian>
 
@@ -16,7 +17,6 @@ namespace {
 
 using Cause = ErreurFiche::Cause;
 
-constexpr int NomMax = 255;
 // The smallest member: a name length, one name byte, a data length, one data byte.
 constexpr qint64 MembreMin = 4 + 1 + 4 + 1;
 
@@ -39,6 +39,9 @@ public:
         m_pos += 4;
         return v;
     }
+
+    // Past `n` bytes the caller knows are there.
+    void passer(qint64 n) { m_pos += n; }
 
     // A length followed by that many bytes, the length between 1 and `max`.
     std::optional<QByteArrayView> bloc(qint64 max)
@@ -83,8 +86,9 @@ QList<VueMembre> vuesDe(const QList<MembreConteneur> &membres)
 
 bool nomValide(const QString &nom)
 {
-    if (nom.isEmpty() || nom.size() > NomMax || nom == QLatin1String(".") || nom == QLatin1String("..")
-        || nom.compare(QLatin1String(DossierExecution::Marque), Qt::CaseInsensitive) == 0)
+    if (nom.isEmpty() || nom == QLatin1String(".") || nom == QLatin1String("..")
+        || nom.compare(QLatin1String(DossierExecution::Marque), Qt::CaseInsensitive) == 0
+        || QFile::encodeName(nom).size() > NomFichierMax)
         return false;
     for (const QChar c : nom) {
         if (c == u'/' || c == u'\\' || c == u':' || c.category() == QChar::Other_Control)
@@ -199,7 +203,7 @@ std::optional<QList<VueMembre>> vues(QByteArrayView octets, ErreurFiche *erreur,
     // memory of an insertion, and a sheet is read where memory may be short.
     QMap<QString, qsizetype> places;
     for (qint32 k = 0; k < *nombre; ++k) {
-        const auto nomBrut = lecteur.bloc(NomMax);
+        const auto nomBrut = lecteur.bloc(std::numeric_limits<qint32>::max());
         if (!nomBrut) {
             endommage(erreur);
             return std::nullopt;
@@ -242,8 +246,14 @@ bool commenceCommeFiche(QByteArrayView debut, qint64 taille)
     const auto nombre = lecteur.entier();
     if (!nombre || *nombre < 1 || *nombre > MembresMax || *nombre > (taille - 4) / MembreMin)
         return false;
-    if (!lecteur.bloc(NomMax))
+    // A name longer than the look at the file is judged by its length alone, which must leave room
+    // for the member's data length and a byte of data.
+    const auto longueurNom = lecteur.entier();
+    if (!longueurNom || *longueurNom < 1 || *longueurNom > taille - lecteur.position() - 5)
         return false;
+    if (*longueurNom > lecteur.reste() - 4)
+        return true;
+    lecteur.passer(*longueurNom);
     const auto longueur = lecteur.entier();
     return longueur && *longueur >= 1 && *longueur <= taille - lecteur.position();
 }

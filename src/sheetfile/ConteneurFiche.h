@@ -49,8 +49,11 @@ QList<VueMembre> vuesDe(const QList<MembreConteneur> &membres);
 
 // A member name the working folder can hold as a file of its own: a bare file name, not empty,
 // no folder or drive part ("/", "\", ":"), neither "." nor "..", not the working folder's own mark
-// (DossierExecution::Marque, in any case), no control character, at most 255 characters, all of
-// them in Windows-1252. Dots inside a name are the name's ("Notes..Tmp").
+// (DossierExecution::Marque, in any case), no control character, at most 255 bytes as a file name
+// (NomFichierMax: "é" takes two), all of its characters in Windows-1252. Dots inside a name are the
+// name's ("Notes..Tmp"). The container itself sets no limit on a name: a longer one is read and
+// passed over like any other the folder cannot hold.
+inline constexpr qsizetype NomFichierMax = 255;
 bool nomValide(const QString &nom);
 
 // Whether the members make a container: refused, with the reason in *erreur, for a refused name,
@@ -86,18 +89,21 @@ std::optional<QByteArray> assembler(const QList<MembreConteneur> &membres, Erreu
 // empty container. Every count and length is checked against the bytes: a damaged or foreign
 // file gives nothing and the reason; so does one with bytes after its last member, which no writer
 // leaves. A member whose name the working folder cannot hold (nomValide: "sub/x.Tmp",
-// "..\x.Tmp") is passed over, its name put into *ecartes: the sheet's other members are read
-// all the same. A later member of the same name replaces an earlier one, at its place.
+// "..\x.Tmp", a name of 300 characters) is passed over, its name put into *ecartes: the sheet's
+// other members are read all the same. A later member of the same name replaces an earlier one,
+// at its place.
 std::optional<QList<VueMembre>> vues(QByteArrayView octets, ErreurFiche *erreur = nullptr,
                                      QStringList *ecartes = nullptr);
 
-// The bytes a look at a file's beginning needs to tell whether it is a sheet file.
+// The bytes a look at a file's beginning needs to tell whether it is a sheet file: a first member
+// named as the program names its members.
 inline constexpr qint64 DebutLu = 4 + 4 + 255 + 4;
 
 // Whether a file of `taille` bytes that begins with `debut` (at least its first DebutLu bytes)
 // begins as a sheet file: a member count the file can hold, then a first member with a name
-// whose data fits in the file. Enough to tell a sheet file from a text, a PDF or a database
-// without reading it whole; an empty container is no sheet.
+// whose data fits in the file (a name longer than `debut` shows, by its length alone). Enough to
+// tell a sheet file from a text, a PDF or a database without reading it whole; an empty container
+// is no sheet.
 bool commenceCommeFiche(QByteArrayView debut, qint64 taille);
 
 // The same members as copies of their bytes, those passed over left out.

@@ -18,7 +18,7 @@ bool candidat(const QString &nom)
 {
     static const QStringList ecrits = {MembreFiche::Donnees, MembreFiche::image(0), MembreFiche::image(1),
                                        MembreFiche::image(2)};
-    return nom.endsWith(QLatin1String(".Tmp"), Qt::CaseInsensitive) && !ecrits.contains(nom, Qt::CaseInsensitive);
+    return !ecrits.contains(nom);
 }
 
 QList<MembreConteneur> apresLecture(const QList<MembreConteneur> &candidats)

@@ -15,9 +15,9 @@ namespace MembresJoints {
 // Donnees.Tmp" to "Copie (6) de Donnees.Tmp"): work files, never a sheet's own members.
 const QStringList &copiesDuBloc();
 
-// Whether a member may join a save: its name ends in ".Tmp", in any case (the save packed every
-// "*.Tmp" file), and is none of the members a save writes itself from the sheet (the data block,
-// the three pictures), in any case either.
+// Whether a member may join a save: it is none of the members a save writes itself from the sheet
+// (the data block, the three pictures), named exactly as the reading takes them: "PIC0.TMP" is no
+// photo, and is kept as it came.
 bool candidat(const QString &nom);
 
 // The candidates that a reading of the window leaves for the next save: all but the work files

@@ -136,6 +136,10 @@ inline QList<NomDeMembre> nomsStockes()
         {"the working folder's mark", QStringLiteral("..Trevolux"), false},
         {"a line end", QStringLiteral("x\n.Tmp"), false},
         {"a NUL", QStringLiteral("x") + QChar(0) + QStringLiteral(".Tmp"), false},
+        // A file name holds 255 bytes: the container's names have no such limit.
+        {"255 characters", QString(251, u'n') + QStringLiteral(".Tmp"), true},
+        {"256 characters", QString(252, u'n') + QStringLiteral(".Tmp"), false},
+        {"204 characters, 404 bytes as a file name", QString(200, u'é') + QStringLiteral(".Tmp"), false},
     };
     // clang-format on
 }
