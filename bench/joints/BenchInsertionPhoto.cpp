@@ -102,7 +102,7 @@ void inserer(FenetreBanc &fenetre, const QString &chemin, QSize toile)
 {
     fenetre.dialogues.choisir(chemin);
     fenetre.s.mnu(QStringLiteral("mnuImageAssemblage"))->trigger();
-    if (!fenetre.dialogues.messages().isEmpty() || fenetre.s.Frm_Donnees.ImageSave[0].size() != toile)
+    if (!fenetre.dialogues.messages().isEmpty() || fenetre.s.Frm_Donnees.ImageSave[0].image.size() != toile)
         qFatal("the picture was not inserted");
 }
 
@@ -133,7 +133,7 @@ int main(int argc, char *argv[])
     };
     for (const Cas &c : {Cas{plancher, photo, QSize(727, 545)}, Cas{plancherPage, page, toilePage}}) {
         inserer(fenetre, c.chemin, c.taille);
-        if (c.lire(c.chemin) != fenetre.s.Frm_Donnees.ImageSave[0])
+        if (c.lire(c.chemin) != fenetre.s.Frm_Donnees.ImageSave[0].image)
             qFatal("the floor's picture of %s is not the window's", qPrintable(c.chemin));
     }
     std::printf("A 48 Mpx photo, %.1f MB of JPEG, and an A4 page at 1200 dpi, %.0f kB of PNG, inserted through "

@@ -148,7 +148,7 @@ int main(int argc, char *argv[])
     const auto images = [&s](std::initializer_list<int> membres) {
         std::vector<std::pair<int, QImage>> nouvelles;
         for (const int membre : membres)
-            nouvelles.emplace_back(membre, s.Frm_Donnees.ImageSave[std::size_t(membre)]);
+            nouvelles.emplace_back(membre, s.Frm_Donnees.ImageSave[std::size_t(membre)].image);
         return nouvelles;
     };
     std::printf("Sheet with two 727 x 545 photos and a logo, saved through the window, medians of %d turns each\n",

@@ -41,7 +41,8 @@ void remplirFiche(Form1 &f)
     const SondeForm1 s(f);
     for (std::size_t i = 0; i < s.ComboMAG.size(); ++i)
         s.ComboMAG[i]->setTexte(QStringLiteral("%1.5").arg(i));
-    s.Frm_Donnees.ImageSave = {photoBruitee(727, 545, 7), photoBruitee(727, 545, 7), photoBruitee(300, 190, 7)};
+    s.Frm_Donnees.ImageSave = {PlaceImage{photoBruitee(727, 545, 7)}, PlaceImage{photoBruitee(727, 545, 7)},
+                               PlaceImage{photoBruitee(300, 190, 7)}};
 }
 
 FenetreBanc::FenetreBanc()

@@ -450,7 +450,7 @@ bool luePourCeQuElleEst(const Grande &g)
     const QSize dessin = Cadrage::tailleSurToile(g.montree);
     const Resultat<LectureImage::ImageLue> photo =
         LectureImage::depuisOctetsReduite(g.octets, nom, &Cadrage::tailleSurToile);
-    const Resultat<QImage> membre = LectureImage::depuisOctets(g.octets, nom, true);
+    const Resultat<QImage> membre = LectureImage::depuisOctets(g.octets, nom);
     return dessin != g.montree && photo.ok() && photo.valeur->taille == g.montree
         && photo.valeur->image.size() == dessin && membre.ok()
         && (membre.valeur->size() != g.montree) == g.membreReduit;

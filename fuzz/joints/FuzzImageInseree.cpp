@@ -75,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *donnees, std::size_t t
     QFile::remove(fichier);
     const Resultat<LectureImage::ImageLue> photoEnMemoire =
         LectureImage::depuisOctetsReduite(octets, fichier, &Cadrage::tailleSurToile);
-    const Resultat<QImage> logoEnMemoire = LectureImage::depuisOctets(octets, fichier, true);
+    const Resultat<QImage> logoEnMemoire = LectureImage::depuisOctets(octets, fichier);
     exiger(LecturesComparees::memes(photo, photoEnMemoire) && logo.has_value() == logoEnMemoire.ok()
            && (!logo || LecturesComparees::memesImages(*logo, *logoEnMemoire.valeur))
            && LecturesComparees::memes(membre, LectureImage::depuisOctets(octets, fichier)));

@@ -67,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *donnees, std::size_t t
     photo.definirPlaceFiche(true);
     QString travail;
     const bool collee = collerImage(photo, ModeImage::Assemblage, Langue::Fr, &travail);
-    const QImage &gardee = etat.ImageSave[EtatImages::Assemblage];
+    const QImage &gardee = etat.ImageSave[EtatImages::Assemblage].image;
     const QMimeData *reste = pressePapiers->mimeData();
     exiger(attendue.has_value() == offerte);
     exiger(collee == (offerte && attendue->ok()));

@@ -1,12 +1,13 @@
 // A sheet file of any bytes read as the window, the copy and the batch PDF read it: unpacked, its
 // block and pictures read, the reading rules applied (travel angle of the direction, old lap
-// joints, travel speed, colour, the default logo), each picture shown as its file asks, and the
-// header logo sized for the page. Nothing of it stays in the working folder once the reading
-// returns, and a picture shown is the file's, turned or not. What is read saves into a
-// sheet that reads back, and from the second save on the rules change nothing: the file stays the
-// same.
+// joints, travel speed, colour, the default logo), each picture place the decoding of its own
+// member, and the header logo sized for the page. Nothing of it stays in the working folder once
+// the reading returns. What is read saves into a sheet that reads back with the same pictures
+// kept unread, and from the second save on the rules change nothing: the file stays the same.
 #include "ProgrammeFuzz.h"
 
+#include "images/LectureImage.h"
+#include "sheetfile/ConteneurFiche.h"
 #include "sheetfile/LectureFiche.h"
 
 #include <QCoreApplication>
@@ -16,17 +17,22 @@
 
 namespace {
 
-bool montreeDuFichier(const QImage &fichier, const QImage &montree)
-{
-    return montree.size() == fichier.size() || montree.size() == fichier.size().transposed();
-}
-
+// Each place holds what its member decodes to, or keeps the member unread where it decodes to
+// nothing; a photo place without a member holds nothing, the logo place the default logo.
 void verifier(const FicheLue &lue)
 {
-    for (std::size_t i = 0; i < lue.montrees.size(); ++i) {
-        const bool montree = lue.imagesDuFichier[i] ? montreeDuFichier(lue.lecture.fiche.images[i], lue.montrees[i])
-                                                    : lue.montrees[i].isNull();
-        if (!montree)
+    for (int i = 0; i < int(lue.lecture.fiche.images.size()); ++i) {
+        const PlaceImage &place = lue.lecture.fiche.images[std::size_t(i)];
+        const bool logo = i == FicheParametres::Logo;
+        if (place.membre.isEmpty()) {
+            if (place.utilisateur || place.illisible || (!logo && !place.image.isNull()))
+                std::abort();
+            continue;
+        }
+        const Resultat<QImage> decodee = LectureImage::depuisOctets(place.membre, MembreFiche::image(i));
+        if (!place.utilisateur || place.illisible == decodee.ok())
+            std::abort();
+        if (decodee.ok() && *decodee.valeur != place.image)
             std::abort();
     }
 }
@@ -60,9 +66,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *donnees, std::size_t t
     const auto lue = lire(fichier);
     if (!lue)
         return 0;
-    ProgrammeFuzz::enregistrerEtRelire(lue->lecture.fiche, [](const QString &chemin) {
+    const QList<int> illisibles = lue->lecture.imagesIllisibles();
+    ProgrammeFuzz::enregistrerEtRelire(lue->lecture.fiche, [&illisibles](const QString &chemin) {
         const auto relue = lire(chemin);
-        if (!relue || !relue->lecture.imagesIllisibles.isEmpty())
+        if (!relue || relue->lecture.imagesIllisibles() != illisibles)
             std::abort();
         return relue->lecture.fiche;
     });

@@ -27,9 +27,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *donnees, std::size_t t
         std::abort();
     if (!lue)
         return 0;
-    ProgrammeFuzz::enregistrerEtRelire(lue->fiche, [](const QString &chemin) {
+    // The pictures kept unread stay so, their members saved as they came.
+    const QList<int> illisibles = lue->imagesIllisibles();
+    ProgrammeFuzz::enregistrerEtRelire(lue->fiche, [&illisibles](const QString &chemin) {
         const auto relue = OuvrirFiche(chemin);
-        if (!relue || !relue->imagesIllisibles.isEmpty() || !ProgrammeFuzz::tempVide())
+        if (!relue || relue->imagesIllisibles() != illisibles || !ProgrammeFuzz::tempVide())
             std::abort();
         return relue->fiche;
     });

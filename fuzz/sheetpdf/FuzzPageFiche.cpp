@@ -35,7 +35,7 @@ EntreePage entree(const FicheParametres &fiche)
     e.prixFil = fiche.combo[ChampEntete::Machine];
     e.prixGaz = fiche.combo[ChampEntete::Produit];
     e.afficherCouts = fiche.optionSens[0];
-    const QImage &logo = fiche.images[FicheParametres::Logo];
+    const QImage &logo = fiche.images[FicheParametres::Logo].image;
     e.tailleLogo = Cadrage::ajuster(Cadrage::enTwips(logo.size()), logo.size()).logo;
     e.date = QDate(2024, 2, 29);
     return e;

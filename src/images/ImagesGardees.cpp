@@ -51,7 +51,7 @@ std::optional<QImage> lire(const QString &chemin)
         }
     }
     std::optional<QImage> image =
-        gererMemoireRefusee(chemin, [&chemin] { return LectureImage::depuisFichier(chemin, true); }).valeur;
+        gererMemoireRefusee(chemin, [&chemin] { return LectureImage::depuisFichier(chemin); }).valeur;
     if (etat && image && image->sizeInBytes() <= OctetsMax) {
         const QMutexLocker verrou(&m.garde);
         m.gardees.removeIf([&chemin](const Gardee &g) { return g.chemin == chemin; });

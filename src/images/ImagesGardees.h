@@ -10,7 +10,7 @@
 // sheet, each a JPEG to decode. Only small pictures are kept; a photo is read every time.
 namespace ImagesGardees {
 
-// The picture as LectureImage::depuisFichier(chemin, true) gives it; nothing when it cannot be
+// The picture as LectureImage::depuisFichier(chemin) gives it; nothing when it cannot be
 // read, its memory refused included: these are the program's pictures and the logos the windows
 // show, which a window shows none of then.
 std::optional<QImage> lire(const QString &chemin);

@@ -71,11 +71,12 @@ qint64 octetsImage(QSize taille, QImage::Format format)
     return (taille.width() * bits + 31) / 32 * 4 * taille.height();
 }
 
-void ouvrir(QImageReader &lecteur, QIODevice &appareil, bool orientationExif)
+// The picture is turned as its own decoder reads its orientation, as a JPEG is (see jpeg()).
+void ouvrir(QImageReader &lecteur, QIODevice &appareil)
 {
     lecteur.setDevice(&appareil);
     lecteur.setDecideFormatFromContent(true);
-    lecteur.setAutoTransform(orientationExif);
+    lecteur.setAutoTransform(true);
 }
 
 // The device's pieces the decoder was refused memory for: refused memory, which a failed read of
@@ -183,8 +184,7 @@ QImage tournee(const QImage &image, QImageIOHandler::Transformations sens)
 
 // A JPEG, decoded by its library reduced in its DCT, taken only when every row came from the
 // file's data.
-Resultat<LectureImage::ImageLue> jpeg(OctetsImage &octets, const QString &nom, bool orientationExif,
-                                      const LectureImage::TailleVoulue &voulue)
+Resultat<LectureImage::ImageLue> jpeg(OctetsImage &octets, const QString &nom, const LectureImage::TailleVoulue &voulue)
 {
     DecodeurJpeg decodeur(octets);
     const bool lu = decodeur.lireEntete();
@@ -198,8 +198,7 @@ Resultat<LectureImage::ImageLue> jpeg(OctetsImage &octets, const QString &nom, b
     if (horsLimite)
         return tropGrande(nom, annoncee);
     // The decoder's own account of the photo's first Exif segment: the bytes are read once.
-    const QImageIOHandler::Transformations sens =
-        orientationExif ? decodeur.sens() : QImageIOHandler::Transformations();
+    const QImageIOHandler::Transformations sens = decodeur.sens();
     const bool quart = sens.testFlag(QImageIOHandler::TransformationRotate90);
     const std::optional<QSize> cible = tailleCible(annoncee, quart, voulue);
     if (!cible)
@@ -253,13 +252,13 @@ Resultat<LectureImage::ImageLue> png(OctetsImage &octets, const QString &nom, co
 
 // Any other format, decoded by the image library through a device that gives it the picture's
 // bytes only (AppareilImage).
-Resultat<LectureImage::ImageLue> parLaBibliotheque(OctetsImage &octets, const QString &nom, bool orientationExif,
+Resultat<LectureImage::ImageLue> parLaBibliotheque(OctetsImage &octets, const QString &nom,
                                                    const LectureImage::TailleVoulue &voulue)
 {
     exigerMemoireQt();
     AppareilImage appareil(octets);
     QImageReader lecteur;
-    ouvrir(lecteur, appareil, orientationExif);
+    ouvrir(lecteur, appareil);
     const bool lisible = lecteur.canRead();
     exigerPieces(appareil);
     if (!lisible)
@@ -279,8 +278,7 @@ Resultat<LectureImage::ImageLue> parLaBibliotheque(OctetsImage &octets, const QS
     QSize demandee; // as shown
     qint64 permis = appareil.permisEntete();
     if (annoncee.isValid()) {
-        const bool quart =
-            orientationExif && lecteur.transformation().testFlag(QImageIOHandler::TransformationRotate90);
+        const bool quart = lecteur.transformation().testFlag(QImageIOHandler::TransformationRotate90);
         const std::optional<QSize> cible = tailleCible(annoncee, quart, voulue);
         if (!cible)
             return tropGrande(nom, annoncee);
@@ -359,15 +357,14 @@ std::optional<std::pair<qint64, qint64>> pngDeLIcone(OctetsImage &octets)
     return std::make_pair(debut, longueur);
 }
 
-Resultat<LectureImage::ImageLue> lire(OctetsImage &octets, const QString &nom, bool orientationExif,
-                                      const LectureImage::TailleVoulue &voulue)
+Resultat<LectureImage::ImageLue> lire(OctetsImage &octets, const QString &nom, const LectureImage::TailleVoulue &voulue)
 {
     QByteArray tampon;
     const QByteArray debut = octets.lire(0, LectureBmp::Entetes, tampon).toByteArray();
     if (const std::optional<LectureBmp::Entete> bmp = LectureBmp::entete(debut, octets.taille()))
         return bitmap(octets, *bmp, nom, voulue);
     if (commeJpeg(debut))
-        return jpeg(octets, nom, orientationExif, voulue);
+        return jpeg(octets, nom, voulue);
     if (commePng(debut))
         return png(octets, nom, voulue);
     // The PNG an icon holds is read by the PNG library too, within the bytes the icon gives it.
@@ -375,16 +372,15 @@ Resultat<LectureImage::ImageLue> lire(OctetsImage &octets, const QString &nom, b
         octets.restreindre(partie->first, partie->second);
         return png(octets, nom, voulue);
     }
-    return parLaBibliotheque(octets, nom, orientationExif, voulue);
+    return parLaBibliotheque(octets, nom, voulue);
 }
 
-Resultat<LectureImage::ImageLue> lireFichier(const QString &chemin, bool orientationExif,
-                                             const LectureImage::TailleVoulue &voulue)
+Resultat<LectureImage::ImageLue> lireFichier(const QString &chemin, const LectureImage::TailleVoulue &voulue)
 {
     Resultat<OctetsImage> octets = OctetsImage::ouvrir(chemin);
     if (!octets.ok())
         return illisible(chemin);
-    return lire(*octets.valeur, chemin, orientationExif, voulue);
+    return lire(*octets.valeur, chemin, voulue);
 }
 
 Resultat<QImage> image(Resultat<LectureImage::ImageLue> lue)
@@ -449,32 +445,32 @@ QSize tailleAnnoncee(QByteArrayView octets)
     exigerMemoireQt();
     AppareilImage appareil(source);
     QImageReader lecteur;
-    ouvrir(lecteur, appareil, false);
+    ouvrir(lecteur, appareil);
     const QSize taille = lecteur.size();
     exigerPieces(appareil);
     return taille;
 }
 
-Resultat<QImage> depuisOctets(QByteArrayView octets, const QString &nom, bool orientationExif)
+Resultat<QImage> depuisOctets(QByteArrayView octets, const QString &nom)
 {
     OctetsImage source(octets);
-    return image(lire(source, nom, orientationExif, {}));
+    return image(lire(source, nom, {}));
 }
 
-Resultat<QImage> depuisFichier(const QString &chemin, bool orientationExif)
+Resultat<QImage> depuisFichier(const QString &chemin)
 {
-    return image(lireFichier(chemin, orientationExif, {}));
+    return image(lireFichier(chemin, {}));
 }
 
 Resultat<ImageLue> depuisOctetsReduite(QByteArrayView octets, const QString &nom, const TailleVoulue &voulue)
 {
     OctetsImage source(octets);
-    return lire(source, nom, true, voulue);
+    return lire(source, nom, voulue);
 }
 
 Resultat<ImageLue> depuisFichierReduite(const QString &chemin, const TailleVoulue &voulue)
 {
-    return lireFichier(chemin, true, voulue);
+    return lireFichier(chemin, voulue);
 }
 
 } // namespace LectureImage

@@ -60,8 +60,9 @@ QSize tailleAnnoncee(QByteArrayView octets);
 
 // The picture of these bytes, its format told by the content, reduced as tailleDecodee says (a
 // JPEG in its decoder, a plain bitmap from its rows, any other picture once decoded whole in its
-// own format, by ReductionBoites); `nom` names it in the message; `orientationExif` turns a photo
-// as its camera noted. Refused with FichierIllisible: bytes that are no picture or cannot be
+// own format, by ReductionBoites), turned as its camera noted (a JPEG's Exif orientation: the
+// picture is the same whoever takes it, a file, a sheet's member or the clipboard); `nom` names it
+// in the message. Refused with FichierIllisible: bytes that are no picture or cannot be
 // decoded, a picture cut short, which the decoder would fill with black, grey or the background
 // (a bitmap without all its rows, ImageEntiere; a JPEG, a GIF or an XBM whose data end before
 // their last row, told from what the decoder reads, AppareilImage); with TropGrand, saying so
@@ -75,11 +76,11 @@ QSize tailleAnnoncee(QByteArrayView octets);
 // (gererMemoireRefusee): a decoder that fails on a picture whose header it read and whose bytes
 // the system refuses now failed for memory, not for damage. The bytes are read where they are, not
 // copied: a sheet's photos are megabytes.
-Resultat<QImage> depuisOctets(QByteArrayView octets, const QString &nom, bool orientationExif = false);
+Resultat<QImage> depuisOctets(QByteArrayView octets, const QString &nom);
 
 // The same for a file, a regular file only, read a piece at a time and never whole: the size of
 // the file is no limit, only the picture's size and the memory its decoding takes are.
-Resultat<QImage> depuisFichier(const QString &chemin, bool orientationExif = false);
+Resultat<QImage> depuisFichier(const QString &chemin);
 
 // The most a caller wants of a picture, given the picture's own size as it is shown (turned as its
 // camera noted); never larger than that size.
@@ -92,7 +93,7 @@ struct ImageLue
     QSize taille;
 };
 
-// A photo, turned as its camera noted, decoded once and no larger than the caller wants it (a
+// A photo decoded once and no larger than the caller wants it (a
 // sheet's photo: its drawing on the work canvas), nor than tailleDecodee gives; with the same
 // refusals.
 Resultat<ImageLue> depuisOctetsReduite(QByteArrayView octets, const QString &nom, const TailleVoulue &voulue);

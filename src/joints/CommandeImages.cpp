@@ -251,6 +251,7 @@ void CommandeImages::mnuInsertLogo_Click()
         return CommandesImages::accepterLogo(chemin, [&](const QImage &logo) {
             controle->etat().str_MemMenu = modePlace(EtatImages::Logo);
             controle->montrerImageLue(logo);
+            controle->etat().ImageSave[EtatImages::Logo].utilisateur = true;
         });
     };
     const QString chemin = choisirImage(CommandesImages::dialogueLogo(langue), prendre, langue);

@@ -169,7 +169,7 @@ DialogueFichier dialogueLogo(Langue langue)
 Erreur accepterLogo(const QString &chemin, const std::function<void(const QImage &)> &prendre)
 {
     return gererMemoireRefusee(chemin, [&]() -> Erreur {
-        const Resultat<QImage> logo = LectureImage::depuisFichier(chemin, true);
+        const Resultat<QImage> logo = LectureImage::depuisFichier(chemin);
         if (!logo.ok())
             return logo.erreur;
         if (prendre)

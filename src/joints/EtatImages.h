@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QByteArray>
-#include <QImage>
+#include "sheetmodel/PlaceImage.h"
+
 #include <QString>
 
 #include <array>
@@ -26,11 +26,8 @@ struct EtatImages
     QString str_MemMenu;    // mode of the next load; every load empties it
     int l_LargeurImage = 0; // header logo on the printed page, in points
     int l_HauteurImage = 0;
-    std::array<QImage, 3> ImageSave; // the sheet's assembly photo, macro-cut photo and logo
-    // The member of the sheet file read that could not be decoded, by place: the sheet keeps it,
-    // byte for byte, for its saves until that place gets another picture or none.
-    std::array<QByteArray, 3> membresIllisibles;
-    QString tagZoom; // "assemblage" or "macro" while the zoom window shows that photo
+    std::array<PlaceImage, 3> ImageSave; // the sheet's assembly photo, macro-cut photo and logo
+    QString tagZoom;                     // "assemblage" or "macro" while the zoom window shows that photo
 
     static EtatImages &programme();
 };

@@ -14,9 +14,9 @@ namespace {
 const QImage *photoDuZoom(const EtatImages &etat)
 {
     if (etat.tagZoom == QLatin1String("assemblage"))
-        return &etat.ImageSave[EtatImages::Assemblage];
+        return &etat.ImageSave[EtatImages::Assemblage].image;
     if (etat.tagZoom == QLatin1String("macro"))
-        return &etat.ImageSave[EtatImages::Macro];
+        return &etat.ImageSave[EtatImages::Macro].image;
     return nullptr;
 }
 
@@ -85,6 +85,14 @@ void ImageRedim::montrerImageLue(const QImage &image)
     montrer(montree, montree.size(), Stockage::TelleQuelle);
 }
 
+void ImageRedim::montrerPlace(const PlaceImage &place)
+{
+    const std::optional<EtatImages::Place> stockee = placeStockee();
+    montrerImageLue(place.image);
+    if (stockee)
+        m_etat->ImageSave[*stockee] = place;
+}
+
 void ImageRedim::montrerPhotoLue(const LectureImage::ImageLue &photo)
 {
     // While the zoom window shows a stored photo, that photo is shown instead, as by LoadImage.
@@ -96,9 +104,24 @@ void ImageRedim::montrerPhotoLue(const LectureImage::ImageLue &photo)
     montrer(photo.image, photo.taille, Stockage::SurToile);
 }
 
+std::optional<EtatImages::Place> ImageRedim::placeStockee() const
+{
+    if (!m_placeFiche)
+        return std::nullopt;
+    const QString &mode = m_etat->str_MemMenu;
+    if (mode == ModeImage::Assemblage)
+        return EtatImages::Assemblage;
+    if (mode == ModeImage::Macro)
+        return EtatImages::Macro;
+    if (mode == ModeImage::LogoG)
+        return EtatImages::Logo;
+    return std::nullopt;
+}
+
 bool ImageRedim::stockeSurToile() const
 {
-    return m_placeFiche && (m_etat->str_MemMenu == ModeImage::Assemblage || m_etat->str_MemMenu == ModeImage::Macro);
+    const std::optional<EtatImages::Place> place = placeStockee();
+    return place && *place != EtatImages::Logo;
 }
 
 // The picture shown placed by the mode of str_MemMenu, stored by a sheet place, and the mode
@@ -109,8 +132,9 @@ void ImageRedim::montrer(QImage image, QSize taille, Stockage stockage)
     const QString mode = m_etat->str_MemMenu;
     const bool logo = mode == ModeImage::LogoG;
     const bool photo = mode == ModeImage::Assemblage || mode == ModeImage::Macro;
+    const std::optional<EtatImages::Place> place = placeStockee();
     const QImage stockee =
-        m_placeFiche && photo && stockage == Stockage::SurToile ? Cadrage::photoSurToile(image, taille) : image;
+        place && photo && stockage == Stockage::SurToile ? Cadrage::photoSurToile(image, taille) : image;
     m_image = std::move(image);
     m_taille = taille;
     const bool centre = mode == ModeImage::AvecCadre || mode == ModeImage::SansCadre || photo;
@@ -118,13 +142,9 @@ void ImageRedim::montrer(QImage image, QSize taille, Stockage stockage)
     if (mode == ModeImage::SansCadre || logo)
         m_cadre = false;
 
-    if (m_placeFiche && (photo || logo)) {
-        const EtatImages::Place place = logo ? EtatImages::Logo
-            : mode == ModeImage::Assemblage  ? EtatImages::Assemblage
-                                             : EtatImages::Macro;
-        m_etat->ImageSave[place] = logo ? m_image : stockee;
-        m_etat->membresIllisibles[place].clear();
-    }
+    // Another picture, or none: the place no longer holds the member a sheet file gave it.
+    if (place)
+        m_etat->ImageSave[*place] = PlaceImage{logo ? m_image : stockee};
     m_etat->str_MemMenu.clear();
     update();
 }

@@ -7,6 +7,8 @@
 #include <QRectF>
 #include <QWidget>
 
+#include <optional>
+
 // The program's one picture control: it shows a picture fitted into its box with its proportions
 // kept, placed by the mode the caller put into str_MemMenu, inside a frame line that the sketch
 // modes hide. The sheet window's three picture places also keep what they load as the sheet's
@@ -29,6 +31,10 @@ public:
     // Shows a picture already read from a file as LoadImage shows that file, the sheet place
     // storing it as it is: the sheet reader has each stored picture decoded once.
     void montrerImageLue(const QImage &image);
+    // Shows a picture place of a sheet as its file gave it (PlaceImage::image, by the mode in
+    // str_MemMenu), the sheet place keeping the whole place, the member its saves write back
+    // included.
+    void montrerPlace(const PlaceImage &place);
     // Shows a photo already read from its file (CommandesImages::lirePhoto) as LoadImage shows
     // that file: the insert and paste commands have it decoded once. Memory refused for the photo
     // the place keeps throws std::bad_alloc, the place as it was.
@@ -58,6 +64,8 @@ private:
     enum class Stockage { TelleQuelle, SurToile };
 
     bool stockeSurToile() const;
+    // The sheet's place a load in the present mode stores, if any.
+    std::optional<EtatImages::Place> placeStockee() const;
     void charger(const QString &Filename);
     void montrer(QImage image, QSize taille, Stockage stockage);
     QSizeF boite() const;

@@ -9,10 +9,8 @@ inline constexpr qsizetype SeuilGrandesPages = TailleGrandePage / 2;
 // A file read whole is dropped once its content is taken out of it (a database's text inflated,
 // a sheet's members unpacked), or at the latest when the command that read it ends (a picture the
 // PDF writer embeds, the members a save gathers), so the memory a large page leaves unused is held
-// only for that while: from an eighth of one up it is read into large pages. The one exception is
-// the sheet read last, whose bytes hold its pictures' members for its next save until another is
-// read (ImageMembre::garderMembresLus). On a virtual machine a fresh small page costs many times
-// its share of a large one's.
+// only for that while: from an eighth of one up it is read into large pages. On a virtual machine
+// a fresh small page costs many times its share of a large one's.
 inline constexpr qsizetype SeuilLectureGrandesPages = TailleGrandePage / 8;
 
 // `taille` rounded up to whole large pages.

@@ -82,7 +82,7 @@ void CibleFicheForm1::imageAssemblage(const QString &fichier)
     f.str_MemMenu = ModeImage::Assemblage;
     f.LoadImage(f.ImageRedim4, cheminProgramme(fichier));
     // The position's sketch, not a photo of the user's: a change of position may replace it.
-    f.b_ImageUtilisateur[SlotImage::Assemblage] = false;
+    f.b_ImageUtilisateur = false;
     f.AfficherCommandesPhoto(EtatImages::Assemblage, true);
 }
 

@@ -234,12 +234,13 @@ private:
     int i_message = 0; // answer of the last question: 6 Yes, 7 No, 2 Cancel
     // The answer to the position rule's own photo question: the PA defaults follow it alone.
     bool b_PhotoRemplacee = false;
+    // The assembly photo is the user's own: its picture place's flag, which every rule reads.
+    bool &b_ImageUtilisateur = EtatImages::programme().ImageSave[EtatImages::Assemblage].utilisateur;
 
     // --- Working tables of the main window's procedures -----------------------------------------
     std::array<QString, SlotTravail::Nombre> str_CheminTravail; // slots: SlotTravail
     std::array<QString, SlotImage::Nombre> str_CheminImage;     // slots: SlotImage
     std::array<QString, 61> str_ValeurFichier;                  // welding values as read from a sheet file
-    std::array<bool, SlotImage::Nombre> b_ImageUtilisateur{};   // Assemblage: the photo is the user's own
     std::array<QString, 11> str_MemoTexteCombo;                 // the snapshot of the sheet
     std::array<QString, 61> str_MemoTexteComboMAG;
 
@@ -530,7 +531,9 @@ private:
     void terminerLecture();
     void montrerDebutsDesTextes();
     void presenterFicheLue();
-    void montrerCommandesPhoto(int image, bool presente);
+    // A photo place's commands as its picture place stands (Form1LectureFiche.cpp).
+    void montrerCommandesPhoto(EtatImages::Place place, const PlaceImage &image);
+    void direMembresNonLus(const QString &chemin, const LectureBloc &lecture);
     void viderPileAnnulation();
     ::Frm_SaveEnCours *m_frmSaveEnCours = nullptr;
     // The commands of the File menu, made with the window.

@@ -55,6 +55,7 @@ bool Form1::OuvrirFicheCopiee(const QString &chemin)
     setWindowTitle(NomFichierEnCours(chemin, &str_NomFichierEnCours));
     presenterFicheLue();
     montrerDebutsDesTextes();
+    direMembresNonLus(chemin, lue->lecture);
     return true;
 }
 
@@ -62,7 +63,7 @@ bool Form1::OuvrirFicheCopiee(const QString &chemin)
 // a sheet without a known position keeps the frame empty.
 void Form1::croquisPositionCopie()
 {
-    b_ImageUtilisateur[SlotImage::Assemblage] = false;
+    b_ImageUtilisateur = false;
     const QString croquis = Joint::fichierImagePosition(ComboMAG[ChampMAG::Position]->texte().left(2));
     if (croquis.isEmpty())
         return;

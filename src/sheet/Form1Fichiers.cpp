@@ -117,12 +117,7 @@ Erreur Form1::refusFichierFiche(const QString &chemin) const
 
 QList<MembreConteneur> Form1::membresJoints() const
 {
-    QList<MembreConteneur> joints = Frm_Donnees.Joints;
-    for (std::size_t i = 0; i < Frm_Donnees.MembresIllisibles.size(); ++i) {
-        if (!Frm_Donnees.MembresIllisibles[i].isEmpty())
-            joints.append({MembreFiche::image(int(i)), Frm_Donnees.MembresIllisibles[i]});
-    }
-    return joints;
+    return Frm_Donnees.Joints;
 }
 
 void Form1::ficheEnregistree()

@@ -57,9 +57,7 @@ ErreurFiche Form1::lisOpen(const QString &fichier)
         lue = appliquerReglesLecture(BlocDonnees::lire({}), str_Couleur);
     }
     poserFicheLue(chemin, *lue);
-    if (!lue->lecture.imagesIllisibles.isEmpty())
-        dialogues().message(TextesFichiers::imagesIllisibles(str_Language, chemin, lue->lecture.imagesIllisibles,
-                                                             lue->lecture.imagesTropGrandes));
+    direMembresNonLus(chemin, lue->lecture);
     return {};
 }
 
@@ -106,11 +104,11 @@ void Form1::viderImagesLecture()
     m_controles.value(QStringLiteral("ImageRedim2"))->hide();
     str_CheminImage[SlotImage::LogoDefaut] = cheminProgramme(Joint::ImageLogoDefaut);
     // The previous sheet's logo must not stay when the default one cannot be loaded.
-    Frm_Donnees.ImageSave[FicheParametres::Logo] = QImage();
+    Frm_Donnees.ImageSave[FicheParametres::Logo] = {};
     str_MemMenu = ModeImage::LogoG;
     LoadImage(ImageRedim2, str_CheminImage[SlotImage::LogoDefaut]);
-    Frm_Donnees.ImageSave[FicheParametres::Assemblage] = QImage();
-    Frm_Donnees.ImageSave[FicheParametres::Macro] = QImage();
+    Frm_Donnees.ImageSave[FicheParametres::Assemblage] = {};
+    Frm_Donnees.ImageSave[FicheParametres::Macro] = {};
 }
 
 // The fields of the creation date are emptied, their event firing as it always has. The other
@@ -228,9 +226,9 @@ void Form1::selectionnerUnites()
     correction->setTexte(texteCorrection);
 }
 
-// The travel-angle sketch of the band the angle read falls in, and the sheet's own pictures as
-// the reading shows them. The stored pictures are the file's exactly, whatever fitting the boxes
-// do to show them.
+// The travel-angle sketch of the band the angle read falls in, and the sheet's picture places as
+// the reading gives them: each place shows its picture and keeps the whole place, the member its
+// saves write back included, whatever fitting the boxes do to show it.
 void Form1::chargerImagesLues(const FicheLue &lue)
 {
     const int bande = Joint::numeroImageAvance(Joint::nombreEnTete(ComboMAG[ChampMAG::AngleAvance]->texte()));
@@ -239,32 +237,34 @@ void Form1::chargerImagesLues(const FicheLue &lue)
     LoadImage(ImageRedim5, str_CheminImage[SlotImage::AngleAvance]);
 
     static const QString kModes[] = {ModeImage::Assemblage, ModeImage::Macro, ModeImage::LogoG};
-    const decltype(ImageRedim4) boites[] = {ImageRedim4, ImageRedim1, ImageRedim2};
-    for (int i = 0; i < 3; ++i) {
-        const bool presente = lue.imagesDuFichier[std::size_t(i)];
-        if (presente) {
-            str_MemMenu = kModes[i];
-            boites[i]->montrerImageLue(lue.montrees[std::size_t(i)]);
-            Frm_Donnees.ImageSave[std::size_t(i)] = lue.lecture.fiche.images[std::size_t(i)];
-        }
-        if (i != FicheParametres::Logo)
-            montrerCommandesPhoto(i, presente);
-    }
-    // After the pictures shown, each of which let go of its place's kept member. A photo kept so
-    // can be deleted, though its zoom has nothing to show.
-    Frm_Donnees.MembresIllisibles = lue.lecture.membresIllisibles;
-    for (const EtatImages::Place photo : {EtatImages::Assemblage, EtatImages::Macro}) {
-        if (!Frm_Donnees.MembresIllisibles[photo].isEmpty())
-            afficherSuppressionPhoto(photo, true);
+    for (const EtatImages::Place place : {EtatImages::Assemblage, EtatImages::Macro, EtatImages::Logo}) {
+        const PlaceImage &lu = lue.lecture.fiche.images[std::size_t(place)];
+        str_MemMenu = kModes[place];
+        placeImage(place)->montrerPlace(lu);
+        montrerCommandesPhoto(place, lu);
     }
 }
 
-// The zoom and delete commands of a photo exist only while the sheet has that photo.
-void Form1::montrerCommandesPhoto(int image, bool presente)
+// The window names the pictures of the sheet it could not read, which the sheet keeps unread, and
+// the members of its file that its saves cannot keep.
+void Form1::direMembresNonLus(const QString &chemin, const LectureBloc &lecture)
 {
-    if (image == FicheParametres::Assemblage)
-        b_ImageUtilisateur[SlotImage::Assemblage] = presente;
-    AfficherCommandesPhoto(EtatImages::Place(image), presente);
+    const QList<int> illisibles = lecture.imagesIllisibles();
+    if (!illisibles.isEmpty())
+        dialogues().message(
+            TextesFichiers::imagesIllisibles(str_Language, chemin, illisibles, lecture.imagesTropGrandes));
+    if (!lecture.membresNonGardes.isEmpty())
+        dialogues().message(TextesFichiers::membresNonGardes(str_Language, chemin, lecture.membresNonGardes));
+}
+
+// A photo's zoom shows its picture, and its delete command takes out whatever the place holds, a
+// member kept unread included.
+void Form1::montrerCommandesPhoto(EtatImages::Place place, const PlaceImage &image)
+{
+    if (place == EtatImages::Logo)
+        return;
+    AfficherCommandesPhoto(place, !image.image.isNull());
+    afficherSuppressionPhoto(place, image.presente());
 }
 
 // The sheet read as shown, then its names join their lists and the parameter-number list follows

@@ -35,10 +35,10 @@ void Form1::nouvelleFiche()
     str_CheminTravail[SlotTravail::FicheEnCours].clear();
     str_MemMenu = ModeImage::Macro;
     LoadImage(ImageRedim1, {});
-    montrerCommandesPhoto(FicheParametres::Macro, false);
+    AfficherCommandesPhoto(EtatImages::Macro, false);
     str_MemMenu = ModeImage::Assemblage;
     LoadImage(ImageRedim4, {});
-    montrerCommandesPhoto(FicheParametres::Assemblage, false);
+    AfficherCommandesPhoto(EtatImages::Assemblage, false);
     str_CheminImage[SlotImage::LogoDefaut] = cheminProgramme(Joint::ImageLogoDefaut);
     Frm_Donnees.ImageSave = {};
     Frm_Donnees.Joints.clear();

@@ -95,6 +95,8 @@ bool Form1::ficheValidee() const
 
 void Form1::imageChangee(EtatImages::Place place, bool presente)
 {
-    montrerCommandesPhoto(place, presente);
+    // What the user put in is the user's own; a place emptied holds nothing of anyone's.
+    Frm_Donnees.ImageSave[place].utilisateur = presente;
+    montrerCommandesPhoto(place, Frm_Donnees.ImageSave[place]);
     Mem_ChangeDonnee = true;
 }

@@ -122,7 +122,7 @@ void Form1::RegleChangementPosition()
 {
     i_message = 0;
     b_PhotoRemplacee = false;
-    if (b_ImageUtilisateur[SlotImage::Assemblage]) {
+    if (b_ImageUtilisateur) {
         if (const auto q = DefautsPosition::questionPhoto(str_Language)) {
             i_message =
                 dialogues().message(q->texte, Boutons::OuiNon, Icone::Question, q->titre, BoutonDefaut::Deuxieme);
@@ -132,7 +132,7 @@ void Form1::RegleChangementPosition()
     QString typeJoint = ComboMAG[ChampMAG::TypeJoint]->texte();
     ListeTypeJoint();
 
-    const bool remplacerImage = i_message == Reponse::Oui || !b_ImageUtilisateur[SlotImage::Assemblage];
+    const bool remplacerImage = i_message == Reponse::Oui || !b_ImageUtilisateur;
     const bool anglesVides =
         ComboMAG[ChampMAG::AngleAvance]->texte().isEmpty() && ComboMAG[ChampMAG::AngleSoudage]->texte().isEmpty();
     if (anglesVides || remplacerImage) {
@@ -149,7 +149,7 @@ void Form1::RegleChangementPosition()
     if (remplacerImage && !ComboMAG[ChampMAG::Position]->texte().isEmpty()) {
         str_MemMenu = ModeImage::Assemblage;
         LoadImage(ImageRedim4, str_CheminImage[SlotImage::Assemblage]);
-        b_ImageUtilisateur[SlotImage::Assemblage] = false;
+        b_ImageUtilisateur = false;
         AfficherCommandesPhoto(EtatImages::Assemblage, true);
     }
     // The window shows the new sketch, and repaints where the photo question stood, before the

@@ -4,7 +4,6 @@
 #include "sheet/PileAnnulation.h"
 #include "sheetfile/ConteneurFiche.h"
 
-#include <QImage>
 #include <QList>
 #include <QString>
 
@@ -18,12 +17,10 @@ struct Frm_Donnees
     // Undo stack (TB_Cancel and TB_CancelControl), slot 0 the most recent.
     PileAnnulation Annulation;
 
-    // Assembly photo, macro-cut photo, header logo (FicheParametres::Image order): the pictures
-    // the picture controls keep for the sheet, so this is their store under the window's name.
-    std::array<QImage, 3> &ImageSave = EtatImages::programme().ImageSave;
-    // The members of those pictures the sheet file held and the program could not decode: kept
-    // for the saves as they came, until the picture's place gets another picture or none.
-    std::array<QByteArray, 3> &MembresIllisibles = EtatImages::programme().membresIllisibles;
+    // Assembly photo, macro-cut photo, header logo (FicheParametres::Image order): the sheet's
+    // picture places, which the picture controls keep, so this is their store under the window's
+    // name.
+    std::array<PlaceImage, 3> &ImageSave = EtatImages::programme().ImageSave;
 
     // The members of the file the sheet was read from that join each of its saves as they came
     // (MembresJoints), where the product left them in its working folder: none for a sheet that

@@ -221,6 +221,16 @@ bool LectureBloc::selectionnerEntrees() const
     return estV6(format);
 }
 
+QList<int> LectureBloc::imagesIllisibles() const
+{
+    QList<int> illisibles;
+    for (int i = 0; i < int(fiche.images.size()); ++i) {
+        if (fiche.images[std::size_t(i)].illisible)
+            illisibles.append(i);
+    }
+    return illisibles;
+}
+
 namespace BlocDonnees {
 
 // Text typed into a sheet never holds a control character, and a block read shows none. The

@@ -39,24 +39,25 @@ struct LectureBloc
     std::optional<QString> versionExtension;                            // ".4" or "" after a "Version 3" block only
     bool couleurDesReglages = true; // no colour word in the block; fiche.couleur empty
     int nombreElements = 0;         // items the block held
-    // The pictures of the sheet file that could not be decoded (FicheParametres::Image): the sheet
-    // goes without them, and the window says which, giving the size of one too large to be.
-    QList<int> imagesIllisibles;
-    std::array<QSize, 3> imagesTropGrandes{}; // the size of each such picture too large, or none
-    // Each such picture's member as the file held it, which the sheet's saves keep.
-    std::array<QByteArray, 3> membresIllisibles;
-    // The pictures whose bytes are a plain bitmap, known from their header: shown as decoded,
-    // never turned.
-    std::array<bool, 3> imagesSimples{};
+    // The size of each picture of the sheet file refused as too large to be decoded, or none: the
+    // window names it with the pictures it could not read (imagesIllisibles).
+    std::array<QSize, 3> imagesTropGrandes{};
     // The file's other members that may join the sheet's saves (MembresJoints::candidat), in
     // their order: the caller keeps those its reading leaves with the sheet.
     QList<MembreConteneur> autresMembres;
+    // The names of the file's members that the working folder cannot hold (ConteneurFiche::nomValide):
+    // left out of the reading, and out of the sheet's saves, which the window tells the user.
+    QStringList membresNonGardes;
 
     // The layout holds the field at all (the colour of FormatV6Court counts, though optional).
     bool tient(ChampBloc champ) const { return FormatsBloc::position(format, champ).has_value(); }
 
     // Version-6 blocks select each welding field's list entry equal to its text while reading.
     bool selectionnerEntrees() const;
+
+    // The picture places whose member the sheet keeps unread (FicheParametres::Image order): the
+    // sheet goes without those pictures, and the window says which.
+    QList<int> imagesIllisibles() const;
 };
 
 namespace BlocDonnees {

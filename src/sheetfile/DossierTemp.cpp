@@ -100,12 +100,13 @@ bool EcrireConteneur(const QString &chemin, const QList<MembreConteneur> &membre
 }
 
 bool Deconcatene(const QString &fichier, QStringList *membres, ErreurFiche *erreur,
-                 const std::function<void(const QList<VueMembre> &, const QByteArray &)> &lire)
+                 const std::function<void(const QList<VueMembre> &, const QStringList &)> &lire)
 {
     const auto octets = lireConteneur(fichier, erreur);
     if (!octets)
         return false;
-    const auto lus = ConteneurFiche::vues(*octets, erreur);
+    QStringList ecartes;
+    const auto lus = ConteneurFiche::vues(*octets, erreur, &ecartes);
     if (!lus)
         return false;
     QStringList ecrits;
@@ -120,7 +121,7 @@ bool Deconcatene(const QString &fichier, QStringList *membres, ErreurFiche *erre
         }
         // The caller reads the members from the bytes already in memory, not from the files.
         if (lire)
-            lire(*lus, *octets);
+            lire(*lus, ecartes);
     } catch (const std::bad_alloc &) {
         SupprimerMembres(ecrits);
         throw;

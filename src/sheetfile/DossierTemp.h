@@ -40,11 +40,11 @@ bool EcrireConteneur(const QString &chemin, const QList<MembreConteneur> &membre
 // working folder that cannot be made or a failed write is refused with the reason, and then
 // nothing is left in the folder. An empty file unpacks nothing. Once they are written, `lire`
 // gets the members' bytes, all at once and in the file's order, so that a caller need not read
-// the files again, and the file's bytes that hold them, which a caller may keep to keep them; it
-// is not called when the unpacking is refused. Memory refused (std::bad_alloc, thrown on,
-// `lire`'s included) leaves no member in the folder either.
+// the files again, and the names of the members left out; it is not called when the unpacking is
+// refused. Memory refused (std::bad_alloc, thrown on, `lire`'s included) leaves no member in the
+// folder either.
 bool Deconcatene(const QString &fichier, QStringList *membres, ErreurFiche *erreur = nullptr,
-                 const std::function<void(const QList<VueMembre> &, const QByteArray &)> &lire = {});
+                 const std::function<void(const QList<VueMembre> &, const QStringList &)> &lire = {});
 
 // Writes the members into the working folder, plainly: they are working files, which no one
 // relies on after a crash. Each is made new, a file of its name the run left there removed

@@ -86,28 +86,6 @@ std::optional<qsizetype> tailleBmp(const QImage &image)
     return taille;
 }
 
-// Whether the bytes a picture was decoded from are the bitmap versBmp makes of it: the same
-// headers (size and resolution), as many bytes, and zeros where the rows are padded. The colours
-// are then the picture's own: three bytes a pixel give the picture's pixels and nothing else
-// (a picture with transparency, which versBmp lays on white, has other headers).
-bool commeVersBmp(const QImage &image, QByteArrayView octets)
-{
-    const std::optional<qsizetype> taille = tailleBmp(image);
-    if (image.isNull() || image.hasAlphaChannel() || !taille || octets.size() != *taille)
-        return false;
-    const Entetes entetes = entetesBmp(image, *taille);
-    if (std::memcmp(octets.data(), entetes.data(), entetes.size()) != 0)
-        return false;
-    const qsizetype ligne = LectureBmp::octetsParLigne(image.width());
-    const qsizetype pixels = qsizetype(image.width()) * 3;
-    const char *rangee = octets.data() + LectureBmp::Entetes;
-    for (int y = 0; y < image.height(); ++y, rangee += ligne) {
-        if (std::any_of(rangee + pixels, rangee + ligne, [](char octet) { return octet != 0; }))
-            return false;
-    }
-    return true;
-}
-
 // The BMP bytes of the pictures last written, one per picture of a sheet. Saving a sheet again
 // writes the same pictures more often than not, and a photo is megabytes: making them again, in
 // memory fresh from the system, faults it in page by page. The bytes of a
@@ -172,21 +150,6 @@ quint64 &nombreConversions()
     return n;
 }
 
-// The members of the sheet read last that are already the bitmaps of their pictures, and the
-// file's bytes that hold them. Read and saved on the main thread alone, as MemoireBmp.
-struct MembresLus
-{
-    QByteArray fichier;
-    std::vector<std::pair<CleBmp, QByteArrayView>> membres;
-};
-
-MembresLus &membresLus()
-{
-    Q_ASSERT(TravailFond::surFilPrincipal());
-    static MembresLus m;
-    return m;
-}
-
 } // namespace
 
 namespace ImageMembre {
@@ -244,31 +207,6 @@ QByteArray versBmp(const QImage &image)
 quint64 conversions()
 {
     return nombreConversions();
-}
-
-void garderMembresLus(const QByteArray &fichier, const QList<std::pair<QImage, QByteArrayView>> &images)
-{
-    MembresLus lus;
-    for (const auto &[image, octets] : images) {
-        if (commeVersBmp(image, octets))
-            lus.membres.emplace_back(CleBmp(image), octets);
-    }
-    if (!lus.membres.empty())
-        lus.fichier = fichier;
-    membresLus() = std::move(lus);
-}
-
-std::optional<MembreLu> membreLu(const QImage &image)
-{
-    if (image.isNull())
-        return std::nullopt;
-    const MembresLus &lus = membresLus();
-    const CleBmp cle(image);
-    for (const auto &[cleLue, octets] : lus.membres) {
-        if (cleLue == cle)
-            return MembreLu{lus.fichier, octets};
-    }
-    return std::nullopt;
 }
 
 QImage depuisFichier(const QString &chemin)

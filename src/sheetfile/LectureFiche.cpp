@@ -1,7 +1,6 @@
 #include "LectureFiche.h"
 
-#include "ConteneurFiche.h"
-#include "DossierTemp.h"
+#include "ErreurFiche.h"
 #include "FichierFiche.h"
 
 #include "images/LectureImage.h"
@@ -16,8 +15,6 @@
 #include "sheetmodel/CouleurFiche.h"
 #include "sheetmodel/SensSoudage.h"
 #include "sheetmodel/TableChampsFiche.h"
-
-#include <QImageReader>
 
 namespace {
 
@@ -69,20 +66,9 @@ void reglesJoint(LectureBloc &l)
         mag[ChampMAG::OrientationJoint] = valeurs[ChampMAG::OrientationJoint];
 }
 
-// Whether a picture member shows as its bytes decode: not one whose file asks to be turned (a
-// JPEG with an orientation), which is shown as picture files are, turned. A plain bitmap, what a
-// sheet nearly always holds, is known from its header as it is unpacked, without asking each
-// decoder of the library.
-bool montreeTelleQuelle(const QString &fichier)
-{
-    QImageReader lecteur(cheminNatif(fichier));
-    lecteur.setDecideFormatFromContent(true);
-    return lecteur.transformation() == QImageIOHandler::TransformationNone;
-}
-
 } // namespace
 
-FicheLue appliquerReglesLecture(LectureBloc lecture, QString &couleurReglages, const std::array<QImage, 3> &tournees)
+FicheLue appliquerReglesLecture(LectureBloc lecture, QString &couleurReglages)
 {
     FicheLue lue;
     FicheParametres &f = lecture.fiche;
@@ -92,49 +78,32 @@ FicheLue appliquerReglesLecture(LectureBloc lecture, QString &couleurReglages, c
     f.approbateur = f.approbateur.value_or(QString());
     const QString mot = lecture.couleurDesReglages ? MotCouleurReglages(couleurReglages) : f.couleur;
     f.couleur = CouleurFiche::mot(CouleurFiche::valeur(mot));
-    for (std::size_t i = 0; i < f.images.size(); ++i) {
-        lue.imagesDuFichier[i] = !f.images[i].isNull();
-        lue.montrees[i] = tournees[i].isNull() ? f.images[i] : tournees[i];
-    }
-    if (!lue.imagesDuFichier[FicheParametres::Logo])
-        f.images[FicheParametres::Logo] =
-            LectureImage::depuisFichier(cheminProgramme(LogoDefaut), true).valeur.value_or(QImage());
-    const QImage &logo = lue.imagesDuFichier[FicheParametres::Logo] ? lue.montrees[FicheParametres::Logo]
-                                                                    : f.images[FicheParametres::Logo];
-    lue.tailleLogo = Cadrage::ajuster(BoiteLogo, logo.size()).logo;
+    // The default logo shows where the file gives none to show; a member kept unread stays the
+    // place's, for the saves.
+    PlaceImage &logo = f.images[FicheParametres::Logo];
+    if (logo.image.isNull())
+        logo.image = LectureImage::depuisFichier(cheminProgramme(LogoDefaut)).valeur.value_or(QImage());
+    lue.tailleLogo = Cadrage::ajuster(BoiteLogo, logo.image.size()).logo;
     lue.lecture = std::move(lecture);
     return lue;
 }
-
-namespace {
-
-std::optional<FicheLue> lireFiche(const QString &chemin, QString &couleurReglages, QStringList &membres,
-                                  ErreurFiche *erreur)
-{
-    std::optional<LectureBloc> lecture = DeballerFiche(chemin, &membres, erreur);
-    if (!lecture)
-        return std::nullopt;
-    std::array<QImage, 3> tournees;
-    for (int i = 0; i < int(tournees.size()); ++i) {
-        const QString membre = DossierTemp() + QLatin1Char('/') + MembreFiche::image(i);
-        if (membres.contains(MembreFiche::image(i)) && !lecture->fiche.images[std::size_t(i)].isNull()
-            && !lecture->imagesSimples[std::size_t(i)] && !montreeTelleQuelle(membre))
-            tournees[std::size_t(i)] = LectureImage::depuisFichier(membre, true).valeur.value_or(QImage());
-    }
-    SupprimerMembres(membres);
-    membres.clear();
-    return appliquerReglesLecture(std::move(*lecture), couleurReglages, tournees);
-}
-
-} // namespace
 
 std::optional<FicheLue> LireFiche(const QString &chemin, QString &couleurReglages, ErreurFiche *erreur)
 {
     // The settings colour the reading takes changes only with a sheet read.
     QString couleur = couleurReglages;
-    QStringList membres;
-    std::optional<FicheLue> lue = gererMemoireRefusee([&] { return lireFiche(chemin, couleur, membres, erreur); },
-                                                      [&] { return refuserSansMemoire(chemin, &membres, erreur); });
+    std::optional<FicheLue> lue = gererMemoireRefusee(
+        [&]() -> std::optional<FicheLue> {
+            std::optional<LectureBloc> lecture = OuvrirFiche(chemin, erreur);
+            if (!lecture)
+                return std::nullopt;
+            return appliquerReglesLecture(std::move(*lecture), couleur);
+        },
+        [&]() -> std::optional<FicheLue> {
+            if (erreur)
+                *erreur = ErreurFiche::memoire(chemin);
+            return std::nullopt;
+        });
     if (lue)
         couleurReglages = couleur;
     return lue;

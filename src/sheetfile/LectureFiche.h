@@ -2,11 +2,9 @@
 
 #include "sheetfile/BlocDonnees.h"
 
-#include <QImage>
 #include <QSize>
 #include <QString>
 
-#include <array>
 #include <optional>
 
 class ErreurFiche;
@@ -19,19 +17,15 @@ struct FicheLue
 {
     // The block with the reading rules applied: lecture.fiche is the sheet once read (colour,
     // names, the joint fields of today's lists, the travel speed with a decimal comma, the angle
-    // the welding direction gives, the default logo where the file has none), and
-    // lecture.valeurFichier the values the joint rules remember.
+    // the welding direction gives, its picture places, the default logo where the file has none or
+    // one that cannot be read), and lecture.valeurFichier the values the joint rules remember.
     LectureBloc lecture;
-    std::array<bool, 3> imagesDuFichier{}; // the file holds this picture and it could be decoded
-    std::array<QImage, 3> montrees;        // each picture of the file as shown: turned where it asks
-    QSize tailleLogo;                      // the header logo on the page, in points
+    QSize tailleLogo; // the header logo on the page, in points
 };
 
 // The rules reading applies to a block read, with the settings colour for a block without one:
 // couleurReglages (the window's str_Couleur) is updated as MotCouleurReglages updates it.
-// `tournees`: the pictures whose file asks to be turned, turned; null for the others.
-FicheLue appliquerReglesLecture(LectureBloc lecture, QString &couleurReglages,
-                                const std::array<QImage, 3> &tournees = {});
+FicheLue appliquerReglesLecture(LectureBloc lecture, QString &couleurReglages);
 
 // Reads a sheet file (OuvrirFiche) and applies the rules. A file that cannot be read gives
 // nothing and the reason, memory the system refuses at any step included (ErreurFiche::memoire),

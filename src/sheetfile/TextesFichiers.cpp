@@ -104,6 +104,17 @@ Message TextesFichiers::imagesIllisibles(Langue langue, const QString &chemin, c
     return m;
 }
 
+Message TextesFichiers::membresNonGardes(Langue langue, const QString &chemin, const QStringList &noms)
+{
+    // clang-format off
+    Message m = echec(anglais(langue) ? QStringLiteral("The next save of this sheet will not keep these members of its file, whose names cannot be file names")
+                                      : QStringLiteral("La prochaine sauvegarde de cette fiche ne gardera pas ces membres de son fichier, dont le nom ne peut pas être celui d'un fichier"),
+                      chemin, noms.join(QLatin1String(", ")));
+    // clang-format on
+    m.icone = Icone::Exclamation;
+    return m;
+}
+
 DialogueFichier TextesFichiers::dialogueEnregistrer(Langue langue, const QString &dossier,
                                                     const QString &numeroParametre)
 {

@@ -38,6 +38,10 @@ Message imagesIllisibles(Langue langue, const QString &chemin, const QList<int> 
 // the reason and its size ("la photo assemblage : l'image est trop grande (20000 × 20000 pixels)").
 QString nomsImages(Langue langue, const QList<int> &images, const std::array<QSize, 3> &tropGrandes = {});
 
+// The members of an opened sheet file that the sheet's saves cannot keep: their names cannot be
+// the names of files in the working folder, where a save writes every member.
+Message membresNonGardes(Langue langue, const QString &chemin, const QStringList &noms);
+
 // The dialogs of Save and Open: the sheet files only, starting in the given folder.
 DialogueFichier dialogueEnregistrer(Langue langue, const QString &dossier, const QString &numeroParametre);
 DialogueFichier dialogueOuvrir(Langue langue, const QString &dossier);

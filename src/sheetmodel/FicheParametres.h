@@ -1,8 +1,8 @@
 #pragma once
 
 #include "sheetmodel/NomsChamps.h"
+#include "sheetmodel/PlaceImage.h"
 
-#include <QImage>
 #include <QString>
 
 #include <array>
@@ -36,7 +36,7 @@ struct FicheParametres
 
     // ImageSave(0..2) of the store window: assembly photo, macro-cut photo, header logo.
     enum Image { Assemblage = 0, Macro = 1, Logo = 2 };
-    std::array<QImage, 3> images;
+    std::array<PlaceImage, 3> images;
 
     bool operator==(const FicheParametres &) const = default;
 };

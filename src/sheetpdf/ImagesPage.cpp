@@ -42,16 +42,16 @@ ChargementImages chargerImagesPage(const EntreePage &entree)
     ChargementImages c;
     const FicheParametres &f = entree.fiche;
     const auto &mag = f.comboMAG;
-    image(c.images, ImagePage::Logo) = f.images[FicheParametres::Logo];
+    image(c.images, ImagePage::Logo) = f.images[FicheParametres::Logo].image;
     if (f.optSR[0])
         image(c.images, ImagePage::LogoCordon) = logoCordon(entree);
     if (mag[ChampMAG::NumeroParam].isEmpty())
         return c;
 
-    image(c.images, ImagePage::Macro) = f.images[FicheParametres::Macro];
-    if (f.images[FicheParametres::Macro].isNull() && !f.cordonConforme)
+    image(c.images, ImagePage::Macro) = f.images[FicheParametres::Macro].image;
+    if (f.images[FicheParametres::Macro].image.isNull() && !f.cordonConforme)
         image(c.images, ImagePage::PasPhoto) = imageProgramme(Joint::ImagePasPhoto);
-    image(c.images, ImagePage::Assemblage) = f.images[FicheParametres::Assemblage];
+    image(c.images, ImagePage::Assemblage) = f.images[FicheParametres::Assemblage].image;
     const QString cle = Joint::clePosition(mag[ChampMAG::Position]);
     if (!mag[ChampMAG::Position].isEmpty())
         image(c.images, ImagePage::Position) = imageProgramme(Joint::fichierImagePosition(cle));

@@ -66,8 +66,8 @@ BilanLot convertirLot(const QStringList &fiches, const FichiersProgramme &fichie
         bilan.ecrits.append(cible);
         if (images.valeur->jointIntrouvable)
             bilan.sansImageJoint.append(fiche);
-        if (!lue->lecture.imagesIllisibles.isEmpty())
-            bilan.imagesIllisibles.append({fiche, lue->lecture.imagesIllisibles});
+        if (const QList<int> illisibles = lue->lecture.imagesIllisibles(); !illisibles.isEmpty())
+            bilan.imagesIllisibles.append({fiche, illisibles});
     }
     return bilan;
 }

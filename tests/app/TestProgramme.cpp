@@ -73,7 +73,7 @@ private slots:
         FicheParametres fiche;
         fiche.comboMAG[ChampMAG::NumeroParam] = QStringLiteral("42");
         for (qsizetype i = 0; i < photos.size(); ++i)
-            fiche.images[std::size_t(i)] = photo(photos[i].width(), photos[i].height());
+            fiche.images[std::size_t(i)] = PlaceImage{photo(photos[i].width(), photos[i].height())};
         const QString chemin = env.chemin(QStringLiteral("grande.trvx"));
         ErreurFiche erreur;
         QVERIFY2(EnregistrerFiche(chemin, fiche, &erreur), qPrintable(erreur.message(Langue::En)));
@@ -117,8 +117,8 @@ private slots:
         EnvironnementTest env;
         FicheParametres fiche;
         fiche.comboMAG[ChampMAG::NumeroParam] = QStringLiteral("42");
-        fiche.images[0] = photo(1280, 960);
-        fiche.images[1] = photo(1024, 768);
+        fiche.images[0] = PlaceImage{photo(1280, 960)};
+        fiche.images[1] = PlaceImage{photo(1024, 768)};
         const QString chemin = env.chemin(QStringLiteral("grande.trvx"));
         QVERIFY(EnregistrerFiche(chemin, fiche));
         // This test's own working folder goes: TEMP then holds the run's alone.

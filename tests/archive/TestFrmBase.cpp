@@ -554,7 +554,7 @@ private slots:
         QCOMPARE(f.resistivite, QStringLiteral("12"));
         QCOMPARE(f.verificateur, std::optional<QString>(QStringLiteral("Martin")));
         QVERIFY(!f.cordonConforme);
-        QVERIFY(!f.images[FicheParametres::Assemblage].isNull());
+        QVERIFY(!f.images[FicheParametres::Assemblage].image.isNull());
         QCOMPARE(a.f.windowTitle(), titre);
         QCOMPARE(a.s.Lbl_TypeFiche->text(), titreFiche);
         QCOMPARE(a.s.str_CheminTravail[SlotTravail::FicheEnCours], QString());

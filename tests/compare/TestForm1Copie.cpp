@@ -2,6 +2,7 @@
 #include "DisquePlein.h"
 #include "Echantillons.h"
 #include "FenetreTest.h"
+#include "ImageEncodee.h"
 
 #include "joints/AngleAvance.h"
 #include "platform/DossierProgramme.h"
@@ -78,6 +79,7 @@ private slots:
     void minutes();
     void copieIllisible();
     void membresJoints();
+    void logoIllisible();
 
 private:
     // Scripts the command's dialogs (an empty text cancels) and runs it.
@@ -351,9 +353,9 @@ void TestForm1Copie::copieOuverte()
     QVERIFY(!s.Cmd_ZoomAssemblage->isHidden());
     QVERIFY(!s.Cmd_SupprimePhotoAssemblage->isHidden());
     QVERIFY(s.Cmd_ZoomMacro->isHidden());
-    QVERIFY(!s.b_ImageUtilisateur[SlotImage::Assemblage]);
-    QVERIFY(s.Frm_Donnees.ImageSave[FicheParametres::Macro].isNull());
-    QCOMPARE(s.Frm_Donnees.ImageSave[FicheParametres::Logo].size(), QSize(40, 20));
+    QVERIFY(!s.b_ImageUtilisateur);
+    QVERIFY(s.Frm_Donnees.ImageSave[FicheParametres::Macro].image.isNull());
+    QCOMPARE(s.Frm_Donnees.ImageSave[FicheParametres::Logo].image.size(), QSize(40, 20));
     QVERIFY(!controle(f, QStringLiteral("ImageRedim2"))->isHidden());
     QVERIFY(!s.Mem_ChangeDonnee);
     m_t->env.dialogues.oublier();
@@ -476,6 +478,39 @@ void TestForm1Copie::membresJoints()
                 .fiche.comboMAG[ChampMAG::Designation]
             == QLatin1String("changed after the copy"));
     QCOMPARE(QDir(DossierTemp()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+// The copy's opening names a picture it cannot read as every opening of a sheet does, and the
+// copy's saves keep that member as it came.
+void TestForm1Copie::logoIllisible()
+{
+    QImage logo(40, 20, QImage::Format_RGB32);
+    logo.fill(Qt::darkCyan);
+    const QByteArray png = imageEncodee(logo, "png");
+    const QByteArray coupe = png.first(png.size() / 2);
+    ecrireFiche(m_source, echantillon(QStringLiteral("V6Long")), {{MembreFiche::image(FicheParametres::Logo), coupe}});
+    m_t->env.dialogues.choisir(m_source);
+    m_t->s.mnu(QStringLiteral("mnuOuvrir"))->trigger();
+    QCOMPARE(m_t->env.dialogues.messages().size(), 1);
+    const QString ouverture = m_t->env.dialogues.dernierTexte();
+    QVERIFY2(ouverture.endsWith(QStringLiteral("le logo")), qPrintable(ouverture));
+    m_t->env.dialogues.oublier();
+
+    m_t->env.dialogues.repondre(Reponse::Oui);
+    copier(m_source, QStringLiteral("7"), m_copie);
+    QVERIFY(copieOuverteDansFenetre());
+    const QList<Message> &messages = m_t->env.dialogues.messages();
+    const qsizetype nommes = std::count_if(messages.begin(), messages.end(), [this](const Message &m) {
+        return m.texte.endsWith(QStringLiteral("le logo")) && m.texte.contains(QDir::toNativeSeparators(m_copie));
+    });
+    QCOMPARE(nommes, 1);
+    m_t->s.mnu(QStringLiteral("mnuEnregistrer"))->trigger();
+    const QList<MembreConteneur> membres = ConteneurFiche::desassembler(lireOctets(m_copie)).value();
+    const auto logoEcrit = std::find_if(membres.begin(), membres.end(), [](const MembreConteneur &m) {
+        return m.nom == MembreFiche::image(FicheParametres::Logo);
+    });
+    QVERIFY(logoEcrit != membres.end());
+    QCOMPARE(logoEcrit->donnees, coupe);
 }
 
 QTEST_MAIN(TestForm1Copie)

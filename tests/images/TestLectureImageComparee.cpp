@@ -7,6 +7,11 @@
 #include "PremierPixelFaux.h"
 
 #include "images/LectureImage.h"
+#include "sheetfile/BlocDonnees.h"
+#include "sheetfile/ConteneurFiche.h"
+#include "sheetfile/ErreurFiche.h"
+#include "sheetfile/LectureFiche.h"
+#include "sheetmodel/FicheParametres.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -310,17 +315,38 @@ Resultat<LectureImage::ImageLue> entiere(Resultat<QImage> lue)
     return LectureImage::ImageLue{std::move(*lue.valeur), taille};
 }
 
-// A reading of the program's, and whether it turns the photo as its camera noted.
+// A reading of the program's.
 struct Lecture
 {
     const char *entree;
-    bool tournee;
     Resultat<LectureImage::ImageLue> lue;
 };
 
+// The assembly photo of a sheet file holding the picture as its member, opened as the window, the
+// copy, the batch runs and the comparison open a sheet.
+Resultat<LectureImage::ImageLue> ouverteDansUneFiche(const QByteArray &octets, const QString &chemin)
+{
+    const QString fiche = chemin + QStringLiteral(".trvx");
+    ecrireOctets(fiche,
+                 ConteneurFiche::assembler({{MembreFiche::Donnees, BlocDonnees::ecrire({})},
+                                            {MembreFiche::image(FicheParametres::Assemblage), octets}})
+                     .value());
+    QString couleur;
+    ErreurFiche erreur;
+    const std::optional<FicheLue> lue = LireFiche(fiche, couleur, &erreur);
+    if (!lue)
+        return Erreur(Erreur::Cause::FichierIllisible, QStringLiteral("the sheet is refused"),
+                      QStringLiteral("the sheet is refused"));
+    const PlaceImage &photo = lue->lecture.fiche.images[FicheParametres::Assemblage];
+    if (photo.illisible)
+        return Erreur(Erreur::Cause::FichierIllisible, QStringLiteral("the photo is kept unread"),
+                      QStringLiteral("the photo is kept unread"));
+    return LectureImage::ImageLue{photo.image, photo.image.size()};
+}
+
 // The picture read through every way the program reads one is the picture its format's library
-// alone reads from the same bytes, turned where the reading turns it as the Exif block says; and
-// read from a file, it is the picture read from memory.
+// alone reads from the same bytes, turned as the orientation its Exif block was written with
+// says; and read from a file, it is the picture read from memory.
 void lueCommeParSaBibliotheque(const Photo &photo, const QString &chemin)
 {
     const QImage reference = lueParSaBibliotheque(photo.octets);
@@ -329,42 +355,39 @@ void lueCommeParSaBibliotheque(const Photo &photo, const QString &chemin)
     ecrireOctets(chemin, photo.octets);
     const QString membre = QStringLiteral("Pic0.Tmp");
     const LectureImage::TailleVoulue toute = [](QSize taille) { return taille; };
-    // Pasted; a sheet's member as the sheet is read, and turned as it is shown; a file as it stands
-    // (the options' logo, the pictures of a PDF), and turned (the logo inserted, the default logo,
-    // the members shown); a photo inserted, and a member shown, reduced to what is wanted: here
-    // their whole size.
+    // Pasted; the bytes of a sheet's member; a file (the options' logo, the logo inserted, the
+    // default logo, the pictures of a PDF); a photo inserted, and a paste, reduced to what is
+    // wanted: here their whole size; a sheet opened with it as its photo.
     const Lecture lectures[] = {
-        {"pasted", false, entiere(LectureImage::depuisOctets(photo.octets, QString()))},
-        {"as a sheet's member", false, entiere(LectureImage::depuisOctets(photo.octets, membre))},
-        {"as a sheet's member, turned", true, entiere(LectureImage::depuisOctets(photo.octets, membre, true))},
-        {"from a file", false, entiere(LectureImage::depuisFichier(chemin))},
-        {"from a file, turned", true, entiere(LectureImage::depuisFichier(chemin, true))},
-        {"reduced from memory", true, LectureImage::depuisOctetsReduite(photo.octets, membre, toute)},
-        {"reduced from a file", true, LectureImage::depuisFichierReduite(chemin, toute)},
+        {"pasted", entiere(LectureImage::depuisOctets(photo.octets, QString()))},
+        {"as a sheet's member", entiere(LectureImage::depuisOctets(photo.octets, membre))},
+        {"from a file", entiere(LectureImage::depuisFichier(chemin))},
+        {"reduced from memory", LectureImage::depuisOctetsReduite(photo.octets, membre, toute)},
+        {"reduced from a file", LectureImage::depuisFichierReduite(chemin, toute)},
+        {"a sheet opened", ouverteDansUneFiche(photo.octets, chemin)},
     };
     QStringList fautes;
     for (const Lecture &l : lectures) {
-        const QImage &attendue = l.tournee ? montree : reference;
         QString faute;
         if (!l.lue.ok())
             faute = l.lue.erreur.message(Langue::En);
-        else if (l.lue.valeur->taille != attendue.size())
+        else if (l.lue.valeur->taille != montree.size())
             faute = QStringLiteral("its size told as %1 × %2")
                         .arg(l.lue.valeur->taille.width())
                         .arg(l.lue.valeur->taille.height());
         else
-            faute = premierPixelFaux(l.lue.valeur->image, attendue);
+            faute = premierPixelFaux(l.lue.valeur->image, montree);
         if (!faute.isEmpty())
             fautes.append(QStringLiteral("%1: %2").arg(QLatin1String(l.entree), faute));
     }
-    // From a file as from memory, whatever the reference says: the same picture, in the same format.
-    const std::pair<int, int> fichierEtMemoire[] = {{3, 1}, {4, 2}, {6, 5}};
-    for (const auto &[f, m] : fichierEtMemoire) {
-        const Lecture &fichier = lectures[f];
-        const Lecture &memoire = lectures[m];
-        if (fichier.lue.ok() && memoire.lue.ok() && fichier.lue.valeur->image != memoire.lue.valeur->image)
-            fautes.append(
-                QStringLiteral("%1: not as %2").arg(QLatin1String(fichier.entree), QLatin1String(memoire.entree)));
+    // From a file as from memory, and a sheet's photo as its member's bytes, whatever the reference
+    // says: the same picture, in the same format.
+    const std::pair<int, int> memes[] = {{2, 1}, {4, 3}, {5, 1}};
+    for (const auto &[f, m] : memes) {
+        const Lecture &une = lectures[f];
+        const Lecture &autre = lectures[m];
+        if (une.lue.ok() && autre.lue.ok() && une.lue.valeur->image != autre.lue.valeur->image)
+            fautes.append(QStringLiteral("%1: not as %2").arg(QLatin1String(une.entree), QLatin1String(autre.entree)));
     }
     QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join(QLatin1String("; "))));
 }

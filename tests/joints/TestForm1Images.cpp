@@ -89,9 +89,9 @@ private slots:
         QVERIFY(s.ImageRedim4->cadreVisible() && s.ImageRedim4->image().isNull());
 
         // One store: the window's names, the store window's and the sheet's pictures agree.
-        QCOMPARE(s.Frm_Donnees.ImageSave[EtatImages::Logo], logo);
-        QCOMPARE(f.ficheActuelle().images[EtatImages::Logo], logo);
-        QVERIFY(f.ficheActuelle().images[EtatImages::Assemblage].isNull());
+        QCOMPARE(s.Frm_Donnees.ImageSave[EtatImages::Logo].image, logo);
+        QCOMPARE(f.ficheActuelle().images[EtatImages::Logo].image, logo);
+        QVERIFY(f.ficheActuelle().images[EtatImages::Assemblage].image.isNull());
         QCOMPARE(&s.str_MemMenu, &EtatImages::programme().str_MemMenu);
         QCOMPARE(s.str_MemMenu, QString());
         QVERIFY(s.l_LargeurImage > 0 && s.l_HauteurImage > 0);

@@ -181,9 +181,9 @@ private slots:
         coller(f, p, uni(QSize(80, 60), Qt::red));
 
         QCOMPARE(controle(f, p)->image().size(), QSize(80, 60));
-        QCOMPARE(s.Frm_Donnees.ImageSave[size_t(p)].pixelColor(10, 10), QColor(Qt::red));
-        QCOMPARE(f.ficheActuelle().images[size_t(p)].size(), QSize(80, 60));
-        QCOMPARE(s.b_ImageUtilisateur[SlotImage::Assemblage], p == EtatImages::Assemblage);
+        QCOMPARE(s.Frm_Donnees.ImageSave[size_t(p)].image.pixelColor(10, 10), QColor(Qt::red));
+        QCOMPARE(f.ficheActuelle().images[size_t(p)].image.size(), QSize(80, 60));
+        QCOMPARE(s.b_ImageUtilisateur, p == EtatImages::Assemblage);
         QVERIFY(s.Mem_ChangeDonnee);
         QVERIFY(boutonsPhoto(f, p));
         QVERIFY(!CommandesImages::pressePapiersAImage());
@@ -217,7 +217,7 @@ private slots:
         grande.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
         grande.fill(0);
         coller(f, EtatImages::Assemblage, grande);
-        const QImage gardee = s.Frm_Donnees.ImageSave[EtatImages::Assemblage];
+        const QImage gardee = s.Frm_Donnees.ImageSave[EtatImages::Assemblage].image;
         QVERIFY(!QFile::exists(DossierTemp() + QStringLiteral("/Temp.bmp")));
         if (toile.isEmpty()) {
             QCOMPARE(t.env.dialogues.messages().size(), 1);
@@ -247,7 +247,7 @@ private slots:
         QVERIFY(coller->isEnabled());
         coller->trigger();
         QVERIFY2(t.env.dialogues.messages().isEmpty(), qPrintable(t.env.dialogues.dernierTexte()));
-        const QImage gardee = s.Frm_Donnees.ImageSave[EtatImages::Assemblage];
+        const QImage gardee = s.Frm_Donnees.ImageSave[EtatImages::Assemblage].image;
         QCOMPARE(gardee.size(), QSize(727, 545));
         QCOMPARE(gardee.pixel(363, 272), qRgb(0, 0, 0));
         QVERIFY(boutonsPhoto(f, EtatImages::Assemblage));
@@ -290,7 +290,7 @@ private slots:
         coller->trigger();
         QCOMPARE(t.env.dialogues.messages().size(), 1);
         QTEST(t.env.dialogues.dernierTexte(), "message");
-        QVERIFY(s.Frm_Donnees.ImageSave[EtatImages::Assemblage].isNull());
+        QVERIFY(s.Frm_Donnees.ImageSave[EtatImages::Assemblage].image.isNull());
         QVERIFY(!s.Mem_ChangeDonnee);
     }
 
@@ -311,7 +311,7 @@ private slots:
         const QString message = t.env.dialogues.dernierTexte();
         QVERIFY2(message.contains(QStringLiteral("disque plein")), qPrintable(message));
         QVERIFY2(message.contains(QDir::toNativeSeparators(travail)), qPrintable(message));
-        QVERIFY(s.Frm_Donnees.ImageSave[EtatImages::Assemblage].isNull());
+        QVERIFY(s.Frm_Donnees.ImageSave[EtatImages::Assemblage].image.isNull());
         QVERIFY(!s.Mem_ChangeDonnee);
         QCOMPARE(QGuiApplication::clipboard()->image().size(), QSize(80, 60));
         QVERIFY(!QFile::exists(travail));
@@ -330,7 +330,7 @@ private slots:
         disque.figer();
         coller(f, EtatImages::Assemblage, uni(QSize(80, 60), Qt::red));
         QVERIFY2(t.env.dialogues.messages().isEmpty(), qPrintable(t.env.dialogues.dernierTexte()));
-        QCOMPARE(s.Frm_Donnees.ImageSave[EtatImages::Assemblage].pixelColor(10, 10), QColor(Qt::red));
+        QCOMPARE(s.Frm_Donnees.ImageSave[EtatImages::Assemblage].image.pixelColor(10, 10), QColor(Qt::red));
         QVERIFY(DossierExecution::actuel().startsWith(zone.dossier()));
         QVERIFY(!QFile::exists(DossierExecution::actuel() + QStringLiteral("/Temp.bmp")));
     }
@@ -389,10 +389,10 @@ private slots:
 
         QCOMPARE(t.env.dialogues.dialoguesFichier().size(), 1);
         QCOMPARE(controle(f, p)->image().isNull(), !lisible);
-        QCOMPARE(s.Frm_Donnees.ImageSave[size_t(p)].isNull(), !lisible);
+        QCOMPARE(s.Frm_Donnees.ImageSave[size_t(p)].image.isNull(), !lisible);
         QCOMPARE(boutonsPhoto(f, p), lisible);
         QCOMPARE(s.Mem_ChangeDonnee, lisible);
-        QCOMPARE(s.b_ImageUtilisateur[SlotImage::Assemblage], lisible && p == EtatImages::Assemblage);
+        QCOMPARE(s.b_ImageUtilisateur, lisible && p == EtatImages::Assemblage);
         QCOMPARE(ReglagesRegistre::lire(cle), lisible ? chemin : registreAvant);
         QCOMPARE(t.env.dialogues.messages().size(), !lisible && !fichier.isEmpty() ? 1 : 0);
     }
@@ -430,7 +430,7 @@ private slots:
         OuverturesFichier ouvertures(chemin);
         t.env.dialogues.choisir(chemin);
         s.mnu(QStringLiteral("mnuImageAssemblage"))->trigger();
-        const QImage gardee = s.Frm_Donnees.ImageSave[EtatImages::Assemblage];
+        const QImage gardee = s.Frm_Donnees.ImageSave[EtatImages::Assemblage].image;
         if (toile.isEmpty()) {
             QCOMPARE(t.env.dialogues.messages().size(), 1);
             const QString message = t.env.dialogues.dernierTexte();
@@ -478,11 +478,11 @@ private slots:
         QCOMPARE(t.env.dialogues.messages().first().titre, QStringLiteral("Confirmation"));
         const bool supprimee = reponse == 6;
         QCOMPARE(controle(f, p)->image().isNull(), supprimee);
-        QCOMPARE(s.Frm_Donnees.ImageSave[size_t(p)].isNull(), supprimee);
+        QCOMPARE(s.Frm_Donnees.ImageSave[size_t(p)].image.isNull(), supprimee);
         QCOMPARE(boutonsPhoto(f, p), !supprimee);
         QCOMPARE(s.Mem_ChangeDonnee, supprimee);
         if (p == EtatImages::Assemblage)
-            QCOMPARE(s.b_ImageUtilisateur[SlotImage::Assemblage], !supprimee);
+            QCOMPARE(s.b_ImageUtilisateur, !supprimee);
     }
 
     // A validated sheet keeps its photos: no insert from a file, no delete, no photo popup; the
@@ -663,7 +663,7 @@ private slots:
         t.env.dialogues.repondre(6);
         s.mnu(QStringLiteral("mnuInsertLogo"))->trigger();
         QCOMPARE(s.ImageRedim2->image().size(), QSize(90, 30));
-        QCOMPARE(s.Frm_Donnees.ImageSave[EtatImages::Logo].size(), QSize(90, 30));
+        QCOMPARE(s.Frm_Donnees.ImageSave[EtatImages::Logo].image.size(), QSize(90, 30));
         QCOMPARE(s.l_LargeurImage, 108);
         QCOMPARE(s.l_HauteurImage, 36);
         QCOMPARE(lireOctets(cheminProgramme(QStringLiteral("Images\\LogoDef.jpg"))), lireOctets(choisi));
@@ -677,7 +677,7 @@ private slots:
         t.env.dialogues.repondre(6);
         s.mnu(QStringLiteral("mnuSupprimeLogo"))->trigger();
         QVERIFY(s.ImageRedim2->image().isNull());
-        QVERIFY(f.ficheActuelle().images[EtatImages::Logo].isNull());
+        QVERIFY(f.ficheActuelle().images[EtatImages::Logo].image.isNull());
         QCOMPARE(s.l_LargeurImage, 109);
         QCOMPARE(s.l_HauteurImage, 0);
         QVERIFY(s.Mem_ChangeDonnee);

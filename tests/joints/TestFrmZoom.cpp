@@ -25,8 +25,8 @@ private slots:
         assemblage.fill(Qt::red);
         QImage macro(300, 600, QImage::Format_RGB32);
         macro.fill(Qt::blue);
-        m_etat.ImageSave[EtatImages::Assemblage] = assemblage;
-        m_etat.ImageSave[EtatImages::Macro] = macro;
+        m_etat.ImageSave[EtatImages::Assemblage] = PlaceImage{assemblage};
+        m_etat.ImageSave[EtatImages::Macro] = PlaceImage{macro};
         m_zoom = std::make_unique<Frm_Zoom>();
         m_zoom->definirEtat(&m_etat);
     }
@@ -58,7 +58,7 @@ private slots:
         QCOMPARE(m_zoom->Slider1->value(), 100);
         QCOMPARE(m_zoom->ImageRedim1->geometry(), QRect(8, 8, 673, 545));
         QCOMPARE(m_zoom->ImageRedim1->image().pixelColor(0, 0), couleur);
-        const QImage &stockee = m_etat.ImageSave[size_t(photo == int(Frm_Zoom::Photo::Macro))];
+        const QImage &stockee = m_etat.ImageSave[size_t(photo == int(Frm_Zoom::Photo::Macro))].image;
         QCOMPARE(proportions(m_zoom->ImageRedim1->rectImage()), double(stockee.width()) / stockee.height());
         QVERIFY(!m_zoom->ImageRedim1->cadreVisible());
         QVERIFY(m_etat.str_MemMenu.isEmpty());

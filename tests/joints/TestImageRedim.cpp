@@ -92,7 +92,7 @@ private slots:
         QFETCH(int, stockee);
         QImage temoin(5, 5, QImage::Format_RGB32);
         temoin.fill(Qt::black);
-        m_etat.ImageSave = {temoin, temoin, temoin};
+        m_etat.ImageSave = {PlaceImage{temoin}, PlaceImage{temoin}, PlaceImage{temoin}};
         std::unique_ptr<ImageRedim> place(nouvelle(placeFiche));
         charger(*place, mode, m_photo);
 
@@ -103,9 +103,9 @@ private slots:
         QCOMPARE(place->cadreVisible(), cadre);
         for (int i = 0; i < 3; ++i) {
             if (i == stockee)
-                QCOMPARE(m_etat.ImageSave[size_t(i)].pixelColor(0, 0), QColor(Qt::red));
+                QCOMPARE(m_etat.ImageSave[size_t(i)].image.pixelColor(0, 0), QColor(Qt::red));
             else
-                QCOMPARE(m_etat.ImageSave[size_t(i)], temoin);
+                QCOMPARE(m_etat.ImageSave[size_t(i)].image, temoin);
         }
     }
 
@@ -115,10 +115,10 @@ private slots:
         std::unique_ptr<ImageRedim> place(nouvelle(true));
         const QString grande = ecrireImage(*m_env, QStringLiteral("grande.bmp"), QSize(4000, 2000), Qt::red);
         charger(*place, QStringLiteral("Assemblage"), grande);
-        QCOMPARE(m_etat.ImageSave[EtatImages::Assemblage].size(), QSize(727, 545));
-        QCOMPARE(m_etat.ImageSave[EtatImages::Assemblage].pixelColor(363, 5), QColor(Qt::white));
+        QCOMPARE(m_etat.ImageSave[EtatImages::Assemblage].image.size(), QSize(727, 545));
+        QCOMPARE(m_etat.ImageSave[EtatImages::Assemblage].image.pixelColor(363, 5), QColor(Qt::white));
         charger(*place, QStringLiteral("logoG"), grande);
-        QCOMPARE(m_etat.ImageSave[EtatImages::Logo].size(), QSize(4000, 2000));
+        QCOMPARE(m_etat.ImageSave[EtatImages::Logo].image.size(), QSize(4000, 2000));
     }
 
     void tailleDuLogo()
@@ -134,19 +134,19 @@ private slots:
         charger(*logo, QStringLiteral("logoG"), QString());
         QCOMPARE(m_etat.l_LargeurImage, 109);
         QCOMPARE(m_etat.l_HauteurImage, 0);
-        QVERIFY(m_etat.ImageSave[EtatImages::Logo].isNull());
+        QVERIFY(m_etat.ImageSave[EtatImages::Logo].image.isNull());
     }
 
     void fichierIllisible()
     {
         std::unique_ptr<ImageRedim> place(nouvelle(true));
         charger(*place, QStringLiteral("Assemblage"), m_photo);
-        m_etat.ImageSave[EtatImages::Assemblage] = QImage();
+        m_etat.ImageSave[EtatImages::Assemblage] = {};
         ecrireOctets(m_env->chemin(QStringLiteral("faux.jpg")), "no picture");
         charger(*place, QStringLiteral("Assemblage"), m_env->chemin(QStringLiteral("faux.jpg")));
         QCOMPARE(place->image().pixelColor(0, 0), QColor(Qt::red));
         // The picture kept is stored again, as the place shows it.
-        QCOMPARE(m_etat.ImageSave[EtatImages::Assemblage].pixelColor(0, 0), QColor(Qt::red));
+        QCOMPARE(m_etat.ImageSave[EtatImages::Assemblage].image.pixelColor(0, 0), QColor(Qt::red));
         charger(*place, QStringLiteral("Assemblage"), m_env->chemin(QStringLiteral("absent.jpg")));
         QCOMPARE(place->image().pixelColor(0, 0), QColor(Qt::red));
     }
@@ -157,7 +157,7 @@ private slots:
         charger(*place, QStringLiteral("macro"), m_photo);
         charger(*place, QStringLiteral("macro"), QString());
         QVERIFY(place->image().isNull());
-        QVERIFY(m_etat.ImageSave[EtatImages::Macro].isNull());
+        QVERIFY(m_etat.ImageSave[EtatImages::Macro].image.isNull());
         QCOMPARE(place->rectImage().size(), QSizeF(3495, 0));
     }
 
@@ -174,7 +174,7 @@ private slots:
     {
         QImage stockee(40, 30, QImage::Format_RGB32);
         stockee.fill(Qt::yellow);
-        m_etat.ImageSave[EtatImages::Macro] = stockee;
+        m_etat.ImageSave[EtatImages::Macro] = PlaceImage{stockee};
         std::unique_ptr<ImageRedim> place(nouvelle(false));
         m_etat.tagZoom = QStringLiteral("macro");
         charger(*place, QStringLiteral("SansCadre"), m_photo);
@@ -221,7 +221,7 @@ private slots:
         QVERIFY(collerImage(*place, QStringLiteral("Assemblage"), Langue::Fr, &chemin));
         const QImage montree = copiee.convertToFormat(QImage::Format_RGB32);
         QCOMPARE(place->image().convertToFormat(QImage::Format_RGB32), montree);
-        QCOMPARE(m_etat.ImageSave[EtatImages::Assemblage].convertToFormat(QImage::Format_RGB32), montree);
+        QCOMPARE(m_etat.ImageSave[EtatImages::Assemblage].image.convertToFormat(QImage::Format_RGB32), montree);
         QCOMPARE(QFileInfo(chemin).fileName(), QStringLiteral("Temp.bmp"));
         QVERIFY(!QFile::exists(chemin));
         QVERIFY(!CommandesImages::pressePapiersAImage());

@@ -137,6 +137,21 @@ QString programme(const QString &nom)
     return QStandardPaths::findExecutable(nom);
 }
 
+QStringList imagesDuPdf(const QString &pdf)
+{
+    const QStringList lignes =
+        QString::fromUtf8(executer(programme(QStringLiteral("pdfimages")), {QStringLiteral("-list"), pdf}))
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+            .mid(2);
+    QStringList tailles;
+    for (const QString &l : lignes) {
+        const QStringList champs = l.simplified().split(QLatin1Char(' '));
+        const bool jpeg = champs[2] == QLatin1String("image") && champs[8] == QLatin1String("jpeg");
+        tailles << (jpeg ? champs[3] + u'x' + champs[4] : l);
+    }
+    return tailles;
+}
+
 QString controleQpdf(const QString &chemin)
 {
     const QString qpdf = programme(QStringLiteral("qpdf"));

@@ -45,6 +45,10 @@ private:
 // The path of a reader program of the test machine, or empty.
 QString programme(const QString &nom);
 
+// The pictures of a PDF file as `pdfimages -list` lists them, in the order they are drawn: each
+// JPEG as its size ("320x240"), anything else as its line of the list.
+QStringList imagesDuPdf(const QString &pdf);
+
 // What `qpdf --check` finds wrong with the file, warnings included; empty when nothing (or when
 // qpdf is not installed).
 QString controleQpdf(const QString &chemin);

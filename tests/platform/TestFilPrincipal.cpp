@@ -68,8 +68,6 @@ const std::vector<AppelVerifie> &appels()
              (void)cacheImagesProgramme().image(chemin); }},
         {"BMP of a sheet's picture", "ImageMembre.cpp", [](const EnvironnementTest &) {
              (void)ImageMembre::versBmp(petiteImage()); }},
-        {"picture members of the sheet read", "ImageMembre.cpp", [](const EnvironnementTest &) {
-             (void)ImageMembre::membreLu(petiteImage()); }},
     };
     return liste;
 }

@@ -473,7 +473,7 @@ void TestForm1::ficheActuelle()
     SondeForm1 &s = t.s;
     s.ComboMAG[ChampMAG::Intensite]->setTexte(QStringLiteral("230"));
     s.TB_Resistivite->setText(QStringLiteral("12"));
-    s.Frm_Donnees.ImageSave[FicheParametres::Logo] = QImage(4, 4, QImage::Format_RGB32);
+    s.Frm_Donnees.ImageSave[FicheParametres::Logo] = PlaceImage{QImage(4, 4, QImage::Format_RGB32)};
     const FicheParametres fiche = f.ficheActuelle();
     QCOMPARE(fiche.combo[ChampEntete::JourCreation], QStringLiteral("jj"));
     QCOMPARE(fiche.comboMAG[ChampMAG::Intensite], QStringLiteral("230"));
@@ -486,7 +486,7 @@ void TestForm1::ficheActuelle()
     QVERIFY(fiche.approbateur == QString());
     QVERIFY(!fiche.cordonConforme);
     QCOMPARE(fiche.couleur, QStringLiteral("jaune"));
-    QCOMPARE(fiche.images[FicheParametres::Logo].size(), QSize(4, 4));
+    QCOMPARE(fiche.images[FicheParametres::Logo].image.size(), QSize(4, 4));
 }
 
 void TestForm1::ligneCommande_data()

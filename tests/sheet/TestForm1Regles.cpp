@@ -145,7 +145,7 @@ void TestForm1Regles::photoUtilisateur()
     QFETCH(int, reponse);
     QFETCH(QString, avance);
     QFETCH(bool, photoGardee);
-    s().b_ImageUtilisateur[SlotImage::Assemblage] = true;
+    s().b_ImageUtilisateur = true;
     s().ComboMAG[ChampMAG::AngleAvance]->setTexte(QStringLiteral("80"));
     s().ComboMAG[ChampMAG::AngleSoudage]->setTexte(QStringLiteral("60"));
     m->env.dialogues.repondre(reponse);
@@ -155,7 +155,7 @@ void TestForm1Regles::photoUtilisateur()
     QCOMPARE(question.titre, QStringLiteral("Image existante"));
     QCOMPARE(question.defaut, BoutonDefaut::Deuxieme);
     QCOMPARE(s().ComboMAG[ChampMAG::AngleAvance]->texte(), avance);
-    QCOMPARE(s().b_ImageUtilisateur[SlotImage::Assemblage], photoGardee);
+    QCOMPARE(s().b_ImageUtilisateur, photoGardee);
     QCOMPARE(s().b_PhotoRemplacee, !photoGardee);
     QCOMPARE(s().i_message, reponse);
 }

@@ -74,8 +74,8 @@ FicheParametres fiche(const QString &numero, QSize taillePhoto)
     f.comboMAG[ChampMAG::NumeroParam] = numero;
     f.comboMAG[ChampMAG::Gaz] = QStringLiteral("M21");
     f.comboMAG[ChampMAG::Position] = QStringLiteral("PA");
-    f.images[FicheParametres::Assemblage] = photo(taillePhoto, Qt::yellow);
-    f.images[FicheParametres::Macro] = photo(QSize(80, 60), Qt::cyan);
+    f.images[FicheParametres::Assemblage] = PlaceImage{photo(taillePhoto, Qt::yellow)};
+    f.images[FicheParametres::Macro] = PlaceImage{photo(QSize(80, 60), Qt::cyan)};
     return f;
 }
 
@@ -176,7 +176,10 @@ struct Dossiers
     static constexpr std::array construits = {"/Images/", "/Fonts/", "/Doc/"};
 
     // What the picture place shows and the sheet keeps.
-    QList<QImage> vuePlace() const { return {place.image(), etat.ImageSave[0], etat.ImageSave[1], etat.ImageSave[2]}; }
+    QList<QImage> vuePlace() const
+    {
+        return {place.image(), etat.ImageSave[0].image, etat.ImageSave[1].image, etat.ImageSave[2].image};
+    }
 
     EnvironnementTest &env;
     QString fiches;
@@ -288,8 +291,8 @@ TestMemoireRefuseeFiches::Lancement TestMemoireRefuseeFiches::lancement(Travail 
                     return *lue ? QString() : erreur.message(Langue::Fr);
                 },
                 [lue] {
-                    QCOMPARE((*lue)->lecture.fiche.images[FicheParametres::Assemblage].size(), PhotoLue);
-                    QVERIFY((*lue)->lecture.imagesIllisibles.isEmpty());
+                    QCOMPARE((*lue)->lecture.fiche.images[FicheParametres::Assemblage].image.size(), PhotoLue);
+                    QVERIFY((*lue)->lecture.imagesIllisibles().isEmpty());
                 }};
     }
     case Travail::Comparaison:
@@ -310,7 +313,7 @@ TestMemoireRefuseeFiches::Lancement TestMemoireRefuseeFiches::lancement(Travail 
         QString couleur = QStringLiteral("jaune");
         const FicheParametres lue = LireFiche(d.grande, couleur)->lecture.fiche;
         // The page holds the sheet's photo as the encoder makes it.
-        const QByteArray jpegPhoto = jpegPage(lue.images[FicheParametres::Assemblage]);
+        const QByteArray jpegPhoto = jpegPage(lue.images[FicheParametres::Assemblage].image);
         if (travail == Travail::PagePdf) {
             const EntreePage entree = entreePage(lue, QSize(109, 26), {});
             return {[&d, entree, message] {
@@ -369,7 +372,7 @@ TestMemoireRefuseeFiches::Lancement TestMemoireRefuseeFiches::lancement(Travail 
         FicheParametres lue = LireFiche(d.grande, couleur)->lecture.fiche;
         QImage logo(PhotoLue, QImage::Format_ARGB32);
         logo.fill(qRgba(200, 30, 30, 128));
-        lue.images[FicheParametres::Logo] = logo;
+        lue.images[FicheParametres::Logo] = PlaceImage{logo};
         return {[&d, lue] {
                     ErreurFiche erreur;
                     return EnregistrerFiche(d.enregistree, lue, &erreur) ? QString() : erreur.message(Langue::Fr);
@@ -377,8 +380,8 @@ TestMemoireRefuseeFiches::Lancement TestMemoireRefuseeFiches::lancement(Travail 
                 [&d] {
                     const std::optional<LectureBloc> relue = OuvrirFiche(d.enregistree);
                     QVERIFY(relue);
-                    QCOMPARE(relue->fiche.images[FicheParametres::Assemblage].size(), PhotoLue);
-                    QCOMPARE(relue->fiche.images[FicheParametres::Logo].size(), PhotoLue);
+                    QCOMPARE(relue->fiche.images[FicheParametres::Assemblage].image.size(), PhotoLue);
+                    QCOMPARE(relue->fiche.images[FicheParametres::Logo].image.size(), PhotoLue);
                 }};
     }
     case Travail::Photo:
@@ -393,7 +396,7 @@ TestMemoireRefuseeFiches::Lancement TestMemoireRefuseeFiches::lancement(Travail 
                 },
                 [&d] {
                     QCOMPARE(d.place.image().size(), QSize(727, 545));
-                    QCOMPARE(d.etat.ImageSave[EtatImages::Assemblage].size(), QSize(727, 545));
+                    QCOMPARE(d.etat.ImageSave[EtatImages::Assemblage].image.size(), QSize(727, 545));
                     QCOMPARE(ReglagesRegistre::lire(CleRegistre::PhotoAss), d.image);
                 }};
     case Travail::Logo:
@@ -403,7 +406,7 @@ TestMemoireRefuseeFiches::Lancement TestMemoireRefuseeFiches::lancement(Travail 
                         d.place.montrerImageLue(logo);
                     }));
                 },
-                [&d] { QCOMPARE(d.etat.ImageSave[EtatImages::Logo].size(), PhotoLue); }};
+                [&d] { QCOMPARE(d.etat.ImageSave[EtatImages::Logo].image.size(), PhotoLue); }};
     case Travail::Collage: {
         auto *donnees = new QMimeData;
         donnees->setData(QStringLiteral("image/png"), lireOctets(d.image));
@@ -415,7 +418,7 @@ TestMemoireRefuseeFiches::Lancement TestMemoireRefuseeFiches::lancement(Travail 
                     return collee ? QString() : d.env.dialogues.dernierTexte();
                 },
                 [&d] {
-                    QCOMPARE(d.etat.ImageSave[EtatImages::Assemblage].size(), QSize(727, 545));
+                    QCOMPARE(d.etat.ImageSave[EtatImages::Assemblage].image.size(), QSize(727, 545));
                     QVERIFY(!CommandesImages::pressePapiersAImage());
                 }};
     }
@@ -551,7 +554,7 @@ void TestMemoireRefuseeFiches::fenetreSansMemoire()
     // The window holds the sheet of the large photo, opened with room.
     t.env.dialogues.choisir(d.grande);
     t.s.mnu(QStringLiteral("mnuOuvrir"))->trigger();
-    QCOMPARE(t.s.Frm_Donnees.ImageSave[FicheParametres::Assemblage].size(), PhotoLue);
+    QCOMPARE(t.s.Frm_Donnees.ImageSave[FicheParametres::Assemblage].image.size(), PhotoLue);
     const QString &autre = d.autre;
     AffectFichierRecent(autre);
     // What the commands remember of the files chosen before they read them, remembered already.

@@ -41,15 +41,18 @@ inline FicheParametres ficheTest()
     FicheParametres fiche = ficheModele();
     fiche.cordonConforme = true;
     fiche.couleur = QStringLiteral("bleu");
-    fiche.images = {photoTest(160, 120, Qt::yellow), photoTest(80, 60, Qt::cyan), photoTest(109, 70, Qt::white)};
+    fiche.images = {PlaceImage{photoTest(160, 120, Qt::yellow)}, PlaceImage{photoTest(80, 60, Qt::cyan)},
+                    PlaceImage{photoTest(109, 70, Qt::white)}};
     return fiche;
 }
 
+// The sheet as it shows: each picture place its picture alone, in 32 bits, whatever member it
+// came from. A sheet written, then read, shows as it was.
 inline FicheParametres imagesEnRgb32(FicheParametres fiche)
 {
-    for (QImage &image : fiche.images) {
-        if (!image.isNull())
-            image = image.convertToFormat(QImage::Format_RGB32);
+    for (PlaceImage &place : fiche.images) {
+        const QImage image = place.image.isNull() ? QImage() : place.image.convertToFormat(QImage::Format_RGB32);
+        place = PlaceImage{image};
     }
     return fiche;
 }

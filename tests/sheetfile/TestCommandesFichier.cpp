@@ -141,6 +141,31 @@ std::optional<QByteArray> membreImage(const QList<MembreConteneur> &membres, int
     return membre->donnees;
 }
 
+// A sheet file of the test sheet, not validated, with these members beside its block.
+QString ficheAvecMembres(FenetreTest &t, const QString &nom, const QList<MembreConteneur> &membres)
+{
+    FicheParametres fiche = ficheTest();
+    fiche.cordonConforme = false;
+    const QString chemin = t.env.chemin(nom);
+    ecrireOctets(
+        chemin,
+        ConteneurFiche::assembler(QList<MembreConteneur>{{MembreFiche::Donnees, BlocDonnees::ecrire(fiche)}} + membres)
+            .value());
+    return chemin;
+}
+
+// The picture the zoom window shows of a photo place, as its button opens it.
+QImage imageDuZoom(FenetreTest &t, EtatImages::Place place)
+{
+    ::Frm_Zoom *zoom = &t.s.commandeImages().Frm_Zoom();
+    QImage montree;
+    QTimer::singleShot(0, zoom, [zoom, &montree] {
+        montree = zoom->ImageRedim1->image();
+        zoom->Command1->click();
+    });
+    (place == EtatImages::Assemblage ? t.s.Cmd_ZoomAssemblage : t.s.Cmd_ZoomMacro)->click();
+    return montree;
+}
 } // namespace
 
 class TestCommandesFichier : public QObject
@@ -155,7 +180,10 @@ private slots:
     void premierEnregistrementApresOuverture();
     void imagesIllisiblesGardees_data();
     void imagesIllisiblesGardees();
-    void photoAOrientation();
+    void membreTourne_data();
+    void membreTourne();
+    void photoGardeeAvantCroquis_data();
+    void photoGardeeAvantCroquis();
     void imagesIllisibles_data();
     void imagesIllisibles();
     void lectureEcriture_data();
@@ -240,7 +268,7 @@ void TestCommandesFichier::enregistrerPuisOuvrir()
     for (std::size_t i = 0; i < fiche.images.size(); ++i)
         QCOMPARE(lue.images[i], fiche.images[i]);
     QCOMPARE(lue, fiche);
-    QVERIFY(s.b_ImageUtilisateur[SlotImage::Assemblage]);
+    QVERIFY(s.b_ImageUtilisateur);
     QVERIFY(s.mnu(QStringLiteral("mnuSupprimeMacro"))->isEnabled());
     QVERIFY(!s.Mem_ChangeDonnee && !s.Mem_ChangeCombo);
     QCOMPARE(f.DemandeSauvegarde(Q::Fermer), 0);
@@ -279,7 +307,7 @@ void TestCommandesFichier::premierEnregistrementApresOuverture()
         QCOMPARE(ecrit.has_value(), i != supprimee);
         if (i == supprimee)
             continue;
-        const QImage image = s.Frm_Donnees.ImageSave[std::size_t(i)];
+        const QImage image = s.Frm_Donnees.ImageSave[std::size_t(i)].image;
         QCOMPARE(*ecrit, imageEncodee(ImageMembre::surBlanc(image), "BMP"));
         QCOMPARE(*ecrit == *membreImage(lus, i), !refaites.contains(i));
     }
@@ -322,37 +350,102 @@ void TestCommandesFichier::imagesIllisiblesGardees()
         if (i == supprimee)
             continue;
         const QByteArray attendu = refaites.contains(i)
-            ? imageEncodee(ImageMembre::surBlanc(s.Frm_Donnees.ImageSave[std::size_t(i)]), "BMP")
+            ? imageEncodee(ImageMembre::surBlanc(s.Frm_Donnees.ImageSave[std::size_t(i)].image), "BMP")
             : illisibles[std::size_t(i)];
         QVERIFY2(*ecrit == attendu, qPrintable(MembreFiche::image(i)));
     }
 }
 
-// A photo another tool stored as a JPEG that asks to be turned shows turned, as picture files
-// are shown; the sheet keeps the file's picture as it is.
-void TestCommandesFichier::photoAOrientation()
+// A picture member that another tool stored as a JPEG whose camera noted a turn shows turned
+// wherever the sheet shows it: in its frame and in the zoom (the page is TestForm1FichePDF's). A
+// save with the place unchanged writes the member back byte for byte, so that the sheet opens
+// again turned.
+void TestCommandesFichier::membreTourne_data()
 {
+    QTest::addColumn<int>("place");
+    QTest::addColumn<QByteArray>("jpeg");
+    QTest::addColumn<QSize>("montree");
+    const QImage photo = photoTest(172, 98, Qt::yellow);
+    QTest::addRow("assembly photo, orientation 6")
+        << int(EtatImages::Assemblage) << jpegOriente(photo, 6) << QSize(98, 172);
+    QTest::addRow("macro-cut photo, Exif after an XMP segment")
+        << int(EtatImages::Macro) << jpegOriente(photo, 8, true) << QSize(98, 172);
+    QTest::addRow("macro-cut photo, orientation 3")
+        << int(EtatImages::Macro) << jpegOriente(photo, 3) << QSize(172, 98);
+    QTest::addRow("logo, orientation 8") << int(EtatImages::Logo) << jpegOriente(photo, 8) << QSize(98, 172);
+}
+
+void TestCommandesFichier::membreTourne()
+{
+    QFETCH(int, place);
+    QFETCH(QByteArray, jpeg);
+    QFETCH(QSize, montree);
     FenetreTest t;
     SondeForm1 &s = t.s;
-    QByteArray jpeg;
-    QBuffer tampon(&jpeg);
-    tampon.open(QIODevice::WriteOnly);
-    QVERIFY(photoTest(160, 120, Qt::yellow).save(&tampon, "JPG"));
-    // An Exif segment right after the start of the file: orientation 6, turned a quarter clockwise.
-    // clang-format off
-    static const char kExif[] = "\xFF\xE1\x00\x22" "Exif\0\0" "MM\x00\x2A\x00\x00\x00\x08"
-                                "\x00\x01" "\x01\x12\x00\x03\x00\x00\x00\x01\x00\x06\x00\x00" "\x00\x00\x00\x00";
-    // clang-format on
-    jpeg.insert(2, QByteArray(kExif, sizeof kExif - 1));
-    const QString chemin = t.env.chemin(QStringLiteral("Tournee.trvx"));
-    // clang-format off
-    ecrireOctets(chemin, ConteneurFiche::assembler({{MembreFiche::Donnees, BlocDonnees::ecrire(ficheTest())},
-                                                    {MembreFiche::image(0), jpeg}})
-                             .value());
-    // clang-format on
-    QVERIFY(s.lisOpen(chemin));
-    QCOMPARE(s.ImageRedim4->image().size(), QSize(120, 160));
-    QCOMPARE(s.Frm_Donnees.ImageSave[FicheParametres::Assemblage].size(), QSize(160, 120));
+    const auto lieu = EtatImages::Place(place);
+    const QString chemin = ficheAvecMembres(t, QStringLiteral("Tournee.trvx"), {{MembreFiche::image(place), jpeg}});
+    const auto verifierOuverte = [&] {
+        t.env.dialogues.choisir(chemin);
+        s.mnu(QStringLiteral("mnuOuvrir"))->trigger();
+        QVERIFY(t.env.dialogues.messages().isEmpty());
+        QCOMPARE(s.placeImage(lieu)->image().size(), montree);
+        const PlaceImage &gardee = s.Frm_Donnees.ImageSave[std::size_t(place)];
+        QCOMPARE(gardee.image.size(), montree);
+        QCOMPARE(gardee.membre, jpeg);
+        if (lieu != EtatImages::Logo)
+            QCOMPARE(imageDuZoom(t, lieu).size(), montree);
+    };
+    verifierOuverte();
+    const quint64 avant = ImageMembre::conversions();
+    s.mnu(QStringLiteral("mnuEnregistrer"))->trigger();
+    // The member is written as it came; only the default logo, which the file lacked, is made.
+    QCOMPARE(ImageMembre::conversions() - avant, quint64(lieu == EtatImages::Logo ? 0 : 1));
+    QCOMPARE(membreImage(ConteneurFiche::desassembler(lireOctets(chemin)).value(), place), jpeg);
+    s.mnu(QStringLiteral("mnuNouvelleFiche"))->trigger();
+    verifierOuverte();
+}
+
+// The assembly photo the sheet file holds is the user's, read or kept unread: a change of
+// position asks before its sketch replaces it, and the answer No keeps the member for the save.
+void TestCommandesFichier::photoGardeeAvantCroquis_data()
+{
+    QTest::addColumn<bool>("lisible");
+    QTest::addColumn<int>("reponse");
+    QTest::addRow("photo read, No") << true << int(Reponse::Non);
+    QTest::addRow("photo read, Yes") << true << int(Reponse::Oui);
+    QTest::addRow("photo kept unread, No") << false << int(Reponse::Non);
+    QTest::addRow("photo kept unread, Yes") << false << int(Reponse::Oui);
+}
+
+void TestCommandesFichier::photoGardeeAvantCroquis()
+{
+    QFETCH(bool, lisible);
+    QFETCH(int, reponse);
+    FenetreTest t;
+    SondeForm1 &s = t.s;
+    const QByteArray jpeg = imageEncodee(photoTest(160, 120, Qt::yellow), "jpeg");
+    const QByteArray membre = lisible ? jpeg : jpeg.first(jpeg.size() / 2);
+    const QString chemin = ficheAvecMembres(t, QStringLiteral("Photo.trvx"), {{MembreFiche::image(0), membre}});
+    t.env.dialogues.choisir(chemin);
+    s.mnu(QStringLiteral("mnuOuvrir"))->trigger();
+    QCOMPARE(t.env.dialogues.messages().size(), lisible ? 0 : 1);
+    QVERIFY(s.b_ImageUtilisateur);
+    QVERIFY(s.Cmd_SupprimePhotoAssemblage->isVisibleTo(&t.f));
+    t.env.dialogues.oublier();
+
+    t.env.dialogues.repondre(reponse);
+    BoiteCombo *position = s.ComboMAG[ChampMAG::Position];
+    position->setIndexListe(position->indexListe() == 1 ? 2 : 1);
+    QCOMPARE(t.env.dialogues.messages().size(), 1);
+    QCOMPARE(t.env.dialogues.dernierTexte(), QStringLiteral("Voulez vous remplacer la photo assemblage ?"));
+    const bool gardee = reponse == Reponse::Non;
+    QCOMPARE(s.b_ImageUtilisateur, gardee);
+    QCOMPARE(s.Frm_Donnees.ImageSave[EtatImages::Assemblage].membre == membre, gardee);
+
+    s.mnu(QStringLiteral("mnuEnregistrer"))->trigger();
+    const QByteArray ecrit = membreImage(ConteneurFiche::desassembler(lireOctets(chemin)).value(), 0).value();
+    const QImage croquis = s.Frm_Donnees.ImageSave[EtatImages::Assemblage].image;
+    QCOMPARE(ecrit, gardee ? membre : imageEncodee(ImageMembre::surBlanc(croquis), "BMP"));
 }
 
 // A sheet whose pictures cannot be read opens without them, and says which: a picture too large
@@ -385,7 +478,7 @@ void TestCommandesFichier::imagesIllisibles()
     QCOMPARE(t.env.dialogues.messages().size(), 1);
     const QString message = t.env.dialogues.dernierTexte();
     QVERIFY2(message.endsWith(QStringLiteral("\r\n\r\n") + noms), qPrintable(message));
-    QVERIFY(s.Frm_Donnees.ImageSave[FicheParametres::Assemblage].isNull());
+    QVERIFY(s.Frm_Donnees.ImageSave[FicheParametres::Assemblage].image.isNull());
 }
 
 // Golden outputs of the window's reading: a sheet of each generation, opened, is written as
@@ -1065,8 +1158,8 @@ void TestCommandesFichier::nouvelleFiche()
     QVERIFY(s.TB_Resistivite->text().isEmpty());
     QVERIFY(!s.mem_Verificateur.has_value());
     QVERIFY(s.mem_Approbateur.isEmpty());
-    QVERIFY(s.Frm_Donnees.ImageSave[0].isNull() && s.Frm_Donnees.ImageSave[1].isNull());
-    QVERIFY(!s.b_ImageUtilisateur[SlotImage::Assemblage]);
+    QVERIFY(s.Frm_Donnees.ImageSave[0].image.isNull() && s.Frm_Donnees.ImageSave[1].image.isNull());
+    QVERIFY(!s.b_ImageUtilisateur);
     QVERIFY(!s.Cmd_ZoomAssemblage->isVisibleTo(&f) && !s.Cmd_SupprimePhotoCoupeMacro->isVisibleTo(&f));
     QVERIFY(!s.mnu(QStringLiteral("mnuSupprimeAssemblage"))->isEnabled());
     QVERIFY(s.Frm_ParamStand->isVisibleTo(&f) && !s.Frm_ParamSpecif->isVisibleTo(&f));
@@ -1289,10 +1382,11 @@ void TestCommandesFichier::membresJoints()
     SondeForm1 &s = t.s;
     const QString chemin = t.env.chemin(QStringLiteral("Poste 12.trvx"));
     const QList<MembreConteneur> propres = {{QStringLiteral("Notes.Tmp"), QByteArray("notes\r\n\x00\xFF", 9)},
-                                            {QStringLiteral("RELEVE.TMP"), QByteArray("12,5 mm")}};
+                                            {QStringLiteral("RELEVE.TMP"), QByteArray("12,5 mm")},
+                                            {QStringLiteral("PIC0.TMP"), QByteArray("no photo of the sheet's")},
+                                            {QStringLiteral("notes.txt"), QByteArray("no .Tmp")}};
     ecrireFiche(chemin, echantillon(QStringLiteral("V6Long")),
-                QList<MembreConteneur>{{QStringLiteral("Soud.Tmp"), "old work file"}} + propres
-                    + QList<MembreConteneur>{{QStringLiteral("notes.txt"), "no .Tmp"}});
+                QList<MembreConteneur>{{QStringLiteral("Soud.Tmp"), "old work file"}} + propres);
     t.env.dialogues.choisir(chemin);
     s.mnu(QStringLiteral("mnuOuvrir"))->trigger();
     QVERIFY(t.env.dialogues.messages().isEmpty());
@@ -1331,9 +1425,9 @@ void TestCommandesFichier::membresJoints()
     QVERIFY(contenuTemp().isEmpty());
 }
 
-// A member whose name the working folder cannot hold leaves only itself out: the sheet opens
-// without a word, with its data and its other members, which join its save; one it can hold
-// ("Notes..Tmp") joins too.
+// A member whose name the working folder cannot hold leaves only itself out: the sheet opens with
+// its data and its other members, which join its save, and the opening says which member its
+// saves cannot keep; one the folder can hold ("Notes..Tmp") joins too.
 void TestCommandesFichier::nomsDeMembres_data()
 {
     lignesNomsStockes();
@@ -1351,10 +1445,18 @@ void TestCommandesFichier::nomsDeMembres()
     ecrireOctets(chemin, conteneurBrut({{MembreFiche::Donnees, echantillon(QStringLiteral("V6Long"))}, membre, apres}));
     t.env.dialogues.choisir(chemin);
     s.mnu(QStringLiteral("mnuOuvrir"))->trigger();
-    QVERIFY2(t.env.dialogues.messages().isEmpty(), qPrintable(t.env.dialogues.dernierTexte()));
+    QCOMPARE(t.env.dialogues.messages().size(), tenu ? 0 : 1);
+    if (!tenu) {
+        const QString message = t.env.dialogues.dernierTexte();
+        QVERIFY2(
+            message.startsWith(QStringLiteral("La prochaine sauvegarde de cette fiche ne gardera pas ces membres")),
+            qPrintable(message));
+        QVERIFY2(message.endsWith(QStringLiteral("\r\n\r\n") + nom), qPrintable(message));
+    }
     QCOMPARE(s.str_CheminTravail[SlotTravail::FicheEnCours], chemin);
     QCOMPARE(s.Combo[ChampEntete::Usine]->texte(), QStringLiteral("Usine Nord"));
 
+    t.env.dialogues.oublier();
     s.mnu(QStringLiteral("mnuEnregistrer"))->trigger();
     QVERIFY2(t.env.dialogues.messages().isEmpty(), qPrintable(t.env.dialogues.dernierTexte()));
     QList<MembreConteneur> autres = ConteneurFiche::desassembler(lireOctets(chemin)).value();

@@ -31,7 +31,8 @@ using Cause = ErreurFiche::Cause;
 FicheParametres ficheComplete()
 {
     FicheParametres fiche = ficheModele();
-    fiche.images = {photoTest(727, 545, Qt::yellow), photoTest(640, 480, Qt::cyan), photoTest(109, 70, Qt::white)};
+    fiche.images = {PlaceImage{photoTest(727, 545, Qt::yellow)}, PlaceImage{photoTest(640, 480, Qt::cyan)},
+                    PlaceImage{photoTest(109, 70, Qt::white)}};
     return fiche;
 }
 
@@ -82,8 +83,8 @@ private slots:
         QTest::addColumn<FicheParametres>("fiche");
         QTest::addRow("photos of a sheet") << ficheComplete();
         FicheParametres grandes = ficheModele();
-        grandes.images = {photoTest(1280, 960, Qt::yellow), photoTest(1024, 768, Qt::cyan),
-                          photoTest(109, 70, Qt::white)};
+        grandes.images = {PlaceImage{photoTest(1280, 960, Qt::yellow)}, PlaceImage{photoTest(1024, 768, Qt::cyan)},
+                          PlaceImage{photoTest(109, 70, Qt::white)}};
         QTest::addRow("large photos") << grandes;
     }
 
@@ -100,11 +101,11 @@ private slots:
         QVERIFY(lu);
         QVERIFY(contenuTemp().isEmpty());
         QCOMPARE(lu->format, FormatBloc::FormatV6Long);
+        QCOMPARE(imagesEnRgb32(lu->fiche), fiche);
+        // Each place keeps its member as the file held it, for the saves.
+        const auto membres = ConteneurFiche::desassembler(lireOctets(chemin)).value();
         for (std::size_t i = 0; i < fiche.images.size(); ++i)
-            QCOMPARE(lu->fiche.images[i].convertToFormat(QImage::Format_RGB32), fiche.images[i]);
-        FicheParametres sansImages = lu->fiche;
-        sansImages.images = fiche.images;
-        QCOMPARE(sansImages, fiche);
+            QCOMPARE(lu->fiche.images[i].membre, membres[qsizetype(i) + 1].donnees);
     }
 
     // A save packs the members it wrote, and only those; what else lies in the working folder
@@ -129,7 +130,7 @@ private slots:
         FicheParametres fiche = ficheComplete();
         for (int i = 0; i < 3; ++i) {
             if (!images.contains(i))
-                fiche.images[std::size_t(i)] = QImage();
+                fiche.images[std::size_t(i)] = {};
         }
         const QString chemin = env.chemin("a.trvx");
         QVERIFY(EnregistrerFiche(chemin, fiche));
@@ -138,10 +139,10 @@ private slots:
         QCOMPARE(contenuTemp(), reste);
     }
 
-    // The members of a file that are no part of the sheet join its saves when they are named
-    // "*.Tmp", in any case, byte for byte; the members a save writes itself never do, in any case,
-    // and neither do the old work files a reading of the window deletes, which the opening of a
-    // copy keeps.
+    // The members of a file that are no part of the sheet join its saves byte for byte, whatever
+    // their names; the members a save writes itself, named exactly as the reading takes them,
+    // never do, and neither do the old work files a reading of the window deletes, which the
+    // opening of a copy keeps.
     void membresJoints_data()
     {
         QTest::addColumn<QString>("nom");
@@ -155,9 +156,10 @@ private slots:
         QTest::addRow("Soud.Tmp") << "Soud.Tmp" << false << true;
         QTest::addRow("Copie de Donnees.Tmp") << "Copie de Donnees.Tmp" << false << true;
         QTest::addRow("Copie (6) de Donnees.Tmp, in small letters") << "copie (6) de donnees.tmp" << false << true;
-        QTest::addRow("not a .Tmp file") << "notes.txt" << false << false;
-        QTest::addRow("a picture's name in small letters") << "pic0.tmp" << false << false;
-        QTest::addRow("the data block's name in capitals") << "DONNEES.TMP" << false << false;
+        QTest::addRow("not a .Tmp file") << "notes.txt" << true << true;
+        QTest::addRow("a picture's name in small letters") << "pic0.tmp" << true << true;
+        QTest::addRow("a picture's name in capitals") << "PIC0.TMP" << true << true;
+        QTest::addRow("the data block's name in capitals") << "DONNEES.TMP" << true << true;
     }
     void membresJoints()
     {
@@ -171,7 +173,7 @@ private slots:
         ecrireOctets(chemin,
                      ficheDe({{MembreFiche::Donnees, BlocDonnees::ecrire(fiche)},
                               membre,
-                              {MembreFiche::image(2), octetsBmp(fiche.images[2])}}));
+                              {MembreFiche::image(2), octetsBmp(fiche.images[2].image)}}));
         const auto lue = OuvrirFiche(chemin);
         QVERIFY(lue);
         QVERIFY(contenuTemp().isEmpty());
@@ -262,7 +264,7 @@ private slots:
         const QString chemin = env.chemin("a.trvx");
         ecrireOctets(chemin,
                      ficheDe({{MembreFiche::Donnees, BlocDonnees::ecrire(fiche)},
-                              {MembreFiche::image(0), octetsBmp(fiche.images[0])},
+                              {MembreFiche::image(0), octetsBmp(fiche.images[0].image)},
                               {QStringLiteral("notes.txt"), "the sheet's notes"}}));
         ErreurFiche erreur;
         if (enregistrer) {
@@ -419,8 +421,9 @@ private slots:
         const auto lu = OuvrirFiche(chemin);
         QVERIFY(lu);
         QCOMPARE(lu->fiche.comboMAG[ChampMAG::NumeroParam], QStringLiteral("12"));
-        QVERIFY(lu->fiche.images[1].isNull());
-        QCOMPARE(lu->imagesIllisibles, (QList<int>{1, 2}));
+        QVERIFY(lu->fiche.images[1].image.isNull());
+        QCOMPARE(lu->fiche.images[1].membre, abimee);
+        QCOMPARE(lu->imagesIllisibles(), (QList<int>{1, 2}));
         QVERIFY(contenuTemp().isEmpty());
     }
 
@@ -444,8 +447,8 @@ private slots:
         ecrireOctets(chemin, ficheDe({{"Donnees.Tmp", blocSimple()}, {"Pic1.Tmp", membre}}));
         const auto lu = OuvrirFiche(chemin);
         QVERIFY(lu);
-        QVERIFY(!lu->fiche.images[1].isNull());
-        QVERIFY(lu->imagesIllisibles.isEmpty());
+        QVERIFY(!lu->fiche.images[1].image.isNull());
+        QVERIFY(lu->imagesIllisibles().isEmpty());
         QVERIFY(contenuTemp().isEmpty());
     }
 
@@ -469,8 +472,8 @@ private slots:
         ErreurFiche erreur;
         const auto lu = OuvrirFiche(chemin, &erreur);
         QVERIFY2(lu, qPrintable(erreur.message(Langue::Fr)));
-        QVERIFY(lu->fiche.images[0].isNull());
-        QCOMPARE(lu->imagesIllisibles, (QList<int>{0, 2}));
+        QVERIFY(lu->fiche.images[0].image.isNull());
+        QCOMPARE(lu->imagesIllisibles(), (QList<int>{0, 2}));
         QCOMPARE(lu->imagesTropGrandes, (std::array<QSize, 3>{taille, QSize(), QSize()}));
         QVERIFY(contenuTemp().isEmpty());
     }
@@ -489,9 +492,9 @@ private slots:
                      ConteneurFiche::assembler({{"Donnees.Tmp", BlocDonnees::ecrire({})}, {"Pic1.Tmp", png}}).value());
         const auto lu = OuvrirFiche(chemin);
         QVERIFY(lu);
-        QVERIFY(lu->fiche.images[0].isNull());
-        QCOMPARE(lu->fiche.images[1].convertToFormat(QImage::Format_RGB32), image);
-        QVERIFY(lu->fiche.images[2].isNull());
+        QVERIFY(!lu->fiche.images[0].presente());
+        QCOMPARE(lu->fiche.images[1].image.convertToFormat(QImage::Format_RGB32), image);
+        QVERIFY(!lu->fiche.images[2].presente());
     }
 
     // The members' BMP bytes are the image library's own for the same picture, whatever the
@@ -566,18 +569,15 @@ private slots:
         QCOMPARE(premier, avant);
     }
 
-    // A sheet read and saved again: a picture whose member was the bitmap the save makes, and
-    // that is unchanged since, is written as the member came, without being made again; any
-    // other member, and a picture changed since, is made anew, as the save makes it.
-    void membreLuGarde_data()
+    // A sheet read and saved again: a picture place nobody changed is written as its member came,
+    // whatever the member's format and headers, without a conversion; a place given another
+    // picture is made anew, as the save makes a bitmap.
+    void membreGarde_data()
     {
         using Membre = std::function<QByteArray(const QImage &)>;
-        using Changement = std::function<void(QImage &)>;
         QTest::addColumn<QImage>("image");
-        QTest::addColumn<Membre>("membre");      // the member of the file read
-        QTest::addColumn<Changement>("changer"); // after the reading
-        QTest::addColumn<bool>("garde");         // written as it came
-        const Changement rien = [](QImage &) {};
+        QTest::addColumn<Membre>("membre");  // the member of the file read
+        QTest::addColumn<bool>("remplacee"); // another picture put in its place after the reading
         const Membre sauve = [](const QImage &i) { return ImageMembre::versBmp(i); };
         // The save's bitmap with a 32-bit value set at a place of its headers.
         const auto entete = [](int place, qint32 valeur) {
@@ -591,63 +591,34 @@ private slots:
         QImage resolution = photoTest(44, 20, Qt::cyan);
         resolution.setDotsPerMeterX(2835);
         resolution.setDotsPerMeterY(1417);
-        QTest::addRow("as the save writes it, rows padded") << rembourree << sauve << rien << true;
-        QTest::addRow("as the save writes it, rows unpadded") << photoTest(44, 20, Qt::cyan) << sauve << rien << true;
-        QTest::addRow("its own resolution") << resolution << sauve << rien << true;
-        QTest::addRow("a pixel changed since")
-            << rembourree << sauve << Changement([](QImage &i) { i.setPixel(3, 2, qRgb(1, 2, 3)); }) << false;
-        QTest::addRow("pixels changed through the bits")
-            << rembourree << sauve << Changement([](QImage &i) { i.bits()[5] ^= 0x40; }) << false;
-        QTest::addRow("resolution changed since")
-            << rembourree << sauve << Changement([](QImage &i) { i.setDotsPerMeterX(5000); }) << false;
-        QTest::addRow("no resolution") << rembourree << entete(38, 0) << rien << false;
+        QTest::addRow("as the save writes it, rows padded") << rembourree << sauve << false;
+        QTest::addRow("as the save writes it, rows unpadded") << photoTest(44, 20, Qt::cyan) << sauve << false;
+        QTest::addRow("its own resolution") << resolution << sauve << false;
+        QTest::addRow("no resolution") << rembourree << entete(38, 0) << false;
         QTest::addRow("padding not zeros") << rembourree << Membre([](const QImage &i) {
             QByteArray b = ImageMembre::versBmp(i);
             b[54 + 123] = 0x5a;
             return b;
-        }) << rien << false;
+        }) << false;
         QTest::addRow("bytes after the rows")
             << rembourree << Membre([](const QImage &i) { return ImageMembre::versBmp(i) + QByteArray(4, '\0'); })
-            << rien << false;
-        QTest::addRow("no size of the pixels") << rembourree << entete(34, 0) << rien << false;
-        QTest::addRow("another file size") << rembourree << entete(2, 60000) << rien << false;
-        QTest::addRow("important colours named") << rembourree << entete(50, 1) << rien << false;
-        QTest::addRow("rows from the top down") << rembourree << Membre([](const QImage &i) {
-            const QByteArray b = ImageMembre::versBmp(i);
-            const qsizetype ligne = (i.width() * 3 + 3) / 4 * 4;
-            QByteArray haut = b.first(54);
-            qToLittleEndian(qint32(-i.height()), haut.data() + 22);
-            for (int y = i.height() - 1; y >= 0; --y)
-                haut += b.sliced(54 + y * ligne, ligne);
-            return haut;
-        }) << rien << false;
-        QTest::addRow("32 bits a pixel") << rembourree << Membre([](const QImage &i) {
-            const QImage pixels = i.convertToFormat(QImage::Format_RGB32);
-            const qsizetype ligne = 4 * qsizetype(i.width());
-            QByteArray b = ImageMembre::versBmp(i).first(54);
-            qToLittleEndian(qint32(54 + ligne * i.height()), b.data() + 2);
-            qToLittleEndian(qint16(32), b.data() + 28);
-            qToLittleEndian(qint32(ligne * i.height()), b.data() + 34);
-            for (int y = i.height() - 1; y >= 0; --y)
-                b.append(reinterpret_cast<const char *>(pixels.constScanLine(y)), ligne);
-            return b;
-        }) << rien << false;
+            << false;
+        QTest::addRow("important colours named") << rembourree << entete(50, 1) << false;
         QTest::addRow("a colour table") << rembourree << Membre([](const QImage &i) {
             return imageEncodee(i.convertToFormat(QImage::Format_Indexed8), "BMP");
-        }) << rien << false;
-        QTest::addRow("OS/2 headers") << rembourree << Membre([](const QImage &i) { return bmpOs2(i, 24); }) << rien
-                                      << false;
-        QTest::addRow("PNG") << rembourree << Membre([](const QImage &i) { return imageEncodee(i, "PNG"); }) << rien
-                             << false;
-        QTest::addRow("JPEG") << rembourree << Membre([](const QImage &i) { return imageEncodee(i, "JPEG"); }) << rien
-                              << false;
+        }) << false;
+        QTest::addRow("OS/2 headers") << rembourree << Membre([](const QImage &i) { return bmpOs2(i, 24); }) << false;
+        QTest::addRow("PNG") << rembourree << Membre([](const QImage &i) { return imageEncodee(i, "PNG"); }) << false;
+        QTest::addRow("JPEG") << rembourree << Membre([](const QImage &i) { return imageEncodee(i, "JPEG"); }) << false;
+        QTest::addRow("JPEG, another picture put in its place")
+            << rembourree << Membre([](const QImage &i) { return imageEncodee(i, "JPEG"); }) << true;
+        QTest::addRow("as the save writes it, another picture put in its place") << rembourree << sauve << true;
     }
-    void membreLuGarde()
+    void membreGarde()
     {
         QFETCH(QImage, image);
         QFETCH(std::function<QByteArray(const QImage &)>, membre);
-        QFETCH(std::function<void(QImage &)>, changer);
-        QFETCH(bool, garde);
+        QFETCH(bool, remplacee);
         EnvironnementTest env;
         const QString lue = env.chemin("lue.trvx");
         const QString enregistree = env.chemin("enregistree.trvx");
@@ -655,18 +626,18 @@ private slots:
         ecrireOctets(lue, ficheDe({{MembreFiche::Donnees, blocSimple()}, {MembreFiche::image(1), octets}}));
         auto lu = OuvrirFiche(lue);
         QVERIFY(lu);
-        QImage &lueImage = lu->fiche.images[FicheParametres::Macro];
-        QVERIFY(!lueImage.isNull());
-        changer(lueImage);
+        PlaceImage &place = lu->fiche.images[FicheParametres::Macro];
+        QVERIFY(!place.image.isNull());
+        QCOMPARE(place.membre, octets);
+        if (remplacee)
+            place = PlaceImage{photoTest(30, 20, Qt::magenta)};
         const quint64 avant = ImageMembre::conversions();
         QVERIFY(EnregistrerFiche(enregistree, lu->fiche));
-        QCOMPARE(ImageMembre::conversions() - avant, quint64(garde ? 0 : 1));
+        QCOMPARE(ImageMembre::conversions() - avant, quint64(remplacee ? 1 : 0));
         const auto membres = ConteneurFiche::desassembler(lireOctets(enregistree)).value();
         QCOMPARE(membres.size(), 2);
         QCOMPARE(membres[1].nom, MembreFiche::image(1));
-        QCOMPARE(membres[1].donnees, octetsBmp(lueImage));
-        if (garde)
-            QCOMPARE(membres[1].donnees, octets);
+        QCOMPARE(membres[1].donnees, remplacee ? octetsBmp(place.image) : octets);
     }
 
     void bmpSurBlanc()

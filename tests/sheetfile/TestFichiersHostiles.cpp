@@ -268,8 +268,8 @@ private slots:
         QCOMPARE(t.env.dialogues.messages().size(), 1);
         QVERIFY(t.env.dialogues.dernierTexte().contains(nom));
         QVERIFY(t.env.dialogues.dernierTexte().contains(chemin));
-        QVERIFY(!t.f.ficheActuelle().images[FicheParametres::Assemblage].isNull());
-        QVERIFY(t.f.ficheActuelle().images[FicheParametres::Macro].isNull());
+        QVERIFY(!t.f.ficheActuelle().images[FicheParametres::Assemblage].image.isNull());
+        QVERIFY(t.f.ficheActuelle().images[FicheParametres::Macro].image.isNull());
     }
 };
 

@@ -97,31 +97,41 @@ private slots:
         }
     }
 
-    // The header logo: the file's, at the size its box gives it on the page; without one the
-    // default logo, which the sheet then holds.
+    // The header logo: the file's, at the size its box gives it on the page, its member kept for the
+    // saves; without one, or with one that cannot be read, the default logo shows, and the member
+    // that cannot be read stays the sheet's, unread.
+    void logo_data()
+    {
+        QTest::addColumn<QByteArray>("membre");
+        QTest::addColumn<QSize>("montre"); // invalid: the default logo
+        QTest::addRow("the file's") << ImageMembre::versBmp(photoTest(300, 60, Qt::white)) << QSize(300, 60);
+        QTest::addRow("none") << QByteArray() << QSize();
+        QTest::addRow("cut short") << ImageMembre::versBmp(photoTest(300, 60, Qt::white)).first(900) << QSize();
+    }
     void logo()
     {
+        QFETCH(QByteArray, membre);
+        QFETCH(QSize, montre);
         EnvironnementTest env;
         const QString chemin = env.chemin(QStringLiteral("logo.trvx"));
-        ecrireOctets(
-            chemin,
-            ConteneurFiche::assembler({{MembreFiche::Donnees, BlocDonnees::ecrire(ficheModele())},
-                                       {MembreFiche::image(2), ImageMembre::versBmp(photoTest(300, 60, Qt::white))}})
-                .value());
+        QList<MembreConteneur> membres{{MembreFiche::Donnees, BlocDonnees::ecrire(ficheModele())}};
+        if (!membre.isEmpty())
+            membres.append({MembreFiche::image(2), membre});
+        ecrireOctets(chemin, ConteneurFiche::assembler(membres).value());
         QString couleur;
         const auto lue = LireFiche(chemin, couleur);
         QVERIFY(lue);
-        QVERIFY(lue->imagesDuFichier[FicheParametres::Logo]);
-        QCOMPARE(lue->lecture.fiche.images[FicheParametres::Logo].size(), QSize(300, 60));
-        QCOMPARE(lue->tailleLogo, QSize(109, 22));
         QVERIFY(contenuTemp().isEmpty());
-
-        const FicheLue sansLogo = appliquerReglesLecture(BlocDonnees::lire({}), couleur);
-        QVERIFY(!sansLogo.imagesDuFichier[FicheParametres::Logo]);
+        const PlaceImage &logo = lue->lecture.fiche.images[FicheParametres::Logo];
         const QImage defaut(cheminProgramme(QStringLiteral("Images\\LogoDef.jpg")));
         QVERIFY(!defaut.isNull());
-        QCOMPARE(sansLogo.lecture.fiche.images[FicheParametres::Logo].size(), defaut.size());
-        QCOMPARE(sansLogo.tailleLogo, Cadrage::ajuster({2535, 615}, defaut.size()).logo);
+        const QSize taille = montre.isValid() ? montre : defaut.size();
+        QCOMPARE(logo.image.size(), taille);
+        QCOMPARE(lue->tailleLogo, Cadrage::ajuster({2535, 615}, taille).logo);
+        QCOMPARE(logo.membre, membre);
+        QCOMPARE(logo.utilisateur, !membre.isEmpty());
+        QCOMPARE(logo.illisible, !membre.isEmpty() && !montre.isValid());
+        QCOMPARE(lue->lecture.imagesIllisibles().contains(FicheParametres::Logo), logo.illisible);
     }
 };
 

@@ -55,8 +55,9 @@ inline EntreePage ficheComplete()
     f.verificateur = QStringLiteral("A. Bernard");
     f.approbateur = QStringLiteral("C. Petit");
     f.couleur = QStringLiteral("bleu");
-    f.images = {photoPage(320, 240, QColor(120, 170, 220)), photoPage(320, 240, QColor(230, 190, 120)),
-                photoPage(218, 100, QColor(250, 250, 250))};
+    f.images = {PlaceImage{photoPage(320, 240, QColor(120, 170, 220))},
+                PlaceImage{photoPage(320, 240, QColor(230, 190, 120))},
+                PlaceImage{photoPage(218, 100, QColor(250, 250, 250))}};
     e.couleurTitre = 16711680;
     e.energie = QStringLiteral("3,763");
     e.section = QStringLiteral("16,85");

@@ -2,6 +2,7 @@
 #include "DisquePlein.h"
 #include "FenetreTest.h"
 #include "FichesPage.h"
+#include "ImageEncodee.h"
 #include "LecturePdf.h"
 #include "Utilisateur.h"
 
@@ -9,6 +10,7 @@
 #include "platform/OuvertureDocument.h"
 #include "platform/ReglagesRegistre.h"
 #include "settings/Frm_Options.h"
+#include "sheetfile/BlocDonnees.h"
 #include "sheetfile/ConteneurFiche.h"
 #include "sheetfile/FichierFiche.h"
 #include "sheetfile/FichiersRecents.h"
@@ -419,6 +421,47 @@ private slots:
         QVERIFY2(bilan.contains(QStringLiteral("b.trvx (la photo coupe macro)")), qPrintable(bilan));
         QCOMPARE(m_t->env.dialogues.messages().last().icone, Icone::Exclamation);
         QVERIFY(QFileInfo(dossier + QStringLiteral("/b.pdf")).size() > 0);
+    }
+
+    // The photo and logo members another tool stored as JPEGs whose camera noted a turn print
+    // turned, as the sheet's frames show them: from the window and in a batch run.
+    void membresTournesSurLaPage_data()
+    {
+        QTest::addColumn<bool>("lot");
+        QTest::addRow("Ctrl+P") << false;
+        QTest::addRow("batch") << true;
+    }
+    void membresTournesSurLaPage()
+    {
+        QFETCH(bool, lot);
+        const QString dossier = m_t->env.chemin(QStringLiteral("fiches"));
+        QDir().mkpath(dossier);
+        const QString fiche = dossier + QStringLiteral("/tournee.trvx");
+        const auto photo = [](QSize taille, QColor couleur) {
+            QImage image(taille, QImage::Format_RGB32);
+            image.fill(couleur);
+            return image;
+        };
+        // clang-format off
+        ecrireOctets(fiche, ConteneurFiche::assembler(
+                                {{MembreFiche::Donnees, BlocDonnees::ecrire(ficheComplete().fiche)},
+                                 {MembreFiche::image(FicheParametres::Assemblage), jpegOriente(photo({172, 98}, Qt::red), 6)},
+                                 {MembreFiche::image(FicheParametres::Logo), jpegOriente(photo({146, 62}, Qt::blue), 8)}})
+                                .value());
+        // clang-format on
+        const QString pdf = dossier + QStringLiteral("/tournee.pdf");
+        if (lot) {
+            commande().ConvertirFichesPDF({fiche});
+        } else {
+            QVERIFY(m_t->s.lisOpen(fiche));
+            m_t->env.dialogues.choisir(pdf);
+            m_t->s.mnu(QStringLiteral("mnuPDF"))->trigger();
+        }
+        const QStringList images = imagesDuPdf(pdf);
+        for (const char *tournee : {"98x172", "62x146"})
+            QVERIFY2(images.contains(QLatin1String(tournee)), qPrintable(images.join(u' ')));
+        for (const char *telleQuelle : {"172x98", "146x62"})
+            QVERIFY2(!images.contains(QLatin1String(telleQuelle)), qPrintable(images.join(u' ')));
     }
 
     // With prices and costs shown on the sheet, a page carries the weight and costs of its own

@@ -51,11 +51,11 @@ private slots:
         }) << "x----x---";
         // clang-format off
         QTest::addRow("no macro-cut photo: the placeholder") << M([](EntreePage &e) {
-            e.fiche.images[FicheParametres::Macro] = QImage();
+            e.fiche.images[FicheParametres::Macro] = {};
             // clang-format on
         }) << "x-xxxxxxx";
         QTest::addRow("validated, no macro-cut photo: nothing") << M([](EntreePage &e) {
-            e.fiche.images[FicheParametres::Macro] = QImage();
+            e.fiche.images[FicheParametres::Macro] = {};
             e.fiche.cordonConforme = true;
         }) << "x--xxxxxx";
         QTest::addRow("no photos, no logo, safety bead no") << M([](EntreePage &e) {
@@ -202,7 +202,7 @@ private slots:
         QVERIFY(QFile::remove(cheminProgramme(QStringLiteral("Images\\Angle70.jpg"))));
         ecrireOctets(cheminProgramme(QStringLiteral("Images\\Angle PB.jpg")), "not a picture");
         EntreePage e = ficheComplete();
-        e.fiche.images[FicheParametres::Macro] = QImage();
+        e.fiche.images[FicheParametres::Macro] = {};
         QVERIFY(QFile::remove(cheminProgramme(QStringLiteral("images\\pasphoto.jpg"))));
         const ChargementImages c = chargerImagesPage(e);
         QCOMPARE(present(c.images), QStringLiteral("x--x-x-x-"));

@@ -377,7 +377,7 @@ private slots:
     {
         QFETCH(QString, fiche);
         QFETCH(QStringList, tailles);
-        QCOMPARE(imagesDe(chemin(fiche)), tailles);
+        QCOMPARE(imagesDuPdf(chemin(fiche)), tailles);
     }
 
     // The bands take the colour of the sheet's title, yellow for a colour that is none of the six.
@@ -438,22 +438,6 @@ private:
     }
 
     QString chemin(const QString &fiche) const { return m_env->chemin(fiche + QStringLiteral(".pdf")); }
-
-    static QStringList imagesDe(const QString &pdf)
-    {
-        const QStringList lignes =
-            QString::fromUtf8(executer(programme(QStringLiteral("pdfimages")), {QStringLiteral("-list"), pdf}))
-                .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
-                .mid(2);
-        QStringList tailles;
-        for (const QString &l : lignes) {
-            const QStringList champs = l.simplified().split(QLatin1Char(' '));
-            // Every picture is a JPEG image; anything else shows in the list as it is.
-            const bool jpeg = champs[2] == QLatin1String("image") && champs[8] == QLatin1String("jpeg");
-            tailles << (jpeg ? champs[3] + u'x' + champs[4] : l);
-        }
-        return tailles;
-    }
 
     // The colour of the page at a point, rendered at one pixel to the point.
     QColor pixel(const QString &pdf, QPoint point) const

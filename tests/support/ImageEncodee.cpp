@@ -32,6 +32,19 @@ QByteArray imageEncodee(const QImage &image, const char *format)
     return octets;
 }
 
+QByteArray jpegOriente(const QImage &image, int orientation, bool apresXmp)
+{
+    QByteArray jpeg = imageEncodee(image, "jpeg");
+    // clang-format off
+    QByteArray exif("\xFF\xE1\x00\x22" "Exif\0\0" "MM\x00\x2A\x00\x00\x00\x08"
+                    "\x00\x01" "\x01\x12\x00\x03\x00\x00\x00\x01\x00\x00\x00\x00" "\x00\x00\x00\x00", 36);
+    // clang-format on
+    exif[29] = char(orientation);
+    const QByteArray xmp("\xFF\xE1\x00\x23http://ns.adobe.com/xap/1.0/\0<x/>", 37);
+    jpeg.insert(2, apresXmp ? xmp + exif : exif);
+    return jpeg;
+}
+
 QByteArray jpegProgressif(const QImage &image)
 {
     QByteArray octets;

@@ -100,12 +100,12 @@ public:
     QString &str_ValCancel = m_fenetre.str_ValCancel;
     int &i_message = m_fenetre.i_message;
     bool &b_PhotoRemplacee = m_fenetre.b_PhotoRemplacee;
+    bool &b_ImageUtilisateur = m_fenetre.b_ImageUtilisateur;
 
     // --- Working tables ---------------------------------------------------------------------------
     std::array<QString, SlotTravail::Nombre> &str_CheminTravail = m_fenetre.str_CheminTravail;
     std::array<QString, SlotImage::Nombre> &str_CheminImage = m_fenetre.str_CheminImage;
     std::array<QString, 61> &str_ValeurFichier = m_fenetre.str_ValeurFichier;
-    std::array<bool, SlotImage::Nombre> &b_ImageUtilisateur = m_fenetre.b_ImageUtilisateur;
     std::array<QString, 11> &str_MemoTexteCombo = m_fenetre.str_MemoTexteCombo;
     std::array<QString, 61> &str_MemoTexteComboMAG = m_fenetre.str_MemoTexteComboMAG;
 
@@ -137,6 +137,7 @@ public:
     void ChargImageAvance() const { m_fenetre.ChargImageAvance(); }
     void AngleDefautPA() const { m_fenetre.AngleDefautPA(); }
     CommandeImages &commandeImages() const { return *m_fenetre.m_commandeImages; }
+    ImageRedim *placeImage(EtatImages::Place place) const { return m_fenetre.placeImage(place); }
     // Settings and captions
     ::Frm_Options *frmOptions() const { return &m_fenetre.fenetreOptions(); }
     void ChoixLangue() const { m_fenetre.ChoixLangue(); }
