@@ -95,7 +95,7 @@ int valeur(QByteArrayView segment)
     const std::optional<quint32> premier = d.long32(4);
     if (d.mot(2) != quint16(0x2A) || !premier)
         return 0;
-    // The first directory lies after the header; one that points into it (or before it) is none.
+    // The first directory lies after the header: one that points into it is none.
     if (*premier < quint32(EnteteTiff))
         return 0;
     return valeurDuPremierRepertoire(d, qsizetype(*premier));
