@@ -1,6 +1,7 @@
 // Writes the seeds of the fuzz targets whose inputs are binary, so that none is kept in the
 // sources, each into the scratch corpus of its target: JPEG files for the header walk, pictures of
-// every kind a sheet's members, an inserted file or the clipboard may hold (ImagesGraines), archive
+// every kind a sheet's members, an inserted file or the clipboard may hold (ImagesGraines), JPEG
+// files whose Exif segments are of every layout for the orientation (ExifGraines), archive
 // containers made from the text seeds of the record parser (plus an empty database), the same
 // texts with the framing choices of the packed-text target, containers as the database reading
 // takes them, sheet files (empty, a data block, a full sheet with its three pictures, one of every
@@ -11,6 +12,7 @@
 // search's two scans look at. Then the dictionary of the list words (DictionnaireListes).
 //   fuzz_graines <corpus folder> <archive text seed folder> <data block seed folder> <dictionary>
 #include "DictionnaireListes.h"
+#include "ExifGraines.h"
 #include "FicheArchivee.h"
 #include "ImagesGraines.h"
 
@@ -464,6 +466,7 @@ int main(int argc, char *argv[])
                                                          {"FuzzImagePressePapiers", Lecteur::PressePapiers}};
     for (const auto &[cible, lecteur] : lecteurs)
         ok = ok && images(dossier(cible), imagesDesGraines) && images(dossier(cible), grandes.value(lecteur));
+    ok = ok && images(dossier("FuzzSensExif"), ExifGraines::toutes());
     for (const char *cible : {"FuzzConteneurFiche", "FuzzOuvertureFiche", "FuzzLectureFiche"})
         ok = ok && fiches(dossier(cible)) && dispositions(dossier(cible), blocs, imagesDesGraines)
             && clins(dossier(cible));

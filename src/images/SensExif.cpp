@@ -9,10 +9,12 @@ namespace {
 
 using T = QImageIOHandler::Transformation;
 
-// The identifier "Exif\0\0" before the directories, whose offsets count from its end.
+// The identifier "Exif\0\0" before the TIFF header, from whose start the offsets count.
 constexpr qsizetype Identifiant = 6;
+// The TIFF header: the byte order, 42, the first directory's offset.
+constexpr qsizetype EnteteTiff = 8;
+// A directory entry: its tag, type, count, then its value or its value's offset.
 constexpr qsizetype Entree = 12;
-constexpr int RepertoiresMax = 10;
 constexpr quint16 Orientation = 0x0112;
 constexpr quint16 Court = 3;
 
@@ -28,7 +30,7 @@ constexpr std::array<QImageIOHandler::Transformations::Int, 8> Sens{
     T::TransformationRotate270,
 };
 
-// The data after the identifier, in their byte order.
+// The data after the identifier, in their byte order: every read lies within them or gives none.
 class Donnees
 {
 public:
@@ -39,7 +41,7 @@ public:
 
     std::optional<quint16> mot(qsizetype position) const
     {
-        if (position < 0 || position + 2 > m_octets.size())
+        if (!dedans(position, 2))
             return std::nullopt;
         const uchar *p = reinterpret_cast<const uchar *>(m_octets.data()) + position;
         return m_grand ? qFromBigEndian<quint16>(p) : qFromLittleEndian<quint16>(p);
@@ -47,72 +49,56 @@ public:
 
     std::optional<quint32> long32(qsizetype position) const
     {
-        if (position < 0 || position + 4 > m_octets.size())
+        if (!dedans(position, 4))
             return std::nullopt;
         const uchar *p = reinterpret_cast<const uchar *>(m_octets.data()) + position;
         return m_grand ? qFromBigEndian<quint32>(p) : qFromLittleEndian<quint32>(p);
     }
 
-    qsizetype taille() const { return m_octets.size(); }
+    bool dedans(qsizetype position, qsizetype longueur) const
+    {
+        return position >= 0 && position <= m_octets.size() - longueur;
+    }
 
 private:
     QByteArrayView m_octets;
     bool m_grand;
 };
 
-// The orientation value the directory at `position` holds: 0 where it has none, -1 where its tag
-// is not a value the format allows, or its bytes end before its entries and the next offset.
-int valeurDuRepertoire(const Donnees &d, qsizetype position, qsizetype &suivant)
+// The orientation value of the first directory (IFD0), which starts at `position`: 0 where it
+// has none, or its tag is not a value the format allows, or its bytes end before the tag's whole
+// entry. Only the tag's own entry is judged: an entry after it may be cut, or hold anything.
+int valeurDuPremierRepertoire(const Donnees &d, qsizetype position)
 {
     const std::optional<quint16> entrees = d.mot(position);
     if (!entrees)
-        return -1;
+        return 0;
     qsizetype entree = position + 2;
-    for (int i = 0; i < *entrees; ++i, entree += Entree) {
-        const std::optional<quint16> etiquette = d.mot(entree);
-        const std::optional<quint16> type = d.mot(entree + 2);
-        const std::optional<quint32> nombre = d.long32(entree + 4);
+    for (int i = 0; i < *entrees && d.dedans(entree, Entree); ++i, entree += Entree) {
+        if (d.mot(entree) != Orientation)
+            continue;
         const std::optional<quint16> valeur = d.mot(entree + 8);
-        if (!etiquette || !type || !nombre || !valeur)
-            return -1;
-        if (*etiquette == Orientation)
-            return *type == Court && *nombre == 1 && *valeur >= 1 && *valeur <= 8 ? *valeur : -1;
+        return d.mot(entree + 2) == Court && d.long32(entree + 4) == 1u && valeur >= 1 && valeur <= 8 ? *valeur : 0;
     }
-    const std::optional<quint32> prochain = d.long32(entree);
-    if (!prochain)
-        return -1;
-    suivant = qsizetype(*prochain);
     return 0;
 }
 
 int valeur(QByteArrayView segment)
 {
     if (!segment.startsWith(QByteArrayView("Exif\0\0", Identifiant)))
-        return -1;
+        return 0;
     const QByteArrayView tiff = segment.sliced(Identifiant);
     const bool intel = tiff.startsWith("II");
     if (!intel && !tiff.startsWith("MM"))
-        return -1;
+        return 0;
     const Donnees d(tiff, !intel);
     const std::optional<quint32> premier = d.long32(4);
     if (d.mot(2) != quint16(0x2A) || !premier)
-        return -1;
-    // Forward only: a directory before the end of the one read (or of the header) is refused.
-    qsizetype fin = 8;
-    qsizetype position = qsizetype(*premier);
-    for (int n = 0; n < RepertoiresMax; ++n) {
-        if (position < fin || position >= d.taille())
-            return -1;
-        qsizetype suivant = 0;
-        const int v = valeurDuRepertoire(d, position, suivant);
-        if (v != 0)
-            return v;
-        if (suivant == 0)
-            return -1;
-        fin = position + 2 + Entree * qsizetype(d.mot(position).value_or(0)) + 4;
-        position = suivant;
-    }
-    return -1;
+        return 0;
+    // The first directory lies after the header: one that points into it is none.
+    if (*premier < quint32(EnteteTiff))
+        return 0;
+    return valeurDuPremierRepertoire(d, qsizetype(*premier));
 }
 
 } // namespace

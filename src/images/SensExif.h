@@ -4,13 +4,14 @@
 #include <QImageIOHandler>
 
 // How a camera noted a photo is to be turned: the orientation tag of its Exif data, which the
-// JPEG decoder keeps from the photo's first Exif segment (DecodeurJpeg::sens), read as the image
-// library reads it, so that a photo is turned the same whoever reads it.
+// JPEG decoder keeps from the photo's first Exif segment (DecodeurJpeg::sens). The tag is the
+// picture's own only in the first directory (IFD0): the second (IFD1) describes the thumbnail,
+// and the directories after it are not the picture's either.
 namespace SensExif {
 
 // The transformation an Exif segment's data note (from its identifier "Exif\0\0" on): the first
-// orientation tag of its chain of directories, followed forward only, ten at most; none where it
-// has no such tag, or one that is not a single short of 1 to 8, or where its bytes end first.
+// orientation tag of its first directory; none where that directory has no such tag, or one that
+// is not a single short of 1 to 8, or where the segment ends before the tag's whole entry.
 QImageIOHandler::Transformations depuisSegment(QByteArrayView segment);
 
 } // namespace SensExif

@@ -1,6 +1,7 @@
 #include "ImagesDesOutils.h"
 
 #include "OctetsHostiles.h"
+#include "TiffExif.h"
 
 #include <QColorSpace>
 #include <QtEndian>
@@ -29,31 +30,6 @@ quint32 hache(int x, int y, int c)
 QByteArray texteDe(qsizetype longueur, const QByteArray &texte)
 {
     return texte.repeated(longueur / texte.size() + 1).first(longueur);
-}
-
-// A number least significant byte first, as the Exif block's TIFF structure is written here.
-void ajouter(QByteArray &octets, quint32 valeur, int taille)
-{
-    for (int i = 0; i < taille; ++i)
-        octets += char(valeur >> (8 * i) & 0xFF);
-}
-
-// Types of the entries of a TIFF directory.
-constexpr quint16 Ascii = 2, Court = 3, Long = 4, Indefini = 7;
-
-// A directory entry: its tag, type, count, and value where four bytes hold it, or offset.
-void entree(QByteArray &octets, quint16 tag, quint16 type, quint32 nombre, quint32 valeur)
-{
-    ajouter(octets, tag, 2);
-    ajouter(octets, type, 2);
-    ajouter(octets, nombre, 4);
-    ajouter(octets, valeur, 4);
-}
-
-// The bytes of a directory of `entrees` entries, its count and next directory's offset included.
-constexpr quint32 repertoire(quint32 entrees)
-{
-    return 2 + 12 * entrees + 4;
 }
 
 // Data of the structure start on an even offset.
@@ -101,41 +77,39 @@ QImage affiche(QSize taille)
 
 QByteArray exifTiff(int orientation, const QByteArray &noteFabricant, const QByteArray &vignette)
 {
+    using namespace TiffExif;
     const QByteArray fabricant = QByteArray("Fabricant") + '\0';
     const QByteArray modele = QByteArray("Appareil photo 1") + '\0';
     constexpr quint32 Ifd0 = 8;
-    const quint32 oFabricant = Ifd0 + repertoire(4);
+    const quint32 oFabricant = Ifd0 + tailleRepertoire(4);
     const quint32 oModele = oFabricant + pair(fabricant.size());
     const quint32 oExif = oModele + pair(modele.size());
-    const quint32 oNote = oExif + repertoire(2);
+    const quint32 oNote = oExif + tailleRepertoire(2);
     const quint32 ifd1 = oNote + pair(noteFabricant.size());
-    const quint32 oVignette = ifd1 + repertoire(3);
-    QByteArray tiff("II*\0", 4);
-    ajouter(tiff, Ifd0, 4);
-    ajouter(tiff, 4, 2);
-    entree(tiff, 0x010F, Ascii, quint32(fabricant.size()), oFabricant);
-    entree(tiff, 0x0110, Ascii, quint32(modele.size()), oModele);
-    entree(tiff, 0x0112, Court, 1, quint32(orientation));
-    entree(tiff, 0x8769, Long, 1, oExif);
-    ajouter(tiff, ifd1, 4);
-    tiff += fabricant;
-    aligner(tiff);
-    tiff += modele;
-    aligner(tiff);
-    ajouter(tiff, 2, 2);
-    entree(tiff, 0x9000, Indefini, 4, qFromLittleEndian<quint32>("0231"));
-    entree(tiff, 0x927C, Indefini, quint32(noteFabricant.size()), oNote);
-    ajouter(tiff, 0, 4);
-    tiff += noteFabricant;
-    aligner(tiff);
-    ajouter(tiff, 3, 2);
-    entree(tiff, 0x0103, Court, 1, 6); // the thumbnail is a JPEG
-    entree(tiff, 0x0201, Long, 1, oVignette);
-    entree(tiff, 0x0202, Long, 1, quint32(vignette.size()));
-    ajouter(tiff, 0, 4);
-    if (tiff.size() != qsizetype(oVignette))
+    const quint32 oVignette = ifd1 + tailleRepertoire(3);
+    Ecriture tiff(false);
+    tiff.entete(Ifd0);
+    tiff.repertoire({{0x010F, Ascii, quint32(fabricant.size()), oFabricant},
+                     {0x0110, Ascii, quint32(modele.size()), oModele},
+                     TiffExif::orientation(quint16(orientation)),
+                     {0x8769, Long, 1, oExif}},
+                    ifd1);
+    tiff.octets += fabricant;
+    aligner(tiff.octets);
+    tiff.octets += modele;
+    aligner(tiff.octets);
+    tiff.repertoire({{0x9000, Indefini, 4, qFromLittleEndian<quint32>("0231")},
+                     {0x927C, Indefini, quint32(noteFabricant.size()), oNote}},
+                    0);
+    tiff.octets += noteFabricant;
+    aligner(tiff.octets);
+    tiff.repertoire({{0x0103, Court, 1, 6}, // the thumbnail is a JPEG
+                     {0x0201, Long, 1, oVignette},
+                     {0x0202, Long, 1, quint32(vignette.size())}},
+                    0);
+    if (tiff.octets.size() != qsizetype(oVignette))
         qFatal("the Exif block's offsets are not where its parts are");
-    return tiff + vignette;
+    return tiff.octets + vignette;
 }
 
 SegmentJpeg segmentExif(int orientation, const QImage &photo, QSize vignette, qsizetype longueur)
