@@ -4,6 +4,7 @@
 #include "IndicesDansLaTable.h"
 #include "OctetsHostiles.h"
 #include "OctetsLus.h"
+#include "OctetsTroues.h"
 #include "PlafondMemoire.h"
 #include "PremierPixelFaux.h"
 
@@ -14,6 +15,7 @@
 #include "images/OctetsImage.h"
 #include "images/ReductionBoites.h"
 #include "joints/Cadrage.h"
+#include "joints/CommandesImages.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -439,6 +441,27 @@ void ecrireChunksCreux(const QString &chemin, const QByteArray &avant, int nombr
     QVERIFY(fichier.write(apres) == apres.size());
 }
 
+// The most data a JPEG segment holds: its length counts itself, in two bytes.
+constexpr qint64 DonneesSegmentMax = 65533;
+
+// The JPEG with comment segments of `octets` bytes in all at `ou`, each of the most data a segment
+// holds, those data holes.
+QList<MorceauTroue> segmentsTroues(const QByteArray &jpeg, qsizetype ou, qint64 octets)
+{
+    QList<MorceauTroue> morceaux{{jpeg.first(ou), 0}};
+    for (qint64 n = 0; n < octets; n += 4 + DonneesSegmentMax)
+        morceaux.append({QByteArray::fromHex("fffeffff"), DonneesSegmentMax});
+    morceaux.append({jpeg.sliced(ou), 0});
+    return morceaux;
+}
+
+// Where a progressive JPEG's second scan begins: a scan's data never hold a marker's bytes.
+qsizetype secondScan(const QByteArray &jpeg)
+{
+    const QByteArrayView debutScan("\xFF\xDA", 2);
+    return jpeg.indexOf(debutScan, jpeg.indexOf(debutScan) + 2);
+}
+
 // The picture of these bytes is read, from memory and from a file, or refused, with the one message
 // for a picture that cannot be read.
 void lueOuNon(const QByteArray &octets, bool lisible)
@@ -548,6 +571,8 @@ QImage couleursDuDecodeur(QByteArray octets)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(MorceauTroue)
 
 // A picture from outside is decoded only when the size its header announces is one the program
 // can hold and one its bytes can give.
@@ -1270,6 +1295,51 @@ private slots:
         const qint64 lus = octetsLusParLeProcessus() - avant;
         QVERIFY2(lus < Queue / 16, qPrintable(QString::number(lus)));
         QVERIFY2(lue.ok() == lisible, qPrintable(lue.erreur.message(Langue::Fr)));
+    }
+
+    // What a decoder passes over, JPEG segments wherever they stand, costs a seek from a file and
+    // nothing in memory: the photo inserted from a file reads no more than a page of each, and from
+    // memory never looks into them. The picture is the one its bytes give without them.
+    void passeOutre_data()
+    {
+        QTest::addColumn<QList<MorceauTroue>>("morceaux");
+        QTest::addColumn<QByteArray>("sans");
+        const QImage photo = degrade(QSize(160, 120));
+        const QByteArray jpeg = imageEncodee(photo, "jpeg");
+        const QByteArray progressif = jpegProgressif(photo);
+        constexpr qint64 Segments = qint64(16) << 20;
+        QTest::addRow("JPEG, 16 MiB of segments before its frame")
+            << segmentsTroues(jpeg, trameJpeg(jpeg), Segments) << jpeg;
+        QTest::addRow("JPEG, 16 MiB of segments after its scan")
+            << segmentsTroues(jpeg, jpeg.size() - 2, Segments) << jpeg;
+        QTest::addRow("progressive JPEG, 16 MiB of segments before its frame")
+            << segmentsTroues(progressif, trameJpeg(progressif), Segments) << progressif;
+        QTest::addRow("progressive JPEG, 16 MiB of segments between its first scans")
+            << segmentsTroues(progressif, secondScan(progressif), Segments) << progressif;
+        QTest::addRow("progressive JPEG, 16 MiB of segments after its last scan")
+            << segmentsTroues(progressif, progressif.size() - 2, Segments) << progressif;
+    }
+    void passeOutre()
+    {
+        QFETCH(QList<MorceauTroue>, morceaux);
+        QFETCH(QByteArray, sans);
+        EnvironnementTest env;
+        const QString chemin = env.chemin(QStringLiteral("photo"));
+        ecrireTroue(chemin, morceaux);
+        const qint64 trous = tailleTroue(morceaux) - sans.size();
+        const QImage toile = LectureImage::depuisOctetsReduite(sans, chemin, &Cadrage::tailleSurToile).valeur->image;
+        const qint64 avant = octetsLusParLeProcessus();
+        if (avant < 0)
+            QSKIP("the system does not tell the bytes a process reads");
+        const Resultat<LectureImage::ImageLue> inseree = CommandesImages::accepterPhoto(EtatImages::Assemblage, chemin);
+        const qint64 lus = octetsLusParLeProcessus() - avant;
+        QVERIFY2(inseree.ok(), qPrintable(inseree.erreur.message(Langue::Fr)));
+        QCOMPARE(inseree.valeur->image, toile);
+        QVERIFY2(lus < trous / 8, qPrintable(QStringLiteral("%1 bytes read").arg(lus)));
+        const OctetsTroues enMemoire(morceaux);
+        const Resultat<QImage> lue = LectureImage::depuisOctets(enMemoire.vue(), QStringLiteral("Pic0.Tmp"));
+        QVERIFY2(lue.ok(), qPrintable(lue.erreur.message(Langue::Fr)));
+        QCOMPARE(*lue.valeur, LectureImage::depuisOctets(sans, QStringLiteral("Pic0.Tmp")).valeur.value());
     }
 
     // A picture of one bit a pixel (a scanned page), or of any format its decoder fills whole, is
