@@ -18,9 +18,9 @@ class OctetsImage;
 // What the library may read is bounded by what the rows need: the image data by deflate's own
 // bound for the rows' raw bytes (their filter bytes and interlace passes included, and what a
 // flush after each row adds); the other chunks, which no decoder of the picture needs beyond a few
-// hundred bytes, cost a read of their bytes: those the pixels do not depend on (texts, profiles)
-// are passed over, never decoded nor kept. A chunk announcing more than the bytes hold is refused
-// from its header, never read.
+// hundred bytes, by the file's size: those the pixels do not depend on (texts, profiles), or past
+// the length their kind may have, are passed over, never read: sought past in a file, costing
+// nothing in memory. A chunk announcing more than the bytes hold is refused from its header.
 class DecodeurPng
 {
 public:

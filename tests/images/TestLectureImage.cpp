@@ -462,6 +462,20 @@ qsizetype secondScan(const QByteArray &jpeg)
     return jpeg.indexOf(debutScan, jpeg.indexOf(debutScan) + 2);
 }
 
+// The PNG with `nombre` chunks of this type at `ou`, each announcing the most a chunk may (2 GiB),
+// their data and checksums holes.
+QList<MorceauTroue> chunksTroues(const QByteArray &png, qsizetype ou, const char *type, int nombre)
+{
+    constexpr qint64 Longueur = 0x7fffffff;
+    QByteArray entete(4, '\0');
+    qToBigEndian(quint32(Longueur), entete.data());
+    QList<MorceauTroue> morceaux{{png.first(ou), 0}};
+    for (int i = 0; i < nombre; ++i)
+        morceaux.append({entete + QByteArray(type, 4), Longueur + 4});
+    morceaux.append({png.sliced(ou), 0});
+    return morceaux;
+}
+
 // The picture of these bytes is read, from memory and from a file, or refused, with the one message
 // for a picture that cannot be read.
 void lueOuNon(const QByteArray &octets, bool lisible)
@@ -1297,9 +1311,11 @@ private slots:
         QVERIFY2(lue.ok() == lisible, qPrintable(lue.erreur.message(Langue::Fr)));
     }
 
-    // What a decoder passes over, JPEG segments wherever they stand, costs a seek from a file and
-    // nothing in memory: the photo inserted from a file reads no more than a page of each, and from
-    // memory never looks into them. The picture is the one its bytes give without them.
+    // What a decoder passes over, JPEG segments wherever they stand and PNG chunks no decoder of the
+    // pixels reads (by the PNG library, and before the rows of one bit it leaves to the program),
+    // costs a seek from a file and nothing in memory: the photo inserted from a file reads no more
+    // than a page of each, and from memory never looks into them. The picture is the one its bytes
+    // give without them.
     void passeOutre_data()
     {
         QTest::addColumn<QList<MorceauTroue>>("morceaux");
@@ -1318,6 +1334,20 @@ private slots:
             << segmentsTroues(progressif, secondScan(progressif), Segments) << progressif;
         QTest::addRow("progressive JPEG, 16 MiB of segments after its last scan")
             << segmentsTroues(progressif, progressif.size() - 2, Segments) << progressif;
+        const QByteArray png = imageEncodee(photo, "png");
+        const QByteArray bits = imageEncodee(pageScannee(QSize(120, 90)), "png");
+        for (const auto &[nom, p] : {std::pair("PNG", png), std::pair("one-bit PNG", bits)}) {
+            QTest::addRow("%s, four texts of 2 GiB before its image data", nom)
+                << chunksTroues(p, donneesPng(p), "tEXt", 4) << p;
+            QTest::addRow("%s, a text of 2 GiB after its image data", nom)
+                << chunksTroues(p, p.size() - 12, "tEXt", 1) << p;
+        }
+        QTest::addRow("PNG, a private chunk of 2 GiB") << chunksTroues(png, donneesPng(png), "prIv", 1) << png;
+        // Chunks the library reads, longer than their kind may be: it takes them for invalid.
+        QTest::addRow("PNG, a transparency of 2 GiB") << chunksTroues(png, donneesPng(png), "tRNS", 1) << png;
+        QTest::addRow("PNG, a resolution of 2 GiB") << chunksTroues(png, donneesPng(png), "pHYs", 1) << png;
+        QTest::addRow("PNG, a palette of 2 GiB beside its colours")
+            << chunksTroues(png, donneesPng(png), "PLTE", 1) << png;
     }
     void passeOutre()
     {
