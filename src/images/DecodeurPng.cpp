@@ -69,6 +69,8 @@ struct DecodeurPng::Etat
     void enTete(uchar *donne);
     void passer(uchar *donne, qint64 gardes, qint64 longueur);
     size_t donnerRemplacant(uchar *data, size_t longueur);
+    bool lignesDonnees() const;
+    bool suiteBornee();
     Cas cas() const;
     bool transparence() const { return png_get_valid(png, info, PNG_INFO_tRNS) != 0; }
     void transformer(Cas c);
@@ -95,6 +97,8 @@ struct DecodeurPng::Etat
     std::array<uchar, 5> remplacant{};
     size_t remplacantTaille = 0;
     size_t remplacantPris = 0;
+    bool lecturePixels = false; // the library reads the rows
+    bool lignesLues = false;    // it had every row when it asked for more image data
 };
 
 namespace {
@@ -125,8 +129,9 @@ void liberer(png_structp, png_voidp p)
 }
 
 // Exactly the bytes the library asks for, or its read fails: a chunk passed over as it is given
-// it, the file's bytes otherwise. Called from inside the library, which no exception may pass
-// through: memory refused for a piece fails the read, noted.
+// it, the file's bytes otherwise, but for more image data once it has every row, which it would
+// only inflate. Called from inside the library, which no exception may pass through: memory
+// refused for a piece fails the read, noted.
 void lire(png_structp png, png_bytep data, size_t longueur)
 {
     DecodeurPng::Etat &e = etat(png);
@@ -135,6 +140,10 @@ void lire(png_structp png, png_bytep data, size_t longueur)
     longueur -= remplaces;
     if (longueur == 0)
         return;
+    if (e.lignesDonnees()) {
+        e.lignesLues = true;
+        png_error(png, "Rows read");
+    }
     QByteArrayView lus;
     try {
         lus = e.octets.lire(e.position, qint64(longueur), e.tampon);
@@ -294,6 +303,41 @@ size_t DecodeurPng::Etat::donnerRemplacant(uchar *data, size_t longueur)
     return n;
 }
 
+// Whether the library, asking for more, has every row: it reads on only to inflate what is left of
+// the image data (the end of their stream, or more data the rows do not need, gigabytes once
+// inflated). The checksum of the chunk its last rows came from is read.
+bool DecodeurPng::Etat::lignesDonnees() const
+{
+    if (!lecturePixels || partie == Partie::Crc)
+        return false;
+    if (png_get_interlace_type(png, info) == PNG_INTERLACE_ADAM7)
+        return png_get_current_pass_number(png) >= 7;
+    return png_get_current_row_number(png) >= png_get_image_height(png, info);
+}
+
+// The image data after the rows, never inflated: passed over chunk by chunk up to the first other
+// chunk or the bytes' end, each header read and its data sought past, within the image data's
+// bound. The library itself takes data past the rows with a warning.
+bool DecodeurPng::Etat::suiteBornee()
+{
+    qint64 ici = position - (partie == Partie::EnTete ? enteteLus : 0);
+    if (partie == Partie::Donnees)
+        ici += reste + 4;
+    else if (partie == Partie::Crc)
+        ici += reste;
+    QByteArray lus;
+    for (;;) {
+        const QByteArrayView chunk = octets.lire(ici, 8, lus);
+        if (chunk.size() < 8 || std::memcmp(chunk.data() + 4, "IDAT", 4) != 0)
+            return true;
+        const qint64 longueur = qFromBigEndian<quint32>(chunk.data());
+        donneesImage += longueur;
+        if (donneesImage > donneesMax())
+            return false;
+        ici += 8 + longueur + 4;
+    }
+}
+
 Cas DecodeurPng::Etat::cas() const
 {
     const int couleur = png_get_color_type(png, info);
@@ -451,9 +495,11 @@ bool DecodeurPng::Etat::decoder(QImage &image, bool bits)
         uchar *const pixels = image.bits();
         for (size_t y = 0; y < lignes.size(); ++y)
             lignes[y] = pixels + qsizetype(y) * image.bytesPerLine();
-        // Nothing is read after the last row: the end chunk, and image data past the rows, are
-        // not the picture's.
-        if (!proteger([this, &lignes] { png_read_image(png, lignes.data()); }))
+        // The image data are inflated as far as the rows, and nothing is read after them but what
+        // is left of the image data's chunks, passed over: the end chunk is not the picture's.
+        lecturePixels = true;
+        const bool lues = proteger([this, &lignes] { png_read_image(png, lignes.data()); });
+        if (!lues && !(lignesLues && suiteBornee()))
             return false;
         // As the image library does: a pixel naming a colour past the palette names its first.
         if (c == Cas::Palette && image.format() == QImage::Format_Indexed8) {

@@ -476,6 +476,53 @@ QList<MorceauTroue> chunksTroues(const QByteArray &png, qsizetype ou, const char
     return morceaux;
 }
 
+// A mebibyte of zeros deflated by a deflater of its own, without the zlib stream's header: blocks
+// that refer to nothing before them, and end the byte they end in. Repeated, a stream of zeros as
+// long as wanted, a thousandth of its size.
+QByteArray megaZerosDeflate()
+{
+    const QByteArray zeros(1 << 20, '\0');
+    z_stream flux{};
+    if (deflateInit2(&flux, 9, Z_DEFLATED, -15, 9, Z_DEFAULT_STRATEGY) != Z_OK)
+        qFatal("no deflater");
+    QByteArray sortie(qsizetype(deflateBound(&flux, uLong(zeros.size()))), '\0');
+    flux.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(zeros.constData()));
+    flux.avail_in = uInt(zeros.size());
+    flux.next_out = reinterpret_cast<Bytef *>(sortie.data());
+    flux.avail_out = uInt(sortie.size());
+    const int issue = deflate(&flux, Z_FULL_FLUSH);
+    sortie.truncate(qsizetype(flux.total_out));
+    deflateEnd(&flux);
+    if (issue != Z_OK || flux.avail_in != 0)
+        qFatal("the zeros were not deflated");
+    return sortie;
+}
+
+// The size of the black grey PNGs below: their rows, 1,001,000 bytes (1,001,875 interlaced), take
+// less than a mebibyte.
+constexpr QSize TailleNoire(1000, 1000);
+
+// A black grey PNG, interlaced or not, whose image data go on past its rows: its stream's first
+// `mebioctets` mebibytes of zeros in chunks of `chunk` bytes, then `suite` chunks more of
+// `longueur` bytes each whose data and checksums are holes.
+QList<MorceauTroue> pngApresSesLignes(int mebioctets, qsizetype chunk, int suite, qint64 longueur,
+                                      bool entrelacee = false)
+{
+    const QByteArray flux = QByteArray("\x78\xDA", 2) + megaZerosDeflate().repeated(mebioctets);
+    const QByteArray entete =
+        entetePng(quint32(TailleNoire.width()), quint32(TailleNoire.height()), 8, 0, entrelacee ? 1 : 0);
+    QByteArray png = QByteArray("\x89PNG\r\n\x1a\n") + chunkPng("IHDR", entete);
+    for (qsizetype i = 0; i < flux.size(); i += chunk)
+        png += chunkPng("IDAT", flux.mid(i, chunk));
+    QByteArray suivant(4, '\0');
+    qToBigEndian(quint32(longueur), suivant.data());
+    QList<MorceauTroue> morceaux{{png, 0}};
+    for (int i = 0; i < suite; ++i)
+        morceaux.append({suivant + "IDAT", longueur + 4});
+    morceaux.append({chunkPng("IEND", {}), 0});
+    return morceaux;
+}
+
 // The picture of these bytes is read, from memory and from a file, or refused, with the one message
 // for a picture that cannot be read.
 void lueOuNon(const QByteArray &octets, bool lisible)
@@ -949,6 +996,11 @@ private slots:
             QTest::addRow("%s without its end chunk", f.nom) << f.octets.chopped(12) << true;
             QTest::addRow("%s cut at half", f.nom) << moitie << false;
             QTest::addRow("%s cut at half, closed by its end chunk", f.nom) << fermeePng(moitie) << false;
+            // The checksum of the image data chunk the last row came from, which the PNG library
+            // reads after it and refuses the picture for.
+            QByteArray crcFaux = f.octets;
+            crcFaux[crcFaux.size() - 13] = char(crcFaux[crcFaux.size() - 13] ^ 1);
+            QTest::addRow("%s, its last image data chunk's checksum wrong", f.nom) << crcFaux << false;
         }
         // Image data beyond deflate's bound for the rows, which inflate past them.
         QTest::addRow("PNG whose image data hold their rows only") << pngGonflant(0) << true;
@@ -1369,6 +1421,49 @@ private slots:
         const OctetsTroues enMemoire(morceaux);
         const Resultat<QImage> lue = LectureImage::depuisOctets(enMemoire.vue(), QStringLiteral("Pic0.Tmp"));
         QVERIFY2(lue.ok(), qPrintable(lue.erreur.message(Langue::Fr)));
+        QCOMPARE(*lue.valeur, LectureImage::depuisOctets(sans, QStringLiteral("Pic0.Tmp")).valeur.value());
+    }
+
+    // A PNG's image data are inflated no further than its rows: what they hold past them is passed
+    // over by its chunks' headers, never read nor inflated, and judged by the image data's bound
+    // alone, within which the picture is taken, as the PNG library takes it (with a warning).
+    void donneesApresLesLignes_data()
+    {
+        QTest::addColumn<QList<MorceauTroue>>("morceaux");
+        QTest::addColumn<bool>("lisible");
+        QTest::addRow("PNG of 8 MB whose image data go on deflating zeros past its rows, 8 GiB inflated")
+            << pngApresSesLignes(8192, 1 << 16, 0, 0) << false;
+        QTest::addRow("PNG whose image data go on past its rows, within their bound")
+            << pngApresSesLignes(1, 1 << 16, 1, qint64(512) << 10) << true;
+        QTest::addRow("PNG whose image data go on past its rows and their bound")
+            << pngApresSesLignes(1, 1 << 16, 8, qint64(256) << 10) << false;
+        QTest::addRow("interlaced PNG whose image data go on past its rows, within their bound")
+            << pngApresSesLignes(1, 1 << 16, 1, qint64(512) << 10, true) << true;
+    }
+    void donneesApresLesLignes()
+    {
+        QFETCH(QList<MorceauTroue>, morceaux);
+        QFETCH(bool, lisible);
+        EnvironnementTest env;
+        const QString chemin = env.chemin(QStringLiteral("photo"));
+        ecrireTroue(chemin, morceaux);
+        QImage noire(TailleNoire, QImage::Format_Grayscale8);
+        noire.fill(0);
+        const QByteArray sans = imageEncodee(noire, "png");
+        const qint64 avant = octetsLusParLeProcessus();
+        if (avant < 0)
+            QSKIP("the system does not tell the bytes a process reads");
+        const Resultat<LectureImage::ImageLue> inseree = CommandesImages::accepterPhoto(EtatImages::Assemblage, chemin);
+        const qint64 lus = octetsLusParLeProcessus() - avant;
+        QVERIFY2(lus < qint64(64) << 10, qPrintable(QStringLiteral("%1 bytes read").arg(lus)));
+        QVERIFY2(inseree.ok() == lisible, qPrintable(inseree.erreur.message(Langue::Fr)));
+        const OctetsTroues enMemoire(morceaux);
+        const Resultat<QImage> lue = LectureImage::depuisOctets(enMemoire.vue(), QStringLiteral("Pic0.Tmp"));
+        QVERIFY2(lue.ok() == lisible, qPrintable(lue.erreur.message(Langue::Fr)));
+        if (!lisible)
+            return;
+        QCOMPARE(inseree.valeur->image,
+                 LectureImage::depuisOctetsReduite(sans, chemin, &Cadrage::tailleSurToile).valeur->image);
         QCOMPARE(*lue.valeur, LectureImage::depuisOctets(sans, QStringLiteral("Pic0.Tmp")).valeur.value());
     }
 
