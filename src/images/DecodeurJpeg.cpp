@@ -21,17 +21,16 @@
 
 namespace {
 
-// The bytes are read this many at a time.
+// A scan's data are read this many bytes at a time; the segments around the scans, a few
+// kilobytes at a time: a segment the library passes over is then sought past, not read.
 constexpr qint64 Piece = qint64(64) << 10;
+constexpr qint64 PieceSegments = qint64(4) << 10;
 
 // The most bytes one block of 8 × 8 coefficients takes in a scan: each coefficient a Huffman code
 // of 16 bits at most and up to 16 bits of its value, every byte doubled where it is 0xFF, and a
 // restart marker. Coded arithmetically, a coefficient takes at most 32 decisions of 16 bits each.
 constexpr qint64 OctetsBlocHuffman = 2 * 64 * (16 + 16) / 8 + 2;
 constexpr qint64 OctetsBlocArithmetique = 2 * 64 * 32 * 16 / 8 + 2;
-
-// The tables and comments a scan may have before it.
-constexpr qint64 SegmentsScan = qint64(1) << 20;
 
 // The most bytes of no segment the library passes over in a row, looking for the next marker: a
 // few stand between segments or before the end marker of some files; many are a download cut
@@ -49,7 +48,6 @@ struct DecodeurJpeg::Etat
 {
     explicit Etat(OctetsImage &o)
         : octets(o)
-        , limite(o.taille())
     {}
 
     struct Erreurs
@@ -84,8 +82,8 @@ struct DecodeurJpeg::Etat
     jpeg_decompress_struct info{};
     Erreurs erreurs{};
     jpeg_source_mgr source{};
-    qint64 position = 0; // of the next byte the source reads
-    qint64 limite;       // the bytes' end until the first scan: segments cost a read of their bytes
+    qint64 position = 0;   // of the next byte the source reads
+    qint64 finDonnees = 0; // the most the data of the scan being read may reach
     bool coupee = false;
     bool auBout = false;
     bool memoireRefusee = false;
@@ -139,13 +137,23 @@ void debutSource(j_decompress_ptr) {}
 
 void finSource(j_decompress_ptr) {}
 
-// The next piece of the bytes, no further than the picture may take. Called from inside the
+// Whether the library reads a scan's data now, rather than the markers and segments around them:
+// its input then goes to the coefficients' controller.
+bool donneesDeScan(j_decompress_ptr info)
+{
+    return info->coef && info->inputctl->consume_input == info->coef->consume_data;
+}
+
+// The next piece of the bytes, no further than the picture may take: a scan's data within what
+// its blocks take, the segments within the bytes, wherever they stand. Called from inside the
 // library, which no exception may pass through: memory refused for a piece ends the bytes, noted.
 boolean remplir(j_decompress_ptr info)
 {
     DecodeurJpeg::Etat &e = etat(info);
     QByteArrayView lus;
-    const qint64 n = std::min(Piece, e.limite - e.position);
+    const bool donnees = donneesDeScan(info);
+    const qint64 n =
+        donnees ? std::min(Piece, e.finDonnees - e.position) : std::min(PieceSegments, e.octets.taille() - e.position);
     if (n > 0 && info->marker->discarded_bytes <= EtrangersMax) {
         try {
             lus = e.octets.lire(e.position, n, e.tampon);
@@ -320,15 +328,15 @@ qint64 DecodeurJpeg::Etat::blocs() const
     return unites * parUnite;
 }
 
-// A scan begins: its components are noted, and the bytes from here on bounded by what its blocks
-// take at their worst.
+// A scan begins: its components are noted, and its data bounded by what its blocks take at their
+// worst.
 void DecodeurJpeg::Etat::noterScan()
 {
     ++scans;
     for (int i = 0; i < info.comps_in_scan; ++i)
         composantesVues |= 1u << info.cur_comp_info[i]->component_index;
     const qint64 parBloc = info.arith_code ? OctetsBlocArithmetique : OctetsBlocHuffman;
-    limite = consommes() + SegmentsScan + blocs() * parBloc;
+    finDonnees = consommes() + blocs() * parBloc;
 }
 
 // Every component came from a scan; in a progressive picture, every coefficient of each to its

@@ -19,11 +19,12 @@ class OctetsImage;
 // length, whose zeros decode as blocks); bytes between segments, or a file that ends after its last
 // row without its end marker, cost nothing.
 //
-// What the library may read is bounded by what the picture needs: its segments before the first
-// scan, which cost a read of their bytes and are kept only where the picture needs them (the JFIF
-// header's resolution, the first Exif segment's orientation), each scan's data up to what its
-// blocks take at their worst, at most ScansMax scans, and nothing after the last row: a file of
-// gigabytes after a picture of kilobytes is read no further than the picture.
+// What the library may read is bounded by what the picture needs: its segments, before the frame,
+// between the scans and after the last one, each at most a read of its bytes (those it passes over
+// are sought past in a file, and cost nothing in memory), kept only where the picture needs them
+// (the JFIF header's resolution, the first Exif segment's orientation); each scan's data up to
+// what its blocks take at their worst; at most ScansMax scans; nothing after the end marker: a
+// file of gigabytes after a picture of kilobytes is read no further than the picture.
 class DecodeurJpeg
 {
 public:

@@ -12,6 +12,7 @@
 #include <csetjmp>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <new>
 #include <optional>
 #include <vector>
@@ -64,8 +65,12 @@ struct DecodeurPng::Etat
     }
 
     qint64 donneesMax() const;
-    void suivre(const uchar *lus, qint64 n);
-    void enTete();
+    void suivre(uchar *lus, qint64 n);
+    void enTete(uchar *donne);
+    void passer(uchar *donne, qint64 gardes, qint64 longueur);
+    size_t donnerRemplacant(uchar *data, size_t longueur);
+    bool lignesDonnees() const;
+    bool suiteBornee();
     Cas cas() const;
     bool transparence() const { return png_get_valid(png, info, PNG_INFO_tRNS) != 0; }
     void transformer(Cas c);
@@ -87,6 +92,13 @@ struct DecodeurPng::Etat
     std::array<uchar, 8> entete{};
     int enteteLus = 0;
     qint64 donneesImage = 0;
+    // What the library is given in place of the data and checksum of a chunk passed over, and how
+    // much of it it has taken.
+    std::array<uchar, 5> remplacant{};
+    size_t remplacantTaille = 0;
+    size_t remplacantPris = 0;
+    bool lecturePixels = false; // the library reads the rows
+    bool lignesLues = false;    // it had every row when it asked for more image data
 };
 
 namespace {
@@ -116,11 +128,22 @@ void liberer(png_structp, png_voidp p)
     std::free(p);
 }
 
-// Exactly the bytes the library asks for, or its read fails. Called from inside the library, which
-// no exception may pass through: memory refused for a piece fails the read, noted.
+// Exactly the bytes the library asks for, or its read fails: a chunk passed over as it is given
+// it, the file's bytes otherwise, but for more image data once it has every row, which it would
+// only inflate. Called from inside the library, which no exception may pass through: memory
+// refused for a piece fails the read, noted.
 void lire(png_structp png, png_bytep data, size_t longueur)
 {
     DecodeurPng::Etat &e = etat(png);
+    const size_t remplaces = e.donnerRemplacant(data, longueur);
+    data += remplaces;
+    longueur -= remplaces;
+    if (longueur == 0)
+        return;
+    if (e.lignesDonnees()) {
+        e.lignesLues = true;
+        png_error(png, "Rows read");
+    }
     QByteArrayView lus;
     try {
         lus = e.octets.lire(e.position, qint64(longueur), e.tampon);
@@ -165,8 +188,8 @@ qint64 DecodeurPng::Etat::donneesMax() const
     return qint64(compressBound(uLong(bruts))) + bruts / 64 + 10 * lignes;
 }
 
-// The bytes the library has just read, followed through the chunks they make.
-void DecodeurPng::Etat::suivre(const uchar *lus, qint64 n)
+// The bytes the library has just read, in its own memory, followed through the chunks they make.
+void DecodeurPng::Etat::suivre(uchar *lus, qint64 n)
 {
     while (n > 0) {
         if (partie == Partie::EnTete) {
@@ -175,8 +198,10 @@ void DecodeurPng::Etat::suivre(const uchar *lus, qint64 n)
             enteteLus += pris;
             lus += pris;
             n -= pris;
+            // A header the library read on its own, as it reads each: what it is given of it may be
+            // changed.
             if (enteteLus == 8)
-                enTete();
+                enTete(pris == 8 && n == 0 ? lus - 8 : nullptr);
             continue;
         }
         const qint64 pris = std::min(n, reste);
@@ -195,10 +220,46 @@ void DecodeurPng::Etat::suivre(const uchar *lus, qint64 n)
     }
 }
 
-// A chunk's header: the image data within deflate's bound for the rows; any other chunk, which
-// costs a read of its bytes and no more (texts, profiles and the like are passed over), within
-// the bytes left, which it could not be read past. Refused before its data are read otherwise.
-void DecodeurPng::Etat::enTete()
+namespace {
+
+// The most of a chunk's data the library reads for the picture: all of the header's, the image
+// data's, the palette's, the transparency's and the resolution's. Past what the format allows a
+// palette (768 bytes), a transparency (256) or a resolution (9), the library takes such a chunk for
+// invalid whatever it holds, and is given as few bytes as keep that verdict: one byte (a length no
+// palette has), or none. Nothing of any other chunk: no decoder of the pixels reads texts,
+// profiles, histograms or times, which the library passes over, or refuses where they are
+// critical, from their type alone.
+qint64 donneesLues(const uchar *type, qint64 longueur)
+{
+    struct Lu
+    {
+        char type[5];
+        qint64 plus;   // the longest the library reads
+        qint64 auDela; // what it is given past that
+    };
+    constexpr qint64 Tout = std::numeric_limits<qint64>::max();
+    static constexpr std::array<Lu, 6> Lus{{
+        {"IHDR", Tout, 0},
+        {"IDAT", Tout, 0},
+        {"IEND", Tout, 0},
+        {"PLTE", 768, 1},
+        {"tRNS", 256, 0},
+        {"pHYs", 9, 0},
+    }};
+    for (const Lu &l : Lus) {
+        if (std::memcmp(type, l.type, 4) == 0)
+            return longueur <= l.plus ? longueur : l.auDela;
+    }
+    return 0;
+}
+
+} // namespace
+
+// A chunk's header: the image data within deflate's bound for the rows; any other chunk within the
+// bytes left, which it could not be read past: refused before its data are read otherwise. A chunk
+// whose data the library does not read for the picture (donneesLues) is passed over where its
+// header is in the library's memory (`donne`).
+void DecodeurPng::Etat::enTete(uchar *donne)
 {
     const qint64 longueur = qFromBigEndian<quint32>(entete.data());
     const bool image = std::memcmp(entete.data() + 4, "IDAT", 4) == 0;
@@ -209,8 +270,72 @@ void DecodeurPng::Etat::enTete()
     } else if (longueur + 4 > octets.taille() - position) {
         png_error(png, "Chunk past the end");
     }
+    const qint64 gardes = donneesLues(entete.data() + 4, longueur);
+    if (donne && gardes < longueur) {
+        passer(donne, gardes, longueur);
+        return;
+    }
     partie = longueur > 0 ? Partie::Donnees : Partie::Crc;
     reste = longueur > 0 ? longueur : 4;
+}
+
+// The chunk whose header the library has just read, passed over: its header says `gardes` bytes,
+// which the library is given as zeros with their checksum, as for a chunk that held no more; the
+// file's data and checksum are sought past, never read.
+void DecodeurPng::Etat::passer(uchar *donne, qint64 gardes, qint64 longueur)
+{
+    qToBigEndian(quint32(gardes), donne);
+    remplacant.fill(0);
+    const uLong crc = crc32(crc32(0, entete.data() + 4, 4), remplacant.data(), uInt(gardes));
+    qToBigEndian(quint32(crc), remplacant.data() + gardes);
+    remplacantTaille = size_t(gardes) + 4;
+    remplacantPris = 0;
+    position += longueur + 4;
+    enteteLus = 0;
+}
+
+// What the library asks for first of a chunk passed over: the bytes it is given in its place.
+size_t DecodeurPng::Etat::donnerRemplacant(uchar *data, size_t longueur)
+{
+    const size_t n = std::min(longueur, remplacantTaille - remplacantPris);
+    std::memcpy(data, remplacant.data() + remplacantPris, n);
+    remplacantPris += n;
+    return n;
+}
+
+// Whether the library, asking for more, has every row: it reads on only to inflate what is left of
+// the image data (the end of their stream, or more data the rows do not need, gigabytes once
+// inflated). The checksum of the chunk its last rows came from is read.
+bool DecodeurPng::Etat::lignesDonnees() const
+{
+    if (!lecturePixels || partie == Partie::Crc)
+        return false;
+    if (png_get_interlace_type(png, info) == PNG_INTERLACE_ADAM7)
+        return png_get_current_pass_number(png) >= 7;
+    return png_get_current_row_number(png) >= png_get_image_height(png, info);
+}
+
+// The image data after the rows, never inflated: passed over chunk by chunk up to the first other
+// chunk or the bytes' end, each header read and its data sought past, within the image data's
+// bound. The library itself takes data past the rows with a warning.
+bool DecodeurPng::Etat::suiteBornee()
+{
+    qint64 ici = position - (partie == Partie::EnTete ? enteteLus : 0);
+    if (partie == Partie::Donnees)
+        ici += reste + 4;
+    else if (partie == Partie::Crc)
+        ici += reste;
+    QByteArray lus;
+    for (;;) {
+        const QByteArrayView chunk = octets.lire(ici, 8, lus);
+        if (chunk.size() < 8 || std::memcmp(chunk.data() + 4, "IDAT", 4) != 0)
+            return true;
+        const qint64 longueur = qFromBigEndian<quint32>(chunk.data());
+        donneesImage += longueur;
+        if (donneesImage > donneesMax())
+            return false;
+        ici += 8 + longueur + 4;
+    }
 }
 
 Cas DecodeurPng::Etat::cas() const
@@ -370,9 +495,11 @@ bool DecodeurPng::Etat::decoder(QImage &image, bool bits)
         uchar *const pixels = image.bits();
         for (size_t y = 0; y < lignes.size(); ++y)
             lignes[y] = pixels + qsizetype(y) * image.bytesPerLine();
-        // Nothing is read after the last row: the end chunk, and image data past the rows, are
-        // not the picture's.
-        if (!proteger([this, &lignes] { png_read_image(png, lignes.data()); }))
+        // The image data are inflated as far as the rows, and nothing is read after them but what
+        // is left of the image data's chunks, passed over: the end chunk is not the picture's.
+        lecturePixels = true;
+        const bool lues = proteger([this, &lignes] { png_read_image(png, lignes.data()); });
+        if (!lues && !(lignesLues && suiteBornee()))
             return false;
         // As the image library does: a pixel naming a colour past the palette names its first.
         if (c == Cas::Palette && image.format() == QImage::Format_Indexed8) {

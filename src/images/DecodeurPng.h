@@ -11,16 +11,19 @@ class OctetsImage;
 // the image library makes of it (the same format, colour table and pixels; a colour of 16 bits a
 // channel with a colour key gets the key as its alpha, where the image library leaves its pixels
 // astray in the picture's memory), and judged by the
-// library's own account: whole when it gave every row, each from the file's image data; nothing
-// after the last row is read, so that a PNG without its end chunk after a whole picture is whole,
-// and image data that go on inflating past the rows are never inflated.
+// library's own account: whole when it gave every row, each from the file's image data; after the
+// last row nothing is inflated but what is left of the piece it came from, nor read but the
+// checksum of its chunk and the headers of the image data's chunks left, so that a PNG without its
+// end chunk after a whole picture is whole, and image data that go on inflating past the rows are
+// never inflated: they are judged by their bound alone, as the library takes them (it warns of
+// them, and gives the picture).
 //
 // What the library may read is bounded by what the rows need: the image data by deflate's own
 // bound for the rows' raw bytes (their filter bytes and interlace passes included, and what a
 // flush after each row adds); the other chunks, which no decoder of the picture needs beyond a few
-// hundred bytes, cost a read of their bytes: those the pixels do not depend on (texts, profiles)
-// are passed over, never decoded nor kept. A chunk announcing more than the bytes hold is refused
-// from its header, never read.
+// hundred bytes, by the file's size: those the pixels do not depend on (texts, profiles), or past
+// the length their kind may have, are passed over, never read: sought past in a file, costing
+// nothing in memory. A chunk announcing more than the bytes hold is refused from its header.
 class DecodeurPng
 {
 public:

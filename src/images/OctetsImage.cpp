@@ -13,6 +13,15 @@
 #include <unistd.h>
 #endif
 
+namespace {
+
+// Without the device's buffer, which would read ahead of every piece asked for: each read of the
+// file is one read of the system, of the bytes asked for, so that a reader that passes over bytes
+// seeks past them and reads none of them.
+constexpr QIODevice::OpenMode Ouverture = QIODevice::ReadOnly | QIODevice::Unbuffered;
+
+} // namespace
+
 OctetsImage::OctetsImage(QByteArrayView octets)
     : m_memoire(octets)
     , m_taille(octets.size())
@@ -34,7 +43,7 @@ Resultat<OctetsImage> OctetsImage::ouvrir(const QString &chemin)
         return ouvert.erreur;
     octets.m_taille = ouvert.valeur->taille();
     const int fd = ouvert.valeur->ceder();
-    if (!octets.m_fichier->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    if (!octets.m_fichier->open(fd, Ouverture, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         return Erreur::lecture(natif, raisonSysteme(0, octets.m_fichier->error()));
     }
@@ -45,7 +54,7 @@ Resultat<OctetsImage> OctetsImage::ouvrir(const QString &chemin)
     if (!info.isFile())
         return erreurPasUnFichier(natif);
     errno = 0;
-    if (!octets.m_fichier->open(QIODevice::ReadOnly))
+    if (!octets.m_fichier->open(Ouverture))
         return Erreur::lecture(natif, raisonSysteme(errno, octets.m_fichier->error()));
     octets.m_taille = octets.m_fichier->size();
 #endif
@@ -64,7 +73,6 @@ QByteArrayView OctetsImage::lire(qint64 position, qint64 longueur, QByteArray &t
     const qint64 n = std::clamp<qint64>(std::min(longueur, m_taille - position), 0, m_taille);
     if (!m_fichier)
         return m_memoire.sliced(qsizetype(m_debut + std::min(position, m_taille)), qsizetype(n));
-    // Read one after the other, the pieces a decoder asks for come from the file's buffer.
     const qint64 ici = m_debut + position;
     if (n == 0 || (m_fichier->pos() != ici && !m_fichier->seek(ici)))
         return {};

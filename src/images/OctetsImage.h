@@ -35,10 +35,12 @@ public:
 
     // The `longueur` bytes from `position`, fewer where the bytes end (or a file can be read no
     // further). In memory they are the bytes themselves; from a file, they are read into
-    // `tampon`, the caller's own, grown to the longest piece it asks for: each reading of the
-    // same bytes keeps its pieces in a buffer of its own, so that none replaces the bytes another
-    // still reads (the JPEG library keeps reading from its last piece while the reading's other
-    // steps read theirs). The image reader reads them through AppareilImage.
+    // `tampon`, the caller's own, grown to the longest piece it asks for, in one read of the
+    // system of no more than those bytes: a reader that passes over bytes seeks past them and
+    // reads none of them. Each reading of the same bytes keeps its pieces in a buffer of its own,
+    // so that none replaces the bytes another still reads (the JPEG library keeps reading from
+    // its last piece while the reading's other steps read theirs). The image reader reads them
+    // through AppareilImage.
     QByteArrayView lire(qint64 position, qint64 longueur, QByteArray &tampon);
 
 private:

@@ -242,6 +242,23 @@ QByteArray avantLaFin(const QByteArray &jpeg, const QByteArray &octets)
     return jpeg.chopped(2) + octets + fin;
 }
 
+QByteArray entreLesScans(const QByteArray &jpeg, const QList<SegmentJpeg> &segments)
+{
+    // A scan's data never hold a marker's bytes: 0xFF is followed there by 0 or a restart number.
+    const QByteArrayView debutScan("\xFF\xDA", 2);
+    const qsizetype second = jpeg.indexOf(debutScan, jpeg.indexOf(debutScan) + 2);
+    if (second < 0)
+        qFatal("a JPEG of a single scan");
+    QByteArray octets;
+    for (const SegmentJpeg &s : segments) {
+        QByteArray entete("\xFF\0\0\0", 4);
+        entete[1] = char(s.marqueur);
+        qToBigEndian(quint16(s.donnees.size() + 2), entete.data() + 2);
+        octets += entete + s.donnees;
+    }
+    return QByteArray(jpeg).insert(second, octets);
+}
+
 QByteArray gifCommente(const QByteArray &gif, qsizetype longueur)
 {
     const uchar champs = uchar(gif[10]);

@@ -60,6 +60,10 @@ qsizetype debutDuScan(const QByteArray &jpeg);
 // theirs.
 QByteArray avantLaFin(const QByteArray &jpeg, const QByteArray &octets);
 
+// The JPEG with these segments between its first two scans, where encoders of progressive pictures
+// write the tables of the next scan, and an editor may write more.
+QByteArray entreLesScans(const QByteArray &jpeg, const QList<SegmentJpeg> &segments);
+
 // The GIF with a comment extension of `longueur` bytes before its picture.
 QByteArray gifCommente(const QByteArray &gif, qsizetype longueur);
 

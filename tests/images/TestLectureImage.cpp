@@ -4,6 +4,7 @@
 #include "IndicesDansLaTable.h"
 #include "OctetsHostiles.h"
 #include "OctetsLus.h"
+#include "OctetsTroues.h"
 #include "PlafondMemoire.h"
 #include "PremierPixelFaux.h"
 
@@ -14,6 +15,7 @@
 #include "images/OctetsImage.h"
 #include "images/ReductionBoites.h"
 #include "joints/Cadrage.h"
+#include "joints/CommandesImages.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -439,6 +441,88 @@ void ecrireChunksCreux(const QString &chemin, const QByteArray &avant, int nombr
     QVERIFY(fichier.write(apres) == apres.size());
 }
 
+// The most data a JPEG segment holds: its length counts itself, in two bytes.
+constexpr qint64 DonneesSegmentMax = 65533;
+
+// The JPEG with comment segments of `octets` bytes in all at `ou`, each of the most data a segment
+// holds, those data holes.
+QList<MorceauTroue> segmentsTroues(const QByteArray &jpeg, qsizetype ou, qint64 octets)
+{
+    QList<MorceauTroue> morceaux{{jpeg.first(ou), 0}};
+    for (qint64 n = 0; n < octets; n += 4 + DonneesSegmentMax)
+        morceaux.append({QByteArray::fromHex("fffeffff"), DonneesSegmentMax});
+    morceaux.append({jpeg.sliced(ou), 0});
+    return morceaux;
+}
+
+// Where a progressive JPEG's second scan begins: a scan's data never hold a marker's bytes.
+qsizetype secondScan(const QByteArray &jpeg)
+{
+    const QByteArrayView debutScan("\xFF\xDA", 2);
+    return jpeg.indexOf(debutScan, jpeg.indexOf(debutScan) + 2);
+}
+
+// The PNG with `nombre` chunks of this type at `ou`, each announcing the most a chunk may (2 GiB),
+// their data and checksums holes.
+QList<MorceauTroue> chunksTroues(const QByteArray &png, qsizetype ou, const char *type, int nombre)
+{
+    constexpr qint64 Longueur = 0x7fffffff;
+    QByteArray entete(4, '\0');
+    qToBigEndian(quint32(Longueur), entete.data());
+    QList<MorceauTroue> morceaux{{png.first(ou), 0}};
+    for (int i = 0; i < nombre; ++i)
+        morceaux.append({entete + QByteArray(type, 4), Longueur + 4});
+    morceaux.append({png.sliced(ou), 0});
+    return morceaux;
+}
+
+// A mebibyte of zeros deflated by a deflater of its own, without the zlib stream's header: blocks
+// that refer to nothing before them, and end the byte they end in. Repeated, a stream of zeros as
+// long as wanted, a thousandth of its size.
+QByteArray megaZerosDeflate()
+{
+    const QByteArray zeros(1 << 20, '\0');
+    z_stream flux{};
+    if (deflateInit2(&flux, 9, Z_DEFLATED, -15, 9, Z_DEFAULT_STRATEGY) != Z_OK)
+        qFatal("no deflater");
+    QByteArray sortie(qsizetype(deflateBound(&flux, uLong(zeros.size()))), '\0');
+    flux.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(zeros.constData()));
+    flux.avail_in = uInt(zeros.size());
+    flux.next_out = reinterpret_cast<Bytef *>(sortie.data());
+    flux.avail_out = uInt(sortie.size());
+    const int issue = deflate(&flux, Z_FULL_FLUSH);
+    sortie.truncate(qsizetype(flux.total_out));
+    deflateEnd(&flux);
+    if (issue != Z_OK || flux.avail_in != 0)
+        qFatal("the zeros were not deflated");
+    return sortie;
+}
+
+// The size of the black grey PNGs below: their rows, 1,001,000 bytes (1,001,875 interlaced), take
+// less than a mebibyte.
+constexpr QSize TailleNoire(1000, 1000);
+
+// A black grey PNG, interlaced or not, whose image data go on past its rows: its stream's first
+// `mebioctets` mebibytes of zeros in chunks of `chunk` bytes, then `suite` chunks more of
+// `longueur` bytes each whose data and checksums are holes.
+QList<MorceauTroue> pngApresSesLignes(int mebioctets, qsizetype chunk, int suite, qint64 longueur,
+                                      bool entrelacee = false)
+{
+    const QByteArray flux = QByteArray("\x78\xDA", 2) + megaZerosDeflate().repeated(mebioctets);
+    const QByteArray entete =
+        entetePng(quint32(TailleNoire.width()), quint32(TailleNoire.height()), 8, 0, entrelacee ? 1 : 0);
+    QByteArray png = QByteArray("\x89PNG\r\n\x1a\n") + chunkPng("IHDR", entete);
+    for (qsizetype i = 0; i < flux.size(); i += chunk)
+        png += chunkPng("IDAT", flux.mid(i, chunk));
+    QByteArray suivant(4, '\0');
+    qToBigEndian(quint32(longueur), suivant.data());
+    QList<MorceauTroue> morceaux{{png, 0}};
+    for (int i = 0; i < suite; ++i)
+        morceaux.append({suivant + "IDAT", longueur + 4});
+    morceaux.append({chunkPng("IEND", {}), 0});
+    return morceaux;
+}
+
 // The picture of these bytes is read, from memory and from a file, or refused, with the one message
 // for a picture that cannot be read.
 void lueOuNon(const QByteArray &octets, bool lisible)
@@ -548,6 +632,8 @@ QImage couleursDuDecodeur(QByteArray octets)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(MorceauTroue)
 
 // A picture from outside is decoded only when the size its header announces is one the program
 // can hold and one its bytes can give.
@@ -910,6 +996,11 @@ private slots:
             QTest::addRow("%s without its end chunk", f.nom) << f.octets.chopped(12) << true;
             QTest::addRow("%s cut at half", f.nom) << moitie << false;
             QTest::addRow("%s cut at half, closed by its end chunk", f.nom) << fermeePng(moitie) << false;
+            // The checksum of the image data chunk the last row came from, which the PNG library
+            // reads after it and refuses the picture for.
+            QByteArray crcFaux = f.octets;
+            crcFaux[crcFaux.size() - 13] = char(crcFaux[crcFaux.size() - 13] ^ 1);
+            QTest::addRow("%s, its last image data chunk's checksum wrong", f.nom) << crcFaux << false;
         }
         // Image data beyond deflate's bound for the rows, which inflate past them.
         QTest::addRow("PNG whose image data hold their rows only") << pngGonflant(0) << true;
@@ -1270,6 +1361,110 @@ private slots:
         const qint64 lus = octetsLusParLeProcessus() - avant;
         QVERIFY2(lus < Queue / 16, qPrintable(QString::number(lus)));
         QVERIFY2(lue.ok() == lisible, qPrintable(lue.erreur.message(Langue::Fr)));
+    }
+
+    // What a decoder passes over, JPEG segments wherever they stand and PNG chunks no decoder of the
+    // pixels reads (by the PNG library, and before the rows of one bit it leaves to the program),
+    // costs a seek from a file and nothing in memory: the photo inserted from a file reads no more
+    // than a page of each, and from memory never looks into them. The picture is the one its bytes
+    // give without them.
+    void passeOutre_data()
+    {
+        QTest::addColumn<QList<MorceauTroue>>("morceaux");
+        QTest::addColumn<QByteArray>("sans");
+        const QImage photo = degrade(QSize(160, 120));
+        const QByteArray jpeg = imageEncodee(photo, "jpeg");
+        const QByteArray progressif = jpegProgressif(photo);
+        constexpr qint64 Segments = qint64(16) << 20;
+        QTest::addRow("JPEG, 16 MiB of segments before its frame")
+            << segmentsTroues(jpeg, trameJpeg(jpeg), Segments) << jpeg;
+        QTest::addRow("JPEG, 16 MiB of segments after its scan")
+            << segmentsTroues(jpeg, jpeg.size() - 2, Segments) << jpeg;
+        QTest::addRow("progressive JPEG, 16 MiB of segments before its frame")
+            << segmentsTroues(progressif, trameJpeg(progressif), Segments) << progressif;
+        QTest::addRow("progressive JPEG, 16 MiB of segments between its first scans")
+            << segmentsTroues(progressif, secondScan(progressif), Segments) << progressif;
+        QTest::addRow("progressive JPEG, 16 MiB of segments after its last scan")
+            << segmentsTroues(progressif, progressif.size() - 2, Segments) << progressif;
+        const QByteArray png = imageEncodee(photo, "png");
+        const QByteArray bits = imageEncodee(pageScannee(QSize(120, 90)), "png");
+        for (const auto &[nom, p] : {std::pair("PNG", png), std::pair("one-bit PNG", bits)}) {
+            QTest::addRow("%s, four texts of 2 GiB before its image data", nom)
+                << chunksTroues(p, donneesPng(p), "tEXt", 4) << p;
+            QTest::addRow("%s, a text of 2 GiB after its image data", nom)
+                << chunksTroues(p, p.size() - 12, "tEXt", 1) << p;
+        }
+        QTest::addRow("PNG, a private chunk of 2 GiB") << chunksTroues(png, donneesPng(png), "prIv", 1) << png;
+        // Chunks the library reads, longer than their kind may be: it takes them for invalid.
+        QTest::addRow("PNG, a transparency of 2 GiB") << chunksTroues(png, donneesPng(png), "tRNS", 1) << png;
+        QTest::addRow("PNG, a resolution of 2 GiB") << chunksTroues(png, donneesPng(png), "pHYs", 1) << png;
+        QTest::addRow("PNG, a palette of 2 GiB beside its colours")
+            << chunksTroues(png, donneesPng(png), "PLTE", 1) << png;
+    }
+    void passeOutre()
+    {
+        QFETCH(QList<MorceauTroue>, morceaux);
+        QFETCH(QByteArray, sans);
+        EnvironnementTest env;
+        const QString chemin = env.chemin(QStringLiteral("photo"));
+        ecrireTroue(chemin, morceaux);
+        const qint64 trous = tailleTroue(morceaux) - sans.size();
+        const QImage toile = LectureImage::depuisOctetsReduite(sans, chemin, &Cadrage::tailleSurToile).valeur->image;
+        const qint64 avant = octetsLusParLeProcessus();
+        if (avant < 0)
+            QSKIP("the system does not tell the bytes a process reads");
+        const Resultat<LectureImage::ImageLue> inseree = CommandesImages::accepterPhoto(EtatImages::Assemblage, chemin);
+        const qint64 lus = octetsLusParLeProcessus() - avant;
+        QVERIFY2(inseree.ok(), qPrintable(inseree.erreur.message(Langue::Fr)));
+        QCOMPARE(inseree.valeur->image, toile);
+        QVERIFY2(lus < trous / 8, qPrintable(QStringLiteral("%1 bytes read").arg(lus)));
+        const OctetsTroues enMemoire(morceaux);
+        const Resultat<QImage> lue = LectureImage::depuisOctets(enMemoire.vue(), QStringLiteral("Pic0.Tmp"));
+        QVERIFY2(lue.ok(), qPrintable(lue.erreur.message(Langue::Fr)));
+        QCOMPARE(*lue.valeur, LectureImage::depuisOctets(sans, QStringLiteral("Pic0.Tmp")).valeur.value());
+    }
+
+    // A PNG's image data are inflated no further than its rows: what they hold past them is passed
+    // over by its chunks' headers, never read nor inflated, and judged by the image data's bound
+    // alone, within which the picture is taken, as the PNG library takes it (with a warning).
+    void donneesApresLesLignes_data()
+    {
+        QTest::addColumn<QList<MorceauTroue>>("morceaux");
+        QTest::addColumn<bool>("lisible");
+        QTest::addRow("PNG of 8 MB whose image data go on deflating zeros past its rows, 8 GiB inflated")
+            << pngApresSesLignes(8192, 1 << 16, 0, 0) << false;
+        QTest::addRow("PNG whose image data go on past its rows, within their bound")
+            << pngApresSesLignes(1, 1 << 16, 1, qint64(512) << 10) << true;
+        QTest::addRow("PNG whose image data go on past its rows and their bound")
+            << pngApresSesLignes(1, 1 << 16, 8, qint64(256) << 10) << false;
+        QTest::addRow("interlaced PNG whose image data go on past its rows, within their bound")
+            << pngApresSesLignes(1, 1 << 16, 1, qint64(512) << 10, true) << true;
+    }
+    void donneesApresLesLignes()
+    {
+        QFETCH(QList<MorceauTroue>, morceaux);
+        QFETCH(bool, lisible);
+        EnvironnementTest env;
+        const QString chemin = env.chemin(QStringLiteral("photo"));
+        ecrireTroue(chemin, morceaux);
+        QImage noire(TailleNoire, QImage::Format_Grayscale8);
+        noire.fill(0);
+        const QByteArray sans = imageEncodee(noire, "png");
+        const qint64 avant = octetsLusParLeProcessus();
+        if (avant < 0)
+            QSKIP("the system does not tell the bytes a process reads");
+        const Resultat<LectureImage::ImageLue> inseree = CommandesImages::accepterPhoto(EtatImages::Assemblage, chemin);
+        const qint64 lus = octetsLusParLeProcessus() - avant;
+        QVERIFY2(lus < qint64(64) << 10, qPrintable(QStringLiteral("%1 bytes read").arg(lus)));
+        QVERIFY2(inseree.ok() == lisible, qPrintable(inseree.erreur.message(Langue::Fr)));
+        const OctetsTroues enMemoire(morceaux);
+        const Resultat<QImage> lue = LectureImage::depuisOctets(enMemoire.vue(), QStringLiteral("Pic0.Tmp"));
+        QVERIFY2(lue.ok() == lisible, qPrintable(lue.erreur.message(Langue::Fr)));
+        if (!lisible)
+            return;
+        QCOMPARE(inseree.valeur->image,
+                 LectureImage::depuisOctetsReduite(sans, chemin, &Cadrage::tailleSurToile).valeur->image);
+        QCOMPARE(*lue.valeur, LectureImage::depuisOctets(sans, QStringLiteral("Pic0.Tmp")).valeur.value());
     }
 
     // A picture of one bit a pixel (a scanned page), or of any format its decoder fills whole, is

@@ -161,6 +161,16 @@ QList<std::pair<QString, Fabrique>> jpegs()
                       [scans] { return photoRetouchee(scans); }});
     }
     jpegs.append({"JPEG of a photo editor, a profile over three segments", [] { return photoEditeur(); }});
+    // Segments cost a read of their bytes wherever they stand: between the scans too, past what
+    // the scans' data may take.
+    jpegs.append({"progressive JPEG, 8 MB of comments between its first scans", [] {
+                      const QByteArray jpeg = jpegAvecSegments(photoCommune(), S::Progressifs, {});
+                      return Photo{entreLesScans(jpeg, commentaires(8000000))};
+                  }});
+    jpegs.append({"progressive JPEG of 160 by 120, 2 MB of comments between its first scans", [] {
+                      const QByteArray jpeg = jpegAvecSegments(photoBruitee(QSize(160, 120)), S::Progressifs, {});
+                      return Photo{entreLesScans(jpeg, commentaires(2000000))};
+                  }});
     jpegs.append({"phone's JPEG, 9 MB of extended XMP", [] { return photoTelephone(9000000, 6); }});
     jpegs.append({"phone's JPEG, 12 MB of extended XMP", [] { return photoTelephone(12000000, 8); }});
     // On both sides of the pieces the readers read, and of the bounds they had.
