@@ -7,11 +7,13 @@
 #   scripts/setup.sh --address [cmake options]  the program and its tests with AddressSanitizer and
 #                                               UndefinedBehaviorSanitizer, in build-asan/
 #   scripts/setup.sh --thread [cmake options]   the program and its tests with ThreadSanitizer, in build-tsan/
+#   scripts/setup.sh --memcheck [cmake options] the program and its tests in build/, as without an
+#                                               option, and valgrind, which runs a test of them
 set -euo pipefail
 
 sorte=
 case "${1:-}" in
---fuzz | --bench | --address | --thread)
+--fuzz | --bench | --address | --thread | --memcheck)
     sorte=$1
     shift
     ;;
@@ -39,11 +41,14 @@ BENCH_PACKAGES=(libhpdf-dev)
 # The runtimes of gcc's sanitizers, which the sanitized builds are made with.
 ADDRESS_PACKAGES=(libasan8 libubsan1)
 THREAD_PACKAGES=(libtsan2)
+# valgrind's memcheck, under which scripts/sanitize.sh runs the test the sanitized builds cannot.
+MEMCHECK_PACKAGES=(valgrind)
 case $sorte in
 --fuzz) PACKAGES+=("${FUZZ_PACKAGES[@]}") ;;
 --bench) PACKAGES+=("${BENCH_PACKAGES[@]}") ;;
 --address) PACKAGES+=("${ADDRESS_PACKAGES[@]}") ;;
 --thread) PACKAGES+=("${THREAD_PACKAGES[@]}") ;;
+--memcheck) PACKAGES+=("${MEMCHECK_PACKAGES[@]}") ;;
 esac
 
 missing=()
@@ -74,6 +79,10 @@ case $sorte in
 --thread)
     build=${TREVOLUX_TSAN_BUILD_DIR:-$root/build-tsan}
     set -- -DTREVOLUX_SANITIZE=thread -DTREVOLUX_TESTS=ON "$@"
+    ;;
+--memcheck)
+    build=${TREVOLUX_BUILD_DIR:-$root/build}
+    set -- -DTREVOLUX_TESTS=ON "$@"
     ;;
 *) build=${TREVOLUX_BUILD_DIR:-$root/build} ;;
 esac

@@ -7,9 +7,10 @@
 // takes them, sheet files (empty, a data block, a full sheet with its three pictures, one of every
 // layout of the data block with pictures of every kind, sheets of a phone's, a scanner's and a
 // screenshot's pictures, old lap-joint sheets of every case of their conversion, and for the sheet
-// page one that fills every picture box), choices of the batch rewrite with their blocks, pairs of
-// database texts for the merge, texts pasted into each field and criteria with the texts the
-// search's two scans look at. Then the dictionary of the list words (DictionnaireListes).
+// page one that fills every picture box), choices of the batch rewrite with their blocks and of
+// the batch replacement with whole sheet files, pairs of database texts for the merge, texts
+// pasted into each field and criteria with the texts the search's two scans look at. Then the
+// dictionary of the list words (DictionnaireListes).
 //   fuzz_graines <corpus folder> <archive text seed folder> <data block seed folder> <dictionary>
 #include "DictionnaireListes.h"
 #include "ExifGraines.h"
@@ -30,6 +31,7 @@
 #include <QFile>
 #include <QImage>
 #include <QMap>
+#include <QTemporaryDir>
 #include <QtEndian>
 
 #include <array>
@@ -212,6 +214,45 @@ bool reecritures(const QDir &dossier)
         const QString suffixe = toutes ? QStringLiteral("-toutes") : QStringLiteral("-aucune");
         for (const auto &[nom, octets] : blocs)
             ok = ok && ecrire(dossier.filePath(QString::fromLatin1(nom) + suffixe), entete + octets);
+    }
+    return ok;
+}
+
+// The cases of the batch replacement of whole files: a sheet with every member beside its block,
+// one another tool added among them (kept as it is); the same with that member named as no file
+// can be (refused); a sheet without a block, one whose block is empty (refused) and one holding
+// its assembly photo twice (the later one is the sheet's).
+bool fichesDeLot(const QDir &dossier)
+{
+    const MembreConteneur bloc{MembreFiche::Donnees, BlocDonnees::ecrire(BlocDonnees::ficheVidee())};
+    QList<MembreConteneur> membres = {bloc};
+    for (int i = 0; i < 3; ++i)
+        membres.append({MembreFiche::image(i), ImageMembre::versBmp(ImagesGraines::photo({3 + i, 2}))});
+    membres.append({QStringLiteral("Notes.Tmp"), QByteArray("kept as it is")});
+    const auto notes = ConteneurFiche::assembler(membres);
+    // One member, Donnees.Tmp, of no byte: the writer makes none.
+    const QByteArray blocVide("\x01\0\0\0\x0b\0\0\0Donnees.Tmp\0\0\0\0", 23);
+    return notes && ecrire(dossier.filePath(QStringLiteral("notes.trvx")), *notes)
+        && ecrire(dossier.filePath(QStringLiteral("nom-ecarte.trvx")),
+                  QByteArray(*notes).replace("Notes.Tmp", "Note/.Tmp"))
+        && fiche(dossier.filePath(QStringLiteral("sans-donnees.trvx")), membres.mid(1, 2))
+        && ecrire(dossier.filePath(QStringLiteral("bloc-vide.trvx")), blocVide)
+        && fiche(dossier.filePath(QStringLiteral("photo-deux-fois.trvx")),
+                 {bloc, membres[1], membres[2], {MembreFiche::image(0), membres[3].donnees}});
+}
+
+// Inputs of the batch replacement of whole files: a byte of choices, then a sheet file. The sheets
+// of the sheet targets (empty, a block, every layout of the block with pictures of every kind) and
+// the cases above, each with no tick and with those of both photos and of a field.
+bool remplacements(const QDir &dossier, const QDir &blocs, const QMap<QString, QByteArray> &images)
+{
+    const QTemporaryDir brouillon;
+    const QDir faites(brouillon.path());
+    bool ok = brouillon.isValid() && fiches(faites) && dispositions(faites, blocs, images) && fichesDeLot(faites);
+    for (const QString &nom : faites.entryList(QDir::Files)) {
+        const QByteArray octets = lire(faites.filePath(nom));
+        ok = ok && ecrire(dossier.filePath(nom + QStringLiteral("-aucune")), '\0' + octets)
+            && ecrire(dossier.filePath(nom + QStringLiteral("-toutes")), '\x07' + octets);
     }
     return ok;
 }
@@ -454,7 +495,8 @@ int main(int argc, char *argv[])
         && conteneurs(dossier("FuzzFichierCompresse"), textes)
         && textesCompresses(dossier("FuzzTexteCompresse"), textes) && pages(dossier("FuzzPageFiche"))
         && dispositions(dossier("FuzzPageFiche"), blocs, imagesDesGraines) && reecritures(dossier("FuzzReecritureBloc"))
-        && concatenations(dossier("FuzzConcatenationArchive"));
+        && concatenations(dossier("FuzzConcatenationArchive"))
+        && remplacements(dossier("FuzzRemplacementFichiers"), blocs, imagesDesGraines);
     ok = ok && basesLues(dossier("FuzzTexteBase"), textes) && collages(dossier("FuzzCollageChamp"))
         && fichiersBase(dossier("FuzzFichierBase"), dossier("FuzzTexteBase"), textes)
         && recherches(dossier("FuzzRechercheArchive"), textes);

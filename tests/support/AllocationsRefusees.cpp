@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdlib>
+#include <new>
 
 #if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
 #define ALLOCATIONS_INTERPOSEES 1
@@ -46,6 +47,73 @@ void *realloc(void *bloc, std::size_t taille) noexcept
 {
     return refusee() ? nullptr : __libc_realloc(bloc, taille);
 }
+}
+
+// The C++ allocations through that malloc too, and their blocks back through free. The C++
+// library's own operators do the same, but valgrind stands its own in their place, which would
+// refuse none of them under it (scripts/sanitize.sh memcheck runs the test there). The aligned
+// ones stay the library's, which take the C library's aligned_alloc, refused in no run. No new
+// handler is ever set here.
+namespace {
+
+void *allouer(std::size_t taille)
+{
+    void *bloc = std::malloc(taille == 0 ? 1 : taille);
+    if (!bloc)
+        throw std::bad_alloc();
+    return bloc;
+}
+
+} // namespace
+
+void *operator new(std::size_t taille)
+{
+    return allouer(taille);
+}
+
+void *operator new[](std::size_t taille)
+{
+    return allouer(taille);
+}
+
+void *operator new(std::size_t taille, const std::nothrow_t &) noexcept
+{
+    return std::malloc(taille == 0 ? 1 : taille);
+}
+
+void *operator new[](std::size_t taille, const std::nothrow_t &) noexcept
+{
+    return std::malloc(taille == 0 ? 1 : taille);
+}
+
+void operator delete(void *bloc) noexcept
+{
+    std::free(bloc);
+}
+
+void operator delete[](void *bloc) noexcept
+{
+    std::free(bloc);
+}
+
+void operator delete(void *bloc, std::size_t) noexcept
+{
+    std::free(bloc);
+}
+
+void operator delete[](void *bloc, std::size_t) noexcept
+{
+    std::free(bloc);
+}
+
+void operator delete(void *bloc, const std::nothrow_t &) noexcept
+{
+    std::free(bloc);
+}
+
+void operator delete[](void *bloc, const std::nothrow_t &) noexcept
+{
+    std::free(bloc);
 }
 #endif
 

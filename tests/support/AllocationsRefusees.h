@@ -5,7 +5,8 @@
 // tests that name this, and into no other) and pass every call on, until a refusal is armed; from
 // the allocation it names on, every one of that thread returns null, as the system's do once its
 // memory is spent. The JPEG and PNG libraries, Qt's containers and the standard library's all
-// allocate through them. Not under the sanitizers, whose own allocator stands there.
+// allocate through them, the C++ operators new and delete through the program's own, which take
+// them too (under valgrind as well). Not under the sanitizers, whose own allocator stands there.
 class AllocationsRefusees
 {
 public:
