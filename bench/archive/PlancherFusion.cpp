@@ -2,15 +2,11 @@
 
 #include "PlancherBase.h"
 
+#include "archive/NonApparies.h"
 #include "platform/AllocateurGrandesPages.h"
 #include "platform/EcritureAtomique.h"
 #include "platform/TravailFond.h"
 
-#include <QHash>
-
-#include <algorithm>
-#include <bit>
-#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -22,19 +18,13 @@ void verifier(bool ok)
         std::abort();
 }
 
-struct Ligne
-{
-    QByteArrayView texte; // without its CR LF
-    std::size_t empreinte;
-};
-
 // A database's text and its lines, in large pages as the merge keeps its own: on this machine a
 // fresh small page costs more than the work on its bytes. Every line of the benchmark's databases
 // ends with a CR LF, as the archive writes its records.
 struct Base
 {
     QByteArray texte;
-    TableauGrandesPages<Ligne> lignes;
+    TableauGrandesPages<CleLigne> lignes; // without their CR LF
 };
 
 Base lire(const QString &chemin)
@@ -46,83 +36,23 @@ Base lire(const QString &chemin)
     while (c < fin) {
         const auto *saut = static_cast<const char *>(std::memchr(c, '\n', std::size_t(fin - c)));
         verifier(saut && saut > c && saut[-1] == '\r');
-        const QByteArrayView ligne(c, saut - 1);
-        base.lignes.push_back({ligne, qHash(ligne, QHashSeed::globalSeed())});
+        base.lignes.emplace_back(QByteArrayView(c, saut - 1));
         c = saut + 1;
     }
     return base;
 }
 
-// The larger's lines by their hash, each with its copies not matched yet: open addressing over
-// twice as many slots as lines, each slot asked for from memory some lines before it is needed.
-class Table
-{
-public:
-    explicit Table(const TableauGrandesPages<Ligne> &lignes)
-        : m_cases(std::bit_ceil(std::max<std::size_t>(16, 2 * lignes.size())))
-        , m_masque(m_cases.size() - 1)
-    {
-        for (std::size_t i = 0; i < lignes.size(); ++i) {
-            annoncer(lignes, i);
-            ++trouver(lignes[i], true)->nombre;
-        }
-    }
-
-    void annoncer(const TableauGrandesPages<Ligne> &lignes, std::size_t i) const
-    {
-        constexpr std::size_t Avance = 16;
-        if (i + Avance < lignes.size())
-            __builtin_prefetch(&m_cases[lignes[i + Avance].empreinte & m_masque]);
-    }
-
-    // Whether a copy of the line is held and not matched yet, which it then matches.
-    bool apparier(const Ligne &ligne)
-    {
-        Case *c = trouver(ligne, false);
-        if (!c || c->nombre == 0)
-            return false;
-        --c->nombre;
-        return true;
-    }
-
-private:
-    struct Case
-    {
-        const Ligne *ligne = nullptr;
-        std::uint32_t haut = 0; // the hash's high half
-        std::uint32_t nombre = 0;
-    };
-
-    Case *trouver(const Ligne &ligne, bool prendre)
-    {
-        const auto haut = std::uint32_t(std::uint64_t(ligne.empreinte) >> 32);
-        for (std::size_t i = ligne.empreinte & m_masque;; i = (i + 1) & m_masque) {
-            Case &c = m_cases[i];
-            if (!c.ligne) {
-                if (!prendre)
-                    return nullptr;
-                c = {&ligne, haut, 0};
-                return &c;
-            }
-            if (c.haut == haut && c.ligne->texte == ligne.texte)
-                return &c;
-        }
-    }
-
-    TableauGrandesPages<Case> m_cases;
-    std::size_t m_masque;
-};
-
 // The smaller's lines the larger does not hold, in their order, packed as the last part of the
 // stream: each run of them where it lies in the smaller's text, CR LF and all.
 PlancherBase::Partie ajoutees(const Base &grande, const Base &petite)
 {
-    Table table(grande.lignes);
+    // The merge's own table of the larger's lines.
+    NonApparies table(grande.lignes);
     PlancherBase::Suite suite(petite.texte.size());
     const char *debut = nullptr; // of the run of lines not held
     for (std::size_t i = 0; i < petite.lignes.size(); ++i) {
         table.annoncer(petite.lignes, i);
-        const Ligne &ligne = petite.lignes[i];
+        const CleLigne &ligne = petite.lignes[i];
         if (table.apparier(ligne)) {
             if (debut)
                 suite.ajouter(QByteArrayView(debut, ligne.texte.data()));

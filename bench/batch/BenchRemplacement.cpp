@@ -11,7 +11,7 @@
 //   BenchRemplacement [sheets] [rounds]     (1000 sheets, 5 rounds by default)
 #include "Alternance.h"
 #include "Mesures.h"
-#include "PhotoBruitee.h"
+#include "PhotoBruitBleu.h"
 
 #include "batch/RemplacementFichiers.h"
 #include "platform/EcritureAtomique.h"
@@ -37,7 +37,7 @@ namespace {
 // A photo as the sheet keeps it: the 727 x 545 pixels of its frame, as BMP.
 QByteArray photo(int largeur, int hauteur, quint32 graine)
 {
-    return ImageMembre::versBmp(photoBruitee(largeur, hauteur, graine));
+    return ImageMembre::versBmp(photoBruitBleu(largeur, hauteur, graine));
 }
 
 QByteArray fiche()

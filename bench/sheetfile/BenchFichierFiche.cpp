@@ -5,7 +5,7 @@
 // (see PlancherFichier.h).
 //   build-rel/bench/sheetfile/BenchFichierFiche
 #include "Alternance.h"
-#include "PhotoBruitee.h"
+#include "PhotoBruitBleu.h"
 #include "PlancherFichier.h"
 #include "sheetfile/ErreurFiche.h"
 #include "sheetfile/FichierFiche.h"
@@ -23,7 +23,7 @@ constexpr int Tours = 15;
 
 QImage photo(int largeur, int hauteur)
 {
-    return photoBruitee(largeur, hauteur, 42);
+    return photoBruitBleu(largeur, hauteur, 42);
 }
 
 FicheParametres fiche(QSize photos)

@@ -11,7 +11,7 @@
 
 #include "Alternance.h"
 #include "FenetreBanc.h"
-#include "PhotoBruitee.h"
+#include "PhotoBruitBleu.h"
 #include "PlancherFichier.h"
 #include "SondeForm1.h"
 #include "images/LectureBmp.h"
@@ -127,7 +127,7 @@ int main(int argc, char *argv[])
     const QString chemin = fenetre.banc.chemin(QStringLiteral("Trevolux_42.trvx"));
     const QString photo = fenetre.banc.chemin(QStringLiteral("photo.jpg"));
     const auto ecrirePhoto = [&photo](quint32 graine) {
-        if (!QImageWriter(photo, "jpeg").write(photoBruitee(1600, 1200, graine)))
+        if (!QImageWriter(photo, "jpeg").write(photoBruitBleu(1600, 1200, graine)))
             qFatal("the photo could not be written");
     };
     enregistrerPuisRelire(fenetre.banc, fenetre.f, chemin);

@@ -1,7 +1,7 @@
 #include "FenetreBanc.h"
 
 #include "CopieDossier.h"
-#include "PhotoBruitee.h"
+#include "PhotoBruitBleu.h"
 #include "SondeForm1.h"
 #include "platform/Horloge.h"
 #include "platform/ReglagesRegistre.h"
@@ -41,8 +41,8 @@ void remplirFiche(Form1 &f)
     const SondeForm1 s(f);
     for (std::size_t i = 0; i < s.ComboMAG.size(); ++i)
         s.ComboMAG[i]->setTexte(QStringLiteral("%1.5").arg(i));
-    s.Frm_Donnees.ImageSave = {PlaceImage{photoBruitee(727, 545, 7)}, PlaceImage{photoBruitee(727, 545, 7)},
-                               PlaceImage{photoBruitee(300, 190, 7)}};
+    s.Frm_Donnees.ImageSave = {PlaceImage{photoBruitBleu(727, 545, 7)}, PlaceImage{photoBruitBleu(727, 545, 7)},
+                               PlaceImage{photoBruitBleu(300, 190, 7)}};
 }
 
 FenetreBanc::FenetreBanc()

@@ -6,7 +6,7 @@
 
 #include "Alternance.h"
 #include "Mesures.h"
-#include "PhotoBruitee.h"
+#include "PhotoBruitBleu.h"
 
 #include "archive/CibleExport.h"
 #include "platform/Horloge.h"
@@ -55,7 +55,7 @@ FicheParametres fiche(int numero)
     f.comboMAG[ChampMAG::UniteVitesseSoudage] = QStringLiteral("mm/s");
     f.optionPhase[1] = f.optionSens[1] = f.optSR[0] = true;
     f.couleur = QStringLiteral("bleu");
-    f.images = {photoBruitee(727, 545, 1), photoBruitee(727, 545, 2), photoBruitee(300, 190, 3)};
+    f.images = {photoBruitBleu(727, 545, 1), photoBruitBleu(727, 545, 2), photoBruitBleu(300, 190, 3)};
     return f;
 }
 

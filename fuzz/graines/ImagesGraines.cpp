@@ -42,8 +42,9 @@ void ajouterLe32(QByteArray &o, quint32 valeur)
 }
 
 // A picture whose pixels differ from their neighbours, so that a decoder that puts rows or
-// passes in the wrong place gives another picture.
-QImage degrade(QSize taille, QImage::Format format)
+// passes in the wrong place gives another picture: red across, green down, and an alpha that
+// changes with both (where the format keeps it).
+QImage degradeAlpha(QSize taille, QImage::Format format)
 {
     QImage image(taille, QImage::Format_ARGB32);
     for (int y = 0; y < taille.height(); ++y) {
@@ -67,21 +68,13 @@ QImage palette(QSize taille, int couleurs)
     return image;
 }
 
-void segmentJpeg(QByteArray &o, int marqueur, const QByteArray &corps)
-{
-    o += char(0xFF);
-    o += char(marqueur);
-    ajouterBe16(o, int(corps.size()) + 2);
-    o += corps;
-}
-
 // A CMYK JPEG as scanners and printing work write it, an Adobe segment and four components, made
 // by hand: Qt's writer makes none. Each block holds a zero DC difference and an end of block, one
 // bit each under tables of one code, so the picture is flat and its scan is zero bytes.
-QByteArray jpegCmjn(QSize taille)
+QByteArray jpegCmjnUni(QSize taille)
 {
     QByteArray o("\xFF\xD8", 2);
-    const auto segment = [&o](int marqueur, const QByteArray &corps) { segmentJpeg(o, marqueur, corps); };
+    const auto segment = [&o](int marqueur, const QByteArray &corps) { ajouterSegmentJpeg(o, marqueur, corps); };
     // Version 100, no flags, transform 0: the components are CMYK as they stand.
     segment(0xEE, QByteArray("Adobe\0\x64\0\0\0\0\0", 12));
     segment(0xDB, QByteArray(1, '\0') + QByteArray(64, '\1'));
@@ -104,12 +97,12 @@ QByteArray jpegCmjn(QSize taille)
 }
 
 // A picture of three components, each in a scan of its own one after the other, as encoders may
-// write a sequential JPEG, made by hand as jpegCmjn is (each block two bits, the picture flat):
+// write a sequential JPEG, made by hand as jpegCmjnUni is (each block two bits, the picture flat):
 // `scans` of them, all three or fewer.
 QByteArray jpegScansSepares(QSize taille, int scans)
 {
     QByteArray o("\xFF\xD8", 2);
-    const auto segment = [&o](int marqueur, const QByteArray &corps) { segmentJpeg(o, marqueur, corps); };
+    const auto segment = [&o](int marqueur, const QByteArray &corps) { ajouterSegmentJpeg(o, marqueur, corps); };
     segment(0xDB, QByteArray(1, '\0') + QByteArray(64, '\1'));
     QByteArray trame("\x08", 1);
     ajouterBe16(trame, taille.height());
@@ -127,13 +120,6 @@ QByteArray jpegScansSepares(QSize taille, int scans)
         o += QByteArray((2 * blocs + 7) / 8, '\0');
     }
     return o + QByteArray("\xFF\xD9", 2);
-}
-
-// A progressive JPEG without its last scan, closed by its end marker where that scan began: its
-// coefficients short of their last bits.
-QByteArray sansDernierScan(const QByteArray &jpeg)
-{
-    return jpeg.first(jpeg.lastIndexOf(QByteArrayView("\xFF\xDA", 2))) + QByteArray("\xFF\xD9", 2);
 }
 
 // A JPEG of the picture turned by its Exif orientation, its metadata passing the first 64 KiB of
@@ -155,28 +141,18 @@ QByteArray jpegAnnonce(QSize taille, qsizetype remplissage)
 {
     QByteArray o("\xFF\xD8", 2);
     for (qsizetype reste = remplissage; reste > 0; reste -= 65533)
-        segmentJpeg(o, 0xFE, QByteArray(int(std::min<qsizetype>(reste, 65533)), ' '));
-    segmentJpeg(o, 0xDB, QByteArray(1, '\0') + QByteArray(64, '\1'));
+        ajouterSegmentJpeg(o, 0xFE, QByteArray(int(std::min<qsizetype>(reste, 65533)), ' '));
+    ajouterSegmentJpeg(o, 0xDB, QByteArray(1, '\0') + QByteArray(64, '\1'));
     QByteArray trame("\x08", 1);
     ajouterBe16(trame, taille.height());
     ajouterBe16(trame, taille.width());
     trame += QByteArray("\x01\x01\x11\x00", 4);
-    segmentJpeg(o, 0xC0, trame);
+    ajouterSegmentJpeg(o, 0xC0, trame);
     const QByteArray unCode = QByteArray(1, '\1') + QByteArray(15, '\0') + QByteArray(1, '\0');
-    segmentJpeg(o, 0xC4, QByteArray(1, '\x00') + unCode);
-    segmentJpeg(o, 0xC4, QByteArray(1, '\x10') + unCode);
-    segmentJpeg(o, 0xDA, QByteArray("\x01\x01\x00\x00\x3F\x00", 6));
+    ajouterSegmentJpeg(o, 0xC4, QByteArray(1, '\x00') + unCode);
+    ajouterSegmentJpeg(o, 0xC4, QByteArray(1, '\x10') + unCode);
+    ajouterSegmentJpeg(o, 0xDA, QByteArray("\x01\x01\x00\x00\x3F\x00", 6));
     return o + QByteArray(16, '\0') + QByteArray("\xFF\xD9", 2);
-}
-
-QByteArray morceauPng(const char *type, const QByteArray &donnees)
-{
-    QByteArray corps = QByteArray(type, 4) + donnees;
-    QByteArray o;
-    ajouterBe32(o, quint32(donnees.size()));
-    o += corps;
-    ajouterBe32(o, quint32(crc32(0, reinterpret_cast<const Bytef *>(corps.constData()), uInt(corps.size()))));
-    return o;
 }
 
 // A PNG of this size, its header's last five bytes given (depth, colour type, compression, filter,
@@ -243,7 +219,7 @@ QByteArray enteteImageBmp(int entete, QSize taille, int bits, int compression, q
 // row two runs of other colours (or more, runs being at most 255 pixels), ended by its end-of-line
 // code, the picture by its end code. `peinte`: how much of each row the runs cover, the rest left
 // to the reader, as the format allows; the whole row without it.
-QByteArray bmpRle8(QSize taille, int couleurs, int peinte = -1)
+QByteArray bmpRle8Plages(QSize taille, int couleurs, int peinte = -1)
 {
     const int largeur = peinte < 0 ? taille.width() : peinte;
     QByteArray pixels;
@@ -266,7 +242,7 @@ QByteArray bmpRle8(QSize taille, int couleurs, int peinte = -1)
 
 // A 32-bit bitmap with an alpha channel behind a version-5 header and its masks, as the clipboard
 // and screenshot tools of Windows write them.
-QByteArray bmp32(const QImage &image)
+QByteArray bmp32Alpha(const QImage &image)
 {
     QByteArray pixels;
     for (int y = image.height() - 1; y >= 0; --y) {
@@ -338,7 +314,7 @@ QImage photoReelle(QSize taille)
 }
 
 // A page of text scanned at one bit a pixel: white, with lines of black words.
-QImage pageScannee(QSize taille)
+QImage pageDeMots(QSize taille)
 {
     QImage page(taille, QImage::Format_Mono);
     page.fill(1);
@@ -358,7 +334,7 @@ QImage pageScannee(QSize taille)
 // A picture file cut short where its pixels begin, as a copy stopped early leaves it: its headers
 // whole, which give its size. A JPEG after the header of its first scan, a PNG after the length and
 // type of its first data chunk: readers look no further for the size.
-QByteArray jpegCoupe(const QByteArray &jpeg)
+QByteArray jpegCoupeAuScan(const QByteArray &jpeg)
 {
     for (qsizetype p = 2; p + 4 <= jpeg.size();) {
         const qsizetype fin = p + 2 + qFromBigEndian<quint16>(jpeg.constData() + p + 2);
@@ -509,18 +485,18 @@ QMap<QString, QByteArray> toutes()
         {"point.gif",       gif,                                                            {1, 1}},
         {"icone.ico",       encoder(photo({16, 16}, QImage::Format_ARGB32), "ICO"),        {16, 16}},
         {"telephone.jpg",   tournee(encoder(photo(telephone), "JPG")),                      telephone},
-        {"progressive.jpg", encoder(degrade(petite, QImage::Format_RGB32), "JPG", true),   petite},
-        {"gris.jpg",        encoder(degrade(petite, QImage::Format_Grayscale8), "JPG"),    petite},
-        {"cmjn.jpg",        jpegCmjn(petite),                                               petite},
-        {"profonde.png",    encoder(degrade(petite, QImage::Format_RGBA64), "PNG"),        petite},
-        {"gris16.png",      encoder(degrade(petite, QImage::Format_Grayscale16), "PNG"),   petite},
+        {"progressive.jpg", encoder(degradeAlpha(petite, QImage::Format_RGB32), "JPG", true), petite},
+        {"gris.jpg",        encoder(degradeAlpha(petite, QImage::Format_Grayscale8), "JPG"), petite},
+        {"cmjn.jpg",        jpegCmjnUni(petite),                                            petite},
+        {"profonde.png",    encoder(degradeAlpha(petite, QImage::Format_RGBA64), "PNG"),   petite},
+        {"gris16.png",      encoder(degradeAlpha(petite, QImage::Format_Grayscale16), "PNG"), petite},
         {"palette.png",     encoder(palette(petite, 16), "PNG"),                            petite},
-        {"entrelacee.png",  pngEntrelace(degrade({37, 21}, QImage::Format_RGB32)),          {37, 21}},
-        {"redemarrages.jpg", jpegLibrairie(degrade(petite, QImage::Format_RGB32), CodageJpeg::Redemarrages),   petite},
-        {"sans-fin.jpg",    encoder(degrade(petite, QImage::Format_RGB32), "JPG").chopped(2), petite},
-        {"progressive-sans-fin.jpg", encoder(degrade(petite, QImage::Format_RGB32), "JPG", true).chopped(2), petite},
-        {"sans-fin.png",    encoder(degrade(petite, QImage::Format_ARGB32), "PNG").chopped(12), petite},
-        {"metadonnees.jpg", metadonnees(degrade(petite, QImage::Format_RGB32)),             petite},
+        {"entrelacee.png",  pngEntrelace(degradeAlpha({37, 21}, QImage::Format_RGB32)),     {37, 21}},
+        {"redemarrages.jpg", jpegLibrairie(degradeAlpha(petite, QImage::Format_RGB32), CodageJpeg::Redemarrages), petite},
+        {"sans-fin.jpg",    encoder(degradeAlpha(petite, QImage::Format_RGB32), "JPG").chopped(2), petite},
+        {"progressive-sans-fin.jpg", encoder(degradeAlpha(petite, QImage::Format_RGB32), "JPG", true).chopped(2), petite},
+        {"sans-fin.png",    encoder(degradeAlpha(petite, QImage::Format_ARGB32), "PNG").chopped(12), petite},
+        {"metadonnees.jpg", metadonnees(degradeAlpha(petite, QImage::Format_RGB32)),        petite},
         {"scans-separes.jpg", jpegScansSepares(petite, 3),                                  petite},
         {"bits-filtres.png", pngBitsFiltres({120, 25}, 0, 0),                               {120, 25}},
         {"bits-filtres-palette.png", pngBitsFiltres({128, 25}, 3, 0, 2),                    {128, 25}},
@@ -528,29 +504,29 @@ QMap<QString, QByteArray> toutes()
         {"cle16.png",       pngDeSorte(2, 16, true, false).octets,                          sorte},
         {"gris2-cle.png",   pngDeSorte(0, 2, true, true).octets,                            sorte},
         {"palette4-alpha.png", pngDeSorte(3, 4, true, false).octets,                        sorte},
-        {"icone-png.ico",   icoDePng(degrade(petite, QImage::Format_ARGB32)),              petite},
+        {"icone-png.ico",   icoDePng(degradeAlpha(petite, QImage::Format_ARGB32)),         petite},
         {"palette.bmp",     encoder(palette(petite, 256), "BMP"),                           petite},
         {"trait.bmp",       encoder(photo(petite, QImage::Format_Mono), "BMP"),            petite},
-        {"rle.bmp",         bmpRle8({300, 20}, 7),                                          {300, 20}},
-        {"alpha32.bmp",     bmp32(degrade(petite, QImage::Format_ARGB32)),                  petite},
-        {"os2-trait.bmp",   bmpOs2(degrade(petite, QImage::Format_RGB32), 1),               petite},
-        {"os2-palette.bmp", bmpOs2(degrade(petite, QImage::Format_RGB32), 8),               petite},
-        {"os2.bmp",         bmpOs2(degrade(petite, QImage::Format_RGB32), 24),              petite},
-        {"curseur.cur",     encoder(degrade({32, 32}, QImage::Format_ARGB32), "CUR"),      {32, 32}},
+        {"rle.bmp",         bmpRle8Plages({300, 20}, 7),                                    {300, 20}},
+        {"alpha32.bmp",     bmp32Alpha(degradeAlpha(petite, QImage::Format_ARGB32)),        petite},
+        {"os2-trait.bmp",   bmpOs2(degradeAlpha(petite, QImage::Format_RGB32), 1),          petite},
+        {"os2-palette.bmp", bmpOs2(degradeAlpha(petite, QImage::Format_RGB32), 8),          petite},
+        {"os2.bmp",         bmpOs2(degradeAlpha(petite, QImage::Format_RGB32), 24),         petite},
+        {"curseur.cur",     encoder(degradeAlpha({32, 32}, QImage::Format_ARGB32), "CUR"), {32, 32}},
         {"curseur-trait.cur", icoDeBmp(encoder(palette({16, 16}, 2), "BMP"), true),        {16, 16}},
-        {"degrade.gif",     imageGif(degrade(petite, QImage::Format_RGB32)),                petite},
-        {"entrelacee.gif",  imageGif(degrade({37, 21}, QImage::Format_RGB32), true),        {37, 21}},
-        {"animee.gif",      imageGif(degrade({20, 12}, QImage::Format_RGB32), false, 3),    {20, 12}},
-        {"trait.xbm",       encoder(degrade(petite, QImage::Format_Mono), "XBM"),           petite},
+        {"degrade.gif",     imageGif(degradeAlpha(petite, QImage::Format_RGB32)),           petite},
+        {"entrelacee.gif",  imageGif(degradeAlpha({37, 21}, QImage::Format_RGB32), true),   {37, 21}},
+        {"animee.gif",      imageGif(degradeAlpha({20, 12}, QImage::Format_RGB32), false, 3), {20, 12}},
+        {"trait.xbm",       encoder(degradeAlpha(petite, QImage::Format_Mono), "XBM"),      petite},
         {"palette.xpm",     encoder(palette(petite, 16), "XPM"),                            petite},
-        {"couleurs.xpm",    encoder(degrade({20, 12}, QImage::Format_ARGB32), "XPM"),      {20, 12}},
-        {"trait.pbm",       encoder(degrade(petite, QImage::Format_Mono), "PBM"),           petite},
-        {"gris.pgm",        encoder(degrade(petite, QImage::Format_Grayscale8), "PGM"),    petite},
-        {"couleur.ppm",     encoder(degrade(petite, QImage::Format_RGB32), "PPM"),          petite},
-        {"trait-texte.pbm", anymapTexte(degrade({20, 12}, QImage::Format_RGB32), '1'),      {20, 12}},
-        {"gris-texte.pgm",  anymapTexte(degrade({20, 12}, QImage::Format_RGB32), '2'),      {20, 12}},
-        {"couleur-texte.ppm", anymapTexte(degrade({20, 12}, QImage::Format_RGB32), '3', 15), {20, 12}},
-        {"couleur16.ppm",   anymap16(degrade({20, 12}, QImage::Format_RGB32)),              {20, 12}},
+        {"couleurs.xpm",    encoder(degradeAlpha({20, 12}, QImage::Format_ARGB32), "XPM"), {20, 12}},
+        {"trait.pbm",       encoder(degradeAlpha(petite, QImage::Format_Mono), "PBM"),      petite},
+        {"gris.pgm",        encoder(degradeAlpha(petite, QImage::Format_Grayscale8), "PGM"), petite},
+        {"couleur.ppm",     encoder(degradeAlpha(petite, QImage::Format_RGB32), "PPM"),     petite},
+        {"trait-texte.pbm", anymapTexte(degradeAlpha({20, 12}, QImage::Format_RGB32), '1'), {20, 12}},
+        {"gris-texte.pgm",  anymapTexte(degradeAlpha({20, 12}, QImage::Format_RGB32), '2'), {20, 12}},
+        {"couleur-texte.ppm", anymapTexte(degradeAlpha({20, 12}, QImage::Format_RGB32), '3', 15), {20, 12}},
+        {"couleur16.ppm",   anymap16(degradeAlpha({20, 12}, QImage::Format_RGB32)),         {20, 12}},
     };
     // clang-format on
     QMap<QString, QByteArray> images;
@@ -597,34 +573,34 @@ QMap<Lecteur, QMap<QString, QByteArray>> grandes()
     constexpr unsigned T = IM | IP;
     // clang-format off
     const Grande graines[] = {
-        {"grande-trait.png",     I,  encoder(degrade(toile, Mono), "PNG"),                        toile},
+        {"grande-trait.png",     I,  encoder(degradeAlpha(toile, Mono), "PNG"),                   toile},
         {"grande-palette.png",   I,  encoder(palette(toile, 16), "PNG"),                          toile},
-        {"grande-gris.png",      I,  encoder(degrade(toile, QImage::Format_Grayscale8), "PNG"),   toile},
-        {"grande-gris16.png",    I,  encoder(degrade(toile, QImage::Format_Grayscale16), "PNG"),  toile},
-        {"grande-rvb.png",       IP, encoder(degrade(toile, QImage::Format_RGB32), "PNG"),        toile},
-        {"grande-alpha.png",     T,  encoder(degrade(toile, QImage::Format_ARGB32), "PNG"),       toile},
-        {"grande-rvb16.png",     I,  encoder(degrade(toile, QImage::Format_RGBX64), "PNG"),       toile},
-        {"grande-alpha16.png",   I,  encoder(degrade(toile, QImage::Format_RGBA64), "PNG"),       toile},
-        {"membre-trait.png",     IM, encoder(degrade(membre, Mono), "PNG"),                       membre, true},
-        {"page-scannee.bmp",     I,  encoder(pageScannee(page), "BMP"),                           page},
-        {"page-scannee.png",     IM, encoder(pageScannee(page), "PNG"),                           page},
-        {"ecran.bmp",            I,  ImageMembre::versBmp(degrade(toile, QImage::Format_RGB32)),  toile},
-        {"ecran-rle.bmp",        I,  bmpRle8(toile, 7),                                           toile},
+        {"grande-gris.png",      I,  encoder(degradeAlpha(toile, QImage::Format_Grayscale8), "PNG"), toile},
+        {"grande-gris16.png",    I,  encoder(degradeAlpha(toile, QImage::Format_Grayscale16), "PNG"), toile},
+        {"grande-rvb.png",       IP, encoder(degradeAlpha(toile, QImage::Format_RGB32), "PNG"),   toile},
+        {"grande-alpha.png",     T,  encoder(degradeAlpha(toile, QImage::Format_ARGB32), "PNG"),  toile},
+        {"grande-rvb16.png",     I,  encoder(degradeAlpha(toile, QImage::Format_RGBX64), "PNG"),  toile},
+        {"grande-alpha16.png",   I,  encoder(degradeAlpha(toile, QImage::Format_RGBA64), "PNG"),  toile},
+        {"membre-trait.png",     IM, encoder(degradeAlpha(membre, Mono), "PNG"),                  membre, true},
+        {"page-scannee.bmp",     I,  encoder(pageDeMots(page), "BMP"),                            page},
+        {"page-scannee.png",     IM, encoder(pageDeMots(page), "PNG"),                            page},
+        {"ecran.bmp",            I,  ImageMembre::versBmp(degradeAlpha(toile, QImage::Format_RGB32)), toile},
+        {"ecran-rle.bmp",        I,  bmpRle8Plages(toile, 7),                                     toile},
         {"telephone-reelle.jpg", IP, tournee(encoder(photoReelle(portrait.transposed()), "JPG")), portrait},
         {"annoncee.png",         T,  pngAnnonce(annoncee, 8, 2, Remplissage),                     {}},
         {"profonde-annoncee.png",T,  pngAnnonce(profonde, 16, 6, Remplissage),                    {}},
         {"annoncee.jpg",         T,  jpegAnnonce(annoncee, Remplissage),                          {}},
         // Qt's reader of bitmaps refuses any beyond 16,384 pixels squared, as many as the
         // program's cap: the picture cannot be read.
-        {"annoncee-rle.bmp",     T,  bmpRle8(annoncee, 7, 2),                                     {}, false, Illisible},
+        {"annoncee-rle.bmp",     T,  bmpRle8Plages(annoncee, 7, 2),                               {}, false, Illisible},
         // Cut short where their pixels begin, their headers announcing more than their bytes give.
         {"coupee.png",           T,  pngCoupe(encoder(photo(membre, Mono), "PNG")),               {}, false, Endommage},
-        {"coupee.jpg",           T,  jpegCoupe(encoder(photo(membre), "JPG")),                    {}, false, Endommage},
+        {"coupee.jpg",           T,  jpegCoupeAuScan(encoder(photo(membre), "JPG")),              {}, false, Endommage},
         {"coupee.bmp",           T,  enteteBmp(membre),                                           {}, false, Endommage},
         // Short of a scan: a component that none held, a progressive picture's last bits.
         {"composante-sans-scan.jpg", T, jpegScansSepares({48, 36}, 2),                            {}, false, Illisible},
         {"progressive-sans-dernier-scan.jpg", T,
-         sansDernierScan(encoder(degrade({48, 36}, QImage::Format_RGB32), "JPG", true)),          {}, false, Illisible},
+         sansDernierScan(encoder(degradeAlpha({48, 36}, QImage::Format_RGB32), "JPG", true)),          {}, false, Illisible},
     };
     // clang-format on
     QMap<Lecteur, QMap<QString, QByteArray>> images;

@@ -1,6 +1,7 @@
 #include "ConcatenationArchive.h"
 
 #include "FichierCompresse.h"
+#include "NonApparies.h"
 #include "TexteArchive.h"
 
 #include "platform/AllocateurGrandesPages.h"
@@ -14,12 +15,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 
 #include <algorithm>
-#include <bit>
 #include <cerrno>
-#include <cstdint>
 #include <deque>
 #include <optional>
 
@@ -54,20 +52,6 @@ Erreur incompatibles(const QString &code, const BaseArchive::Position &position)
                 + position.legendeEn.mid(9) + QStringLiteral(" incompatible !")};
 }
 
-// A line's text without double quotes, with its hash: records share long beginnings, so the
-// table compares hashes before it compares texts. The process's seed lets Qt take its fastest
-// hash of bytes.
-struct Cle
-{
-    QByteArrayView texte;
-    size_t empreinte;
-
-    explicit Cle(QByteArrayView t)
-        : texte(t)
-        , empreinte(qHash(t, QHashSeed::globalSeed()))
-    {}
-};
-
 // The lines of one text with their keys, made on the thread that read the text: the two texts'
 // keys are made side by side.
 class LignesCles
@@ -85,7 +69,9 @@ public:
 
     qsizetype size() const { return qsizetype(m_lignes.size()); }
     QByteArrayView ligne(qsizetype i) const { return m_lignes[i]; }
-    const Cle &cle(qsizetype i) const { return m_cles[i]; }
+    const CleLigne &cle(qsizetype i) const { return m_cles[i]; }
+    // Each line's key, without its double quotes.
+    std::span<const CleLigne> cles() const { return m_cles; }
 
 private:
     // A record line has its quotes only at its ends, and its text is a view of it; any other
@@ -103,7 +89,7 @@ private:
     }
 
     TexteArchive::Lignes m_lignes;
-    TableauGrandesPages<Cle> m_cles;
+    TableauGrandesPages<CleLigne> m_cles;
     std::deque<QByteArray> m_copies;
 };
 
@@ -144,89 +130,14 @@ Resultat<Enregistrements> enregistrementsChoisis(QByteArrayView choisie, const B
     return enregistrements;
 }
 
-// Each line of the larger text with the number of times it is held and not yet matched by a line
-// of the smaller, in slots asked for at once, before any line goes in, twice as many as the
-// lines: Qt's hash table asks for memory as it fills, inside calls that may not throw, so that
-// the system refusing it there would end the program.
-class NonApparies
-{
-public:
-    explicit NonApparies(const LignesCles &grande)
-        : m_cases(capacite(grande.size()))
-        , m_masque(m_cases.size() - 1)
-    {
-        for (qsizetype i = 0; i < grande.size(); ++i) {
-            annoncer(grande, i);
-            ++place(grande.cle(i), true)->nombre;
-        }
-    }
-
-    // Asks for the slot where the search of the key some places after the i-th begins: the table
-    // is larger than the processor's caches, and each look-up would otherwise wait for memory in
-    // turn, the longer on a virtual machine.
-    void annoncer(const LignesCles &lignes, qsizetype i) const
-    {
-        constexpr qsizetype Avance = 16; // enough for a slot to come in while the keys before it are placed
-        if (i + Avance < lignes.size())
-            __builtin_prefetch(&m_cases[lignes.cle(i + Avance).empreinte & m_masque]);
-    }
-
-    // Whether a copy of the line is held and not matched yet, which it then matches.
-    bool apparier(const Cle &cle)
-    {
-        Case *c = place(cle, false);
-        if (!c || c->nombre == 0)
-            return false;
-        --c->nombre;
-        return true;
-    }
-
-private:
-    // Sixteen bytes, so that the table is as few fresh pages as can be: the hash's high half, the
-    // low one choosing the slot; a count of lines, fewer than the bytes of a text.
-    struct Case
-    {
-        const Cle *cle = nullptr; // in the larger's LignesCles, which outlives the table
-        std::uint32_t empreinte = 0;
-        std::uint32_t nombre = 0;
-    };
-
-    static std::uint32_t hautEmpreinte(const Cle &cle) { return std::uint32_t(std::uint64_t(cle.empreinte) >> 32); }
-
-    static std::size_t capacite(qsizetype lignes)
-    {
-        return std::bit_ceil(std::max<std::size_t>(16, 2 * std::size_t(lignes)));
-    }
-
-    // The slot of the key, found from its hash and the slots after it; a free slot is taken for
-    // it when asked, nothing otherwise.
-    Case *place(const Cle &cle, bool prendre)
-    {
-        for (std::size_t i = cle.empreinte & m_masque;; i = (i + 1) & m_masque) {
-            Case &c = m_cases[i];
-            if (!c.cle) {
-                if (!prendre)
-                    return nullptr;
-                c = {&cle, hautEmpreinte(cle), 0};
-                return &c;
-            }
-            if (c.empreinte == hautEmpreinte(cle) && c.cle->texte == cle.texte)
-                return &c;
-        }
-    }
-
-    TableauGrandesPages<Case> m_cases;
-    std::size_t m_masque;
-};
-
 // Writes each line of the smaller that the larger does not hold, in its order, counted: a line
 // held k times by one and j times by the other is held max(k, j) times.
 template <typename Ecrire>
 void ecrireNonTenues(const LignesCles &grande, const LignesCles &petite, Ecrire &ecrire)
 {
-    NonApparies nonApparies(grande);
+    NonApparies nonApparies(grande.cles());
     for (qsizetype i = 0; i < petite.size(); ++i) {
-        nonApparies.annoncer(petite, i);
+        nonApparies.annoncer(petite.cles(), std::size_t(i));
         if (!nonApparies.apparier(petite.cle(i)))
             ecrire(petite.ligne(i));
     }

@@ -79,32 +79,6 @@ QString texteVersion()
     return QStringLiteral("Version %1.%2.%3").arg(parties[0], parties[1], parties[2]);
 }
 
-// The mouse over the labels around the pictures: a press of the right button opens the place's
-// popup at once, and the title shows the version whenever the mouse passes over it.
-class SourisImages final : public QObject
-{
-public:
-    SourisImages(QObject *parent, std::function<void(QObject *)> popup, QWidget *titre)
-        : QObject(parent)
-        , m_popup(std::move(popup))
-        , m_titre(titre)
-    {}
-
-protected:
-    bool eventFilter(QObject *objet, QEvent *event) override
-    {
-        if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent *>(event)->button() == Qt::RightButton)
-            m_popup(objet);
-        else if (event->type() == QEvent::MouseMove && objet == m_titre)
-            m_titre->setToolTip(texteVersion());
-        return false;
-    }
-
-private:
-    std::function<void(QObject *)> m_popup;
-    QWidget *m_titre;
-};
-
 } // namespace
 
 CommandeImages::CommandeImages(FenetreFiche &fenetre, HoteImages &hote, const Controles &controles, QObject *parent)
@@ -113,20 +87,23 @@ CommandeImages::CommandeImages(FenetreFiche &fenetre, HoteImages &hote, const Co
     , m_hote(hote)
     , m_controles(controles)
 {
-    const std::array<QWidget *, 3> etiquettes = m_controles.etiquettes;
-    QWidget *titre = etiquettes[EtatImages::Logo];
-    auto *souris = new SourisImages(
-        this,
-        [this, etiquettes](QObject *label) {
-            for (std::size_t place = 0; place < etiquettes.size(); ++place) {
-                if (etiquettes[place] == label)
-                    popupImage(EtatImages::Place(place));
-            }
-        },
-        titre);
-    for (QWidget *etiquette : etiquettes)
-        etiquette->installEventFilter(souris);
-    titre->setMouseTracking(true);
+    for (QWidget *etiquette : m_controles.etiquettes)
+        etiquette->installEventFilter(this);
+    m_controles.etiquettes[EtatImages::Logo]->setMouseTracking(true);
+}
+
+bool CommandeImages::eventFilter(QObject *objet, QEvent *event)
+{
+    const std::array<QWidget *, 3> &etiquettes = m_controles.etiquettes;
+    if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {
+        for (std::size_t place = 0; place < etiquettes.size(); ++place) {
+            if (etiquettes[place] == objet)
+                popupImage(EtatImages::Place(place));
+        }
+    } else if (event->type() == QEvent::MouseMove && objet == etiquettes[EtatImages::Logo]) {
+        etiquettes[EtatImages::Logo]->setToolTip(texteVersion());
+    }
+    return false;
 }
 
 void CommandeImages::mnuInsertion_Click()

@@ -60,6 +60,12 @@ public slots:
     // The popup of a place: the insert submenu with that place's items.
     void popupImage(EtatImages::Place place);
 
+protected:
+    // The mouse over the labels around the pictures: a press of the right button opens the place's
+    // popup at once, and the title shows the version whenever the mouse passes over it. The command
+    // filters them itself, as a part of the window the window's end cuts off (FinFenetre).
+    bool eventFilter(QObject *objet, QEvent *event) override;
+
 private:
     void insererPhoto(EtatImages::Place place);
     void collerPhoto(EtatImages::Place place);

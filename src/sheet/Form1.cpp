@@ -21,7 +21,6 @@
 #include "widgets/ConstructionConception.h"
 #include "widgets/DessinsConception.h"
 #include "widgets/Etiquette.h"
-#include "widgets/FinFenetre.h"
 #include "widgets/Twips.h"
 
 #include <QAction>
@@ -178,9 +177,7 @@ Form1::~Form1()
 {
     // Its parts: the filter of its fields, made after the controls, outlives them, and so do the
     // commands made as its children; the others go with the members, before the controls.
-    FinFenetre::couper(*this,
-                       {m_evenements, m_fichePDF, m_comparaison, m_copie, m_remplacement, m_commandeFichiers.get(),
-                        m_commandeArchive.get(), m_commandeImages.get()});
+    m_fin.couper();
     ReglagesRegistre::signalerEchecs({});
     delete Frm_Start;
     // Unload: the PDF's working picture goes with the window.

@@ -15,6 +15,7 @@
 #include "sheetmodel/IssueSauvegarde.h"
 #include "sheetmodel/NomsChamps.h"
 #include "sheetpdf/HoteFichePDF.h"
+#include "widgets/FinFenetre.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -432,6 +433,9 @@ private:
     QHash<QString, QWidget *> m_controles; // window-level controls by name, for the layout
     QHash<QString, QAction *> m_menus;
     bool m_curseurAttente = false;
+    // The window's end: each part (an object made to take the window's events or signals) is
+    // handed to it in the statement that makes it, and ~Form1 cuts them all off first.
+    FinFenetre m_fin{*this};
     EvenementsChamps *m_evenements = nullptr; // the fields' events, made with the window
 
     // --- Pick lists (Form1Listes.cpp) ---------------------------------------------------------------

@@ -16,8 +16,8 @@ void Form1::connecterArchive()
     for (std::size_t i = 0; i < positions.size(); ++i)
         positions[i] = mnu(BaseArchive::Positions[i].menu);
     m_hoteArchive = std::make_unique<HoteArchiveForm1>(*this);
-    m_commandeArchive =
-        std::make_unique<CommandeArchive>(*this, *m_hoteArchive, positions, std::make_unique<ConversionsBase>(this));
+    m_commandeArchive = m_fin.partie(
+        std::make_unique<CommandeArchive>(*this, *m_hoteArchive, positions, std::make_unique<ConversionsBase>(this)));
     CommandeArchive *archive = m_commandeArchive.get();
 
     connect(mnu(QStringLiteral("mnuArchiverFiche")), &QAction::triggered, archive,

@@ -20,8 +20,8 @@
 
 void Form1::connecterComparaison()
 {
-    m_comparaison = new CommandeComparaison(*this);
-    m_copie = new CommandeCopie(*this, *this);
+    m_comparaison = m_fin.partie(new CommandeComparaison(*this));
+    m_copie = m_fin.partie(new CommandeCopie(*this, *this));
     connect(mnu(QStringLiteral("mnuComparerParam")), &QAction::triggered, m_comparaison,
             &CommandeComparaison::mnuComparerParam_Click);
     connect(mnu(QStringLiteral("mnuCopierParam")), &QAction::triggered, m_copie, &CommandeCopie::mnuCopierParam_Click);

@@ -27,7 +27,7 @@ std::array<QString *, 4> Form1::memosLies()
 void Form1::connecterEvenements()
 {
     using G = EvenementsChamps::Genre;
-    m_evenements = new EvenementsChamps(*this);
+    m_evenements = m_fin.partie(new EvenementsChamps(*this));
     EvenementsChamps *evenements = m_evenements;
     for (std::size_t i = 0; i < Combo.size(); ++i) {
         const int index = int(i);

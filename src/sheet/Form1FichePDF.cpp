@@ -22,7 +22,7 @@ constexpr int HautBanniere = 4800; // twips
 
 void Form1::connecterFichePDF()
 {
-    m_fichePDF = new CommandeFichePDF(*this, *this);
+    m_fichePDF = m_fin.partie(new CommandeFichePDF(*this, *this));
     connect(mnu(QStringLiteral("mnuPDF")), &QAction::triggered, m_fichePDF, &CommandeFichePDF::mnuPDF_Click);
     connect(mnu(QStringLiteral("mnuPlusieursPDF")), &QAction::triggered, m_fichePDF,
             &CommandeFichePDF::mnuPlusieursPDF_Click);

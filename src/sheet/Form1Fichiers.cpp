@@ -36,7 +36,7 @@ void Form1::connecterFichiers()
     for (std::size_t i = 0; i < menus.entrees.size(); ++i)
         menus.entrees[i] = mnu(QStringLiteral("mnuFichier%1").arg(i + 1));
     HoteFichiers &hote = *this;
-    m_commandeFichiers = std::make_unique<CommandeFichiers>(*this, hote, menus);
+    m_commandeFichiers = m_fin.partie(std::make_unique<CommandeFichiers>(*this, hote, menus));
     CommandeFichiers *commande = m_commandeFichiers.get();
 
     connect(mnu(QStringLiteral("mnuNouvelleFiche")), &QAction::triggered, commande,

@@ -32,7 +32,7 @@ void Form1::connecterImages()
     controles.etiquettes[EtatImages::Macro] = Label6_CoupeMacro;
     controles.etiquettes[EtatImages::Logo] = Lbl_TypeFiche;
     HoteImages &hote = *this;
-    m_commandeImages = std::make_unique<CommandeImages>(*this, hote, controles);
+    m_commandeImages = m_fin.partie(std::make_unique<CommandeImages>(*this, hote, controles));
     CommandeImages *commande = m_commandeImages.get();
 
     using C = CommandeImages;

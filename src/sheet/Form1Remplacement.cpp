@@ -10,7 +10,7 @@
 
 void Form1::connecterRemplacement()
 {
-    m_remplacement = new CommandeRemplacement(*this, *this);
+    m_remplacement = m_fin.partie(new CommandeRemplacement(*this, *this));
     connect(mnu(QStringLiteral("mnuRemplacer")), &QAction::triggered, m_remplacement,
             &CommandeRemplacement::mnuRemplacer_Click);
 }

@@ -3,10 +3,14 @@
 #include <QObject>
 #include <QSet>
 
-void FinFenetre::couper(QObject &fenetre, const QList<QObject *> &parties)
+FinFenetre::FinFenetre(QObject &fenetre)
+    : m_fenetre(fenetre)
+{}
+
+void FinFenetre::couper() const
 {
-    QList<QObject *> code{&fenetre};
-    for (QObject *partie : parties) {
+    QList<QObject *> code{&m_fenetre};
+    for (QObject *partie : m_parties) {
         if (partie)
             code.append(partie);
     }

@@ -213,26 +213,9 @@ QByteArray fermeeJpeg(const QByteArray &octets)
     return octets + QByteArray("\xFF\xD9", 2);
 }
 
-// A progressive JPEG without its last scan, closed by its end marker where the scan began.
-QByteArray sansDernierScan(const QByteArray &jpeg)
-{
-    return fermeeJpeg(jpeg.first(jpeg.lastIndexOf(QByteArray("\xFF\xDA", 2))));
-}
-
-// A PNG's chunk: its length, type, data and checksum.
-QByteArray chunkPng(const char *type, const QByteArray &donnees)
-{
-    QByteArray chunk(4, '\0');
-    qToBigEndian(quint32(donnees.size()), chunk.data());
-    const QByteArray corps = QByteArray(type, 4) + donnees;
-    QByteArray crc(4, '\0');
-    qToBigEndian(quint32(crc32(0, reinterpret_cast<const Bytef *>(corps.constData()), uInt(corps.size()))), crc.data());
-    return chunk + corps + crc;
-}
-
 QByteArray fermeePng(const QByteArray &octets)
 {
-    return octets + chunkPng("IEND", {});
+    return octets + morceauPng("IEND", {});
 }
 
 // Where a PNG's image data begin: the length of its first IDAT chunk.
@@ -267,7 +250,7 @@ QByteArray pngGonflant(qsizetype apres)
     compress2(reinterpret_cast<Bytef *>(donnees.data()), &taille, reinterpret_cast<const Bytef *>(bruts.constData()),
               uLong(bruts.size()), 9);
     donnees.truncate(qsizetype(taille));
-    return fermeePng(QByteArray("\x89PNG\r\n\x1a\n") + chunkPng("IHDR", entete) + chunkPng("IDAT", donnees));
+    return fermeePng(QByteArray("\x89PNG\r\n\x1a\n") + morceauPng("IHDR", entete) + morceauPng("IDAT", donnees));
 }
 
 // A PNG taken apart around its image data: the chunks before them, their data joined, the chunks
@@ -299,7 +282,7 @@ QByteArray assemblee(const PartiesPng &p, const QByteArray &flux, qsizetype morc
 {
     QByteArray png = p.avant;
     for (qsizetype i = 0; i < flux.size(); i += morceau)
-        png += chunkPng("IDAT", flux.mid(i, morceau));
+        png += morceauPng("IDAT", flux.mid(i, morceau));
     return png + p.apres;
 }
 
@@ -339,7 +322,7 @@ QList<FautePng> fautesPngBits(const QByteArray &png)
     const qsizetype pas = 1 + (largeur + 7) / 8;
     const QByteArray bruts = inflee(p.flux, pas * hauteur);
     const qsizetype donnees = p.avant.size() + 8;
-    QByteArray mauvaisCrc = chunkPng("tEXt", "Comment\0scan");
+    QByteArray mauvaisCrc = morceauPng("tEXt", "Comment\0scan");
     mauvaisCrc[mauvaisCrc.size() - 1] = char(mauvaisCrc.back() ^ 1);
     QByteArray crcFaux = png;
     crcFaux[donnees + p.flux.size()] = char(crcFaux[donnees + p.flux.size()] ^ 1);
@@ -350,8 +333,8 @@ QList<FautePng> fautesPngBits(const QByteArray &png)
     QByteArray menteuse = png;
     qToBigEndian(quint32(p.flux.size() + 1000), menteuse.data() + p.avant.size());
     const QByteArray moitie = p.flux.first(p.flux.size() / 2);
-    const QByteArray avecTexte = p.avant + chunkPng("IDAT", moitie) + chunkPng("tEXt", "Comment\0scan")
-        + chunkPng("IDAT", p.flux.sliced(moitie.size())) + p.apres;
+    const QByteArray avecTexte = p.avant + morceauPng("IDAT", moitie) + morceauPng("tEXt", "Comment\0scan")
+        + morceauPng("IDAT", p.flux.sliced(moitie.size())) + p.apres;
     return {
         {"", png, true},
         {" without its end chunk", png.chopped(12), true},
@@ -367,10 +350,10 @@ QList<FautePng> fautesPngBits(const QByteArray &png)
         {", a row's filter one the format has not", assemblee(p, deflatee(filtreInconnu)), false},
         {", its image data stored", assemblee(p, deflatee(bruts, 0)), true},
         {", its image data in chunks of 7 bytes", assemblee(p, p.flux, 7), true},
-        {", an empty image data chunk after them", assemblee({p.avant, {}, chunkPng("IDAT", {}) + p.apres}, p.flux),
+        {", an empty image data chunk after them", assemblee({p.avant, {}, morceauPng("IDAT", {}) + p.apres}, p.flux),
          true},
         {", a text among its image data", avecTexte, false},
-        {", image data after its stream's end", assemblee({p.avant, {}, chunkPng("IDAT", "....") + p.apres}, p.flux),
+        {", image data after its stream's end", assemblee({p.avant, {}, morceauPng("IDAT", "....") + p.apres}, p.flux),
          false},
         {", its image data chunk announcing more than the file holds", menteuse, false},
     };
@@ -1231,9 +1214,9 @@ private slots:
         QFETCH(int, couleur);
         QFETCH(int, entrelacement);
         const QByteArray entete = entetePng(largeur, hauteur, profondeur, couleur, entrelacement);
-        const QByteArray png = fermeePng(QByteArray("\x89PNG\r\n\x1a\n") + chunkPng("IHDR", entete)
-                                         + chunkPng("tEXt", QByteArray("Title\0page", 10))
-                                         + chunkPng("IDAT", QByteArray::fromHex("789c030000000001")));
+        const QByteArray png = fermeePng(QByteArray("\x89PNG\r\n\x1a\n") + morceauPng("IHDR", entete)
+                                         + morceauPng("tEXt", QByteArray("Title\0page", 10))
+                                         + morceauPng("IDAT", QByteArray::fromHex("789c030000000001")));
         const QSize taille{int(largeur), int(hauteur)};
         QCOMPARE(LectureImage::tailleAnnoncee(png), taille);
         const Resultat<QImage> lue = LectureImage::depuisOctets(png, QStringLiteral("photo"));

@@ -33,17 +33,6 @@ QImage damier(int largeur, int hauteur)
     return image;
 }
 
-// Each pixel unlike its neighbours, as in a photo.
-QImage photo(int largeur, int hauteur)
-{
-    QImage image(largeur, hauteur, QImage::Format_RGB32);
-    for (int y = 0; y < hauteur; ++y) {
-        for (int x = 0; x < largeur; ++x)
-            image.setPixel(x, y, qRgb(x * 7 % 256, y * 11 % 256, (x * y) % 256));
-    }
-    return image;
-}
-
 // A palette picture of these colours whose pixels name every index a byte can hold, as a damaged
 // bitmap's do: past the table, where it is shorter than 256 colours.
 QImage indicesPasseesLaTable(const QList<QRgb> &couleurs)
@@ -136,12 +125,12 @@ private slots:
         QTest::addRow("bitmap at half its bytes") << bmpAMoitie() << nonLueFr << nonLueEn;
         QTest::addRow("bitmap holding fewer rows than its header says")
             << bmpPlusHautQueSesLignes() << nonLueFr << nonLueEn;
-        const QByteArray gif = imageGif(photo(800, 600));
+        const QByteArray gif = imageGif(degrade(QSize(800, 600)));
         QTest::addRow("GIF of 800 by 600 at half its bytes") << gif.first(gif.size() / 2) << nonLueFr << nonLueEn;
         QTest::addRow("OS/2 bitmap cut below its first row")
-            << apresEntete(bmpOs2(photo(120, 90), 24)) << nonLueFr << nonLueEn;
+            << apresEntete(bmpOs2(degrade(QSize(120, 90)), 24)) << nonLueFr << nonLueEn;
         QTest::addRow("XBM cut short")
-            << imageEncodee(photo(80, 60).convertToFormat(QImage::Format_Mono), "xbm").first(300) << nonLueFr
+            << imageEncodee(degrade(QSize(80, 60)).convertToFormat(QImage::Format_Mono), "xbm").first(300) << nonLueFr
             << nonLueEn;
         QTest::addRow("PNG of 1 by 1,000,001")
             << pngNoir(QSize(1, 1000001), 1, 0) << QStringLiteral(" est trop grande (1 × 1000001 pixels).")

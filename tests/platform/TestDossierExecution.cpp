@@ -57,7 +57,8 @@ Erreur ecrireBrouillonNote(const QString &brouillon)
     return {};
 }
 
-int executerEnfant()
+// What a run does in its child process (above).
+int travailEnfant()
 {
     DossierExecution::definirDossierSysteme(qEnvironmentVariable(VariableSysteme));
     const Resultat<QString> fichier = DossierExecution::nouveauFichier(QStringLiteral("Donnees.Tmp"));
@@ -532,7 +533,7 @@ int main(int argc, char *argv[])
 {
     QCoreApplication application(argc, argv);
     if (qEnvironmentVariableIsSet(VariableEnfant))
-        return executerEnfant();
+        return travailEnfant();
     TestDossierExecution test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);

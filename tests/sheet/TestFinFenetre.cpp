@@ -3,9 +3,11 @@
 #include "SondeForm1.h"
 
 #include "sheet/Form1.h"
+#include "widgets/BoiteCombo.h"
 #include "widgets/FinFenetre.h"
 #include "widgets/Touches.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDirIterator>
 #include <QLabel>
@@ -14,9 +16,13 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QtCore/private/qobject_p_p.h>
 
+#include <cstdlib>
+#include <cxxabi.h>
 #include <functional>
 #include <memory>
+#include <typeinfo>
 
 namespace {
 
@@ -49,11 +55,14 @@ protected:
 class FenetreEssai : public QWidget
 {
 public:
+    FenetreEssai() { fin.partie(&partie); }
+
     QLineEdit *champ = new QLineEdit(this);
     QLabel *voisin = new QLabel(this);
     QTimer *minuterie = new QTimer(this);
     QTimer *minuteriePartie = nullptr;
     Compteur partie; // a part the window holds as a member
+    FinFenetre fin{*this};
     int atteint = 0;
 
 protected:
@@ -71,6 +80,93 @@ struct Lien
     std::function<void(FenetreEssai &)> declencher;
 };
 
+// The name of an object's own class, as its code declares it: Qt's classes, its controls' private
+// parts included, begin with a Q.
+QString classe(const QObject &objet)
+{
+    int etat = 0;
+    const std::unique_ptr<char, decltype(&std::free)> nom(
+        abi::__cxa_demangle(typeid(objet).name(), nullptr, nullptr, &etat), &std::free);
+    return QString::fromLatin1(etat == 0 ? nom.get() : typeid(objet).name());
+}
+
+QString nomme(const QObject &objet)
+{
+    return objet.objectName().isEmpty() ? classe(objet) : classe(objet) + u' ' + objet.objectName();
+}
+
+// What reaches code from an object, read in Qt's own records of it: the objects that filter its
+// events, and those its signals reach (a slot's object, a function's context).
+QList<QObject *> filtres(QObject &objet)
+{
+    QList<QObject *> liste;
+    if (const QObjectPrivate::ExtraData *extra = QObjectPrivate::get(&objet)->extraData) {
+        for (const QPointer<QObject> &filtre : extra->eventFilters) {
+            if (filtre)
+                liste.append(filtre);
+        }
+    }
+    return liste;
+}
+
+QList<QObject *> recepteurs(QObject &objet)
+{
+    QList<QObject *> liste;
+    const QObjectPrivate::ConnectionData *liens = QObjectPrivate::get(&objet)->connections.loadAcquire();
+    const QObjectPrivate::SignalVector *signaux = liens ? liens->signalVector.loadAcquire() : nullptr;
+    // Index -1 holds the connections to every signal of the object.
+    for (int i = -1; signaux && i < signaux->count(); ++i) {
+        for (auto *c = signaux->at(i).first.loadRelaxed(); c; c = c->nextConnectionList.loadRelaxed()) {
+            if (QObject *recepteur = c->receiver.loadRelaxed())
+                liste.append(recepteur);
+        }
+    }
+    return liste;
+}
+
+// Whether an object is this one or lies under it.
+bool sous(const QObject &objet, const QObject &haut)
+{
+    for (const QObject *o = &objet; o; o = o->parent()) {
+        if (o == &haut)
+            return true;
+    }
+    return false;
+}
+
+// Whether code reached from an object is the window's own: the window, or an object of the
+// program's classes but a control's or another window's own code over its own controls (a widget
+// that is the object or holds it) and the windows others tied to the window (a widget outside it).
+bool codeDeLaFenetre(const QObject &code, const QObject &objet, const QWidget &fenetre)
+{
+    if (&code == &fenetre)
+        return true;
+    if (classe(code).startsWith(u'Q'))
+        return false;
+    if (!code.isWidgetType())
+        return true;
+    return sous(code, fenetre) && !sous(objet, code);
+}
+
+// Every filter and every slot of the window's code over an object of the window, named.
+QStringList codeAtteint(QWidget &fenetre)
+{
+    QStringList atteint;
+    QList<QObject *> objets = fenetre.findChildren<QObject *>();
+    objets.prepend(&fenetre);
+    for (QObject *objet : std::as_const(objets)) {
+        for (QObject *filtre : filtres(*objet)) {
+            if (codeDeLaFenetre(*filtre, *objet, fenetre))
+                atteint.append(nomme(*filtre) + QStringLiteral(" filters ") + nomme(*objet));
+        }
+        for (QObject *recepteur : recepteurs(*objet)) {
+            if (codeDeLaFenetre(*recepteur, *objet, fenetre))
+                atteint.append(nomme(*recepteur) + QStringLiteral(" takes a signal of ") + nomme(*objet));
+        }
+    }
+    return atteint;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Lien)
@@ -85,6 +181,7 @@ private slots:
     void codeCoupe_data();
     void codeCoupe();
     void liensDesAutresGardes();
+    void partiesDeLaFenetre();
 };
 
 // The program ends, by Quit or the close box, and its window is destroyed after, as the program's
@@ -187,7 +284,8 @@ void TestFinFenetre::codeCoupe()
     lien.declencher(w);
     QCOMPARE(w.atteint + w.partie.atteint, 1);
 
-    FinFenetre::couper(w, {&w.partie, nullptr});
+    delete w.fin.partie(new Compteur); // a part deleted before the window goes is passed over
+    w.fin.couper();
     lien.declencher(w);
 
     QCOMPARE(w.atteint + w.partie.atteint, 1);
@@ -203,12 +301,40 @@ void TestFinFenetre::liensDesAutresGardes()
     int suivi = 0;
     QObject::connect(&w, &QObject::objectNameChanged, &autre, [&suivi] { ++suivi; });
 
-    FinFenetre::couper(w, {&w.partie});
+    w.fin.couper();
     w.champ->setText(QStringLiteral("a"));
     w.setObjectName(QStringLiteral("w"));
 
     QCOMPARE(w.voisin->text(), QStringLiteral("a"));
     QCOMPARE(suivi, 1);
+}
+
+// Every part of the main window is cut off with it, however the window holds it: once its end has
+// cut it, every object of the window is walked, with what filters its events and what its signals
+// reach, and no object of the program's classes is left among them but a control's or another
+// window's own code over its own controls. The walk sees the parts before the cut, and a part the
+// window made without handing it to its end after it.
+void TestFinFenetre::partiesDeLaFenetre()
+{
+    EnvironnementTest env;
+    Form1 f;
+    SondeForm1 s(f);
+    const QStringList avant = codeAtteint(f);
+    QVERIFY(avant.contains(QStringLiteral("EvenementsChamps filters BoiteCombo Combo(0)")));
+    QVERIFY(avant.contains(QStringLiteral("CommandeFichiers takes a signal of QAction mnuOuvrir")));
+
+    s.fin.couper();
+
+    QVERIFY2(codeAtteint(f).isEmpty(), qPrintable(codeAtteint(f).join(u'\n')));
+    auto *oubliee = new Compteur;
+    oubliee->setParent(&f);
+    s.Combo[0]->installEventFilter(oubliee);
+    QObject::connect(s.mnu(QStringLiteral("mnuOuvrir")), &QAction::triggered, oubliee, [] {});
+    QStringList restes = codeAtteint(f);
+    restes.sort();
+    QCOMPARE(restes,
+             QStringList({QStringLiteral("(anonymous namespace)::Compteur filters BoiteCombo Combo(0)"),
+                          QStringLiteral("(anonymous namespace)::Compteur takes a signal of QAction mnuOuvrir")}));
 }
 
 QTEST_MAIN(TestFinFenetre)

@@ -56,13 +56,16 @@ QByteArray jpegProgressif(const QImage &image)
     return octets;
 }
 
-namespace {
+QByteArray sansDernierScan(const QByteArray &jpeg)
+{
+    return jpeg.first(jpeg.lastIndexOf(QByteArrayView("\xFF\xDA", 2))) + QByteArray("\xFF\xD9", 2);
+}
 
-void segment(QByteArray &jpeg, char marqueur, const QByteArray &contenu)
+void ajouterSegmentJpeg(QByteArray &jpeg, int marqueur, const QByteArray &contenu)
 {
     const qsizetype longueur = contenu.size() + 2;
     jpeg += '\xFF';
-    jpeg += marqueur;
+    jpeg += char(marqueur);
     jpeg += char(longueur >> 8);
     jpeg += char(longueur & 0xFF);
     jpeg += contenu;
@@ -79,6 +82,8 @@ QByteArray morceauPng(const char *type, const QByteArray &donnees)
                  morceau.data() + morceau.size() - 4);
     return morceau;
 }
+
+namespace {
 
 // A Huffman table of the class and number given, holding the one symbol 0 under the code "0".
 QByteArray tableHuffman(char classeEtNumero)
@@ -374,7 +379,7 @@ QByteArray bmpOs2(const QImage &image, int bits)
 QByteArray jpegGris(QSize taille)
 {
     QByteArray jpeg("\xFF\xD8");
-    segment(jpeg, '\xDB', QByteArray(1, '\0') + QByteArray(64, '\x01'));
+    ajouterSegmentJpeg(jpeg, '\xDB', QByteArray(1, '\0') + QByteArray(64, '\x01'));
     QByteArray trame(6, '\0');
     trame[0] = 8; // bits a sample
     trame[1] = char(taille.height() >> 8);
@@ -383,10 +388,10 @@ QByteArray jpegGris(QSize taille)
     trame[4] = char(taille.width() & 0xFF);
     trame[5] = 1;                           // one component:
     trame += QByteArray("\x01\x11\x00", 3); // number 1, no subsampling, quantisation table 0
-    segment(jpeg, '\xC0', trame);
-    segment(jpeg, '\xC4', tableHuffman('\x00')); // DC: difference 0
-    segment(jpeg, '\xC4', tableHuffman('\x10')); // AC: end of block
-    segment(jpeg, '\xDA', QByteArray("\x01\x01\x00\x00\x3F\x00", 6));
+    ajouterSegmentJpeg(jpeg, '\xC0', trame);
+    ajouterSegmentJpeg(jpeg, '\xC4', tableHuffman('\x00')); // DC: difference 0
+    ajouterSegmentJpeg(jpeg, '\xC4', tableHuffman('\x10')); // AC: end of block
+    ajouterSegmentJpeg(jpeg, '\xDA', QByteArray("\x01\x01\x00\x00\x3F\x00", 6));
     // Two zero bits a block, the last byte filled with ones.
     const qint64 blocs = qint64((taille.width() + 7) / 8) * ((taille.height() + 7) / 8);
     const qint64 bits = 2 * blocs;

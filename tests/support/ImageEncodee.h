@@ -18,6 +18,16 @@ QByteArray jpegOriente(const QImage &image, int orientation, bool apresXmp = fal
 // them.
 QByteArray jpegProgressif(const QImage &image);
 
+// A progressive JPEG without its last scan, closed by its end marker where that scan began: its
+// coefficients short of their last bits.
+QByteArray sansDernierScan(const QByteArray &jpeg);
+
+// Appends to a JPEG a segment of this marker around these bytes, their length before them.
+void ajouterSegmentJpeg(QByteArray &jpeg, int marqueur, const QByteArray &contenu);
+
+// A PNG's chunk of this type around these bytes: their length before them, their checksum after.
+QByteArray morceauPng(const char *type, const QByteArray &donnees);
+
 // A GIF of the picture (Qt reads GIF but does not write it), coded as GIF writers code it: its
 // colours in a table of 256 (Qt's nearest indexed picture), its pixels in LZW codes growing from 9
 // to 12 bits, a clear code whenever the table is full. `entrelacee`: its rows in the four passes

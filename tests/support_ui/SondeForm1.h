@@ -67,6 +67,8 @@ public:
 
     ::Frm_Start *&Frm_Start = m_fenetre.Frm_Start;
     ::Frm_Donnees &Frm_Donnees = m_fenetre.Frm_Donnees;
+    // The window's end, which its destructor cuts first.
+    const FinFenetre &fin = m_fenetre.m_fin;
 
     // --- Shared state ---------------------------------------------------------------------------
     Langue &str_Language = m_fenetre.str_Language;

@@ -5,7 +5,7 @@
 
 // A picture that packs about as badly as a photo does: gradients in red and green, noise in blue.
 // The same seed gives the same picture.
-inline QImage photoBruitee(int largeur, int hauteur, quint32 graine)
+inline QImage photoBruitBleu(int largeur, int hauteur, quint32 graine)
 {
     QImage image(largeur, hauteur, QImage::Format_RGB32);
     QRandomGenerator alea(graine);
