@@ -29,9 +29,10 @@ inline constexpr char Marque[] = "..trevolux";
 // tried with the system's reason, when no folder can be made and held.
 Resultat<QString> obtenir();
 
-// Its path once made, empty otherwise. The name only: another account may have put a link or
-// another folder under it since (a TEMP writable by all and not sticky), so what lies in the
-// folder is reached through contient() and supprimerFichier(), never through this path.
+// Its path once made, empty otherwise: the name the run gave the folder, under which another
+// account may have put a link or another folder since (a TEMP writable by all and not sticky).
+// Whether a path lies in the run's folder is contient()'s to say, and a file of it is removed by
+// supprimerFichier(): both go by the folder the run holds.
 QString actuel();
 
 // Whether the path, as the system reaches it (its links followed, a link of the user's to the

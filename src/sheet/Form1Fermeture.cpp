@@ -50,8 +50,8 @@ void Form1::terminerProgramme()
 }
 
 // In the run's own working folder, when it has one: TEMP itself holds no file of this run. Removed
-// from the folder the run holds, never through its name, which another account may have made a
-// link to a folder of the user's.
+// from the folder the run holds, never through its name, under which another account may have
+// put a link to a folder of the user's.
 void Form1::supprimerSR()
 {
     const QString dossier = DossierExecution::actuel();
