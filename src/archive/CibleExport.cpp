@@ -152,8 +152,10 @@ Erreur refuserCible(const QString &cible, const FichiersProgramme &fichiers, Pro
     case PartProgramme::Aucune:
         break;
     }
-    // The run's own, which may lie in the user's temporary area: it goes when the run ends.
-    if (const QString travail = DossierExecution::actuel(); !travail.isEmpty() && dansDossier(cible, travail))
+    // The run's own, which may lie in the user's temporary area: it goes when the run ends. The
+    // folder the run holds, not its name: a link another account put in its place (a TEMP writable
+    // by all) leads to a folder of the user's, which is the user's.
+    if (DossierExecution::contient(cible))
         return refus(Sorte::DossierTravail, cible);
     if (fichierReglages(cible))
         return refus(Sorte::Reglages, cible);

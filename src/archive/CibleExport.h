@@ -27,8 +27,9 @@ enum class ProduitExport { Document, Fiche, Base };
 // the program's folders, bears the name of one of its files or leads to one (partDuProgramme:
 // whatever the form of its path and the letter case of their names, through a symbolic link too;
 // a new name there as well; a folder of the user's own under the program folder is the user's),
-// it lies in the run's working folder (DossierExecution, which may lie in the user's temporary
-// area), it is the settings file (there or not yet) or one of the program's files above (through
+// it lies in the run's working folder (DossierExecution::contient: the folder the run holds, which
+// may lie in the user's temporary area; a link or a folder put under its name is not it), it is
+// the settings file (there or not yet) or one of the program's files above (through
 // a symbolic or a hard link too),
 // it takes the name of a position's database in the archive folder (there or not yet), it is no
 // plain file (a folder, a named pipe, a device, through links too), or it reads as a sheet file or

@@ -64,7 +64,7 @@ ElementBloc element(ChampBloc champ, const RegleCopie &r, const QList<ElementBlo
     if (champ.contenu == C::Reserve)
         return ajoute(champ);
     const std::optional<int> i = FormatsBloc::position(r.source, champ);
-    return i && *i < source.size() ? source[*i] : ajoute(champ);
+    return i && *i < source.size() ? source[*i].selonSaSorte() : ajoute(champ);
 }
 
 // The split of what the source shows: the reader takes a control character for a blank before it

@@ -18,11 +18,13 @@ bool numeroCopieValide(const QString &numero);
 
 // The copy's data block: the source block rewritten item by item under the copy's version line
 // ("Version 3.4", "Version 5.0", "Version 6.2", or a block without version line kept as it is),
-// with the new number in welding field 13 (a control character in it written as a blank). Items the source holds keep the form they were read
-// in; items the copy's layout adds, and items missing from a short source block, are empty texts,
-// but the "Cordon conforme" line, which is 0. A "Version 4" source gets its two materials split
-// as a reader splits what it shows (a control character as a blank), since its copy is no longer
-// read as "Version 4".
+// with the new number in welding field 13 (a control character in it written as a blank). Items
+// the source holds are written in the form of what they read as (ElementBloc::selonSaSorte: texts
+// between quotes, a bare word among them; #TRUE#, #FALSE# and numbers bare); items the copy's
+// layout adds, and items missing from a short source block, are empty texts, but the "Cordon
+// conforme" line, which is 0. A "Version 4" source gets its two materials split as a reader
+// splits what it shows (a control character as a blank), since its copy is no longer read as
+// "Version 4".
 QByteArray RecopierBlocDonnees(QByteArrayView bloc, const QString &numero);
 
 // The copy's members: the source's in their order with the data block rewritten, without the

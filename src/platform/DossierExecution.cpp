@@ -1,5 +1,6 @@
 #include "DossierExecution.h"
 
+#include "Chemins.h"
 #include "DossierProgramme.h"
 #include "EcritureAtomique.h"
 #include "RaisonSysteme.h"
@@ -165,6 +166,19 @@ void relacher(Tenu &t, bool supprimer)
     CloseHandle(t.poignee);
     if (supprimer)
         QDir(t.chemin).removeRecursively();
+}
+
+// Held without sharing its removal, the folder is neither renamed nor removed: its name leads to
+// it.
+bool dansLeTenu(const Tenu &t, const QString &chemin)
+{
+    return dansDossier(chemin, t.chemin);
+}
+
+bool effacerDans(const Tenu &t, const QString &nom)
+{
+    const QString chemin = t.chemin + QLatin1Char('/') + nom;
+    return QFile::remove(chemin) || !QFileInfo::exists(chemin);
 }
 
 // The scratch file a note names, and the atomic writer's named after it; never a folder.
@@ -366,6 +380,31 @@ void relacher(Tenu &t, bool supprimer)
     ::close(t.poignee); // the lock goes with it
 }
 
+// Each folder of the path reached, from the path itself up, looked at by the system (a link among
+// them followed) and known by its identity, never compared by name: the name the run gave its
+// folder may lead elsewhere the moment after it was looked at.
+bool dansLeTenu(const Tenu &t, const QString &chemin)
+{
+    QString partie = cheminAtteint(chemin);
+    while (!partie.isEmpty()) {
+        struct stat etat = {};
+        if (::stat(nomSysteme(partie).constData(), &etat) == 0 && etat.st_dev == t.peripherique
+            && etat.st_ino == t.noeud)
+            return true;
+        const QString parent = QFileInfo(partie).path();
+        if (parent == partie)
+            return false;
+        partie = parent;
+    }
+    return false;
+}
+
+// Through the descriptor that holds the folder.
+bool effacerDans(const Tenu &t, const QString &nom)
+{
+    return ::unlinkat(t.poignee, nomSysteme(nom).constData(), 0) == 0 || errno == ENOENT;
+}
+
 // The scratch file a note names (an absolute path), and the atomic writer's named after it: each
 // only when it is the user's and no folder, a link removed as a link.
 void effacerNote(const QString &brouillon)
@@ -490,16 +529,29 @@ QString actuel()
     return e.tenu ? e.tenu->chemin : QString();
 }
 
+bool contient(const QString &chemin)
+{
+    Execution &e = execution();
+    const QMutexLocker garde(&e.garde);
+    return e.tenu && present(*e.tenu) && dansLeTenu(*e.tenu, chemin);
+}
+
+bool supprimerFichier(const QString &nom)
+{
+    Execution &e = execution();
+    const QMutexLocker garde(&e.garde);
+    return !e.tenu || effacerDans(*e.tenu, nom);
+}
+
 Resultat<QString> nouveauFichier(const QString &nom)
 {
     Resultat<QString> dossier = obtenir();
     if (!dossier.ok())
         return dossier;
-    const QString chemin = *dossier.valeur + QLatin1Char('/') + nom;
     // The folder is the run's alone: what bears the name is the run's own, left by an earlier
     // step, and a link goes as a link.
-    QFile::remove(chemin);
-    return chemin;
+    supprimerFichier(nom);
+    return *dossier.valeur + QLatin1Char('/') + nom;
 }
 
 Resultat<QString> noterBrouillon(const QString &chemin)

@@ -29,8 +29,24 @@ inline constexpr char Marque[] = "..trevolux";
 // tried with the system's reason, when no folder can be made and held.
 Resultat<QString> obtenir();
 
-// Its path once made, empty otherwise: for whoever only removes what may be there.
+// Its path once made, empty otherwise: the name the run gave the folder, under which another
+// account may have put a link or another folder since (a TEMP writable by all and not sticky).
+// Whether a path lies in the run's folder is contient()'s to say, and a file of it is removed by
+// supprimerFichier(): both go by the folder the run holds.
 QString actuel();
+
+// Whether the path, as the system reaches it (its links followed, a link of the user's to the
+// folder too), is the run's folder or lies below it: the folder the run holds, known by the
+// system's identity of it, while the name the run gave it still leads to it, as it does for the
+// folder removed at the end. A link or another folder put under that name is not the run's, nor
+// what they lead to, nor the folder renamed away, which the run leaves. False while the run
+// holds none.
+bool contient(const QString &chemin);
+
+// Removes the file of that bare name from the folder the run holds, through the folder itself
+// (never through its path, which may now lead elsewhere), a link as a link: whether no file of
+// that name is left there. True while the run holds no folder.
+bool supprimerFichier(const QString &nom);
 
 // A scratch file of the run's folder, by name: the path where the caller may make it new
 // (ecrireFichierSimple), whatever bore that name there removed first. The name is a bare file

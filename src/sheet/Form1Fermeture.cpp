@@ -4,11 +4,9 @@
 #include "sheet/Frm_Start.h"
 #include "sheet/SuiteFermeture.h"
 #include "sheetfile/DossierTemp.h"
-#include "sheetmodel/UtilitairesFichier.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFile>
 #include <QTimer>
 
 void Form1::closeEvent(QCloseEvent *event)
@@ -51,11 +49,12 @@ void Form1::terminerProgramme()
     QCoreApplication::quit();
 }
 
-// In the run's own working folder, when it has one: TEMP itself holds no file of this run.
+// In the run's own working folder, when it has one: TEMP itself holds no file of this run. Removed
+// from the folder the run holds, never through its name, under which another account may have
+// put a link to a folder of the user's.
 void Form1::supprimerSR()
 {
     const QString dossier = DossierExecution::actuel();
     str_CheminImage[SlotImage::JpegPdf] = dossier.isEmpty() ? QString() : dossier + QStringLiteral("/SR.jpg");
-    if (ExistFichier(str_CheminImage[SlotImage::JpegPdf]))
-        QFile::remove(str_CheminImage[SlotImage::JpegPdf]);
+    DossierExecution::supprimerFichier(QStringLiteral("SR.jpg"));
 }

@@ -10,7 +10,6 @@
 #include "platform/LectureFichier.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -152,16 +151,10 @@ bool EcrireMembres(const QList<VueMembre> &membres, QStringList *ecrits, ErreurF
 
 bool SupprimerMembres(const QStringList &membres)
 {
-    // No folder made: nothing of it to delete.
-    const QString dossier = DossierExecution::actuel();
-    if (dossier.isEmpty())
-        return true;
+    // From the folder the run holds, whatever its name leads to now.
     bool tous = true;
     for (const QString &nom : membres) {
-        if (!ConteneurFiche::nomValide(nom))
-            continue;
-        const QString chemin = dans(dossier, nom);
-        if (!QFile::remove(chemin) && QFileInfo::exists(chemin))
+        if (ConteneurFiche::nomValide(nom) && !DossierExecution::supprimerFichier(nom))
             tous = false;
     }
     return tous;

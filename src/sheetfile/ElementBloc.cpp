@@ -162,6 +162,15 @@ std::optional<int> ElementBloc::entier() const
     return int(n);
 }
 
+ElementBloc ElementBloc::selonSaSorte() const
+{
+    const bool booleen =
+        texte.compare(u"#TRUE#", Qt::CaseInsensitive) == 0 || texte.compare(u"#FALSE#", Qt::CaseInsensitive) == 0;
+    if (forme != Forme::Mot || booleen || estNombre(texte) || texte.contains(QLatin1Char(Guillemet)))
+        return *this;
+    return deTexte(texte);
+}
+
 ElementBloc LireElement(QByteArrayView octets, qsizetype &pos)
 {
     const Bornes b = bornes(octets, pos);

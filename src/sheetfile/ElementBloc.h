@@ -9,8 +9,9 @@
 
 // One item of a data block in the sequential-file form the sheet files have always used: a text
 // between double quotes, a bare word (#TRUE#, #FALSE#, digits, or whatever an older tool wrote),
-// or an empty line. Code that rewrites a block item by item (copy, batch replacement) keeps each
-// item in the form it was read, so the forms are kept apart here.
+// or an empty line. Code that rewrites a block item by item keeps each item in the form it was
+// read (the batch replacement) or writes it in the form of what it reads as (the copy), so the
+// forms are kept apart here.
 struct ElementBloc
 {
     enum class Forme { Texte, Mot, Vide };
@@ -32,6 +33,12 @@ struct ElementBloc
     // sign, digits, a decimal point) rounded to the nearest, a half to the even one ("1.0" and
     // "0.6" give 1, "0.5" gives 0); an empty item is 0; nothing for any other text.
     std::optional<int> entier() const;
+
+    // The item in the form of what the sequential reading takes it for, for a rewrite that writes
+    // each item back so: a bare word other than #TRUE#, #FALSE# or a number is the text it reads
+    // as, written between quotes as every text is; one holding a double quote stays bare, since no
+    // text between quotes can hold one. Every other item is itself.
+    ElementBloc selonSaSorte() const;
 
     bool operator==(const ElementBloc &) const = default;
 };

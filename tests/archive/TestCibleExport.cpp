@@ -1,4 +1,5 @@
 #include "CiblesProgramme.h"
+#include "DossierEchange.h"
 #include "EnvironnementTest.h"
 #include "PasUnFichier.h"
 
@@ -24,6 +25,16 @@ using Cible = CiblesProgramme::Cible;
 // How a test reaches one of the program's files: by its own path, or by a link of the user's.
 enum class Acces { Propre, Lien, LienDeLien, LienDur };
 Q_DECLARE_METATYPE(Acces)
+
+// What a second account put in place of the run's working folder, renamed away: nothing, a link to
+// a folder of the user's, or a folder.
+enum class Echange { Aucun, Lien, Dossier };
+Q_DECLARE_METATYPE(Echange)
+
+// Where the file named lies: under the name the run gave its folder, through a link of the user's
+// to that name, in the user's folder, or in the folder renamed away.
+enum class Ou { NomDuDossier, Raccourci, Maison, Renomme };
+Q_DECLARE_METATYPE(Ou)
 
 namespace {
 
@@ -77,6 +88,53 @@ private slots:
                      qPrintable(erreur.message(Langue::Fr)));
         }
         QVERIFY(!refuserCible(zone.dossier() + QStringLiteral("/Trevolux_42.trvx"), {}, ProduitExport::Fiche));
+    }
+
+    // The working folder is the folder the run holds, reached through a link of the user's too,
+    // while its name leads to it. A link or a folder a second account put under that name (a TEMP
+    // writable by all and not sticky) is not the run's, and what the user names through it is the
+    // user's; nor is the folder renamed away, which the run leaves.
+    void dossierDeTravailTenu_data()
+    {
+        QTest::addColumn<Echange>("echange");
+        QTest::addColumn<Ou>("ou");
+        QTest::addColumn<bool>("refusee");
+        QTest::addRow("in the folder the run holds") << Echange::Aucun << Ou::NomDuDossier << true;
+        QTest::addRow("through a link of the user's to it") << Echange::Aucun << Ou::Raccourci << true;
+        QTest::addRow("swapped for a link, named through it") << Echange::Lien << Ou::NomDuDossier << false;
+        QTest::addRow("swapped for a link, in the user's folder") << Echange::Lien << Ou::Maison << false;
+        QTest::addRow("swapped for a link, in the folder renamed away") << Echange::Lien << Ou::Renomme << false;
+        QTest::addRow("replaced by another folder") << Echange::Dossier << Ou::NomDuDossier << false;
+    }
+    void dossierDeTravailTenu()
+    {
+        QFETCH(Echange, echange);
+        QFETCH(Ou, ou);
+        QFETCH(bool, refusee);
+        EnvironnementTest env;
+        const ZoneTemporaire zone(env.chemin(QStringLiteral("zone")));
+        QVERIFY(QDir(env.dossierProgramme() + QStringLiteral("/TEMP")).removeRecursively());
+        const Resultat<QString> travail = DossierExecution::obtenir();
+        QVERIFY(travail.ok() && travail.valeur->startsWith(zone.dossier()));
+        const QString maison = env.chemin(QStringLiteral("maison"));
+        QVERIFY(QDir().mkpath(maison));
+        const QString raccourci = env.chemin(QStringLiteral("raccourci"));
+        QVERIFY(QFile::link(*travail.valeur, raccourci));
+        QString renomme;
+        if (echange != Echange::Aucun) {
+            renomme = echangerDossier(*travail.valeur, echange == Echange::Lien ? maison : QString());
+            QVERIFY(!renomme.isEmpty());
+        }
+        const QString dossiers[] = {*travail.valeur, raccourci, maison, renomme};
+        const QString cible = dossiers[int(ou)] + QStringLiteral("/Trevolux_42.trvx");
+        const Erreur erreur = refuserCible(cible, {}, ProduitExport::Fiche);
+        if (!refusee) {
+            QVERIFY2(!erreur, qPrintable(erreur.message(Langue::Fr)));
+            return;
+        }
+        QCOMPARE(erreur.cause(), Erreur::Cause::Refus);
+        QVERIFY2(erreur.message(Langue::Fr).contains(QStringLiteral("dossier de travail du programme")),
+                 qPrintable(erreur.message(Langue::Fr)));
     }
 
     void fichiersDuProgramme_data()

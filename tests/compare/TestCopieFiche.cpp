@@ -109,6 +109,22 @@ QByteArray matieresControleTrouvees()
     return bloc;
 }
 
+// The "Version 6.8" sample with items as another tool writes them, bare: texts, a number, a word
+// holding a double quote, an option's word in the user's language and in lower case, the tick.
+QByteArray avecMotsNus()
+{
+    const auto mot = [](const char *t) { return ElementBloc{ElementBloc::Forme::Mot, QString::fromUtf8(t)}; };
+    return avecChamps(echantillon(QStringLiteral("V6Long")),
+                      {{{C::Combo, ChampEntete::Auteur}, mot("DUPONT")},
+                       {mag(ChampMAG::TypeGenerateur), mot("TPS 4000")},
+                       {mag(ChampMAG::Matiere1), mot("S355")},
+                       {mag(ChampMAG::VitesseFil), mot("8.5")},
+                       {mag(ChampMAG::Epaisseur1), mot("1/2\"")},
+                       {{C::OptionPhase, 0}, mot("Vrai")},
+                       {{C::OptionPhase, 1}, mot("#false#")},
+                       {{C::CordonOK, 0}, mot("1")}});
+}
+
 QStringList noms(const QList<MembreConteneur> &membres)
 {
     QStringList n;
@@ -132,6 +148,7 @@ private slots:
     void recopie();
     void copiesAttendues_data();
     void copiesAttendues();
+    void motsNus();
     void blocCourtComplete();
     void numeroSansControle_data();
     void numeroSansControle();
@@ -226,6 +243,7 @@ void TestCopieFiche::recopie_data()
                                                        << "FormatV5" << "LEROY" << false;
     QTest::addRow("6.8, a tab for its blank") << avecMarque(v6, "Version\t6.8") << "Version 6.2" << 92 << "FormatV6Long"
                                               << "LEROY" << true;
+    QTest::addRow("6.8, bare words") << avecMotsNus() << "Version 6.2" << 92 << "FormatV6Long" << "LEROY" << true;
     // clang-format on
 }
 
@@ -272,6 +290,14 @@ void TestCopieFiche::copiesAttendues()
     QFETCH(QString, nom);
     QCOMPARE(RecopierBlocDonnees(echantillon(nom.section(QLatin1Char('.'), 0, 0)), QStringLiteral("7")),
              attendu(nom + QStringLiteral(".Tmp")));
+}
+
+// A bare word reads as the text it is: the copy writes it between quotes, as every text, and the
+// tick, #TRUE#, #FALSE# and numbers bare. A word holding a double quote stays bare: between quotes
+// it would end at that quote. Golden copy, compared whole.
+void TestCopieFiche::motsNus()
+{
+    QCOMPARE(RecopierBlocDonnees(avecMotsNus(), QStringLiteral("7")), attendu(QStringLiteral("V6LongMotsNus.Tmp")));
 }
 
 // A control character in the number, which the reader would read as a blank, is written as one.

@@ -1,3 +1,4 @@
+#include "DossierEchange.h"
 #include "FenetreTest.h"
 
 #include "joints/ImageRedim.h"
@@ -80,6 +81,7 @@ private slots:
     void ligneCommande_data();
     void ligneCommande();
     void fermeture();
+    void fermetureDossierEchange();
 };
 
 // Each test's window is gone: it left no waiting cursor behind.
@@ -539,6 +541,29 @@ void TestForm1::fermeture()
     s.Mem_ChangeDonnee = false;
     QVERIFY(f.close());
     QVERIFY(!f.isVisible());
+}
+
+// A second account that swapped the run's working folder for a link to a folder of the user's
+// (TEMP writable by all and not sticky) has the closing take nothing there: the PDF picture goes
+// from the folder the run holds, under whatever name.
+void TestForm1::fermetureDossierEchange()
+{
+    FenetreTest t;
+    Form1 &f = t.f;
+    SondeForm1 &s = t.s;
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    const QString travail = DossierTemp();
+    ecrireOctets(travail + QStringLiteral("/SR.jpg"), "jpeg");
+    const QString maison = t.env.chemin(QStringLiteral("maison"));
+    ecrireOctets(maison + QStringLiteral("/SR.jpg"), "the user's picture");
+    const QString ancien = echangerDossier(travail, maison);
+    QVERIFY(!ancien.isEmpty());
+
+    s.Mem_ChangeDonnee = true;
+    QVERIFY(!f.close());
+    QCOMPARE(lireOctets(maison + QStringLiteral("/SR.jpg")), QByteArray("the user's picture"));
+    QVERIFY(!QFile::exists(ancien + QStringLiteral("/SR.jpg")));
 }
 
 QTEST_MAIN(TestForm1)

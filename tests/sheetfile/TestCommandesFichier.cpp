@@ -1,11 +1,13 @@
 #include "CiblesProgramme.h"
 #include "DisquePlein.h"
+#include "DossierEchange.h"
 #include "Echantillons.h"
 #include "EcrituresFichier.h"
 #include "FenetreTest.h"
 #include "FichesTest.h"
 #include "ImageEncodee.h"
 #include "SystemeTemporaire.h"
+#include "UtilisateurAPart.h"
 #include "VerrouAilleurs.h"
 
 #include "joints/CommandeImages.h"
@@ -42,6 +44,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -204,6 +209,8 @@ private slots:
     void enregistrerDansLeDossierDuProgramme();
     void enregistrerSousNomDeBase_data();
     void enregistrerSousNomDeBase();
+    void enregistrerApresEchangeDuDossier_data();
+    void enregistrerApresEchangeDuDossier();
     void enregistrerSousReglagesTenus();
     void enregistrerSousReglagesGardes_data();
     void enregistrerSousReglagesGardes();
@@ -941,6 +948,53 @@ void TestCommandesFichier::enregistrerSousNomDeBase()
              qPrintable(texte));
     QCOMPARE(s.str_CheminTravail[SlotTravail::FicheEnCours], QString());
     QVERIFY(!s.mnu(QStringLiteral("mnuAssemblage") + code)->isEnabled());
+}
+
+// The program folder's TEMP writable by all and not sticky (an installation open to every user):
+// a second account renames the run's working folder away and puts a link to the user's own folder
+// under its name. That folder is not the run's: Save writes the user's sheet there. Made by another
+// account where the test may run a program as one, else by the test as that account would.
+void TestCommandesFichier::enregistrerApresEchangeDuDossier_data()
+{
+    QTest::addColumn<bool>("autreCompte");
+    QTest::addRow("swapped by another account") << true;
+    QTest::addRow("swapped by the test") << false;
+}
+
+void TestCommandesFichier::enregistrerApresEchangeDuDossier()
+{
+    QFETCH(bool, autreCompte);
+    if (autreCompte && ::geteuid() != 0)
+        QSKIP("the test runs a program as another user, which needs the superuser");
+    FenetreTest t;
+    Form1 &f = t.f;
+    SondeForm1 &s = t.s;
+    const QString temp = t.env.dossierProgramme() + QStringLiteral("/TEMP");
+    for (const QString &d : {t.env.chemin(QString()), t.env.dossierProgramme()})
+        QVERIFY(QFile::setPermissions(d, QFile::Permissions(0x7755)));
+    QVERIFY(QFile::setPermissions(temp, QFile::Permissions(0x7777)));
+    const Resultat<QString> travail = DossierExecution::obtenir();
+    QVERIFY(travail.ok());
+    QCOMPARE(QFileInfo(*travail.valeur).path(), temp);
+    const QString maison = t.env.chemin(QStringLiteral("maison"));
+    QVERIFY(QDir().mkpath(maison));
+    const std::optional<uid_t> compte = autreCompte ? std::optional<uid_t>(Personne) : std::nullopt;
+    QVERIFY(!echangerDossier(*travail.valeur, maison, compte).isEmpty());
+    struct stat lien = {};
+    QVERIFY(::lstat(QFile::encodeName(*travail.valeur).constData(), &lien) == 0 && S_ISLNK(lien.st_mode));
+    QCOMPARE(lien.st_uid, compte.value_or(::geteuid()));
+
+    s.ComboMAG[ChampMAG::NumeroParam]->setTexte(QStringLiteral("12"));
+    const QString chemin = maison + QStringLiteral("/Trevolux_12.trvx");
+    t.env.dialogues.choisir(chemin);
+    s.mnu(QStringLiteral("mnuEnregistrer"))->trigger();
+
+    QVERIFY2(t.env.dialogues.messages().isEmpty(), qPrintable(t.env.dialogues.dernierTexte()));
+    const std::optional<LectureBloc> lue = OuvrirFiche(chemin);
+    QVERIFY(lue);
+    QCOMPARE(lue->fiche.comboMAG[ChampMAG::NumeroParam], QStringLiteral("12"));
+    QCOMPARE(s.str_CheminTravail[SlotTravail::FicheEnCours], chemin);
+    QCOMPARE(f.DemandeSauvegarde(Q::Fermer), int(Reponse::Aucune));
 }
 
 // Another program that keeps the lock of the settings' folder does not hold the program for good

@@ -1,9 +1,11 @@
 #include "DisquePlein.h"
+#include "DossierEchange.h"
 #include "Echantillons.h"
 #include "EnvironnementTest.h"
 #include "SystemeTemporaire.h"
 #include "TubeNomme.h"
 
+#include "platform/DossierExecution.h"
 #include "sheetfile/ConteneurFiche.h"
 #include "sheetfile/DossierTemp.h"
 #include "sheetfile/ErreurFiche.h"
@@ -124,6 +126,31 @@ private slots:
             QCOMPARE(lireOctets(dansTemp(m.nom)), m.donnees);
         QVERIFY(SupprimerMembres(ecrits));
         QCOMPARE(contenuTemp(), QStringList{"Pic1.Tmp"});
+    }
+
+    // The members read go from the folder the run holds: a second account that swaps it for a link
+    // to a folder of the user's while they are read (TEMP writable by all and not sticky) has the
+    // user's files of those names there stay.
+    void membresRetiresDuDossierTenu()
+    {
+        EnvironnementTest env;
+        const QList<MembreConteneur> membres = {{"Donnees.Tmp", "\"Version 6.8\"\r\n"}, {"Pic0.Tmp", "photo"}};
+        const QString fiche = env.chemin("a.trvx");
+        ecrireOctets(fiche, *ConteneurFiche::assembler(membres));
+        const QString maison = env.chemin("maison");
+        for (const MembreConteneur &m : membres)
+            ecrireOctets(maison + QLatin1Char('/') + m.nom, "the user's");
+        QString ancien;
+        QStringList ecrits;
+        QVERIFY(Deconcatene(fiche, &ecrits, nullptr, [&](const QList<VueMembre> &, const QByteArray &) {
+            ancien = echangerDossier(DossierExecution::actuel(), maison);
+        }));
+        QVERIFY(!ancien.isEmpty());
+        QVERIFY(SupprimerMembres(ecrits));
+        for (const MembreConteneur &m : membres) {
+            QCOMPARE(lireOctets(maison + QLatin1Char('/') + m.nom), QByteArray("the user's"));
+            QVERIFY(!QFile::exists(ancien + QLatin1Char('/') + m.nom));
+        }
     }
 
     void memeNomRemplace()
