@@ -494,15 +494,15 @@ QList<MorceauTroue> pngApresSesLignes(int mebioctets, qsizetype chunk, int suite
     const QByteArray flux = QByteArray("\x78\xDA", 2) + megaZerosDeflate().repeated(mebioctets);
     const QByteArray entete =
         entetePng(quint32(TailleNoire.width()), quint32(TailleNoire.height()), 8, 0, entrelacee ? 1 : 0);
-    QByteArray png = QByteArray("\x89PNG\r\n\x1a\n") + chunkPng("IHDR", entete);
+    QByteArray png = QByteArray("\x89PNG\r\n\x1a\n") + morceauPng("IHDR", entete);
     for (qsizetype i = 0; i < flux.size(); i += chunk)
-        png += chunkPng("IDAT", flux.mid(i, chunk));
+        png += morceauPng("IDAT", flux.mid(i, chunk));
     QByteArray suivant(4, '\0');
     qToBigEndian(quint32(longueur), suivant.data());
     QList<MorceauTroue> morceaux{{png, 0}};
     for (int i = 0; i < suite; ++i)
         morceaux.append({suivant + "IDAT", longueur + 4});
-    morceaux.append({chunkPng("IEND", {}), 0});
+    morceaux.append({morceauPng("IEND", {}), 0});
     return morceaux;
 }
 

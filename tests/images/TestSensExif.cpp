@@ -96,10 +96,10 @@ private slots:
             app1.append({0xE1, s});
         // Wider than high, each pixel unlike its neighbours: every orientation shows otherwise.
         const QByteArray jpeg = jpegAvecSegments(photoBruitee(QSize(24, 16)), ScansJpeg::Sequentiels, app1, false);
-        const Resultat<QImage> telleQuelle = LectureImage::depuisOctets(jpeg, QStringLiteral("photo.jpg"));
-        const Resultat<QImage> tournee = LectureImage::depuisOctets(jpeg, QStringLiteral("photo.jpg"), true);
-        QVERIFY(telleQuelle.ok() && tournee.ok());
-        const QString faux = premierPixelFaux(*tournee.valeur, montreeSelonExif(*telleQuelle.valeur, orientation));
+        const QImage telleQuelle = lueParSaBibliotheque(jpeg);
+        const Resultat<QImage> tournee = LectureImage::depuisOctets(jpeg, QStringLiteral("photo.jpg"));
+        QVERIFY(!telleQuelle.isNull() && tournee.ok());
+        const QString faux = premierPixelFaux(*tournee.valeur, montreeSelonExif(telleQuelle, orientation));
         QVERIFY2(faux.isEmpty(), qPrintable(faux));
     }
 };

@@ -142,7 +142,7 @@ private slots:
             ecrireOctets(maison + QLatin1Char('/') + m.nom, "the user's");
         QString ancien;
         QStringList ecrits;
-        QVERIFY(Deconcatene(fiche, &ecrits, nullptr, [&](const QList<VueMembre> &, const QByteArray &) {
+        QVERIFY(Deconcatene(fiche, &ecrits, nullptr, [&](const QList<VueMembre> &, const QStringList &) {
             ancien = echangerDossier(DossierExecution::actuel(), maison);
         }));
         QVERIFY(!ancien.isEmpty());
