@@ -7,6 +7,7 @@
 #include "FichesTest.h"
 #include "ImageEncodee.h"
 #include "SystemeTemporaire.h"
+#include "TiffExif.h"
 #include "UtilisateurAPart.h"
 #include "VerrouAilleurs.h"
 
@@ -380,6 +381,14 @@ void TestCommandesFichier::membreTourne_data()
     QTest::addRow("macro-cut photo, orientation 3")
         << int(EtatImages::Macro) << jpegOriente(photo, 3) << QSize(172, 98);
     QTest::addRow("logo, orientation 8") << int(EtatImages::Logo) << jpegOriente(photo, 8) << QSize(98, 172);
+    // The orientation is the picture's own, in the first directory: the thumbnail's (IFD1) is not.
+    using namespace TiffExif;
+    QTest::addRow("assembly photo, little-endian, orientation 6 in IFD0")
+        << int(EtatImages::Assemblage) << jpegAvecExif(photo, segment(false, {appareil({orientation(6)}), vignette()}))
+        << QSize(98, 172);
+    QTest::addRow("assembly photo, orientation 6 in IFD1 only")
+        << int(EtatImages::Assemblage) << jpegAvecExif(photo, segment(true, {appareil(), vignette({orientation(6)})}))
+        << QSize(172, 98);
 }
 
 void TestCommandesFichier::membreTourne()

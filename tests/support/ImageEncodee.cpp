@@ -1,4 +1,5 @@
 #include "ImageEncodee.h"
+#include "TiffExif.h"
 
 #include "images/LectureBmp.h"
 
@@ -32,17 +33,20 @@ QByteArray imageEncodee(const QImage &image, const char *format)
     return octets;
 }
 
+QByteArray jpegAvecExif(const QImage &image, const QByteArray &exif, bool apresXmp)
+{
+    QByteArray segments;
+    if (apresXmp)
+        ajouterSegmentJpeg(segments, 0xE1, QByteArray("http://ns.adobe.com/xap/1.0/\0<x/>", 33));
+    ajouterSegmentJpeg(segments, 0xE1, exif);
+    QByteArray jpeg = imageEncodee(image, "jpeg");
+    jpeg.insert(2, segments);
+    return jpeg;
+}
+
 QByteArray jpegOriente(const QImage &image, int orientation, bool apresXmp)
 {
-    QByteArray jpeg = imageEncodee(image, "jpeg");
-    // clang-format off
-    QByteArray exif("\xFF\xE1\x00\x22" "Exif\0\0" "MM\x00\x2A\x00\x00\x00\x08"
-                    "\x00\x01" "\x01\x12\x00\x03\x00\x00\x00\x01\x00\x00\x00\x00" "\x00\x00\x00\x00", 36);
-    // clang-format on
-    exif[29] = char(orientation);
-    const QByteArray xmp("\xFF\xE1\x00\x23http://ns.adobe.com/xap/1.0/\0<x/>", 37);
-    jpeg.insert(2, apresXmp ? xmp + exif : exif);
-    return jpeg;
+    return jpegAvecExif(image, TiffExif::segment(true, {{TiffExif::orientation(quint16(orientation))}}), apresXmp);
 }
 
 QByteArray jpegProgressif(const QImage &image)

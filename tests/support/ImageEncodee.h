@@ -10,8 +10,12 @@ QImage degrade(QSize taille);
 // The bytes of a picture file in a format Qt writes ("bmp", "png", "jpeg", "ico"...).
 QByteArray imageEncodee(const QImage &image, const char *format);
 
+// A JPEG of the picture with this Exif segment's data (TiffExif::segment), standing first, or
+// after an XMP segment as some editors write them.
+QByteArray jpegAvecExif(const QImage &image, const QByteArray &exif, bool apresXmp = false);
+
 // A JPEG of the picture whose Exif segment (big-endian) notes this orientation in its first
-// directory, standing first, or after an XMP segment as some editors write them.
+// directory.
 QByteArray jpegOriente(const QImage &image, int orientation, bool apresXmp = false);
 
 // A progressive JPEG of the picture, its scans written one after the other as Qt's writer makes
