@@ -27,6 +27,14 @@ Message echec(const QString &texte, const QString &chemin, const QString &raison
     return m;
 }
 
+// A member's name as a message shows it: a member's name may be longer than any file name, and a
+// word that long does not wrap in the message box, so a long one keeps its start and its end.
+QString nomMontre(const QString &nom)
+{
+    constexpr qsizetype Bout = 30;
+    return nom.size() <= 2 * Bout + 1 ? nom : nom.first(Bout) + QChar(0x2026) + nom.last(Bout);
+}
+
 } // namespace
 
 std::optional<Message> TextesFichiers::refusNumeroParametre(Langue langue)
@@ -106,10 +114,13 @@ Message TextesFichiers::imagesIllisibles(Langue langue, const QString &chemin, c
 
 Message TextesFichiers::membresNonGardes(Langue langue, const QString &chemin, const QStringList &noms)
 {
+    QStringList montres;
+    for (const QString &nom : noms)
+        montres.append(nomMontre(nom));
     // clang-format off
     Message m = echec(anglais(langue) ? QStringLiteral("The next save of this sheet will not keep these members of its file, whose names cannot be file names")
                                       : QStringLiteral("La prochaine sauvegarde de cette fiche ne gardera pas ces membres de son fichier, dont le nom ne peut pas être celui d'un fichier"),
-                      chemin, noms.join(QLatin1String(", ")));
+                      chemin, montres.join(QLatin1String(", ")));
     // clang-format on
     m.icone = Icone::Exclamation;
     return m;

@@ -1514,7 +1514,11 @@ void TestCommandesFichier::nomsDeMembres()
         QVERIFY2(
             message.startsWith(QStringLiteral("La prochaine sauvegarde de cette fiche ne gardera pas ces membres")),
             qPrintable(message));
-        QVERIFY2(message.endsWith(QStringLiteral("\r\n\r\n") + nom), qPrintable(message));
+        // The name is told by its start and end, on a line a message box can show.
+        const QString montre = message.section(QStringLiteral("\r\n\r\n"), -1);
+        QVERIFY2(montre.size() <= 61 && nom.startsWith(montre.section(QChar(0x2026), 0, 0))
+                     && nom.endsWith(montre.section(QChar(0x2026), -1)),
+                 qPrintable(message));
     }
     QCOMPARE(s.str_CheminTravail[SlotTravail::FicheEnCours], chemin);
     QCOMPARE(s.Combo[ChampEntete::Usine]->texte(), QStringLiteral("Usine Nord"));
