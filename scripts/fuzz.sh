@@ -25,7 +25,7 @@ if ! [[ $ensemble =~ ^[1-9][0-9]*$ ]]; then
 fi
 "$root/scripts/setup.sh" --fuzz
 # The targets' scratch files (their program folders, what they save and read back) are in memory
-# where the system offers a folder there: on disk, the syncs of an input's saves took most of its
+# where the system offers a folder there: on disk, the syncs of an input's saves take most of its
 # time.
 if [ -d /dev/shm ] && [ -w /dev/shm ]; then
     TMPDIR=$(mktemp -d /dev/shm/trevolux-fuzz.XXXXXX)

@@ -1,8 +1,8 @@
 // The mutations of the targets that read a picture file: libFuzzer's own, after which the
 // checksums of a PNG are made right again. The decoder refuses a chunk whose CRC-32 does not match
-// and a data stream whose zlib header or Adler-32 does not, so nearly every change libFuzzer made
-// to a PNG (its size, depth or colour type, a chunk's length, the rows packed in its stream) was
-// refused before the readings past the header were reached. JPEG, GIF and bitmaps hold no
+// and a data stream whose zlib header or Adler-32 does not, so nearly every change libFuzzer makes
+// to a PNG (its size, depth or colour type, a chunk's length, the rows packed in its stream) would
+// be refused before the readings past the header are reached. JPEG, GIF and bitmaps hold no
 // checksum a reader checks.
 #include <zlib.h>
 

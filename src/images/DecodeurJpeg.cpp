@@ -243,7 +243,7 @@ void noterUnite(DecodeurJpeg::Etat &e, int unite)
 // An APP0 segment, as the library reads one, but without keeping it: its unit byte noted, and a
 // JFIF header taken as the library takes it (the last one before the frame stands). Read by the
 // program because the library keeps the segments it is asked to save in a list it walks to the
-// end for each new one: a file of a hundred thousand empty segments froze the window.
+// end for each new one, which makes a file of many empty segments cost the square of their count.
 boolean segmentApp0(j_decompress_ptr info)
 {
     constexpr qint64 Jfif = 14; // the identifier, version, unit, densities and thumbnail's size

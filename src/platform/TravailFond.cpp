@@ -49,9 +49,9 @@ class Confiees;
 // before anything else of its own, so that it sees what the caller wrote before the call.
 //
 // The sanitizer checks that first read itself against the task's making before it takes the order
-// the read gives: a thread of the pool that took the task off the queue as it ended another,
-// without waiting to be woken (a wait it sees, through the C library), had that read reported
-// against the allocation of the task. The publication is told to it as well, on the task's own
+// the read gives: where a thread of the pool takes the task off the queue as it ends another,
+// without waiting to be woken (a wait it sees, through the C library), it would report that read
+// against the allocation of the task. So the publication is told to it as well, on the task's own
 // address, ahead of the read.
 class Tache final : public QRunnable
 {

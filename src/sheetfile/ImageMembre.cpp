@@ -19,7 +19,7 @@
 namespace {
 
 // Four 32-bit pixels, each blue, green, red, then alpha in memory, as the twelve bytes of their
-// colours: packed in two words and stored at once, where a copy per pixel went three bytes at a
+// colours: packed in two words and stored at once, rather than copied three bytes a pixel at a
 // time.
 void quatrePixels(const uchar *source, uchar *cible)
 {

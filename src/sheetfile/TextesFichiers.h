@@ -14,7 +14,7 @@
 class ErreurFiche;
 
 // The texts and dialogs of the file commands of the main window, in the interface language.
-// Failures the program used to pass over are said in English for En and in French otherwise, so
+// Failures the design leaves unreported are said in English for En and in French otherwise, so
 // that no failure goes unreported; the save and open dialogs take French likewise.
 namespace TextesFichiers {
 

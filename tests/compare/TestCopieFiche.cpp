@@ -52,8 +52,8 @@ QByteArray attendu(const QString &nom)
     return f.readAll();
 }
 
-// The input with which a fuzz target found the copy to misread a mark "Version\x16" "4.0": its
-// items cut short and mangled, NULs among them.
+// A block whose mark "Version\x16" "4.0" holds a control character, which the copy must read as
+// the reader does: its items cut short and mangled, NULs among them.
 QByteArray marqueControleTrouvee()
 {
     // clang-format off
@@ -99,8 +99,8 @@ QByteArray marqueControleTrouvee()
     return QByteArray(octets, sizeof octets - 1);
 }
 
-// The "Version 4" sample as a fuzz target mangled it: its materials ending with a control
-// character, a NUL before an item, a field of many bytes.
+// The "Version 4" sample mangled: its materials ending with a control character, a NUL before an
+// item, a field of many bytes.
 QByteArray matieresControleTrouvees()
 {
     QByteArray bloc = avecMatieresV4("ACIER + INOX\x14");
@@ -308,7 +308,7 @@ void TestCopieFiche::numeroSansControle_data()
     QTest::addColumn<QString>("ecrit");
     QTest::addRow("tab after the number") << echantillon(QStringLiteral("V6Long")) << "7\t"
                                           << "7 ";
-    // The input a fuzz target found it with: no block at all, the number CR "0".
+    // No block at all, the number CR "0".
     QTest::addRow("found by the fuzzer") << QByteArray() << "\r0"
                                          << " 0";
 }
@@ -326,9 +326,9 @@ void TestCopieFiche::numeroSansControle()
     QCOMPARE(BlocDonnees::lire(copie).fiche.comboMAG[ChampMAG::NumeroParam], ecrit);
 }
 
-// The blocks a fuzz target found faults with: a mark "Version\x16" "4.0", its items cut short and
-// mangled; a "Version 4" block whose materials end with a control character. The copy is in the
-// layout the reader opens the source in, and holds its texts.
+// Blocks whose control characters the copy must read as the reader does: a mark "Version\x16"
+// "4.0", its items cut short and mangled; a "Version 4" block whose materials end with a control
+// character. The copy is in the layout the reader opens the source in, and holds its texts.
 void TestCopieFiche::trouvailles_data()
 {
     QTest::addColumn<QByteArray>("source");

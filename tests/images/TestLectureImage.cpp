@@ -1649,8 +1649,8 @@ private slots:
     // A palette picture whose pixels name colours past its table (a damaged file's) is read with
     // each pixel naming a colour of its table, those past the file's as the image library's
     // conversion gives them: the painter reads the table at each pixel's index, past its end, so
-    // that the photo on its canvas (what the sheet saves), the screen and the zoom showed what the
-    // memory held there, where the member written, the page and a reduced picture showed black.
+    // that the photo on its canvas (what the sheet saves), the screen and the zoom would show what
+    // the memory holds there, where the member written, the page and a reduced picture show black.
     // Every format that can hold a palette, whether its decoder gives it as a palette or not.
     void horsDeLaTable_data()
     {
@@ -1666,8 +1666,8 @@ private slots:
         QTest::addRow("8-bit BMP by runs, a table of 7") << bmpBrut(
             QSize(8, 3), 8, 1, sept,
             QByteArray("\x03\x06\x05\xFF\x00\x00\x08\x80\x00\x00\x00\x04\x07\x10\xC8\x02\x04\x01\x00\x01", 20));
-        // As the fuzzing found it, made smaller: a bitmap by runs of 300 by 20 pixels and one
-        // colour, its runs naming indices up to 255.
+        // A bitmap by runs of 300 by 20 pixels and one colour, its runs naming indices up to 255,
+        // in 62 bytes.
         QTest::addRow("8-bit BMP by runs, as the fuzzing found it")
             << QByteArray::fromHex("424dcc3aee3900d0600000000000280000002c01000014000000010008000100000000000001"
                                    "0060f000001a9c00010000000000010060f000001a9c0001");

@@ -63,7 +63,7 @@ bool planter(const std::function<void()> &premier, const std::function<void()> &
 // back. The first writes one number, says so, and waits until the second has started, so that its
 // thread cannot take the second; the second, once started, waits for that word, then writes the
 // number too. The words are read relaxed: nothing orders the two writes, and the second comes well
-// after the first (two tasks writing at one instant were let through unseen in one run of four).
+// after the first, since the sanitizer does not report every pair of writes made at one instant.
 // Whether they ran on two threads of the pool.
 bool courseEntreFils()
 {

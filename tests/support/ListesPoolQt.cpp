@@ -6,16 +6,16 @@
 // code writes those lists itself, unseen by the sanitizer, but when a list reaches the end of its
 // block it grows the block (realloc) or moves what it holds back to the start (memmove), which the
 // sanitizer takes. A list's first block holds two threads: on a pool of four, the threads going
-// idle together at the end of a round of tasks grew or moved it one after the other, and the
-// sanitizer, seeing no lock between them, reported a race in a frame of Qt's core library without
-// a name, which no suppression can single out (TestProgrammeExterne keeps the report).
+// idle together at the end of a round of tasks grow or move it one after the other, and the
+// sanitizer, seeing no lock between them, reports a race in a frame of Qt's core library without
+// a name, which no suppression can single out (TestProgrammeExterne requires that report).
 //
 // Each list gets a block of room for a thousand threads before the pool starts one: it never grows,
 // and moves once in a thousand turns of the pool's threads, long after the thread that moved it
 // last has ended a task again, which the caller waited for before it handed out the next ones: the
-// sanitizer then sees the two moves ordered, as the pool's mutex orders them (3,000 rounds of eight
-// tasks on four threads, a dozen moves, reported nothing). Nothing is left out of the reports: a
-// race between two tasks on two pooled threads is one (TestProgrammeExterne plants it).
+// sanitizer then sees the two moves ordered, as the pool's mutex orders them. Nothing is left out
+// of the reports: a race between two tasks on two pooled threads is one (TestProgrammeExterne
+// plants it).
 #include "ListesPoolQt.h"
 
 #include <QThreadPool>

@@ -11,7 +11,7 @@
 // file of a few dozen bytes that a decoder would take for a picture of millions of pixels.
 QByteArray bmpAnnoncant(QSize taille);
 
-// The same bitmap as the fuzzing found it: 5,600 by 5,600 pixels in 58 bytes.
+// Such a bitmap in its fewest bytes: 5,600 by 5,600 pixels in 58 bytes.
 QByteArray bmpGeant();
 
 // A bitmap of this size, bits a pixel, compression (0 none, 1 runs of 8 bits, 2 runs of 4 bits) and
