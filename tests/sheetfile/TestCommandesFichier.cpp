@@ -373,22 +373,26 @@ void TestCommandesFichier::membreTourne_data()
     QTest::addColumn<int>("place");
     QTest::addColumn<QByteArray>("jpeg");
     QTest::addColumn<QSize>("montree");
+    QTest::addColumn<QString>("commande");
     const QImage photo = photoTest(172, 98, Qt::yellow);
     QTest::addRow("assembly photo, orientation 6")
-        << int(EtatImages::Assemblage) << jpegOriente(photo, 6) << QSize(98, 172);
+        << int(EtatImages::Assemblage) << jpegOriente(photo, 6) << QSize(98, 172) << QStringLiteral("mnuEnregistrer");
     QTest::addRow("macro-cut photo, Exif after an XMP segment")
-        << int(EtatImages::Macro) << jpegOriente(photo, 8, true) << QSize(98, 172);
+        << int(EtatImages::Macro) << jpegOriente(photo, 8, true) << QSize(98, 172) << QStringLiteral("mnuEnregistrer");
     QTest::addRow("macro-cut photo, orientation 3")
-        << int(EtatImages::Macro) << jpegOriente(photo, 3) << QSize(172, 98);
-    QTest::addRow("logo, orientation 8") << int(EtatImages::Logo) << jpegOriente(photo, 8) << QSize(98, 172);
+        << int(EtatImages::Macro) << jpegOriente(photo, 3) << QSize(172, 98) << QStringLiteral("mnuEnregistrer");
+    QTest::addRow("logo, orientation 8") << int(EtatImages::Logo) << jpegOriente(photo, 8) << QSize(98, 172)
+                                         << QStringLiteral("mnuEnregistrer");
+    QTest::addRow("assembly photo, orientation 6, Save as") << int(EtatImages::Assemblage) << jpegOriente(photo, 6)
+                                                            << QSize(98, 172) << QStringLiteral("mnuEnregistrerSous");
     // The orientation is the picture's own, in the first directory: the thumbnail's (IFD1) is not.
     using namespace TiffExif;
     QTest::addRow("assembly photo, little-endian, orientation 6 in IFD0")
         << int(EtatImages::Assemblage) << jpegAvecExif(photo, segment(false, {appareil({orientation(6)}), vignette()}))
-        << QSize(98, 172);
+        << QSize(98, 172) << QStringLiteral("mnuEnregistrer");
     QTest::addRow("assembly photo, orientation 6 in IFD1 only")
         << int(EtatImages::Assemblage) << jpegAvecExif(photo, segment(true, {appareil(), vignette({orientation(6)})}))
-        << QSize(172, 98);
+        << QSize(172, 98) << QStringLiteral("mnuEnregistrer");
 }
 
 void TestCommandesFichier::membreTourne()
@@ -396,10 +400,11 @@ void TestCommandesFichier::membreTourne()
     QFETCH(int, place);
     QFETCH(QByteArray, jpeg);
     QFETCH(QSize, montree);
+    QFETCH(QString, commande);
     FenetreTest t;
     SondeForm1 &s = t.s;
     const auto lieu = EtatImages::Place(place);
-    const QString chemin = ficheAvecMembres(t, QStringLiteral("Tournee.trvx"), {{MembreFiche::image(place), jpeg}});
+    QString chemin = ficheAvecMembres(t, QStringLiteral("Tournee.trvx"), {{MembreFiche::image(place), jpeg}});
     const auto verifierOuverte = [&] {
         t.env.dialogues.choisir(chemin);
         s.mnu(QStringLiteral("mnuOuvrir"))->trigger();
@@ -413,7 +418,11 @@ void TestCommandesFichier::membreTourne()
     };
     verifierOuverte();
     const quint64 avant = ImageMembre::conversions();
-    s.mnu(QStringLiteral("mnuEnregistrer"))->trigger();
+    if (commande == QLatin1String("mnuEnregistrerSous")) {
+        chemin = t.env.chemin(QStringLiteral("Autre.trvx"));
+        t.env.dialogues.choisir(chemin);
+    }
+    s.mnu(commande)->trigger();
     // The member is written as it came; only the default logo, which the file lacked, is made.
     QCOMPARE(ImageMembre::conversions() - avant, quint64(lieu == EtatImages::Logo ? 0 : 1));
     QCOMPARE(membreImage(ConteneurFiche::desassembler(lireOctets(chemin)).value(), place), jpeg);
