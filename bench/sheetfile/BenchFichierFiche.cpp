@@ -37,7 +37,8 @@ FicheParametres fiche(QSize photos)
     f.verificateur = QStringLiteral("LEROY");
     f.approbateur = QStringLiteral("BERNARD");
     f.couleur = QStringLiteral("vert");
-    f.images = {photo(photos.width(), photos.height()), photo(photos.width(), photos.height()), photo(300, 190)};
+    f.images = {PlaceImage{photo(photos.width(), photos.height())}, PlaceImage{photo(photos.width(), photos.height())},
+                PlaceImage{photo(300, 190)}};
     return f;
 }
 

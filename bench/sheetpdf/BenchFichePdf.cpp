@@ -55,7 +55,8 @@ FicheParametres fiche(int numero)
     f.comboMAG[ChampMAG::UniteVitesseSoudage] = QStringLiteral("mm/s");
     f.optionPhase[1] = f.optionSens[1] = f.optSR[0] = true;
     f.couleur = QStringLiteral("bleu");
-    f.images = {photoBruitBleu(727, 545, 1), photoBruitBleu(727, 545, 2), photoBruitBleu(300, 190, 3)};
+    f.images = {PlaceImage{photoBruitBleu(727, 545, 1)}, PlaceImage{photoBruitBleu(727, 545, 2)},
+                PlaceImage{photoBruitBleu(300, 190, 3)}};
     return f;
 }
 
