@@ -17,6 +17,7 @@
 #include "platform/Chemins.h"
 #include "platform/Horloge.h"
 #include "platform/ReglagesRegistre.h"
+#include "platform/TravailFond.h"
 #include "widgets/BoiteCombo.h"
 
 #include <QApplication>
@@ -124,6 +125,11 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    // The pool's threads started as the program starts them, its first one and then the others
+    // once the window is made: the lists' widths are read in parts on them.
+    if (TravailFond::preparerPremierFil())
+        qFatal("the system refuses the pool its first thread");
+    TravailFond::preparerFils();
     QTemporaryDir dossier;
     // The program folder's lists and pictures are read from the build's; the settings are the
     // benchmark's own.

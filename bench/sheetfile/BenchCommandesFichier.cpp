@@ -2,10 +2,9 @@
 // it: the controls to the file and back, with the events the fields fire. Saving is against the
 // sheet file's working files written and its bytes written atomically and flushed
 // (PlancherFichier.h). Reading has its goal against the second floor (PlancherFenetre.h: the file
-// read, its working files written, its photos decoded by the image library, each field's text laid
-// out; the sheet shown read again leaves the settings as they are): no dearer than that, since the
-// library's decoding of the photos costs more than the program's; a reading that did its work
-// twice would not hold it. It is printed against the first floor, without the photos and the
+// read, its working files written, its pictures decoded the least way, each field's text laid out;
+// the sheet shown read again leaves the settings as they are), which a reading that did its work
+// twice would not hold. It is printed against the first floor, without the pictures and the
 // fields, without a goal.
 //   build-rel/bench/sheetfile/BenchCommandesFichier [-platform offscreen]
 
@@ -51,7 +50,7 @@ int main(int argc, char *argv[])
     };
     PlancherFenetre plancherFenetre(s, {});
     plancherFenetre.ajouter(chemin, banc.dossierTemp());
-    imprimerComparaison("read into the window", alterner(Tours, lire, std::cref(plancherFenetre)), 1.0);
+    imprimerComparaison("read into the window", alterner(Tours, lire, std::cref(plancherFenetre)), 1.5);
     imprimerComparaison("read into the window, against reading and the working files only",
                         alterner(Tours, lire, PlancherOuverture(chemin, banc.dossierTemp())), 0);
     return 0;

@@ -1,9 +1,8 @@
 // Opening forty different sheets in turn through the main window, as Open does it: each is another
 // sheet than the one shown, so the recent files and the remembered folders change at every
 // opening. The goal is against the second floor (PlancherFenetre.h): reading each file, writing its
-// working files, decoding its photos by the image library, laying out each field's text and
-// replacing the settings file; no dearer than that, since the library's decoding of the photos
-// costs more than the program's, so that openings that did their work twice would not hold it.
+// working files, decoding its pictures the least way, laying out each field's text and replacing
+// the settings file, which openings that did their work twice would not hold.
 // The first floor, reading and writing the working files only, is printed beside it without
 // a goal: it syncs nothing where each opening syncs the settings file, so its ratio follows how
 // long the disk takes to sync, which changes with the machine's other writes from run to run.
@@ -61,7 +60,7 @@ int main(int argc, char *argv[])
     std::printf("%d different sheets with two 727 x 545 photos and a logo, %.1f MB each, opened in turn through the "
                 "window, medians of %d turns each\n",
                 Fiches, double(QFileInfo(chemins.first()).size()) / 1e6, Tours);
-    imprimerComparaison("open 40 different sheets", alterner(Tours, ouvrir, std::cref(plancherFenetre)), 1.0);
+    imprimerComparaison("open 40 different sheets", alterner(Tours, ouvrir, std::cref(plancherFenetre)), 1.5);
     imprimerComparaison("open 40 different sheets, against reading and the working files only",
                         alterner(Tours, ouvrir, plancher), 0);
     return 0;

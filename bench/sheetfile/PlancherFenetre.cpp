@@ -46,7 +46,7 @@ void PlancherFenetre::operator()() const
             octetsReglages = lu.readAll();
     }
     for (std::size_t i = 0; i < m_planchers.size(); ++i) {
-        m_planchers[i]();
+        m_planchers[i](m_images);
         for (qsizetype c = 0; c < m_boites.size(); ++c) {
             const QSignalBlocker muet(m_boites[c]);
             m_boites[c]->setText(m_textes[i][c]);

@@ -3,6 +3,7 @@
 #include "PlancherFichier.h"
 
 #include <QByteArray>
+#include <QImage>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -14,10 +15,12 @@ class SondeForm1;
 
 // The second floor of an opening through the window: what no opening of a sheet can skip, whatever
 // the window does. The first floor (PlancherOuverture: the file read, its working files written and
-// removed) with the photos the window must show decoded by the image library's own reading, then
-// each field's text laid out in its box, and, where the opening changes the settings (another
-// sheet than the one shown joins the recent files), the settings file replaced as the program must
-// replace it: written beside, synced, renamed.
+// removed) with the pictures the window must show decoded, not by the program's reading (a plain
+// bitmap by the least conversion of its rows, any other picture by the image library's), into the
+// memory of the pictures of the sheet before, then each field's text laid out in its box, and,
+// where the opening changes the settings (another sheet than the one shown joins the recent
+// files), the settings file replaced as the program must replace it: written beside, synced,
+// renamed.
 class PlancherFenetre
 {
 public:
@@ -36,4 +39,6 @@ private:
     QString m_reglages;
     std::vector<PlancherOuverture> m_planchers;
     std::vector<QStringList> m_textes;
+    // The pictures of the sheet read last.
+    mutable QList<QImage> m_images;
 };

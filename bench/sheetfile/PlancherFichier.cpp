@@ -1,5 +1,6 @@
 #include "PlancherFichier.h"
 
+#include "ConversionBmp.h"
 #include "images/LectureImage.h"
 #include "platform/LectureFichier.h"
 #include "sheetfile/ConteneurFiche.h"
@@ -7,6 +8,8 @@
 #include <QFile>
 #include <QImage>
 #include <QSaveFile>
+
+#include <cstring>
 
 namespace {
 
@@ -31,10 +34,30 @@ bool estImage(const QString &nom)
     return false;
 }
 
-// A picture member read by the image library itself, its format told by its bytes.
-QImage decoder(const QByteArray &octets, const FichiersTravail::Membre &m)
+// A picture member as the floor reads it: a plain bitmap by the least conversion of its rows, into
+// the memory of `image`; any other picture by the image library's own reading, its format told by
+// its bytes.
+void decoder(QByteArrayView octets, const FichiersTravail::Membre &m, QImage &image)
 {
-    return QImage::fromData(QByteArrayView(octets).sliced(m.debut, m.taille));
+    const QByteArrayView membre = octets.sliced(m.debut, m.taille);
+    if (!ConversionBmp::convertir(membre, image))
+        image = QImage::fromData(membre);
+}
+
+// The same picture to the byte: format, size, resolution and every row's pixels. QImage's own
+// comparison leaves out the resolution and the top byte of a Format_RGB32 pixel, which must be
+// opaque.
+bool memeImage(const QImage &a, const QImage &b)
+{
+    if (a.format() != b.format() || a.size() != b.size() || a.dotsPerMeterX() != b.dotsPerMeterX()
+        || a.dotsPerMeterY() != b.dotsPerMeterY())
+        return false;
+    const std::size_t ligne = std::size_t(a.width()) * std::size_t(a.depth()) / 8;
+    for (int y = 0; y < a.height(); ++y) {
+        if (std::memcmp(a.constScanLine(y), b.constScanLine(y), ligne) != 0)
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -76,19 +99,35 @@ PlancherOuverture::PlancherOuverture(const QString &fichier, const QString &doss
             continue;
         const Resultat<QImage> lue =
             LectureImage::depuisOctets(QByteArrayView(octets).sliced(m.debut, m.taille), m.nom);
-        if (!lue.ok() || decoder(octets, m) != *lue.valeur)
-            qFatal("the image library does not give the program's picture of %s", qPrintable(m.nom));
+        QImage image;
+        decoder(octets, m, image);
+        if (!lue.ok() || !memeImage(image, *lue.valeur))
+            qFatal("the floor does not give the program's picture of %s", qPrintable(m.nom));
         m_photos.append(m);
     }
 }
 
 void PlancherOuverture::operator()() const
 {
+    ouvrir(nullptr);
+}
+
+void PlancherOuverture::operator()(QList<QImage> &images) const
+{
+    ouvrir(&images);
+}
+
+void PlancherOuverture::ouvrir(QList<QImage> *images) const
+{
     const QByteArray octets = lire(m_fichier);
     m_travail.ecrire(octets);
-    for (const FichiersTravail::Membre &m : m_photos) {
-        if (decoder(octets, m).isNull())
-            qFatal("cannot decode %s", qPrintable(m.nom));
+    if (images) {
+        images->resize(m_photos.size());
+        for (qsizetype i = 0; i < m_photos.size(); ++i) {
+            decoder(octets, m_photos[i], (*images)[i]);
+            if ((*images)[i].isNull())
+                qFatal("cannot decode %s", qPrintable(m_photos[i].nom));
+        }
     }
     m_travail.supprimer();
 }

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QImage>
 #include <QList>
 #include <QString>
 
@@ -37,18 +38,28 @@ private:
 
 // Opening: the file read whole as the product reads it (lireFichier) and its working files
 // written, then removed, as opening leaves the folder. Where the floor is that of a window, which
-// cannot show the sheet without its photos, the picture members are decoded too, by the image
-// library's own reading, not the program's (LectureImage), so that what the program's reading
-// adds or saves shows; the library's pictures are checked once to be the program's.
+// cannot show the sheet without its pictures, the picture members are decoded too, not by the
+// program's reading (LectureImage), so that what the program's reading adds or saves shows: a plain
+// bitmap, the kind a sheet file holds, by the least conversion of its rows (ConversionBmp), any
+// other picture by the image library's own reading. The floor's pictures are checked once to be
+// the program's, to the byte.
 class PlancherOuverture
 {
 public:
     enum class Photos { Laissees, Decodees };
 
     PlancherOuverture(const QString &fichier, const QString &dossier, Photos photos = Photos::Laissees);
+
+    // The first floor.
     void operator()() const;
+    // With the pictures decoded into `images`, one for each picture member, in the memory they
+    // hold from the sheet before where they can, as the program decodes into the memory of the
+    // pictures let go.
+    void operator()(QList<QImage> &images) const;
 
 private:
+    void ouvrir(QList<QImage> *images) const;
+
     QString m_fichier;
     FichiersTravail m_travail;
     QList<FichiersTravail::Membre> m_photos; // decoded

@@ -226,6 +226,19 @@ bool placePourUnFil(const QThreadPool &pool)
 // The threads the pool wants once its first is started, until the others are.
 int voulusEnsuite = 0;
 
+// The threads the program started in the pool and keeps there for the run. Where they are as many
+// as the pool may have, the pool starts none when it is handed a task (an idle thread takes it, or
+// the task waits for one), so that no room need be looked for first: looking starts a thread and
+// waits for the system to let it go, a few hundred microseconds a task, and dozens of milliseconds
+// on a busy machine.
+std::atomic<int> filsGardes = 0;
+
+bool poolComplet(const QThreadPool &pool)
+{
+    const int gardes = filsGardes;
+    return gardes > 0 && gardes == pool.maxThreadCount();
+}
+
 // Starts up to `voulus` threads of the pool, each once the system has shown room for it, and keeps
 // them for the run: how many it started. Each task keeps its thread until every thread is
 // started, so that each start makes a thread of its own (or takes one the pool had idle).
@@ -297,7 +310,7 @@ void ensemble(const QList<std::function<void()>> &taches)
         qsizetype suivante = 1;
         {
             Confiees confiees(pool);
-            for (; suivante < gardees.size() && placePourUnFil(pool); ++suivante)
+            for (; suivante < gardees.size() && (poolComplet(pool) || placePourUnFil(pool)); ++suivante)
                 confiees.confier(gardees[suivante]);
             gardees.first()();
         }
@@ -318,7 +331,8 @@ Erreur preparerPremierFil()
     pool.setMaxThreadCount(1);
     // Qt starts a thread of its own for the session bus as the window makes its menu bar, and waits
     // for good for it where the system refuses it: the room for it is looked for here too.
-    if (demarrerFils(pool, 1) == 1 && placePourUnFil(pool))
+    filsGardes = demarrerFils(pool, 1);
+    if (filsGardes == 1 && placePourUnFil(pool))
         return {};
     return Erreur(Erreur::Cause::Refus,
                   QStringLiteral("Le système refuse au programme un fil d'exécution de plus (processus ou mémoire à "
@@ -333,6 +347,7 @@ void preparerFils()
     Q_ASSERT(surFilPrincipal());
     QThreadPool &pool = *QThreadPool::globalInstance();
     const int voulus = std::exchange(voulusEnsuite, 0);
+    filsGardes = 0;
     if (voulus > 0)
         pool.setMaxThreadCount(voulus);
     const int partis = demarrerFils(pool, pool.maxThreadCount());
@@ -340,10 +355,13 @@ void preparerFils()
     // refuse.
     if (partis < pool.maxThreadCount())
         pool.setMaxThreadCount(std::max(partis, 1));
+    filsGardes = partis;
 }
 
 bool laisserFils()
 {
+    // The pool lets its threads go once they are done.
+    filsGardes = 0;
     return QThreadPool::globalInstance()->waitForDone(DelaiFin);
 }
 

@@ -28,6 +28,7 @@
 #include <QThreadPool>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -51,6 +52,26 @@ QByteArray taches()
         liste.append([&runs, i] { ++runs[i]; });
     TravailFond::ensemble(liste);
     return runs == std::vector<int>(runs.size(), 1) ? "each task once" : "a task not run once";
+}
+
+// Tasks handed over while the caller's own task waits, a few seconds at most, for one of them to
+// run on a thread of the pool.
+QByteArray surLePool()
+{
+    const QThread *appelant = QThread::currentThread();
+    std::atomic<int> ailleurs = 0;
+    QList<std::function<void()>> liste{[&ailleurs] {
+        const QDeadlineTimer echeance(10000);
+        while (ailleurs == 0 && !echeance.hasExpired())
+            QThread::msleep(1);
+    }};
+    for (int i = 0; i < 3; ++i)
+        liste.append([&ailleurs, appelant] {
+            if (QThread::currentThread() != appelant)
+                ++ailleurs;
+        });
+    TravailFond::ensemble(liste);
+    return ailleurs > 0 ? "on the pool" : "all on the caller";
 }
 
 QByteArray taillePool()
@@ -140,6 +161,7 @@ const std::vector<Cas> &cas()
     static const std::vector<Cas> liste{
         {"tasks handed over",                                      Preparation::Aucune,    0, taches,         "each task once",       false},
         {"tasks handed over, the pool's threads started",          Preparation::Avant,     0, taches,         "each task once",       false},
+        {"the pool's threads started take the tasks",              Preparation::Avant,     0, surLePool,      "on the pool",          false},
         {"the program's start",                                    Preparation::Demarrage, 0, taillePool,     "first thread refused", false},
         {"the program's start, room for one thread",               Preparation::Demarrage, 1, taillePool,     "first thread refused", false},
         {"the program's start, room for two threads",              Preparation::Demarrage, 2, taillePool,     "pool of 2",            false},
