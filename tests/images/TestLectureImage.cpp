@@ -506,6 +506,26 @@ QList<MorceauTroue> pngApresSesLignes(int mebioctets, qsizetype chunk, int suite
     return morceaux;
 }
 
+// A picture of these bytes with holes, inserted as the assembly photo from a file, with the bytes
+// the process read meanwhile (negative where the system does not tell them), and read from memory
+// as a sheet's member.
+struct LectureTrouee
+{
+    Resultat<LectureImage::ImageLue> inseree;
+    qint64 lus;
+    Resultat<QImage> membre;
+};
+
+LectureTrouee lireTrouee(const QString &chemin, const QList<MorceauTroue> &morceaux)
+{
+    ecrireTroue(chemin, morceaux);
+    const qint64 avant = octetsLusParLeProcessus();
+    Resultat<LectureImage::ImageLue> inseree = CommandesImages::accepterPhoto(EtatImages::Assemblage, chemin);
+    const qint64 lus = avant < 0 ? -1 : octetsLusParLeProcessus() - avant;
+    const OctetsTroues enMemoire(morceaux);
+    return {std::move(inseree), lus, LectureImage::depuisOctets(enMemoire.vue(), QStringLiteral("Pic0.Tmp"))};
+}
+
 // The picture of these bytes is read, from memory and from a file, or refused, with the one message
 // for a picture that cannot be read.
 void lueOuNon(const QByteArray &octets, bool lisible)
@@ -1390,19 +1410,14 @@ private slots:
         QFETCH(QByteArray, sans);
         EnvironnementTest env;
         const QString chemin = env.chemin(QStringLiteral("photo"));
-        ecrireTroue(chemin, morceaux);
+        const auto [inseree, lus, lue] = lireTrouee(chemin, morceaux);
+        if (lus < 0)
+            QSKIP("the system does not tell the bytes a process reads");
         const qint64 trous = tailleTroue(morceaux) - sans.size();
         const QImage toile = LectureImage::depuisOctetsReduite(sans, chemin, &Cadrage::tailleSurToile).valeur->image;
-        const qint64 avant = octetsLusParLeProcessus();
-        if (avant < 0)
-            QSKIP("the system does not tell the bytes a process reads");
-        const Resultat<LectureImage::ImageLue> inseree = CommandesImages::accepterPhoto(EtatImages::Assemblage, chemin);
-        const qint64 lus = octetsLusParLeProcessus() - avant;
         QVERIFY2(inseree.ok(), qPrintable(inseree.erreur.message(Langue::Fr)));
         QCOMPARE(inseree.valeur->image, toile);
         QVERIFY2(lus < trous / 8, qPrintable(QStringLiteral("%1 bytes read").arg(lus)));
-        const OctetsTroues enMemoire(morceaux);
-        const Resultat<QImage> lue = LectureImage::depuisOctets(enMemoire.vue(), QStringLiteral("Pic0.Tmp"));
         QVERIFY2(lue.ok(), qPrintable(lue.erreur.message(Langue::Fr)));
         QCOMPARE(*lue.valeur, LectureImage::depuisOctets(sans, QStringLiteral("Pic0.Tmp")).valeur.value());
     }
@@ -1429,19 +1444,14 @@ private slots:
         QFETCH(bool, lisible);
         EnvironnementTest env;
         const QString chemin = env.chemin(QStringLiteral("photo"));
-        ecrireTroue(chemin, morceaux);
+        const auto [inseree, lus, lue] = lireTrouee(chemin, morceaux);
+        if (lus < 0)
+            QSKIP("the system does not tell the bytes a process reads");
         QImage noire(TailleNoire, QImage::Format_Grayscale8);
         noire.fill(0);
         const QByteArray sans = imageEncodee(noire, "png");
-        const qint64 avant = octetsLusParLeProcessus();
-        if (avant < 0)
-            QSKIP("the system does not tell the bytes a process reads");
-        const Resultat<LectureImage::ImageLue> inseree = CommandesImages::accepterPhoto(EtatImages::Assemblage, chemin);
-        const qint64 lus = octetsLusParLeProcessus() - avant;
         QVERIFY2(lus < qint64(64) << 10, qPrintable(QStringLiteral("%1 bytes read").arg(lus)));
         QVERIFY2(inseree.ok() == lisible, qPrintable(inseree.erreur.message(Langue::Fr)));
-        const OctetsTroues enMemoire(morceaux);
-        const Resultat<QImage> lue = LectureImage::depuisOctets(enMemoire.vue(), QStringLiteral("Pic0.Tmp"));
         QVERIFY2(lue.ok() == lisible, qPrintable(lue.erreur.message(Langue::Fr)));
         if (!lisible)
             return;
