@@ -211,6 +211,19 @@ private slots:
         QCOMPARE(couleurs(image), couleurs(decodee));
     }
 
+    // A photo pasted as a camera's JPEG is turned as its camera noted, as the same file inserted.
+    void pressePapiersTourne()
+    {
+        QImage photo(172, 98, QImage::Format_RGB32);
+        photo.fill(Qt::yellow);
+        auto *offre = new QMimeData;
+        offre->setData(QStringLiteral("image/jpeg"), jpegOriente(photo, 6));
+        QGuiApplication::clipboard()->setMimeData(offre);
+        const std::optional<Resultat<QImage>> lue = imagePressePapiers();
+        QVERIFY(lue && lue->ok());
+        QCOMPARE(lue->valeur->size(), QSize(98, 172));
+    }
+
     // The logo dialog opens where the last picture dialog left off, and then where the last logo
     // accepted was.
     void dossierDuLogo()
